@@ -82,7 +82,7 @@ bool PelmorCassiniSoldner::forward(double latitude, double longitude, double h, 
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!Projection::bothNumbers(latitude, longitude)) return false;
   const ForwardTerms t = forwardTerms(a_, e2_, M0_, lambda0_, latitude, longitude, true);
-  return Projection::accept(fn_ + t.arcTerm, fe_ + t.easting, northing, easting, height);
+  return Projection::acceptResult(fn_ + t.arcTerm, fe_ + t.easting, northing, easting, height);
 }
 
 bool PelmorCassiniSoldner::inverse(double northing, double easting, double h, double& latitude,
@@ -91,7 +91,7 @@ bool PelmorCassiniSoldner::inverse(double northing, double easting, double h, do
   if (!Projection::bothNumbers(northing, easting)) return false;
   double phi, lambda;
   inverseFromFootpoint(a_, e2_, e1_, lambda0_, M0_ + (northing - fn_), easting - fe_, true, phi, lambda);
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorCassiniSoldner* PelmorCassiniSoldner::clone() const { return Projection::copyOf(*this); }
@@ -120,7 +120,7 @@ bool PelmorHyperbolicCassiniSoldner::forward(double latitude, double longitude, 
   const double w = 1.0 - e2_ * s * s;
   const double nu2 = a_ * a_ / w;
   const double S = t.arcTerm;
-  return Projection::accept(fn_ + S - S * S * S * w / (6.0 * nu2 * (1.0 - e2_)), fe_ + t.easting, northing,
+  return Projection::acceptResult(fn_ + S - S * S * S * w / (6.0 * nu2 * (1.0 - e2_)), fe_ + t.easting, northing,
                             easting, height);
 }
 
@@ -139,7 +139,7 @@ bool PelmorHyperbolicCassiniSoldner::inverse(double northing, double easting, do
   const double q = sum * sum * sum / (6.0 * rho * nu);
   double phi, lambda;
   inverseFromFootpoint(a_, e2_, e1_, lambda0_, M0_ + dN + q, easting - fe_, false, phi, lambda);
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorHyperbolicCassiniSoldner* PelmorHyperbolicCassiniSoldner::clone() const {

@@ -72,7 +72,7 @@ bool PelmorObliqueStereographic70::forward(double latitude, double longitude, do
   const double dL = n_ * (longitude - lambda0_);
   const double B = 1.0 + sinChi * sinChi0_ + cosChi * cosChi0_ * std::cos(dL);
   const double twoRk = 2.0 * R_ * k0_;
-  return Projection::accept(fn_ + twoRk * (sinChi * cosChi0_ - cosChi * sinChi0_ * std::cos(dL)) / B,
+  return Projection::acceptResult(fn_ + twoRk * (sinChi * cosChi0_ - cosChi * sinChi0_ * std::cos(dL)) / B,
                             fe_ + twoRk * cosChi * std::sin(dL) / B, northing, easting, height);
 }
 
@@ -103,7 +103,7 @@ bool PelmorObliqueStereographic70::inverse(double northing, double easting, doub
   if (!Projection::iterateLatitude(next, kEpsgLatitudeTolerance, kMaxIterations, phi)) {
     return Projection::fail(latitude, longitude, height);
   }
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorObliqueStereographic70* PelmorObliqueStereographic70::clone() const {
@@ -158,7 +158,7 @@ bool PelmorStereographicNetherlands::forward(double latitude, double longitude, 
     tanHalfPsi = std::sqrt(H / (1.0 - H));
   }
   const double r = 2.0 * R_ * k0_ * tanHalfPsi;
-  return Projection::accept(fn_ + r * cosAlpha, fe_ + r * sinAlpha, northing, easting, height);
+  return Projection::acceptResult(fn_ + r * cosAlpha, fe_ + r * sinAlpha, northing, easting, height);
 }
 
 bool PelmorStereographicNetherlands::inverse(double northing, double easting, double h, double& latitude,
@@ -193,7 +193,7 @@ bool PelmorStereographicNetherlands::inverse(double northing, double easting, do
     phi = value;
     if (settled || std::isnan(phi)) break;
   }
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorStereographicNetherlands* PelmorStereographicNetherlands::clone() const {

@@ -146,7 +146,7 @@ bool PelmorHungarianEovProjection::inverse(double northing, double easting, doub
   const double d = phiP - phiS_;
   const double phi = phiE_ + kD1 * d - kD2 * d * d + kD3 * d * d * d;
   const double lambda = lambda0_ + lambdaP / kN;
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::clone() const {

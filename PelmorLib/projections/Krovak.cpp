@@ -113,12 +113,12 @@ void modifiedCorrection(double Xp, double Yp, double& dX, double& dY) {
 
 bool finishForward(Outcome outcome, double X, double Y, double& y1, double& y2, double& y3) {
   if (outcome == Outcome::Refused) return false;
-  return Projection::accept(X, Y, y1, y2, y3);
+  return Projection::acceptResult(X, Y, y1, y2, y3);
 }
 
 bool finishInverse(Outcome outcome, double phi, double lambda, double& y1, double& y2, double& y3) {
   if (outcome == Outcome::Refused) return false;
-  return Projection::accept(phi, lambda, y1, y2, y3);
+  return Projection::acceptResult(phi, lambda, y1, y2, y3);
 }
 
 }  // namespace

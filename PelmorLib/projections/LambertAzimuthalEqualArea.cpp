@@ -58,7 +58,7 @@ double originSign(double phi0) { return std::signbit(phi0) ? -1.0 : 1.0; }
 
 bool finishInverse(bool converged, double phi, double lambda, double& y1, double& y2, double& y3) {
   if (!converged) return Projection::fail(y1, y2, y3);
-  return Projection::accept(phi, lambda, y1, y2, y3);
+  return Projection::acceptResult(phi, lambda, y1, y2, y3);
 }
 
 }  // namespace
@@ -92,18 +92,18 @@ bool PelmorLambertAzimuthalEqualArea::forward(double latitude, double longitude,
   const double dL = longitude - lambda0_;
   if (std::fabs(phi0_ - sigma * kHalfPi) <= kPolarOrigin) {
     const double rho = a_ * std::sqrt(std::max(0.0, qP_ - sigma * q));
-    return Projection::accept(fn_ - sigma * rho * std::cos(dL), fe_ + rho * std::sin(dL), northing, easting,
+    return Projection::acceptResult(fn_ - sigma * rho * std::cos(dL), fe_ + rho * std::sin(dL), northing, easting,
                               height);
   }
   const double sinBeta = std::clamp(q / qP_, -1.0, 1.0);
   const double cosBeta = std::sqrt(1.0 - sinBeta * sinBeta);
   if (std::fabs(phi0_) < kEquatorialOrigin) {
     const double k = std::sqrt(2.0 / (1.0 + cosBeta * std::cos(dL)));
-    return Projection::accept(fn_ + Rq_ * Rq_ / a_ * k * sinBeta, fe_ + a_ * k * cosBeta * std::sin(dL),
+    return Projection::acceptResult(fn_ + Rq_ * Rq_ / a_ * k * sinBeta, fe_ + a_ * k * cosBeta * std::sin(dL),
                               northing, easting, height);
   }
   const double B = Rq_ * std::sqrt(2.0 / (1.0 + sinBeta0_ * sinBeta + cosBeta0_ * cosBeta * std::cos(dL)));
-  return Projection::accept(fn_ + B / D_ * (cosBeta0_ * sinBeta - sinBeta0_ * cosBeta * std::cos(dL)),
+  return Projection::acceptResult(fn_ + B / D_ * (cosBeta0_ * sinBeta - sinBeta0_ * cosBeta * std::cos(dL)),
                             fe_ + B * D_ * cosBeta * std::sin(dL), northing, easting, height);
 }
 
@@ -121,7 +121,7 @@ bool PelmorLambertAzimuthalEqualArea::inverse(double northing, double easting, d
                          height);
   }
   const double rho = std::hypot(x / D_, D_ * y);
-  if (rho < kOriginRadius) return Projection::accept(phi0_, lambda0_, latitude, longitude, height);
+  if (rho < kOriginRadius) return Projection::acceptResult(phi0_, lambda0_, latitude, longitude, height);
   const double hc = rho / (2.0 * Rq_);
   const double g = std::sqrt(1.0 - hc * hc);
   const double sinC = 2.0 * hc * g;
@@ -130,7 +130,7 @@ bool PelmorLambertAzimuthalEqualArea::inverse(double northing, double easting, d
   const double lambda =
       lambda0_ + std::atan2(x * sinC, D_ * rho * cosBeta0_ * cosC - D_ * D_ * y * sinBeta0_ * sinC);
   if (std::fabs(std::fabs(qq) - qP_) < kPoleQ) {
-    return Projection::accept(std::copysign(kHalfPi, qq), lambda, latitude, longitude, height);
+    return Projection::acceptResult(std::copysign(kHalfPi, qq), lambda, latitude, longitude, height);
   }
   const bool ok = latitudeFromQ(qq, qP_, e_, e2_, phi);
   return finishInverse(ok, phi, lambda, latitude, longitude, height);
@@ -164,13 +164,13 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::forward(double latitude, double l
   if (!(std::fabs(phi0_ - std::copysign(kHalfPi, phi0_)) < kSphericalPolar)) {
     const double sinPhi = std::sin(latitude), cosPhi = std::cos(latitude);
     const double k = std::sqrt(2.0 / (1.0 + sinPhi0_ * sinPhi + cosPhi0_ * cosPhi * std::cos(dL)));
-    return Projection::accept(fn_ + R * k * (cosPhi0_ * sinPhi - sinPhi0_ * cosPhi * std::cos(dL)),
+    return Projection::acceptResult(fn_ + R * k * (cosPhi0_ * sinPhi - sinPhi0_ * cosPhi * std::cos(dL)),
                               fe_ + R * k * cosPhi * std::sin(dL), northing, easting, height);
   }
   const bool north = phi0_ > 0.0;
   const double g = north ? std::sin(kQuarterPi - 0.5 * latitude) : std::cos(kQuarterPi - 0.5 * latitude);
   const double n = north ? fn_ - 2.0 * R * g * std::cos(dL) : fn_ + 2.0 * R * g * std::cos(dL);
-  return Projection::accept(n, fe_ + 2.0 * R * g * std::sin(dL), northing, easting, height);
+  return Projection::acceptResult(n, fe_ + 2.0 * R * g * std::sin(dL), northing, easting, height);
 }
 
 bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double easting, double h,
@@ -180,7 +180,7 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double e
   if (!Projection::bothNumbers(northing, easting)) return false;
   const double y = northing - fn_, x = easting - fe_;
   const double rho = std::hypot(x, y);
-  if (rho < kSphericalOrigin) return Projection::accept(phi0_, lambda0_, latitude, longitude, height);
+  if (rho < kSphericalOrigin) return Projection::acceptResult(phi0_, lambda0_, latitude, longitude, height);
   const double c = 2.0 * std::asin(rho / (2.0 * a_));
   const double sinC = std::sin(c), cosC = std::cos(c);
   const double phi = std::asin(cosC * sinPhi0_ + y * sinC * cosPhi0_ / rho);
@@ -188,7 +188,7 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double e
   const double lambda = std::fabs(phi0_ - sigma * kHalfPi) > kSphericalPolar
                             ? lambda0_ + std::atan2(x * sinC, rho * cosPhi0_ * cosC - y * sinPhi0_ * sinC)
                             : lambda0_ + std::atan2(x, -sigma * y);
-  return Projection::accept(phi, NormalizeAngle(lambda), latitude, longitude, height);
+  return Projection::acceptResult(phi, NormalizeAngle(lambda), latitude, longitude, height);
 }
 
 PelmorLambertAzimuthalEqualAreaSpherical* PelmorLambertAzimuthalEqualAreaSpherical::clone() const {

@@ -98,7 +98,7 @@ bool PelmorLambertConicConformal1sp::forward(double latitude, double longitude, 
   if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double r = coneRadius(latitude, e_, n_, a_ * k0_ * F_);
   const double theta = n_ * (longitude - lambda0_);
-  return accept(fn_ + r0_ - r * std::cos(theta), fe_ + r * std::sin(theta), northing, easting, height);
+  return acceptResult(fn_ + r0_ - r * std::cos(theta), fe_ + r * std::sin(theta), northing, easting, height);
 }
 
 bool PelmorLambertConicConformal1sp::inverse(double northing, double easting, double h, double& latitude,
@@ -118,7 +118,7 @@ bool PelmorLambertConicConformal1sp::inverse(double northing, double easting, do
   double phi;
   if (!latitudeByIteration(t, e_, kOneParallelTolerance, phi)) return fail(latitude, longitude, height);
   if (std::fabs(phi - kHalfPi) < kPoleTolerance) lambda = lambda0_;  // the north pole only
-  return accept(phi, lambda, latitude, longitude, height);
+  return acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorLambertConicConformal1sp* PelmorLambertConicConformal1sp::clone() const {
@@ -154,7 +154,7 @@ bool PelmorLambertConicConformalWestOrientated::forward(double latitude, double 
   if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double r = farPole(latitude, n_) ? HUGE_VAL : a_ * k0_ * F_ * std::pow(conformalT(latitude, e_), n_);
   const double theta = n_ * (longitude - lambda0_);
-  return accept(fn_ + r0_ - r * std::cos(theta), fw_ - r * std::sin(theta), northing, westing, height);
+  return acceptResult(fn_ + r0_ - r * std::cos(theta), fw_ - r * std::sin(theta), northing, westing, height);
 }
 
 bool PelmorLambertConicConformalWestOrientated::inverse(double northing, double westing, double h,
@@ -180,7 +180,7 @@ bool PelmorLambertConicConformalWestOrientated::inverse(double northing, double 
     const double es = e_ * std::sin(phi);
     phi = kHalfPi - 2.0 * std::atan(t * std::pow((1.0 - es) / (1.0 + es), 0.5 * e_));
   }
-  return accept(phi, lambda, latitude, longitude, height);
+  return acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorLambertConicConformalWestOrientated* PelmorLambertConicConformalWestOrientated::clone() const {
@@ -223,7 +223,7 @@ bool PelmorLambertConicConformal2sp::forward(double latitude, double longitude, 
   if (!Projection::bothNumbers(latitude, longitude)) return false;
   const double r = farPole(latitude, n_) ? HUGE_VAL : a_ * F_ * std::pow(conformalT(latitude, e_), n_);
   const double theta = n_ * (longitude - lambdaF_);
-  return accept(nF_ + rF_ - r * std::cos(theta), eF_ + r * std::sin(theta), northing, easting, height);
+  return acceptResult(nF_ + rF_ - r * std::cos(theta), eF_ + r * std::sin(theta), northing, easting, height);
 }
 
 bool PelmorLambertConicConformal2sp::inverse(double northing, double easting, double h, double& latitude,
@@ -236,10 +236,10 @@ bool PelmorLambertConicConformal2sp::inverse(double northing, double easting, do
   const double t = std::pow(1.0 / a_ / F_ * r, 1.0 / n_);
   double phi;
   if (!latitudeByIteration(t, e_, kTwoParallelTolerance, phi)) return fail(latitude, longitude, height);
-  if (nearPole(phi, kPoleTolerance)) return accept(phi, lambdaF_, latitude, longitude, height);
+  if (nearPole(phi, kPoleTolerance)) return acceptResult(phi, lambdaF_, latitude, longitude, height);
   const bool awayFromApex = std::fabs(x) >= kApexDistance || std::fabs(dE) >= kApexDistance;
   const double theta = awayFromApex ? coneAngle(dE, x, n_) : 0.0;
-  return accept(phi, NormalizeAngle(theta / n_ + lambdaF_), latitude, longitude, height);
+  return acceptResult(phi, NormalizeAngle(theta / n_ + lambdaF_), latitude, longitude, height);
 }
 
 PelmorLambertConicConformal2sp* PelmorLambertConicConformal2sp::clone() const {
@@ -291,7 +291,7 @@ bool PelmorLambertConicConformal2spBelgium::forward(double latitude, double long
   if (std::fabs(std::fabs(s) - 1.0) < 1e-12) return false;
   const double r = F_ * a_ * std::pow(conformalT(s), n_);
   const double theta = (longitude - lambdaF_) * n_;
-  return accept(nF_ + rF_ - r * std::cos(theta), eF_ + r * std::sin(theta), northing, easting, height);
+  return acceptResult(nF_ + rF_ - r * std::cos(theta), eF_ + r * std::sin(theta), northing, easting, height);
 }
 
 bool PelmorLambertConicConformal2spBelgium::inverse(double northing, double easting, double h,
@@ -319,7 +319,7 @@ bool PelmorLambertConicConformal2spBelgium::inverse(double northing, double east
     phi = value;
   }
   const double lambda = nearPole(phi, kBelgiumPoleTolerance) ? lambdaF_ : theta / n_ + lambdaF_;
-  return accept(phi, lambda, latitude, longitude, height);
+  return acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorLambertConicConformal2spBelgium* PelmorLambertConicConformal2spBelgium::clone() const {

@@ -72,7 +72,7 @@ bool PelmorLambertConicNearConformal::forward(double latitude, double longitude,
   const double r = r0_ - Mk;
   const double theta = (longitude - lambda0_) * n_;
   const double halfSin = std::sin(0.5 * theta);
-  return Projection::accept(fn_ + 2.0 * r * halfSin * halfSin + Mk, fe_ + r * std::sin(theta), northing,
+  return Projection::acceptResult(fn_ + 2.0 * r * halfSin * halfSin + Mk, fe_ + r * std::sin(theta), northing,
                             easting, height);
 }
 
@@ -101,7 +101,7 @@ bool PelmorLambertConicNearConformal::inverse(double northing, double easting, d
   const double ds =
       arcA_ - 2.0 * arcB_ * m.c[0] + 4.0 * arcC_ * m.c[1] - 6.0 * arcD_ * m.c[2] + 8.0 * arcE_ * m.c[3];
   phi += (S - s) / ds;
-  return Projection::accept(phi, NormalizeAngle(theta / n_ + lambda0_), latitude, longitude, height);
+  return Projection::acceptResult(phi, NormalizeAngle(theta / n_ + lambda0_), latitude, longitude, height);
 }
 
 PelmorLambertConicNearConformal* PelmorLambertConicNearConformal::clone() const {

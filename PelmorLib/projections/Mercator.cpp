@@ -36,8 +36,8 @@ bool PelmorMercator1sp::forward(double latitude, double longitude, double h, dou
   const double s = std::sin(latitude);
   const double es = e_ * s;
   const double y = 0.5 * std::log((1.0 + s) / (1.0 - s) * std::pow((1.0 - es) / (1.0 + es), e_));
-  // The poles' northings are infinite: they fail (see Projection::accept).
-  return Projection::accept(fn_ + K_ * y, fe_ + (longitude - lambda0_) * K_, northing, easting, height);
+  // The poles' northings are infinite: they fail (see Projection::acceptResult).
+  return Projection::acceptResult(fn_ + K_ * y, fe_ + (longitude - lambda0_) * K_, northing, easting, height);
 }
 
 bool PelmorMercator1sp::inverse(double northing, double easting, double h, double& latitude,
@@ -51,7 +51,7 @@ bool PelmorMercator1sp::inverse(double northing, double easting, double h, doubl
   double phi;
   if (!Projection::latitudeFromT(t, e_, kLatitudeTolerance, phi))
     return Projection::fail(latitude, longitude, height);
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorMercator1sp* PelmorMercator1sp::clone() const { return Projection::copyOf(*this); }

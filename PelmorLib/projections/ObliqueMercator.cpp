@@ -86,7 +86,7 @@ void gridToSkew(double dN, double dE, double c, double s, double& u, double& v) 
 // The forward result: skew (u, v) rotated onto the grid and moved to the grid origin (n0, e0).
 bool acceptSkew(double u, double v, double c, double s, double n0, double e0, double& northing,
                 double& easting, double& height) {
-  return Projection::accept(u * c - v * s + n0, v * c + u * s + e0, northing, easting, height);
+  return Projection::acceptResult(u * c - v * s + n0, v * c + u * s + e0, northing, easting, height);
 }
 
 // The inverse result from skew (u, v): a latitude that does not settle is a failure.
@@ -94,7 +94,7 @@ bool acceptFromSkew(const Aposphere& p, double u, double v, bool quotientAngle, 
                     double& longitude, double& height) {
   double phi = 0.0, lambda = 0.0;
   if (!fromSkew(p, u, v, quotientAngle, phi, lambda)) return Projection::fail(latitude, longitude, height);
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 }  // namespace

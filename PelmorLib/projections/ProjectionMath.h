@@ -67,8 +67,20 @@ inline bool latitudeFromT(double t, double e, double tolerance, double& phi) {
 // them: the program's conversions (CS::CoordinateSystem) take a NaN output for a failure. An
 // infinite result fails and leaves the outputs as they were (the inputs): those conversions test
 // for NaN only, and would show or store an infinite northing as a coordinate.
-inline bool accept(double v1, double v2, double& y1, double& y2, double& /*y3*/) {
+inline bool acceptResult(double v1, double v2, double& y1, double& y2, double& /*y3*/) {
   if (std::isinf(v1) || std::isinf(v2)) return false;
+  y1 = v1;
+  y2 = v2;
+  return true;
+}
+
+// The State Plane classes' rule: a pair that is not finite is a failure with NaN in all three
+// outputs (the height is in y3 already).
+inline bool accept(double v1, double v2, double& y1, double& y2, double& y3) {
+  if (!std::isfinite(v1) || !std::isfinite(v2)) {
+    setNaN(y1, y2, y3);
+    return false;
+  }
   y1 = v1;
   y2 = v2;
   return true;

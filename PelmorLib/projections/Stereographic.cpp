@@ -112,7 +112,7 @@ void originConstants(double phi0, double f, double& e2, double& e, double& sinPh
 
 bool finishInverse(bool converged, double phi, double lambda, double& y1, double& y2, double& y3) {
   if (!converged) return Projection::fail(y1, y2, y3);
-  return Projection::accept(phi, lambda, y1, y2, y3);
+  return Projection::acceptResult(phi, lambda, y1, y2, y3);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ bool PelmorObliqueStereographic::forward(double latitude, double longitude, doub
   } else {
     obliqueForward(o, latitude, dLambda, n, e);
   }
-  return Projection::accept(n, e, northing, easting, height);
+  return Projection::acceptResult(n, e, northing, easting, height);
 }
 
 bool PelmorObliqueStereographic::inverse(double northing, double easting, double h, double& latitude,
@@ -175,7 +175,7 @@ bool PelmorObliqueStereographic::inverse(double northing, double easting, double
     lambda = -lambda;
   }
   if (std::fabs(lambda) > kPi) lambda -= std::copysign(kTwoPi, lambda);
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 PelmorObliqueStereographic* PelmorObliqueStereographic::clone() const { return Projection::copyOf(*this); }
@@ -216,7 +216,7 @@ bool PelmorPolarStereographicVariantA::forward(double latitude, double longitude
   } else {
     obliqueForward(o, latitude, dLambda, n, e);
   }
-  return Projection::accept(n, e, northing, easting, height);
+  return Projection::acceptResult(n, e, northing, easting, height);
 }
 
 bool PelmorPolarStereographicVariantA::inverse(double northing, double easting, double h, double& latitude,
@@ -237,7 +237,7 @@ bool PelmorPolarStereographicVariantA::inverse(double northing, double easting, 
     return Projection::fail(latitude, longitude, height);
   }
   lambda = NormalizeAngle(std::atan2(x, -y) + sigma * lambda0_);
-  return Projection::accept(sigma * phi, sigma * lambda, latitude, longitude, height);
+  return Projection::acceptResult(sigma * phi, sigma * lambda, latitude, longitude, height);
 }
 
 PelmorPolarStereographicVariantA* PelmorPolarStereographicVariantA::clone() const {

@@ -87,7 +87,7 @@ bool PelmorStereographicLebanon::forward(double latitude, double longitude, doub
   double S, U, n, e;
   arcs(latitude, longitude, a_, S, U);
   polynomials(S, U, n, e);
-  return Projection::accept(n, e, northing, easting, height);
+  return Projection::acceptResult(n, e, northing, easting, height);
 }
 
 bool PelmorStereographicLebanon::inverse(double northing, double easting, double h, double& latitude,
@@ -102,7 +102,7 @@ bool PelmorStereographicLebanon::inverse(double northing, double easting, double
     const double rN = northing - n, rE = easting - e;
     if (!std::isfinite(rN) || !std::isfinite(rE)) break;
     if (std::fabs(rN) <= kResidual && std::fabs(rE) <= kResidual) {
-      return Projection::accept(phi0_ + dPhi, lambda0_ + dLambda, latitude, longitude, height);
+      return Projection::acceptResult(phi0_ + dPhi, lambda0_ + dLambda, latitude, longitude, height);
     }
     double nPlus, ePlus, nMinus, eMinus;
     grid(dPhi + kDerivativeStep, dLambda, nPlus, ePlus);

@@ -29,7 +29,7 @@ bool seriesForward(const Zone& z, double latitude, double longitude, double& nor
   const double dLambda = (longitude + z.primeMeridian) - z.lambda0;  // not reduced to +-pi
   const double M = meridianArc(z.a, z.e2, latitude);
   const double cosPhi = std::cos(latitude);
-  if (cosPhi == 0.0) return Projection::accept(z.fn + z.k0 * (M - z.M0), z.fe, northing, easting, height);
+  if (cosPhi == 0.0) return Projection::acceptResult(z.fn + z.k0 * (M - z.M0), z.fe, northing, easting, height);
   const double sinPhi = std::sin(latitude), tanPhi = std::tan(latitude);
   const double nu = z.a / std::sqrt(1.0 - z.e2 * sinPhi * sinPhi);
   const double T = tanPhi * tanPhi;
@@ -42,7 +42,7 @@ bool seriesForward(const Zone& z, double latitude, double longitude, double& nor
   const double e = z.fe + z.k0 * nu * A *
                               (1.0 + A2 * ((1.0 - T + C) / 6.0 +
                                            A2 * (5.0 - 18.0 * T + T * T + 72.0 * C - 58.0 * z.ep2) / 120.0));
-  return Projection::accept(n, e, northing, easting, height);
+  return Projection::acceptResult(n, e, northing, easting, height);
 }
 
 bool seriesInverse(const Zone& z, double northing, double easting, double& latitude, double& longitude,
@@ -53,7 +53,7 @@ bool seriesInverse(const Zone& z, double northing, double easting, double& latit
   const double phi1 = footpointLatitude(z.n, mu1);
   if (std::fabs(std::copysign(kHalfPi, phi1) - phi1) < kPoleTolerance) {
     // Every meridian meets at the pole: the central meridian itself, without the prime meridian.
-    return Projection::accept(std::copysign(kHalfPi, northing - z.fn), z.lambda0, latitude, longitude, height);
+    return Projection::acceptResult(std::copysign(kHalfPi, northing - z.fn), z.lambda0, latitude, longitude, height);
   }
   const double sinPhi1 = std::sin(phi1), cosPhi1 = std::cos(phi1), tanPhi1 = std::tan(phi1);
   const double w = 1.0 - z.e2 * sinPhi1 * sinPhi1;
@@ -73,7 +73,7 @@ bool seriesInverse(const Zone& z, double northing, double easting, double& latit
                        D2 * (5.0 - 2.0 * C1 + 28.0 * T1 - 3.0 * C1 * C1 + 8.0 * z.ep2 + 24.0 * T1 * T1) / 120.0)) /
           cosPhi1 -
       z.primeMeridian;  // not reduced to +-pi
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
 // Zone number: the nearest whole number of steps, rounded down at the half (floor of offset +
