@@ -1,4 +1,5 @@
 #include <cmath>
+#include <new>
 
 #include "PelmorLib/PelmorStdSpc27.h"
 #include "core/NumericFunctions.h"
@@ -185,6 +186,9 @@ constexpr double kBOverA = 1.5658389876856646e-07;
 constexpr double kC0 = 0.00447599131;
 constexpr double kC0OverB = 0.0044746499319740975;
 
+// The zone's exponentials are powers of e written to 16 digits, not the C library's exp.
+double power(double x) { return std::pow(2.718281828459045, x); }
+
 void obliqueForward(double phi, double lambda, double& northing, double& easting) {
   const double beta = kB * (-lambda - kLambdaWest0);
   const double V = std::sin(beta);
@@ -192,8 +196,8 @@ void obliqueForward(double phi, double lambda, double& northing, double& easting
   const double psi =
       std::log(std::tan(kQuarterPi + phi / 2)) - kHalfE * std::log((1.0 + kE * sp) / (1.0 - kE * sp));
   const double w = kB * psi + kC0;
-  const double S = (std::exp(w) - std::exp(-w)) / 2;
-  const double T = (std::exp(w) + std::exp(-w)) / 2;
+  const double S = (power(w) - power(-w)) / 2;
+  const double T = (power(w) + power(-w)) / 2;
   const double u = kAOverB * std::atan((V * kSinGamma0 + S * kCosGamma0) / std::cos(beta));
   const double v =
       kAOverTwoB * std::log((T + S * kSinGamma0 - V * kCosGamma0) / (T - S * kSinGamma0 + V * kCosGamma0));
@@ -205,13 +209,13 @@ void obliqueInverse(double northing, double easting, double& phi, double& lambda
   const double u = 0.243840487681 * northing - 0.182880365761 * easting + 7000000.0;
   const double v = 0.243840487681 * easting + 0.182880365761 * northing - 1000000.0;
   const double vb = v * kBOverA, ub = u * kBOverA;
-  const double Sp = (std::exp(vb) - std::exp(-vb)) / 2;
-  const double Tp = (std::exp(vb) + std::exp(-vb)) / 2;
+  const double Sp = (power(vb) - power(-vb)) / 2;
+  const double Tp = (power(vb) + power(-vb)) / 2;
   const double Vp = std::sin(ub);
   const double psi = kOneOverTwoB * std::log((Tp + Sp * kSinGamma0 + Vp * kCosGamma0) /
                                              (Tp - Sp * kSinGamma0 - Vp * kCosGamma0)) -
                      kC0OverB;
-  const double chi = 2.0 * std::atan(std::exp(psi)) - 1.5707963267948966;
+  const double chi = 2.0 * std::atan(power(psi)) - 1.5707963267948966;
   const double c2 = std::cos(chi) * std::cos(chi);
   phi = chi + std::sin(chi) * std::cos(chi) *
                   (0.006761032571 + c2 * (5.3172205e-05 + c2 * (5.73027e-07 + 7.128e-09 * c2)));
@@ -284,9 +288,22 @@ bool PelmorStdSpc27::inverse(double northing, double easting, double h, double& 
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorStdSpc27* PelmorStdSpc27::clone() const { return Projection::copyOf(*this); }
+// Both copies are null when memory is exhausted (the zone text is copied with the object).
+PelmorStdSpc27* PelmorStdSpc27::clone() const {
+  try {
+    return Projection::copyOf(*this);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
-PelmorStdSpc27* PelmorStdSpc27::create() const { return new PelmorStdSpc27("", 0.0, 0.0, 0.0); }
+PelmorStdSpc27* PelmorStdSpc27::create() const {
+  try {
+    return new PelmorStdSpc27("", 0.0, 0.0, 0.0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <new>
 
 #include "PelmorLib/PelmorStdSpc83.h"
 #include "core/NumericFunctions.h"
@@ -24,7 +25,8 @@ struct Ellipsoid {
       : a(semiMajorAxis),
         e2((2.0 - flattening) * flattening),
         e(std::sqrt(e2)),
-        n(flattening / (2.0 - flattening)),  // (a - b) / (a + b)
+        n((semiMajorAxis - semiMajorAxis * (1.0 - flattening)) /
+          (semiMajorAxis + semiMajorAxis * (1.0 - flattening))),
         ep2(e2 / (1.0 - e2)) {}
 };
 
@@ -272,9 +274,22 @@ bool PelmorStdSpc83::inverse(double northing, double easting, double h, double& 
   return Projection::accept(phi, lambda, latitude, longitude, height);
 }
 
-PelmorStdSpc83* PelmorStdSpc83::clone() const { return Projection::copyOf(*this); }
+// Both copies are null when memory is exhausted (the zone text is copied with the object).
+PelmorStdSpc83* PelmorStdSpc83::clone() const {
+  try {
+    return Projection::copyOf(*this);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
-PelmorStdSpc83* PelmorStdSpc83::create() const { return new PelmorStdSpc83("", 0.0, 0.0, 0.0); }
+PelmorStdSpc83* PelmorStdSpc83::create() const {
+  try {
+    return new PelmorStdSpc83("", 0.0, 0.0, 0.0);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
 
 namespace {
 
