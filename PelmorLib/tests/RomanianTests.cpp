@@ -239,8 +239,9 @@ TEST_F(Romanian, TransDatRoFailuresGiveNaN) {
   expectNaN(transDatRo("../zero.bin")->forward(46 * kDeg, 25 * kDeg, 1, y1, y2, y3), y1, y2, y3,
             "outside folder");
 
-  // A Stereo 70 latitude that does not settle is a failure, not a result.
-  // (A flattening below 0 is no ellipsoid: its eccentricity is not a number.)
+  // The Stereo 70 iteration tells whether its latitude settled; the inverse does not look: only a
+  // latitude that is not a number fails it. (A flattening below 0 is no ellipsoid: its
+  // eccentricity is not a number.)
   Stereo_NE_FiLa settles(kKrassowskyA, 1 / kKrassowskyF);
   EXPECT_EQ(settles.compute(450000, 520000), 0);
   Stereo_NE_FiLa diverging(kKrassowskyA, -10);

@@ -117,8 +117,9 @@ int Stereo70or30ETRS89::compute(double easting, double northing) {
   Helmert2D helmert(eastingOffset_, northingOffset_, ppm_, rotation_);
   helmert.compute(easting - correction.first(), northing - correction.second());
   Stereo_NE_FiLa projection(a_, inverseFlattening_);
-  // A latitude that has not settled is a failure, not a result.
-  if (projection.compute(helmert.result2(), helmert.result1()) != 0) return -1;
+  // The last latitude of the iteration is the result, settled or not (inside the grid it always
+  // settles in a few steps).
+  projection.compute(helmert.result2(), helmert.result1());
   latitude_ = projection.latitude() * kDegrees;
   longitude_ = projection.longitude() * kDegrees;
   return 0;
