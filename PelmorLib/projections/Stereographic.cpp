@@ -37,7 +37,7 @@ bool latitudeFromConformal(double chi, double e, double& phi) {
 }
 
 // The polar latitude of the general class from t: at most 20 steps, then the latitude reached,
-// settled or not (a NaN step leaves NaN, which fails).
+// settled or not (a NaN step leaves NaN).
 void polarLatitudeInSteps(double t, double e, double& phi) {
   phi = kHalfPi - 2.0 * std::atan(t);
   for (int step = 0; step < kPolarSteps; ++step) {
@@ -61,31 +61,46 @@ void equatorialForward(const Origin& o, double phi, double dLambda, double& n, d
   e = o.fe + A * std::cos(chi) * std::sin(dLambda);
 }
 
-void polarForward(const Origin& o, double phi, double dLambda, double& n, double& e) {
+// variantA: tan(pi/4 - sigma phi/2) as (s + cos phi - 1)/(1 + s - cos phi), its limit 1 where
+// that is 0/0 (latitude 0); otherwise tan((pi/2 - sigma phi)/2).
+void polarForward(const Origin& o, bool variantA, double phi, double dLambda, double& n, double& e) {
   const double sigma = o.sinPhi0 < 0.0 ? -1.0 : 1.0;
   const double s = sigma * std::sin(phi);
   const double dl = sigma * dLambda;
   const double es = o.e * s;
-  const double t =
-      Projection::tanQuarterPiMinusHalf(sigma * phi) / std::pow((1.0 - es) / (1.0 + es), 0.5 * o.e);
+  double tangent;
+  if (variantA) {
+    const double c = std::cos(phi);
+    const double numerator = s + c - 1.0, denominator = 1.0 + s - c;
+    tangent = numerator == 0.0 && denominator == 0.0 ? 1.0 : numerator / denominator;
+  } else {
+    tangent = std::tan(0.5 * (kHalfPi - sigma * phi));
+  }
+  const double t = tangent / std::pow((1.0 - es) / (1.0 + es), 0.5 * o.e);
   const double rho = 2.0 * o.a * o.k0 * t / o.polarFactor;
   n = o.fn - sigma * rho * std::cos(dl);
   e = o.fe + sigma * rho * std::sin(dl);
 }
 
-void obliqueForward(const Origin& o, double phi, double dLambda, double& n, double& e) {
+// variantA: the denominator summed in that class's order.
+void obliqueForward(const Origin& o, bool variantA, double phi, double dLambda, double& n, double& e) {
   const double chi = conformalLatitude(phi, o.e);
   const double sinChi = std::sin(chi), cosChi = std::cos(chi), cosDl = std::cos(dLambda);
   const double A =
-      2.0 * o.a * o.k0 * o.m0 / (o.cosChi0 * (1.0 + o.sinChi0 * sinChi + o.cosChi0 * cosChi * cosDl));
+      variantA ? 2.0 * o.a * o.k0 * o.m0 / ((1.0 + o.cosChi0 * cosChi * cosDl + o.sinChi0 * sinChi) * o.cosChi0)
+               : 2.0 * o.a * o.k0 * o.m0 / (o.cosChi0 * (1.0 + o.sinChi0 * sinChi + o.cosChi0 * cosChi * cosDl));
   n = o.fn + A * (o.cosChi0 * sinChi - o.sinChi0 * cosChi * cosDl);
   e = o.fe + A * cosChi * std::sin(dLambda);
 }
 
+double planeRadius(double x, double y) {
+  const double rr = x * x + y * y;
+  return rr > 0.0 ? std::sqrt(rr) : 0.0;
+}
+
 // Equatorial and oblique aspects. chi0 is the conformal latitude of the origin.
 bool obliqueInverse(const Origin& o, double chi0, double y, double x, double& phi, double& lambda) {
-  const double rr = x * x + y * y;
-  const double rho = rr > 0.0 ? std::sqrt(rr) : 0.0;
+  const double rho = planeRadius(x, y);
   double chi = chi0;
   lambda = o.lambda0;
   if (rho >= kOriginRadius) {
@@ -97,9 +112,6 @@ bool obliqueInverse(const Origin& o, double chi0, double y, double x, double& ph
   return latitudeFromConformal(chi, o.e, phi);
 }
 
-double polarT(const Origin& o, double x, double y) {
-  return std::hypot(x, y) * o.polarFactor / (2.0 * o.a * o.k0);
-}
 
 void originConstants(double phi0, double f, double& e2, double& e, double& sinPhi0, double& cosPhi0,
                      double& m0, double& polarFactor) {
@@ -146,9 +158,9 @@ bool PelmorObliqueStereographic::forward(double latitude, double longitude, doub
   if (std::fabs(sinPhi0_) < kGeneralEquatorSine) {
     equatorialForward(o, latitude, dLambda, n, e);
   } else if (cosPhi0_ < kGeneralPoleCosine) {
-    polarForward(o, latitude, dLambda, n, e);
+    polarForward(o, false, latitude, dLambda, n, e);
   } else {
-    obliqueForward(o, latitude, dLambda, n, e);
+    obliqueForward(o, false, latitude, dLambda, n, e);
   }
   return Projection::acceptResult(n, e, northing, easting, height);
 }
@@ -164,8 +176,9 @@ bool PelmorObliqueStereographic::inverse(double northing, double easting, double
     const bool ok = obliqueInverse(o, chi0_, y, x, phi, lambda);
     return finishInverse(ok, phi, lambda, latitude, longitude, height);
   }
-  polarLatitudeInSteps(polarT(o, x, y), e_, phi);
-  if (std::hypot(x, y) > kOriginRadius) {
+  const double rho = planeRadius(x, y);
+  polarLatitudeInSteps(rho * polarFactor_ / (2.0 * a_ * k0_), e_, phi);
+  if (rho > kOriginRadius) {
     const double sigma = sinPhi0_ < 0.0 ? -1.0 : 1.0;
     const double sigma0 = phi0_ < 0.0 ? -1.0 : 1.0;
     lambda = std::atan2(sigma * x, -sigma * y) + sigma0 * lambda0_;
@@ -212,9 +225,9 @@ bool PelmorPolarStereographicVariantA::forward(double latitude, double longitude
   if (std::fabs(sinPhi0_) <= kVariantAAspectLimit) {
     equatorialForward(o, latitude, dLambda, n, e);
   } else if (std::fabs(cosPhi0_) <= kVariantAAspectLimit) {
-    polarForward(o, latitude, dLambda, n, e);
+    polarForward(o, true, latitude, dLambda, n, e);
   } else {
-    obliqueForward(o, latitude, dLambda, n, e);
+    obliqueForward(o, true, latitude, dLambda, n, e);
   }
   return Projection::acceptResult(n, e, northing, easting, height);
 }
@@ -233,7 +246,8 @@ bool PelmorPolarStereographicVariantA::inverse(double northing, double easting, 
   const double sigma = sinPhi0_ < 0.0 ? -1.0 : 1.0;
   x *= sigma;
   y *= sigma;
-  if (!Projection::latitudeFromT(polarT(o, x, y), e_, kLatitudeTolerance, phi)) {
+  if (!Projection::latitudeFromT(polarFactor_ * planeRadius(x, y) / (2.0 * a_ * k0_), e_, kLatitudeTolerance,
+                                 phi)) {
     return Projection::fail(latitude, longitude, height);
   }
   lambda = NormalizeAngle(std::atan2(x, -y) + sigma * lambda0_);
