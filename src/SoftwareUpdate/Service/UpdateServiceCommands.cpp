@@ -265,8 +265,8 @@ void DownloadFromInternetCmd::DownloadApplicationFromInternet() {
   }
   ExtgSOAP::UpdateServiceProxy proxy(endpoint.timeouts);
   proxy.SetProgressStatus(progress);
-  proxy.SetAttachmentsDirectory(Util::ToHostPathUtf8(downloadDirectory.GetPath()));
-  proxy.SetCancelTest(cancelTest);
+  proxy.SetDownloadFolder(Util::ToHostPathUtf8(downloadDirectory.GetPath()));
+  proxy.SetCancelCondition(cancelTest);
   if (!PrepareProxy(proxy, endpoint)) {
     CallHook(hooks.onFailure);
     errors.push_back(kSoapProcedureFailed);

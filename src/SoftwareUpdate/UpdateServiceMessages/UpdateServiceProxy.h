@@ -39,11 +39,9 @@ class UpdateServiceProxy : public cppUpdateServiceNS::UpdateServiceProxy,
   bool SetEndpoint(const std::string& endpoint, const std::string& caFile = std::string());
   const std::string& GetEndpoint() const { return endpoint_; }
 
-  void SetAttachmentsDirectory(const std::string& folder) { folder_ = folder; }
-  void SetDownloadFolder(const std::string& folder) { SetAttachmentsDirectory(folder); }
+  void SetDownloadFolder(const std::string& folder) { folder_ = folder; }
   void SetProgressStatus(UpdateServiceHelper::IProgressStatus* progress) { progress_ = progress; }
-  void SetCancelTest(CancelTest test) { cancelTest_ = std::move(test); }
-  void SetCancelCondition(CancelTest test) { SetCancelTest(std::move(test)); }
+  void SetCancelCondition(CancelTest test) { cancelTest_ = std::move(test); }
   bool IsCancelled() const { return cancelTest_ && cancelTest_(); }
   // The longest a receive waits for bytes.
   void SetReceiveWait(int milliseconds) { receiveWaitMs_ = milliseconds; }

@@ -200,7 +200,7 @@ TEST_F(WireTest, AnEmptyBodyFailsTheDownload) {
   RecordingPeer peer(folder / "empty", Envelope(""));
   ExtgSOAP::UpdateServiceProxy proxy;
   ASSERT_TRUE(proxy.SetEndpoint(peer.Url()));
-  proxy.SetAttachmentsDirectory(folder.string());
+  proxy.SetDownloadFolder(folder.string());
   auto* request = soap_new__xUpdateServiceNS2__DownloadUpdateRequest(proxy.soap);
   __xUpdateServiceNS1__DownloadUpdateResponse response{};
   EXPECT_EQ(proxy.DownloadUpdateWithAttachments(request, response), SOAP_NO_TAG);
@@ -221,7 +221,7 @@ TEST_F(WireTest, HandBuiltDimeAttachmentsAreStreamedIntoTheFolder) {
                          (folder / "two.bin").string() + "'");
   ExtgSOAP::UpdateServiceProxy proxy;
   ASSERT_TRUE(proxy.SetEndpoint(peer.Url()));
-  proxy.SetAttachmentsDirectory((folder / "files").string());
+  proxy.SetDownloadFolder((folder / "files").string());
   auto* request = soap_new__xUpdateServiceNS2__DownloadUpdateRequest(proxy.soap);
   __xUpdateServiceNS1__DownloadUpdateResponse response{};
   ASSERT_EQ(proxy.DownloadUpdateWithAttachments(request, response), SOAP_OK);
@@ -245,7 +245,7 @@ TEST_F(WireTest, HandBuiltDimeWithAnIdOutOfTheFolderIsRefused) {
                          (folder / "envelope.xml").string() + "' ../x='" + (folder / "one.bin").string() + "'");
   ExtgSOAP::UpdateServiceProxy proxy;
   ASSERT_TRUE(proxy.SetEndpoint(peer.Url()));
-  proxy.SetAttachmentsDirectory((folder / "files").string());
+  proxy.SetDownloadFolder((folder / "files").string());
   auto* request = soap_new__xUpdateServiceNS2__DownloadUpdateRequest(proxy.soap);
   __xUpdateServiceNS1__DownloadUpdateResponse response{};
   EXPECT_NE(proxy.DownloadUpdateWithAttachments(request, response), SOAP_OK);
