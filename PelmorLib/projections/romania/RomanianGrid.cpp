@@ -27,7 +27,8 @@ bool isGap(double value) { return std::trunc(value) == kGapValue; }
 }  // namespace
 
 bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& out) const {
-  if (column < 0 || column >= columns || row < 0 || row >= rows || v < 0 || v >= valuesPerNode) return false;
+  // Rows are bounded by the file alone; a column beyond the row would be the next row's node.
+  if (column < 0 || column >= columns || row < 0 || v < 0 || v >= valuesPerNode) return false;
   const std::uint64_t index = (static_cast<std::uint64_t>(row) * static_cast<std::uint64_t>(columns) +
                                static_cast<std::uint64_t>(column)) *
                                   static_cast<std::uint64_t>(valuesPerNode) +
@@ -49,10 +50,7 @@ std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, in
   if (!Grids::allFinite({grid->x0, grid->x1, grid->y0, grid->y1, grid->dx, grid->dy})) return nullptr;
   if (!(grid->dx > 0) || !(grid->dy > 0)) return nullptr;
   grid->columns = nodeCount(grid->x1 - grid->x0, grid->dx);
-  grid->rows = nodeCount(grid->y1 - grid->y0, grid->dy);
-  if (grid->columns < 4 || grid->rows < 4 || grid->columns > Grids::kMaximumNodes ||
-      grid->rows > Grids::kMaximumNodes)
-    return nullptr;
+  if (grid->columns < 4 || grid->columns > Grids::kMaximumNodes) return nullptr;
   // The file's length is not held to the header: a node beyond the end fails the patch that
   // needs it (value() checks every read against the file), the rest of the grid is used.
   grid->valuesPerNode = valuesPerNode;

@@ -15,7 +15,7 @@ namespace SpacialReferencing {
 struct RomanianGrid {
   GridFileHandle file;
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0, dx = 0, dy = 0;
-  std::int64_t columns = 0, rows = 0;
+  std::int64_t columns = 0;
   int valuesPerNode = 1;
 
   // Value v (0-based) of node (column, row), false for a node outside the grid.
