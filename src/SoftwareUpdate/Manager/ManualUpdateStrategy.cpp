@@ -66,12 +66,12 @@ CoreEventHub* UpdateStrategy::Hub() const {
   return Environment().software ? Environment().software->GetEnvironment().hub : nullptr;
 }
 
-void UpdateStrategy::OnCancel() {
-  {
-    std::lock_guard<std::mutex> guard(questionLock_);
-    if (dismissQuestion_) dismissQuestion_();
-  }
-  Raise(UEv::StartCancelProcedureEvent{});
+void UpdateStrategy::OnCancel() { Raise(UEv::StartCancelProcedureEvent{}); }
+
+void UpdateStrategy::Abandon() {
+  std::lock_guard<std::mutex> guard(questionLock_);
+  abandoned_ = true;
+  if (dismissQuestion_) dismissQuestion_();
 }
 
 void UpdateStrategy::RaiseStopManualUpdate(int code) {
@@ -92,14 +92,16 @@ bool UpdateStrategy::AskUser(int code) {
   {
     std::lock_guard<std::mutex> guard(questionLock_);
     dismissQuestion_ = [helper] { helper->OnContinueManualUpdate(false); };
+    if (abandoned_) dismissQuestion_();
   }
   RaiseStopManualUpdate(code);
   {
     std::unique_lock<std::mutex> guard(helper->lock);
-    // A cancel that came before the question was set up finds no question to dismiss.
-    // No answer within the time-out is no.
-    helper->answered.wait_for(guard, Environment().answerTimeout,
-                              [this, &helper] { return helper->given || IsCancelled(); });
+    const auto timeout = Environment().answerTimeout;
+    if (timeout == std::chrono::milliseconds::max())
+      helper->answered.wait(guard, [&helper] { return helper->given; });
+    else
+      helper->answered.wait_for(guard, timeout, [&helper] { return helper->given; });
   }
   {
     std::lock_guard<std::mutex> guard(questionLock_);
@@ -130,41 +132,27 @@ bool UpdateStrategy::BackUpDataFiles() {
   Raise(UEv::StartBackUpYqDataEvent{});
   const std::wstring data = env.dataDirectory ? env.dataDirectory() : Util::GetDataDirectory();
   const std::wstring card = env.storageCardPath ? env.storageCardPath() : std::wstring();
+  // Without a card folder there is nowhere to back up to (and nothing to remove).
   bool ok = !card.empty();
-  const fs::path backup = fs::path(Util::ToHostPathUtf8(card)) / (Util::WideToUtf8(LastComponent(data)) + "_backup");
-  const fs::path staging = backup.string() + ".new";
-  const fs::path previous = backup.string() + ".old";
-  std::error_code error;
   if (ok) {
-    fs::remove_all(staging, error);
+    const fs::path backup = fs::path(Util::ToHostPathUtf8(card)) / (Util::WideToUtf8(LastComponent(data)) + "_backup");
+    std::error_code error;
+    Util::Log("Remove prev backup:remove path" + backup.string(), true, 0);
+    fs::remove_all(backup, error);
     const fs::path dataHost = Util::ToHostPathUtf8(data);
     for (const std::wstring& file : files) {
       const fs::path source = Util::ToHostPathUtf8(file);
-      const fs::path target = staging / source.lexically_relative(dataHost);
+      const fs::path target = backup / source.lexically_relative(dataHost);
       Util::Log("CopyFile:" + source.string() + " " + target.string(), true, 0);
+      error.clear();
       fs::create_directories(target.parent_path(), error);
-      if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) ||
-          fs::file_size(source, error) != fs::file_size(target, error) || error) {
+      // A copy that failed or came out short makes the backup a failed one (question 301); the
+      // remaining files are still copied.
+      if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) || error ||
+          fs::file_size(source, error) != fs::file_size(target, error) || error)
         ok = false;
-        break;
-      }
-    }
-    if (ok) fs::create_directories(staging, error);
-  }
-  if (ok) {
-    // The previous backup goes only once the new one is complete.
-    fs::remove_all(previous, error);
-    if (fs::exists(backup)) fs::rename(backup, previous, error);
-    if (!error) fs::rename(staging, backup, error);
-    ok = !error;
-    if (ok) {
-      Util::Log("Remove prev backup:remove path" + previous.string(), true, 0);
-      fs::remove_all(previous, error);
-    } else if (fs::exists(previous) && !fs::exists(backup)) {
-      fs::rename(previous, backup, error);
     }
   }
-  if (!ok) fs::remove_all(staging, error);
   Raise(UEv::FinishBackUpYqDataEvent{});
   return ok;
 }

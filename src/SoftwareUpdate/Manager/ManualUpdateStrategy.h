@@ -25,13 +25,13 @@ class UpdateStrategy : public Strategy {
   void Execute() override;
   void OnCancel() override;
 
-  // Raises the question and waits for its answer at most the environment's answer time-out;
-  // no answer in time is "no", and so is a cancel (the program's close cancels too) while the
-  // question waits.
+  // Raises the question and waits for its answer; a cancel leaves the question waiting.
   bool AskUser(int code);
+  // The program's close: the open question, and every later one, is "no" at once, since no
+  // screen is left to answer it.
+  void Abandon();
   void RaiseStopManualUpdate(int code);
-  // Copies the data files into a new folder beside the backup, checks every copy, and only then
-  // puts it in the old backup's place; on any failure the old backup stays as it was.
+  // Replaces the previous backup by a copy of the data files; false when a copy failed.
   bool BackUpDataFiles();
   // "YQ Data/UpdateService" of the card or of the internal memory; empty (false) when neither fits.
   bool GetRepositoryDirectory(const SpaceCheckResult& result, Util::FileSystem::Directory& repository) const;
@@ -47,6 +47,7 @@ class UpdateStrategy : public Strategy {
   // Answers the open question "no"; empty while none waits.
   std::mutex questionLock_;
   std::function<void()> dismissQuestion_;
+  bool abandoned_ = false;
 };
 
 // The setting's number as atoi reads it: "N" allows N - 1 download passes, "Infinity" (or any

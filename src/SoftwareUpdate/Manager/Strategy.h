@@ -35,8 +35,9 @@ struct StrategyEnvironment {
   std::function<bool()> surveyActive;
   // Asks the program to quit (the GUI command queue in the program, a recorder in tests).
   std::function<void()> quit;
-  // How long a question of the manual update waits for its answer; no answer counts as "no".
-  std::chrono::milliseconds answerTimeout{std::chrono::minutes(30)};
+  // How long a question of the manual update waits for its answer (no answer then counts as "no").
+  // The program leaves it at its default: a question waits until the user answers it.
+  std::chrono::milliseconds answerTimeout{std::chrono::milliseconds::max()};
 };
 
 struct SpaceCheckResult {

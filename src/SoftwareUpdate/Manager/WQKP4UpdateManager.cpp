@@ -1,5 +1,6 @@
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
 
+#include <mutex>
 #include <thread>
 
 namespace Modules {
@@ -21,6 +22,10 @@ int WQKP4UpdateManager::StartManualUpdate(const WQKP4::SoftwareManager::Applicat
   if (!TryBeginRequest()) return kRefused;
   auto strategy = boost::make_shared<ManualStrategy::UpdateStrategy>(environment_, std::move(finished));
   strategy->SetApplications(applications);
+  {
+    std::lock_guard<std::mutex> guard(manualLock_);
+    manual_ = strategy;
+  }
   boost::shared_ptr<Util::StrategyPattern::ICancellable> cancellable = strategy;
   return StartStrategy(kManualUpdate, strategy, cancellable);
 }
@@ -45,11 +50,18 @@ bool WQKP4UpdateManager::Close(std::chrono::milliseconds bound) {
   SetClosing();
   OnClosing();
   // A running download or installation is left to end by itself; only one that outlives the
-  // bound (a stalled transfer would hold the shutdown for ever) is cancelled.
+  // bound is cancelled. A question still open then can never be answered (the screens close
+  // with the program), and the update thread would hold the shutdown for ever.
   const auto deadline = std::chrono::steady_clock::now() + bound;
   while (IsBusy() || !GetCommandHandler().IsIdle()) {
     if (std::chrono::steady_clock::now() >= deadline) {
       CancelCurrent();
+      boost::shared_ptr<ManualStrategy::UpdateStrategy> manual;
+      {
+        std::lock_guard<std::mutex> guard(manualLock_);
+        manual = manual_.lock();
+      }
+      if (manual) manual->Abandon();
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -9,8 +9,11 @@
 #include "SoftwareUpdate/Manager/Strategy.h"
 #include "SoftwareUpdate/Service/ServiceClient.h"
 
+#include <boost/weak_ptr.hpp>
+
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -55,7 +58,7 @@ class WQKP4UpdateManager : public ServiceClient<WQKP4UpdateManager>, public Util
   void Cancel() override { CancelCurrent(); }
 
   // Refuses every later request and waits at most the bound for the running one to end; one that
-  // still runs then is cancelled and the result is false.
+  // still runs then is cancelled, its open question answered "no", and the result is false.
   bool Close(std::chrono::milliseconds bound);
 
  protected:
@@ -63,6 +66,8 @@ class WQKP4UpdateManager : public ServiceClient<WQKP4UpdateManager>, public Util
 
  private:
   StrategyEnvironment environment_;
+  std::mutex manualLock_;
+  boost::weak_ptr<ManualStrategy::UpdateStrategy> manual_;
 };
 
 }  // namespace UpdateSoftware

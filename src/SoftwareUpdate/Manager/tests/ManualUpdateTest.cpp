@@ -50,7 +50,6 @@ class ManualUpdateTest : public UpdateTest::SoftwareManagerFixture {
     env.setParameter = [](int, int) {};
     env.downloadApplications = [this](const WQKP4::SoftwareManager::ApplicationList&, std::function<bool()>,
                                       const Util::FileSystem::Directory&) { ++downloads; };
-    env.answerTimeout = std::chrono::milliseconds(2000);
     return env;
   }
 
@@ -96,7 +95,6 @@ TEST_F(ManualUpdateTest, StopsAndQuestionsFollowTheChecks) {
       {"no card after 202, go on without backup", false, true, false, room, 0, {{2, true}, {202, true}, {4, true}},
        {2, 202, 4, -9}, 1},
       {"card without room for the backup", false, true, true, room, 100, {{2, true}, {5, true}}, {2, 5, -9}, 1},
-      {"no answer in time is no", false, true, false, room, 0, {}, {2, -9}, 0},
   };
   for (const Case& c : cases) {
     survey = c.survey;
@@ -107,34 +105,38 @@ TEST_F(ManualUpdateTest, StopsAndQuestionsFollowTheChecks) {
     answers = c.answers;
     codes.clear();
     downloads = 0;
-    TestSupport::LogCapture log;
     EXPECT_THAT(Run(), ElementsAre("GeoData")) << c.what;
     EXPECT_THAT(codes, ElementsAreArray(c.codes)) << c.what;
-    // An unanswered question is a "no" like any other, with no line of its own.
-    EXPECT_EQ(log.Text().find(L"no answer"), std::wstring::npos) << c.what;
     EXPECT_EQ(downloads, c.downloads) << c.what << ": RetryDownload 2 is one pass";
   }
 }
 
-// The program's close cancels the running update; a question left open must not hold the
-// update thread (and the close) for the whole answer time-out.
-TEST_F(ManualUpdateTest, ACancelAnswersTheOpenQuestionNo) {
-  StrategyEnvironment env = Strategies();
-  env.answerTimeout = std::chrono::hours(1);
-  ManualStrategy::UpdateStrategy strategy(env, nullptr);
+// A question waits for its answer however long that takes, and a cancel leaves it waiting; only
+// the program's close (Abandon) makes it, and every later one, "no".
+TEST_F(ManualUpdateTest, ACancelLeavesTheOpenQuestionWaitingForItsAnswer) {
+  ManualStrategy::UpdateStrategy strategy(Strategies(), nullptr);
   std::promise<void> asked;
   hub.Subscribe<UEv::StopManualUpdateEvent>(&asked, [&asked](const UEv::StopManualUpdateEvent& e) {
     if (e.code == 2) asked.set_value();
   });
-  std::thread canceller([&] {
+  int cancelEvents = 0;
+  hub.Subscribe<UEv::StartCancelProcedureEvent>(&asked, [&cancelEvents](const UEv::StartCancelProcedureEvent&) {
+    ++cancelEvents;
+  });
+  std::thread user([&] {
     asked.get_future().wait();
     strategy.Cancel();
+    UEv::ContinueManualUpdateEvent answer;
+    answer.answer = true;
+    hub.Publish(answer);
   });
-  EXPECT_FALSE(strategy.AskUser(2));
-  canceller.join();
+  EXPECT_TRUE(strategy.AskUser(2)) << "the answer given after the cancel is the question's";
+  user.join();
   hub.DisconnectAll(&asked);
+  EXPECT_EQ(cancelEvents, 1);
+  EXPECT_TRUE(strategy.IsCancelled());
 
-  // Cancelled already: a later question is "no" at once.
+  strategy.Abandon();
   EXPECT_FALSE(strategy.AskUser(4));
 }
 
@@ -169,25 +171,36 @@ TEST_F(ManualUpdateTest, RetryDownloadCountsAttemptsAndInfinityRunsUntilCancelle
   EXPECT_EQ(ManualStrategy::DownloadAttempts(L"Infinity"), 0);
 }
 
-TEST_F(ManualUpdateTest, BackupReplacesTheOldOneOnlyWhenEveryCopySucceeded) {
+TEST_F(ManualUpdateTest, BackupRemovesThePreviousOneThenCopiesEveryFile) {
   cardFolder = Util::Utf8ToWide((root / "card").string());
   Write(root / "data" / "Maps" / "a.db3", "map");
   Write(root / "data" / "UpdateService" / "skip.bin", "repository");
   Write(root / "card" / "data_backup" / "old.txt", "old");
   ManualStrategy::UpdateStrategy backup(Strategies(), nullptr);
-  ASSERT_TRUE(backup.BackUpDataFiles());
+  {
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(backup.BackUpDataFiles());
+    const std::wstring text = log.Text();
+    const auto removed = text.find(L"Remove prev backup:remove path" + Util::Utf8ToWide((root / "card" / "data_backup").string()));
+    const auto copied = text.find(L"CopyFile:" + Util::Utf8ToWide((root / "data" / "Maps" / "a.db3").string()) + L" " +
+                                  Util::Utf8ToWide((root / "card" / "data_backup" / "Maps" / "a.db3").string()));
+    ASSERT_NE(removed, std::wstring::npos) << Util::WideToUtf8(text);
+    ASSERT_NE(copied, std::wstring::npos) << Util::WideToUtf8(text);
+    EXPECT_LT(removed, copied) << "the previous backup goes first";
+  }
   EXPECT_EQ(Read(root / "card" / "data_backup" / "Maps" / "a.db3"), "map");
   EXPECT_FALSE(fs::exists(root / "card" / "data_backup" / "old.txt"));
   EXPECT_FALSE(fs::exists(root / "card" / "data_backup" / "UpdateService"));
+  EXPECT_FALSE(fs::exists(root / "card" / "data_backup.new"));
 
-  // A file that cannot be copied: the backup just made stays as it is.
+  // A file that cannot be copied fails the backup (question 301); the others are still copied.
   fs::create_symlink(root / "nowhere", root / "data" / "broken.lnk");
+  Write(root / "data" / "z.txt", "z");
   TestSupport::LogCapture log;
   EXPECT_FALSE(backup.BackUpDataFiles());
-  // The failure is the user's question 301; the log holds the copies' own lines only.
   EXPECT_EQ(log.Text().find(L"Error"), std::wstring::npos) << Util::WideToUtf8(log.Text());
   EXPECT_EQ(Read(root / "card" / "data_backup" / "Maps" / "a.db3"), "map");
-  EXPECT_FALSE(fs::exists(root / "card" / "data_backup.new"));
+  EXPECT_EQ(Read(root / "card" / "data_backup" / "z.txt"), "z");
 }
 
 TEST_F(ManualUpdateTest, ThroughTheUpdateManagerAnsweredFromAnotherThreadInstallsAndAsksToQuit) {
@@ -276,6 +289,24 @@ TEST_F(ManualUpdateTest, ClosingTheManagerLetsTheRunningUpdateEnd) {
   EXPECT_TRUE(manager.Close(std::chrono::seconds(10)));
   gui.join();
   EXPECT_TRUE(fs::exists(Nand() / "GeoData" / "version.txt")) << "the update was cancelled by the close";
+}
+
+// A question nobody answers when the program closes (its screens are gone): after the bound the
+// close answers it "no", so the update thread ends and the shutdown does not hang.
+TEST_F(ManualUpdateTest, ClosingWithAnUnansweredQuestionEndsTheUpdateAfterTheBound) {
+  hub.DisconnectAll(this);
+  std::promise<void> asked;
+  hub.Subscribe<UEv::StopManualUpdateEvent>(this, [&asked](const UEv::StopManualUpdateEvent& e) {
+    if (e.code == 2) asked.set_value();
+  });
+  hub.Subscribe<UEv::FinishManualUpdateEvent>(this, [this](const UEv::FinishManualUpdateEvent&) { codes.push_back(-9); });
+  {
+    WQKP4UpdateManager manager(Strategies());
+    ASSERT_EQ(manager.StartManualUpdate(InstalledMap({{kGeo, Util::CVersion(1, 0, 0, 0)}}), nullptr), 0);
+    ASSERT_EQ(asked.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(manager.Close(std::chrono::milliseconds(50)));
+  }
+  EXPECT_EQ(codes, std::vector<int>({-9})) << "the update ran to its finish event, nothing installed";
 }
 
 }  // namespace
