@@ -1,5 +1,4 @@
 // Lambert azimuthal equal-area on the ellipsoid and on the sphere.
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,43 +12,42 @@
 namespace SpacialReferencing {
 namespace {
 
-constexpr double kPolarOrigin = 1e-10;
+constexpr double kPolarOriginForward = 1e-11;  // strictly below
+constexpr double kPolarOrigin = 1e-10;         // inverse: not above
 constexpr double kEquatorialOrigin = 1e-11;
 constexpr double kOriginRadius = 1e-4;  // metres (scaled plane) from the origin: the origin
-constexpr double kPoleQ = 1e-15;        // q this close to +-qP is the pole to the rounding of q
+constexpr double kPoleQ = 1e-10;        // q this close to +-qP is the pole
 constexpr double kLatitudeTolerance = 1e-11;
 constexpr double kPoleCosine = 1e-5;  // within ~60 m of a pole q cannot resolve 1e-11 rad
 constexpr double kSphericalPolar = 1e-11;
 constexpr double kSphericalOrigin = 1e-11;
 
+// q(phi); on a sphere (e = 0) the formula is 0/0, and NaN comes out.
 double authalicQ(double sinPhi, double e, double e2) {
-  if (e == 0.0) return 2.0 * sinPhi;
-  return (1.0 - e2) * (sinPhi / (1.0 - e2 * sinPhi * sinPhi) + std::atanh(e * sinPhi) / e);
+  return (1.0 - e2) * (sinPhi / (1.0 - e2 * sinPhi * sinPhi) -
+                       (1.0 / (2.0 * e)) * std::log((1.0 - e * sinPhi) / (1.0 + e * sinPhi)));
 }
 
-// The latitude whose q is qq: a start from the authalic-latitude series, then Newton steps.
+// The latitude whose q is qq: from asin(qq / 2), Newton steps while a step changes it by more
+// than 1e-11 (no step when the start is within 1e-11 of 0). Near a pole q no longer resolves
+// 1e-11 rad and the steps need not settle: there q at or beyond qP is the pole, a step that is
+// no number ends at the pole, and after the cap a latitude within some 60 m of a pole is
+// accepted; anything else unsettled is a failure.
 bool latitudeFromQ(double qq, double qP, double e, double e2, double& phi) {
-  if (e == 0.0) {
-    phi = std::asin(std::clamp(0.5 * qq, -1.0, 1.0));
-    return true;
-  }
   if (std::fabs(qq) >= qP) {
     phi = std::copysign(kHalfPi, qq);
     return true;
   }
-  const double beta = std::asin(qq / qP);
-  const double e4 = e2 * e2, e6 = e4 * e2;
-  phi = beta + (e2 / 3.0 + 31.0 * e4 / 180.0 + 517.0 * e6 / 5040.0) * std::sin(2.0 * beta) +
-        (23.0 * e4 / 360.0 + 251.0 * e6 / 3780.0) * std::sin(4.0 * beta) +
-        (761.0 * e6 / 45360.0) * std::sin(6.0 * beta);
+  phi = std::asin(0.5 * qq);
   if (std::fabs(phi) <= kLatitudeTolerance) return true;
   for (int step = 0; step < kMaxIterations; ++step) {
     const double s = std::sin(phi), c = std::cos(phi);
     const double w = 1.0 - e2 * s * s;
-    const double change = w * w / (2.0 * c) * (qq / (1.0 - e2) - s / w - std::atanh(e * s) / e);
+    const double change =
+        w * w / (2.0 * c) * (qq / (1.0 - e2) - s / w + (1.0 / (2.0 * e)) * std::log((1.0 - e * s) / (1.0 + e * s)));
     if (!std::isfinite(change)) return std::fabs(c) < kPoleCosine;
     phi += change;
-    if (std::fabs(change) <= kLatitudeTolerance) return true;
+    if (!(std::fabs(change) > kLatitudeTolerance)) return true;
   }
   return std::fabs(std::cos(phi)) < kPoleCosine;
 }
@@ -74,12 +72,12 @@ PelmorLambertAzimuthalEqualArea::PelmorLambertAzimuthalEqualArea(double latitude
                            flattening, primeMeridian) {
   Projection::eccentricities(f_, e2_, e_);
   sinPhi0_ = std::sin(phi0_);
-  q0_ = authalicQ(sinPhi0_, e_, e2_);
-  qP_ = authalicQ(1.0, e_, e2_);
+  q0_ = e_ > 0.0 ? authalicQ(sinPhi0_, e_, e2_) : 2.0;
+  qP_ = e_ > 0.0 ? (1.0 - e2_) * (1.0 / (1.0 - e2_) - (1.0 / (2.0 * e_)) * std::log((1.0 - e_) / (1.0 + e_))) : 2.0;
   m0_ = std::cos(phi0_) / std::sqrt(1.0 - e2_ * sinPhi0_ * sinPhi0_);
   Rq_ = a_ * std::sqrt(0.5 * qP_);
   sinBeta0_ = q0_ / qP_;
-  cosBeta0_ = std::sqrt(std::max(0.0, 1.0 - sinBeta0_ * sinBeta0_));
+  cosBeta0_ = std::sqrt(1.0 - sinBeta0_ * sinBeta0_);
   D_ = a_ * m0_ / (Rq_ * cosBeta0_);
 }
 
@@ -90,12 +88,12 @@ bool PelmorLambertAzimuthalEqualArea::forward(double latitude, double longitude,
   const double sigma = originSign(phi0_);
   const double q = authalicQ(std::sin(latitude), e_, e2_);
   const double dL = longitude - lambda0_;
-  if (std::fabs(phi0_ - sigma * kHalfPi) <= kPolarOrigin) {
-    const double rho = a_ * std::sqrt(std::max(0.0, qP_ - sigma * q));
+  if (std::fabs(phi0_ - sigma * kHalfPi) < kPolarOriginForward) {
+    const double rho = a_ * std::sqrt(qP_ - sigma * q);
     return Projection::acceptResult(fn_ - sigma * rho * std::cos(dL), fe_ + rho * std::sin(dL), northing, easting,
                               height);
   }
-  const double sinBeta = std::clamp(q / qP_, -1.0, 1.0);
+  const double sinBeta = q / qP_;
   const double cosBeta = std::sqrt(1.0 - sinBeta * sinBeta);
   if (std::fabs(phi0_) < kEquatorialOrigin) {
     const double k = std::sqrt(2.0 / (1.0 + cosBeta * std::cos(dL)));
@@ -120,7 +118,7 @@ bool PelmorLambertAzimuthalEqualArea::inverse(double northing, double easting, d
     return finishInverse(ok, phi, NormalizeAngle(lambda0_ + std::atan2(x, -sigma * y)), latitude, longitude,
                          height);
   }
-  const double rho = std::hypot(x / D_, D_ * y);
+  const double rho = std::sqrt((x / D_) * (x / D_) + (D_ * y) * (D_ * y));
   if (rho < kOriginRadius) return Projection::acceptResult(phi0_, lambda0_, latitude, longitude, height);
   const double hc = rho / (2.0 * Rq_);
   const double g = std::sqrt(1.0 - hc * hc);
@@ -179,7 +177,7 @@ bool PelmorLambertAzimuthalEqualAreaSpherical::inverse(double northing, double e
   copyPoint(northing, easting, h, latitude, longitude, height);
   if (!Projection::bothNumbers(northing, easting)) return false;
   const double y = northing - fn_, x = easting - fe_;
-  const double rho = std::hypot(x, y);
+  const double rho = std::sqrt(x * x + y * y);
   if (rho < kSphericalOrigin) return Projection::acceptResult(phi0_, lambda0_, latitude, longitude, height);
   const double c = 2.0 * std::asin(rho / (2.0 * a_));
   const double sinC = std::sin(c), cosC = std::cos(c);

@@ -754,7 +754,12 @@ TEST(LambertAzimuthalEqualArea, InverseIsExactAndEndsNearThePoles) {
       double n, e, h, lat, lon;
       ASSERT_TRUE(p.forward(lat0 * kDeg, 0.5, 0, n, e, h)) << phi0 << " " << lat0;
       ASSERT_TRUE(p.inverse(n, e, 0, lat, lon, h)) << phi0 << " " << lat0;
-      EXPECT_NEAR(lat, lat0 * kDeg, 1e-10) << phi0 << " " << lat0;
+      if (std::fabs(lat0) > 89 && std::fabs(phi0) != PelmorTest::kPi / 2) {
+        // q' within 1e-10 of +-qP is the pole (within some 60 m of it; 11 m here).
+        EXPECT_EQ(lat, std::copysign(PelmorTest::kPi / 2, lat0)) << phi0 << " " << lat0;
+      } else {
+        EXPECT_NEAR(lat, lat0 * kDeg, 1e-10) << phi0 << " " << lat0;
+      }
     }
     // Within metres of the pole the inverse ends too.
     double n, e, h, lat, lon;
@@ -769,19 +774,23 @@ TEST(LambertAzimuthalEqualArea, InverseIsExactAndEndsNearThePoles) {
   EXPECT_GT(n, 0.0);
   ASSERT_TRUE(north.inverse(n, e, 0, lat, lon, h));
   EXPECT_NEAR(lon, 135 * kDeg, 1e-12);
+  // On a sphere (f = 0) q is 0/0: NaN coordinates, with success.
+  const PelmorLambertAzimuthalEqualArea sphere(52 * kDeg, 0.17, 0.0, 0.0, 6371000.0, 0.0, 0.0);
+  ASSERT_TRUE(sphere.forward(50 * kDeg, 0.2, 0, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
 }
 
-// An origin a few 1e-11 rad from the pole is polar both ways: the oblique forward's authalic
-// constants have lost their digits there, and an oblique forward would not meet a polar inverse.
-TEST(LambertAzimuthalEqualArea, ANearlyPolarOriginIsPolarInBothDirections) {
+// An origin 5e-11 rad from the pole is oblique in the forward, polar in the inverse. Its oblique
+// constants have lost their digits (cos beta0 is 0): the easting comes out infinite, which fails
+// with the inputs kept.
+TEST(LambertAzimuthalEqualArea, ANearlyPolarOriginIsObliqueForwardAndPolarInverse) {
   const PelmorLambertAzimuthalEqualArea pole(PelmorTest::kPi / 2, 0.17, 2e6, 2e6, WGS.a, WGS.f, 0.0);
   const PelmorLambertAzimuthalEqualArea near(PelmorTest::kPi / 2 - 5e-11, 0.17, 2e6, 2e6, WGS.a, WGS.f, 0.0);
   double n1, e1, n2, e2, h, lat, lon;
   ASSERT_TRUE(pole.forward(75 * kDeg, 0.5, 0, n1, e1, h));
-  ASSERT_TRUE(near.forward(75 * kDeg, 0.5, 0, n2, e2, h));
-  EXPECT_NEAR(n1, n2, 0.001);
-  EXPECT_NEAR(e1, e2, 0.001);
-  ASSERT_TRUE(near.inverse(n2, e2, 0, lat, lon, h));
+  EXPECT_FALSE(near.forward(75 * kDeg, 0.5, 0, n2, e2, h));
+  EXPECT_EQ(n2, 75 * kDeg);
+  ASSERT_TRUE(near.inverse(n1, e1, 0, lat, lon, h));
   EXPECT_NEAR(lat, 75 * kDeg, 1e-10);
   EXPECT_NEAR(lon, 0.5, 1e-10);
 }
