@@ -100,8 +100,8 @@ bool PelmorStereographicLebanon::inverse(double northing, double easting, double
     double n, e;
     grid(dPhi, dLambda, n, e);
     const double rN = northing - n, rE = easting - e;
-    if (!std::isfinite(rN) || !std::isfinite(rE)) break;
-    if (std::fabs(rN) <= kResidual && std::fabs(rE) <= kResidual) {
+    // Settled, or a residual that is no number (NaN ends the search with what it has).
+    if (!(std::fabs(rN) > kResidual || std::fabs(rE) > kResidual)) {
       return Projection::acceptResult(phi0_ + dPhi, lambda0_ + dLambda, latitude, longitude, height);
     }
     double nPlus, ePlus, nMinus, eMinus;
@@ -114,10 +114,12 @@ bool PelmorStereographicLebanon::inverse(double northing, double easting, double
     const double dNdLambda = (nPlus - nMinus) / (2.0 * kDerivativeStep);
     const double dEdLambda = (ePlus - eMinus) / (2.0 * kDerivativeStep);
     const double det = dNdPhi * dEdLambda - dNdLambda * dEdPhi;
-    if (det == 0.0 || !std::isfinite(det)) break;
-    dPhi += (dEdLambda * rN - dNdLambda * rE) / det;
-    dLambda += (dNdPhi * rE - dEdPhi * rN) / det;
+    if (det != 0.0) {
+      dPhi += (dEdLambda * rN - dNdLambda * rE) / det;
+      dLambda += (dNdPhi * rE - dEdPhi * rN) / det;
+    }
   }
+  // No progress (det = 0, or far outside the grid's area) within the step cap.
   return Projection::fail(latitude, longitude, height);
 }
 

@@ -797,6 +797,16 @@ TEST(LambertAzimuthalEqualArea, ANearlyPolarOriginIsObliqueForwardAndPolarInvers
 
 // ---- Lebanon ----
 
+// A residual that is no number ends the inverse's search with what it has: NaN, with success
+// (the program's conversions take it for a failure), the height kept.
+TEST(StereographicLebanon, NaNResidualsEndTheInverseWithNaN) {
+  const PelmorStereographicLebanon p(0.5969, 0.6833, 0.9995341, 1e5, 2e5, IGN.a, IGN.f, 0.0);
+  double lat, lon, h;
+  ASSERT_TRUE(p.inverse(1e300, 1e300, 4, lat, lon, h));
+  EXPECT_TRUE(std::isnan(lat) || std::isnan(lon));
+  EXPECT_EQ(h, 4);
+}
+
 TEST(StereographicLebanon, OriginMeridianAndRoundTrip) {
   const PelmorStereographicLebanon p(0.5969, 0.6833, 0.9995341, 1e5, 2e5, IGN.a, IGN.f, 0.0);
   double n, e, h, lat, lon;
