@@ -175,9 +175,9 @@ void endElement(ScriptReaderState& state) {
   if (parentObject == nullptr) return;  // the child is destroyed with `object`
   if (parent == ElementKind::Transform || parent == ElementKind::JointAdapter ||
       parent == ElementKind::AreaOfUse) {
-    static_cast<PelmorJointAdapter*>(parentObject)->append(object.release(), forwardFlag);
+    static_cast<PelmorJointAdapter*>(parentObject)->addStep(object.release(), forwardFlag);
   } else if (parent == ElementKind::GeoidAdapter) {
-    static_cast<PelmorGeoidAdapter*>(parentObject)->append(object.release(), forwardFlag);
+    static_cast<PelmorGeoidAdapter*>(parentObject)->addStep(object.release(), forwardFlag);
   } else if (parent == ElementKind::ShiftByArea && child == ElementKind::AreaOfUse) {
     static_cast<PelmorShiftByArea*>(parentObject)->append(object.release(), forwardFlag, area);
   }
