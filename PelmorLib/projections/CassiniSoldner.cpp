@@ -39,10 +39,22 @@ ForwardTerms forwardTerms(double a, double e2, double M0, double lambda0, double
           nu * A * (1.0 - T * A2 * (1.0 / 6.0 + (8.0 - T + 8.0 * C) * A2 / 120.0))};
 }
 
+// The footpoint series in e1 to e1^4, the sines of 4, 6 and 8 mu by adding 2 mu to 2 mu in turn.
+double footpointByAngleAddition(double e1, double mu) {
+  const double c2 = std::cos(2.0 * mu), s2 = std::sin(2.0 * mu);
+  double c = c2, s = s2;
+  const double s4 = addAngle(c2, s2, c, s);
+  const double s6 = addAngle(c2, s2, c, s);
+  const double s8 = addAngle(c2, s2, c, s);
+  const double e1_2 = e1 * e1, e1_3 = e1_2 * e1, e1_4 = e1_3 * e1;
+  return mu + (3.0 * e1 / 2.0 - 27.0 * e1_3 / 32.0) * s2 + (21.0 * e1_2 / 16.0 - 55.0 * e1_4 / 32.0) * s4 +
+         (151.0 * e1_3 / 96.0) * s6 + (1097.0 * e1_4 / 512.0) * s8;
+}
+
 // Latitude and longitude from the footpoint of the meridian distance M1 and the easting offset.
 bool inverseFromFootpoint(double a, double e2, double e1, double lambda0, double M1, double dE,
                           bool guardPoles, double& latitude, double& longitude) {
-  const double phi1 = footpointLatitude(e1, M1 / rectifyingDivisor(a, e2));
+  const double phi1 = footpointByAngleAddition(e1, M1 / rectifyingDivisor(a, e2));
   const double s1 = std::sin(phi1);
   const double c1 = std::cos(phi1);
   const bool atPole = guardPoles && std::fabs(c1) <= kPoleCosine;
