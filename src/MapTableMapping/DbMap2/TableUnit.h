@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -97,6 +98,16 @@ R DeleteByKey(uorm::IDbWrapper& db, const typename T::iprimary_key& key) {
 template <class T, class R = bool>
 R Delete(uorm::IDbWrapper& db, typename T::interface_type& row) {
   return static_cast<R>(Mapper::DB::Delete<T>(db, row) != 0);
+}
+
+// The reference of a column of a table description alone (no alias: the table's name qualifies
+// the column); std::logic_error for a column that the table does not declare.
+template <class Info>
+Queryable::ColumnRef make_column_builder(const Info& info, const std::string& name) {
+  static const std::string noAlias;
+  const auto* getter = info.FindGetter(name);
+  if (getter == nullptr) throw std::logic_error("uorm: no column " + name + " in table " + info.GetName());
+  return Queryable::ColumnRef(Queryable::CreatePredicateBuilder(getter, &noAlias, &info.GetName()));
 }
 
 // Condition over a handler whose alias the caller chose; null for no condition.
@@ -249,11 +260,20 @@ class PreparedRead : private boost::noncopyable {
   AddColumn(#Name, code, size, true, &interface_type::Get##Name, &interface_type::Set##Name);
 #define DBMAP2_NO_COLUMN(T, Name, code, size)
 
+// The table description's own reference of a column, named as the column (the Maps and Params
+// descriptions): a new predicate builder qualified with the table's name, owned by the caller.
+#define DBMAP2_INFO_COLUMN_REF(T, Name, code, size) \
+  Queryable::ColumnRef Name() const { return ::DbMap2::unit::make_column_builder(*this, #Name); }
+
 // The row interface of a column list and the table description over it (DBMAP2_ROW_INTERFACE:
-// Reset<Column>; DBMAP2_CLEARING_ROW_INTERFACE: Clear<Column>).
-#define DBMAP2_ROW_INTERFACE(COLUMNS) DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_NULLABLE)
-#define DBMAP2_CLEARING_ROW_INTERFACE(COLUMNS) DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_CLEARED)
-#define DBMAP2_ROW_INTERFACE_AS(COLUMNS, NULLABLE)                     \
+// Reset<Column>; DBMAP2_CLEARING_ROW_INTERFACE: Clear<Column>; ..._WITH_INFO_COLUMNS: the
+// description also references its columns).
+#define DBMAP2_ROW_INTERFACE(COLUMNS) DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_NULLABLE, DBMAP2_NO_COLUMN)
+#define DBMAP2_CLEARING_ROW_INTERFACE(COLUMNS) \
+  DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_CLEARED, DBMAP2_NO_COLUMN)
+#define DBMAP2_CLEARING_ROW_INTERFACE_WITH_INFO_COLUMNS(COLUMNS) \
+  DBMAP2_ROW_INTERFACE_AS(COLUMNS, DBMAP2_DECLARE_CLEARED, DBMAP2_INFO_COLUMN_REF)
+#define DBMAP2_ROW_INTERFACE_AS(COLUMNS, NULLABLE, INFO_COLUMN)        \
   namespace detail {                                                   \
   class interface_type {                                               \
    public:                                                             \
@@ -262,6 +282,7 @@ class PreparedRead : private boost::noncopyable {
   };                                                                   \
   struct table_info : uorm::interface_mapper::FieldSet<interface_type> { \
     table_info();                                                      \
+    COLUMNS(INFO_COLUMN, INFO_COLUMN)                                  \
   };                                                                   \
   }
 

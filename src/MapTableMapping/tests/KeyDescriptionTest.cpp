@@ -3,6 +3,8 @@
 
 #include "MapTableMapping/Code/CodeTable.h"
 #include "MapTableMapping/DbMap2/CoordSystems.h"
+#include "MapTableMapping/DbMap2/Maps.h"
+#include "MapTableMapping/DbMap2/Params.h"
 #include "MapTableMapping/DbMap2/Resources.h"
 #include "MapTableMapping/GeneralDbMap2/Maps.h"
 #include "MapTableMapping/GeneralDbMap2/Params.h"
@@ -72,6 +74,26 @@ TEST(KeyDescriptions, NameTheKeyColumnsAndTheTableObjectWritesTheirCondition) {
     EXPECT_EQ(c.columns, c.found.columns) << c.name;
     EXPECT_EQ(c.condition, c.found.condition) << c.name;
   }
+}
+
+// The Maps and Params descriptions reference their own columns, qualified with the table's name.
+TEST(KeyDescriptions, MapsAndParamsDescriptionsReferenceTheirColumns) {
+  MapsDbTest::TempFolder temp;
+  auto db = OrmTest::OpenDb((temp.Path() / "columns.db3").string());
+  ASSERT_TRUE(db);
+  auto text = [&](Queryable::IPredicate* predicate) {
+    std::unique_ptr<Queryable::IPredicate> owned(predicate);
+    std::stringstream out;
+    owned->WriteTo(*db, out);
+    return out.str();
+  };
+  const DbMap2::Maps::detail::table_info maps;
+  EXPECT_EQ("[Maps].[ID]=?", text(maps.ID()->Equal(boost::uuids::uuid{})));
+  EXPECT_EQ("[Maps].[BriefName]=?", text(maps.BriefName()->Equal(std::string("b"))));
+  const DbMap2::Params::detail::table_info params;
+  EXPECT_EQ("[Params].[ObjID]=?", text(params.ObjID()->Equal(boost::uuids::uuid{})));
+  EXPECT_EQ("[Params].[Name]=?", text(params.Name()->Equal(std::string("n"))));
+  EXPECT_THROW(DbMap2::unit::make_column_builder(params, "Missing"), std::logic_error);
 }
 
 }  // namespace
