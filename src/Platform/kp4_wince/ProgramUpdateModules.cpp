@@ -200,13 +200,21 @@ class UpdateObjects {
       WQPowerBoard* board = devices->GetPowerBoard();
       return board ? board->CreateApplication() : nullptr;
     };
-    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) {
-      // The board controller connects the receiver again after an update on its timer.
-      adapter_ = std::make_unique<ReceiverUpgradeAdapter>(*receiver);
-      applications.receiver = Kinds::ReceiverApplications(
-          MakeGnssBoardUpgradeConfig(*devices, *adapter_, Firmware::SystemFirmwareClock()),
-          [devices] { return devices->GetControllingMode(); }, applicationEnvironment_);
-    }
+    // The receiver is asked for at each use: the device manager makes it when it starts, which
+    // may come after these objects. The board controller connects the receiver again after an
+    // update on its timer.
+    applications.receiver = [this, devices](const boost::uuids::uuid& id) -> Kinds::UpgradablePtr {
+      std::lock_guard<std::mutex> guard(receiverLock_);
+      if (!receiverApplications_) {
+        WQRM::WQReceiver* receiver = devices->GetReceiver();
+        if (!receiver) return nullptr;
+        adapter_ = std::make_unique<ReceiverUpgradeAdapter>(*receiver);
+        receiverApplications_ = Kinds::ReceiverApplications(
+            MakeGnssBoardUpgradeConfig(*devices, *adapter_, Firmware::SystemFirmwareClock()),
+            [devices] { return devices->GetControllingMode(); }, applicationEnvironment_);
+      }
+      return receiverApplications_(id);
+    };
     applications.uhfModem = [devices]() -> Kinds::UpgradablePtr {
       const std::shared_ptr<WQUhfModem> modem = devices->GetUhfModem();
       return modem ? modem->CreateApplication() : nullptr;
@@ -223,7 +231,9 @@ class UpdateObjects {
   std::unique_ptr<Repo::KP4DomainModel> ownRepository_;
   Repo::KP4DomainModel* repository_;
   Kinds::ApplicationEnvironment applicationEnvironment_;
+  std::mutex receiverLock_;
   std::unique_ptr<ReceiverUpgradeAdapter> adapter_;
+  std::function<Kinds::UpgradablePtr(const boost::uuids::uuid&)> receiverApplications_;
   std::unique_ptr<WQKP4ApplicationManager> applications_;
   std::shared_ptr<WQKP4SoftwareManager> software_;
   std::unique_ptr<ExtgSOAP::UpdateServiceHelper::Helper> service_;

@@ -27,6 +27,7 @@
 #include "Utils/Logging/Logger.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
+#include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQPowerBoardApplication.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
@@ -265,6 +266,10 @@ TEST_F(ProgramUpdateModulesTest, TheDevicesMakeTheirUpdateApplicationsWhileTheMo
     ASSERT_TRUE(*factory);
     EXPECT_EQ((*factory)(), nullptr) << "no device before the device manager's start";
   }
+  // The GNSS receiver's factory is there before the device manager made its receiver, and asks
+  // for the receiver when it is used.
+  ASSERT_TRUE(made.receiver);
+  EXPECT_EQ(made.receiver(UpgradableApplications::ParseUuid(L"081146D4-C304-4A0A-B3B2-49FC79C212B8")), nullptr);
   EXPECT_TRUE(modules->Close(10s));
   modules.reset();
   EXPECT_EQ(powerBoard.CreateApplication(), nullptr);
