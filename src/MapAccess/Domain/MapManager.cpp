@@ -16,7 +16,7 @@ MapManager::MapManager(const std::wstring& folder)
     : folder_(folder), repository_(boost::make_shared<MapDBRepo>(folder)) {}
 
 bool MapManager::Open() {
-  boost::shared_ptr<MapStructure::Map> map = repository_->ReadMapRow();
+  boost::shared_ptr<MapStructure::Map> map = repository_->ReadFirstMap();
   if (!map) return false;
   map_ = map;
   return true;
@@ -67,7 +67,7 @@ bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<b
 
 bool MapManager::ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out) {
   if (out == nullptr || !HoldsShape(id)) return false;
-  *out = repository_->ReadMapRow();
+  *out = repository_->ReadFirstMap();
   return static_cast<bool>(*out);
 }
 
@@ -95,7 +95,7 @@ bool MapManager::UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape
 }
 
 bool MapManager::ReadModifiedMaps(double from, double to, std::vector<boost::shared_ptr<MapStructure::Map>>* out) {
-  if (!repository_->HasShapesCreatedBetween(from, to)) return false;
+  if (!repository_->TestShapesBetween(from, to)) return false;
   if (out != nullptr && map_) out->push_back(map_);
   return true;
 }
@@ -147,7 +147,7 @@ bool MapManager::ReadCoordSys(const boost::uuids::uuid& id, MapStructure::Coordi
   if (out == nullptr) return false;
   // An unknown id leaves the record as it was; the nil id marks "not found".
   out->SetID(boost::uuids::uuid{});
-  return repository_->ReadCoordinateSystem(id, out) && out->GetID() == id;
+  return repository_->ReadCoordinateSystemInto(id, out) && out->GetID() == id;
 }
 
 bool MapManager::AddCoordSys(MapStructure::CoordinateSystem& system) {

@@ -288,7 +288,7 @@ void GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std
 
 // --- parameters --------------------------------------------------------------------------------
 
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::string& name) {
+boost::shared_ptr<std::string> GeneralMapDBRepo::ReadParamText(const std::string& name) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<std::string>();
   // By name alone: of the rows of several owners the last one read answers.
@@ -309,12 +309,12 @@ boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::str
   return text;
 }
 
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return GetTextParameter(OrganizationParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return GetTextParameter(DivisionParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return GetTextParameter(OperatorParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return GetTextParameter(ReceiverNameParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return GetTextParameter(ReceiverCodeParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return GetTextParameter(SystemIdParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return ReadParamText(OrganizationParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return ReadParamText(DivisionParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return ReadParamText(OperatorParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return ReadParamText(ReceiverNameParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return ReadParamText(ReceiverCodeParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return ReadParamText(SystemIdParamName()); }
 
 // --- single-row writes -------------------------------------------------------------------------
 

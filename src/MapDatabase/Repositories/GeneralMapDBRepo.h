@@ -89,7 +89,7 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
                                const std::string& vzone);
 
   // --- parameters: the text of the file's own parameter (nil owner) of that name ---
-  boost::shared_ptr<std::string> GetTextParameter(const std::string& name);
+  boost::shared_ptr<std::string> ReadParamText(const std::string& name);
   boost::shared_ptr<std::string> GetOrganization();
   boost::shared_ptr<std::string> GetDivision();
   boost::shared_ptr<std::string> GetOperator();

@@ -194,7 +194,7 @@ bool MapDBRepo::WriteInitialRows(uorm::IDbWrapper& db) {
   return versionWritten && byteOrderWritten && systemWritten;
 }
 
-boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadMapRow() {
+boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadFirstMap() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   namespace M = DbMap2::Maps;
@@ -287,10 +287,20 @@ bool MapDBRepo::SetParam(const std::string& name, const std::string& text) {
   return SaveParameter(parameter);
 }
 
-bool MapDBRepo::ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system) {
+bool MapDBRepo::ReadCoordinateSystemInto(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && CoordSystemOperations::ReadById(*db, id, system);
+}
+
+bool MapDBRepo::ReadCoordinateSystemsByKey(const std::string& sys, const std::string& zone, const std::string& vsys,
+                                           const std::string& vzone,
+                                           std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>>* systems) {
+  if (systems == nullptr) return false;
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (db) CoordSystemOperations::FindByKey(*db, {sys, zone, vsys, vzone}, systems);
+  return true;
 }
 
 bool MapDBRepo::SaveCoordinateSystem(MapStructure::CoordinateSystem& system) {

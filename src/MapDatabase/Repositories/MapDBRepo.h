@@ -83,7 +83,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool InitializeNewDatabase();
 
   // --- reads ---
-  boost::shared_ptr<MapStructure::Map> ReadMapRow();
+  boost::shared_ptr<MapStructure::Map> ReadFirstMap();
   // The parameter of that owner and name; empty when none.
   boost::shared_ptr<MapStructure::Parameter> ReadParameter(const boost::uuids::uuid& owner, const std::string& name);
   // The text of the map's own parameter (nil owner) into `value`: false for a null `value`, a
@@ -114,7 +114,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // read could not run to its end (the shapes read before stay).
   bool ReadShapesOfLayer(const boost::uuids::uuid& layerId, Shapes& shapes);
   // Whether a shape was created in [from, to) (Modified Julian Dates).
-  bool HasShapesCreatedBetween(double from, double to);
+  bool TestShapesBetween(double from, double to);
 
   // --- shapes ---
   // The shape's row, then its coordinates, components (SetID the shape; a negative ObjNum is
@@ -144,7 +144,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // The layer of that ID that belongs to `map` (its MapID is the map's ID); empty when none.
   boost::shared_ptr<MapStructure::Layer> GetLayer(const MapStructure::Map& map, const boost::uuids::uuid& layerId);
   std::vector<boost::shared_ptr<MapStructure::Layer>> ReadLayers() { return GetAllLayers(); }
-  // The layer of that ID in the file's own map (`ReadMapRow`).
+  // The layer of that ID in the file's own map (`ReadFirstMap`).
   boost::shared_ptr<MapStructure::Layer> ReadLayer(const boost::uuids::uuid& layerId);
   // The style, then the layer (nil IDs get new ones, CTime now), as two statements: outside a
   // caller's transaction a refused layer leaves its style row behind.
@@ -157,7 +157,12 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool AddStyle(MapStructure::Layer& layer);
   // The Styles row of the layer's style as it stands (its ID included).
   bool AddLayerStyle(MapStructure::Layer& layer);
-  bool ReadCoordinateSystem(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
+  bool ReadCoordinateSystemInto(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system);
+  // The systems of that key appended to `systems` (the key's unique index gives at most one);
+  // false for a null `systems`, true otherwise, also when none is stored.
+  bool ReadCoordinateSystemsByKey(const std::string& sys, const std::string& zone, const std::string& vsys,
+                                  const std::string& vzone,
+                                  std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>>* systems);
   bool SaveCoordinateSystem(MapStructure::CoordinateSystem& system);
   // Deletes every row of the key, each on its own; what the deletes answered is not reported.
   void DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,

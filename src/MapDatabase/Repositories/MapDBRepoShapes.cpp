@@ -190,7 +190,7 @@ bool MapDBRepo::ReadShapesOfLayer(const boost::uuids::uuid& layerId, Shapes& sha
                    *db, shapes, [&](const G::TableResultHandler& h) { return G::Layer(h)->Equal(layerId); });
 }
 
-bool MapDBRepo::HasShapesCreatedBetween(double from, double to) {
+bool MapDBRepo::TestShapesBetween(double from, double to) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   return !ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
             std::unique_ptr<Queryable::IPredicate> condition(
@@ -401,7 +401,7 @@ boost::shared_ptr<MapStructure::Layer> MapDBRepo::GetLayer(const MapStructure::M
 
 boost::shared_ptr<MapStructure::Layer> MapDBRepo::ReadLayer(const boost::uuids::uuid& layerId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  boost::shared_ptr<MapStructure::Map> map = ReadMapRow();
+  boost::shared_ptr<MapStructure::Map> map = ReadFirstMap();
   return map ? GetLayer(*map, layerId) : boost::shared_ptr<MapStructure::Layer>();
 }
 

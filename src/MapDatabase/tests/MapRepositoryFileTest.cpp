@@ -90,6 +90,21 @@ TEST(MapRepositoryReads, TheLargestMemberNumberIsTheTablesOrTheSets) {
   EXPECT_EQ(-1, repo.ReadHighestMemberNumber(boost::uuids::uuid{}));
 }
 
+TEST(MapRepositoryReads, CoordinateSystemsByKeyAreAppended) {
+  TempFolder temp;
+  MapDBRepo repo(temp.Wide("Field"));
+  ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
+  EXPECT_FALSE(repo.ReadCoordinateSystemsByKey("CSG_WGS_84", "", "", "", nullptr));
+  std::vector<boost::shared_ptr<MapDomainModel::MapStructure::CoordinateSystem>> systems(1);
+  ASSERT_TRUE(repo.ReadCoordinateSystemsByKey("CSG_WGS_84", "", "", "", &systems));
+  ASSERT_EQ(2u, systems.size());
+  EXPECT_FALSE(systems[0]);
+  ASSERT_TRUE(systems[1]);
+  EXPECT_EQ(MapDomainModel::MapStructure::CoordinateSystem::DefaultWgs84Id(), systems[1]->GetID());
+  EXPECT_TRUE(repo.ReadCoordinateSystemsByKey("CSG_NONE", "", "", "", &systems));
+  EXPECT_EQ(2u, systems.size());
+}
+
 // A layer's colour set through the layer is stored as a new layer's default is, and as the SQL store
 // writes it: the 32-bit value as a signed number.
 TEST(MapRepositoryWrites, ALayerColourIsStoredAsASigned32BitNumber) {

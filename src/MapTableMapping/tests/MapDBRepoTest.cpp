@@ -135,7 +135,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   EXPECT_EQ("FNT_16", layers[0]->Style.GetFont());
   EXPECT_TRUE(repo.ReadLayer(layerId.ToUuid()));
   // A layer is found only within the map it is asked for.
-  const boost::shared_ptr<Map> own = repo.ReadMapRow();
+  const boost::shared_ptr<Map> own = repo.ReadFirstMap();
   ASSERT_TRUE(own);
   auto found = repo.GetLayer(*own, layerId.ToUuid());
   ASSERT_TRUE(found);
@@ -148,7 +148,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   ASSERT_TRUE(repo.ReadResourcesOfObject(points[0].ToUuid(), resources));
   ASSERT_EQ(1u, resources.size());
   EXPECT_EQ(MapsDb::kMapSchemaVersion, ParamText(repo, "DBVersion"));
-  EXPECT_EQ("Field", repo.ReadMapRow()->GetName());
+  EXPECT_EQ("Field", repo.ReadFirstMap()->GetName());
   EXPECT_TRUE(Look().Consistent());
 }
 
@@ -278,7 +278,7 @@ TEST_F(SharedMap, AFailingPartLeavesNothingHalfWritten) {
   Layer layer;
   layer.SetName("dup");
   layer.SetLayerNum(1);  // the number is taken: the layer fails after its style was written
-  layer.SetMapID(repo.ReadMapRow()->GetID());
+  layer.SetMapID(repo.ReadFirstMap()->GetID());
   layer.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   const long long styles = Look().Int("SELECT count(*) FROM Styles");
   EXPECT_FALSE(repo.AddLayer(layer));
@@ -319,15 +319,15 @@ TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
 // A system is added to the map only when its row goes in; a refused one leaves the map as it was.
 TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
   MapDBRepo repo(Folder(), [] { return 61000.5; });
-  auto map = repo.ReadMapRow();
+  auto map = repo.ReadFirstMap();
   ASSERT_TRUE(map);
   const boost::uuids::uuid before = map->GetCoordSysID();
   CoordinateSystem repeated;
-  ASSERT_TRUE(repo.ReadCoordinateSystem(MapsDb::Wgs84GeodeticId().ToUuid(), &repeated));
+  ASSERT_TRUE(repo.ReadCoordinateSystemInto(MapsDb::Wgs84GeodeticId().ToUuid(), &repeated));
   repeated.SetID(RandomId());
   EXPECT_FALSE(repo.AddCoordinateSystemToMap(*map, repeated));
   EXPECT_EQ(before, map->GetCoordSysID());
-  EXPECT_EQ(before, repo.ReadMapRow()->GetCoordSysID());
+  EXPECT_EQ(before, repo.ReadFirstMap()->GetCoordSysID());
 
   CoordinateSystem fresh;
   fresh.SetID(RandomId());
@@ -335,7 +335,7 @@ TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
   fresh.SetDefinition("CSL_LOCAL", "", "", "", "", 1);
   ASSERT_TRUE(repo.AddCoordinateSystemToMap(*map, fresh));
   EXPECT_EQ(fresh.GetID(), map->GetCoordSysID());
-  EXPECT_EQ(fresh.GetID(), repo.ReadMapRow()->GetCoordSysID());
+  EXPECT_EQ(fresh.GetID(), repo.ReadFirstMap()->GetCoordSysID());
 
   // A map row that cannot take the new system: the system's row, written first, stays stored and
   // the map's row keeps the system it had.
@@ -345,7 +345,7 @@ TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
   refused.SetDefinition("CSL_REFUSED", "", "", "", "", 1);
   EXPECT_FALSE(repo.AddCoordinateSystemToMap(*map, refused));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_REFUSED'"));
-  EXPECT_EQ(fresh.GetID(), repo.ReadMapRow()->GetCoordSysID());
+  EXPECT_EQ(fresh.GetID(), repo.ReadFirstMap()->GetCoordSysID());
   Look().Exec("DROP TRIGGER refuse_map_update");
   EXPECT_TRUE(Look().Consistent());
 }
@@ -425,7 +425,7 @@ TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
 
 TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   MapDBRepo repo(Folder());
-  const boost::uuids::uuid own = repo.ReadMapRow()->GetID();
+  const boost::uuids::uuid own = repo.ReadFirstMap()->GetID();
   Map second;
   second.SetName("Other");
   // A row of another map type: the SQL store looks for its own row among those of map type 1.
@@ -435,7 +435,7 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   EXPECT_FALSE(second.GetID().is_nil());
   // The SQL store opens such a file on its first row; the repository takes the same row, but it
   // renames only a file of one map row, so neither row changes.
-  boost::shared_ptr<Map> map = repo.ReadMapRow();
+  boost::shared_ptr<Map> map = repo.ReadFirstMap();
   ASSERT_TRUE(map);
   EXPECT_EQ(own, map->GetID());
   const std::string before = Look().Text("SELECT group_concat(Name || '/' || ifnull(BriefName, '-'), ',') FROM Maps");
@@ -459,7 +459,7 @@ TEST_F(SharedMap, WithSeveralMapRowsTheRepositoryTakesTheFirstRow) {
   Map earlier("Alpha", "A");
   earlier.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   ASSERT_TRUE(repo.AddMap(earlier));
-  boost::shared_ptr<Map> map = repo.ReadMapRow();
+  boost::shared_ptr<Map> map = repo.ReadFirstMap();
   ASSERT_TRUE(map);
   EXPECT_EQ("Field", map->GetName());
   repo.Close();
@@ -621,7 +621,7 @@ TEST_F(SharedMap, SearchWorksForMoreThanTenLayers) {
     Layer layer;
     layer.SetName("L" + std::to_string(number));
     layer.SetLayerNum(number);
-    layer.SetMapID(repo.ReadMapRow()->GetID());
+    layer.SetMapID(repo.ReadFirstMap()->GetID());
     layer.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
     ASSERT_TRUE(repo.AddLayer(layer));
     layerIds.push_back(layer.GetID());

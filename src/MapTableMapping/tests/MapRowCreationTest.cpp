@@ -24,7 +24,7 @@ TEST(MapRowCreation, ANilIdGetsARandomIdAndEachTimeIsReadFromTheClockOnItsOwn) {
   const boost::uuids::uuid system = [&] {
     MapDBRepo made(temp.Wide("Site"));
     EXPECT_TRUE(made.CreateNewMap("Site", "S"));
-    return made.ReadMapRow()->GetCoordSysID();
+    return made.ReadFirstMap()->GetCoordSysID();
   }();
 
   // 2000-01-01 00:00 UTC, then 2000-03-01 12:00 UTC.
