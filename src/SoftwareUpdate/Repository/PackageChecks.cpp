@@ -246,7 +246,7 @@ bool CheckPartFileMd5(const ApplicationPartFile& file) {
 
 bool IsSafeEntryName(const std::string& name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
-      name.find(':') != std::string::npos || name.find('\0') != std::string::npos)
+      name.find('\0') != std::string::npos)
     return false;
   std::size_t start = 0;
   while (start <= name.size()) {

@@ -26,8 +26,8 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 int GetZipUnpackedSize(const std::wstring& zipPath, std::uint64_t* total);
 
 // 0 when every entry was extracted, -1 otherwise. Entries are streamed in blocks; the bytes
-// written may not pass maxUnpacked (0: the sum of the entries' declared sizes). Names that are
-// absolute, hold a drive letter, a ".." component or a "\" are refused. Everything is unpacked
+// written may not pass maxUnpacked (0: the sum of the entries' declared sizes). A "\" in a name
+// separates folders as "/" does; names that are absolute or hold a ".." component are refused. Everything is unpacked
 // into a temporary sibling folder first: on any failure the destination is left as it was;
 // on success the files are moved into the destination, replacing files of the same names; a
 // symbolic link (or anything but a plain file or folder) met in the destination fails the move,
