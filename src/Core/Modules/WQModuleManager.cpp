@@ -1,7 +1,5 @@
 #include "Core/Modules/WQModuleManager.h"
 
-#include "Utils/Logging/Log.h"
-
 WQModuleManager::WQModuleManager(Factories factories) : factories_(std::move(factories)) {}
 
 WQModuleManager::~WQModuleManager() = default;
@@ -43,7 +41,6 @@ bool WQModuleManager::Close(std::chrono::milliseconds wait) {
   // not block its own shutdown. Being closed, the manager creates nothing in the meantime.
   UpdateManager* running = updateManager_.Peek();
   if (running && factories_.stopUpdateManager) stopped = factories_.stopUpdateManager(*running, wait);
-  if (!stopped) Util::Log("Update manager did not stop in time; its transfer is cancelled", true, 0);
   // Releasing the only reference destroys the update manager with its queue and transfer.
   std::shared_ptr<UpdateManager> updateManager = updateManager_.Take();
   updateManager.reset();
