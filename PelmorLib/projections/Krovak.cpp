@@ -97,7 +97,7 @@ Outcome fromCone(const KrovakConstants& k, double Xp, double Yp, double& phi, do
 }
 
 // The S-JTSK/05 correction (dX, dY) at the plain cone coordinates.
-void modifiedCorrection(double Xp, double Yp, double& dX, double& dY) {
+void modifiedKrovakCorrection(double Xp, double Yp, double& dX, double& dY) {
   constexpr double C1 = 2.946529277e-02, C2 = 2.515965696e-02, C3 = 1.193845912e-07, C4 = -4.668270147e-07,
                    C5 = 9.233980362e-12, C6 = 1.523735715e-12, C7 = 1.696780024e-18, C8 = 4.408314235e-18,
                    C9 = -8.331083518e-24, C10 = -3.689471323e-24;
@@ -199,7 +199,7 @@ bool PelmorKrovakObliqueConicConformalV2::forward(double latitude, double longit
   double Xp = 0.0, Yp = 0.0;
   const Outcome outcome = toCone(k, latitude, longitude, Xp, Yp);
   double dX = 0.0, dY = 0.0;
-  if (outcome == Outcome::Done) modifiedCorrection(Xp, Yp, dX, dY);
+  if (outcome == Outcome::Done) modifiedKrovakCorrection(Xp, Yp, dX, dY);
   return finishForward(outcome, Xp - dX + fn_, Yp - dY + fe_, southing, westing, height);
 }
 
@@ -211,7 +211,7 @@ bool PelmorKrovakObliqueConicConformalV2::inverse(double southing, double westin
   const double Xp = southing - fn_;
   const double Yp = westing - fe_;
   double dX, dY;
-  modifiedCorrection(Xp, Yp, dX, dY);
+  modifiedKrovakCorrection(Xp, Yp, dX, dY);
   double phi = 0.0, lambda = 0.0;
   const Outcome outcome = fromCone(k, Xp + dX, Yp + dY, phi, lambda);
   return finishInverse(outcome, phi, lambda, latitude, longitude, height);

@@ -58,6 +58,12 @@ class HungarianEov : public PelmorGridTest::GridFolderTest {
   }
 };
 
+// The object has its grid when a point inside the grid's area converts.
+bool hasGrid(const PelmorHungarianEovProjection& eov) {
+  double n, e, h;
+  return eov.forward(47.5 * kDeg, 19 * kDeg, 0, n, e, h);
+}
+
 }  // namespace
 
 // With a grid of zero corrections the class is the double projection of the Hungarian grid;
@@ -67,7 +73,7 @@ class HungarianEov : public PelmorGridTest::GridFolderTest {
 TEST_F(HungarianEov, ZeroGridMatchesProjSomerc) {
   write("zero.grd", EovGrid().bytes());
   const auto eov = make("zero.grd");
-  ASSERT_TRUE(eov->hasGrid());
+  ASSERT_TRUE(hasGrid(*eov));
   const PelmorTest::Differences d = PelmorTest::compareWithProj(
       *eov,
       "+proj=somerc +lat_0=47.14439372222222 +lon_0=19.04857177777778 +k_0=0.99993 +x_0=650000 +y_0=200000 "
@@ -174,7 +180,7 @@ TEST_F(HungarianEov, GridsFailingAHeaderCheckGiveObjectsThatFail) {
     write("bad.grd", b);
     SpacialReferencing::PelmorFactory::ClearMapFileList();
     const auto eov = make("bad.grd");
-    EXPECT_FALSE(eov->hasGrid()) << v.name;
+    EXPECT_FALSE(hasGrid(*eov)) << v.name;
     // The use of a refused file is given back at once.
     EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount(path("bad.grd")), 0) << v.name;
     double n = 1, e = 1, h = 1;
@@ -186,13 +192,13 @@ TEST_F(HungarianEov, GridsFailingAHeaderCheckGiveObjectsThatFail) {
   Bytes other = good;
   other.putText(0, "EOVGRID1");
   write("other.grd", other);
-  EXPECT_TRUE(make("other.grd")->hasGrid());
+  EXPECT_TRUE(hasGrid(*make("other.grd")));
 }
 
 TEST_F(HungarianEov, MissingRefusedAndSharedFiles) {
   double n, e, h, lat, lon;
   const auto missing = make("absent.grd");
-  EXPECT_FALSE(missing->hasGrid());
+  EXPECT_FALSE(hasGrid(*missing));
   EXPECT_FALSE(missing->forward(47.5 * kDeg, 19 * kDeg, 3, n, e, h));
   EXPECT_TRUE(std::isnan(n) && std::isnan(e));
   EXPECT_EQ(h, 3);
@@ -202,8 +208,8 @@ TEST_F(HungarianEov, MissingRefusedAndSharedFiles) {
   // A name that leaves the data folder is refused even when the file exists.
   write("zero.grd", EovGrid().bytes());
   std::filesystem::create_directories(path("sub"));
-  EXPECT_FALSE(make("sub/../../zero.grd")->hasGrid());
-  EXPECT_FALSE(make(path("zero.grd").c_str())->hasGrid());
+  EXPECT_FALSE(hasGrid(*make("sub/../../zero.grd")));
+  EXPECT_FALSE(hasGrid(*make(path("zero.grd").c_str())));
 
   // Two objects share one mapping and a clone shares its original's grid; each keeps working
   // when the others are gone.

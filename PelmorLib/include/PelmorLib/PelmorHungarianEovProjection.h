@@ -46,8 +46,6 @@ class PELMORLIB_API PelmorHungarianEovProjection : public PelmorBase {
   PelmorHungarianEovProjection* clone() const override;
   PelmorHungarianEovProjection* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
-
  private:
   void project(double latitude, double longitude, double& x, double& y, bool& ok) const;
 
