@@ -36,12 +36,19 @@ TEST_F(SharedLibrary, ExportsTheInterfaceAndHidesTheRest) {
         "_ZN18SpacialReferencing13PelmorFactory10freeStringEPv",
         "_ZN18SpacialReferencing10PelmorBase11SetDataPathEPKw",
         "_ZN18SpacialReferencing10PelmorBase15GetDataPathUtf8Ev",
-        "_ZTVN18SpacialReferencing18PelmorJointAdapterE"}) {
+        "_ZTVN18SpacialReferencing18PelmorJointAdapterE",
+        "_ZN18SpacialReferencing35PelmorKrovakObliqueConicConformalV2C1Edddddddddd",
+        "_ZTVN18SpacialReferencing35PelmorKrovakObliqueConicConformalV2E"}) {
     EXPECT_NE(symbol(exported), nullptr) << exported;
   }
   for (const char* hidden :
        {"_ZN18SpacialReferencing7Scripts10readScriptEPKc", "_ZN18SpacialReferencing12NormalizeAngleEd",
-        "_ZN18SpacialReferencing10invert3x3EPKdPd"}) {
+        "_ZN18SpacialReferencing10invert3x3EPKdPd",
+        // Of the map projections only the modified Krovak class is part of the interface.
+        "_ZTVN18SpacialReferencing24PelmorTransverseMercatorE",
+        "_ZN18SpacialReferencing24PelmorTransverseMercatorC1Edddddddd",
+        "_ZTVN18SpacialReferencing33PelmorKrovakObliqueConicConformalE",
+        "_ZTVN18SpacialReferencing17PelmorMercator1spE"}) {
     EXPECT_EQ(symbol(hidden), nullptr) << hidden;
   }
 }

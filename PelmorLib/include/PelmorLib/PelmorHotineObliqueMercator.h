@@ -22,7 +22,7 @@ struct ObliqueMercatorLine {
 // A NaN first or second input fails with the inputs in the outputs, as does a result with an
 // infinity; NaN results (the poles) are returned with success. The inverse latitude iteration
 // stops at 1e-11 rad; unsettled after 100 steps it fails with NaN in all three outputs.
-class PELMORLIB_API PelmorHotineObliqueMercator : public PelmorBase {
+class PelmorHotineObliqueMercator : public PelmorBase {
  public:
   PelmorHotineObliqueMercator(double latitudeOfCentre, double longitudeOfCentre, double azimuthOfInitialLine,
                               double rectifiedToSkewAngle, double scaleFactorOnInitialLine,

@@ -30,7 +30,7 @@ struct ShiftGrid;
 // sphere rotation. The inverse removes the correction by fixed-point iteration from a zero
 // correction (1 mm, at most 100 steps; once the mean of the neighbouring nodes where the grid has
 // no value) and fails when a corrected point leaves the grid or the iteration does not settle.
-class PELMORLIB_API PelmorHungarianEovProjection : public PelmorBase {
+class PelmorHungarianEovProjection : public PelmorBase {
  public:
   PelmorHungarianEovProjection(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                double falseEasting, double falseNorthing, double normalParallelOnEllipsoid,

@@ -11,7 +11,7 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs; a result that is
 // not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorHyperbolicCassiniSoldner : public PelmorUnscaledOrigin {
+class PelmorHyperbolicCassiniSoldner : public PelmorUnscaledOrigin {
  public:
   PelmorHyperbolicCassiniSoldner(double latitudeOfOrigin, double longitudeOfOrigin, double falseEasting,
                                  double falseNorthing, double semiMajorAxis, double flattening,

@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // in the outputs. The inverse latitude iteration stops at 1e-11 rad or after 100 steps and
 // answers the latitude its last step started from; a result that is not finite fails with NaN in
 // all three outputs.
-class PELMORLIB_API PelmorKrovakObliqueConicConformal : public PelmorBase {
+class PelmorKrovakObliqueConicConformal : public PelmorBase {
  public:
   PelmorKrovakObliqueConicConformal(double latitudeOfCentre, double longitudeOfOrigin,
                                     double azimuthOfInitialLine, double pseudoStandardParallel,

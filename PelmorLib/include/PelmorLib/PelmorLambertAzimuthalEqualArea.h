@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // of a pole, where q no longer tells the latitude to that precision, the last step is kept.
 // A result that is not finite (the antipode of the origin, points beyond the projection disc)
 // fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertAzimuthalEqualArea : public PelmorUnscaledOrigin {
+class PelmorLambertAzimuthalEqualArea : public PelmorUnscaledOrigin {
  public:
   PelmorLambertAzimuthalEqualArea(double latitudeOfOrigin, double longitudeOfOrigin, double falseEasting,
                                   double falseNorthing, double semiMajorAxis, double flattening,

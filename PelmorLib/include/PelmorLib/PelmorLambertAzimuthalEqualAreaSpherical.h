@@ -10,7 +10,7 @@ namespace SpacialReferencing {
 //
 // A NaN or infinite first or second input fails with the inputs in the outputs; a result that
 // is not finite fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertAzimuthalEqualAreaSpherical : public PelmorUnscaledOrigin {
+class PelmorLambertAzimuthalEqualAreaSpherical : public PelmorUnscaledOrigin {
  public:
   PelmorLambertAzimuthalEqualAreaSpherical(double sphericalLatitudeOfOrigin,
                                            double sphericalLongitudeOfOrigin, double falseEasting,

@@ -15,7 +15,7 @@ namespace SpacialReferencing {
 // A NaN first or second input fails with the inputs in the outputs; so does a result with an
 // infinity (the pole away from the apex). NaN results are returned with success. A latitude
 // iteration unsettled after 100 steps fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertConicConformal1sp : public PelmorNaturalOrigin {
+class PelmorLambertConicConformal1sp : public PelmorNaturalOrigin {
  public:
   PelmorLambertConicConformal1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                  double falseEasting, double falseNorthing, double semiMajorAxis,

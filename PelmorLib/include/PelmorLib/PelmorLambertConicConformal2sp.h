@@ -11,7 +11,7 @@ namespace SpacialReferencing {
 // A NaN first or second input fails with the inputs in the outputs; so does a result with an
 // infinity (the pole away from the apex). NaN results are returned with success. The latitude
 // iteration stops at 1e-12 rad; unsettled after 100 steps it fails with NaN in all three outputs.
-class PELMORLIB_API PelmorLambertConicConformal2sp : public PelmorBase {
+class PelmorLambertConicConformal2sp : public PelmorBase {
  public:
   PelmorLambertConicConformal2sp(double latitudeOfFalseOrigin, double longitudeOfFalseOrigin,
                                  double firstStandardParallel, double secondStandardParallel,

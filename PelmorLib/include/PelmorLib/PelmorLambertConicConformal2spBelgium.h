@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // A NaN first or second input, a latitude at a pole and a result with an infinity fail with the
 // inputs in the outputs; NaN results are returned with success. The inverse latitude iteration
 // stops at 1e-12 rad or after 20 steps with the latitude reached.
-class PELMORLIB_API PelmorLambertConicConformal2spBelgium : public PelmorBase {
+class PelmorLambertConicConformal2spBelgium : public PelmorBase {
  public:
   PelmorLambertConicConformal2spBelgium(double latitudeOfFalseOrigin, double longitudeOfFalseOrigin,
                                         double firstStandardParallel, double secondStandardParallel,

@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 //
 // A NaN first or second input fails with the inputs in the outputs; so does a result with an
 // infinity (the pole away from the apex). NaN results are returned with success.
-class PELMORLIB_API PelmorLambertConicConformalWestOrientated : public PelmorBase {
+class PelmorLambertConicConformalWestOrientated : public PelmorBase {
  public:
   PelmorLambertConicConformalWestOrientated(double latitudeOfOrigin, double longitudeOfOrigin,
                                             double scaleFactor, double falseWesting, double falseNorthing,

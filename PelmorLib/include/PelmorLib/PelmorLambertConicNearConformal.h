@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 //
 // A NaN first or second input fails with the inputs in the outputs; a result with an infinity
 // fails the same way; NaN results are returned with success.
-class PELMORLIB_API PelmorLambertConicNearConformal : public PelmorNaturalOrigin {
+class PelmorLambertConicNearConformal : public PelmorNaturalOrigin {
  public:
   PelmorLambertConicNearConformal(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                   double falseEasting, double falseNorthing, double semiMajorAxis,

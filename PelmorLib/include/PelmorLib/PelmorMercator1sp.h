@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // iteration (from pi/2 - 2 atan t) runs at least one step and stops at the first step that
 // changes the latitude by less than 1.5e-10 rad; it fails with NaN in all three outputs after
 // 100 steps.
-class PELMORLIB_API PelmorMercator1sp : public PelmorNaturalOrigin {
+class PelmorMercator1sp : public PelmorNaturalOrigin {
  public:
   PelmorMercator1sp(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                     double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,

@@ -8,7 +8,7 @@ namespace SpacialReferencing {
 // measured from the projection centre and the easting and northing at the centre are given; u
 // and the inverse's W come from the arctangent of their quotient (not atan2). The poles fail with
 // the inputs in the outputs; other failures as the variant A class.
-class PELMORLIB_API PelmorObliqueMercator : public PelmorBase {
+class PelmorObliqueMercator : public PelmorBase {
  public:
   PelmorObliqueMercator(double latitudeOfCentre, double longitudeOfCentre, double azimuthOfInitialLine,
                         double rectifiedToSkewAngle, double scaleFactorOnInitialLine, double eastingAtCentre,

@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // origin's meridian); the poles map to u = A phi / B.
 //
 // Failures as PelmorHotineObliqueMercator.
-class PELMORLIB_API PelmorObliqueMercator2Points : public PelmorBase {
+class PelmorObliqueMercator2Points : public PelmorBase {
  public:
   PelmorObliqueMercator2Points(double latitudeOfCentre, double latitudeOfFirstPoint,
                                double longitudeOfFirstPoint, double latitudeOfSecondPoint,

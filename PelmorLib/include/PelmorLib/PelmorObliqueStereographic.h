@@ -16,7 +16,7 @@ namespace SpacialReferencing {
 // iterations stop at 1e-12 rad; the polar one after 20 steps with the latitude reached, the
 // others after 100 steps as a failure. Non-convergence or a result that is not finite (the
 // antipode of the origin) fails with NaN in all three outputs.
-class PELMORLIB_API PelmorObliqueStereographic : public PelmorNaturalOrigin {
+class PelmorObliqueStereographic : public PelmorNaturalOrigin {
  public:
   PelmorObliqueStereographic(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                              double falseEasting, double falseNorthing, double semiMajorAxis,

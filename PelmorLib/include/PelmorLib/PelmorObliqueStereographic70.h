@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // a polar origin and a result with an infinity; NaN results (the poles themselves, where
 // (w - 1)/(w + 1) is inf/inf) are returned with success. The inverse latitude iteration stops at
 // 1e-12 rad; unsettled after 100 steps it fails with NaN in all three outputs.
-class PELMORLIB_API PelmorObliqueStereographic70 : public PelmorNaturalOrigin {
+class PelmorObliqueStereographic70 : public PelmorNaturalOrigin {
  public:
   PelmorObliqueStereographic70(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                double falseEasting, double falseNorthing, double semiMajorAxis,

@@ -13,7 +13,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs. The latitude
 // iterations stop at 1e-12 rad or after 100 steps; non-convergence or a result that is not finite
 // fails with NaN in all three outputs.
-class PELMORLIB_API PelmorPolarStereographicVariantA : public PelmorNaturalOrigin {
+class PelmorPolarStereographicVariantA : public PelmorNaturalOrigin {
  public:
   PelmorPolarStereographicVariantA(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                    double falseEasting, double falseNorthing, double semiMajorAxis,

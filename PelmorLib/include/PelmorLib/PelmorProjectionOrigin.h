@@ -9,7 +9,7 @@ namespace SpacialReferencing {
 // The construction parameters of the projections defined by their natural origin: latitude,
 // longitude, scale factor, false easting and false northing of the origin, then the ellipsoid
 // (semi-major axis, flattening, prime meridian). A class keeps them as they were given.
-class PELMORLIB_API PelmorNaturalOrigin : public PelmorBase {
+class PelmorNaturalOrigin : public PelmorBase {
  public:
   static constexpr std::size_t kParameterCount = 8;
 
@@ -23,7 +23,7 @@ class PELMORLIB_API PelmorNaturalOrigin : public PelmorBase {
 };
 
 // The same without a scale factor, for the projections that have none.
-class PELMORLIB_API PelmorUnscaledOrigin : public PelmorBase {
+class PelmorUnscaledOrigin : public PelmorBase {
  public:
   static constexpr std::size_t kParameterCount = 7;
 

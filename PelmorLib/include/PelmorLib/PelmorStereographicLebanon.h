@@ -15,7 +15,7 @@ namespace SpacialReferencing {
 // A NaN or infinite first or second input fails with the inputs in the outputs; an inverse that
 // does not reach the residual within 100 steps, or a result that is not finite, fails with NaN
 // in all three outputs.
-class PELMORLIB_API PelmorStereographicLebanon : public PelmorNaturalOrigin {
+class PelmorStereographicLebanon : public PelmorNaturalOrigin {
  public:
   PelmorStereographicLebanon(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                              double falseEasting, double falseNorthing, double semiMajorAxis,

@@ -14,7 +14,7 @@ namespace SpacialReferencing {
 // A NaN first or second input fails with the inputs in the outputs; so does a result with an
 // infinity; NaN results are returned with success. The inverse latitude iteration stops at 2e-11
 // rad or after 100 steps with the latitude reached.
-class PELMORLIB_API PelmorStereographicNetherlands : public PelmorNaturalOrigin {
+class PelmorStereographicNetherlands : public PelmorNaturalOrigin {
  public:
   PelmorStereographicNetherlands(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                  double falseEasting, double falseNorthing, double semiMajorAxis,

@@ -15,7 +15,7 @@ namespace SpacialReferencing {
 //
 // A scale factor not above 0 (also the object made by create) and a NaN first or second input
 // fail with the inputs in the outputs.
-class PELMORLIB_API PelmorTransverseMercator : public PelmorNaturalOrigin {
+class PelmorTransverseMercator : public PelmorNaturalOrigin {
  public:
   PelmorTransverseMercator(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                            double falseEasting, double falseNorthing, double semiMajorAxis, double flattening,

@@ -15,7 +15,7 @@ namespace SpacialReferencing {
 // the 32-bit zone numbers fails.
 //
 // Failures as PelmorTransverseMercator.
-class PELMORLIB_API PelmorTransverseMercatorMultiZonal : public PelmorBase {
+class PelmorTransverseMercatorMultiZonal : public PelmorBase {
  public:
   PelmorTransverseMercatorMultiZonal(double latitudeOfOrigin, double firstCentralMeridian,
                                      double centralMeridianStep, double scaleFactor, double firstFalseEasting,

@@ -9,7 +9,7 @@ namespace SpacialReferencing {
 // origin, as the Lo zones publish them. forward: (latitude, longitude, h) -> (southing, westing, h) with
 // southing = FN - (northing - FN) and westing = FE - (easting - FE) of the plain class; inverse
 // the reverse. Failures are those of the plain class.
-class PELMORLIB_API PelmorTransverseMercatorSouthOrientated : public PelmorTransverseMercator {
+class PelmorTransverseMercatorSouthOrientated : public PelmorTransverseMercator {
  public:
   PelmorTransverseMercatorSouthOrientated(double latitudeOfOrigin, double longitudeOfOrigin, double scaleFactor,
                                           double falseWesting, double falseSouthing, double semiMajorAxis,
