@@ -249,8 +249,7 @@ class GeneratedCatalogue : public ::testing::Test {
               proj_trans(projection(source).get(), PJ_FWD, proj_coord(longitude, latitude, 0, 0));
           std::tie(x1, x2) = source.grid(projected);
         }
-        const std::optional<PJ_COORD> expected =
-            reference(source, target, shift, latitude, longitude);
+        const std::optional<PJ_COORD> expected = reference(source, target, shift, latitude, longitude);
         ASSERT_TRUE(expected.has_value());
         double y1, y2, y3;
         ASSERT_TRUE(transformation->forward(x1, x2, 0.0, y1, y2, y3));

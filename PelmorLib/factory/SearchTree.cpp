@@ -19,8 +19,8 @@ TransformationChainNode* addChildNode(
   if (parent == nullptr) {
     // A new root, the caller's; none when it cannot be made.
     try {
-      auto root = std::make_unique<TransformationChainNode>(fromSystem, fromVerticalSystem, toSystem,
-                                                            toVerticalSystem, geoidFallbackScript, script, name);
+      auto root = std::make_unique<TransformationChainNode>(
+          fromSystem, fromVerticalSystem, toSystem, toVerticalSystem, geoidFallbackScript, script, name);
       root->geoidSystem = geoidSystem;
       root->forward = forward;
       return root.release();

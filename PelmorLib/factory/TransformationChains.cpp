@@ -109,7 +109,8 @@ std::vector<TransformationChainNode> ChainWriter::findConnections(const Transfor
   std::vector<TransformationChainNode> connections;
   const auto connectRow = [&](const TransformationRecord& row, bool forward) {
     connections.emplace_back(source.toSystem, source.toVerticalSystem, target.toSystem,
-                             target.toVerticalSystem, std::string(), writer_.writeTransformationElement(row, forward),
+                             target.toVerticalSystem, std::string(),
+                             writer_.writeTransformationElement(row, forward),
                              writer_.localizedName(row.TransformationID, language));
   };
   const CoordinateSystemRecord& a = source.toSystem;

@@ -58,8 +58,8 @@ std::string writeListHeader(PelmorFactoryExtension* holder, const Transformation
 }
 
 // False when a root cannot be made: then there is no list at all.
-bool findEntries(PelmorFactoryExtension& holder, const TransformationRequest& r, std::vector<std::string>& entries,
-                 bool& selected) {
+bool findEntries(PelmorFactoryExtension& holder, const TransformationRequest& r,
+                 std::vector<std::string>& entries, bool& selected) {
   const CoordinateSystemRecord s = holder.findCoordinateSystem(r.sourceSystemId, r.sourceSystemZn);
   const CoordinateSystemRecord sv =
       holder.findCoordinateSystem(r.sourceVerticalSystemId, r.sourceVerticalSystemZn);

@@ -154,7 +154,8 @@ TEST_F(Romanian, GridHeadersAreCheckedAndNodesReadWithinTheFile) {
   EXPECT_EQ(missing.interpolate(), -1);
   // The number of rows is not needed: a patch reaches a row the file holds beyond the header's
   // extent ((y1 - y0) / dy = 9.4 gives ten rows; the file holds eleven).
-  write("short.bin", romanianGrid(0, 10, 0, 9.4, 1, 1, 11, 11, 1, [](int c, int r, int) { return c + 2.0 * r; }));
+  write("short.bin",
+        romanianGrid(0, 10, 0, 9.4, 1, 1, 11, 11, 1, [](int c, int r, int) { return c + 2.0 * r; }));
   const auto shortGrid = open("short.bin", 1);
   ASSERT_NE(shortGrid, nullptr);
   EXPECT_NEAR(at(*shortGrid, 5.5, 8.3, status), 5.5 + 2 * 8.3, 1e-9);

@@ -382,7 +382,8 @@ TEST(StatePlane, OnlyTheAleutianSideOfTheAntimeridianIsTakenTheShortWay) {
   const PelmorStdSpc27 oblique27("AK_1", 0, 0, 0);
   const PelmorStdSpc83 oblique83("AK_1", kGrs80A, kGrs80F, 0);
   double n1, e1, n2, e2, h;
-  for (const PelmorBase* zone : {static_cast<const PelmorBase*>(&oblique27), static_cast<const PelmorBase*>(&oblique83)}) {
+  for (const PelmorBase* zone :
+       {static_cast<const PelmorBase*>(&oblique27), static_cast<const PelmorBase*>(&oblique83)}) {
     ASSERT_TRUE(zone->forward(57.5 * kDeg, -134.5 * kDeg, 0, n1, e1, h));
     ASSERT_TRUE(zone->forward(57.5 * kDeg, (360 - 134.5) * kDeg, 0, n2, e2, h));
     EXPECT_GT(std::hypot(n1 - n2, e1 - e2), 1.0);

@@ -147,8 +147,8 @@ TEST(TransformationList, TheSearchEndsOnlyWhereNoNewEndPairIsLeft) {
   // A node made without a parent is a root of its own, the caller's.
   const SpacialReferencing::CrsAdapters::CoordinateSystemRecord none;
   const std::unique_ptr<SpacialReferencing::Scripts::TransformationChainNode> root(
-      SpacialReferencing::Scripts::addChildNode(nullptr, false, none, none, holder.findCoordinateSystem("LOC_A", ""),
-                                                none, none, "", "", ""));
+      SpacialReferencing::Scripts::addChildNode(
+          nullptr, false, none, none, holder.findCoordinateSystem("LOC_A", ""), none, none, "", "", ""));
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->toSystem.CoordinateSystemID, "LOC_A");
   EXPECT_FALSE(root->forward);
