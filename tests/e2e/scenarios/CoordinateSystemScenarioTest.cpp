@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -204,6 +205,58 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
 
 // On the domain model a map made with the selected favourite keeps it as its own system after the
 // next map is made: leaving the map no longer writes its first system back into its row.
+// Every string of a {"Values": [...]} document, in order (names without escapes but "\/").
+std::vector<std::string> AllValues(const std::string& json) {
+  std::vector<std::string> values;
+  const std::size_t open = json.find('[');
+  for (std::size_t at = open == std::string::npos ? open : json.find('"', open); at != std::string::npos;
+       at = json.find('"', at + 1)) {
+    const std::size_t end = json.find('"', at + 1);
+    if (end == std::string::npos) break;
+    std::string value = json.substr(at + 1, end - at - 1);
+    for (std::size_t slash; (slash = value.find("\\/")) != std::string::npos;) value.erase(slash, 1);
+    values.push_back(value);
+    at = end;
+  }
+  return values;
+}
+
+// ED50 / UTM zone 31N from the catalogue's European group: its transformation list offers each
+// stored ED50 shift once, behind the zone's projection, and no entry that chooses among them.
+TEST_F(CoordinateSystemScenario, AnEd50ZoneListsEachOfItsShiftsOnce) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(Run("SwitchToScreen(Favorites)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kFavorites);
+  ASSERT_TRUE(session_->Tap("Add").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kCoordinateSystem);
+  for (const char* group : {"GRP_EUROPE"}) {
+    if (session_->CurrentScreenId() == kSelection) break;
+    ASSERT_TRUE(session_->Tap(group).Ok()) << group << " on 61:\n" << Run("GetControlsIds()").text;
+  }
+  ASSERT_EQ(session_->CurrentScreenId(), kSelection);
+  ASSERT_NE(ScreenProperty("Css").find("CSP_EPSG_23031_"), std::string::npos) << "no ED50 / UTM zone 31N";
+  ASSERT_TRUE(Run("ExecuteControlMethod(\"" + session_->CurrentScreenObject() +
+                  "\", \"ClickAtCs\", \"CSP_EPSG_23031_\")")
+                  .Ok());
+  ASSERT_TRUE(Run("?").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kCompound);
+  ASSERT_TRUE(session_->Tap("Transformation").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
+  std::vector<std::string> names;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (names.empty() && std::chrono::steady_clock::now() < deadline)
+    names = AllValues(ScreenProperty("Transformations"));
+  ASSERT_FALSE(names.empty()) << "the tool listed no transformation";
+  session_->Shot("415-e2e-ed50");
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.find("or by area of use"), std::string::npos) << name;
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "ED50 to WGS 84 (1) / UTM zone 31N"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "ED50 to WGS 84 (28) / UTM zone 31N"), names.end());
+}
+
 TEST_F(CoordinateSystemScenario, OnTheDomainModelAMapKeepsItsSystemWhenTheNextMapIsMade) {
   E2e::SessionOptions options;
   options.commonSettings = {"Stng/Common/UormSelector/IsOldUormUsed=off"};
