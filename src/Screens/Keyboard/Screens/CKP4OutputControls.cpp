@@ -1,6 +1,6 @@
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"
 
-#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Base/StyleValues.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -21,9 +21,10 @@ CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float 
                                              const StylesGen::IControlTemplates& templates,
                                              const StylesGen::StyleGroup* labelTemplate, ObjectHandle_t id)
     : CKP4BGContainer(parent, width, height, templates, nullptr, id) {
-  auto* probe = new CKP4LabelControl(this, 0, 0, templates, labelTemplate, 0);
-  font_ = probe->GetStoredTextStyle().GetFont();
-  probe->SetInvisible(true);
+  // The fragments' base font is the label template's, read from the style: the control holds no
+  // label of its own.
+  const StylesGen::ILabel label = labelTemplate ? StylesGen::ILabel(*labelTemplate) : templates.GetDefault_Label();
+  font_ = TextStyleValues::FromStyle(label.GetItemHeading()).GetFont();
   SetFocussable(false);
   SetClickThrough(true);
   RestartCursor();

@@ -289,6 +289,7 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     // The screen's builder made the output: one of the screen's kit ids, the kind the view asks for.
     const CKP4BaseOutputControl* output = Keyboard()->GetOutputControl();
     EXPECT_NE(output->GetID(), 0);
+    EXPECT_EQ(output->GetNumberOfChildren(), 0u) << "the output holds no controls of its own";
     // A note's text starts at the screen's left edge.
     if (kind == Settings::kMultilineTextView) {
       EXPECT_EQ(output->GetRelXPos(), 0.0f);
