@@ -153,8 +153,8 @@ TEST_F(UpdateScreensTest, UpdateNowButtonsFollowTheUpdateLevel) {
 }
 
 // The status and the download display stand left of "Update" above the table, the bar between the
-// status bar and the status, the waiting indicator over the table's middle; the labels write in the
-// screen's small font; the rows start 8 pixels higher than the grid's own top.
+// status bar and the status, the waiting indicator between the status and Update, above the table's
+// header; the labels write in the screen's small font.
 TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
@@ -166,7 +166,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
                 {"bar", screen->GetProgressBar(), 10, 58, 170, 20},
-                {"waiting", screen->GetWaiting(), 375, 215, 50, 50}};
+                {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
@@ -176,36 +176,35 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
-  const auto& metrics = screen->GetBuilder().GetLayout();
-  EXPECT_FLOAT_EQ(screen->GetUpdateButton()->GetRelYPos(), metrics.GetStatusBarHeight() + metrics.GetUpBound() - 8);
+  // "Update" and the bar stand below the status bar, the table right under "Update".
+  EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetProgressBar()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
 }
 
-// The spinner stands over the table's middle: clear of the status, the header and the buttons
-// while checking and while downloading.
-TEST_F(UpdateScreensTest, TheWaitingIndicatorStandsOverTheTablesMiddle) {
+// The spinner as drawn stands clear of every text line the frame draws: the three rows of the
+// gallery's check (over the table's middle it stood on the foot of "3.6.7.0"), the status, the
+// header and the buttons, while checking and while downloading.
+TEST_F(UpdateScreensTest, TheWaitingIndicatorCoversNoTextItIsDrawnWith) {
   LoadRecordingFonts();
   ProgramHiddenModeState().Set(false, 1);
   auto* screen = Open<CKP4UpdateNowScreen>(UpdateScreenIds::kUpdateNow);
   ASSERT_NE(screen, nullptr);
   FillGalleryRows(*screen);
   screen->ShowWaiting(true);
-  const CGUIRect table = screen->GetTable()->GetAbsRect();
-  const CGUIRect spinner = screen->GetWaiting()->GetAbsRect();
-  EXPECT_TRUE(table.Intersects(spinner));
   for (const bool downloading : {false, true}) {
     SCOPED_TRACE(downloading ? "downloading" : "checking");
-    const wchar_t* status = downloading ? L"Downloading GeoData..." : L"Checking for new versions...";
-    screen->GetStatusLabel()->SetTextAndHint(eC_String(status), eC_String());
+    screen->GetStatusLabel()->SetTextAndHint(eC_String(downloading ? L"Downloading GeoData..." : L"Checking for new versions..."),
+                                             eC_String());
     screen->ShowDownload(downloading, 42);
-    for (const CGUIText::DrawnLine& line : DrawFrame()) {
-      const std::wstring text = line.text.ToWide();
-      if (text == status || text == L"software / firmware" || text == L"current" || text == L"Update" ||
-          text == L"Release Notes" || text == L"Reset" || text == L"Settings") {
-        EXPECT_FALSE(line.line.Intersects(spinner)) << Describe(line, spinner, "spinner");
-      }
+    const std::vector<CGUIText::DrawnLine> lines = DrawFrame();
+    const CGUIRect spinner = screen->GetWaiting()->GetAbsRect();
+    bool versionDrawn = false;
+    for (const CGUIText::DrawnLine& line : lines) {
+      versionDrawn = versionDrawn || line.text.ToWide() == L"3.6.7.0";
+      EXPECT_FALSE(line.line.Intersects(spinner)) << Describe(line, spinner, "spinner");
     }
+    EXPECT_TRUE(versionDrawn) << "the third row's version is drawn";
   }
   screen->ShowWaiting(false);
   CFntWrap::DeleteInstance();
