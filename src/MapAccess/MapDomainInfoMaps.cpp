@@ -76,7 +76,7 @@ bool ReadShapeFromRepo(const MapDomainInfo::Repository& repository, const boost:
                        boost::shared_ptr<MS::Shape>* out, bool withCoords, bool withComponents,
                        bool withCodeAttributes) {
   if (!repository) return false;
-  *out = repository->ReadShape(id, false);
+  *out = repository->ReadShape(id);
   if (!*out) return false;
   if (withCoords) (*out)->Coordinates = repository->ReadShapeCoordinates(id);
   if (withComponents) (*out)->Components = repository->ReadShapeComponents(id);

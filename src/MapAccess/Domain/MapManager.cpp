@@ -63,7 +63,7 @@ bool MapManager::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<Re
   return out != nullptr && repository_->ReadResource(id, *out);
 }
 
-bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<bool>(repository_->ReadShape(id, false)); }
+bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<bool>(repository_->ReadShape(id)); }
 
 bool MapManager::ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out) {
   if (out == nullptr || !HoldsShape(id)) return false;

@@ -246,7 +246,7 @@ bool MapManagerController::ReadParentShapeIDs(const boost::uuids::uuid& id, std:
 boost::shared_ptr<MapStructure::Shape> MapManagerController::ReadShape(const boost::uuids::uuid& id, ManagerPtr* holder) {
   boost::shared_ptr<MapStructure::Shape> found;
   RunOnAnyMap([&](const ManagerPtr& m) {
-    found = m->Repository()->ReadShape(id, false);
+    found = m->Repository()->ReadShape(id);
     if (found && holder != nullptr) *holder = m;
     return static_cast<bool>(found);
   });

@@ -94,9 +94,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   std::int64_t ReadMaxObjNum();
   // The set's highest member number; -1 for a set without members.
   std::int64_t ReadHighestMemberNumber(const boost::uuids::uuid& setId);
-  // The GeometryObjects row with its lists empty; `withLists` also reads its coordinates,
-  // components and code attributes.
-  ShapePtr ReadShape(const boost::uuids::uuid& id, bool withLists = false);
+  // The GeometryObjects row with its lists empty (`ReadShapeCoordinates`, `ReadShapeComponents`
+  // and `ReadShapeCodeAttributes` read them); empty when no shape has the ID.
+  ShapePtr ReadShape(const boost::uuids::uuid& id);
   // The layer of the shape into `layer`; false, `layer` untouched, when no shape has the ID.
   bool ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids::uuid* layer);
   // Order code 1 by name, 2 by creation time, otherwise as stored.

@@ -91,24 +91,18 @@ std::int64_t MapDBRepo::ReadHighestMemberNumber(const boost::uuids::uuid& setId)
   return highest;
 }
 
-MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id, bool withLists) {
+MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   if (prepared == nullptr) return ShapePtr();
+  // ID is the table's key: one row at most.
   auto shapes = prepared->shape.Read(id);
-  if (shapes.empty()) return ShapePtr();
-  ShapePtr shape = shapes.back();
-  if (withLists) {
-    shape->Coordinates = ReadShapeCoordinates(id);
-    shape->Components = ReadShapeComponents(id);
-    shape->CodeAttributes = ReadShapeCodeAttributes(id);
-  }
-  return shape;
+  return shapes.empty() ? ShapePtr() : shapes.back();
 }
 
 bool MapDBRepo::ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids::uuid* layer) {
   if (layer == nullptr) return false;
-  ShapePtr shape = ReadShape(shapeId, false);
+  ShapePtr shape = ReadShape(shapeId);
   if (!shape) return false;
   *layer = shape->GetLayer();
   return true;
@@ -327,7 +321,7 @@ bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
   uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!scope.Begun() || !db) return false;
-  ShapePtr shape = ReadShape(id, false);
+  ShapePtr shape = ReadShape(id);
   if (!shape) return false;
   std::vector<boost::shared_ptr<MapStructure::Resource>> resources;
   if (!ReadResourcesOfObject(id, resources)) return false;
@@ -342,7 +336,7 @@ bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   // Without a row there is no key to delete by: an unknown shape is not reported as deleted.
-  ShapePtr shape = ReadShape(id, false);
+  ShapePtr shape = ReadShape(id);
   if (!shape) return false;
   // Coordinates, links and attributes follow the shape through the file's cascades.
   ForgetMembers();

@@ -173,7 +173,7 @@ void ThroughRepository(benchmark::State& state) {
     }
     std::size_t coords = 0;
     for (const auto& member : repo.ReadShapeComponents(line)) {
-      auto shape = repo.ReadShape(member->GetObjID(), false);
+      auto shape = repo.ReadShape(member->GetObjID());
       if (shape) coords += repo.ReadShapeCoordinates(shape->GetID()).size();
     }
     if (coords != static_cast<std::size_t>(points)) state.SkipWithError("points lost");

@@ -33,6 +33,17 @@ std::string ParamText(MapDBRepo& repo, const std::string& name) {
   return value;
 }
 
+// A shape with its three lists, as the map access reads one.
+MapDBRepo::ShapePtr ReadWithLists(MapDBRepo& repo, const boost::uuids::uuid& id) {
+  MapDBRepo::ShapePtr shape = repo.ReadShape(id);
+  if (shape) {
+    shape->Coordinates = repo.ReadShapeCoordinates(id);
+    shape->Components = repo.ReadShapeComponents(id);
+    shape->CodeAttributes = repo.ReadShapeCodeAttributes(id);
+  }
+  return shape;
+}
+
 boost::uuids::uuid RandomId() {
   static boost::uuids::random_generator generate;
   return generate();
@@ -103,7 +114,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   ASSERT_TRUE(row);
   EXPECT_EQ("L", row->GetName());
   EXPECT_TRUE(row->Coordinates.empty() && row->Components.empty() && row->CodeAttributes.empty());
-  auto line = repo.ReadShape(lineId.ToUuid(), true);
+  auto line = ReadWithLists(repo, lineId.ToUuid());
   ASSERT_TRUE(line);
   EXPECT_EQ("L", line->GetName());
   ASSERT_EQ(2u, line->Components.size());
@@ -111,7 +122,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   EXPECT_EQ(points[1].ToUuid(), line->Components[1]->GetObjID());
   EXPECT_EQ(1, repo.ReadHighestMemberNumber(lineId.ToUuid()));
 
-  auto point = repo.ReadShape(points[0].ToUuid(), true);
+  auto point = ReadWithLists(repo, points[0].ToUuid());
   ASSERT_TRUE(point);
   EXPECT_EQ(1, point->GetPicturesCount());
   ASSERT_EQ(1u, point->Coordinates.size());
@@ -194,7 +205,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     // Stored as UTF-8, read back unchanged.
     const std::string owner = "FROM GeomObjectInfo WHERE ObjID = " + MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(point.GetID()));
     EXPECT_EQ("48c3b6686500", Look().Text("SELECT lower(hex(Name)) || '00' " + owner));
-    auto reread = repo.ReadShape(point.GetID(), true);
+    auto reread = ReadWithLists(repo, point.GetID());
     ASSERT_TRUE(reread);
     ASSERT_EQ(1u, reread->CodeAttributes.size());
     EXPECT_EQ(attribute->GetName(), reread->CodeAttributes[0]->GetName());
@@ -303,13 +314,13 @@ TEST_F(SharedMap, AFailingPartLeavesNothingHalfWritten) {
 
 TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
   MapDBRepo repo(Folder());
-  auto line = repo.ReadShape(lineId.ToUuid(), true);
+  auto line = ReadWithLists(repo, lineId.ToUuid());
   ASSERT_TRUE(line);
   std::reverse(line->Components.begin(), line->Components.end());
   for (std::size_t i = 0; i < line->Components.size(); ++i) line->Components[i]->SetObjNum(static_cast<std::int64_t>(i));
   line->SetName("L2");
   ASSERT_TRUE(repo.ChangeShape(*line, false, true, false));
-  auto again = repo.ReadShape(lineId.ToUuid(), true);
+  auto again = ReadWithLists(repo, lineId.ToUuid());
   EXPECT_EQ("L2", again->GetName());
   ASSERT_EQ(2u, again->Components.size());
   EXPECT_EQ(points[1].ToUuid(), again->Components[0]->GetObjID());
@@ -476,7 +487,7 @@ TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
   MapDBRepo repo(Folder());
   EXPECT_FALSE(repo.GetConnection());
   EXPECT_EQ(MapsDb::Result::VersionNewer, repo.LastOpenResult());
-  EXPECT_FALSE(repo.ReadShape(points[0].ToUuid(), true));
+  EXPECT_FALSE(ReadWithLists(repo, points[0].ToUuid()));
   Shape shape;
   EXPECT_FALSE(repo.AddShape(shape));
   MapDomainModel::ShapesFilterCriteria criteria;
