@@ -36,13 +36,9 @@ bool WQModuleManager::Close(std::chrono::milliseconds wait) {
     std::lock_guard<std::mutex> guard(stateLock_);
     closed_ = true;
   }
-  bool stopped = true;
-  // The slot's lock is not held while waiting: a getter on a worker of the update manager must
-  // not block its own shutdown. Being closed, the manager creates nothing in the meantime.
-  UpdateManager* running = updateManager_.Peek();
-  if (running && factories_.stopUpdateManager) stopped = factories_.stopUpdateManager(*running, wait);
-  // Releasing the only reference destroys the update manager with its queue and transfer.
-  std::shared_ptr<UpdateManager> updateManager = updateManager_.Take();
-  updateManager.reset();
-  return stopped;
+  // Being closed, the manager creates nothing more; releasing the only reference destroys the
+  // update manager with its queue and transfer.
+  return updateManager_.CloseWith([this, wait](UpdateManager& running) {
+    return factories_.stopUpdateManager ? factories_.stopUpdateManager(running, wait) : true;
+  });
 }

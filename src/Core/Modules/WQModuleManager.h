@@ -43,13 +43,14 @@ class ModuleSlot {
     }
     return module_.get();
   }
-  T* Peek() {
+  // Stops the module and releases it, both under the slot's lock: a getter meanwhile waits for
+  // the close to end. The result is the stop's (true without a module).
+  template <class Stop>
+  bool CloseWith(Stop stop) {
     std::lock_guard<std::mutex> guard(lock_);
-    return module_.get();
-  }
-  std::shared_ptr<T> Take() {
-    std::lock_guard<std::mutex> guard(lock_);
-    return std::move(module_);
+    const bool stopped = module_ ? stop(*module_) : true;
+    module_.reset();
+    return stopped;
   }
 
  private:

@@ -1,6 +1,7 @@
 // The module classes of the service side are stood in for by small classes of the same names.
 
 #include <atomic>
+#include <future>
 #include <new>
 #include <thread>
 
@@ -139,6 +140,38 @@ TEST(ModuleManager, CloseStopsTheUpdateManagerAndCreatesNothingMore) {
   EXPECT_EQ(log.Text().find(L"did not stop in time"), std::wstring::npos) << "the close writes no line of its own";
   EXPECT_TRUE(busy.IsClosed());
   EXPECT_EQ(busy.GetUpdateManager(), nullptr);
+}
+
+// The close stops and releases the update manager under its slot's lock: a getter called
+// meanwhile returns only once the close is over, and then gives nothing.
+TEST(ModuleManager, AGetterDuringTheCloseWaitsForItsEnd) {
+  WQModuleManager::Factories factories = AllFactories();
+  std::promise<void> stopping;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> stopEnded{false};
+  factories.stopUpdateManager = [&](UpdateManager&, std::chrono::milliseconds) {
+    stopping.set_value();
+    released.wait();
+    stopEnded = true;
+    return true;
+  };
+  WQModuleManager modules(factories);
+  ASSERT_NE(modules.GetUpdateManager(), nullptr);
+  std::thread closer([&modules] { EXPECT_TRUE(modules.Close()); });
+  stopping.get_future().wait();
+  std::promise<bool> gotten;
+  std::thread getter([&] {
+    const bool none = modules.GetUpdateManager() == nullptr;
+    gotten.set_value(none && stopEnded.load());
+  });
+  std::future<bool> result = gotten.get_future();
+  // The getter must not come back while the stop still runs; give it the time to show that.
+  EXPECT_EQ(result.wait_for(std::chrono::seconds(2)), std::future_status::timeout);
+  release.set_value();
+  EXPECT_TRUE(result.get()) << "the getter came back before the close ended";
+  getter.join();
+  closer.join();
 }
 
 class Recorder : public CSynchModuleEventListener {
