@@ -102,6 +102,7 @@ class UpdateObjects {
       if (devices) devices->GetSystemState().SetStorageCardPresent(present);
       return present;
     };
+    env.storageDevicePresent = [] { return Util::IsStorageDevicePresent(); };
     env.readFreeBytes = [](const std::wstring& folder, std::uint64_t& bytes) {
       DiskSpaceInfo info;
       if (!DiskSpaceInfo::Read(info, folder) || info.freeBytes < 0) return false;

@@ -37,7 +37,12 @@ struct SoftwareManagerEnvironment {
   std::function<void(int module, bool on)> switchComBoardModule;
   // The system state's receiver state (2: connected and working).
   std::function<int()> receiverState;
+  // The system state's look for a storage card, which the state keeps (the software manager's
+  // own space check reads it).
   std::function<bool()> storageCardPresent;
+  // Util::IsStorageDevicePresent, a look that keeps nothing (the update strategies' space check);
+  // unset, the strategies take storageCardPresent.
+  std::function<bool()> storageDevicePresent;
   // Bytes free to the caller on the folder's volume; false when the reading failed.
   std::function<bool(const std::wstring& folder, std::uint64_t& freeBytes)> readFreeBytes;
   // Util::GetDataDirectory, the storage card's folder, Util::GetProgramDirectory when unset.

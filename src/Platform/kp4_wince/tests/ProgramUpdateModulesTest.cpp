@@ -223,6 +223,12 @@ TEST_F(ProgramUpdateModulesTest, TheCardCheckOfTheSoftwareManagerIsKeptInTheSyst
     EXPECT_EQ(present(), card);
     EXPECT_EQ(devices.GetSystemState().IsStorageCardPresent(), card);
   }
+  // The update strategies' space check looks for the card without touching the system state.
+  const auto& look = software->GetEnvironment().storageDevicePresent;
+  ASSERT_TRUE(look);
+  Util::SetStorageDeviceListSource([] { return std::vector<std::wstring>{L"DSK1:"}; });
+  EXPECT_TRUE(look());
+  EXPECT_FALSE(devices.GetSystemState().IsStorageCardPresent()) << "the state keeps the software manager's last look";
   Util::SetStorageDeviceListSource({});
   EXPECT_TRUE(modules.Close(10s));
 }
