@@ -122,16 +122,15 @@ void HelpDeskMessage::ReadAll(std::vector<NSHelpDeskServiceClasses::CMessage>& m
 }
 
 int HelpDeskMessage::DeleteAll() {
-  if (!IsConnected()) return -1;
-  Query query(*database);
-  // One transaction: a table emptied without its counter reset would hand out ids that carry on.
-  // The whole counter table starts again with the message table's row alone.
-  if (!query.execute(L"begin immediate")) return -1;
-  const bool done = query.execute(L"delete from HelpDeskMessage") &&
-                    query.execute(L"delete from sqlite_sequence") &&
-                    query.execute(L"insert into sqlite_sequence(name, seq) values('HelpDeskMessage', 0)");
-  query.execute(done ? L"commit" : L"rollback");
-  return done ? 0 : -1;
+  // Each statement is prepared and stepped once through the list loader and yields no rows; with
+  // no connection the loader does nothing.
+  if (!IsConnected()) return 0;
+  List ignored;
+  for (const char* statement : {"delete from HelpDeskMessage;", "DELETE FROM sqlite_sequence;",
+                                "INSERT INTO \"sqlite_sequence\" VALUES('HelpDeskMessage',0);"}) {
+    LoadList(ignored, database, Util::Utf8ToWide(statement));
+  }
+  return 0;
 }
 
 }  // namespace WQDomHelpDesk

@@ -32,7 +32,7 @@ class HelpDeskMessage : public CTemplRecord<HelpDeskDB::HelpDeskMessage>,
   int CountUnreadOther(int& count);
   // Appends every stored message behind those already in the list.
   void ReadAll(std::vector<NSHelpDeskServiceClasses::CMessage>& messages);
-  // 0 when the table was emptied and its id counter reset, -1 otherwise.
+  // Empties the table and resets its id counter; always 0.
   int DeleteAll();
 
   void FillRow(HelpDeskDB::HelpDeskMessage* row) override;

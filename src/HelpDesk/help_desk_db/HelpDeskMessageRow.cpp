@@ -86,13 +86,11 @@ std::int64_t HelpDeskMessage::Insert(Database* db) {
   ID = 0;
   if (db == nullptr) return 0;
   Query query(*db);
-  // The row id is taken only from this statement's own success: after a failed insert the
-  // connection's last row id still names an earlier row.
-  if (!query.execute(L"insert into HelpDeskMessage(ConversationID,MessageID,CreateTs,Type,Text,IsRead,UserID,"
-                     L"UserFirstName,UserLastName) values(?,?,?,?,?,?,?,?,?)",
-                     Texts())) {
-    return 0;
-  }
+  query.execute(L"insert into HelpDeskMessage(ConversationID,MessageID,CreateTs,Type,Text,IsRead,UserID,"
+                L"UserFirstName,UserLastName) values(?,?,?,?,?,?,?,?,?)",
+                Texts());
+  // The statement's own outcome is not looked at: the connection's last row id is the answer,
+  // 0 on a connection that has inserted nothing.
   const std::int64_t rowId = query.GetLastInsertRowId();
   ID = static_cast<std::int32_t>(rowId);
   return rowId;
@@ -100,7 +98,7 @@ std::int64_t HelpDeskMessage::Insert(Database* db) {
 
 std::int64_t HelpDeskMessage::Insert() {
   const std::int64_t rowId = Insert(database);
-  if (rowId != 0) isNew = false;
+  isNew = false;
   return rowId;
 }
 
@@ -141,8 +139,8 @@ std::wstring HelpDeskMessage::XmlBody() const {
 std::wstring HelpDeskMessage::ToXml() const { return L"<HelpDeskMessage>" + XmlBody(); }
 
 std::wstring HelpDeskMessage::ToXml(const std::wstring& name, const std::wstring& value) const {
-  // The attribute value is escaped as well: it may come from a caller's text.
-  return L"<HelpDeskMessage " + name + L"=\"" + Database::EscapeXml(value) + L"\">" + XmlBody();
+  // The attribute goes in as the caller wrote it; only the element texts are escaped.
+  return L"<HelpDeskMessage " + name + L"=\"" + value + L"\">" + XmlBody();
 }
 
 }  // namespace HelpDeskDB

@@ -29,7 +29,8 @@ class HelpDeskMessage : public HelpDeskMessageTexts {
   void Select(const std::wstring& sql, const SqlParams& params = SqlParams());
   void FillFromQuery(Query& query, int offset);
 
-  // The new row id, or 0 when the statement failed (ID is then 0 too).
+  // The connection's last row id after the statement, whether or not it stored the row (0 when
+  // the connection never inserted); ID takes it. Insert() also marks the row as no longer new.
   std::int64_t Insert();
   std::int64_t Insert(Database* db);
   // True when the statement ran.

@@ -1,7 +1,8 @@
 #pragma once
 // The record framework the help-desk message record is built on: IRecord (row id, insert, load,
 // update, delete; 0 success, -1 failure) and CTemplRecord<T>, which implements it over a row
-// class T of the hand-written SQL layer.
+// class T of the hand-written SQL layer. Only a missing connection or row id is a failure here:
+// update and delete answer 0 whatever their statement did.
 
 #include "SqliteWrapper/Database.h"
 
@@ -50,7 +51,9 @@ class CTemplRecord : public virtual IRecord {
     T row(database);
     FillRow(&row);
     row.ID = static_cast<std::int32_t>(GetId());
-    return row.Update() ? 0 : -1;
+    // As with every statement of the row class, its outcome is not examined.
+    row.Update();
+    return 0;
   }
 
   int Delete() override {
@@ -58,9 +61,9 @@ class CTemplRecord : public virtual IRecord {
     T row(database);
     row.ID = static_cast<std::int32_t>(GetId());
     row.isNew = false;
-    const bool erased = row.Erase();
-    if (erased) SetId(0);
-    return erased ? 0 : -1;
+    row.Erase();
+    SetId(0);
+    return 0;
   }
 
   virtual void FillRow(T* row) = 0;

@@ -216,18 +216,61 @@ TEST_F(MessageStore, NotConnectedRecordDoesNothing) {
   EXPECT_EQ(0, record.Store());
   EXPECT_EQ(-1, record.Insert());
   EXPECT_EQ(-1, record.Load(1));
-  EXPECT_EQ(-1, record.DeleteAll());
+  EXPECT_EQ(0, record.DeleteAll());
   record.CountUnreadAll(count);
   EXPECT_EQ(0, count);
 }
 
-TEST_F(MessageStore, FailedInsertReportsFailureNotAnEarlierRowId) {
-  ASSERT_EQ(1, Record(L"m1")->Store());  // this connection's last row id is now 1
-  Rows("create table Hold(x); drop table HelpDeskMessage;"
-       "create table HelpDeskMessage(ID integer primary key autoincrement, Other text not null)");
-  auto record = Record(L"m2");
-  EXPECT_EQ(0, record->Store());
-  EXPECT_EQ(0, record->GetId());
+// A failed insert is not detected by the row class: it answers the connection's last row id,
+// 0 when the connection inserted nothing before, else the earlier row's id.
+TEST_F(MessageStore, FailedInsertAnswersTheConnectionsLastRowId) {
+  for (const bool insertedBefore : {false, true}) {
+    SCOPED_TRACE(insertedBefore);
+    DataFolder ownFolder;
+    HelpDeskDataBase own(ownFolder.Wide(), std::filesystem::path(YQ_TEST_HELPDESK_TEMPLATE).wstring());
+    Database* db = own.GetDatabase();
+    if (insertedBefore) {
+      HelpDeskDB::HelpDeskMessage first(db);
+      first.MessageID = L"m1";
+      ASSERT_EQ(1, first.Insert());
+    }
+    Sql(ownFolder.DbFile(), "drop table HelpDeskMessage;"
+                            "create table HelpDeskMessage(ID integer primary key autoincrement, Other text not null)");
+    HelpDeskDB::HelpDeskMessage row(db);
+    row.MessageID = L"m2";
+    EXPECT_EQ(insertedBefore ? 1 : 0, row.Insert());
+    EXPECT_EQ(insertedBefore ? 1 : 0, row.ID);
+    EXPECT_FALSE(row.isNew);
+    HelpDeskDB::HelpDeskMessage other(db);
+    other.Insert(db);
+    EXPECT_TRUE(other.isNew);  // the form with a database leaves the flag alone
+
+    HelpDeskMessage record;
+    record.SetDatabase(db);
+    record.SetMessageID(L"m3");
+    EXPECT_EQ(insertedBefore ? 1 : 0, record.Store());
+    EXPECT_EQ(insertedBefore ? 1 : 0, record.GetId());
+  }
+}
+
+// Update and delete answer success once the record is connected and has an id, whatever the
+// statement did; the reset of the table answers 0 and runs its three statements one by one.
+TEST_F(MessageStore, UpdateDeleteAndDeleteAllDoNotExamineTheirStatements) {
+  auto stored = Record(L"m1");
+  ASSERT_EQ(1, stored->Store());
+  Rows("create trigger HoldUpdate before update on HelpDeskMessage begin select raise(abort, 'held'); end;"
+       "create trigger HoldDelete before delete on HelpDeskMessage begin select raise(abort, 'held'); end;");
+  stored->SetText(L"changed");
+  EXPECT_EQ(0, stored->Update());
+  EXPECT_EQ(1, stored->Store());
+  EXPECT_EQ(0, stored->Delete());
+  EXPECT_EQ(0, stored->GetId());
+  EXPECT_EQ("hello", Rows("select Text from HelpDeskMessage"));
+
+  Rows("update sqlite_sequence set seq = 7");
+  EXPECT_EQ(0, stored->DeleteAll());
+  EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));  // the delete failed...
+  EXPECT_EQ("HelpDeskMessage=0", Rows("select group_concat(name || '=' || seq) from sqlite_sequence"));  // ...the reset ran
 }
 
 TEST_F(MessageStore, RowSelectRewritesOnlyTheExactPrefix) {
@@ -247,7 +290,10 @@ TEST_F(MessageStore, RowSelectRewritesOnlyTheExactPrefix) {
   fresh.ID = 1;
   EXPECT_FALSE(fresh.Erase());  // not stored: no statement
   EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));
-  const std::wstring xml = upper.ToXml(L"a", L"<");
-  EXPECT_EQ(0u, xml.find(L"<HelpDeskMessage a=\"&lt;\"><ID>1</ID><ConversationID>c1</ConversationID>"));
+  // The attribute is written as given; the element texts are escaped.
+  upper.Text = L"a<b";
+  const std::wstring xml = upper.ToXml(L"a", L"<\"");
+  EXPECT_EQ(0u, xml.find(L"<HelpDeskMessage a=\"<\"\"><ID>1</ID><ConversationID>c1</ConversationID>"));
+  EXPECT_NE(std::wstring::npos, xml.find(L"<Text>a&lt;b</Text>"));
   EXPECT_EQ(xml.size() - 18, xml.rfind(L"</HelpDeskMessage>"));
 }
