@@ -1,6 +1,6 @@
 #include "SoftwareUpdate/Service/SafeExecute.h"
 
-#include "Utils/Logging/Log.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 
 #include <exception>
 #include <string>
@@ -8,13 +8,14 @@
 namespace SoftwareRepositoryClient {
 
 bool SafeExecute(const std::function<void()>& operation) {
+  if (!operation) return false;
   try {
-    if (operation) operation();
+    operation();
     return true;
   } catch (const std::exception& error) {
-    Util::Log(std::string("Exception: ") + error.what());
+    ThreadStatistics::Instance().Dump(std::string("Exception: ") + error.what());
   } catch (...) {
-    Util::Log("Unknown exception");
+    ThreadStatistics::Instance().Dump("Exception: Unknown exception");
   }
   return false;
 }
