@@ -62,7 +62,7 @@ class Strategy : public virtual Util::StrategyPattern::IStrategy, public Util::S
   virtual void ResetAfterCancel();
   virtual void ReadApplications();
   // The reserves are 10240 bytes on the card and 5120 on the internal memory; a volume whose
-  // free space cannot be read counts as full.
+  // free space cannot be read counts all ones minus its reserve, so it never blocks an update.
   virtual SpaceCheckResult& CheckSpace(SpaceCheckResult& result);
   virtual bool AreUpdatesReady();
   virtual void DownloadUpdates(const Util::FileSystem::Directory& repository);
