@@ -248,12 +248,13 @@ bool DownloadStrategy::CopyWorker() {
       Util::Log(L"app_part_file\n");
       const Util::FileSystem::File source = file->GetFile();
       Util::FileSystem::File destination;
-      if (source.IsEmpty() || !SoftwareRepositoryClient::JoinUnder(target, file->GetPackageSubPath(), destination)) {
+      if (!SoftwareRepositoryClient::JoinUnder(target, file->GetPackageSubPath(), destination)) {
         ReportError("Can not copy file");
         copiedAll = false;
         continue;
       }
-      const bool copied = source.CopyTo(destination, true);
+      // A file without a location is a copy that failed, logged as any other.
+      const bool copied = !source.IsEmpty() && source.CopyTo(destination, true);
       LogTransfer(L"CopyFile [", source, destination, copied);
       if (copied) {
         file->SetFile(destination);

@@ -162,6 +162,29 @@ TEST_F(DownloadStrategyTest, ExternalPartIsCopiedOnlyWhenItVerifies) {
   }
 }
 
+// A described file that has no location on the external folder fails its copy with the copy's
+// own log line.
+TEST_F(DownloadStrategyTest, AnExternalFileWithoutALocationIsLoggedAsAFailedCopy) {
+  const fs::path package = Nand() / "updates" / "firmware";
+  fs::create_directories(package);
+  ApplicationPtr application = Selected("3.0.0.2");
+  auto part = application->GetNewestPart();
+  part->SetExternalFileSystem((package / "package.xml").string());
+  part->AddFile(boost::shared_ptr<App::ApplicationPartFile>(new App::ApplicationPartFile("firmware.bin", "00", 10)));
+  SimProcess sim({"--root", (root / "empty").string()});
+  EventLog log(hub);
+  TestSupport::LogCapture trace;
+  Download(sim, application);
+  const std::wstring text = trace.Text();
+  const auto line = text.find(L"CopyFile [");
+  ASSERT_NE(line, std::wstring::npos) << Util::WideToUtf8(text);
+  EXPECT_NE(text.find(L"/3.0.0.2/firmware.bin]FAILED\nErrorCode:", line), std::wstring::npos)
+      << Util::WideToUtf8(trace.Text());
+  EXPECT_NE(std::find(log.events.begin(), log.events.end(), "error Can not copy file"), log.events.end());
+  EXPECT_FALSE(StoredAvailable("3.0.0.2"));
+  hub.DisconnectAll(&log);
+}
+
 TEST_F(DownloadStrategyTest, ProgressPercentIsClampedAndZeroWithoutTotal) {
   StrategyImpl::DownloadStrategy strategy(environment);
   EventLog log(hub);
