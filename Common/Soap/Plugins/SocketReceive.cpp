@@ -54,11 +54,18 @@ bool WaitReadable(soap* context, int waitMs) {
 
 size_t Receive(soap* context, char* buffer, size_t length) {
   Data* data = static_cast<Data*>(soap_lookup_plugin(context, kPluginId));
-  if (data == nullptr || data->receive == nullptr) return 0;
-  // Files and pipes (no socket) are read as the runtime reads them.
-  if (soap_valid_socket(context->socket) && !HasBufferedBytes(context) && !WaitReadable(context, data->waitMs))
-    return 0;
-  return data->receive(context, buffer, length);
+  if (data == nullptr || data->receive == nullptr || !soap_valid_socket(context->socket)) return 0;
+  // The buffer is filled before the call returns; only the peer's close ends it early. A failed
+  // read or a wait that stalls ends the input, even when bytes of this call had arrived.
+  size_t received = 0;
+  while (received < length) {
+    if (!HasBufferedBytes(context) && !WaitReadable(context, data->waitMs)) return 0;
+    context->errnum = 0;
+    const size_t count = data->receive(context, buffer + received, length - received);
+    if (count == 0) return context->errnum == 0 ? received : 0;
+    received += count;
+  }
+  return received;
 }
 
 void Delete(soap* context, soap_plugin* plugin) {

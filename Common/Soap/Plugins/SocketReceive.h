@@ -1,8 +1,9 @@
 #pragma once
-// A gSOAP plug-in that bounds every receive wait: before each read of the socket it waits with
-// poll() at most the given time for bytes, and hands back what one read brings as soon as any
-// arrived. Only a wait that ends with nothing received fails the read (the runtime sees the end
-// of input). Works over plain sockets and TLS (bytes already decrypted are read at once).
+// A gSOAP plug-in that bounds every receive wait: each receive reads until the runtime's buffer is
+// full or the peer closes the connection (then it hands back what arrived), waiting with poll() at
+// most the given time for each further piece. A wait that stalls or a failed read ends the input
+// (0), also when some bytes of that receive had already arrived. Without a socket it answers 0.
+// Works over plain sockets and TLS (bytes already decrypted are read at once).
 
 struct soap;
 

@@ -9,11 +9,13 @@
 #include <new>
 #include <stdexcept>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -34,29 +36,61 @@ struct Pair {
   soap* context;
 };
 
-TEST(SocketReceiveTest, ReturnsTheBytesThatArrivedWithoutWaitingForMore) {
+// Bytes still queued on the reading end (not yet taken by a receive).
+int Queued(int descriptor) {
+  int count = 0;
+  ioctl(descriptor, FIONREAD, &count);
+  return count;
+}
+
+TEST(SocketReceiveTest, KeepsReceivingUntilTheBufferIsFull) {
   Pair pair;
-  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(pair.context, 5000), SOAP_OK);
-  ASSERT_EQ(write(pair.ends[1], "hello", 5), 5);
-  char buffer[4096];
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 5u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(pair.context, 30000), SOAP_OK);
+  ASSERT_EQ(write(pair.ends[1], "hel", 3), 3);
+  char buffer[5];
+  size_t received = 0;
+  std::thread reader([&] { received = pair.context->frecv(pair.context, buffer, sizeof buffer); });
+  // The second piece is sent only once the first has been taken, so one read cannot bring both.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Queued(pair.ends[0]) != 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_EQ(write(pair.ends[1], "lo", 2), 2);
+  reader.join();
+  EXPECT_EQ(received, 5u);
   EXPECT_EQ(std::string(buffer, 5), "hello");
 }
 
-TEST(SocketReceiveTest, FailsOnlyAfterAWaitWithNothingReceived) {
+// After 500 bytes of one receive: the peer's close hands them back, a stalled wait loses them.
+TEST(SocketReceiveTest, ThePeersCloseEndsAReceiveAndAStallFailsIt) {
+  const std::string bytes(500, 'x');
+  for (const bool peerCloses : {true, false}) {
+    SCOPED_TRACE(peerCloses);
+    Pair pair;
+    ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(pair.context, 150), SOAP_OK);
+    ASSERT_EQ(write(pair.ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    if (peerCloses) {
+      close(pair.ends[1]);
+      pair.ends[1] = -1;
+    }
+    char buffer[4096];
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), peerCloses ? 500u : 0u);
+    if (!peerCloses) {
+      EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));
+    }
+    // Nothing more: the closed connection ends the input at once, the open one after a wait.
+    EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 0u);
+  }
+}
+
+TEST(SocketReceiveTest, FailsAfterAWaitWithNothingReceivedAndWithoutASocket) {
   Pair pair;
   ASSERT_EQ(ExtgSOAP::Plugin::SocketReceive::Register(pair.context, 150), SOAP_OK);
   char buffer[64];
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 0u);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(140));
-  EXPECT_LT(waited, std::chrono::seconds(2));
-  // The peer's close is the end of input at once.
-  close(pair.ends[1]);
-  pair.ends[1] = -1;
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(140));
+  ASSERT_EQ(write(pair.ends[1], "hello", 5), 5);
+  pair.context->socket = SOAP_INVALID_SOCKET;
   EXPECT_EQ(pair.context->frecv(pair.context, buffer, sizeof buffer), 0u);
 }
 
