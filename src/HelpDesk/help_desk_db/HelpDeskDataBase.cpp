@@ -1,7 +1,9 @@
 #include "HelpDesk/help_desk_db/HelpDeskDataBase.h"
 
 #include "SqliteWrapper/Query.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/PathHelpers.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -27,15 +29,37 @@ bool IsTransient(int code) {
 
 fs::path HostPath(const std::wstring& text) { return fs::path(Util::WideToUtf8(text)); }
 
+// The device's error numbers (those Util::GetLastError reports), which the log has always shown;
+// it also becomes the thread's last error, as a failed copy or delete of the device leaves it.
+std::uint32_t SystemErrorCode(const std::error_code& error) {
+  const std::uint32_t code = Util::ErrorFromErrno(error.value());
+  Util::SetLastError(code);
+  return code;
+}
+
 }  // namespace
 
 std::wstring HelpDeskDataBase::DefaultTemplateFile() {
-  return Util::Utf8ToWide((HostPath(Util::GetProgramDirectory()) / Util::WideToUtf8(kFileName)).string());
+  std::wstring file;
+  TemplateBeside(Util::GetModulePath(), file);
+  return file;
+}
+
+bool HelpDeskDataBase::TemplateBeside(const std::wstring& programFile, std::wstring& templateFile) {
+  std::wstring folder, name;
+  Util::SplitPath(programFile, folder, name, true);
+  templateFile = folder + L"/" + kFileName;
+  return !folder.empty();
 }
 
 HelpDeskDataBase::HelpDeskDataBase(const std::wstring& dataFolder, const std::wstring& templateFile_)
-    : path(Util::Utf8ToWide((HostPath(dataFolder) / "HelpDesk" / Util::WideToUtf8(kFileName)).string())),
-      templateFile(templateFile_.empty() ? DefaultTemplateFile() : templateFile_) {
+    : path(Util::Utf8ToWide((HostPath(dataFolder) / "HelpDesk" / Util::WideToUtf8(kFileName)).string())) {
+  if (templateFile_.empty()) {
+    templateFolderKnown = TemplateBeside(Util::GetModulePath(), templateFile);
+  } else {
+    templateFile = templateFile_;
+    templateFolderKnown = !HostPath(templateFile).parent_path().empty();
+  }
   outcome = CheckFile();
   database = std::make_unique<Database>(path);
   if (outcome == Outcome::Refused || outcome == Outcome::Failed) return;
@@ -95,7 +119,7 @@ HelpDeskDataBase::Outcome HelpDeskDataBase::CheckFile() {
   if (removeError) {
     Util::Log(L"Error:Can not remove '" + path + L"'");
     Util::Log("ErrorCode:", false);
-    Util::Log(std::to_string(removeError.value()));
+    Util::Log(std::to_string(SystemErrorCode(removeError)));
     return Outcome::Failed;
   }
   return CreateFromTemplate() ? Outcome::Recreated : Outcome::Failed;
@@ -105,13 +129,13 @@ bool HelpDeskDataBase::CreateFromTemplate() {
   const fs::path source = HostPath(templateFile);
   // The template's folder is the program's: without one the copy is still tried, but the
   // creation is not trusted.
-  const bool folderKnown = !source.parent_path().empty();
+  const bool folderKnown = templateFolderKnown;
   if (!folderKnown) Util::Log("Error:Can not obtain current dir");
   std::error_code error;
   fs::copy_file(source, HostPath(path), fs::copy_options::overwrite_existing, error);
   if (error) {
     Util::Log("Error:Can not create HelpDeskDB");
-    Util::Log("Error code is:" + std::to_string(error.value()));
+    Util::Log("Error code is:" + std::to_string(SystemErrorCode(error)));
     return false;
   }
   return folderKnown;

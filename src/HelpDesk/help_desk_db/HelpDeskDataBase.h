@@ -30,7 +30,11 @@ class HelpDeskDataBase {
   const std::wstring& GetPath() const { return path; }
   Outcome GetOutcome() const { return outcome; }
 
+  // "HelpDesk.db3" beside the running program file (Util::GetModulePath()).
   static std::wstring DefaultTemplateFile();
+  // templateFile := "HelpDesk.db3" in the folder of the program file; false when the path names no
+  // folder (the file is then "/HelpDesk.db3", which the creation tries but does not trust).
+  static bool TemplateBeside(const std::wstring& programFile, std::wstring& templateFile);
 
  private:
   enum class VersionState { Matches, Mismatch, Unreadable };
@@ -40,6 +44,7 @@ class HelpDeskDataBase {
 
   std::wstring path;
   std::wstring templateFile;
+  bool templateFolderKnown = false;
   Outcome outcome = Outcome::Failed;
   std::unique_ptr<Database> database;
 };

@@ -2,6 +2,8 @@
 #include "HelpDesk/help_desk_db/HelpDeskDataBaseRegistry.h"
 #include "HelpDeskDbFixture.h"
 #include "HelpDesk/help_desk_client/tests/CategoryLog.h"
+#include "Utils/ErrorCodes/WindowsErrors.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 #include <fstream>
 #include <thread>
@@ -109,6 +111,37 @@ TEST(HelpDeskDataBase, TemplateWithoutAFolderFails) {
   EXPECT_EQ(HelpDeskDataBase::Outcome::Failed, database.GetOutcome());
   EXPECT_EQ(0u, lines.Text().find("Error:Can not obtain current dir\nError:Can not create HelpDeskDB\nError code is:"))
       << lines.Text();
+}
+
+// The copy's failure is logged with the device's error number, the one the thread's last error
+// then holds: a template below a file is a path that is not found (3), not errno's ENOTDIR (20).
+TEST(HelpDeskDataBase, AFailedCopyLogsTheDevicesErrorNumber) {
+  DataFolder folder;
+  std::ofstream(folder.root / "file") << "x";
+  HelpDeskTest::CategoryLog lines(0);
+  Util::SetLastError(0);
+  HelpDeskDataBase database(folder.Wide(), (folder.root / "file" / "HelpDesk.db3").wstring());
+  EXPECT_EQ(HelpDeskDataBase::Outcome::Failed, database.GetOutcome());
+  EXPECT_EQ("Error:Can not create HelpDeskDB\nError code is:3\n", lines.Text());
+  EXPECT_EQ(Util::WinError::PathNotFound, Util::GetLastError());
+}
+
+// The template lies in the folder of the program file; a program path without a folder gives a
+// template at the root that the creation does not trust.
+TEST(HelpDeskDataBase, TheTemplateLiesBesideTheProgramFile) {
+  const struct {
+    const wchar_t* programFile;
+    bool folderKnown;
+    const wchar_t* templateFile;
+  } cases[] = {{L"/opt/yq/YQ", true, L"/opt/yq/HelpDesk.db3"}, {L"YQ", false, L"/HelpDesk.db3"}};
+  for (const auto& c : cases) {
+    std::wstring templateFile;
+    EXPECT_EQ(c.folderKnown, HelpDeskDataBase::TemplateBeside(c.programFile, templateFile));
+    EXPECT_EQ(c.templateFile, templateFile);
+  }
+  std::wstring besideProgram;
+  ASSERT_TRUE(HelpDeskDataBase::TemplateBeside(Util::GetModulePath(), besideProgram));
+  EXPECT_EQ(besideProgram, HelpDeskDataBase::DefaultTemplateFile());
 }
 
 // The stale file is removed before the template is copied: without a template nothing is left
