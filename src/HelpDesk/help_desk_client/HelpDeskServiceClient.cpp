@@ -272,8 +272,10 @@ void HelpDeskServiceClient::FillUserAttachments(std::vector<CAttachment>& out, A
     Util::Log("HelpDeskServiceClient::FillUserAttachments: unknown attachment type");
     return;
   }
-  if (!mediaFiles) return;
-  out = NSHelpDeskServiceClasses::MakeAttachments(mediaFiles(type), type);
+  if (mediaFiles)
+    out = NSHelpDeskServiceClasses::MakeAttachments(mediaFiles(type), type);
+  else if (mediaPaths)
+    out = NSHelpDeskServiceClasses::MakeAttachments(mediaPaths(type), type);
 }
 
 int HelpDeskServiceClient::GetAvailableAttachments(const std::vector<CAttachment>& attachments, AttachmentType type) {

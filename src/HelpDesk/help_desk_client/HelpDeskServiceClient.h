@@ -5,6 +5,7 @@
 // members (listeners copy what they keep).
 
 #include "HelpDesk/help_desk_client/HelpDeskWebOperations.h"
+#include "Utils/Paths/FileList.h"
 #include "SoftwareUpdate/Service/ServiceClient.h"
 
 #include <boost/shared_ptr.hpp>
@@ -146,9 +147,19 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   void SetCounters(NSHelpDeskServiceClasses::IHelpDeskCounters* counters);
   // Not owned; outlives the client. None: the message goes with an empty report.
   void SetCaBundle(const std::string& bundle) { operations.SetCaBundle(bundle); }
-  // The paths of the user's media files of a kind (the view-and-listen lists); none: no files.
-  typedef std::function<std::vector<std::string>(AttachmentType)> MediaFiles;
-  void SetMediaFiles(MediaFiles files) { mediaFiles = std::move(files); }
+  // The user's media files of a kind as the view-and-listen lists give them: each one's path and
+  // creation time, which dates its attachment; none: no files.
+  typedef std::function<std::vector<Util::FileEntry>(AttachmentType)> MediaFiles;
+  void SetMediaFiles(MediaFiles files) {
+    mediaFiles = std::move(files);
+    mediaPaths = nullptr;
+  }
+  // A source of bare paths: each file is dated by its own creation time.
+  typedef std::function<std::vector<std::string>(AttachmentType)> MediaPaths;
+  void SetMediaFiles(MediaPaths paths) {
+    mediaPaths = std::move(paths);
+    mediaFiles = nullptr;
+  }
   void SetDeviceStateSource(NSHelpDeskServiceClasses::IDeviceStateSource* source) { stateSource = source; }
   NSHelpDeskServiceClasses::IDeviceStateSource* GetDeviceStateSource() const { return stateSource; }
   // Set before the first request; asked on the worker for every request.
@@ -212,5 +223,6 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
   std::vector<CAttachment> m_attachments;
   AttachmentType m_attachmentType = NSHelpDeskServiceClasses::kUserImage;
   MediaFiles mediaFiles;
+  MediaPaths mediaPaths;
   NSHelpDeskServiceClasses::HelpDeskWebOperations::UnreadCounts unreadCounts;
 };

@@ -3,7 +3,6 @@
 #include "Utils/Logging/Log.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace NSHelpDeskServiceClasses {
 
@@ -18,16 +17,15 @@ std::string CAttachment::getTypeName() const {
   return "Undefined";
 }
 
-int CAttachment::SetCreateDate(std::int64_t secondsSinceEpoch) {
-  const std::time_t time = static_cast<std::time_t>(secondsSinceEpoch);
-  std::tm fields{};
-  if (gmtime_r(&time, &fields) == nullptr || fields.tm_year + 1900 < 0 || fields.tm_year + 1900 > 9999) {
+int CAttachment::SetCreateDate(const FILETIME& fileTime) {
+  SYSTEMTIME fields{};
+  if (!Util::FileTimeToSystemTime(fileTime, fields)) {
     createDate = "0000-00-00 00:00:00";
     return 1;
   }
-  char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d\n", fields.tm_year + 1900, fields.tm_mon + 1,
-                fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u\n", unsigned{fields.wYear}, unsigned{fields.wMonth},
+                unsigned{fields.wDay}, unsigned{fields.wHour}, unsigned{fields.wMinute}, unsigned{fields.wSecond});
   createDate = text;
   return 0;
 }

@@ -2,6 +2,8 @@
 // The value records that cross between the help-desk client, its events, the screen models and
 // the message database. Every text is UTF-8.
 
+#include "Utils/Time/SystemTime.h"
+
 #include <cstdint>
 #include <string>
 
@@ -40,9 +42,10 @@ struct CAttachment {
 
   // "UserImage", "UserAudio", or "Undefined" (logged) for any other value.
   std::string getTypeName() const;
-  // createDate := "YYYY-MM-DD hh:mm:ss" and a line feed from seconds since 1970 (UTC, no zone
-  // change), result 0; "0000-00-00 00:00:00" without a line feed and 1 when it cannot be converted.
-  int SetCreateDate(std::int64_t secondsSinceEpoch);
+  // createDate := "YYYY-MM-DD hh:mm:ss" and a line feed from the file time's calendar fields (no
+  // zone change), result 0; "0000-00-00 00:00:00" without a line feed and 1 when it cannot be
+  // converted.
+  int SetCreateDate(const FILETIME& fileTime);
 };
 
 }  // namespace NSHelpDeskServiceClasses

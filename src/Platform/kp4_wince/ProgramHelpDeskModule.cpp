@@ -86,8 +86,8 @@ std::string ProgramHelpDeskServiceAddress() {
   return address.empty() ? ExtgSOAP::DefaultHelpDeskServiceAddress() : Util::WideToUtf8(address);
 }
 
-std::vector<std::string> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::AttachmentType type) {
-  std::vector<std::string> paths;
+std::vector<Util::FileEntry> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::AttachmentType type) {
+  std::vector<Util::FileEntry> paths;
   // A model of its own, as the attachment listing keeps apart from the screen's choice.
   SCREEN_MODEL::ViewListenModel lists;
   if (type == NSHelpDeskServiceClasses::kUserImage)
@@ -96,7 +96,11 @@ std::vector<std::string> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::Attach
     lists.SetMode(1);
   else
     return paths;
-  for (const Util::FileEntry& entry : lists.GetFiles(true)) paths.push_back(Util::ToHostPathUtf8(entry.name));
+  // Each file keeps the creation time of its listing, which dates its attachment.
+  for (Util::FileEntry entry : lists.GetFiles(true)) {
+    entry.name = Util::Utf8ToWide(Util::ToHostPathUtf8(entry.name));
+    paths.push_back(entry);
+  }
   return paths;
 }
 

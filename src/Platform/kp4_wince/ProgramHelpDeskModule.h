@@ -44,7 +44,7 @@ std::string ProgramHelpDeskServiceAddress();
 
 // The user's files of an attachment kind as host paths: the pictures (screenshots, spectrum
 // pictures, photos) or the voice recordings that the View/Listen screen lists, in its order.
-std::vector<std::string> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::AttachmentType type);
+std::vector<Util::FileEntry> ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::AttachmentType type);
 
 // The running program's: the service address above, the device manager's instance, the identity
 // of the last receiver start, the media lists above.

@@ -14,11 +14,15 @@
 
 using namespace NSHelpDeskServiceClasses;
 
+FILETIME AtUnixSeconds(std::int64_t seconds) {
+  return Util::TicksToFileTime(static_cast<std::uint64_t>(seconds * 10000000 + Util::kFileTimeOfUnixEpoch));
+}
+
 TEST(Attachment, CreateDateText) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {1362492429, "2013-03-05 14:07:09\n"},  // 5 March 2013, 14:07:09 UTC
-      {0, "1970-01-01 00:00:00\n"},
-      {INT64_MAX, "0000-00-00 00:00:00"},  // cannot be converted: no line feed
+  const std::pair<FILETIME, const char*> cases[] = {
+      {AtUnixSeconds(1362492429), "2013-03-05 14:07:09\n"},  // 5 March 2013, 14:07:09
+      {Util::TicksToFileTime(0), "1601-01-01 00:00:00\n"},
+      {FILETIME{0xFFFFFFFFu, 0xFFFFFFFFu}, "0000-00-00 00:00:00"},  // cannot be converted: no line feed
   };
   for (const auto& c : cases) {
     CAttachment attachment;
@@ -63,6 +67,17 @@ TEST(Attachment, FilesBecomeRecordsInOrder) {
   EXPECT_EQ("0000-00-00 00:00:00", made[1].createDate);
   EXPECT_EQ("a.jpg", made[2].name);
   EXPECT_EQ('\n', made[2].createDate.back());
+  // Listed files keep the time of their listing; the size is the file's own.
+  std::vector<Util::FileEntry> listed(1);
+  listed[0].name = std::filesystem::path(a).wstring();
+  listed[0].creationTime = AtUnixSeconds(1362492429);
+  const std::vector<CAttachment> fromList = MakeAttachments(listed, kUserImage);
+  ASSERT_EQ(1u, fromList.size());
+  EXPECT_EQ(a, fromList[0].path);
+  EXPECT_EQ("b.jpg", fromList[0].name);
+  EXPECT_EQ(5, fromList[0].size);
+  EXPECT_EQ("2013-03-05 14:07:09\n", fromList[0].createDate);
+  EXPECT_TRUE(MakeAttachments(listed, static_cast<AttachmentType>(3)).empty());
   EXPECT_TRUE(MakeAttachments({a}, static_cast<AttachmentType>(3)).empty());
   // A recording of 3 GiB (sparse here) is listed with the largest size 32 bits hold, never a
   // negative one.

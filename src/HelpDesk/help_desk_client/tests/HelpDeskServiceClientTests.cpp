@@ -429,7 +429,8 @@ class Payloads : public CModuleEventListener {
     if (const auto* listed = dynamic_cast<const HelpDeskServiceClient::EvFinishGetAvailableAttachments*>(&event)) {
       std::lock_guard<std::mutex> lock(mutex);
       names.clear();
-      for (const auto& a : *listed->attachments) names.push_back(a.name + ":" + std::to_string(a.size));
+      for (const auto& a : *listed->attachments)
+        names.push_back(a.name + ":" + std::to_string(a.size) + ":" + a.createDate);
       type = *listed->attachmentType;
       ++listings;
     }
@@ -448,20 +449,27 @@ TEST_F(Client, AvailableAttachmentsOfAKindAndTheUploadNotifier) {
   std::ofstream(root / "p1.png", std::ios::binary) << "12345";
   HelpDeskServiceClient client("http://127.0.0.1:1/x", "SYS-1", registry, ExtgSOAP::Timeouts(), [] {});
   std::vector<NSHelpDeskServiceClasses::AttachmentType> asked;
+  // Each file is dated by the time its listing gives, not by what the file says now.
   client.SetMediaFiles([&](NSHelpDeskServiceClasses::AttachmentType type) {
     asked.push_back(type);
-    return std::vector<std::string>{(root / "p1.png").string(), (root / "gone.png").string()};
+    std::vector<Util::FileEntry> files(2);
+    files[0].name = (root / "p1.png").wstring();
+    files[0].creationTime = Util::TicksToFileTime(1362492429ULL * 10000000 + Util::kFileTimeOfUnixEpoch);
+    files[1].name = (root / "gone.png").wstring();
+    files[1].creationTime = FILETIME{0xFFFFFFFFu, 0xFFFFFFFFu};
+    return files;
   });
   Payloads payloads;
   client.Subscribe(&payloads);
   {
-    // A listed file that is gone is offered with size 0; its date is told as not set.
+    // A listed file that is gone is offered with size 0; a time that cannot be converted is told.
     HelpDeskTest::CategoryLog lines(Util::LogDefault);
     ASSERT_EQ(0, client.GetAvailableAttachments({}, NSHelpDeskServiceClasses::kUserImage));
     client.GetCommandHandler().WaitIdle();
     EXPECT_EQ(lines.Text(), "HelpDeskServiceClient::FillUserAttachments: failed to set creation date\n");
   }
-  EXPECT_EQ(payloads.names, (std::vector<std::string>{"p1.png:5", "gone.png:0"}));
+  EXPECT_EQ(payloads.names,
+            (std::vector<std::string>{"p1.png:5:2013-03-05 14:07:09\n", "gone.png:0:0000-00-00 00:00:00"}));
   EXPECT_EQ(payloads.type, 1);
   // Another kind lists nothing, and the event still comes; the wrong kind is told in the
   // default category.

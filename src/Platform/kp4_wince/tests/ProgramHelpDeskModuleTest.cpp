@@ -261,14 +261,23 @@ TEST_F(ProgramHelpDeskModuleTest, TheMessagesMediaAreTheViewListenPicturesAndRec
   put(kMediaVoice, "stray.png");
 
   using NSHelpDeskServiceClasses::AttachmentType;
-  EXPECT_EQ(AppStartup::ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::kUserImage),
+  const auto names = [](const std::vector<Util::FileEntry>& files) {
+    std::vector<std::string> out;
+    for (const Util::FileEntry& file : files) out.push_back(Util::WideToUtf8(file.name));
+    return out;
+  };
+  EXPECT_EQ(names(AppStartup::ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::kUserImage)),
             (std::vector<std::string>{shot, photo}));
-  EXPECT_EQ(AppStartup::ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::kUserAudio), (std::vector<std::string>{voice}));
+  const std::vector<Util::FileEntry> voices = AppStartup::ListHelpDeskMediaFiles(NSHelpDeskServiceClasses::kUserAudio);
+  EXPECT_EQ(names(voices), (std::vector<std::string>{voice}));
+  // The listing's creation time travels with the path.
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_NE(Util::FileTimeToTicks(voices[0].creationTime), 0u);
   EXPECT_TRUE(AppStartup::ListHelpDeskMediaFiles(static_cast<AttachmentType>(3)).empty());
   // The program's client lists the same files.
   const AppStartup::HelpDeskModuleSources sources = AppStartup::ProgramHelpDeskModuleSources();
   ASSERT_TRUE(sources.mediaFiles);
-  EXPECT_EQ(sources.mediaFiles(NSHelpDeskServiceClasses::kUserAudio), (std::vector<std::string>{voice}));
+  EXPECT_EQ(names(sources.mediaFiles(NSHelpDeskServiceClasses::kUserAudio)), (std::vector<std::string>{voice}));
 
   Settings::CloseSettingsModel();
   ::unsetenv("YQ_DATA_DIR");
