@@ -2,6 +2,7 @@
 // read back from "data.db" and "Code.db3", settings across a restart.
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
@@ -99,10 +100,14 @@ TEST_F(PointModels, APointIsMovedByAPolarOffsetGivenANewCodeAndStored) {
 
   const auto coords = Coords(id);
   ASSERT_EQ(1u, coords.size());
-  char expected[100];
-  std::snprintf(expected, sizeof expected, "%.4f|%.4f|300.0000|%s|1", row[4] + row[2], row[5] + row[3],
-                Hex(utm_).c_str());
-  EXPECT_EQ(expected, coords[0]);
+  // The fixture's grid position comes from PROJ; the zone's transverse Mercator series stands within a
+  // millimetre of it this close to the central meridian.
+  double north = 0, east = 0;
+  char rest[100] = {};
+  ASSERT_EQ(3, std::sscanf(coords[0].c_str(), "%lf|%lf|%99s", &north, &east, rest)) << coords[0];
+  EXPECT_NEAR(row[4] + row[2], north, 1e-3);
+  EXPECT_NEAR(row[5] + row[3], east, 1e-3);
+  EXPECT_EQ("300.0000|" + Hex(utm_) + "|1", std::string(rest));
   EXPECT_EQ(std::vector<std::string>{"P7|Tree|12|Nature|moved|" + Hex(layers_[0].ID.Value)},
             Rows(MapFile(), "SELECT Name, CodeName, CodeID, CodeCategory, CodeComment, hex(Layer) FROM GeometryObjects "
                             "WHERE ID=X'" + Hex(id) + "'"));

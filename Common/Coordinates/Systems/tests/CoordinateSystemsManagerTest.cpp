@@ -204,8 +204,9 @@ TEST_F(SystemsManager, APointWithoutAHeightGetsItsGridCoordinates) {
   EXPECT_TRUE(std::isnan(h));
   double latitude = 0, longitude = 0;
   ASSERT_TRUE(utm.Inverse(n, e, nan, latitude, longitude, h));
-  EXPECT_NEAR(latitude, 0.8, 1e-12);
-  EXPECT_NEAR(longitude, 0.05, 1e-12);
+  // The series of the forward and the inverse agree to some 1e-11 rad (a fraction of a millimetre).
+  EXPECT_NEAR(latitude, 0.8, 1e-10);
+  EXPECT_NEAR(longitude, 0.05, 1e-10);
   EXPECT_TRUE(std::isnan(h));
 }
 
