@@ -27,9 +27,10 @@ void Layer::SetVisible(bool visible) { SetState(visible ? (GetState() | 1) : 0);
 
 std::uint32_t Layer::GetStyleColor() const { return static_cast<std::uint32_t>(Style.GetColor() & 0xFFFFFF); }
 
-// The 32-bit colour goes in as a signed 32-bit number, as a new layer's default and the SQL store
-// write it: one colour, one stored value.
-void Layer::SetStyleColor(const std::uint32_t& color) { Style.SetColor(static_cast<std::int32_t>(color)); }
+// The colour goes in zero-extended: an opaque colour is stored as a positive number, while a new
+// layer's default and the SQL store hold theirs as a signed 32-bit one. Every reader keeps the low
+// 32 bits (the SQL store) or the low 24 (the layer), so both read as the same colour.
+void Layer::SetStyleColor(const std::uint32_t& color) { Style.SetColor(static_cast<std::int64_t>(color)); }
 
 void Layer::SetStyleFlag(std::int64_t bit, bool set) {
   const std::int64_t flags = Style.GetFlags();

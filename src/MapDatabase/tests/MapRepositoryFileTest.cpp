@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "TestSupport.h"
 #include "Utils/Logging/Log.h"
@@ -105,9 +108,9 @@ TEST(MapRepositoryReads, CoordinateSystemsByKeyAreAppended) {
   EXPECT_EQ(2u, systems.size());
 }
 
-// A layer's colour set through the layer is stored as a new layer's default is, and as the SQL store
-// writes it: the 32-bit value as a signed number.
-TEST(MapRepositoryWrites, ALayerColourIsStoredAsASigned32BitNumber) {
+// A colour set through the layer is stored zero-extended, a new layer's default as the signed
+// number it has always been; the layer and the SQL store read either back as the same colour.
+TEST(MapRepositoryWrites, ALayerColourIsStoredZeroExtendedAndReadsBackAsTheSameColour) {
   TempFolder temp;
   MapDBRepo repo(temp.Wide("Field"));
   ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
@@ -125,10 +128,27 @@ TEST(MapRepositoryWrites, ALayerColourIsStoredAsASigned32BitNumber) {
   plain.SetMapID(first->GetMapID());
   plain.SetCoordSysID(first->GetCoordSysID());
   ASSERT_TRUE(repo.AddLayer(plain));
-  FileLook look(temp.Path() / "Field" / "data.db3");
-  const std::string colour = "SELECT s.Color FROM Layers l JOIN Styles s ON s.ID = l.StyleID WHERE l.Name = ";
-  EXPECT_EQ(-16711936, look.Int(colour + "'Green'"));
-  EXPECT_EQ(-16776961, look.Int(colour + "'Default'"));
+  {
+    FileLook look(temp.Path() / "Field" / "data.db3");
+    const std::string colour = "SELECT s.Color FROM Layers l JOIN Styles s ON s.ID = l.StyleID WHERE l.Name = ";
+    EXPECT_EQ(4278255360LL, look.Int(colour + "'Green'"));
+    EXPECT_EQ(-16776961, look.Int(colour + "'Default'"));
+  }
+
+  boost::shared_ptr<MapDomainModel::MapStructure::Layer> green = repo.ReadLayer(coloured.GetID());
+  ASSERT_TRUE(green);
+  EXPECT_EQ(0x00FF00u, green->GetStyleColor());
+  MapsDb::MapDb store;
+  ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide("Field")));
+  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  for (const auto& [id, argb] : std::vector<std::pair<boost::uuids::uuid, std::uint32_t>>{
+           {coloured.GetID(), 0xFF00FF00u}, {plain.GetID(), 0xFF0000FFu}}) {
+    MapsDb::MapsDbLayerRecord layer;
+    ASSERT_EQ(MapsDb::Result::Ok, store.GetLayer(layer, MapsDb::Guid::FromUuid(id)));
+    MapsDb::MapsDbStyleRecord style;
+    ASSERT_EQ(MapsDb::Result::Ok, store.GetStyle(style, layer.StyleID()));
+    EXPECT_EQ(argb, style.color.value);
+  }
 }
 
 }  // namespace

@@ -195,9 +195,9 @@ TEST(RowObjects, LayerDefaultsAndStyleBits) {
   EXPECT_EQ(65533, layer.Style.GetFlags());
   layer.SetStyleFlag0(false);
   EXPECT_EQ(65532, layer.Style.GetFlags());
-  // Stored as the default is: the 32-bit value taken as a signed number.
+  // Stored zero-extended, unlike the default's signed number.
   layer.SetStyleColor(4278255360u);
-  EXPECT_EQ(-16711936, layer.Style.GetColor());
+  EXPECT_EQ(4278255360, layer.Style.GetColor());
   EXPECT_EQ(65280u, layer.GetStyleColor());
   layer.SetState(7);
   layer.SetVisible(false);
