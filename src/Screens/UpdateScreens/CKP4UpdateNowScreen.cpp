@@ -1,7 +1,5 @@
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
 
-#include <algorithm>
-
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4Slider.h"
@@ -40,8 +38,8 @@ constexpr Place kBar{10, 58, 170, 20};
 // Readability: over the table's middle, at (375, 215), the spinner stood on the foot of the third
 // row's version "3.6.7.0" (its box over the letters' lowest 3 rows); here it stands between the
 // status or the download's percentage and Update/Cancel, above the table's header, clear of
-// every text.
-constexpr Place kWaiting{450, 56, 48, 48};
+// every text; the 50 x 50 box fits the band from y 56 to 106.
+constexpr Place kWaiting{450, 56, 50, 50};
 constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.
@@ -73,12 +71,10 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
                                             [this] { return controller_->MakeCancelCommand(); }}) {
   bottomLine = BottomLineRecords::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
-  // Higher rows, but "Update" not under the status bar, which would hide its top edge; what the bar
-  // keeps of the raise comes off the gap below it, so the table and the labels placed over it keep
-  // their places.
-  const float raised = grid.area.y1 - 8;
-  grid.area.y1 = std::max(raised, layout.GetStatusBarHeight());
-  grid.SetRowGap(std::max(0.0f, layout.GetVerticalGapSmall() - (grid.area.y1 - raised)));
+  // The rows start higher than the grid's own top: only the top of the Update/Cancel frame then
+  // lies under the status bar's icons, its caption stays clear of them.
+  grid.area.y1 -= 8;
+  grid.SetRowGapSmall();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
 

@@ -166,7 +166,7 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   } places[] = {{"status", screen->GetStatusLabel(), 10, 80, 380, 58},
                 {"progress", screen->GetProgressLabel(), 200, 110, 220, 28},
                 {"bar", screen->GetProgressBar(), 10, 58, 170, 20},
-                {"waiting", screen->GetWaiting(), 450, 56, 48, 48}};
+                {"waiting", screen->GetWaiting(), 450, 56, 50, 50}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     EXPECT_FLOAT_EQ(place.control->GetRelXPos(), place.x);
@@ -176,8 +176,10 @@ TEST_F(UpdateScreensTest, StatusDownloadDisplayAndWaitingStandAtTheirPlaces) {
   }
   for (CKP4LabelControl* label : {screen->GetStatusLabel(), screen->GetProgressLabel()})
     EXPECT_EQ(static_cast<int>(label->GetStoredTextStyle().GetFont()), 60);
-  // "Update" and the bar stand below the status bar, the table right under "Update".
-  EXPECT_GE(screen->GetUpdateButton()->GetAbsYPos(), manager_->GetStatusBarHeight());
+  // The rows start 8 pixels above the grid's own top, the table right under "Update"; the bar
+  // stands below the status bar.
+  const auto& metrics = screen->GetBuilder().GetLayout();
+  EXPECT_FLOAT_EQ(screen->GetUpdateButton()->GetRelYPos(), metrics.GetStatusBarHeight() + metrics.GetUpBound() - 8);
   EXPECT_GE(screen->GetProgressBar()->GetAbsYPos(), manager_->GetStatusBarHeight());
   EXPECT_GE(screen->GetTable()->GetRelYPos(), screen->GetUpdateButton()->GetRelYPos() + screen->GetUpdateButton()->GetHeight());
 }
