@@ -153,17 +153,12 @@ bool ApplicationDataBase::CreateFromTemplate() {
   if (!programFolderKnown) Util::Log("Error:Can not obtain current dir");
   const std::string source = TemplatePath();
   std::error_code error;
-  // Copied under a temporary name first, so an interrupted copy never looks like a database.
-  const fs::path target(hostPath);
-  const fs::path partial = target.string() + ".partial";
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(partial, target, error);
+  // Straight onto the file: a copy cut short is no readable database, and the next start's
+  // version check replaces it.
+  fs::copy_file(source, fs::path(hostPath), fs::copy_options::overwrite_existing, error);
   if (error) {
-    // The copy's error is the one to report, not that of clearing the partial file.
-    const int code = error.value();
-    fs::remove(partial, error);
     Util::Log("Error:Can not create ApplicationDB");
-    Util::Log("Error code is:" + std::to_string(code));
+    Util::Log("Error code is:" + std::to_string(error.value()));
     return false;
   }
   return programFolderKnown;

@@ -155,6 +155,16 @@ TEST_F(ApplicationDataBaseTest, BootstrapOutcomes) {
   }
 }
 
+// The template goes straight onto "Application.db3": no other name of the folder is written, so a
+// file the folder already holds under any other name is left as it is.
+TEST_F(ApplicationDataBaseTest, TheTemplateIsCopiedOntoTheFileAlone) {
+  for (const char* name : {"Application.db3.partial", "Application.db3.tmp"}) Write(Repository() / name, "kept");
+  ApplicationDataBase database(Location());
+  EXPECT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Created);
+  EXPECT_EQ(Sql("SELECT ID, Version FROM Version"), "1|9\n");
+  for (const char* name : {"Application.db3.partial", "Application.db3.tmp"}) EXPECT_EQ(Read(Repository() / name), "kept") << name;
+}
+
 TEST_F(ApplicationDataBaseTest, ALockedFileIsLeftAlone) {
   { ApplicationDataBase first(Location()); }
   Sql("UPDATE Version SET Version=8");
