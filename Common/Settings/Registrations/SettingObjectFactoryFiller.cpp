@@ -159,8 +159,6 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_Support_UpdateFirmware_AllowUnsigned::CreateView, kTextView},
       {"Stng/Support/UpdateFirmware/ServiceAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
-      {"Stng/Support/UpdateFirmware/ServiceCaFile", &Stng_Support_UpdateFirmware_EmptyText::Create,
-       &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
       {"Stng/Support/UpdateFirmware/ProbeAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
       {kFtpPusherAllowPlainFtpSettingId, &Stng_FtpServer_AllowPlainFtp::Create, nullptr, kTextView},

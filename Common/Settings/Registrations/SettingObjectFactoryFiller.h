@@ -4,8 +4,8 @@
 // value of its own), and its five items "F1" to "F5"; and the two settings of the update-package
 // signature check, "Stng/Support/UpdateFirmware/PackageKey" (default "update-key.pem") and
 // "Stng/Support/UpdateFirmware/AllowUnsigned" (default "off"); and the update service's
-// "Stng/Support/UpdateFirmware/ServiceAddress", "ServiceCaFile" and "ProbeAddress" (default empty:
-// the built-in address, the system CA store, the service's host); and the FTP pushers' switch for
+// "Stng/Support/UpdateFirmware/ServiceAddress" and "ProbeAddress" (default empty: the built-in
+// address, the service's host); and the FTP pushers' switch for
 // plain FTP, "AllowPlainFtp" (default "off") below "Stng/Communication/NetworkServices/ftp_pusher/
 // settings/" and "Stng/Share/Spectrum/FTPServerSettings/", which has no view.
 

@@ -1,5 +1,6 @@
 // The program's own settings: the current settings group and its five items.
 
+#include "Settings/Objects/DummySettingObject.h"
 #include "Settings/Registrations/SettingObjectFactoryFiller.h"
 #include "Settings/Views/SettingViewModel.h"
 #include "Settings/tests/ModelTestKit.h"
@@ -43,6 +44,19 @@ TEST_F(OwnRegistrationsTest, CurrentGroupSettingReadsAndSwitchesTheModelsGroup) 
   EXPECT_EQ(model->GetCurrentGroup(), L"F1");
   EXPECT_EQ(MainFile().find("CurrentSetting"), std::string::npos);
   model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+// The update service's own settings are its address and the Internet probe's; https takes the
+// system's CA store, so there is no CA-file setting.
+TEST_F(OwnRegistrationsTest, TheUpdateServiceSettingsAreTheAddressAndTheProbe) {
+  for (const char* id : {"Stng/Support/UpdateFirmware/ServiceAddress", "Stng/Support/UpdateFirmware/ProbeAddress"}) {
+    const Settings::SettingObjectPtr object = Object(id);
+    ASSERT_TRUE(object) << id;
+    EXPECT_FALSE(Settings::IsDummySettingObject(object.get())) << id;
+    EXPECT_EQ(object->GetValue(), L"") << id;
+  }
+  const Settings::SettingObjectPtr caFile = Object("Stng/Support/UpdateFirmware/ServiceCaFile");
+  EXPECT_TRUE(!caFile || Settings::IsDummySettingObject(caFile.get()));
 }
 
 TEST_F(OwnRegistrationsTest, ChoiceListListsTheFiveGroupsInOrder) {

@@ -9,7 +9,6 @@
 namespace SoftwareRepositoryClient {
 
 const char* const kServiceAddressSettingId = "Stng/Support/UpdateFirmware/ServiceAddress";
-const char* const kServiceCaFileSettingId = "Stng/Support/UpdateFirmware/ServiceCaFile";
 
 namespace {
 
@@ -33,7 +32,6 @@ std::string DefaultServiceAddress() {
 ServiceEndpoint ServiceEndpoint::FromSettings() {
   ServiceEndpoint endpoint;
   endpoint.address = SettingOr(kServiceAddressSettingId, DefaultServiceAddress());
-  endpoint.caFile = SettingOr(kServiceCaFileSettingId, std::string());
   return endpoint;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where the update service is and how it is reached: the address (a setting, so tests and https
 // work; its default ends in the service's path), the CA file for https (the system's store when
-// empty), and the time-outs of every connection: none for the connect and the send, a receive
-// waits at most the receive wait.
+// empty; the tools and tests give their own), and the time-outs of every connection: none for the
+// connect and the send, a receive waits at most the receive wait.
 
 #include "Soap/SoapEndpoint.h"
 
@@ -11,7 +11,6 @@
 namespace SoftwareRepositoryClient {
 
 extern const char* const kServiceAddressSettingId;  // "Stng/Support/UpdateFirmware/ServiceAddress"
-extern const char* const kServiceCaFileSettingId;   // "Stng/Support/UpdateFirmware/ServiceCaFile"
 // The address while the setting is empty: YQ_UPDATE_ENDPOINT when set, else the built-in one.
 std::string DefaultServiceAddress();
 
@@ -21,7 +20,7 @@ struct ServiceEndpoint {
   int receiveWaitMs = 10000;
   ExtgSOAP::Timeouts timeouts{0, 0, 10};
 
-  // The two settings, or their defaults while no settings model runs.
+  // The address setting, or its default while no settings model runs; the system CA store.
   static ServiceEndpoint FromSettings();
 };
 
