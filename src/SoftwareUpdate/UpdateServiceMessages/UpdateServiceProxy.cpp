@@ -72,13 +72,12 @@ bool UpdateServiceProxy::IsSafeAttachmentId(const std::string& id) {
 }
 
 void* UpdateServiceProxy::Open(const char* id, const char* /*type*/, const char* /*options*/) {
-  if (id == nullptr || !IsSafeAttachmentId(id) || folder_.empty()) {
+  if (id == nullptr || !IsSafeAttachmentId(id)) {
     soap->error = SOAP_EOF;
     return nullptr;
   }
   const std::string path = folder_ + "/" + id;
-  // No link is followed: the file is the folder's own.
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (descriptor < 0) {
     attachmentError_ = errno;
     soap->errnum = errno;
@@ -99,9 +98,9 @@ int UpdateServiceProxy::Write(void* handle, const char* bytes, unsigned long cou
   while (count > 0) {
     const ssize_t written = ::write(file->descriptor, bytes, count);
     if (written <= 0) {
-      if (written < 0 && errno == EINTR) continue;
-      attachmentError_ = written < 0 ? errno : ENOSPC;
-      soap->errnum = attachmentError_;
+      // A write that takes nothing ends the attachment with the system's error.
+      attachmentError_ = errno;
+      soap->errnum = errno;
       soap->error = SOAP_EOF;
       return -1;
     }

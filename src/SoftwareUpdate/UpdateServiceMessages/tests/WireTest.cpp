@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -260,6 +270,74 @@ TEST(AttachmentIdTest, OnlyPlainNamesAreFilesOfTheFolder) {
   } cases[] = {{"att-1", true}, {"a.b", true}, {"", false},   {".", false},  {"..", false},
                {"...", false},  {"../x", false}, {"a/b", false}, {"a\\b", false}, {"c:x", false}};
   for (const auto& item : cases) EXPECT_EQ(ExtgSOAP::UpdateServiceProxy::IsSafeAttachmentId(item.id), item.safe) << item.id;
+}
+
+// The sink writes the file the folder names under the id, whatever that entry is: a link there
+// is written through.
+TEST_F(WireTest, AnAttachmentIsWrittenThroughALinkInTheFolder) {
+  fs::create_directories(folder / "files");
+  fs::create_symlink(folder / "target.bin", folder / "files" / "att");
+  ExtgSOAP::UpdateServiceProxy proxy;
+  proxy.SetDownloadFolder((folder / "files").string());
+  void* handle = proxy.Open("att", "application/octet-stream", nullptr);
+  ASSERT_NE(handle, nullptr) << proxy.GetAttachmentError();
+  EXPECT_EQ(proxy.Write(handle, "payload", 7), 0);
+  proxy.Close(handle);
+  std::ifstream in(folder / "target.bin", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "payload");
+}
+
+// A write the system interrupts before it takes a byte ends the attachment with that error at
+// once: -1, the error number in the context, no other try.
+TEST_F(WireTest, AnInterruptedWriteFailsTheAttachmentWithItsError) {
+  fs::create_directories(folder);
+  const fs::path fifo = folder / "att";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ExtgSOAP::UpdateServiceProxy proxy;
+  proxy.SetDownloadFolder(folder.string());
+  void* handle = proxy.Open("att", "application/octet-stream", nullptr);
+  ASSERT_NE(handle, nullptr) << proxy.GetAttachmentError();
+  // A full pipe: the sink's next write waits until a signal interrupts it.
+  const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(filler, 0);
+  const char block[4096] = {};
+  while (::write(filler, block, sizeof block) > 0) {
+  }
+  while (::write(filler, block, 1) > 0) {
+  }
+  struct sigaction interrupt {};
+  struct sigaction previous {};
+  interrupt.sa_handler = [](int) {};
+  sigemptyset(&interrupt.sa_mask);
+  interrupt.sa_flags = 0;  // no restart: the waiting write returns EINTR
+  ASSERT_EQ(::sigaction(SIGUSR1, &interrupt, &previous), 0);
+  std::atomic<bool> done{false};
+  int result = 0;
+  std::thread writer([&] {
+    result = proxy.Write(handle, "x", 1);
+    done = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    ::pthread_kill(writer.native_handle(), SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // A sink that tried again would wait for room: make it, so the test ends either way.
+  char drained[4096];
+  while (!done) {
+    if (::read(reader, drained, sizeof drained) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  writer.join();
+  ::sigaction(SIGUSR1, &previous, nullptr);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(proxy.GetAttachmentError(), EINTR);
+  EXPECT_EQ(proxy.soap->errnum, EINTR);
+  EXPECT_NE(proxy.soap->error, SOAP_OK);
+  proxy.Close(handle);
+  ::close(filler);
+  ::close(reader);
 }
 
 TEST(EndpointTest, OnlyHttpAndHttpsAreTaken) {
