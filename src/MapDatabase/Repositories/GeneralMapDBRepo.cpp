@@ -117,7 +117,8 @@ boost::shared_ptr<GeneralMap> GeneralMapDBRepo::GetCurrentMap() {
 GeneralMapDBRepo::Maps GeneralMapDBRepo::GetMaps() {
   Maps maps;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (db) DbMap2::unit::ReadInto<GM::TableResultHandler, GeneralMap>(*db, maps);
+  // A row that cannot be read (a NULL where the table allows none) stays as an empty element.
+  if (db) DbMap2::unit::ReadIntoKeepingDropped<GM::TableResultHandler, GeneralMap>(*db, maps);
   return maps;
 }
 
@@ -151,8 +152,11 @@ bool GeneralMapDBRepo::MarkNotCurrent(GeneralMap& map) {
 
 bool GeneralMapDBRepo::SetCurrentGeneralMap(const std::string& name) {
   // Every row is written, also after a failed one; a name no row has leaves every map not current.
+  // A row that could not be read is no map to write and no failure.
   bool ok = true;
-  for (const auto& map : GetMaps()) ok = (map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map)) && ok;
+  for (const auto& map : GetMaps()) {
+    if (map) ok = (map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map)) && ok;
+  }
   return ok;
 }
 
@@ -193,9 +197,12 @@ bool GeneralMapDBRepo::DeleteObjectsOfMap(const std::string& name) {
   if (!db) return false;
   std::vector<boost::shared_ptr<GeneralObject>> objects;
   const boost::uuids::uuid id = map->GetID();
-  DbMap2::unit::ReadInto<GO::TableResultHandler, GeneralObject>(
+  DbMap2::unit::ReadIntoKeepingDropped<GO::TableResultHandler, GeneralObject>(
       *db, objects, [&id](const GO::TableResultHandler& h) { return h.MapID()->Equal(id); });
-  for (const auto& object : objects) DeleteObjectRow(*object);
+  // A row that could not be read has no key to delete it by.
+  for (const auto& object : objects) {
+    if (object) DeleteObjectRow(*object);
+  }
   return true;
 }
 
@@ -257,7 +264,8 @@ bool GeneralMapDBRepo::GetCoordinateSystems(std::vector<boost::shared_ptr<Genera
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   // A read SQLite refuses (a file without the table) leaves the list empty; the answer stays true.
-  DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, *out);
+  // A row that cannot be read stays as an empty element.
+  DbMap2::unit::ReadIntoKeepingDropped<GC::TableResultHandler, GeneralCoordinateSystem>(*db, *out);
   return true;
 }
 
@@ -282,8 +290,11 @@ void GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return;
   std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
-  DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(*db, stored, KeyIs(sys, zone, vsys, vzone));
-  for (const auto& system : stored) DeleteCoordSystemRow(*system);
+  DbMap2::unit::ReadIntoKeepingDropped<GC::TableResultHandler, GeneralCoordinateSystem>(*db, stored,
+                                                                                      KeyIs(sys, zone, vsys, vzone));
+  for (const auto& system : stored) {
+    if (system) DeleteCoordSystemRow(*system);
+  }
 }
 
 // --- parameters --------------------------------------------------------------------------------

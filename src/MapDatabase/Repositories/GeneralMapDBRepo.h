@@ -52,6 +52,8 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
 
   // --- maps ---
   boost::shared_ptr<GeneralMap> GetCurrentMap();
+  // Every row in the order SQLite gives; a row that cannot be read (a NULL in a column that allows
+  // none, in a file from elsewhere) is an empty element in its place.
   Maps GetMaps();
   // `out` is empty on entry; true when a map of that name exists.
   bool FindMapByName(const std::string& name, boost::shared_ptr<GeneralMap>& out);
@@ -80,7 +82,8 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
   Maps ReadGeneralMapsWithObjectsBetween(double from, double to);
 
   // --- coordinate systems ---
-  // Every row, `out` emptied first; false only for a null `out` or no connection.
+  // Every row, `out` emptied first, a row that cannot be read as an empty element; false only for
+  // a null `out` or no connection.
   bool GetCoordinateSystems(std::vector<boost::shared_ptr<GeneralCoordinateSystem>>* out);
   // Updates the row of the system's key under its stored ID and CTime, or inserts it stamped now.
   bool StoreCoordinateSystem(GeneralCoordinateSystem& system);

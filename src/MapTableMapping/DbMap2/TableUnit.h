@@ -124,21 +124,31 @@ inline Queryable::IPredicate* CompareReal(const Queryable::ColumnRef& column, Qu
                                                     column->GetTableName());
 }
 
-// Reads the rows of Handler's table that meet the condition as new D objects, in the order SQLite
-// returns them. A row dropped for a NULL in a non-nullable column leaves no element behind.
+// Reads the rows of Handler's table that meet the condition as new D objects, appended in the order
+// SQLite returns them. A row dropped for a NULL in a non-nullable column stays in `rows` as an empty
+// element, where it was read: a caller that dereferences the elements checks each one.
 // False when the statement could not run to its end (rows read before stay in `rows`).
 template <class Handler, class D>
-bool ReadInto(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<D>>& rows,
-              const Condition<Handler>& condition = Condition<Handler>(),
-              const Order<Handler>& order = Order<Handler>()) {
+bool ReadIntoKeepingDropped(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<D>>& rows,
+                            const Condition<Handler>& condition = Condition<Handler>(),
+                            const Order<Handler>& order = Order<Handler>()) {
   typedef typename Handler::interface_type I;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<D>>, I> Iterator;
-  const std::size_t first = rows.size();
   auto handler = boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<D>));
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler));
   if (condition) query.Where(condition(*handler));
   if (order) query.AddOrderBy(order(*handler));
-  const bool ok = query.Execute(db);
+  return query.Execute(db);
+}
+
+// As ReadIntoKeepingDropped, but a dropped row leaves no element behind: for the per-map reads
+// whose callers take every element as a row.
+template <class Handler, class D>
+bool ReadInto(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<D>>& rows,
+              const Condition<Handler>& condition = Condition<Handler>(),
+              const Order<Handler>& order = Order<Handler>()) {
+  const std::size_t first = rows.size();
+  const bool ok = ReadIntoKeepingDropped<Handler, D>(db, rows, condition, order);
   rows.erase(std::remove(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end(), boost::shared_ptr<D>()),
              rows.end());
   return ok;

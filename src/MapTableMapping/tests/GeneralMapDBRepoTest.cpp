@@ -15,6 +15,7 @@
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <algorithm>
 #include <set>
 
 namespace MapTableMappingTest {
@@ -299,6 +300,59 @@ TEST_F(GeneralFile, ForeignKeysAreNotEnforced_ObjectDeletesAnswerTrue_AMissingTa
   EXPECT_TRUE(repo.GetCoordinateSystems(&systems));
   EXPECT_TRUE(systems.empty());
   EXPECT_FALSE(repo.GetCoordinateSystems(nullptr));
+}
+
+// A file from elsewhere with a NULL where the table allows none: each list read keeps an empty
+// element in the place of a row it cannot read, and the operations that walk a list pass it over.
+TEST_F(GeneralFile, RowsThatCannotBeReadAreEmptyElementsThatTheOperationsPassOver) {
+  MakeWithStore();
+  {
+    MapsDbTest::FileLook look(File());
+    look.Exec("PRAGMA writable_schema = ON");
+    look.Exec("UPDATE sqlite_master SET sql = replace(sql, '[Name] NVARCHAR NOT NULL', '[Name] NVARCHAR NULL') "
+              "WHERE type = 'table' AND name IN ('Maps', 'Objects', 'CoordSystems')");
+    look.Exec("PRAGMA writable_schema = OFF");
+  }
+  const std::string copyOfNorth =
+      "SELECT randomblob(16), %, CTime, ATime, BriefName, MapType, 0, CoordSysID, Scale, CentreR1, CentreR2 "
+      "FROM Maps WHERE Name = 'North'";
+  const std::string columns =
+      "INSERT INTO Maps (ID, Name, CTime, ATime, BriefName, MapType, Current, CoordSysID, Scale, CentreR1, CentreR2) ";
+  for (const char* name : {"NULL", "'West'"}) {
+    std::string row = copyOfNorth;
+    row.replace(row.find('%'), 1, name);
+    Look().Exec(columns + row);
+  }
+  const std::string north = MapsDbTest::BlobLiteral(ids[0]);
+  Look().Exec("INSERT INTO Objects VALUES (randomblob(16), " + north + ", 'P', 1, 61390.5, NULL), (randomblob(16), " +
+              north + ", NULL, 1, 61390.6, NULL), (randomblob(16), " + north + ", 'Q', 1, 61390.7, NULL)");
+  Look().Exec("INSERT INTO CoordSystems (ID, Name, Sys, Zone, VSys, VZone, CoordSysType, CTime, Transform) "
+              "SELECT randomblob(16), NULL, 'CSL_LOST', Zone, VSys, VZone, CoordSysType, CTime, Transform "
+              "FROM CoordSystems WHERE Sys = 'CSG_WGS_84'");
+
+  GeneralMapDBRepo repo(temp.Wide());
+  const GeneralMapDBRepo::Maps maps = repo.GetMaps();
+  ASSERT_EQ(4u, maps.size());
+  ASSERT_TRUE(maps[0] && maps[1] && maps[3]);
+  EXPECT_EQ("North", maps[0]->GetName());
+  EXPECT_EQ("South", maps[1]->GetName());
+  EXPECT_FALSE(maps[2]);
+  EXPECT_EQ("West", maps[3]->GetName());
+  EXPECT_TRUE(repo.SetCurrentGeneralMap("West"));
+  EXPECT_EQ("West", Look().Text("SELECT group_concat(Name) FROM Maps WHERE Current = 1"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Name IS NULL"));
+
+  EXPECT_TRUE(repo.DeleteObjectsOfMap("North"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Objects WHERE Name IS NULL"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Objects"));
+
+  std::vector<boost::shared_ptr<MapDomainModel::MapStructure::GeneralCoordinateSystem>> systems(3);
+  ASSERT_TRUE(repo.GetCoordinateSystems(&systems));
+  ASSERT_EQ(static_cast<std::size_t>(Look().Int("SELECT count(*) FROM CoordSystems")), systems.size());
+  EXPECT_EQ(1, std::count(systems.begin(), systems.end(), nullptr));
+  EXPECT_FALSE(systems.back());
+  repo.DeleteCoordinateSystems("CSL_LOST", "", "", "");
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_LOST'"));
 }
 
 }  // namespace
