@@ -172,7 +172,6 @@ std::wstring ApplyInt(const CKP4TextBuffer& values) { return std::to_wstring(Tex
 std::wstring ApplyFloat(const CKP4TextBuffer& values) { return Util::ToWString(TextToDouble(values.JoinAll())); }
 
 std::wstring ApplyDegrees(const CKP4TextBuffer& values) {
-  if (values.Count() < 8) return std::wstring();
   double value = TextToDouble(values.At(1).text) + TextToDouble(values.At(3).text) * 0.016666666666666666 +
                  TextToDouble(values.Join(5, 8)) * 0.0002777777777777778;
   if (values.At(0).text == L"-") value = -value;

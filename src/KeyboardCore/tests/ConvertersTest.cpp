@@ -4,6 +4,7 @@
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/Converters/KeyboardTextStyle.h"
 #include "KeyboardCore/Converters/TextNumbers.h"
+#include "KeyboardCore/Converters/ValueFragments.h"
 #include "KeyboardCore/tests/KeyboardTestBuffers.h"
 
 using namespace KP4Keyboard;
@@ -126,6 +127,18 @@ TEST(ConvertersTest, AnglesShowDegreesMinutesAndSeconds) {
     limited.Fill(format);
     EXPECT_EQ(limited.buffer.At(2).maxLength, digits) << format;
   }
+}
+
+// The angle is read from the nine fragments the fill made; a buffer without them is no angle and
+// is refused loudly rather than applied as an empty text.
+TEST(ConvertersTest, AnAngleIsReadFromTheFillsFragmentsOnly) {
+  CKP4TextBuffer filled;
+  ASSERT_TRUE(FillDegrees(filled, L"-12.25"));
+  ASSERT_EQ(filled.Count(), 9u);
+  EXPECT_DOUBLE_EQ(std::stod(ApplyDegrees(filled)), -12.25);
+  CKP4TextBuffer shortened = filled;
+  shortened.Resize(3);
+  EXPECT_THROW(ApplyDegrees(shortened), std::out_of_range);
 }
 
 TEST(ConvertersTest, IpAddressesNeedFourOctets) {
