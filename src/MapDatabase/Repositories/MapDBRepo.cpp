@@ -52,29 +52,21 @@ void MapDBRepo::Close() {
 boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return connection;
-  if (!creatingFile.empty()) {
-    boost::shared_ptr<uorm::sqlite::DbWrapper> made = uorm::sqlite::DbWrapper::Create();
-    if (!made->Open(Util::WideToUtf8(creatingFile)) || !made->ExecuteSql("PRAGMA foreign_keys = ON")) {
-      openResult = MapsDb::Result::NoConnection;
-      return connection;
-    }
-    openResult = MapsDb::Result::Ok;
-    connection = made;
-    handle = made->Handle();
-    return connection;
+  // The file is opened as it stands: its version is the SQL store's to check and upgrade, and a
+  // file this repository cannot read answers its reads with nothing and refuses its writes.
+  std::wstring path = creatingFile;
+  if (path.empty()) {
+    MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
+    openResult = store.SetFolder(folder);
+    if (openResult != MapsDb::Result::Ok) return connection;
+    path = store.FilePath();
   }
-  // The SQL store judges the file: one version check and one upgrade for both implementations.
-  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
-  openResult = store.SetFolder(folder);
-  if (openResult == MapsDb::Result::Ok) openResult = store.Open();
-  const std::wstring path = store.FilePath();
-  if (store.IsOpen()) store.Close();
-  if (openResult != MapsDb::Result::Ok) return connection;
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(Util::WideToUtf8(path)) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
     openResult = MapsDb::Result::NoConnection;
     return connection;
   }
+  openResult = MapsDb::Result::Ok;
   connection = opened;
   handle = opened->Handle();
   return connection;
@@ -150,7 +142,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
     }
     ok = ok && scope.Commit();
   }
-  // From here on the file is judged as any other: the next use opens it through the store's check.
+  // From here on the file is opened as any other.
   DropConnection();
   creatingFile.clear();
   // A failed creation is rolled back whole: an existing map's file keeps what it held, a new one

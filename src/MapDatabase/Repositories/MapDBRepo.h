@@ -55,8 +55,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   explicit MapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
   ~MapDBRepo() override;
 
-  // The connection, opened on first use after the SQL store's version check (an older file is
-  // upgraded first; a newer, busy or damaged one is refused unchanged). Empty when refused.
+  // The connection, opened on first use on the file as it stands (no version check, no upgrade:
+  // those are the SQL store's), with foreign keys on. Empty when SQLite cannot open the path; the
+  // next use tries again.
   boost::shared_ptr<uorm::IDbWrapper> GetConnection() { return GetSession(); }
   bool IsOpen();
   // Closes the connection (before the map's folder is moved or removed); the next use opens anew.
@@ -257,7 +258,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   std::wstring folder;
   Clock now;
   int openResult = -1;
-  // While a new map is made: its file, opened (and made) without the store's version check.
+  // While a new map is made: its file, opened (and made) before the map's folder is set up.
   std::wstring creatingFile;
   boost::shared_ptr<uorm::IDbWrapper> connection;
   sqlite3* handle = nullptr;

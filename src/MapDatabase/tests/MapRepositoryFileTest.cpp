@@ -20,9 +20,9 @@ namespace MapsDbTest {
 namespace {
 using MapDomainModel::MapDBRepo;
 
-// A file the repository refuses (damaged, or from a newer release) is left as it was, and the
-// refusal is its answer alone: the repository writes no log line of its own.
-TEST(MapRepositoryOpen, ARefusedFileIsLeftAsItWasAndNothingIsLogged) {
+// A file that is no database opens as it stands: its reads find nothing, its writes are refused,
+// the file is left as it was and the repository writes no log line of its own.
+TEST(MapRepositoryOpen, AFileThatIsNoDatabaseIsLeftAsItWasAndNothingIsLogged) {
   TempFolder temp;
   std::filesystem::create_directories(temp.Path() / "Broken");
   const std::filesystem::path file = temp.Path() / "Broken" / "data.db3";
@@ -34,9 +34,11 @@ TEST(MapRepositoryOpen, ARefusedFileIsLeftAsItWasAndNothingIsLogged) {
   TestSupport::LogCapture log(Util::LogMapsDatabase);
   {
     MapDBRepo repo(temp.Wide("Broken"));
-    EXPECT_FALSE(repo.GetConnection());
-    EXPECT_NE(MapsDb::Result::Ok, repo.LastOpenResult());
-    EXPECT_FALSE(repo.IsOpen());
+    EXPECT_TRUE(repo.GetConnection());
+    EXPECT_FALSE(repo.ReadFirstMap());
+    EXPECT_TRUE(repo.ReadLayers().empty());
+    MapDomainModel::MapStructure::Shape shape;
+    EXPECT_FALSE(repo.AddShape(shape));
   }
   EXPECT_EQ(std::wstring::npos, log.Text().find(L"MapDBRepo")) << log.Text();
   EXPECT_EQ(size, std::filesystem::file_size(file));

@@ -481,21 +481,27 @@ TEST_F(SharedMap, WithSeveralMapRowsTheRepositoryTakesTheFirstRow) {
   EXPECT_EQ(L"Alpha", store.Name());
 }
 
-TEST_F(SharedMap, AFileOfANewerVersionOrNoDatabaseIsRefusedUnchanged) {
-  Look().Exec("UPDATE Params SET Value = '991231' WHERE Name = 'DBVersion'");
-  const std::string before = FileBytes(File());
-  MapDBRepo repo(Folder());
-  EXPECT_FALSE(repo.GetConnection());
-  EXPECT_EQ(MapsDb::Result::VersionNewer, repo.LastOpenResult());
-  EXPECT_FALSE(ReadWithLists(repo, points[0].ToUuid()));
-  Shape shape;
-  EXPECT_FALSE(repo.AddShape(shape));
-  MapDomainModel::ShapesFilterCriteria criteria;
-  MapDBRepo::Shapes found;
-  // Nothing is preselected, and the search is no failure: one across maps goes on with the next.
-  EXPECT_TRUE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found));
-  EXPECT_TRUE(found.empty());
-  EXPECT_EQ(before, FileBytes(File()));
+// The version is the SQL store's to judge: the repository opens a file of any version as it
+// stands, upgrades none and reads and writes its rows.
+TEST_F(SharedMap, AFileOfAnyVersionIsOpenedAsItStands) {
+  for (const char* version : {"991231", "110118"}) {
+    Look().Exec(std::string("UPDATE Params SET Value = '") + version + "' WHERE Name = 'DBVersion'");
+    MapDBRepo repo(Folder());
+    ASSERT_TRUE(repo.GetConnection()) << version;
+    EXPECT_EQ(MapsDb::Result::Ok, repo.LastOpenResult());
+    MapDBRepo::ShapePtr point = ReadWithLists(repo, points[0].ToUuid());
+    ASSERT_TRUE(point) << version;
+    EXPECT_EQ(1u, point->Coordinates.size());
+    Shape shape;
+    shape.SetID(RandomId());
+    shape.SetName(std::string("New") + version);
+    shape.SetOType(MapsDb::ObjectType::Point);
+    shape.SetLayer(layerId.ToUuid());
+    EXPECT_TRUE(repo.AddShape(shape)) << version;
+    repo.Close();
+    EXPECT_EQ(version, Look().Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
+  }
+  EXPECT_TRUE(Look().Consistent());
 }
 
 TEST(NewMap, HasTenLayersTheStoreReads) {
