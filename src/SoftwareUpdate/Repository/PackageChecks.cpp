@@ -69,36 +69,26 @@ bool LiesUnder(const fs::path& path, const fs::path& folder) {
   return mismatch.first == folder.end();
 }
 
-// Streams the current entry into the file, checking size and CRC; false on any mismatch.
+// Streams the current entry into the file and checks its size and CRC; false on any mismatch.
+// The reader hands out no more than the header's size, so the header sums bound what is
+// written. A short read or a CRC that differs fails the entry without a message of its own.
 // Messages name the file where it lands in the destination, not in the staging folder.
-bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target, const std::string& shown,
-                  std::uint64_t& budget) {
-  if (info.uncompressed_size > budget) {
-    Util::Log("Unzip: entry larger than the part's unpacked size");
-    return false;
-  }
+bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target, const std::string& shown) {
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   if (!out) {
     Util::Log("Can not open file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
     return false;
   }
   std::vector<char> block(kBlockSize);
-  std::uint64_t written = 0;
+  std::uint64_t read = 0;
   uLong crc = crc32(0L, Z_NULL, 0);
-  for (;;) {
-    const int read = unzReadCurrentFile(zip, block.data(), static_cast<unsigned>(block.size()));
-    if (read < 0) {
-      Util::Log("Unzip: read error " + std::to_string(read) + " in " + shown);
-      return false;
-    }
-    if (read == 0) break;
-    written += static_cast<std::uint64_t>(read);
-    if (written > info.uncompressed_size) {
-      Util::Log("Unzip: entry longer than its header says: " + shown);
-      return false;
-    }
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(read));
-    out.write(block.data(), read);
+  while (read < info.uncompressed_size) {
+    const std::uint64_t wanted = std::min<std::uint64_t>(block.size(), info.uncompressed_size - read);
+    const int got = unzReadCurrentFile(zip, block.data(), static_cast<unsigned>(wanted));
+    if (got <= 0) return false;
+    read += static_cast<std::uint64_t>(got);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(got));
+    out.write(block.data(), got);
     if (!out) {
       Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
       return false;
@@ -109,21 +99,10 @@ bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target
     Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
     return false;
   }
-  if (written != info.uncompressed_size) {
-    Util::Log("Written:" + std::to_string(written) + "\nuncompressed_size:" + std::to_string(info.uncompressed_size) +
-              "\n");
-    return false;
-  }
-  // A failed entry fails the whole unpack, so the log says which entry and why.
-  if (crc != info.crc) {
-    Util::Log("Unzip: CRC mismatch in " + shown);
-    return false;
-  }
-  budget -= written;
-  return true;
+  return crc == info.crc;
 }
 
-bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination, std::uint64_t budget) {
+bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination) {
   unz_global_info64 global{};
   if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
   if (global.number_entry == 0) return true;
@@ -139,15 +118,9 @@ bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination, 
     // name folders, and the name is checked once it has only "/".
     std::string entry(name.data());
     std::replace(entry.begin(), entry.end(), '\\', '/');
-    if (!IsSafeEntryName(entry)) {
-      Util::Log("Unzip: refused entry name " + entry);
-      return false;
-    }
+    if (!IsSafeEntryName(entry)) return false;
     const fs::path target = fs::weakly_canonical(root / fs::path(entry));
-    if (!LiesUnder(target, root) || target == root) {
-      Util::Log("Unzip: entry leads outside the target: " + entry);
-      return false;
-    }
+    if (!LiesUnder(target, root) || target == root) return false;
     std::error_code error;
     const bool isFolder = entry.back() == '/';
     fs::create_directories(isFolder ? target : target.parent_path(), error);
@@ -162,7 +135,7 @@ bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination, 
         Util::Log("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(opened) + "\n");
         return false;
       }
-      const bool extracted = ExtractEntry(zip, info, target, (destination / fs::path(entry)).string(), budget);
+      const bool extracted = ExtractEntry(zip, info, target, (destination / fs::path(entry)).string());
       const int closed = unzCloseCurrentFile(zip);
       if (!extracted || closed != UNZ_OK) return false;
     }
@@ -182,19 +155,14 @@ fs::file_type TypeOf(const fs::path& path) {
 bool MoveTreeInto(const fs::path& from, const fs::path& to) {
   std::error_code error;
   const fs::file_type existing = TypeOf(to);
-  if (existing != fs::file_type::not_found && existing != fs::file_type::directory) {
-    Util::Log("Unzip: refused, not a plain folder in the target: " + to.string());
-    return false;
-  }
+  if (existing != fs::file_type::not_found && existing != fs::file_type::directory) return false;
   fs::create_directories(to, error);
   if (error) return false;
   for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
     const fs::path target = to / entry.path().filename();
     const fs::file_type type = TypeOf(target);
-    if (type != fs::file_type::not_found && type != fs::file_type::directory && type != fs::file_type::regular) {
-      Util::Log("Unzip: refused, not a plain file in the target: " + target.string());
+    if (type != fs::file_type::not_found && type != fs::file_type::directory && type != fs::file_type::regular)
       return false;
-    }
     if (entry.is_directory()) {
       if (type == fs::file_type::regular) fs::remove(target, error);
       if (!MoveTreeInto(entry.path(), target)) return false;
@@ -296,13 +264,10 @@ int GetZipUnpackedSize(const std::wstring& zipPath, std::uint64_t* total) {
   return 0;
 }
 
-int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, std::uint64_t maxUnpacked) {
+int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination) {
   const std::string path = HostPath(zipPath);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return -1;
-  std::uint64_t declared = 0;
-  if (GetZipUnpackedSize(zipPath, &declared) != 0) return -1;
-  const std::uint64_t budget = maxUnpacked != 0 ? maxUnpacked : declared;
   const fs::path target = fs::path(HostPath(destination)).lexically_normal();
   fs::create_directories(target.parent_path(), error);
   int lastError = 0;
@@ -314,7 +279,7 @@ int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, s
   bool done = IsEmptyArchive(path);
   if (!done) {
     ZipHandle zip(unzOpen64(path.c_str()));
-    done = zip && ExtractAll(zip.get(), staging, target, budget);
+    done = zip && ExtractAll(zip.get(), staging, target);
   }
   if (done) done = MoveTreeInto(staging, target);
   fs::remove_all(staging, error);

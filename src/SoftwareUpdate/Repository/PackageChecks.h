@@ -25,14 +25,15 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 // header. The total is summed in 64 bits; an archive without entries gives 0.
 int GetZipUnpackedSize(const std::wstring& zipPath, std::uint64_t* total);
 
-// 0 when every entry was extracted, -1 otherwise. Entries are streamed in blocks; the bytes
-// written may not pass maxUnpacked (0: the sum of the entries' declared sizes). A "\" in a name
-// separates folders as "/" does; names that are absolute or hold a ".." component are refused. Everything is unpacked
-// into a temporary sibling folder first: on any failure the destination is left as it was;
+// 0 when every entry was extracted, -1 otherwise. Entries are streamed in blocks, each no further
+// than its header's size; an entry whose read is short or whose CRC differs fails without a
+// message of its own. A "\" in a name separates folders as "/" does; names that are absolute
+// or hold a ".." component are refused. Everything is unpacked into a temporary sibling folder
+// first: on any failure the destination is left as it was;
 // on success the files are moved into the destination, replacing files of the same names; a
 // symbolic link (or anything but a plain file or folder) met in the destination fails the move,
 // so nothing is written through it.
-int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination, std::uint64_t maxUnpacked = 0);
+int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination);
 
 // Whether an entry name may be unpacked at all (before the path is resolved).
 bool IsSafeEntryName(const std::string& name);

@@ -210,7 +210,14 @@ TEST_F(PackageChecksTest, AnEntryThatCannotBeOpenedIsLoggedWithTheReadersCode) {
       << text.str();
 }
 
-TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
+// A refused name, a short read and a CRC that differs fail the unpack without a message: the
+// log has no text for them.
+TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothingAndLogNothing) {
+  const fs::path trace = root / "refused-trace.txt";
+  Util::Logger& logger = Util::Logger::Instance();
+  logger.SetFileName(trace.string());
+  logger.SetOutput(true, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, true);
   struct Case {
     const char* name;
     std::string entries;
@@ -238,8 +245,7 @@ TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
     EXPECT_EQ(Read(root / "t" / "out" / "C:x"), "plain");
   }
 
-  // One flipped byte of the stored data: the CRC check fails the whole unpack, and the log
-  // names the entry that failed.
+  // One flipped byte of the stored data: the CRC check fails the whole unpack.
   Write(root / "plain" / "data.txt", std::string(4000, 'q'));
   ASSERT_EQ(Shell("cd '" + (root / "plain").string() + "' && zip -q0 ../stored.zip data.txt"), 0);
   std::string bytes = Read(root / "stored.zip");
@@ -248,19 +254,10 @@ TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
   bytes[at + 50] = 'r';
   Write(root / "flipped.zip", bytes);
   fs::remove_all(root / "t");
-  const fs::path trace = root / "crc-trace.txt";
-  Util::Logger& logger = Util::Logger::Instance();
-  logger.SetFileName(trace.string());
-  logger.SetOutput(true, Util::LogOutput::File);
-  logger.EnableCategory(Util::LogDefault, true);
   EXPECT_EQ(UnzipPackage(W(root / "flipped.zip"), W(root / "t" / "out")), -1);
-  logger.SetOutput(false, Util::LogOutput::File);
-  logger.EnableCategory(Util::LogDefault, false);
-  EXPECT_NE(Read(trace).find("Unzip: CRC mismatch in " + (root / "t" / "out" / "data.txt").string()), std::string::npos)
-      << Read(trace);
   EXPECT_FALSE(fs::exists(root / "t" / "out" / "data.txt"));
 
-  // A header claiming 4 GiB is refused against the cap, never allocated.
+  // A header claiming 4 GiB over 10 bytes of data: the read comes up short.
   const fs::path huge = PythonZip("huge", "z.writestr('big.bin','x'*10)\n");
   Write(root / "patch.py",
         "import sys,struct\nb=bytearray(open(sys.argv[1],'rb').read())\n"
@@ -270,9 +267,21 @@ TEST_F(PackageChecksTest, RefusedNamesAndDamagedArchivesChangeNothing) {
   std::uint64_t total = 0;
   EXPECT_EQ(GetZipUnpackedSize(W(huge), &total), 0);
   EXPECT_EQ(total, 0xFFFFFFF0u);
-  EXPECT_EQ(UnzipPackage(W(huge), W(root / "t" / "out"), 1024), -1);
   EXPECT_EQ(UnzipPackage(W(huge), W(root / "t" / "out")), -1);
   EXPECT_FALSE(fs::exists(root / "t" / "out" / "big.bin"));
+
+  // A symbolic link where the unpack would put a folder.
+  fs::remove_all(root / "t");
+  fs::create_directories(root / "t" / "out");
+  fs::create_directories(root / "t" / "elsewhere");
+  fs::create_directory_symlink(root / "t" / "elsewhere", root / "t" / "out" / "maps");
+  const fs::path linked = PythonZip("linked", "z.writestr('maps/a.txt','new')\n");
+  EXPECT_EQ(UnzipPackage(W(linked), W(root / "t" / "out")), -1);
+  EXPECT_FALSE(fs::exists(root / "t" / "elsewhere" / "a.txt"));
+
+  logger.SetOutput(false, Util::LogOutput::File);
+  logger.EnableCategory(Util::LogDefault, false);
+  EXPECT_EQ(fs::exists(trace) ? Read(trace) : std::string(), "");
 }
 
 }  // namespace
