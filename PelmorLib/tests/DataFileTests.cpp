@@ -28,9 +28,16 @@ TEST_F(DataFile, PutsTheNameDirectlyAfterTheFolder) {
       // files that are not there.
       {"/geo", "EGM96.BIN", "/geoEGM96.BIN"},
       {"/geo\\", "EGM96.BIN", "/geo\\EGM96.BIN"},
-      {"/geo/", "Canada\\ntv2_0.gsb", "/geo/Canada/ntv2_0.gsb"},
+      // Nothing of the name is translated: a backslash is part of the file's name, and an absolute
+      // name stays below the folder.
+      {"/geo/", "Canada\\ntv2_0.gsb", "/geo/Canada\\ntv2_0.gsb"},
+      {"/geo/", "/etc/passwd", "/geo//etc/passwd"},
+      {"/geo/", "C:\\grid.gsb", "/geo/C:\\grid.gsb"},
+      {"/geo/", "..\\grid.gsb", "/geo/..\\grid.gsb"},
+      {"/geo/", "", "/geo/"},
       {"", "EGM96.BIN", "EGM96.BIN"},
       {"/geo/", "a..b.gsb", "/geo/a..b.gsb"},
+      {"/geo/", "sub/.../b", "/geo/sub/.../b"},
   };
   for (const Case& c : cases) {
     PelmorBase::SetDataPathUtf8(c.folder);
@@ -40,10 +47,9 @@ TEST_F(DataFile, PutsTheNameDirectlyAfterTheFolder) {
   }
 }
 
-TEST_F(DataFile, RefusesNamesThatLeaveTheFolder) {
+TEST_F(DataFile, RefusesNamesThatClimbOutOfTheFolder) {
   PelmorBase::SetDataPathUtf8("/geo/");
-  for (const char* name :
-       {"", "/etc/passwd", "\\etc\\passwd", "C:\\grid.gsb", "../secret", "a/../../b", "a\\..\\b", ".."}) {
+  for (const char* name : {"../secret", "a/../../b", "..", "sub/..", "//../x"}) {
     std::string path = "stale";
     EXPECT_FALSE(resolveDataFile(name, path)) << name;
     EXPECT_TRUE(path.empty());

@@ -115,62 +115,73 @@ TEST_F(GridFiles, MmapFileOpenedForWritingMapsAndKeepsWhatIsWritten) {
   EXPECT_EQ(std::string(written.data.begin(), written.data.end()), std::string("grID\0!", 6));
 }
 
-TEST_F(GridFiles, CacheSharesOneMappingPerPathUntilTheLastHolderLetsGo) {
+TEST_F(GridFiles, CacheSharesOneMappingPerNameUntilTheLastHolderLetsGo) {
   write("a.grd", Bytes().text("first"));
-  auto one = cache().acquire(path("a.grd"));
-  auto two = cache().acquire(path("a.grd"));
+  auto one = cache().acquire("a.grd", path("a.grd"));
+  auto two = cache().acquire("a.grd", path("a.grd"));
   ASSERT_TRUE(one);
   EXPECT_EQ(one.get(), two.get());
-  EXPECT_EQ(cache().useCount(path("a.grd")), 2);
+  EXPECT_EQ(cache().useCount("a.grd"), 2);
+  EXPECT_EQ(cache().useCount(path("a.grd")), 0);  // the key is the name, not the path
   one.reset();
-  EXPECT_EQ(cache().useCount(path("a.grd")), 1);
+  EXPECT_EQ(cache().useCount("a.grd"), 1);
   EXPECT_EQ(std::memcmp(two->data(), "first", 5), 0);
   two.reset();
-  EXPECT_EQ(cache().useCount(path("a.grd")), 0);
-  EXPECT_EQ(cache().useCount(path("never.grd")), 0);
+  EXPECT_EQ(cache().useCount("a.grd"), 0);
+  EXPECT_EQ(cache().useCount("never.grd"), 0);
 }
 
 TEST_F(GridFiles, MissingEmptyAndRefusedFilesAreNotCached) {
-  EXPECT_FALSE(cache().acquire(path("late.grd")));
+  EXPECT_FALSE(cache().acquire("late.grd", path("late.grd")));
   write("late.grd", Bytes().text("now"));
-  EXPECT_TRUE(cache().acquire(path("late.grd")));
+  EXPECT_TRUE(cache().acquire("late.grd", path("late.grd")));
   write("empty.grd", Bytes());
-  EXPECT_FALSE(cache().acquire(path("empty.grd")));
-  EXPECT_FALSE(cache().acquire(folder_));  // a folder is no grid
-  for (const char* name : {"../late.grd", "/etc/passwd", "", "a/../../late.grd"})
+  EXPECT_FALSE(cache().acquire("empty.grd", path("empty.grd")));
+  EXPECT_FALSE(cache().acquire("folder", folder_));  // a folder is no grid
+  // An absolute name is looked for below the data folder, an empty one names the folder itself.
+  for (const std::string& name : {std::string("../late.grd"), std::string("a/../../late.grd"), path("late.grd"),
+                                  std::string("")})
     EXPECT_FALSE(SpacialReferencing::openGridFile(name)) << name;
+  EXPECT_EQ(cache().useCount(""), 0);
   EXPECT_TRUE(SpacialReferencing::openGridFile("late.grd"));
 }
 
-// Two data folders holding grids of one name never share a mapping, and a grid replaced on disk
-// (a new geodata package) is mapped afresh while older holders keep theirs.
-TEST_F(GridFiles, CacheIsKeyedByFullPathAndNoticesReplacedFiles) {
+// A name cached is shared without looking at its path again: while some object holds the
+// mapping, a changed data folder or a file replaced on disk leaves later objects on that mapping.
+// Once the last holder lets go, the name is mapped afresh from the folder of that moment.
+TEST_F(GridFiles, CachedNameIsSharedWithoutLookingAtThePath) {
   std::filesystem::create_directory(path("old"));
   std::filesystem::create_directory(path("new"));
   write("old/g.grd", Bytes().text("old grid"));
   write("new/g.grd", Bytes().text("new grid"));
   SpacialReferencing::PelmorBase::SetDataPathUtf8((folder_ + "/old/").c_str());
-  const auto before = SpacialReferencing::openGridFile("g.grd");
+  auto before = SpacialReferencing::openGridFile("g.grd");
   SpacialReferencing::PelmorBase::SetDataPathUtf8((folder_ + "/new/").c_str());
-  const auto after = SpacialReferencing::openGridFile("g.grd");
+  auto after = SpacialReferencing::openGridFile("g.grd");
   ASSERT_TRUE(before && after);
-  EXPECT_EQ(std::memcmp(before->data(), "old grid", 8), 0);
-  EXPECT_EQ(std::memcmp(after->data(), "new grid", 8), 0);
+  EXPECT_EQ(after.get(), before.get());
+  EXPECT_EQ(std::memcmp(after->data(), "old grid", 8), 0);
+  EXPECT_EQ(cache().acquire("g.grd", "").get(), before.get());  // no path needed for a cached name
 
-  write("new/g.grd.part", Bytes().text("newer grid"));
-  std::filesystem::rename(path("new/g.grd.part"), path("new/g.grd"));
-  const auto replaced = SpacialReferencing::openGridFile("g.grd");
-  EXPECT_EQ(std::memcmp(replaced->data(), "newer grid", 10), 0);
-  EXPECT_EQ(std::memcmp(after->data(), "new grid", 8), 0);
+  write("old/g.grd.part", Bytes().text("newer grid"));
+  std::filesystem::rename(path("old/g.grd.part"), path("old/g.grd"));
+  EXPECT_EQ(SpacialReferencing::openGridFile("g.grd").get(), before.get());
+
+  before.reset();
+  after.reset();
+  const auto fresh = SpacialReferencing::openGridFile("g.grd");
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(std::memcmp(fresh->data(), "new grid", 8), 0);
+  EXPECT_EQ(cache().useCount("g.grd"), 1);
 }
 
 TEST_F(GridFiles, ClearForgetsEntriesWhileHeldMappingsStayValid) {
   write("c.grd", Bytes().text("kept"));
-  const auto held = cache().acquire(path("c.grd"));
+  const auto held = cache().acquire("c.grd", path("c.grd"));
   SpacialReferencing::PelmorFactory::ClearMapFileList();
-  EXPECT_EQ(cache().useCount(path("c.grd")), 0);
+  EXPECT_EQ(cache().useCount("c.grd"), 0);
   EXPECT_EQ(std::memcmp(held->data(), "kept", 4), 0);
-  const auto again = cache().acquire(path("c.grd"));
+  const auto again = cache().acquire("c.grd", path("c.grd"));
   EXPECT_NE(again.get(), held.get());
   EXPECT_EQ(std::memcmp(again->data(), "kept", 4), 0);
 }
@@ -179,10 +190,10 @@ TEST_F(GridFiles, AcquiringFromSeveralThreadsGivesOneMapping) {
   write("t.grd", Bytes().text("shared"));
   std::vector<SpacialReferencing::GridFileHandle> handles(8);
   std::vector<std::thread> threads;
-  for (auto& handle : handles) threads.emplace_back([&] { handle = cache().acquire(path("t.grd")); });
+  for (auto& handle : handles) threads.emplace_back([&] { handle = cache().acquire("t.grd", path("t.grd")); });
   for (auto& thread : threads) thread.join();
   for (const auto& handle : handles) EXPECT_EQ(handle.get(), handles.front().get());
-  EXPECT_EQ(cache().useCount(path("t.grd")), 8);
+  EXPECT_EQ(cache().useCount("t.grd"), 8);
 }
 
 // Every grid model of the script language is built from its element; a file name that would
@@ -209,5 +220,5 @@ TEST_F(GridFiles, ScriptsBuildEveryGridModel) {
     double y1, y2, y3;
     EXPECT_FALSE(chain->forward(0.8, 0.15, 100, y1, y2, y3)) << element;
   }
-  EXPECT_EQ(cache().useCount(path("x.grd")), 0);
+  EXPECT_EQ(cache().useCount(outside), 0);
 }

@@ -182,7 +182,7 @@ TEST_F(HungarianEov, GridsFailingAHeaderCheckGiveObjectsThatFail) {
     const auto eov = make("bad.grd");
     EXPECT_FALSE(hasGrid(*eov)) << v.name;
     // The use of a refused file is given back at once.
-    EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount(path("bad.grd")), 0) << v.name;
+    EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount("bad.grd"), 0) << v.name;
     double n = 1, e = 1, h = 1;
     EXPECT_FALSE(eov->forward(47.5 * kDeg, 19 * kDeg, 3, n, e, h)) << v.name;
     EXPECT_TRUE(std::isnan(n) && std::isnan(e)) << v.name;
@@ -205,7 +205,8 @@ TEST_F(HungarianEov, MissingRefusedAndSharedFiles) {
   EXPECT_FALSE(missing->inverse(200000, 650000, 3, lat, lon, h));
   EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));
 
-  // A name that leaves the data folder is refused even when the file exists.
+  // A name that climbs out of the data folder is refused even when the file exists; an absolute
+  // name is read below the folder.
   write("zero.grd", EovGrid().bytes());
   std::filesystem::create_directories(path("sub"));
   EXPECT_FALSE(hasGrid(*make("sub/../../zero.grd")));
@@ -216,7 +217,7 @@ TEST_F(HungarianEov, MissingRefusedAndSharedFiles) {
   auto first = make("zero.grd");
   auto second = make("zero.grd");
   std::unique_ptr<SpacialReferencing::PelmorBase> copy(first->clone());
-  EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount(path("zero.grd")), 2);
+  EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount("zero.grd"), 2);
   first.reset();
   SpacialReferencing::PelmorFactory::ClearMapFileList();
   EXPECT_TRUE(second->forward(47.5 * kDeg, 19 * kDeg, 0, n, e, h));
