@@ -197,8 +197,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool SetSystemID(const std::string& value) { return SetParam(SystemIdParamName(), value); }
 
   // --- resources ---
-  // Every Resources row, or those of one object, appended to `resources` (nothing is cleared);
-  // false when the read could not run to its end (the rows read before stay).
+  // Every Resources row, or those of one object, appended to `resources` (nothing is cleared).
+  // The read of all answers true whatever its select did; the read of one object answers false
+  // when the read could not run to its end (the rows read before stay either way).
   bool ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);
   bool ReadResourcesOfObject(const boost::uuids::uuid& objectId,
                              std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);

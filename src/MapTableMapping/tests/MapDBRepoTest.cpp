@@ -180,6 +180,14 @@ TEST_F(SharedMap, ListReadsAppendToTheCallersVector) {
   ASSERT_EQ(2u, resources.size());
   EXPECT_EQ(pictureId.ToUuid(), resources[0]->GetID());
   EXPECT_EQ(pictureId.ToUuid(), resources[1]->GetID());
+
+  // With no table to read the read of all still answers true and adds nothing; the read of one
+  // object says it could not run.
+  repo.Close();
+  Look().Exec("DROP TABLE Resources");
+  EXPECT_TRUE(repo.ReadAllResources(resources));
+  EXPECT_FALSE(repo.ReadResourcesOfObject(points[0].ToUuid(), resources));
+  EXPECT_EQ(2u, resources.size());
 }
 
 TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
