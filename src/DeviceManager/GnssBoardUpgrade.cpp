@@ -42,14 +42,10 @@ bool ReceiverUpgradeAdapter::IsConnected() { return receiver_.IsPortConnected(WQ
 
 bool ReceiverUpgradeAdapter::CleanNVRAM() { return receiver_.CleanNVRAM(); }
 
-bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock& clock, int deadlineMs) {
+bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock& clock) {
   if (!board.SetPowerState(kGnssBoard, on, kPowerMode)) return false;
   if (on) return true;
-  const std::int64_t start = clock.NowMs();
-  while (board.GetPowerState(kGnssBoard)) {
-    if (clock.NowMs() - start >= deadlineMs) return false;
-    clock.SleepMs(kPollMs);
-  }
+  while (board.GetPowerState(kGnssBoard)) clock.SleepMs(kPollMs);
   return true;
 }
 

@@ -40,8 +40,8 @@ class ReceiverUpgradeAdapter final : public Firmware::IUpgradeReceiver {
 };
 
 // Switches the GNSS board (power device 1, mode 0). Off waits, polling every 100 ms, until the
-// board reads off; false when it still reads on after `deadlineMs`.
-bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock& clock, int deadlineMs = 10000);
+// board reads off, however long that takes: the power board reads back the state it was given.
+bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock& clock);
 
 // The application's configuration over the device manager: the receiver, the power switch, the
 // availability (the board connected), the update setting and the beep. The archive and the size

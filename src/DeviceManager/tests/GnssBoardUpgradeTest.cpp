@@ -251,8 +251,8 @@ class ManualFirmwareClock final : public Firmware::IFirmwareClock {
   std::int64_t now = 0;
 };
 
-// A connected power board whose GNSS line never goes off.
-class StuckPowerBoard final : public IPowerBoardModel {
+// A connected power board whose GNSS line reads on for a number of reads before it goes off.
+class SlowPowerBoard final : public IPowerBoardModel {
  public:
   bool Connect(const std::wstring&) override { return true; }
   void Disconnect() override {}
@@ -262,19 +262,24 @@ class StuckPowerBoard final : public IPowerBoardModel {
   bool GetLedStates(std::array<std::uint8_t, 18>&) override { return false; }
   bool GetAnalogReadings(std::array<int, 16>&) override { return false; }
   std::wstring GetVersionText() override { return {}; }
+  explicit SlowPowerBoard(int readsOn) : readsOn_(readsOn) {}
   bool SetPowerState(int, bool, int) override { return true; }
-  bool GetPowerState(int) override { return true; }
+  bool GetPowerState(int) override { return reads_++ < readsOn_; }
   bool SetOutputSwitch(int, int) override { return true; }
   bool SetClock(const SYSTEMTIME&) override { return false; }
   bool GetClock(SYSTEMTIME&) override { return false; }
   int GetDeviceType() override { return 1; }
+  int reads_ = 0;
+
+ private:
+  const int readsOn_;
 };
 
 class GnssBoardUpgradeConfigTest : public CoreTest::CoreSettingsTest {};
 
 }  // namespace
 
-TEST(GnssBoardPowerTest, OffWaitsForTheBoardAndGivesUpAtItsDeadline) {
+TEST(GnssBoardPowerTest, OffWaitsForTheBoardHoweverLongItTakes) {
   ManualFirmwareClock clock;
   WQPowerBoard board;
   std::vector<std::string> switched;
@@ -289,10 +294,13 @@ TEST(GnssBoardPowerTest, OffWaitsForTheBoardAndGivesUpAtItsDeadline) {
   EXPECT_EQ(switched, (std::vector<std::string>{"1 off 0", "1 on 0"})) << "the board is switched for now only";
   board.GetDummyModel().SetPowerLineHook({});
 
-  board.SetRealModel(std::make_unique<StuckPowerBoard>());
-  EXPECT_FALSE(SwitchGnssBoardPower(board, false, clock, 3000));
-  EXPECT_GE(clock.now, 3000);
-  EXPECT_LT(clock.now, 3200);
+  // Off after 300 reads of "on": a read every 100 ms, and no time after which it gives up.
+  auto slow = std::make_unique<SlowPowerBoard>(300);
+  SlowPowerBoard& model = *slow;
+  board.SetRealModel(std::move(slow));
+  EXPECT_TRUE(SwitchGnssBoardPower(board, false, clock));
+  EXPECT_EQ(clock.now, 30000);
+  EXPECT_EQ(model.reads_, 301);
 }
 
 TEST_F(GnssBoardUpgradeConfigTest, TheConfigurationFollowsTheDeviceManager) {
