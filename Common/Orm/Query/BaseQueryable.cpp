@@ -36,11 +36,6 @@ BaseQueryable& BaseQueryable::AddOrderBy(IOrderByEntry* entry) {
   return *this;
 }
 
-BaseQueryable& BaseQueryable::AddJoin(IJoinEntry* entry) {
-  joins.push_back(entry);
-  return *this;
-}
-
 void BaseQueryable::WriteJoins(uorm::IDbWrapper& connection, std::stringstream& text) const {
   for (const IJoinEntry& join : joins) const_cast<IJoinEntry&>(join).WriteJoinClause(connection, text);
 }

@@ -29,14 +29,26 @@ class BaseQueryable : private boost::noncopyable {
   // The text is SQL: it must be a constant of the program.
   BaseQueryable& AddItemText(const std::string& text);
   BaseQueryable& AddOrderBy(IOrderByEntry* entry);
-  BaseQueryable& AddJoin(IJoinEntry* entry);
+  // Inner join of a table whose columns are read into its own result handler, which the join
+  // keeps alive. The query owns the condition (null for none) from the call on, also when the
+  // join cannot be made.
   template <class T>
   BaseQueryable& Join(const boost::shared_ptr<T>& table, IPredicate* condition) {
-    return AddJoin(new JoinEntry<T>(JoinInner, table, condition));
+    std::unique_ptr<IPredicate> owned(condition);
+    std::unique_ptr<detail::IRefPointerWrapper<T>> holder(new detail::RefPointerWrapper<boost::shared_ptr<T>>(table));
+    return AppendJoin<JoinEntry<T>>(holder, owned);
   }
   template <class T>
-  BaseQueryable& LeftJoin(const boost::shared_ptr<T>& table, IPredicate* condition) {
-    return AddJoin(new JoinEntry<T>(JoinLeftOuter, table, condition));
+  BaseQueryable& InnerJoin(const boost::shared_ptr<T>& table, IPredicate* condition) {
+    return Join(table, condition);
+  }
+  // Inner join of a table object that only restricts the rows: none of its columns is read. The
+  // caller keeps the table alive as long as the query.
+  template <class T>
+  BaseQueryable& InnerJoin(T* table, IPredicate* condition) {
+    std::unique_ptr<IPredicate> owned(condition);
+    std::unique_ptr<detail::IRefPointerWrapper<T>> holder(new detail::RefPointerWrapper<T>(table));
+    return AppendJoin<JoinEntryWithoutResult<T>>(holder, owned);
   }
   void SetLimit(std::int32_t count) { limit = Limit(count); }
   void SetLimit(std::int32_t offset, std::int32_t count) { limit = Limit(offset, count); }
@@ -58,6 +70,17 @@ class BaseQueryable : private boost::noncopyable {
   std::string BuildCountText(uorm::IDbWrapper& connection, const std::string& counted) const;
 
  private:
+  // The entry takes the holder and the condition once it is made; the join list deletes it when
+  // it cannot be appended.
+  template <class Entry, class T>
+  BaseQueryable& AppendJoin(std::unique_ptr<detail::IRefPointerWrapper<T>>& table,
+                            std::unique_ptr<IPredicate>& condition) {
+    Entry* entry = new Entry(JoinInner, table.get(), condition.get());
+    table.release();
+    condition.release();
+    joins.push_back(entry);
+    return *this;
+  }
   void WriteFromAndConditions(uorm::IDbWrapper& connection, std::stringstream& text) const;
   void WriteJoins(uorm::IDbWrapper& connection, std::stringstream& text) const;
   void WriteOrderBy(uorm::IDbWrapper& connection, std::stringstream& text) const;

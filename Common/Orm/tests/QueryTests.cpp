@@ -12,6 +12,10 @@
 #include <boost/function.hpp>
 #include <boost/uuid/random_generator.hpp>
 
+#include <sstream>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace OrmTest;
@@ -245,26 +249,50 @@ TEST_F(QueryBuilderTest, JoinWithAliasesFillsBothObjects) {
   EXPECT_EQ(65280, rows[0]->style.color);
   EXPECT_EQ(255, rows[1]->style.color);
 
+  // InnerJoin over the shared table is the same join. A style whose colour is NULL (not nullable)
+  // drops its layer's object, whose element stays empty.
+  ASSERT_TRUE(db->ExecuteSql("INSERT INTO Style VALUES (12, NULL)"));
+  ASSERT_TRUE(db->ExecuteSql("INSERT INTO Layer VALUES (4, 'Blank', 12)"));
   rows.clear();
-  auto left = LayerQuery();
-  left->LeftJoin(styles, Queryable::Column(*layers, "StyleID")->FieldEqual(Queryable::Column(*styles, "ID")));
-  ASSERT_TRUE(left->Execute(*connection));
-  EXPECT_NE(std::string::npos, connection->texts.back().find(" left outer join [Style] [s] on ("));
-  // The style columns of the lost layer are NULL and not nullable: its object is dropped.
+  auto inner = LayerQuery();
+  inner->InnerJoin(styles, Queryable::Column(*layers, "StyleID")->FieldEqual(Queryable::Column(*styles, "ID")));
+  inner->AddOrderBy(Queryable::Column(*layers, "ID")->OrderBy(false));
+  ASSERT_TRUE(inner->Execute(*connection));
+  EXPECT_NE(std::string::npos, connection->texts.back().find(" from [Layer] [l] inner join [Style] [s] on ("));
   ASSERT_EQ(3u, rows.size());
+  ASSERT_TRUE(rows[0] && rows[1]);
+  EXPECT_EQ("Roads", rows[0]->name);
+  EXPECT_EQ("Trees", rows[1]->name);
   EXPECT_FALSE(rows[2]);
+}
+
+// The clause of a join entry by its type: 1 inner, 3 left outer, any other refused when written.
+TEST_F(QueryBuilderTest, AJoinEntryWritesItsTypeAndRefusesAnUnknownOne) {
+  auto styles = boost::make_shared<Style::table>();
+  styles->alias = "s";
+  for (const auto& [type, clause] : std::vector<std::pair<int, std::string>>{
+           {Queryable::JoinInner, " inner join [Style] [s] on ([s].[ID]=?)"},
+           {Queryable::JoinLeftOuter, " left outer join [Style] [s] on ([s].[ID]=?)"}}) {
+    Queryable::JoinEntryWithoutResult<Style::table> entry(type, styles,
+                                                          Queryable::Column(*styles, "ID")->Equal(std::int64_t(1)));
+    std::stringstream text;
+    entry.WriteJoinClause(*connection, text);
+    EXPECT_EQ(clause, text.str());
+  }
+  Queryable::JoinEntryWithoutResult<Style::table> unknown(2, styles, nullptr);
+  std::stringstream text;
+  EXPECT_THROW(unknown.WriteJoinClause(*connection, text), std::logic_error);
 }
 
 TEST_F(QueryBuilderTest, JoinParametersComeBeforeTheWherePredicate) {
   layers->alias = "l";
-  auto styles = boost::make_shared<Style::table>();
-  styles->alias = "s";
+  // A table object the caller keeps: the join refers to it without owning it.
+  Style::table styles;
+  styles.alias = "s";
   auto query = LayerQuery();
-  query->AddJoin(new Queryable::JoinEntryWithoutResult<Style::table>(
-      Queryable::JoinInner, styles,
-      Queryable::Column(*layers, "StyleID")
-          ->FieldEqual(Queryable::Column(*styles, "ID"))
-          ->And(Queryable::Column(*styles, "Color")->Equal(std::int64_t(255)))));
+  query->InnerJoin(&styles, Queryable::Column(*layers, "StyleID")
+                                ->FieldEqual(Queryable::Column(styles, "ID"))
+                                ->And(Queryable::Column(styles, "Color")->Equal(std::int64_t(255))));
   query->Where(Queryable::Column(*layers, "Name")->Equal(std::string("Trees")));
   ASSERT_TRUE(query->Execute(*connection));
   EXPECT_EQ(
@@ -306,11 +334,6 @@ TEST_F(QueryBuilderTest, CursorSelectIntoAndMisuse) {
   auto joined = LayerQuery();  // no alias on the from table
   joined->Join(StylesInsideLayers(), nullptr);
   EXPECT_THROW(joined->Execute(*connection), std::domain_error);
-
-  auto badJoin = LayerQuery();
-  badJoin->AddJoin(
-      new Queryable::JoinEntryWithoutResult<Style::table>(2, boost::make_shared<Style::table>(), nullptr));
-  EXPECT_THROW(badJoin->Execute(*connection), std::logic_error);
 
   auto withoutResult = boost::make_shared<Queryable::QueryableEx>(
       boost::make_shared<Queryable::detail::TableAdapterWithoutResult<Layer::table>>(

@@ -220,26 +220,26 @@ bool GeneralMapDBRepo::UpdateOrAddObject(GeneralObject& object) {
 namespace {
 
 // Maps (alias "map") joined with their objects (alias "obj", no columns of their own) whose CTime
-// is below `to` and above `from`, in this order; both bounds are whole days.
-void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResultHandler& maps, double from,
-                                  double to) {
+// is below `to` and above `from`, in this order; both bounds are whole days. The query refers to
+// `objects` without owning it: the caller keeps it until the query is gone.
+void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResultHandler& maps, GO::table& objects,
+                                  double from, double to) {
   from = std::floor(from);
   to = std::floor(to);
   maps.alias = "map";
-  auto objects = boost::make_shared<GO::table>();
-  objects->alias = "obj";
-  query.AddJoin(new Queryable::JoinEntryWithoutResult<GO::table>(Queryable::JoinInner, objects,
-                                                                 maps.ID()->FieldEqual(objects->MapID())));
-  query.Where(DbMap2::unit::CompareReal(objects->CTime(), Queryable::Less, to));
-  query.Where(DbMap2::unit::CompareReal(objects->CTime(), Queryable::Greater, from));
+  objects.alias = "obj";
+  query.InnerJoin(&objects, maps.ID()->FieldEqual(objects.MapID()));
+  query.Where(DbMap2::unit::CompareReal(objects.CTime(), Queryable::Less, to));
+  query.Where(DbMap2::unit::CompareReal(objects.CTime(), Queryable::Greater, from));
 }
 
 }  // namespace
 
 std::string MapsWithObjectsBetweenText(uorm::IDbWrapper& db) {
+  GO::table objects;
   auto maps = boost::make_shared<GM::TableResultHandler>();
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
-  SelectMapsWithObjectsBetween(query, *maps, 0.0, 0.0);
+  SelectMapsWithObjectsBetween(query, *maps, objects, 0.0, 0.0);
   return query.BuildSelectText(db);
 }
 
@@ -249,8 +249,9 @@ GeneralMapDBRepo::Maps GeneralMapDBRepo::ReadGeneralMapsWithObjectsBetween(doubl
   if (!db) return rows;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Maps, GM::detail::interface_type> Iterator;
   auto maps = boost::make_shared<GM::TableResultHandler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<GeneralMap>));
+  GO::table objects;
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
-  SelectMapsWithObjectsBetween(query, *maps, from, to);
+  SelectMapsWithObjectsBetween(query, *maps, objects, from, to);
   query.Execute(*db);
   // As the join delivers them: a map once for each of its objects in the span.
   return rows;
