@@ -18,6 +18,16 @@ inline bool countNodes(double span, double step, int minimum, int& count) {
   return count >= minimum;
 }
 
+// Node count along an axis of a grid whose file length is held to its header exactly:
+// trunc(span / step + 1.5), at least minimum and within an int. The exact length comparison
+// (exactBlockSize) bounds the grid by its file, so no cap on the count is needed.
+inline bool countNodesInInt(double span, double step, int minimum, int& count) {
+  const double value = span / step + 1.5;
+  if (!(value > -1.0) || !(value < 2147483648.0)) return false;
+  count = static_cast<int>(value);
+  return count >= minimum;
+}
+
 inline bool allFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
@@ -28,6 +38,15 @@ inline bool allFinite(std::initializer_list<double> values) {
 inline std::uint64_t blockSize(int rows, int columns, int nodeSize) {
   return static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(columns) *
          static_cast<std::uint64_t>(nodeSize);
+}
+
+// The same, false when the size does not fit 64 bits: counts of up to 2^31 a side could wrap
+// the product round to a small length that a short file would match.
+inline bool exactBlockSize(int rows, int columns, int nodeSize, std::uint64_t& bytes) {
+  if (rows < 0 || columns < 0 || nodeSize < 0) return false;
+  std::uint64_t nodes = 0;
+  return !__builtin_mul_overflow(static_cast<std::uint64_t>(rows), static_cast<std::uint64_t>(columns), &nodes) &&
+         !__builtin_mul_overflow(nodes, static_cast<std::uint64_t>(nodeSize), &bytes);
 }
 
 }  // namespace SpacialReferencing::Grids

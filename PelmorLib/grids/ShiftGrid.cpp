@@ -13,8 +13,8 @@ constexpr std::uint64_t kHeaderSize = 76;
 constexpr double kFloatNoDataAbove = 9000.0;
 
 // trunc(distance / step + 1.5), limited first so that the conversion cannot overflow.
-int nearestNode(double distance, double step, int count) {
-  return static_cast<int>(std::clamp(distance / step + 1.5, -3.0, count + 3.0));
+long long nearestNode(double distance, double step, int count) {
+  return static_cast<long long>(std::clamp(distance / step + 1.5, -3.0, count + 3.0));
 }
 
 }  // namespace
@@ -59,15 +59,16 @@ void ShiftGrid::neighbourMeanShift(double x1, double x2, double& d1, double& d2)
   if (!std::isfinite(x1) || !std::isfinite(x2)) return;
   // The nearest node, not moved into the grid: a point beyond the ring of edge nodes has no
   // neighbours.
-  const int nearestRow = nearestNode(geometry.north - x1, geometry.step1, geometry.rows);
-  const int nearestColumn = nearestNode(x2 - geometry.west, geometry.step2, geometry.columns);
+  const long long nearestRow = nearestNode(geometry.north - x1, geometry.step1, geometry.rows);
+  const long long nearestColumn = nearestNode(x2 - geometry.west, geometry.step2, geometry.columns);
   double sum1 = 0, sum2 = 0;
   int count = 0;
-  for (int row = nearestRow - 1; row <= nearestRow + 1; ++row) {
-    for (int column = nearestColumn - 1; column <= nearestColumn + 1; ++column) {
+  // Counted in 64 bits: a grid may have 2^31 - 1 rows, and the block reaches one past its edge.
+  for (long long row = nearestRow - 1; row <= nearestRow + 1; ++row) {
+    for (long long column = nearestColumn - 1; column <= nearestColumn + 1; ++column) {
       if (row < 1 || row > geometry.rows || column < 1 || column > geometry.columns) continue;
       double value[2];
-      decode(row, column, false, value);
+      decode(static_cast<int>(row), static_cast<int>(column), false, value);
       if (std::isnan(value[0]) && std::isnan(value[1])) continue;
       sum1 += value[0];
       sum2 += value[1];

@@ -41,10 +41,13 @@ std::shared_ptr<const Grids::ShiftGrid> loadCorrectionGrid(const std::string& na
   if (!(g.step1 > kZeroStep) || !(g.step2 > kZeroStep)) return nullptr;
   grid->order = code % 10;
   if (code / 10 != 1 || grid->order < Grids::kBilinear || grid->order > Grids::kBicubicPatch) return nullptr;
-  if (!Grids::countNodes(g.north - g.south, g.step1, 1, g.rows) ||
-      !Grids::countNodes(g.east - g.west, g.step2, 1, g.columns))
+  // A count of 0 (a maximum below its minimum) is a grid without nodes: every point lies outside.
+  if (!Grids::countNodesInInt(g.north - g.south, g.step1, 0, g.rows) ||
+      !Grids::countNodesInInt(g.east - g.west, g.step2, 0, g.columns))
     return nullptr;
-  if (kHeaderSize + Grids::blockSize(g.rows, g.columns, kNodeSize) != reader.size()) return nullptr;
+  std::uint64_t nodeBytes = 0;
+  if (!Grids::exactBlockSize(g.rows, g.columns, kNodeSize, nodeBytes) || reader.size() - kHeaderSize != nodeBytes)
+    return nullptr;  // the header's reads above leave the file at least kHeaderSize long
   grid->kind = Grids::kShiftLimited;  // a correction above its header limit is no data
   grid->modelType = 1;
   grid->nodeOffset = static_cast<int>(kHeaderSize);

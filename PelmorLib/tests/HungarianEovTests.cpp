@@ -173,6 +173,14 @@ TEST_F(HungarianEov, GridsFailingAHeaderCheckGiveObjectsThatFail) {
       {"negative easting step", [](Bytes& b) { b.put<double>(52, -10000.0); }},
       {"NaN limit of the grid", [](Bytes& b) { b.put<double>(12, kNaN); }},
       {"header only", [](Bytes& b) { b.resize(40); }},
+      {"negative row count", [](Bytes& b) { b.put<double>(12, 0.0).put<double>(20, 30000.0).resize(76); }},
+      // 2147352580 x 1073807362 nodes of 8 bytes wrap 64 bits round to 64 bytes: a file of
+      // 140 bytes must not pass for them.
+      {"node block wrapping 64 bits",
+       [](Bytes& b) {
+         b.put<double>(12, 2147352579.0).put<double>(20, 0.0).put<double>(28, 1.0);
+         b.put<double>(36, 0.0).put<double>(44, 1073807361.0).put<double>(52, 1.0).resize(140);
+       }},
   };
   for (const Variant& v : variants) {
     Bytes b = good;
@@ -193,6 +201,42 @@ TEST_F(HungarianEov, GridsFailingAHeaderCheckGiveObjectsThatFail) {
   other.putText(0, "EOVGRID1");
   write("other.grd", other);
   EXPECT_TRUE(hasGrid(*make("other.grd")));
+}
+
+// The node counts are held only by the file's length: a maximum one step below its minimum is a
+// grid of no rows, whose file is its header (kept, every point outside), and a grid of 2^31 - 1
+// rows of one node is read to its last row.
+TEST_F(HungarianEov, NodeCountsAreBoundedByTheFileAlone) {
+  EovGrid empty;
+  empty.maxNorthing = empty.minNorthing - empty.northingStep;
+  write("empty.grd", empty.bytes());
+  ASSERT_EQ(PelmorGridTest::readFile(path("empty.grd")).size(), 76u);
+  {
+    const auto eov = make("empty.grd");
+    EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount("empty.grd"), 1);
+    double n, e, h, lat, lon;
+    EXPECT_FALSE(eov->forward(47.5 * kDeg, 19 * kDeg, 3, n, e, h));
+    EXPECT_TRUE(std::isnan(n) && std::isnan(e));
+    EXPECT_FALSE(eov->inverse(30000, 650000, 3, lat, lon, h));
+    EXPECT_TRUE(std::isnan(lat) && std::isnan(lon));
+  }
+
+  // 2147483647 rows from northing 2147483646 down to 0, one column at easting 650000, limits 0:
+  // 16 GiB of zero nodes, written sparse.
+  Bytes header;
+  header.text("DGMDL102").add<std::int32_t>(11).add(2147483646.0).add(0.0).add(1.0);
+  header.add(650000.0).add(650000.0).add(1.0).add(0.0).add(0.0);
+  write("tall.grd", header);
+  std::error_code error;
+  std::filesystem::resize_file(path("tall.grd"), 76 + 2147483647ull * 8, error);
+  if (error) GTEST_SKIP() << "no room for a sparse file: " << error.message();
+  const auto tall = make("tall.grd");
+  // One column gives the bilinear window nothing to read; the inverse falls back on the mean of
+  // the nodes around the last row.
+  double lat = 0, lon = 0, h = 0;
+  ASSERT_TRUE(tall->inverse(0, 650000, 3, lat, lon, h));
+  EXPECT_TRUE(std::isfinite(lat) && std::isfinite(lon));
+  EXPECT_NEAR(lon, dms(19, 2, 54.8584), 1e-9);
 }
 
 TEST_F(HungarianEov, MissingRefusedAndSharedFiles) {

@@ -121,7 +121,6 @@ TEST_F(Romanian, GridHeadersAreCheckedAndNodesReadWithinTheFile) {
   const Variant variants[] = {
       {"zero step", [](Bytes& b) { b.put<double>(32, 0.0); }},
       {"NaN corner", [](Bytes& b) { b.put<double>(8, kNaN); }},
-      {"huge extent", [](Bytes& b) { b.put<double>(8, 1e300); }},
       {"header cut", [](Bytes& b) { b.resize(30); }},
   };
   for (const Variant& v : variants) {
@@ -169,6 +168,42 @@ TEST_F(Romanian, GridHeadersAreCheckedAndNodesReadWithinTheFile) {
   EXPECT_EQ(early.interpolate(), 0);
   EXPECT_EQ(last.interpolate(), -1);
   EXPECT_EQ(open(path("good.bin").c_str(), 2), nullptr);
+}
+
+// A row length below the patch's four nodes, or out of the int range (counted 0), is not refused:
+// nodes are node row * length + column of the file, so a patch reads on into the next row, or
+// every row reads the first. Node k of these files holds k.
+TEST_F(Romanian, RowsOfAnyLengthAreReadAsTheFileLaysThemOut) {
+  const struct {
+    const char* name;
+    double x1, dy, x, y;
+    std::int64_t columns;
+    double expected;  // -1: the patch fails
+  } cases[] = {
+      // Three nodes a row; the patch at (1.2, 5.5) spans columns 0..3 of rows 4..7, node
+      // 3 * row + column: the plane 16 + u + 3v.
+      {"three a row", 2.4, 1, 1.2, 5.5, 3, 16 + 0.2 + 1.5},
+      // Out of the int range: every row is read as the first, node column.
+      {"huge extent", 1e300, 1, 5.5, 5.5, 0, 5.5},
+      {"row of one node", 0.2, 1, 1.1, 5.5, 1, -1},
+      // A step at the smallest doubles sends the cell beyond any file.
+      {"subnormal step", 10, 1e-310, 5.5, 1e-309, 11, -1},
+  };
+  for (const auto& c : cases) {
+    write("rows.bin", romanianGrid(0, c.x1, 0, 10, 1, c.dy, 200, 1, 1, [](int k, int, int) { return k; }));
+    PelmorFactory::ClearMapFileList();
+    const auto grid = open("rows.bin", 1);
+    ASSERT_NE(grid, nullptr) << c.name;
+    EXPECT_EQ(grid->columns, c.columns) << c.name;
+    int status = 0;
+    const double value = at(*grid, c.x, c.y, status);
+    if (c.expected < 0) {
+      EXPECT_EQ(status, -1) << c.name;
+    } else {
+      EXPECT_EQ(status, 0) << c.name;
+      EXPECT_NEAR(value, c.expected, 1e-9) << c.name;
+    }
+  }
 }
 
 // ---- TransDatRo -----------------------------------------------------------------------------

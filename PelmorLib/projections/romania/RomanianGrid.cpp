@@ -1,5 +1,6 @@
 #include "projections/romania/RomanianGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::uint64_t kHeaderSize = 48;
 constexpr double kGapValue = 999.0;
+constexpr double kFarCell = 0x1p62;
 
 // round((span) / step + 1), halves away from zero; 0 outside the int32 range.
 std::int64_t nodeCount(double span, double step) {
@@ -27,15 +29,18 @@ bool isGap(double value) { return std::trunc(value) == kGapValue; }
 }  // namespace
 
 bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& out) const {
-  // Rows are bounded by the file alone; a column beyond the row would be the next row's node.
-  if (column < 0 || column >= columns || row < 0 || v < 0 || v >= valuesPerNode) return false;
-  const std::uint64_t index = (static_cast<std::uint64_t>(row) * static_cast<std::uint64_t>(columns) +
-                               static_cast<std::uint64_t>(column)) *
-                                  static_cast<std::uint64_t>(valuesPerNode) +
-                              static_cast<std::uint64_t>(v);
-  const std::uint64_t offset = kHeaderSize + 8 * index;
-  if (offset + 8 > file->size()) return false;
-  out = Grids::loadLittle<double>(file->data() + offset);
+  // Node (column, row) is node row * columns + column of the file, bounded by the file alone: a
+  // column past the row's end is a node of the next row, as the grid's own reading has it.
+  if (column < 0 || row < 0 || columns < 0 || v < 0 || v >= valuesPerNode) return false;
+  const std::uint64_t stored = (file->size() - kHeaderSize) / 8;  // whole doubles after the header
+  const auto perRow = static_cast<std::uint64_t>(columns);
+  // Formed only below the file's size, so the index cannot wrap.
+  if (perRow != 0 && static_cast<std::uint64_t>(row) > stored / perRow) return false;
+  const std::uint64_t node = static_cast<std::uint64_t>(row) * perRow + static_cast<std::uint64_t>(column);
+  if (node >= stored) return false;
+  const std::uint64_t index = node * static_cast<std::uint64_t>(valuesPerNode) + static_cast<std::uint64_t>(v);
+  if (index >= stored) return false;
+  out = Grids::loadLittle<double>(file->data() + kHeaderSize + 8 * index);
   return true;
 }
 
@@ -49,10 +54,11 @@ std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, in
     return nullptr;
   if (!Grids::allFinite({grid->x0, grid->x1, grid->y0, grid->y1, grid->dx, grid->dy})) return nullptr;
   if (!(grid->dx > 0) || !(grid->dy > 0)) return nullptr;
+  // No count is refused: a row shorter than the patch lets it read on into the next row, a count
+  // of 0 reads the first row for every row, and a maximum below the minimum leaves no point
+  // inside. The file's length is not held to the header either: a node beyond the end fails the
+  // patch that needs it (value() checks every read against the file), the rest of the grid is used.
   grid->columns = nodeCount(grid->x1 - grid->x0, grid->dx);
-  if (grid->columns < 4 || grid->columns > Grids::kMaximumNodes) return nullptr;
-  // The file's length is not held to the header: a node beyond the end fails the patch that
-  // needs it (value() checks every read against the file), the rest of the grid is used.
   grid->valuesPerNode = valuesPerNode;
   grid->file = file;
   return grid;
@@ -71,8 +77,10 @@ int Interpolation_1D::locatePatch() {
     double ui = 1.0;
     for (int i = 0; i < 4; ++i, ui *= u) monomials_[4 * j + i] = ui * vj;
   }
-  firstColumn_ = static_cast<std::int64_t>(I) - 1;
-  firstRow_ = static_cast<std::int64_t>(J) - 1;
+  // A step near the smallest double puts the cell past any file, or its reciprocal at infinity:
+  // limited before the conversion, such a cell is one that no file holds.
+  firstColumn_ = static_cast<std::int64_t>(std::min(I, kFarCell)) - 1;
+  firstRow_ = static_cast<std::int64_t>(std::min(J, kFarCell)) - 1;
   return 0;
 }
 

@@ -18,14 +18,14 @@ struct RomanianGrid {
   std::int64_t columns = 0;
   int valuesPerNode = 1;
 
-  // Value v (0-based) of node (column, row), false for a node outside the grid.
+  // Value v (0-based) of node (column, row), false for a node beyond the end of the file.
   bool value(std::int64_t column, std::int64_t row, int v, double& out) const;
 };
 
-// Opens the grid named by a script in the data folder. Null when the name would leave the
-// folder, the file cannot be mapped or is shorter than its header, a header value is not finite,
-// a step is not positive, or a side has fewer than 4 nodes. The file's length is not held to the
-// header: nodes are read in place, each checked against the end of the file.
+// Opens the grid named by a script in the data folder. Null when the name would climb out of
+// the folder, the file cannot be mapped or is shorter than its header, a header value is not
+// finite, or a step is not positive. Neither the node count of a row nor the file's length is
+// held to anything: nodes are read in place, each checked against the end of the file.
 std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode);
 
 // The bicubic patch over the 4 x 4 nodes around a point, one value per node.
