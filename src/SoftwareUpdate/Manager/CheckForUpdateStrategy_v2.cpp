@@ -50,7 +50,6 @@ CoreEventHub* CheckForUpdateStrategy_v2::Hub() const {
 
 void CheckForUpdateStrategy_v2::Execute() {
   WQKP4SoftwareManager* software = environment_.software;
-  if (software == nullptr) return;
   const ApplicationList installed = software->GetApplications(true);
   if (callbacks_.OnRequestStarted) callbacks_.OnRequestStarted();
   const std::vector<std::string> errors =

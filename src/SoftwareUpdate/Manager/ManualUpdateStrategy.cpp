@@ -159,7 +159,6 @@ bool UpdateStrategy::BackUpDataFiles() {
 
 void UpdateStrategy::Execute() {
   WQKP4SoftwareManager* software = Environment().software;
-  if (software == nullptr) return;
   Raise(UEv::StartManualUpdateEvent{});
   bool goOn = true;
   if (Environment().surveyActive && Environment().surveyActive()) {

@@ -20,6 +20,8 @@ namespace UpdateSoftware {
 // What the strategies take besides the software manager (whose environment gives the settings,
 // the card, free space and the data folder).
 struct StrategyEnvironment {
+  // Never empty once the update manager holds it: its constructor refuses an environment
+  // without one.
   WQKP4SoftwareManager* software = nullptr;
   // UpdateServiceHelper::ApplyUpdateInfo: the Internet request's error texts.
   std::function<std::vector<std::string>(const WQKP4::SoftwareManager::ApplicationList& installed)> applyUpdateInfo;

@@ -1,13 +1,26 @@
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
 
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace Modules {
 namespace UpdateSoftware {
 
+namespace {
+
+// Every strategy works through the software manager; a manager without one is a wiring fault
+// caught at construction, not a request that quietly does nothing.
+StrategyEnvironment WithSoftwareManager(StrategyEnvironment environment) {
+  if (environment.software == nullptr) throw std::invalid_argument("update manager without a software manager");
+  return environment;
+}
+
+}  // namespace
+
 WQKP4UpdateManager::WQKP4UpdateManager(StrategyEnvironment environment, Util::CommandHandler::Clock clock)
-    : ServiceClient<WQKP4UpdateManager>("CmdHnd_UpdateMng", std::move(clock)), environment_(std::move(environment)) {}
+    : ServiceClient<WQKP4UpdateManager>("CmdHnd_UpdateMng", std::move(clock)),
+      environment_(WithSoftwareManager(std::move(environment))) {}
 
 WQKP4UpdateManager::~WQKP4UpdateManager() = default;
 
@@ -32,10 +45,6 @@ int WQKP4UpdateManager::StartManualUpdate(const WQKP4::SoftwareManager::Applicat
 
 int WQKP4UpdateManager::Reset(Strategies::ResetFinishedCallback finished) {
   if (!TryBeginRequest()) return kRefused;
-  if (environment_.software == nullptr) {
-    // Nothing to reset without a software manager; the request ends at once.
-    return StartStrategy(kReset, nullptr);
-  }
   auto strategy = boost::make_shared<Strategies::ResetStrategy>(*environment_.software, std::move(finished));
   return StartStrategy(kReset, strategy);
 }

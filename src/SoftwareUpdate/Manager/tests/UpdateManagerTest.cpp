@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -70,6 +71,29 @@ TEST_F(UpdateManagerTest, CheckRunsOnTheUpdateThreadAndEndsWithItsFinishEvent) {
   EXPECT_TRUE(manager.Close(10s));
   std::lock_guard<std::mutex> guard(lock);
   EXPECT_EQ(parameters[kUpdateCountParameter], 0);
+}
+
+// Every request makes its strategy over the software manager, so a manager without one is
+// refused when it is made rather than answering requests with nothing.
+TEST_F(UpdateManagerTest, AManagerWithoutASoftwareManagerIsRefusedAndAResetAlwaysMakesItsStrategy) {
+  StrategyEnvironment none = Strategies();
+  none.software = nullptr;
+  EXPECT_THROW(WQKP4UpdateManager manager(none), std::invalid_argument);
+
+  WQKP4UpdateManager manager(Strategies());
+  std::vector<std::string> seen;
+  std::promise<void> finished;
+  hub.Subscribe<UEv::StartResetEvent>(this, [&seen](const UEv::StartResetEvent&) { seen.push_back("start"); });
+  hub.Subscribe<UEv::FinishResetEvent>(this, [&finished](const UEv::FinishResetEvent&) { finished.set_value(); });
+  std::promise<std::size_t> handed;
+  ASSERT_EQ(manager.Reset([&handed](const WQKP4::SoftwareManager::ApplicationList& list) { handed.set_value(list.size()); }),
+            0);
+  EXPECT_EQ(seen, std::vector<std::string>{"start"}) << "raised on the caller's thread";
+  auto list = handed.get_future();
+  ASSERT_EQ(list.wait_for(10s), std::future_status::ready);
+  list.get();
+  EXPECT_EQ(finished.get_future().wait_for(10s), std::future_status::ready);
+  EXPECT_TRUE(manager.Close(10s));
 }
 
 }  // namespace
