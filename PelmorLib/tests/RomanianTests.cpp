@@ -170,21 +170,25 @@ TEST_F(Romanian, GridHeadersAreCheckedAndNodesReadWithinTheFile) {
   EXPECT_EQ(open(path("good.bin").c_str(), 2), nullptr);
 }
 
-// A row length below the patch's four nodes, or out of the int range (counted 0), is not refused:
-// nodes are node row * length + column of the file, so a patch reads on into the next row, or
-// every row reads the first. Node k of these files holds k.
-TEST_F(Romanian, RowsOfAnyLengthAreReadAsTheFileLaysThemOut) {
+// A row length below the patch's four nodes, or out of the int range (counted 0), opens, but a
+// patch never reads on into the next row: its column past the row's end fails it. Within the
+// rows, node row * length + column of the file is read. Node k of these files holds k.
+TEST_F(Romanian, APatchReadsOnlyTheNodesOfItsOwnRows) {
   const struct {
     const char* name;
     double x1, dy, x, y;
     std::int64_t columns;
     double expected;  // -1: the patch fails
   } cases[] = {
-      // Three nodes a row; the patch at (1.2, 5.5) spans columns 0..3 of rows 4..7, node
-      // 3 * row + column: the plane 16 + u + 3v.
-      {"three a row", 2.4, 1, 1.2, 5.5, 3, 16 + 0.2 + 1.5},
-      // Out of the int range: every row is read as the first, node column.
-      {"huge extent", 1e300, 1, 5.5, 5.5, 0, 5.5},
+      // Three nodes a row; the patch at (1.2, 5.5) needs column 3, which the row lacks.
+      {"three a row", 2.4, 1, 1.2, 5.5, 3, -1},
+      // Ten nodes a row (x1 9.4 rounds to 10 columns): the patch at 8.2 needs column 10.
+      {"column past the row", 9.4, 1, 8.2, 5.5, 10, -1},
+      // Eleven nodes a row: the patch at (5.5, 5.5) spans columns 4..7 of rows 4..7, node
+      // 11 * row + column: the plane 5.5 + 11 * 5.5.
+      {"inside the rows", 10, 1, 5.5, 5.5, 11, 5.5 + 11 * 5.5},
+      // Out of the int range: counted 0 nodes a row, so no patch has its columns.
+      {"huge extent", 1e300, 1, 5.5, 5.5, 0, -1},
       {"row of one node", 0.2, 1, 1.1, 5.5, 1, -1},
       // A step at the smallest doubles sends the cell beyond any file.
       {"subnormal step", 10, 1e-310, 5.5, 1e-309, 11, -1},

@@ -29,9 +29,11 @@ bool isGap(double value) { return std::trunc(value) == kGapValue; }
 }  // namespace
 
 bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& out) const {
-  // Node (column, row) is node row * columns + column of the file, bounded by the file alone: a
-  // column past the row's end is a node of the next row, as the grid's own reading has it.
-  if (column < 0 || row < 0 || columns < 0 || v < 0 || v >= valuesPerNode) return false;
+  // Node (column, row) is node row * columns + column of the file. A column past the row's end
+  // would be the next row's first node, the grid's west edge standing in for its eastern
+  // neighbour: the patch would give a wrong correction as a good one, so it fails instead. Rows
+  // are bounded by the file alone.
+  if (column < 0 || column >= columns || row < 0 || v < 0 || v >= valuesPerNode) return false;
   const std::uint64_t stored = (file->size() - kHeaderSize) / 8;  // whole doubles after the header
   const auto perRow = static_cast<std::uint64_t>(columns);
   // Formed only below the file's size, so the index cannot wrap.
@@ -54,10 +56,10 @@ std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, in
     return nullptr;
   if (!Grids::allFinite({grid->x0, grid->x1, grid->y0, grid->y1, grid->dx, grid->dy})) return nullptr;
   if (!(grid->dx > 0) || !(grid->dy > 0)) return nullptr;
-  // No count is refused: a row shorter than the patch lets it read on into the next row, a count
-  // of 0 reads the first row for every row, and a maximum below the minimum leaves no point
-  // inside. The file's length is not held to the header either: a node beyond the end fails the
-  // patch that needs it (value() checks every read against the file), the rest of the grid is used.
+  // No count is refused: a row shorter than the patch fails every patch (value() keeps a patch to
+  // its rows), and a maximum below the minimum leaves no point inside. The file's length is not
+  // held to the header either: a node beyond the end fails the patch that needs it (value()
+  // checks every read against the file), the rest of the grid is used.
   grid->columns = nodeCount(grid->x1 - grid->x0, grid->dx);
   grid->valuesPerNode = valuesPerNode;
   grid->file = file;
