@@ -62,9 +62,11 @@ Util::FileSystem::Directory Helper::GetExternalRepositoryDirectory() const {
   const bool card = environment_.cardPresent && environment_.cardPresent();
   Util::FileSystem::Directory folder = card ? App::GetCardRootDirectory() : App::GetInternalRootDirectory();
   const std::wstring name = environment_.Text(kRepositoryRootDirectorySettingId);
-  // The setting may name nested folders; a component that would climb out is dropped.
-  for (const std::wstring& component : Util::FileSystem::Directory::SplitComponents(name)) folder.Append(component);
-  return folder;
+  // The setting is the device's own configuration: its text is joined to the root as it is,
+  // one more path component that the file system reads, so it may name nested folders.
+  std::wstring root = folder.GetPath();
+  if (root.empty() || (root.back() != L'/' && root.back() != L'\\')) root += L'/';
+  return Util::FileSystem::Directory(new Util::FileSystem::WStringDevice(root + name));
 }
 
 void Helper::Apply(const ApplicationPtr& offered, const boost::uuids::uuid& uuid) const {

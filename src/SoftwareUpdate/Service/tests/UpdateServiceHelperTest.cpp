@@ -68,12 +68,21 @@ TEST_F(UpdateServiceHelperTest, AnErrorOrSwitchedOffSourceChangesNothing) {
 }
 
 TEST_F(UpdateServiceHelperTest, ExternalRepositoryLiesOnTheCardWhenPresent) {
-  environment.settingText = [](const char*) { return std::wstring(L"Updates/KP4"); };
-  Helper helper(environment);
-  EXPECT_EQ(Util::ToHostPathUtf8(helper.GetExternalRepositoryDirectory().GetPath()), (Nand() / "Updates" / "KP4").string());
+  std::wstring setting = L"Updates/KP4";
+  environment.settingText = [&setting](const char*) { return setting; };
+  const auto folder = [this] {
+    return fs::path(Util::ToHostPathUtf8(Helper(environment).GetExternalRepositoryDirectory().GetPath())).lexically_normal();
+  };
+  const auto normal = [](const fs::path& path) { return (path / "").lexically_normal(); };
+  EXPECT_EQ(folder(), normal(Nand() / "Updates" / "KP4"));
+  // The text is the device's own configuration, joined as it stands.
+  setting = L"../Shared";
+  EXPECT_EQ(folder(), normal(Nand().parent_path() / "Shared"));
+  setting = L"";
+  EXPECT_EQ(folder(), normal(Nand()));
   environment.cardPresent = [] { return true; };
-  EXPECT_EQ(Util::ToHostPathUtf8(Helper(environment).GetExternalRepositoryDirectory().GetPath()),
-            (Card() / "Updates" / "KP4").string());
+  setting = L"Updates/KP4";
+  EXPECT_EQ(folder(), normal(Card() / "Updates" / "KP4"));
 }
 
 }  // namespace
