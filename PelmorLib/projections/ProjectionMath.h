@@ -74,18 +74,6 @@ inline bool acceptResult(double v1, double v2, double& y1, double& y2, double& /
   return true;
 }
 
-// The State Plane classes' rule: a pair that is not finite is a failure with NaN in all three
-// outputs (the height is in y3 already).
-inline bool accept(double v1, double v2, double& y1, double& y2, double& y3) {
-  if (!std::isfinite(v1) || !std::isfinite(v2)) {
-    setNaN(y1, y2, y3);
-    return false;
-  }
-  y1 = v1;
-  y2 = v2;
-  return true;
-}
-
 // Neither of the two horizontal inputs is NaN: the only inputs a projection refuses up front.
 inline bool bothNumbers(double x1, double x2) { return !std::isnan(x1) && !std::isnan(x2); }
 

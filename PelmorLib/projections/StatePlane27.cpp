@@ -256,7 +256,9 @@ bool PelmorStdSpc27::forward(double latitude, double longitude, double h, double
       northing = easting = kNaN;
       return false;
   }
-  return Projection::accept(n * kMetresPerFoot, e * kMetresPerFoot, northing, easting, height);
+  northing = n * kMetresPerFoot;
+  easting = e * kMetresPerFoot;
+  return true;
 }
 
 bool PelmorStdSpc27::inverse(double northing, double easting, double h, double& latitude, double& longitude,
@@ -285,7 +287,9 @@ bool PelmorStdSpc27::inverse(double northing, double easting, double h, double& 
       latitude = longitude = kNaN;
       return false;
   }
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  latitude = phi;
+  longitude = lambda;
+  return true;
 }
 
 // Both copies are null when memory is exhausted (the zone text is copied with the object).

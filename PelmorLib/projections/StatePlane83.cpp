@@ -245,7 +245,9 @@ bool PelmorStdSpc83::forward(double latitude, double longitude, double h, double
       northing = easting = kNaN;
       return false;
   }
-  return Projection::accept(n, e, northing, easting, height);
+  northing = n;
+  easting = e;
+  return true;
 }
 
 bool PelmorStdSpc83::inverse(double northing, double easting, double h, double& latitude, double& longitude,
@@ -271,7 +273,9 @@ bool PelmorStdSpc83::inverse(double northing, double easting, double h, double& 
       latitude = longitude = kNaN;
       return false;
   }
-  return Projection::accept(phi, lambda, latitude, longitude, height);
+  latitude = phi;
+  longitude = lambda;
+  return true;
 }
 
 // Both copies are null when memory is exhausted (the zone text is copied with the object).

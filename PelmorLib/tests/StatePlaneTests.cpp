@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -415,6 +416,15 @@ TEST(StatePlane, FailuresAndWhatPassesThrough) {
     // A missing height is carried, not refused.
     EXPECT_TRUE(p->forward(0.55, -1.5, kNaN, y1, y2, y3));
     EXPECT_TRUE(std::isnan(y3));
+    // Only NaN inputs are refused: what the formulas make of an infinite one is a success, the
+    // height carried as for any point.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(p->forward(inf, -1.5, 3, y1, y2, y3));
+    EXPECT_FALSE(std::isfinite(y1) && std::isfinite(y2));
+    EXPECT_EQ(y3, 3);
+    EXPECT_TRUE(p->inverse(inf, 1000, 3, y1, y2, y3));
+    EXPECT_FALSE(std::isfinite(y1) && std::isfinite(y2));
+    EXPECT_EQ(y3, 3);
     // A default object has no zone.
     std::unique_ptr<PelmorBase> blank(p->create());
     EXPECT_EQ(blank->GetRefCount(), 0);
