@@ -226,7 +226,7 @@ void obliqueInverse(double northing, double easting, double& phi, double& lambda
 
 PelmorStdSpc27::PelmorStdSpc27(const char* zoneId, double semiMajorAxis, double flattening,
                                double primeMeridian)
-    : zoneId_(zoneId != nullptr ? zoneId : ""),
+    : zoneId_(zoneId),
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {}

@@ -217,7 +217,7 @@ struct HotineObliqueMercator {
 
 PelmorStdSpc83::PelmorStdSpc83(const char* zoneId, double semiMajorAxis, double flattening,
                                double primeMeridian)
-    : zoneId_(zoneId != nullptr ? zoneId : ""),
+    : zoneId_(zoneId),
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian) {}

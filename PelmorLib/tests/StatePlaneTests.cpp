@@ -440,6 +440,9 @@ TEST(StatePlane, FailuresAndWhatPassesThrough) {
     EXPECT_FALSE(PelmorStdSpc27(zone, 0, 0, 0).forward(0.55, -1.5, 3, y1, y2, y3)) << zone;
     EXPECT_TRUE(std::isnan(y1) && std::isnan(y2));
   }
+  // A null pointer is no zone text: the copy the constructor makes refuses it.
+  EXPECT_ANY_THROW(PelmorStdSpc83(nullptr, kGrs80A, kGrs80F, 0));
+  EXPECT_ANY_THROW(PelmorStdSpc27(nullptr, 0, 0, 0));
   // The prime meridian is kept, not applied; a clone converts as its original.
   double a1, a2, a3, b1, b2, b3;
   const PelmorStdSpc83 paris("0101", kGrs80A, kGrs80F, 0.04079);
