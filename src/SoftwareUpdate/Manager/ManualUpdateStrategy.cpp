@@ -224,7 +224,7 @@ void UpdateStrategy::Execute() {
     Raise(UEv::FinishCancelModeEvent{});
   }
   bool quit = false;
-  if (ready && !IsCancelled() && AreUpdatesReady()) quit = software->InstallSelected(GetApplications());
+  if (ready && !IsCancelled() && AreUpdatesReady()) quit = software->InstallUpdates(GetApplications()) != 0;
   CleanUpRepository();
   ReadApplications();
   ReportUpdateCount(Environment(), GetApplications());

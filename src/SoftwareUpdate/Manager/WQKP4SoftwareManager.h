@@ -76,9 +76,9 @@ class WQKP4SoftwareManager {
   void ClearInstallList() { installList_.clear(); }
 
   // The installation: picks the applications with a ready update, then installs them kind by
-  // kind. True when the external installer started (the program must quit).
-  bool InstallSelected(const ApplicationMap& applications);
-  bool InstallAll();
+  // kind. 1 when the external installer started (the program must quit), else 0.
+  int InstallUpdates(const ApplicationMap& applications);
+  int InstallRun();
 
   // The steps of a run.
   void InstallApplication(const Application& record);

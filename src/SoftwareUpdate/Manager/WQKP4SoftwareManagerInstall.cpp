@@ -66,7 +66,7 @@ void WQKP4SoftwareManager::RaiseError(const std::wstring& message, bool log) {
   Raise(error);
 }
 
-bool WQKP4SoftwareManager::InstallSelected(const ApplicationMap& applications) {
+int WQKP4SoftwareManager::InstallUpdates(const ApplicationMap& applications) {
   ClearInstallList();
   Util::Enumerator<const ApplicationMap> walk(applications);
   for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
@@ -74,7 +74,7 @@ bool WQKP4SoftwareManager::InstallSelected(const ApplicationMap& applications) {
     if (record.GetCurrentVersion().IsValid() && record.IsUpdateAvailable() && record.IsNewestPartAvailable())
       installList_.push_back(record);
   }
-  return InstallAll();
+  return InstallRun();
 }
 
 bool WQKP4SoftwareManager::VerifyForInstall(const Application& record) {
@@ -86,7 +86,7 @@ bool WQKP4SoftwareManager::VerifyForInstall(const Application& record) {
   return false;
 }
 
-bool WQKP4SoftwareManager::InstallAll() {
+int WQKP4SoftwareManager::InstallRun() {
   // Arguments belong to one run: an earlier run's would reach this run's installer otherwise.
   arguments_.Clear();
   Raise(Ev::StartInstallAllEvent{});
@@ -132,7 +132,7 @@ bool WQKP4SoftwareManager::InstallAll() {
   Ev::FinishInstallAllEvent finish;
   finish.installerNeeded = installerNeeded;
   Raise(finish);
-  return started;
+  return started ? 1 : 0;
 }
 
 bool WQKP4SoftwareManager::WaitForReceiver() {

@@ -351,7 +351,7 @@ int Install(Session& session, const Options& options, std::ostream& out) {
       wanted = wanted || (options.kinds.count(kind.name) && kind.test(application->GetUUID()));
     if (wanted) map.emplace(Repo::UuidToText(application->GetUUID()), *application);
   }
-  const bool started = session.Software().InstallSelected(map);
+  const bool started = session.Software().InstallUpdates(map) != 0;
   hub.DisconnectAll(&out);
   out << (started ? "installer started" : "installer not started") << "\n";
   return error ? 1 : 0;

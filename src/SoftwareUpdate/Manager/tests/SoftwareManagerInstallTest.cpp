@@ -143,7 +143,7 @@ TEST_F(SoftwareManagerInstallTest, NoInstallerAnywhereSwitchesTheBoardBackOn) {
   StorePart(kProgram, "Program", Util::CVersion(2, 0, 0, 0), {{"YQ", "program"}});
   power[2] = true;
   TestSupport::LogCapture log;
-  EXPECT_FALSE(Software().InstallSelected(Installed()));
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 0);
   EXPECT_THAT(events, ElementsAre("start-all", "start " + Lower(kProgram), "finish", "installer-needed",
                                   "error There is no installer", "finish-all installer"));
   const std::string logged = Util::WideToUtf8(log.Text());
@@ -159,7 +159,7 @@ TEST_F(SoftwareManagerInstallTest, InstallsGeoDataAndStartsTheInstallerWithItsAr
   StoreGeoData();
   StoreProgram();
   TestSupport::LogCapture log;
-  EXPECT_TRUE(Software().InstallSelected(Installed()));
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
   EXPECT_THAT(events, ElementsAre("start-all", "start " + Lower(kProgram), "finish", "start " + Lower(kGeo), "finish",
                                   "installer-needed", "finish-all installer"));
   EXPECT_THAT(Util::WideToUtf8(log.Text()), Not(HasSubstr("Installer command line")));
@@ -173,7 +173,7 @@ TEST_F(SoftwareManagerInstallTest, InstallsGeoDataAndStartsTheInstallerWithItsAr
                                                    "\\|/PwBrdPort\\|Serial:COM3:115200\\|/PPID\\|" + Pid()));
   // A second run in the same process starts from fresh arguments.
   events.clear();
-  EXPECT_TRUE(Software().InstallSelected(Installed()));
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
   runs = RecordedRuns();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[1].substr(runs[1].find("|/ProgramDir")), runs[0].substr(runs[0].find("|/ProgramDir")));
@@ -188,7 +188,7 @@ TEST_F(SoftwareManagerInstallTest, APartChangedAfterItsDownloadIsNotInstalledAnd
     installer.seekp(100);
     installer.put('\x5a');
   }
-  EXPECT_FALSE(Software().InstallSelected(Installed()));
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 0);
   ASSERT_GE(events.size(), 2u);
   EXPECT_THAT(events[1], HasSubstr("error Package verification failed: Program (MD5 mismatch: Installer.exe)"));
   EXPECT_THAT(events, ::testing::Contains("start " + Lower(kGeo)));
@@ -206,7 +206,7 @@ TEST_F(SoftwareManagerInstallTest, AnInstallerThatNeverSignalsIsReportedAndTheBo
   WQKP4::SoftwareManager::SoftwareManagerEnvironment env = Software().GetEnvironment();
   env.installerSignalTimeout = std::chrono::milliseconds(300);
   software = std::make_unique<WQKP4SoftwareManager>(env);
-  EXPECT_FALSE(Software().InstallSelected(Installed()));
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 0);
   EXPECT_THAT(events, ::testing::Contains("error Can not launch Installer"));
   EXPECT_EQ(events.back(), "finish-all installer");
   EXPECT_TRUE(power[2]);
@@ -221,7 +221,7 @@ TEST_F(SoftwareManagerInstallTest, StartTimeIsTheSystemFileTimeInMilliseconds) {
         .count();
   };
   const std::int64_t before = unixMs();
-  Software().InstallSelected(Installed());
+  Software().InstallUpdates(Installed());
   const std::int64_t after = unixMs();
   const std::string text = Util::WideToUtf8(log.Text());
   const std::size_t at = text.find("Start time:");
@@ -250,7 +250,7 @@ TEST_F(SoftwareManagerInstallTest, KindsInstallInTheirFixedOrderOneEach) {
   StorePart(kGnss, "GNSS", Util::CVersion(2, 0, 0, 0), {{"firmware.zip", "g"}});
   receiverState = 0;  // the receiver does not come back in time
   power[2] = true;
-  EXPECT_TRUE(Software().InstallSelected(Installed()));
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
   std::vector<std::string> starts;
   for (const auto& event : events)
     if (event.rfind("start ", 0) == 0 || event.rfind("error", 0) == 0) starts.push_back(event);
