@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "PelmorLib/PelmorGeoidAdapter.h"
 #include "PelmorLib/PelmorJointAdapter.h"
-#include "PelmorLib/PelmorShiftByArea.h"
 #include "core/TextCodec.h"
 #include "factory/ModelParameters.h"
 #include "factory/ModelTable.h"
@@ -25,9 +23,7 @@ enum class ElementKind {
   Model = 2,
   Transform = 3,
   JointAdapter = 4,
-  GeoidAdapter = 5,
-  ShiftByArea = 6,
-  AreaOfUse = 7
+  GeoidAdapter = 5
 };
 
 struct ScriptReaderState {
@@ -36,9 +32,6 @@ struct ScriptReaderState {
   std::vector<std::unique_ptr<PelmorBase>> objects;
   std::vector<ElementKind> kinds;
   std::vector<bool> forwardFlags;
-  // The area of an AREA_OF_USE element; nothing for every other element and for one without
-  // all four bounds.
-  std::vector<std::optional<PelmorShiftByArea::Area>> areas;
   std::unique_ptr<PelmorBase> result;
   // Set when building failed; the reading then ends without a result.
   bool failed = false;
@@ -48,29 +41,15 @@ bool flagValue(const char* value) { return Text::equalsIgnoreCaseAscii(value, "T
 
 bool isActive(ElementKind kind) { return kind != ElementKind::Inactive; }
 
-void push(ScriptReaderState& state, std::unique_ptr<PelmorBase> object, ElementKind kind,
-          const std::optional<PelmorShiftByArea::Area>& area = std::nullopt) {
+void push(ScriptReaderState& state, std::unique_ptr<PelmorBase> object, ElementKind kind) {
   state.objects.push_back(std::move(object));
   state.kinds.push_back(kind);
-  state.areas.push_back(area);
 }
 
 void clearOpenElements(ScriptReaderState& state) {
   state.objects.clear();
   state.kinds.clear();
   state.forwardFlags.clear();
-  state.areas.clear();
-}
-
-std::optional<PelmorShiftByArea::Area> areaOf(const ModelParameters& p) {
-  for (const char* bound : {"SOUTH", "NORTH", "WEST", "EAST"}) {
-    if (p.text(bound).empty()) return std::nullopt;
-  }
-  PelmorShiftByArea::Area area{p.number("SOUTH"), p.number("NORTH"), p.number("WEST"), p.number("EAST")};
-  // Scripts written before the choice was ranked carry neither; their candidates are tried in turn.
-  if (!p.text("ACCURACY").empty()) area.accuracy = p.number("ACCURACY");
-  area.offshore = flagValue(p.text("OFFSHORE").c_str());
-  return area;
 }
 
 void fail(ScriptReaderState& state) {
@@ -122,20 +101,6 @@ void startElement(ScriptReaderState& state, const char* name, const char** attri
     push(state, std::make_unique<PelmorGeoidAdapter>(), ElementKind::GeoidAdapter);
     return;
   }
-  if (element == "SHIFT_BY_AREA") {
-    push(state, std::make_unique<PelmorShiftByArea>(flagValue(parameters.text("EARTH_CENTRED").c_str())),
-         ElementKind::ShiftByArea);
-    return;
-  }
-  if (element == "AREA_OF_USE") {
-    // A candidate only inside a choice; anywhere else an element the reader does not know.
-    if (parent != ElementKind::ShiftByArea) {
-      push(state, nullptr, ElementKind::Inactive);
-      return;
-    }
-    push(state, std::make_unique<PelmorJointAdapter>(), ElementKind::AreaOfUse, areaOf(parameters));
-    return;
-  }
   if (const ModelBuilder build = ModelTable::instance().find(element)) {
     std::unique_ptr<PelmorBase> model = build(parameters);
     if (!model) return fail(state);
@@ -152,8 +117,6 @@ void endElement(ScriptReaderState& state) {
   if (state.kinds.empty()) return;
   const ElementKind child = state.kinds.back();
   state.kinds.pop_back();
-  const std::optional<PelmorShiftByArea::Area> area = state.areas.back();
-  state.areas.pop_back();
   if (state.kinds.empty()) {
     clearOpenElements(state);
     return;
@@ -173,13 +136,10 @@ void endElement(ScriptReaderState& state) {
   if (!object) return;
   PelmorBase* parentObject = state.objects.back().get();
   if (parentObject == nullptr) return;  // the child is destroyed with `object`
-  if (parent == ElementKind::Transform || parent == ElementKind::JointAdapter ||
-      parent == ElementKind::AreaOfUse) {
+  if (parent == ElementKind::Transform || parent == ElementKind::JointAdapter) {
     static_cast<PelmorJointAdapter*>(parentObject)->addStep(object.release(), forwardFlag);
   } else if (parent == ElementKind::GeoidAdapter) {
     static_cast<PelmorGeoidAdapter*>(parentObject)->addStep(object.release(), forwardFlag);
-  } else if (parent == ElementKind::ShiftByArea && child == ElementKind::AreaOfUse) {
-    static_cast<PelmorShiftByArea*>(parentObject)->append(object.release(), forwardFlag, area);
   }
   // Any other parent (a list, a model, a skipped element) takes nothing: `object` is destroyed.
 }

@@ -14,11 +14,6 @@ namespace SpacialReferencing::Scripts {
 //                          end of the first one built, so nothing after it is read.
 //   JOINT_ADAPTER          a nested chain.
 //   GEOID_ADAPTER          a height-only adapter over its child steps.
-//   SHIFT_BY_AREA          a choice of datum shifts per point (EARTH_CENTRED="TRUE" when its ends
-//                          are earth-centred); its AREA_OF_USE children are the candidates, best
-//                          first, each a chain with the bounds SOUTH, NORTH, WEST, EAST in
-//                          radians (without all four it holds every point). AREA_OF_USE outside
-//                          a choice fails the reading.
 //   MDL_..., MPR_...       a model of the model table, built from its PAR_... attributes.
 // Children of a chain are its steps in document order; each step's FORWARD flag (absent: true)
 // says whether the chain runs it forward or inverse. Element names and the two flag names are

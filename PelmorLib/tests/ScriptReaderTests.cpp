@@ -238,128 +238,24 @@ TEST(ScriptReader, AModelWithoutAClassFailsTheReadingInsteadOfDroppingAStep) {
   EXPECT_NE(read(list(transform(probe("A") + "<" + element + "/>"))), nullptr);
 }
 
-namespace {
-
-// A candidate of a choice: adds `offset` to the height, so the result tells which one ran.
-std::string heightStep(double offset, const std::string& bounds = "") {
-  return "<AREA_OF_USE" + bounds + "><MDL_UNIT_OF_MEASURE PAR_X_FACTOR=\"1\" PAR_Y_FACTOR=\"1\" PAR_Z_FACTOR=\"1\" "
-         "PAR_Z_OFFSET=\"" + std::to_string(offset) + "\"/></AREA_OF_USE>";
-}
-
-std::string bounds(double south, double north, double west, double east) {
-  return " SOUTH=\"" + std::to_string(south) + "\" NORTH=\"" + std::to_string(north) + "\" WEST=\"" +
-         std::to_string(west) + "\" EAST=\"" + std::to_string(east) + "\"";
-}
-
-}  // namespace
-
-// The first candidate whose area holds the point runs, in either direction read at the call's
-// input; a box may cross the antimeridian; one without bounds holds everything else.
-TEST(ScriptReader, ShiftByAreaRunsTheFirstCandidateWhoseAreaHoldsThePoint) {
-  const Result result = read(list(transform(
-      "<SHIFT_BY_AREA>" + heightStep(1, bounds(0.5, 0.6, 0.0, 0.1)) + heightStep(2, bounds(-0.2, 0.7, 3.0, -3.0)) +
-      heightStep(3) + "</SHIFT_BY_AREA>")));
-  ASSERT_NE(result, nullptr);
-  struct Case {
-    double latitude, longitude, added;
+// SHIFT_BY_AREA and AREA_OF_USE are no elements of the language: each is skipped with every step
+// inside it, and the steps around them keep their order.
+TEST(ScriptReader, ChoicesByAreaOfUseAreSkippedWithTheirSteps) {
+  const auto heightStep = [](int offset) {
+    return "<MDL_UNIT_OF_MEASURE PAR_X_FACTOR=\"1\" PAR_Y_FACTOR=\"1\" PAR_Z_FACTOR=\"1\" PAR_Z_OFFSET=\"" +
+           std::to_string(offset) + "\"/>";
   };
-  for (const Case& c : {Case{0.55, 0.05, 1}, Case{0.0, 3.1, 2}, Case{0.0, -3.1, 2}, Case{0.55, 3.1, 2},
-                        Case{0.0, 1.0, 3}, Case{0.65, 0.05, 3}}) {
-    SCOPED_TRACE(std::to_string(c.latitude) + " " + std::to_string(c.longitude));
+  const std::string area = "<AREA_OF_USE SOUTH=\"-1\" NORTH=\"1\" WEST=\"-1\" EAST=\"1\">" + heightStep(1) +
+                           "</AREA_OF_USE>";
+  for (const std::string& skipped :
+       {"<SHIFT_BY_AREA EARTH_CENTRED=\"true\">" + area + "<AREA_OF_USE>" + heightStep(4) + "</AREA_OF_USE></SHIFT_BY_AREA>",
+        "<shift_by_area>" + area + "</shift_by_area>", area}) {
+    SCOPED_TRACE(skipped);
+    const Result result = read(list(transform(heightStep(10) + skipped + heightStep(100))));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(chain(result).links().size(), 2u);
     double y1, y2, y3;
-    ASSERT_TRUE(result->forward(c.latitude, c.longitude, 10.0, y1, y2, y3));
-    EXPECT_DOUBLE_EQ(y3, 10.0 + c.added);
-    ASSERT_TRUE(result->inverse(c.latitude, c.longitude, 10.0, y1, y2, y3));
-    EXPECT_DOUBLE_EQ(y3, 10.0 - c.added);
+    ASSERT_TRUE(result->forward(0.1, 0.2, 1000.0, y1, y2, y3));
+    EXPECT_DOUBLE_EQ(y3, 1110.0);
   }
-  // A copy chooses alike.
-  const Result copy(result->clone());
-  double y1, y2, y3;
-  ASSERT_TRUE(copy->forward(0.55, 0.05, 10.0, y1, y2, y3));
-  EXPECT_DOUBLE_EQ(y3, 11.0);
-}
-
-// With accuracies the candidates are walked as PROJ does: the first holding the point, replaced by
-// a later more accurate one, or an equally accurate one whose box lies within the chosen one's;
-// an offshore one is taken only as the first that holds the point.
-TEST(ScriptReader, RankedShiftByAreaChoosesAsPROJWalksItsOperations) {
-  const auto ranked = [](double accuracy, bool offshore) {
-    return " ACCURACY=\"" + std::to_string(accuracy) + "\" OFFSHORE=\"" + (offshore ? "true" : "false") + "\"";
-  };
-  // 1: wide and coarse; 2: as accurate as 3, overlapping it; 3: not within 2; 4: within 2, as
-  // accurate; 5: offshore and most accurate, overlapping 1 and alone east of it.
-  const Result result = read(list(transform(
-      "<SHIFT_BY_AREA>" + heightStep(1, bounds(0.0, 1.0, 0.0, 1.0) + ranked(10.0, false)) +
-      heightStep(2, bounds(0.2, 0.6, 0.2, 0.6) + ranked(1.5, false)) +
-      heightStep(3, bounds(0.4, 0.8, 0.4, 0.8) + ranked(1.5, false)) +
-      heightStep(4, bounds(0.3, 0.4, 0.3, 0.4) + ranked(1.5, false)) +
-      heightStep(5, bounds(0.0, 1.0, 0.9, 1.5) + ranked(1.0, true)) + heightStep(6) + "</SHIFT_BY_AREA>")));
-  ASSERT_NE(result, nullptr);
-  struct Case {
-    double latitude, longitude, added;
-    const char* why;
-  };
-  const Case cases[] = {
-      {0.1, 0.1, 1, "only the coarse one"},
-      {0.5, 0.5, 2, "equally accurate, 3 not within 2: the first met stays"},
-      {0.7, 0.7, 3, "more accurate than the first"},
-      {0.35, 0.35, 4, "equally accurate and within the chosen one"},
-      {0.5, 0.95, 1, "an offshore one never displaces the first"},
-      {0.5, 1.2, 5, "an offshore one as the first that holds the point"},
-      {1.2, 0.5, 6, "no area holds it"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    double y1, y2, y3;
-    ASSERT_TRUE(result->forward(c.latitude, c.longitude, 10.0, y1, y2, y3));
-    EXPECT_DOUBLE_EQ(y3, 10.0 + c.added);
-  }
-  // One candidate of unknown accuracy: the first holding the point, as scripts without ranks.
-  const Result unranked = read(list(transform(
-      "<SHIFT_BY_AREA>" + heightStep(1, bounds(0.0, 1.0, 0.0, 1.0) + ranked(10.0, false)) +
-      heightStep(2, bounds(0.2, 0.6, 0.2, 0.6)) + heightStep(3) + "</SHIFT_BY_AREA>")));
-  ASSERT_NE(unranked, nullptr);
-  double y1, y2, y3;
-  ASSERT_TRUE(unranked->forward(0.5, 0.5, 10.0, y1, y2, y3));
-  EXPECT_DOUBLE_EQ(y3, 11.0);
-}
-
-// On earth-centred ends the point is placed by its latitude and longitude on WGS 84.
-TEST(ScriptReader, ShiftByAreaPlacesEarthCentredPoints) {
-  const Result result = read(list(transform("<SHIFT_BY_AREA EARTH_CENTRED=\"true\">" +
-                                            heightStep(1, bounds(0.758, 0.762, 0.03, 0.05)) + heightStep(2) +
-                                            "</SHIFT_BY_AREA>")));
-  ASSERT_NE(result, nullptr);
-  // 0.76 rad geodetic latitude is 0.7567 rad geocentric: a point placed by the geocentric
-  // latitude would miss the box.
-  const SpacialReferencing::PelmorGeodetic wgs84(6378137.0, 1.0 / 298.257223563, 0.0);
-  for (const auto& [latitude, added] : {std::pair{0.76, 1.0}, std::pair{0.74, 2.0}}) {
-    double x, y, z;
-    ASSERT_TRUE(wgs84.inverse(latitude, 0.04, 500.0, x, y, z));
-    double y1, y2, y3;
-    ASSERT_TRUE(result->forward(x, y, z, y1, y2, y3));
-    EXPECT_DOUBLE_EQ(y3, z + added) << latitude;
-  }
-}
-
-// A candidate outside a choice is an element the reader does not know: it is skipped with its
-// contents. A choice without a candidate for the point fails the call.
-TEST(ScriptReader, ShiftByAreaCandidatesBelongToAChoice) {
-  {
-    // The skipped candidate's step adds 1 m; the step after it adds 2 m.
-    const Result skipped = read(list(transform(
-        heightStep(1) +
-        "<MDL_UNIT_OF_MEASURE PAR_X_FACTOR=\"1\" PAR_Y_FACTOR=\"1\" PAR_Z_FACTOR=\"1\" PAR_Z_OFFSET=\"2\"/>")));
-    ASSERT_NE(skipped, nullptr);
-    double y1, y2, y3;
-    ASSERT_TRUE(skipped->forward(0.1, 0.2, 10.0, y1, y2, y3));
-    EXPECT_DOUBLE_EQ(y3, 12.0);
-  }
-  const Result onlyRegional =
-      read(list(transform("<SHIFT_BY_AREA>" + heightStep(1, bounds(0.5, 0.6, 0.0, 0.1)) + "</SHIFT_BY_AREA>")));
-  ASSERT_NE(onlyRegional, nullptr);
-  double y1, y2, y3;
-  EXPECT_FALSE(onlyRegional->forward(0.0, 1.0, 10.0, y1, y2, y3));
-  EXPECT_TRUE(std::isnan(y3));  // the chain around it reports a failed link so
-  EXPECT_TRUE(onlyRegional->forward(0.55, 0.05, 10.0, y1, y2, y3));
 }
