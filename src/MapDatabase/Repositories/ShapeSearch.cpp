@@ -65,18 +65,12 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
   std::lock_guard<std::recursive_mutex> guard(repository.Lock());
   if (!repository.GetConnection()) return true;
-  std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
-  // A row of a damaged file comes back as an empty element: it is no layer to select.
-  layers.erase(std::remove(layers.begin(), layers.end(), boost::shared_ptr<MapStructure::Layer>()), layers.end());
-  std::sort(layers.begin(), layers.end(),
-            [](const auto& a, const auto& b) { return a->GetLayerNum() < b->GetLayerNum(); });
-  // A map may have more layers than the criteria has flags: a layer without a flag is not selected.
+  const std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
   std::vector<boost::uuids::uuid> selected;
-  for (std::size_t i = 0; i < layers.size() && i < criteria.layers.size(); ++i) {
-    if (criteria.layers[i]) selected.push_back(layers[i]->GetID());
-  }
-  if (selected.empty() && std::any_of(criteria.layers.begin(), criteria.layers.end(), [](bool f) { return f; })) {
-    return true;  // only layers the map does not have are selected
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    // A row of a damaged file comes back as an empty element: it keeps its place in the list and
+    // its flag, but it has no ID to select.
+    if (criteria.layers.at(i) && layers[i]) selected.push_back(layers[i]->GetID());
   }
   for (const MapDBRepo::ShapePtr& shape :
        repository.ReadLayerShapes(selected, criteria.objectType, criteria.sortMode)) {

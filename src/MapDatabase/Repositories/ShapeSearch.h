@@ -43,8 +43,9 @@ struct CodeCondition {
 struct ShapesFilterFlags {
   std::int32_t objectType = 0;
   bool currentMapOnly = false;
-  // Flag i selects the i-th layer of the map (by layer number); none set: every layer. A map may
-  // have more layers than flags: those beyond the flags are not selected.
+  // Flag i selects the i-th layer of the map's layer list as the file delivers it; no listed layer
+  // selected: every layer. Every listed layer needs its flag: a map with more layers than flags
+  // throws std::out_of_range.
   std::vector<bool> layers = std::vector<bool>(10, true);
   // 1 by name, 2 by creation time, otherwise as stored.
   std::int32_t sortMode = 0;

@@ -637,55 +637,61 @@ TEST(ShapeFilter, CodeAndAttributeComparisons) {
   EXPECT_TRUE(MapDomainModel::MatchesShapesFilter(shape, either));
 }
 
-// A map with more layers than the criteria has flags: the search works, and a layer is searched
-// when its flag is set, not when the flags end before it.
-TEST_F(SharedMap, SearchWorksForMoreThanTenLayers) {
+// Flag i selects the i-th layer of the list as the file delivers it, not the i-th by number; every
+// listed layer needs its flag, and flags that select no listed layer put no layer condition.
+TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
   MapDBRepo repo(Folder());
-  std::vector<boost::uuids::uuid> layerIds = {layerId.ToUuid()};  // layer number 1
-  for (int number = 2; number <= 12; ++number) {
+  for (int number = 12; number >= 2; --number) {
     Layer layer;
     layer.SetName("L" + std::to_string(number));
     layer.SetLayerNum(number);
     layer.SetMapID(repo.ReadFirstMap()->GetID());
     layer.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
     ASSERT_TRUE(repo.AddLayer(layer));
-    layerIds.push_back(layer.GetID());
     Shape point;
     point.SetName("On" + std::to_string(number));
     point.SetOType(MapsDb::ObjectType::Point);
     point.SetLayer(layer.GetID());
     ASSERT_TRUE(repo.AddShape(point));
   }
-  ASSERT_EQ(12u, repo.ReadLayers().size());
+  const auto layers = repo.ReadLayers();
+  ASSERT_EQ(12u, layers.size());
+  ASSERT_EQ(12, layers[1]->GetLayerNum());  // the list is not in number order
   struct Case {
     const char* what;
     std::vector<bool> flags;
-    std::size_t found;
+    std::vector<std::string> found;  // empty: every point
   };
-  std::vector<bool> onlyTwelfth(12, false);
-  onlyTwelfth[11] = true;
-  std::vector<bool> firstOnly(10, false);
-  firstOnly[0] = true;
-  // A selection of layers the map does not have selects nothing, not every layer.
+  std::vector<bool> second(12, false);
+  second[1] = true;
+  std::vector<bool> firstAndLast(12, false);
+  firstAndLast[0] = firstAndLast[11] = true;
   std::vector<bool> onlyMissing(13, false);
   onlyMissing[12] = true;
   const Case cases[] = {
-      {"ten flags set: the first ten layers", std::vector<bool>(10, true), 2 + 9},
-      {"twelve flags set: every layer", std::vector<bool>(12, true), 2 + 11},
-      {"the twelfth alone", onlyTwelfth, 1},
-      {"the first alone", firstOnly, 2},
-      {"no flag set: every layer", std::vector<bool>(10, false), 2 + 11},
-      {"only a layer the map lacks", onlyMissing, 0},
+      {"the second of the list", second, {"On12"}},
+      {"the first and the last of the list", firstAndLast, {"P0", "P1", "On2"}},
+      {"no flag set", std::vector<bool>(12, false), {}},
+      {"only a flag past the list", onlyMissing, {}},
   };
   for (const Case& c : cases) {
     MapDomainModel::ShapesFilterCriteria criteria;
     criteria.objectType = MapsDb::ObjectType::Point;
     criteria.layers = c.flags;
     MapDBRepo::Shapes found;
-    ASSERT_NO_THROW(EXPECT_TRUE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found)))
-        << c.what;
-    EXPECT_EQ(c.found, found.size()) << c.what;
+    EXPECT_TRUE(MapDomainModel::SearchMapShapes(repo, criteria, nullptr, false, false, false, found)) << c.what;
+    std::set<std::string> names;
+    for (const auto& shape : found) names.insert(shape->GetName());
+    if (c.found.empty()) {
+      EXPECT_EQ(13u, names.size()) << c.what;
+    } else {
+      EXPECT_EQ(std::set<std::string>(c.found.begin(), c.found.end()), names) << c.what;
+    }
   }
+  MapDomainModel::ShapesFilterCriteria tenFlags;
+  tenFlags.objectType = MapsDb::ObjectType::Point;
+  MapDBRepo::Shapes found;
+  EXPECT_THROW(MapDomainModel::SearchMapShapes(repo, tenFlags, nullptr, false, false, false, found), std::out_of_range);
 }
 
 TEST_F(SharedMap, SearchStopsWhenAnotherThreadSaysSo) {
