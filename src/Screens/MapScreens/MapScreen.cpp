@@ -531,14 +531,6 @@ void MapScreen::StartShapesLoading() {
   hooks.showLoadingBottomLine = [this] { SetLoadingBottomLine(); };
   // The loader's worker runs the adapter; the screen's destructor waits for it before the adapter goes.
   hooks.runAdapter = [this] { adapter_.Run(); };
-  // A refused load is dropped unrun: nothing would ever end the loading state, so the screen goes
-  // back as if the surveyor had cancelled (after this transition, from the kit's queue).
-  hooks.loadingCancelled = [this, weak] {
-    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak] {
-      if (weak.lock() && machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading)
-        Guarded([this] { machine_->RaiseAbortByUser(); });
-    })));
-  };
   hooks.restartRedrawTimer = [this] { redrawTimer_->Restart(); };
   MapScreenLoading::StartShapesLoading(*loader_, hooks);
   // The layer step's wait operation reports idle when it ends; the load is still running.
@@ -723,8 +715,8 @@ void MapScreen::AbortLoaderAndWait() {
 }
 
 void MapScreen::GoBack() {
-  // "Cancel" while the points were read: no part of the map stays behind.
-  if (machine_->GetState() == MapScreenStuff::MapScreenState::ShapesLoading) DropEarlyShapes();
+  // The switch runs at once: leaving in the loading state marks a full reload, and the next
+  // visit's read takes down what this one handed over.
   MapScreenLoading::GoBack();
 }
 

@@ -129,6 +129,8 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   MapScreenStuff::MapScreenController& GetController() { return *machine_; }
   MapControl::MapControl* GetMapControl() const { return map_; }
   MapControl::MapControlDatabaseAdapter& GetAdapter() { return adapter_; }
+  // The "Map Database Loader" queue; tests hold it to see what it refuses.
+  Util::CommandHandler& GetLoader() { return *loader_; }
   const std::string& GetShownError() const { return shownError_; }
   // The receiver marker's screen rectangle contains the point.
   bool IsOnReceiverMarker(float x, float y) const;

@@ -8,15 +8,13 @@
 
 namespace MapScreenLoading {
 
-bool StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks) {
+void StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks) {
   if (hooks.showLoadingBottomLine) hooks.showLoadingBottomLine();
   const std::function<void()> run = hooks.runAdapter;
-  const bool posted = loader.Post(boost::make_shared<Util::CommandWithDelegate>([run] {
+  loader.Post(boost::make_shared<Util::CommandWithDelegate>([run] {
     if (run) run();
   }));
-  if (!posted && hooks.loadingCancelled) hooks.loadingCancelled();
   if (hooks.restartRedrawTimer) hooks.restartRedrawTimer();
-  return posted;
 }
 
 void GoBack() {

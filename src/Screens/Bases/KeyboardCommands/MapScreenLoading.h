@@ -19,14 +19,13 @@ struct Hooks {
   std::function<void()> showLoadingBottomLine;
   // The database adapter's run (on the loader thread).
   std::function<void()> runAdapter;
-  // Raised at once when the queue refuses the load, so the screen never waits in "loading".
-  std::function<void()> loadingCancelled;
   std::function<void()> restartRedrawTimer;
 };
 
-// Shows the loading bottom line, posts the adapter's run, restarts the redraw timer. False when
-// the queue refused the load (the cancelled event has then been raised).
-bool StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks);
+// Shows the loading bottom line, posts the adapter's run, restarts the redraw timer. Only this
+// posts to the queue, so what it refuses waits there already: runs of the same adapter, whose
+// outcome ends the loading state. A refused run is released unrun.
+void StartShapesLoading(Util::ICommandHandler& loader, const Hooks& hooks);
 // Back to the previous screen at once (the back command run on the calling thread).
 void GoBack();
 bool IsLoaderBusy(Util::ICommandHandler& loader);

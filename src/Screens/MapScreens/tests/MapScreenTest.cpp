@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <set>
+#include <boost/make_shared.hpp>
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Generic/CommandWithDelegate.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Coordinates/SystemKeys.h"
@@ -341,10 +345,49 @@ TEST_F(MapScreenTest, AFirstShowDrawsThePointsAsTheyAreReadAndACancelTakesThemAw
   ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::ShapesLoading && state() != MapScreenState::MapControlFilling; }));
   if (state() == MapScreenState::Ready) GTEST_SKIP() << "the read ended before the cancel was seen";
   EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId) << "a cancel goes back";
-  EXPECT_FALSE(shown(points.front())) << "no half map stays";
+  // Going back is the back command alone; leaving in the loading state marked the full reload,
+  // whose read takes down what was handed over.
+  EXPECT_TRUE(shown(points.front())) << "the hidden screen keeps what it was handed";
+  EXPECT_EQ(1, model_->fullReload.load());
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
   for (const uuid& id : points) ASSERT_TRUE(shown(id));
+  EXPECT_EQ(points.size(), Core().GetRenderCounters()->GetPointCount()) << "each point once";
+}
+
+// The loader refuses the shapes' load only while two commands wait behind a running one, all of
+// them runs of the screen's adapter: the screen stays in its loading state, and the run that
+// goes on ends it with the map shown.
+TEST_F(MapScreenTest, ALoadTheLoaderRefusesLeavesTheScreenLoading) {
+  AddSite();
+  ShowMap();
+  MapScreen* map = Map();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  Turn();
+  model_->fullReload = 1;
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&, released] {
+    started.set_value();
+    released.wait();
+    map->GetAdapter().Run();
+  })));
+  started.get_future().wait();
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([] {})));
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  ASSERT_EQ(map, Map());
+  const auto state = [map] { return map->GetController().GetState(); };
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::ShapesLoading || state() == MapScreenState::Error; }));
+  for (int i = 0; i < 5; ++i) Turn();
+  EXPECT_EQ(world_->CurrentId(), MapScreen::kScreenId) << "a refused load does not send the screen back";
+  EXPECT_EQ(state(), MapScreenState::ShapesLoading);
+  release.set_value();
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready || state() == MapScreenState::Error; }));
+  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetShownError();
+  EXPECT_EQ(world_->CurrentId(), MapScreen::kScreenId);
+  Turn();
+  EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
 }
 
 // The map control is filled in one wait step behind "Filling map..." and the waiting bottom

@@ -2,7 +2,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include <atomic>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "Screens/Bases/KeyboardCommands/MapScreenLoading.h"
 #include "Utils/Generic/CommandWithDelegate.h"
@@ -24,28 +27,30 @@ struct HeldLoad {
 
 }  // namespace
 
-TEST(MapScreenLoadingTest, ARefusedLoadIsCancelledAtOnce) {
+// Two loads may wait behind a running one; a third is released unrun, with the bottom line and the
+// timer as for any other.
+TEST(MapScreenLoadingTest, ALoadTheQueueRefusesIsReleasedUnrun) {
   auto loader = std::make_unique<Util::CommandHandler>(kLoaderName, kLoaderLimit);
   HeldLoad held;
   std::vector<std::string> events;
+  std::atomic<int> runs{0};
   Hooks hooks;
   hooks.showLoadingBottomLine = [&] { events.push_back("bottom line"); };
   hooks.runAdapter = [&] { held.Run(); };
-  hooks.loadingCancelled = [&] { events.push_back("cancelled"); };
   hooks.restartRedrawTimer = [&] { events.push_back("timer"); };
 
-  EXPECT_TRUE(StartShapesLoading(*loader, hooks));
+  StartShapesLoading(*loader, hooks);
   held.started.get_future().wait();
   EXPECT_TRUE(IsLoaderBusy(*loader));
   Hooks waiting = hooks;
-  waiting.runAdapter = [] {};
-  EXPECT_TRUE(StartShapesLoading(*loader, waiting)) << "one may wait behind the running load";
-  EXPECT_TRUE(StartShapesLoading(*loader, waiting)) << "the limit lets one more wait";
-  EXPECT_FALSE(StartShapesLoading(*loader, waiting));
+  waiting.runAdapter = [&] { ++runs; };
+  for (int i = 0; i < 3; ++i) StartShapesLoading(*loader, waiting);
+  EXPECT_EQ(loader->GetPendingCount(), 2u);
   EXPECT_EQ(events, (std::vector<std::string>{"bottom line", "timer", "bottom line", "timer", "bottom line", "timer",
-                                              "bottom line", "cancelled", "timer"}));
+                                              "bottom line", "timer"}));
   held.release.set_value();
   loader->WaitIdle();
+  EXPECT_EQ(runs.load(), 2) << "the refused load never runs";
   EXPECT_FALSE(IsLoaderBusy(*loader));
 }
 
