@@ -64,8 +64,9 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
 bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks,
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
   std::lock_guard<std::recursive_mutex> guard(repository.Lock());
-  if (!repository.GetConnection()) return true;
+  // The layer read opens the file on demand; the preselection runs only on a file that is open.
   const std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
+  if (!repository.IsOpen()) return true;
   std::vector<boost::uuids::uuid> selected;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     // A row of a damaged file comes back as an empty element: it keeps its place in the list and

@@ -688,6 +688,27 @@ TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
       EXPECT_EQ(std::set<std::string>(c.found.begin(), c.found.end()), names) << c.what;
     }
   }
+  // A search is the first use of a repository: its layer read opens the file.
+  {
+    MapDBRepo fresh(Folder());
+    MapDomainModel::ShapesFilterCriteria criteria;
+    criteria.objectType = MapsDb::ObjectType::Point;
+    criteria.layers = second;
+    MapDBRepo::Shapes found;
+    EXPECT_TRUE(MapDomainModel::SearchMapShapes(fresh, criteria, nullptr, false, false, false, found));
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("On12", found[0]->GetName());
+  }
+  // A folder without a place for the file: nothing opens, nothing is found, no failure.
+  {
+    MapDBRepo missing(temp.Wide("NoSuchFolder"));
+    MapDomainModel::ShapesFilterCriteria criteria;
+    criteria.objectType = MapsDb::ObjectType::Point;
+    MapDBRepo::Shapes found;
+    EXPECT_TRUE(MapDomainModel::SearchMapShapes(missing, criteria, nullptr, false, false, false, found));
+    EXPECT_TRUE(found.empty());
+    EXPECT_FALSE(missing.IsOpen());
+  }
   MapDomainModel::ShapesFilterCriteria tenFlags;
   tenFlags.objectType = MapsDb::ObjectType::Point;
   MapDBRepo::Shapes found;
