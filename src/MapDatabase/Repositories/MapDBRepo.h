@@ -121,6 +121,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // The shape's row, then its coordinates, components (SetID the shape; a negative ObjNum is
   // numbered one past the set's highest) and code attributes, in one transaction.
   bool AddShape(MapStructure::Shape& shape);
+  // The row as given: its callers give it its identifier.
   bool AddCoordinate(MapStructure::Coordinate& coordinate);
   // The row, then each list asked for replaced as a whole, in one transaction.
   bool ChangeShape(MapStructure::Shape& shape, bool coordinates, bool components, bool attributes);

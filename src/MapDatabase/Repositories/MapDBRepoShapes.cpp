@@ -233,7 +233,7 @@ bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, 
     for (const auto& coordinate : shape.Coordinates) {
       if (!coordinate) continue;
       coordinate->SetGeomObjID(shape.GetID());
-      // As a single coordinate added alone: one without an identifier gets its own.
+      // A coordinate of a new shape without an identifier gets its own.
       if (coordinate->GetID().is_nil()) coordinate->SetID(NewId());
       PreparedInserts* prepared = Inserts();
       if (prepared == nullptr || !prepared->coordinates.Insert(*coordinate)) return false;
@@ -287,7 +287,6 @@ bool MapDBRepo::AddShape(Shape& shape) {
 bool MapDBRepo::AddCoordinate(Coordinate& coordinate) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (coordinate.GetID().is_nil()) coordinate.SetID(NewId());
   return db && C::Insert(*db, coordinate);
 }
 

@@ -62,6 +62,21 @@ TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
   EXPECT_FALSE(repo.AddPolyShapeComponent(component));
 }
 
+// A coordinate added alone is stored under the identifier it holds, the nil one included.
+TEST_F(RowWrites, ACoordinateAddedAloneKeepsItsIdentifier) {
+  for (const boost::uuids::uuid id : {Id(), boost::uuids::uuid{}}) {
+    Coordinate coordinate;
+    coordinate.SetID(id);
+    coordinate.SetGeomObjID(point);
+    ASSERT_TRUE(repo.AddCoordinate(coordinate));
+    EXPECT_EQ(id, coordinate.GetID());
+    auto read = repo.ReadCoordinate(id);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(point, read->GetGeomObjID());
+  }
+  EXPECT_EQ(1, Count("Coords WHERE ID = zeroblob(16)"));
+}
+
 TEST_F(RowWrites, AnAttributeIsStoredForItsShape) {
   CodeAttribute attribute;
   attribute.SetObjID(point);
