@@ -32,10 +32,11 @@ Record fetchOne(Adapter& adapter, Keys... keys) {
   return record;
 }
 
-// Appends every row for the keys; keys that do not bind append nothing.
+// Appends every row the statement gives after binding the keys. As for the finds, the rows are
+// fetched whatever the bind answered: without a statement there are none.
 template <typename Adapter, typename Record, typename... Keys>
 void appendMatching(Adapter& adapter, std::vector<Record>& list, Keys... keys) {
-  if (!adapter.bind(keys...)) return;
+  adapter.bind(keys...);
   Record record;
   while (adapter.fetch(record)) {
     list.push_back(record);

@@ -41,7 +41,12 @@ bool Statement::bindTexts(std::initializer_list<std::string_view> keys) {
   sqlite3_reset(statement_);
   int index = 1;
   for (std::string_view key : keys) {
-    if (key.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    if (key.size() > static_cast<std::size_t>(INT_MAX)) {
+      // Left unbound, as SQLite leaves a text it refuses: the lookup, which steps all the same,
+      // then finds nothing instead of the rows of the key bound before.
+      sqlite3_bind_null(statement_, index);
+      return false;
+    }
     if (sqlite3_bind_text(statement_, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK) {
       return false;

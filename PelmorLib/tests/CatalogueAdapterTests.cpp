@@ -1,9 +1,13 @@
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
 
 #include "CatalogueFixture.h"
 #include "crsdb/PelmorFactoryExtension.h"
@@ -59,6 +63,34 @@ TEST(CatalogueAdapters, KeysBuiltAsTemporariesStayBoundUntilTheRowsAreRead) {
   ASSERT_TRUE(holder.transformationFrom.fetch(row));
   EXPECT_EQ(row.TransformationID, "TRF_BESSEL_1");
   holder.transformationFrom.reset();
+}
+
+// A list fetches right after binding, whether or not every key could be bound. A key that cannot
+// be bound matches nothing: the rows are never those of the key bound before it.
+TEST(CatalogueAdapters, AKeyThatCannotBeBoundListsNothing) {
+  CatalogueFixture fixture;
+  PelmorFactoryExtension holder(fixture.path().c_str());
+  ASSERT_TRUE(holder.isOpen());
+  std::vector<TransformationRecord> rows;
+  holder.listTransformationsFrom("CSG_BESSEL", "", "", "", rows);
+  ASSERT_EQ(rows.size(), 3u);
+  // Beyond SQLite's length limit, and beyond what its length argument holds (an int). The
+  // pages are reserved, never touched.
+  const std::size_t size = static_cast<std::size_t>(INT_MAX) + 1;
+  void* pages = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  const std::string_view huge(static_cast<const char*>(pages), size);
+  // SQLite refuses the text itself; the length is refused before SQLite sees it.
+  sqlite3_limit(holder.database, SQLITE_LIMIT_LENGTH, 1 << 20);
+  const std::string tooLong(2 << 20, 'z');
+  for (const std::string_view key : {std::string_view(tooLong), huge}) {
+    rows.clear();
+    holder.listTransformationsFrom("CSG_BESSEL", "", "", key, rows);
+    EXPECT_TRUE(rows.empty()) << key.size();
+    holder.listTransformationsFrom("CSG_BESSEL", "", "", "", rows);
+    EXPECT_EQ(rows.size(), 3u);
+  }
+  munmap(pages, size);
 }
 
 TEST(CatalogueAdapters, NamesFallBackToEnglishThenToTheIdentifier) {
