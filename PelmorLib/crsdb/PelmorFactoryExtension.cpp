@@ -51,7 +51,17 @@ PelmorFactoryExtension::PelmorFactoryExtension(const char* utf8Path) {
   if (utf8Path == nullptr) return;
   // Opened for reading and writing, created empty when missing (its lookups then find nothing);
   // a write-protected catalogue is opened for reading only. The library itself never writes.
-  if (sqlite3_open_v2(utf8Path, &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  opened(sqlite3_open_v2(utf8Path, &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr));
+}
+
+PelmorFactoryExtension::PelmorFactoryExtension(const char16_t* utf16Path) {
+  if (utf16Path == nullptr) return;
+  // sqlite3_open16 opens for reading and writing and creates a missing file, as above.
+  opened(sqlite3_open16(utf16Path, &database));
+}
+
+void PelmorFactoryExtension::opened(int status) {
+  if (status != SQLITE_OK) {
     sqlite3_close(database);
     database = nullptr;
     return;

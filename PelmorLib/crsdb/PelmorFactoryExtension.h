@@ -22,6 +22,9 @@ namespace SpacialReferencing {
 class PelmorFactoryExtension {
  public:
   explicit PelmorFactoryExtension(const char* utf8Path);
+  // The same on a UTF-16 path, through SQLite's UTF-16 interface (a database it creates there
+  // takes UTF-16 as its text encoding; the texts read are the same).
+  explicit PelmorFactoryExtension(const char16_t* utf16Path);
   virtual ~PelmorFactoryExtension();
   PelmorFactoryExtension(const PelmorFactoryExtension&) = delete;
   PelmorFactoryExtension& operator=(const PelmorFactoryExtension&) = delete;
@@ -64,6 +67,10 @@ class PelmorFactoryExtension {
   CrsAdapters::PrimeMeridianByIDAdapter primeMeridianById;
   CrsAdapters::TransformationParametersByTransformationModelIDAdapter parametersByModelId;
   CrsAdapters::TransformationValueByParameterIDAdapter valueByParameterId;
+
+ private:
+  // Keeps the connection and prepares every statement when the open succeeded.
+  void opened(int status);
 };
 
 }  // namespace SpacialReferencing

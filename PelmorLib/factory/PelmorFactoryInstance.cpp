@@ -1,4 +1,5 @@
 // The instance face of PelmorFactory: a factory bound to one catalogue file and its lists.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -14,12 +15,29 @@
 namespace SpacialReferencing {
 namespace {
 
-std::shared_ptr<PelmorFactoryExtension> openExtension(const char* utf8Path) {
+template <typename Path>
+std::shared_ptr<PelmorFactoryExtension> openExtension(const Path* path) {
   try {
-    return std::make_shared<PelmorFactoryExtension>(utf8Path);
+    return std::make_shared<PelmorFactoryExtension>(path);
   } catch (...) {
     return nullptr;
   }
+}
+
+// The wide path (one code point per wchar_t) as UTF-16; false for a surrogate or a value above
+// U+10FFFF, which no UTF-16 path holds.
+bool toUtf16(const wchar_t* text, std::u16string& out) {
+  for (; *text != L'\0'; ++text) {
+    const auto c = static_cast<std::uint32_t>(*text);
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+    if (c < 0x10000) {
+      out.push_back(static_cast<char16_t>(c));
+    } else {
+      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+  }
+  return true;
 }
 
 char* copyToCHeap(const std::optional<std::string>& text) {
@@ -54,13 +72,16 @@ wchar_t* toWideResult(char* utf8) {
 PelmorFactory::PelmorFactory(const char* utf8DatabasePath) : extension(openExtension(utf8DatabasePath)) {}
 
 PelmorFactory::PelmorFactory(const wchar_t* databasePath) {
-  char* utf8 = ::unicodeToUtf8(databasePath);
-  if (utf8 == nullptr) {
-    extension = openExtension(nullptr);
-    return;
+  std::u16string utf16;
+  try {
+    if (databasePath == nullptr || !toUtf16(databasePath, utf16)) {
+      extension = openExtension(static_cast<const char16_t*>(nullptr));
+      return;
+    }
+  } catch (...) {
+    return;  // no memory for the path: no extension, as when allocating it fails
   }
-  extension = openExtension(utf8);
-  std::free(utf8);
+  extension = openExtension(utf16.c_str());
 }
 
 PelmorFactory::PelmorFactory(const PelmorFactory& other) = default;

@@ -93,6 +93,24 @@ TEST(CatalogueAdapters, AKeyThatCannotBeBoundListsNothing) {
   munmap(pages, size);
 }
 
+// A UTF-16 path goes through SQLite's UTF-16 interface: a file it creates takes UTF-16 text.
+TEST(CatalogueAdapters, AUtf16PathOpensThroughTheUtf16Interface) {
+  CatalogueFixture fixture;
+  const auto utf16 = [](const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); };
+  PelmorFactoryExtension holder(utf16(fixture.path()).c_str());
+  ASSERT_TRUE(holder.isOpen());
+  EXPECT_EQ(holder.findCoordinateSystem("CSP_UTM31", "").BaseSystemID, "CSG_WGS_84");
+
+  PelmorFactoryExtension created(utf16(fixture.file("created.db3")).c_str());
+  ASSERT_TRUE(created.isOpen());
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(created.database, "pragma encoding", -1, &statement, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "UTF-16le");
+  sqlite3_finalize(statement);
+  EXPECT_FALSE(PelmorFactoryExtension(static_cast<const char16_t*>(nullptr)).isOpen());
+}
+
 TEST(CatalogueAdapters, NamesFallBackToEnglishThenToTheIdentifier) {
   CatalogueFixture fixture;
   PelmorFactoryExtension holder(fixture.path().c_str());

@@ -186,6 +186,24 @@ TEST(TransformationList, WideAndUtf8FormsGiveTheSameDocument) {
   EXPECT_EQ(narrow.text, list(factory, "CSG_BESSEL", "CSG_WGS_84"));
 }
 
+// A wide catalogue path opens the file of the same name, characters beyond the 16-bit range
+// included; a code point no path holds opens nothing.
+TEST(TransformationList, AWidePathOpensTheSameCatalogue) {
+  CatalogueFixture fixture;
+  const std::string named = fixture.file("Katal\xC3\xB3g \xF0\x9F\x97\xBA.db3");
+  std::filesystem::copy_file(fixture.path(), named);
+  std::unique_ptr<wchar_t, decltype(&PelmorFactory::freeString)> wide(PelmorFactory::utf8ToUnicode(named.c_str()),
+                                                                       &PelmorFactory::freeString);
+  ASSERT_NE(wide, nullptr);
+  PelmorFactory byWidePath(wide.get());
+  PelmorFactory byUtf8Path(fixture.path().c_str());
+  EXPECT_EQ(list(byWidePath, "CSG_BESSEL", "CSG_WGS_84"), list(byUtf8Path, "CSG_BESSEL", "CSG_WGS_84"));
+
+  const std::wstring surrogate = std::wstring(wide.get()) + wchar_t(0xD800);
+  PelmorFactory unopened(surrogate.c_str());
+  EXPECT_NE(list(unopened, "CSG_BESSEL", "CSG_WGS_84").find("No transformation"), std::string::npos);
+}
+
 TEST(TransformationList, CopiesShareTheCatalogueAndAMissingOneIsCreatedEmpty) {
   CatalogueFixture fixture;
   const std::string absent = fixture.file("absent.db3");

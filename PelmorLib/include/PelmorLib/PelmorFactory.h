@@ -18,6 +18,8 @@ class PELMORLIB_API PelmorFactory {
   // cannot be opened, or a file that is no catalogue, still gives a factory: its lists then hold
   // no transformation and no geoid.
   explicit PelmorFactory(const char* utf8DatabasePath);
+  // The wide path is handed to SQLite as UTF-16; one that holds a surrogate or a value above
+  // U+10FFFF opens nothing.
   explicit PelmorFactory(const wchar_t* databasePath);
   // Copies share the catalogue connection (it is closed once, with the last copy); a factory and
   // its copies are used by one thread at a time.
