@@ -1,5 +1,6 @@
 #include <cmath>
 #include <new>
+#include <string>
 
 #include "PelmorLib/PelmorStdSpc27.h"
 #include "core/NumericFunctions.h"
@@ -237,7 +238,9 @@ bool PelmorStdSpc27::forward(double latitude, double longitude, double h, double
   if (std::isnan(latitude) || std::isnan(longitude)) return false;
   int type = 0;
   double z[kSpc27Values] = {};
-  StatePlane::findSpc27Zone(zoneId_, type, z);
+  // The lookup reads a copy of the zone text: memory running out there reaches the caller as
+  // std::bad_alloc, with the inputs in the outputs.
+  StatePlane::findSpc27Zone(std::string(zoneId_), type, z);
   double n = kNaN, e = kNaN;
   switch (type) {
     case StatePlane::kSpc27AlaskaOblique:
@@ -267,7 +270,7 @@ bool PelmorStdSpc27::inverse(double northing, double easting, double h, double& 
   if (std::isnan(northing) || std::isnan(easting)) return false;
   int type = 0;
   double z[kSpc27Values] = {};
-  StatePlane::findSpc27Zone(zoneId_, type, z);
+  StatePlane::findSpc27Zone(std::string(zoneId_), type, z);
   const double n = northing * kFeetPerMetre, e = easting * kFeetPerMetre;
   double phi = kNaN, lambda = kNaN;
   switch (type) {
