@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include <boost/uuid/random_generator.hpp>
 #include <gtest/gtest.h>
 
 #include "CurrentMapFixture.h"
@@ -83,10 +84,13 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     o.shapeType = _DB_Specs_::e_Parcel;
     o.ids[EventSource::TheObject] = id;
   } else if (command == "AddCoordCommand_CurMap") {
+    // As the survey's store does, the caller gives the coordinate its identifier.
     CoordObject c;
+    c.ID = boost::uuids::random_generator()();
     c.GeomObjID = point;
     c.R1 = 1.0;
     run(factory->GetCoordCommands()->AddCoord_CurMap(&c));
+    EXPECT_EQ(c.ID.Value, o.events.empty() ? uuid{} : o.events[0]->GetObjectID());
     o.ids[EventSource::CoordinateShape] = point;
     o.ids[EventSource::FromStore] = o.events.empty() ? uuid{} : o.events[0]->GetObjectID();
     o.ids[EventSource::TheObject] = o.ids[EventSource::FromStore];
