@@ -118,8 +118,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool TestShapesBetween(double from, double to);
 
   // --- shapes ---
-  // The shape's row, then its coordinates, components (SetID the shape; a negative ObjNum is
-  // numbered one past the set's highest) and code attributes, in one transaction.
+  // The shape's row as given, then its coordinates (the shape's own; one without an identifier
+  // gets one), components and code attributes as given, in one transaction.
   bool AddShape(MapStructure::Shape& shape);
   // The row as given: its callers give it its identifier.
   bool AddCoordinate(MapStructure::Coordinate& coordinate);

@@ -274,12 +274,27 @@ bool MapDBRepo::AddShape(Shape& shape) {
   uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!scope.Begun() || !db) return false;
-  if (shape.GetID().is_nil()) shape.SetID(NewId());
-  // A shape without a creation time was made now: time-span reads and sorting need one.
-  if (shape.GetCTime() == 0.0) shape.SetCTime(now());
+  // The rows as the caller made them: the shape's identifier and time, and its components' and
+  // attributes' owners and numbers, are the caller's. A coordinate is the shape's own and gets an
+  // identifier when it has none: the command records hand their coordinates over without either.
   PreparedInserts* prepared = Inserts();
-  const bool ok = prepared != nullptr && prepared->shapes.Insert(shape) && InsertChildren(shape, true, true, true) &&
-                  scope.Commit();
+  const auto insertAll = [&] {
+    if (prepared == nullptr || !prepared->shapes.Insert(shape)) return false;
+    for (const auto& coordinate : shape.Coordinates) {
+      if (!coordinate) continue;
+      coordinate->SetGeomObjID(shape.GetID());
+      if (coordinate->GetID().is_nil()) coordinate->SetID(NewId());
+      if (!prepared->coordinates.Insert(*coordinate)) return false;
+    }
+    for (const auto& component : shape.Components) {
+      if (component && !AddPolyShapeComponent(*component)) return false;
+    }
+    for (const auto& attribute : shape.CodeAttributes) {
+      if (attribute && !AddCodeAttribute(*attribute)) return false;
+    }
+    return true;
+  };
+  const bool ok = insertAll() && scope.Commit();
   if (!ok) ForgetMembers();
   return ok;
 }

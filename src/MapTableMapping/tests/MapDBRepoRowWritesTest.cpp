@@ -30,6 +30,7 @@ class RowWrites : public ::testing::Test {
 
   boost::uuids::uuid AddShape(const std::string& name, std::int64_t type) {
     Shape shape;
+    shape.SetID(Id());
     shape.SetName(name);
     shape.SetOType(type);
     shape.SetLayer(layer);
@@ -60,6 +61,37 @@ TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
   // A link to a shape the map does not hold is refused by the file.
   component.SetObjID(Id());
   EXPECT_FALSE(repo.AddPolyShapeComponent(component));
+}
+
+// A shape is stored as its caller made it: its identifier (the nil one too) and its creation time
+// (0 too), its components' and attributes' owners and member numbers; its coordinates are its own
+// and one without an identifier gets one.
+TEST_F(RowWrites, AShapeIsStoredAsItsCallerMadeIt) {
+  Shape shape;
+  shape.SetName("Given");
+  shape.SetOType(5);
+  shape.SetLayer(layer);
+  auto coordinate = boost::make_shared<Coordinate>();
+  coordinate->SetGeomObjID(point);
+  shape.Coordinates.push_back(coordinate);
+  auto component = boost::make_shared<PolyShapeComponent>();
+  component->SetSetID(line);
+  component->SetObjID(point);
+  component->SetObjNum(-3);
+  shape.Components.push_back(component);
+  auto attribute = boost::make_shared<CodeAttribute>();
+  attribute->SetObjID(point);
+  attribute->SetName("Height");
+  attribute->SetValue("7");
+  shape.CodeAttributes.push_back(attribute);
+  ASSERT_TRUE(repo.AddShape(shape));
+  EXPECT_TRUE(shape.GetID().is_nil());
+  EXPECT_EQ(1, Count("GeometryObjects WHERE ID = zeroblob(16) AND CTime = 0"));
+  EXPECT_FALSE(coordinate->GetID().is_nil());
+  EXPECT_EQ(1, Count("Coords WHERE GeomObjID = zeroblob(16)"));
+  EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = -3"));
+  EXPECT_EQ(1u, repo.ReadShapeComponents(line).size());
+  EXPECT_EQ(1u, repo.ReadShapeCodeAttributes(point).size());
 }
 
 // A coordinate added alone is stored under the identifier it holds, the nil one included.

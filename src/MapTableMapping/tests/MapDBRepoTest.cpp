@@ -193,18 +193,22 @@ TEST_F(SharedMap, ListReadsAppendToTheCallersVector) {
 TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
   MapsDb::Guid added;
   {
-    MapDBRepo repo(Folder(), [] { return 61000.5; });
+    MapDBRepo repo(Folder());
     Shape point;
+    point.SetID(RandomId());
+    point.SetCTime(61000.5);
     point.SetName("P2");
     point.SetOType(MapsDb::ObjectType::Point);
     point.SetLayer(layerId.ToUuid());
     point.SetCodeID(-1);
     auto coordinate = boost::make_shared<Coordinate>();
     coordinate->SetID(RandomId());
+    coordinate->SetGeomObjID(point.GetID());
     coordinate->SetR1(7.5);
     coordinate->SetAntID("A");
     point.Coordinates.push_back(coordinate);
     auto attribute = boost::make_shared<CodeAttribute>();
+    attribute->SetObjID(point.GetID());
     attribute->SetName(u8"H\u00f6he");
     attribute->SetValue(u8"\u00d8 12 \u00b5m \u6728");
     point.CodeAttributes.push_back(attribute);
@@ -649,6 +653,7 @@ TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
     layer.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
     ASSERT_TRUE(repo.AddLayer(layer));
     Shape point;
+    point.SetID(RandomId());
     point.SetName("On" + std::to_string(number));
     point.SetOType(MapsDb::ObjectType::Point);
     point.SetLayer(layer.GetID());
@@ -721,6 +726,7 @@ TEST_F(SharedMap, SearchStopsWhenAnotherThreadSaysSo) {
     uorm::common::TransactionScope scope(repo);
     for (int i = 0; i < 400; ++i) {
       Shape point;
+      point.SetID(RandomId());
       point.SetName("S" + std::to_string(i));
       point.SetOType(MapsDb::ObjectType::Point);
       point.SetLayer(layerId.ToUuid());
