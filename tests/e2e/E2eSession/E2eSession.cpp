@@ -572,11 +572,20 @@ CommandResult E2eSession::Run(const std::string& commandText) {
     const auto last = lastGuardedPress_.find(commandText);
     if (last != lastGuardedPress_.end()) std::this_thread::sleep_until(last->second + std::chrono::milliseconds(500));
   }
+  const auto sent = Clock::now();
   CommandResult result = link_->Execute(commandText);
   if (guarded) lastGuardedPress_[commandText] = Clock::now();
-  result.context = [alive = std::weak_ptr<E2eSession*>(alive_)]() -> std::string {
+  // Only a wait that ran out: a link the program closed answers at once, and a walk that asks
+  // again until the program dials anew must not pay for a look at its threads each time.
+  std::string held;
+  if (!result.answered && Clock::now() - sent >= std::chrono::milliseconds(kCommandWaitMs) && ProgramRunning()) {
+    held = ThreadStacks(program_);
+    held = held.empty() ? "YQ's threads: (gdb could not show them)\n"
+                        : "YQ's threads when the walk gave the answer up:\n" + held;
+  }
+  result.context = [alive = std::weak_ptr<E2eSession*>(alive_), held]() -> std::string {
     const auto session = alive.lock();
-    return session ? (*session)->FailureContext() : "(the session has ended)";
+    return held + (session ? (*session)->FailureContext() : "(the session has ended)");
   };
   return result;
 }
@@ -710,6 +719,36 @@ int E2eSession::RunTool(const fs::path& deviceRoot, const std::string& arguments
 
 std::string E2eSession::ToolOutput(const fs::path& deviceRoot, const std::string& arguments) {
   return CommandOutput("YQ_DEVICE_ROOT='" + deviceRoot.string() + "' '" + E2E_YQ_TOOL + "' " + arguments + " 2>/dev/null");
+}
+
+std::string ThreadStacks(pid_t pid, int frames) {
+  if (pid <= 0 || E2eSession::CommandOutput("command -v gdb").empty()) return {};
+  // -nx: no start-up file of the machine's changes what is printed; the time-out bounds a gdb
+  // that cannot read the program's symbols. Deep enough to reach the program's own frames below
+  // the waits of the C library and the standard library, which say only that a thread waits.
+  const std::string dump = E2eSession::CommandOutput("timeout 120 gdb -nx -batch -p " + std::to_string(pid) +
+                                                     " -ex 'thread apply all bt 40' 2>/dev/null");
+  static const char* const kWaitInternals[] = {"__futex",       "futex-internal", "pthread_cond", "__condvar",
+                                               "condition_variable", "__interceptor", "__GI___",   "__lll_lock",
+                                               "std::mutex",    "___pthread",     "mutex.h",      "std_mutex.h"};
+  constexpr std::size_t kWidth = 200;
+  std::string stacks;
+  int kept = 0;
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Thread ", 0) == 0) {
+      kept = 0;
+    } else if (line.rfind("#", 0) != 0 || kept >= std::max(frames, 1) ||
+               std::any_of(std::begin(kWaitInternals), std::end(kWaitInternals),
+                           [&](const char* internal) { return line.find(internal) != std::string::npos; })) {
+      continue;
+    } else {
+      ++kept;
+    }
+    if (line.size() > kWidth) line = line.substr(0, kWidth) + " ...";
+    stacks += "  " + line + "\n";
+  }
+  return stacks;
 }
 
 std::string E2eSession::CommandOutput(const std::string& shellCommand) {

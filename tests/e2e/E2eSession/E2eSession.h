@@ -100,7 +100,9 @@ class E2eSession {
   static constexpr int kLeakCheckFailed = -3;
 
   // What a failed command's message adds: whether YQ runs, the screen shown and the end of YQ's
-  // trace.
+  // trace. A command that got no answer while YQ ran adds YQ's threads as they stood when the
+  // walk gave it up (`ThreadStacks`), taken before anything else is asked: the context's own
+  // questions wait behind the held one, and once it lets go the holder is gone.
   std::string FailureContext();
   // The last lines of YQ's trace, indented.
   std::string TraceTail(std::size_t lines = 30) const;
@@ -221,6 +223,12 @@ std::string BoardControl(const std::filesystem::path& deviceRoot, const std::str
 int EndSimulator(pid_t pid, const std::string& name, const std::filesystem::path& output);
 // The TCP ports on which the process listens (IPv4 and IPv6), from /proc.
 std::vector<int> ListeningTcpPorts(pid_t pid);
+// Every thread of the running process with its innermost `frames` calls, as gdb prints them
+// ("Thread N (... \"name\"):" and "#N ..." lines, each cut to a readable width), the frames
+// inside the C and C++ libraries' waits and locks left out, so that the program's own call that
+// waits is in view; empty without gdb or when it could not attach. gdb lets the process go again
+// before this returns.
+std::string ThreadStacks(pid_t pid, int frames = 8);
 // Standard base64 with or without line breaks; empty for text that is not base64.
 std::string DecodeBase64(const std::string& text);
 // The PNG's width and height from its header; false when the bytes are no PNG.

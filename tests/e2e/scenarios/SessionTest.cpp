@@ -6,7 +6,10 @@
 
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,6 +87,33 @@ TEST(E2eSessionTest, ALateAnswerToAnEarlierCallIsPassedOver) {
   ::close(ends[1]);
   EXPECT_TRUE(second.Ok()) << second.Describe();
   EXPECT_EQ(second.text, "second");
+}
+
+// A command the walk gives up on names what held it: the program's threads as gdb shows them
+// then, and gdb lets the process go on; a process that has ended shows nothing.
+TEST(E2eSessionTest, ThreadStacksShowARunningProcessesThreadsAndLetItGoOn) {
+  if (E2e::E2eSession::CommandOutput("command -v gdb").empty()) GTEST_SKIP() << "gdb is not installed";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::execlp("sleep", "sleep", "60", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The child is sleep once its command line says so.
+  const auto named = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (E2e::E2eSession::CommandOutput("cat /proc/" + std::to_string(child) + "/cmdline").rfind("sleep", 0) != 0 &&
+         std::chrono::steady_clock::now() < named)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::string stacks = E2e::ThreadStacks(child);
+  EXPECT_NE(stacks.find("  Thread 1 "), std::string::npos) << stacks;
+  EXPECT_NE(stacks.find("\n  #"), std::string::npos) << stacks;
+  // Let go: still running, and it ends on its signal as any process does.
+  EXPECT_EQ(::kill(child, 0), 0);
+  ::kill(child, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(E2e::ThreadStacks(child), "");
 }
 
 // A simulator's own end is judged too: its leak check and its sanitizers report only there.
