@@ -455,10 +455,12 @@ TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
     EXPECT_EQ("SYS-7", MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
                            .Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"))
         << map;
-    // The map's own parameter (nil owner), the one row both sides read as the map's metadata.
-    EXPECT_EQ(std::string(32, '0') + "/1", MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
-                                               .Text("SELECT hex(ObjID) || '/' || count(*) FROM Params "
-                                                     "WHERE Name = 'SystemID'"))
+    // One row: a map open when the value changed gets it under an owner of its own (the write by
+    // name), a map made later as its own parameter (nil owner).
+    const bool madeLater = std::string(map) == "Third";
+    EXPECT_EQ(madeLater ? "1/1" : "0/1", MapsDbTest::FileLook(MapsRoot() / map / "data.db3")
+                                             .Text("SELECT sum(ObjID = zeroblob(16)) || '/' || count(*) FROM Params "
+                                                   "WHERE Name = 'SystemID'"))
         << map;
   }
   // A map already open is not made anew, nor made current, and the creation is refused as the

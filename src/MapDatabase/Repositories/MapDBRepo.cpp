@@ -279,6 +279,26 @@ bool MapDBRepo::SetParam(const std::string& name, const std::string& text) {
   return SaveParameter(parameter);
 }
 
+bool MapDBRepo::SetParamByName(const std::string& name, const std::string& value) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  namespace P = DbMap2::Params;
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  // The row the by-name read answers with (the last of that name, of any owner) is the one changed,
+  // so the value written is the value read back.
+  boost::shared_ptr<MapStructure::Parameter> parameter = DbMap2::unit::ReadOne<P::TableResultHandler, MapStructure::Parameter>(
+      *db, [&name](const P::TableResultHandler& h) { return P::Name(h)->Equal(name); });
+  if (parameter) {
+    parameter->SetStringValue(value);
+    return DbMap2::Params::Update(*db, *parameter) != 0;
+  }
+  MapStructure::Parameter made;
+  made.SetObjID(boost::uuids::random_generator()());
+  made.SetName(name);
+  made.SetStringValue(value);
+  return DbMap2::Params::Insert(*db, made);
+}
+
 bool MapDBRepo::ReadCoordinateSystemInto(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();

@@ -185,10 +185,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool SaveParameter(MapStructure::Parameter& parameter);
   // A text parameter of the map itself (nil owner).
   bool SetParam(const std::string& name, const std::string& text);
-  // The metadata commands' write into every open map: the map's own text parameter of that name,
-  // as SetParam writes it. A row of another owner that carries the name is left alone, and no row
-  // is made under an owner of its own: neither store reads such rows as the map's metadata.
-  bool SetParamByName(const std::string& name, const std::string& value) { return SetParam(name, value); }
+  // The metadata commands' write into every open map: the row of that name that the by-name read
+  // answers with (the last one, of any owner) takes the text; without one a row is inserted under
+  // a new random owner ID. (SetParam and the setters below write the map's own, nil-owner row.)
+  bool SetParamByName(const std::string& name, const std::string& value);
   // The survey metadata, each a text parameter of the map itself.
   bool SetOrganization(const std::string& value) { return SetParam(OrganizationParamName(), value); }
   bool SetDivision(const std::string& value) { return SetParam(DivisionParamName(), value); }

@@ -395,16 +395,21 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
   ASSERT_TRUE(repo.SaveParameter(number));
   EXPECT_THROW(repo.ReadParamValue("Count", &value), std::logic_error);
   EXPECT_EQ("kept", value);
-  // The write by name goes to the map's own row too, never to another owner's row of the name, and
-  // a name the map lacks gets a row of the map itself.
+  // The write by name changes the row the read by name answers with, whatever its owner, and a
+  // name no row has gets a row under a new owner of its own; the map's own setter writes the
+  // nil-owner row beside it.
   ASSERT_TRUE(repo.SetParamByName("Operator", "Cy"));
-  ASSERT_TRUE(repo.SetParamByName("Division", "D"));
   EXPECT_EQ("Cy", ParamText(repo, "Operator"));
-  EXPECT_EQ("someone else", *repo.ReadParameter(other.GetObjID(), "Operator")->GetStringValue());
+  EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Operator'"));
+  ASSERT_TRUE(repo.SetParamByName("Division", "D"));
   EXPECT_EQ("D", ParamText(repo, "Division"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division' AND ObjID <> zeroblob(16) "
+                          "AND length(ObjID) = 16 AND substr(hex(ObjID), 13, 1) = '4'"));
   ASSERT_TRUE(repo.SetDivision("E"));
-  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division'"));
-  EXPECT_EQ("E", ParamText(repo, "Division"));
+  EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division'"));
+  ASSERT_TRUE(repo.SetParamByName("Division", "F"));
+  EXPECT_EQ("F", ParamText(repo, "Division"));
+  EXPECT_EQ(2, Look().Int("SELECT count(*) FROM Params WHERE Name = 'Division'"));
   // The read goes by name alone: another owner's row read after the map's own answers.
   Look().Exec("INSERT INTO Params VALUES (randomblob(16), 'Division', 2, 3, CAST('Odd' AS BLOB))");
   EXPECT_EQ("Odd", ParamText(repo, "Division"));
