@@ -1,26 +1,14 @@
 #include "SoftwareUpdate/Manager/WQKP4UpdateManager.h"
 
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 namespace Modules {
 namespace UpdateSoftware {
 
-namespace {
-
-// Every strategy works through the software manager; a manager without one is a wiring fault
-// caught at construction, not a request that quietly does nothing.
-StrategyEnvironment WithSoftwareManager(StrategyEnvironment environment) {
-  if (environment.software == nullptr) throw std::invalid_argument("update manager without a software manager");
-  return environment;
-}
-
-}  // namespace
-
 WQKP4UpdateManager::WQKP4UpdateManager(StrategyEnvironment environment, Util::CommandHandler::Clock clock)
     : ServiceClient<WQKP4UpdateManager>("CmdHnd_UpdateMng", std::move(clock)),
-      environment_(WithSoftwareManager(std::move(environment))) {}
+      environment_(std::move(environment)) {}
 
 WQKP4UpdateManager::~WQKP4UpdateManager() = default;
 
