@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,8 @@ constexpr int kSupport = 379;
 constexpr int kUpdateNow = 388;
 // The program's log line of the manual update's start.
 constexpr char kManualUpdateStarted[] = "OnUpdateManager_StartManualUpdateEvent";
+// Its log line once every question is answered and the downloads begin.
+constexpr char kDownloadPassStarted[] = "OnUpdateManager_StartCancelModeEvent";
 
 constexpr char kGeoData[] = "740d91f8-193d-4a4b-bed9-1ec14d34c1c5";
 // The program's part goes under both editions' ids: the service offers only what the device asks.
@@ -198,10 +201,9 @@ class UpdateScenario : public ::testing::Test {
   // A question box is up: it is the current screen's control "MessageBox".
   bool QuestionShown() { return session_->Value("MessageBox", "IsVisible") == "True"; }
   // Answers the question boxes that are up with "Yes": "No" has the focus, "Yes" is to its right.
-  // The trace's length when the first box was seen is kept in firstQuestionAt_.
   void AnswerQuestionsYes(std::size_t& answered) {
     for (int boxes = 0; boxes < 16 && QuestionShown(); ++boxes) {
-      if (answered++ == 0) firstQuestionAt_ = session_->Trace().size();
+      ++answered;
       (void)session_->Run("PressHardwareKey(RIGHT)");
       (void)session_->Run("PressHardwareKey(ACTION)");
     }
@@ -222,7 +224,6 @@ class UpdateScenario : public ::testing::Test {
   }
 
   fs::path work_;
-  std::size_t firstQuestionAt_ = std::string::npos;
   ServiceSimProcess service_;
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -306,6 +307,26 @@ TEST_F(UpdateScenario, AnOrdinaryDeviceOffersResetAndTheSettingsButNoChoiceOfSof
   session_->Shot("388-e2e-level-1");
 }
 
+// The program ended while the update's first question is up: nobody can answer it once the screens
+// have closed, so the shutdown answers it "no" after the update manager's bound and the program
+// ends well within the session's own bound, having downloaded and installed nothing.
+TEST_F(UpdateScenario, EndingTheProgramWithAnUpdateQuestionOpenEndsItAndInstallsNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartSession(false));
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
+  ASSERT_TRUE(StartManualUpdate()) << TrailOfTrace();
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (!QuestionShown() && session_->ProgramRunning() && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(QuestionShown()) << TrailOfTrace();
+  const auto stopping = Clock::now();
+  EXPECT_EQ(session_->Stop(), 0) << "the open question held the shutdown";
+  std::printf("[ ended with a question open ] %.1f s\n",
+              std::chrono::duration<double>(Clock::now() - stopping).count());
+  EXPECT_EQ(Occurrences(ReadFile(ServiceLog()), "DownloadUpdate"), 0u) << ReadFile(ServiceLog());
+  EXPECT_FALSE(fs::exists(Record())) << ReadFile(Record());
+  EXPECT_EQ(ReadFile(session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "version.txt"), "1.0.0.0\n");
+}
+
 // The service's faults as 388 shows them; none of them leaves a file of an offer on the device.
 struct ServiceFault {
   const char* name;
@@ -333,16 +354,16 @@ TEST_P(UpdateFaultScenario, ShowsTheFaultAndInstallsNothing) {
     ASSERT_TRUE(StartManualUpdate()) << TrailOfTrace();
   }
   const auto started = Clock::now();
-  // Every refresh logs the status label as it stands: after "Update" a status counts from the first
-  // question on, when the label has left the check's text.
-  std::size_t from = fault.update ? std::string::npos : 0;
+  // Every refresh logs the status label as it stands: after "Update" a status counts only once the
+  // download pass has begun. Between the questions the label still shows the check's text ("2
+  // updates are available."), and a walk that took that for the result left with a question open.
   const std::string shown = std::string("Str1") + fault.status + "\n";
   std::size_t answered = 0;
   bool seen = false;
   while (Clock::now() < started + std::chrono::seconds(fault.boundSeconds) && session_->ProgramRunning()) {
     AnswerQuestionsYes(answered);
     const std::string trace = session_->Trace();
-    if (from == std::string::npos) from = firstQuestionAt_;
+    const std::size_t from = fault.update ? trace.find(kDownloadPassStarted) : 0;
     seen = from != std::string::npos && trace.find(shown, from) != std::string::npos;
     if (seen) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
