@@ -18,9 +18,11 @@ class CKP4ITextValidation {
   ~CKP4ITextValidation() = default;
 };
 
-// Accepts everything.
+// Accepts everything. The validations are owned by shared pointers of their own class, and the
+// checks derive from this one: its destructor is the virtual one, the interface's stays protected.
 class CKP4WithoutValidation : public CKP4ITextValidation {
  public:
+  virtual ~CKP4WithoutValidation() = default;
   void LiveCheck(CKP4TextBuffer&) override {}
   void FinalCheck(CKP4TextBuffer&) override {}
 };
