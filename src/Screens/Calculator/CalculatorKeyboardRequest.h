@@ -43,7 +43,7 @@ class CalculatorKeyboardRequest {
     void Write(const std::wstring& text) override;
     const Entry* entry = nullptr;
   };
-  class ErrorCheck : public KP4Keyboard::CKP4ITextValidation {
+  class ErrorCheck final : public KP4Keyboard::CKP4ITextValidation {
    public:
     void LiveCheck(KP4Keyboard::CKP4TextBuffer& buffer) override;
     void FinalCheck(KP4Keyboard::CKP4TextBuffer& buffer) override { LiveCheck(buffer); }

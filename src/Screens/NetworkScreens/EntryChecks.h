@@ -24,7 +24,7 @@ enum class EntryKind {
 std::wstring CheckEntry(EntryKind kind, const std::wstring& text);
 
 // The keyboard's form: the final check refuses with the message of CheckEntry.
-class EntryValidation : public KP4Keyboard::CKP4ITextValidation {
+class EntryValidation final : public KP4Keyboard::CKP4ITextValidation {
  public:
   explicit EntryValidation(EntryKind kind) : kind_(kind) {}
   void LiveCheck(KP4Keyboard::CKP4TextBuffer&) override {}
