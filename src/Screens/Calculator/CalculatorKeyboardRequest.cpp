@@ -9,7 +9,11 @@ std::wstring CalculatorKeyboardRequest::Source::Read() const {
 }
 
 void CalculatorKeyboardRequest::Source::Write(const std::wstring& text) {
-  if (entry && entry->type) entry->type(text);
+  if (!entry || !entry->type) return;
+  // Accepting writes back the value the state read once the keys were typed: typed again, the
+  // shown result would start a new entry and leave the result display at 0.
+  if (entry->read && entry->read() == text) return;
+  entry->type(text);
 }
 
 void CalculatorKeyboardRequest::ErrorCheck::LiveCheck(KP4Keyboard::CKP4TextBuffer& buffer) {
