@@ -48,12 +48,11 @@ bool Contains(const std::vector<CAttachment>& files, const std::string& path) {
   return std::any_of(files.begin(), files.end(), [&](const CAttachment& a) { return a.path == path; });
 }
 
-// The kind's caption with the number already chosen of it ("Images(2)"); the count is appended
-// to the translated caption, so a translation is found whatever the count.
-eC_String KindCaption(const CSwitchToAttachmentsScreenCommand& command, int chosen) {
-  eC_String caption = HelpScreens::DeskText(command.GetKindCaption(), kTypeContext);
-  if (chosen > 0) caption = eC_String(caption.ToWide() + L"(" + std::to_wstring(chosen) + L")");
-  return caption;
+// The kind's caption with the number already chosen of it ("Images(2)"), looked up as a whole.
+Localization::TranslatedText KindCaption(const CSwitchToAttachmentsScreenCommand& command, int chosen) {
+  std::wstring caption = command.GetKindCaption();
+  if (chosen > 0) caption += L"(" + std::to_wstring(chosen) + L")";
+  return Localization::Translate(eC_String(caption.c_str()), eC_String(kTypeContext));
 }
 
 const bool registered =
@@ -168,11 +167,9 @@ CKP4SupportQAAttachmentTypeSelectorScreen::CKP4SupportQAAttachmentTypeSelectorSc
   auto* images = new CSwitchToAttachmentsScreenCommand(model, NSHelpDeskServiceClasses::kUserImage, L"Images");
   auto* audio = new CSwitchToAttachmentsScreenCommand(model, NSHelpDeskServiceClasses::kUserAudio, L"Audio");
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
-  images_ = builder->AddCommandButton(
-      Localization::TranslatedText(KindCaption(*images, model.CountSelected(images->GetKind()))),
-      CGUICommandPtr(images));
-  audio_ = builder->AddCommandButton(
-      Localization::TranslatedText(KindCaption(*audio, model.CountSelected(audio->GetKind()))), CGUICommandPtr(audio));
+  images_ = builder->AddCommandButton(KindCaption(*images, model.CountSelected(images->GetKind())),
+                                      CGUICommandPtr(images));
+  audio_ = builder->AddCommandButton(KindCaption(*audio, model.CountSelected(audio->GetKind())), CGUICommandPtr(audio));
   grid.Arrange();
 }
 
@@ -273,8 +270,8 @@ void CKP4SupportQAAttachmentsScreen::ReloadAvailableAttachments() {
         static_cast<ImageResource_t>(Contains(model.attachedAttachments, file.path) ? kClipImage : kNoClipImage);
     const int row = rows_->AddRow();
     rows_->SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
-    // A file name from the storage is shown as it is, never looked up as a language key.
-    auto* name = new CKP4ModelItemText(eC_String(Util::Utf8ToWide(file.name)), StyleColor{0, 0, 0, 255});
+    auto* name = new CKP4ModelItemText(
+        HelpScreens::DeskText(Util::Utf8ToWide(file.name).c_str(), kFilesContext), StyleColor{0, 0, 0, 255});
     name->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::string>(file.path)));
     rows_->SetItem(row, kFileColumn, name);
   }

@@ -47,7 +47,9 @@ using HelpScreens::SetShown;
 
 eC_String Text(const wchar_t* text, const wchar_t* context) { return HelpScreens::DeskText(text, context); }
 
+// The maker's screen drops the hints of its texts; the technical one keeps them.
 Localization::TranslatedText Caption(const wchar_t* text, const wchar_t* context) {
+  if (std::wstring(context) == kMakerContext) return Localization::TranslatedText(Text(text, context));
   return HelpScreens::DeskCaption(text, context);
 }
 

@@ -29,8 +29,9 @@ namespace HelpScreens {
 constexpr int kPollTraceCategory = 0;
 
 eC_String DeskText(const wchar_t* text, const wchar_t* context);
+// A button's caption: the translated text with its hint.
 inline Localization::TranslatedText DeskCaption(const wchar_t* text, const wchar_t* context) {
-  return Localization::TranslatedText(DeskText(text, context));
+  return Localization::Translate(eC_String(text), eC_String(context));
 }
 // The one-button information box with the text of the context.
 void Inform(const wchar_t* text, const wchar_t* context);

@@ -28,7 +28,7 @@ void SwitchTo(int screen) { Post(new Commands::SwitchToScreen(screen, ScreenArgs
 // Sends the typed text as a message of the type given; true when the client took the request.
 // Refused, the text stays and the user is told; the submitting flag is set before the request
 // (so that its own end event clears it) and given back when the request was refused. Only a
-// message with a header goes to the trace (the header, the request's outline, the busy line).
+// message with a header goes to the trace (the header, the typed text, the busy line).
 bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
                       const std::vector<NSHelpDeskServiceClasses::CAttachment>* attachments,
                       const char* header = nullptr) {
@@ -45,13 +45,9 @@ bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
     wasSubmitting = model.isSubmiting;
     model.isSubmiting = true;
   }
-  const std::size_t files = attachments ? attachments->size() : 0;
   if (header) {
     Util::Log(header, true, 0);
-    // The text is the user's: only its size goes to the trace.
-    Util::Log("CreateMessage: conversation " + conversation.id + ", type " + type + ", " +
-                  std::to_string(message.text.size()) + " bytes, " + std::to_string(files) + " attachment(s)",
-              true, 0);
+    Util::Log(message.text, true, 0);
     Util::Log("------------------------------------", true, 0);
   }
   int result = 1;
@@ -86,7 +82,8 @@ void CCreateMessageCommand::Execute() {
   Util::Log("---- ResetNewMessage() ------------", true, 0);
   attachments_.ClearAttached();
   Util::Log("---- SwitchToScreen(sid_Support_QAConversation) ---Begin------------", true, 0);
-  SwitchTo(HelpScreens::kConversationScreen);
+  // The keyboard posts its OK, so the switch may run here, between its two trace lines.
+  CGUICommandPtr(new Commands::SwitchToScreen(HelpScreens::kConversationScreen, ScreenArgsPtr(), 1))->Do();
   Util::Log("---- SwitchToScreen(sid_Support_QAConversation) ---End--------------", true, 0);
 }
 
@@ -131,8 +128,7 @@ void CCreateConversationCommand::Execute() {
   // The submitting state is the client's to set: its start event marks it, its end clears it.
   message.type = "Customer";
   Util::Log("-------- M E S S A G E CCreateConversationCommand -------------", true, 0);
-  // The subject is the user's: only its size goes to the trace.
-  Util::Log("CreateConversation: " + std::to_string(message.text.size()) + " bytes", true, 0);
+  Util::Log(message.text, true, 0);
   Util::Log("------------------------------------", true, 0);
   HelpDeskServiceClient* client = model_.GetServiceClient();
   const int result = client ? client->CreateConversation(message) : 1;

@@ -8,6 +8,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Generic/LogCapture.h"
 #include "GuiKit/Controls/CGUIIconButton.h"
+#include "LanguageFileFixture.h"
 #include "Screens/HelpScreens/Desk/AttachmentScreens.h"
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 #include "Screens/HelpScreens/tests/HelpDeskWorld.h"
@@ -83,6 +84,41 @@ TEST_F(AttachmentScreensTest, TheKindButtonsCountTheChosenFilesOfEachKind) {
   Run(types->GetAudioButton()->GetCommand());
   EXPECT_EQ(CurrentId(), Files::kScreenId);
   EXPECT_EQ(Attachments().attachmentKind, NSHelpDeskServiceClasses::kUserAudio);
+}
+
+// The captions and the file names are looked up in the language of the device: a kind's
+// caption with its count as a whole, the buttons with their hints.
+TEST_F(AttachmentScreensTest, CaptionsAndFileNamesAreLookedUpInTheLanguage) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", Group("Attachments type", Entry("Images", "Bilder") + Entry("Images(1)", "Bilder(1)", "ein Bild")) +
+                                        Group("Attachments", Entry("Attach", "Anhängen", "Die Datei anhängen") +
+                                                                 Entry("IMG_2.jpg", "Zweites Bild"))));
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  StartWithMedia();
+  Show(Types::kScreenId);
+  auto* types = dynamic_cast<Types*>(Current());
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(Caption(types->GetImagesButton()), L"Bilder");
+  CAttachment image;
+  image.path = "/m/1.jpg";
+  Attachments().SetAttached(image, true);
+  Show(Types::kScreenId);
+  types = dynamic_cast<Types*>(Current());
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(Caption(types->GetImagesButton()), L"Bilder(1)");
+  EXPECT_EQ(types->GetImagesButton()->GetHint().ToWide(), L"ein Bild");
+  Attachments().SetAttached(image, false);
+
+  Files* files = ShowFiles(NSHelpDeskServiceClasses::kUserImage);
+  ASSERT_NE(files, nullptr);
+  ASSERT_EQ(files->GetRows().GetNumberOfRows(), 2);
+  EXPECT_EQ(CellText(files->GetRows(), 0, 1), L"IMG_1.jpg");
+  EXPECT_EQ(CellText(files->GetRows(), 1, 1), L"Zweites Bild");
+  EXPECT_EQ(Caption(files->GetAttachButton()), L"Anhängen");
+  EXPECT_EQ(files->GetAttachButton()->GetHint().ToWide(), L"Die Datei anhängen");
+  GetStringResourceProvider()->SetLanguage(L"en-US");
 }
 
 TEST_F(AttachmentScreensTest, AttachAndDetachMarkTheListedFilesOnceAndAVanishedFileIsRefused) {

@@ -179,7 +179,20 @@ TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
   EXPECT_NE(CurrentId(), Screen::kScreenId) << "the user stays where the text was typed";
   client_->GetCommandHandler().WaitIdle();
 
-  Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
+  {
+    TestSupport::LogCapture log;
+    Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
+    const std::wstring trace = log.TextNow();
+    EXPECT_NE(trace.find(L"-------- M E S S A G E CCreateMessageCommand -Do()------------\nhello\n"
+                         L"------------------------------------\n---- ResetNewMessage() ------------\n"
+                         L"---- SwitchToScreen(sid_Support_QAConversation) ---Begin------------\n"),
+              std::wstring::npos)
+        << trace;
+    // The switch runs between its two lines: its own line comes before the closing one.
+    const auto end = trace.find(L"---- SwitchToScreen(sid_Support_QAConversation) ---End--------------");
+    ASSERT_NE(end, std::wstring::npos) << trace;
+    EXPECT_NE(trace.rfind(L"SwitchToScreen::DoSwitch() BEGIN", end), std::wstring::npos) << trace;
+  }
   EXPECT_EQ(CurrentId(), Screen::kScreenId);
   EXPECT_TRUE(Model().newMessageText->empty());
   client_->GetCommandHandler().WaitIdle();

@@ -184,7 +184,14 @@ TEST_F(SubjectsScreenTest, ANewSubjectIsSentAsCustomerAndBecomesTheOpenConversat
     std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
     Model().currentConversation = CConversation();
   }
-  Run(CGUICommandPtr(new CCreateConversationCommand(Model())));
+  {
+    TestSupport::LogCapture log;
+    Run(CGUICommandPtr(new CCreateConversationCommand(Model())));
+    EXPECT_NE(log.TextNow().find(L"-------- M E S S A G E CCreateConversationCommand -------------\nradio link\n"
+                                 L"------------------------------------\n"),
+              std::wstring::npos)
+        << log.TextNow();
+  }
   EXPECT_EQ(CurrentId(), 384);
   EXPECT_TRUE(Model().newConversationText->empty());
   client_->GetCommandHandler().WaitIdle();
