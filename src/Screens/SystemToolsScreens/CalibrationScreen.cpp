@@ -24,7 +24,9 @@ CalibrationScreen::CalibrationScreen(const ScreenCreateArgs& args, const Wording
 }
 
 CalibrationScreen::~CalibrationScreen() {
-  // A screen destroyed mid-run (cache off, program end) still gives the board its "off".
+  // A run outlives the screen's deactivation but not the screen: the screen is not kept once left,
+  // and its timer, which would have sent the "off", goes with it; without this "off" the board
+  // would go on calibrating.
   if (calibrating_) SwitchOff();
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
@@ -153,11 +155,6 @@ void CalibrationScreen::DoAnimate(const eC_Value&) {
     completion_->SetInvisible(false);
     completion_->InvalidateArea();
   }
-}
-
-void CalibrationScreen::OnDeactivate() {
-  // Leaving mid-run ends the run as Cancel does.
-  if (calibrating_) OnCancel();
 }
 
 void CalibrationScreen::SwitchOff() {

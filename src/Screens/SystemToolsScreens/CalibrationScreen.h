@@ -1,8 +1,9 @@
 #pragma once
 // The shared body of the board's calibration screens (compass 286, levels 287): one Start/Cancel
 // button, a display driven by a one-second timer, a completion text. Starting switches the
-// board's calibration mode on; the run's end, Cancel and leaving the screen while it runs switch
-// it off again, so that the board is never left calibrating behind the user's back.
+// board's calibration mode on; the run's end and Cancel switch it off again. Leaving the screen
+// does not stop a run, but the screen goes once left, and a run that ends with its screen
+// switches the mode off then.
 
 #include <string>
 
@@ -33,7 +34,6 @@ class CalibrationScreen : public CKP4BaseScreen {
   ~CalibrationScreen() override;
 
   void DoAnimate(const eC_Value& tickFactor) override;
-  void OnDeactivate() override;
 
   bool IsCalibrating() const { return calibrating_; }
   CKP4ButtonControl* GetStartButton() const { return startButton_; }

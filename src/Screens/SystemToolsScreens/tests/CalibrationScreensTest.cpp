@@ -1,6 +1,6 @@
 // The compass and level calibrations as a user runs them: what the board is told and when,
 // what the display counts, the beeps, the failure messages, and that a run never outlives the
-// screen (Cancel, the run's end and leaving all switch the mode off).
+// screen (Cancel and the run's end switch the mode off; a run left goes on until its screen goes).
 
 #include <algorithm>
 #include <string>
@@ -182,7 +182,7 @@ TEST_F(CalibrationScreensTest, CancelSwitchesOffAtOnceAndResetsTheDisplay) {
   }
 }
 
-TEST_F(CalibrationScreensTest, LeavingMidRunSwitchesTheModeOffAndStopsTheTicks) {
+TEST_F(CalibrationScreensTest, ARunGoesOnThroughDeactivationAndEndsWithItsScreen) {
   for (const int id : {CalibrateCompassScreen::kScreenId, CalibrateLevelsScreen::kScreenId}) {
     SCOPED_TRACE(id);
     switches_.clear();
@@ -191,15 +191,21 @@ TEST_F(CalibrationScreensTest, LeavingMidRunSwitchesTheModeOffAndStopsTheTicks) 
     Press("StartCancel");
     Tick();
     CalibrationScreen* screen = Screen();
+    const std::wstring before = Shown();
+    // Deactivation alone (the slide out) neither sends "off" nor stops the ticks.
+    screen->OnDeactivate();
+    EXPECT_TRUE(screen->IsCalibrating());
+    EXPECT_EQ(switches_.size(), 1u);
+    EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(screen, CalibrationScreen::kTickMs));
+    Tick();
+    EXPECT_NE(Shown(), before);
+    screen->OnActivate();
+    // The screen is not kept once left: it goes with its run, and the board gets its "off".
     Run(CGUICommandPtr(new Commands::BackScreenCommand()));
     RunSlide();
     EXPECT_NE(CurrentId(), id);
     ASSERT_EQ(switches_.size(), 2u);
     EXPECT_EQ(switches_[1].substr(switches_[1].size() - 3), "off");
-    // Cached or not, the screen ticks no more.
-    EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks() > 0 &&
-                  CGUITimer::Instance().HasAnimationCallback(screen),
-              false);
     for (int tick = 0; tick < 30; ++tick) Tick();
     EXPECT_EQ(switches_.size(), 2u);
     EXPECT_TRUE(played_.empty());
