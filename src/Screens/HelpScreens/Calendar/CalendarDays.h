@@ -26,8 +26,6 @@ struct DayBounds {
 class CalendarDays {
  public:
   static constexpr int kCells = 42;
-  static constexpr int kFirstYear = 1901;
-  static constexpr int kLastYear = 2099;
   using Grid = std::array<CalendarDate, kCells>;
 
   static int DaysInMonth(int year, int month);
@@ -42,7 +40,6 @@ class CalendarDays {
   static long DaysFromCivil(const CalendarDate& date);
   // From the local time zone of the process (TZ), through mktime.
   static DayBounds LocalDayBounds(const CalendarDate& date);
-  static bool InRange(int year) { return year >= kFirstYear && year <= kLastYear; }
 };
 
 }  // namespace HelpScreens

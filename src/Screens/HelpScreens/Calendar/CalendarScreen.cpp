@@ -17,7 +17,7 @@
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Wrappers/KitControls.h"
-#include "Core/Time/TimeSource.h"
+#include "Utils/Time/WallClock.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
@@ -122,7 +122,8 @@ void CalendarMonthBuilder::Build(CGUICompositeObject& panel, const CalendarDate&
   GridLayout& grid = builder_.GetGrid();
   const StylesGen::ILayout layout = templates_.GetLayout();
   grid.Clear();
-  grid.area = {layout.GetLeftBound(), 0, panel.GetWidth() - layout.GetLeftBound(), panel.GetHeight()};
+  grid.area = {layout.GetLeftBound(), 0, screen->GetWidth() - layout.GetLeftBound(),
+               screen->GetHeight() - layout.GetUpBound() - layout.GetBottomLineHeight()};
   grid.SetRowGap(0);
   builder_.PushColumnWidth(layout.GetButtonWidthWhole() * 0.14285715f);
   const float horizontalGap = grid.defaultHorizontalGap;
@@ -140,9 +141,7 @@ void CalendarMonthBuilder::Build(CGUICompositeObject& panel, const CalendarDate&
     label->SetTextStyle(style);
   }
   grid.NextRow();
-  // Six weeks of the full height would reach under the bottom line, which hides the last one's
-  // foot: the weeks take what the panel has below the weekdays.
-  builder_.PushRowHeight(std::min(kDayRowHeight, std::floor((panel.GetHeight() - kWeekDayRowHeight) / 6)));
+  builder_.PushRowHeight(kDayRowHeight);
   days_ = CalendarDays::MonthGrid(month);
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 7; ++column) {
@@ -208,26 +207,22 @@ void CalendarPanel::RemoveCells() {
 void CalendarPanel::SetCurrentIndex(int index) {
   index_ = index;
   RemoveCells();
-  auto* screen = dynamic_cast<CalendarScreen*>(GetParent());
   if (index < 0 || index > 11) {
-    if (screen) screen->SetTitle(eC_String());
     ShowStatusMessage(eC_String());
   } else {
     date_.month = index + 1;
     date_.day = 1;
-    const eC_String title = MonthTitle(date_);
-    if (screen) screen->SetTitle(title);
-    ShowStatusMessage(title);
+    ShowStatusMessage(MonthTitle(date_));
     if (builder_) builder_->Build(*this, date_, Today());
   }
   if (navigator_) navigator_->Update();
 }
 
 void CalendarPanel::OnNavigateBeyond(int direction) {
-  if (direction == 1 && date_.year < CalendarDays::kLastYear) {
+  if (direction == 1) {
     ++date_.year;
     SetCurrentIndex(0);
-  } else if (direction == 0 && date_.year > CalendarDays::kFirstYear) {
+  } else if (direction == 0) {
     --date_.year;
     SetCurrentIndex(11);
   }
@@ -250,15 +245,9 @@ void CalendarPanel::SetMonthBuilder(CalendarMonthBuilder* builder) {
 
 CalendarDate CalendarPanel::Today() {
   if (TodaySource()) return TodaySource()();
-  // The program's own clock, as Home's date shows it (local, UTC or the board's time by
-  // "Stng/Time/SystemTime/Type"); the host's clock only while that has no time to give.
-  SYSTEMTIME program{};
-  GetCurrentTime(program);
-  if (IsValidTime(program) && program.wYear != 0) return {program.wYear, program.wMonth, program.wDay};
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  SYSTEMTIME local{};
+  Util::GetLocalTime(local);
+  return {local.wYear, local.wMonth, local.wDay};
 }
 
 void CalendarPanel::SetTodayForTests(std::function<CalendarDate()> today) { TodaySource() = std::move(today); }

@@ -3,7 +3,7 @@
 // the neighbouring months grey. A day on which a map was modified shows the calendar icon (811)
 // and opens the map screen (203) with the first map modified that day. The bottom line's
 // navigator pages the twelve months; past December it goes on to the next year, before January
-// to the year before, within 1901..2099. "Today" returns to the current month.
+// to the year before. "Today" returns to the current month.
 
 #include <functional>
 #include <memory>
@@ -69,7 +69,7 @@ class CalendarPanel : public CGUICompositeObject, public INavigablePanel {
 
   void SetNavigator(IPanelNavigator* navigator) override;
   void SetCurrentIndex(int index) override;
-  // 1: January of the next year; 0: December of the year before; nothing past 1901..2099.
+  // 1: January of the next year; 0: December of the year before; other values nothing.
   void OnNavigateBeyond(int direction) override;
   int GetCurrentIndex() const override { return index_; }
   // "Jan" .. "Dec", "Err" for another index.
@@ -81,7 +81,7 @@ class CalendarPanel : public CGUICompositeObject, public INavigablePanel {
   void SetDate(const HelpScreens::CalendarDate& date) { date_ = date; }
   const HelpScreens::CalendarDate& GetDate() const { return date_; }
   void ShowDateMonth() { SetCurrentIndex(date_.month - 1); }
-  // Today's local date (the clock can be replaced for tests).
+  // Today's local date of the program's wall clock (replaceable for tests).
   static HelpScreens::CalendarDate Today();
   static void SetTodayForTests(std::function<HelpScreens::CalendarDate()> today);
   // "%B %Y" in the locale of the environment.
@@ -100,8 +100,8 @@ class CalendarScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 19;
   static constexpr int kNavigatorItems = 12;
-  // Arial 16: the widest month name ("May") keeps within its dot; in Arial 18 the names ran
-  // past the dots' edges, dark letters of the current month onto the dark bar.
+  // Arial 16: the month names keep within their dots; in Arial 18 the current month's dark
+  // letters ran past its light dot onto the dark bar, where they could not be read.
   static constexpr int kNavigatorFont = 32;
 
   explicit CalendarScreen(const ScreenCreateArgs& args);
@@ -111,11 +111,9 @@ class CalendarScreen : public CKP4BaseScreen {
   // The base's objects, then the controls of the month grid in the panel.
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   void OnToday();
-  eC_String GetTitle() const override { return title_; }
 
   CalendarPanel* GetPanel() const { return panel_; }
   CalendarMonthBuilder& GetMonthBuilder() const { return *monthBuilder_; }
-  void SetTitle(const eC_String& title) { title_ = title; }
 
  private:
   // Hands the panel to the bottom line's navigator with the calendar's row options, then shows
@@ -124,5 +122,4 @@ class CalendarScreen : public CKP4BaseScreen {
 
   CalendarPanel* panel_ = nullptr;
   std::unique_ptr<CalendarMonthBuilder> monthBuilder_;
-  eC_String title_;
 };

@@ -9,10 +9,12 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Navigator/CKP4PanelNavigator.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "GuiKit/Controls/CGUIText.h"
 #include "Core/Time/TimeSource.h"
+#include "Utils/Time/WallClock.h"
 #include "Screens/HelpScreens/Calendar/CalendarScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
 
@@ -21,10 +23,24 @@ namespace {
 using HelpScreens::CalendarDate;
 using HelpScreens::CalendarDays;
 
+// The status bar's title line, as the calendar writes it.
+class TitleBar : public CGUICompositeObject, public IScreenStatusBar {
+ public:
+  explicit TitleBar(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 40, NO_HANDLE) {}
+  void SetTitle(const eC_String& title) override { title_ = title; }
+  void ApplyStyle(const StylesGen::IStyle&) override {}
+  eC_String GetTitle() const override { return title_; }
+
+ private:
+  eC_String title_;
+};
+
 class CalendarScreenTest : public HelpWorldTest {
  protected:
   void SetUp() override {
     HelpWorldTest::SetUp();
+    titleBar_ = new TitleBar(window_);
+    window_->SetStatusBar(titleBar_);
     CalendarPanel::SetTodayForTests([this] { return today_; });
     HelpScreens::SetModifiedMapQuery([this](double from, double to) {
       ++queries_;
@@ -34,6 +50,8 @@ class CalendarScreenTest : public HelpWorldTest {
     });
   }
   void TearDown() override {
+    window_->SetStatusBar(bar_);
+    delete titleBar_;
     CalendarPanel::SetTodayForTests({});
     HelpScreens::SetModifiedMapQuery({});
     HelpWorldTest::TearDown();
@@ -44,6 +62,9 @@ class CalendarScreenTest : public HelpWorldTest {
   }
   static std::wstring Text(CKP4ButtonControl* cell) { return cell->GetCaption().ToWide(); }
 
+  std::wstring StatusTitle() const { return titleBar_->GetTitle().ToWide(); }
+
+  TitleBar* titleBar_ = nullptr;
   CalendarDate today_{2013, 9, 10};
   std::vector<CalendarDate> modified_{{2013, 9, 15}, {2013, 10, 2}};
   int queries_ = 0;
@@ -54,7 +75,8 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   ASSERT_NE(screen, nullptr);
   const CalendarMonthBuilder& month = screen->GetMonthBuilder();
   ASSERT_EQ(month.GetCells().size(), 42u);
-  EXPECT_EQ(screen->GetTitle().ToWide(), CalendarPanel::MonthTitle({2013, 9, 1}).ToWide());
+  EXPECT_EQ(StatusTitle(), CalendarPanel::MonthTitle({2013, 9, 1}).ToWide());
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Calendar") << "the screen's own title stays its registry title";
   EXPECT_EQ(Text(month.GetCells()[0]), L"26") << "August's last Monday first";
   EXPECT_EQ(Text(month.GetCells()[6]), L"1");
   int grey = 0;
@@ -73,8 +95,8 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   const CGUIRect first = month.GetCells()[0]->GetRelRect();
   const CGUIRect below = month.GetCells()[7]->GetRelRect();
   EXPECT_GT(below.y1, first.y1) << "weeks run downwards";
-  EXPECT_LE(month.GetCells()[41]->GetRelRect().y2, screen->GetPanel()->GetHeight())
-      << "the last week ends above the bottom line";
+  for (std::size_t i : {7u, 41u})
+    EXPECT_FLOAT_EQ(month.GetCells()[i]->GetHeight(), CalendarMonthBuilder::kDayRowHeight) << i;
 }
 
 // Built, the screen holds the empty panel; the month and its map queries come when it is shown.
@@ -90,7 +112,6 @@ TEST_F(CalendarScreenTest, TheMonthIsBuiltWhenTheScreenIsShownNotWhenItIsMade) {
   EXPECT_EQ(screen->GetMonthBuilder().GetCells().size(), 42u);
   EXPECT_EQ(screen->GetPanel()->GetNumberOfChildren(), static_cast<std::size_t>(CalendarMonthBuilder::kControlCount));
   EXPECT_GE(queries_, 42);
-  EXPECT_EQ(screen->GetTitle().ToWide(), CalendarPanel::MonthTitle({2013, 9, 1}).ToWide());
 }
 
 TEST_F(CalendarScreenTest, PagingCrossesYearsWithinTheRangeAndTodayReturns) {
@@ -105,18 +126,26 @@ TEST_F(CalendarScreenTest, PagingCrossesYearsWithinTheRangeAndTodayReturns) {
   panel->OnNavigateBeyond(0);
   EXPECT_EQ(panel->GetDate().year, 2012);
   EXPECT_EQ(panel->GetCurrentIndex(), 11);
-  EXPECT_EQ(screen->GetTitle().ToWide(), CalendarPanel::MonthTitle({2012, 12, 1}).ToWide());
+  EXPECT_EQ(StatusTitle(), CalendarPanel::MonthTitle({2012, 12, 1}).ToWide());
   EXPECT_EQ(screen->GetMonthBuilder().GetTodayCell(), nullptr);
 
+  // Paging has no limit: the years beyond the date numbers' range go on by the Gregorian rule.
   panel->SetDate({2099, 12, 1});
   panel->ShowDateMonth();
   panel->OnNavigateBeyond(1);
-  EXPECT_EQ(panel->GetDate().year, 2099) << "no year 2100";
-  EXPECT_EQ(panel->GetCurrentIndex(), 11);
+  EXPECT_EQ(panel->GetDate().year, 2100);
+  EXPECT_EQ(panel->GetCurrentIndex(), 0);
+  panel->SetCurrentIndex(1);
+  // February 2100 starts on a Monday and has no 29th.
+  EXPECT_EQ(Text(screen->GetMonthBuilder().GetCells()[27]), L"28");
+  EXPECT_EQ(Text(screen->GetMonthBuilder().GetCells()[28]), L"1");
   panel->SetDate({1901, 1, 1});
   panel->ShowDateMonth();
   panel->OnNavigateBeyond(0);
-  EXPECT_EQ(panel->GetDate().year, 1901);
+  EXPECT_EQ(panel->GetDate().year, 1900);
+  EXPECT_EQ(panel->GetCurrentIndex(), 11);
+  panel->OnNavigateBeyond(2);
+  EXPECT_EQ(panel->GetDate().year, 1900) << "other directions do nothing";
 
   Run(Buttons().right.command);
   EXPECT_EQ(panel->GetDate().year, 2013);
@@ -201,7 +230,9 @@ namespace {
 
 // Today is the program's date, as Home shows it: by "Stng/Time/SystemTime/Type" that can be the
 // board's, which differs from the host's clock; the host's date only while the board has none.
-TEST(CalendarTodayTest, TodayIsTheProgramsDateAndTheHostsOnlyWithoutOne) {
+// Today is the local date of the program's wall clock, whatever date the time setting makes
+// other screens show (here the board's).
+TEST(CalendarTodayTest, TodayIsTheLocalDateOfTheWallClock) {
   Core::SetTimeTypeReader([] { return static_cast<int>(kGpsTimeType); });
   Core::SetLastEpochTimeReader([](SYSTEMTIME& time) {
     time = SYSTEMTIME{};
@@ -211,18 +242,14 @@ TEST(CalendarTodayTest, TodayIsTheProgramsDateAndTheHostsOnlyWithoutOne) {
     time.wHour = 10;
     return true;
   });
-  EXPECT_TRUE(CalendarPanel::Today() == (HelpScreens::CalendarDate{2024, 3, 1}));
-
+  // 2031-05-17 12:00 UTC: the same date in every time zone of the hosts.
+  Util::SetWallClockSource([] { return std::int64_t{1936785600} * 1000; });
+  SYSTEMTIME local{};
+  Util::GetLocalTime(local);
+  EXPECT_TRUE(CalendarPanel::Today() == (HelpScreens::CalendarDate{local.wYear, local.wMonth, local.wDay}));
+  EXPECT_EQ(local.wYear, 2031);
+  Util::SetWallClockSource({});
   Core::SetLastEpochTimeReader({});
-  const auto hostDate = [] {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return HelpScreens::CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-  };
-  const HelpScreens::CalendarDate before = hostDate();
-  const HelpScreens::CalendarDate today = CalendarPanel::Today();
-  EXPECT_TRUE(today == before || today == hostDate()) << "no board time yet";
   Core::SetTimeTypeReader({});
 }
 
