@@ -74,6 +74,11 @@ bool CKP4Button::DoClick(eC_Value absX, eC_Value absY) {
   return false;
 }
 
+bool CKP4IconButton::DoClick(eC_Value absX, eC_Value absY) {
+  if (IsGrayedOut()) return true;
+  return CGUIIconButton::DoClick(absX, absY);
+}
+
 CKP4IconButton::CKP4IconButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                eC_Value height, const ImageResource_t (&icons)[5], const eC_String& text,
                                const CGUICommandPtr& command, ObjectHandle_t id)

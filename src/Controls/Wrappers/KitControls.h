@@ -89,6 +89,8 @@ class CKP4IconButton : public CGUIIconButton, public IRefreshable, public TextSt
   void SetGrayedOut(bool grayedOut) override;
   bool DoMouseEnter(eC_Value absX, eC_Value absY) override;
   bool DoMouseLeave(eC_Value absX, eC_Value absY) override;
+  // A greyed-out button cannot be operated: the tap ends here and posts nothing.
+  bool DoClick(eC_Value absX, eC_Value absY) override;
 
  private:
   int SituationPosition() const;

@@ -48,11 +48,9 @@ CKP4SystemScreen::CKP4SystemScreen(const ScreenCreateArgs& args) : CKP4BaseScree
     if ((entry.shown == Shown::ControllingModeOne && !modeOne) || (entry.shown == Shown::ExtendedMode && !extended))
       continue;
     if (!buttons_.empty() && buttons_.size() % 2 == 0) builder->GetGrid().NextRow();
-    // "Delete Files" gets no command at all: a greyed-out icon button still passes a tap on.
-    const bool inert = entry.target == kDeleteFilesScreenId;
-    CKP4IconButtonControl* button = builder->AddIconButton(ScreenBases::Text(entry.caption, L"System"),
-                                                           inert ? 0 : entry.target, entry.icon, entry.icon);
-    if (inert) button->SetGrayedOut(true);
+    CKP4IconButtonControl* button =
+        builder->AddIconButton(ScreenBases::Text(entry.caption, L"System"), entry.target, entry.icon, entry.icon);
+    if (button && entry.target == kDeleteFilesScreenId) button->SetGrayedOut(true);
     buttons_.push_back(button);
   }
   builder->GetGrid().Arrange();

@@ -91,6 +91,20 @@ TEST_F(KitControlsTest, AGreyedButtonPostsNothing) {
   EXPECT_EQ(presses, 1);
 }
 
+TEST_F(KitControlsTest, AGreyedIconButtonPostsNothing) {
+  int clicks = 0;
+  const ImageResource_t icons[5] = {0, 0, 0, 0, 0};
+  auto* button =
+      new CKP4IconButton(root_.get(), 100, 100, 200, 60, icons, "Entry", CGUICommandPtr(new CountingCommand(&clicks)));
+  button->SetGrayedOut(true);
+  Tap(150, 130);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
+  button->SetGrayedOut(false);
+  Tap(150, 130);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(KitControlsTest, LabelsSetOnlyADifferentText) {
   auto* label = new CKP4Label(root_.get(), 200, 40, "same");
   EXPECT_TRUE(label->IsClickThrough());

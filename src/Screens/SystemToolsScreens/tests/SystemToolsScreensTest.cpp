@@ -89,6 +89,11 @@ TEST_F(SystemToolsScreensTest, SystemEntriesOpenTheirScreensAndDeleteFilesNever)
   auto* deleteFiles = Find<CKP4IconButtonControl>("Delete Files");
   ASSERT_NE(deleteFiles, nullptr);
   EXPECT_TRUE(deleteFiles->IsGrayedOut());
+  // Only the grey-out holds the entry back: its command is the switch to the delete-files page.
+  deleteFiles->SetGrayedOut(false);
+  Press("Delete Files");
+  RunSlide();
+  EXPECT_EQ(CurrentId(), CKP4SystemScreen::kDeleteFilesScreenId);
 }
 
 TEST_F(SystemToolsScreensTest, ReceiverDetailsShowTheOwnerSettingsAndTheIdLine) {
