@@ -10,7 +10,7 @@ WQEthernet::WQEthernet(std::shared_ptr<Host::Network::INetworkSystem> system,
 WQEthernet::~WQEthernet() = default;
 
 bool IsUsableIpAddress(const std::wstring& address) {
-  return !address.empty() && address.find(L"0.0.0.0") == std::wstring::npos;
+  return !address.empty() && address != L"0.0.0.0";
 }
 
 bool WQEthernet::HasIpAddress() {

@@ -146,6 +146,17 @@ TEST_F(EthernetTest, RefreshReadsTheMatchingAdapterOnly) {
   EXPECT_FALSE(device->Refresh());
 }
 
+// Only the unassigned address itself stops the remote-control dial: a network whose address
+// merely holds the same digits ("10.0.0.0") is a real one.
+TEST(UsableIpAddressTest, OnlyTheWholeUnassignedAddressIsRefused) {
+  const struct {
+    const wchar_t* address;
+    bool usable;
+  } cases[] = {{L"", false},          {L"0.0.0.0", false},     {L"10.0.0.0", true},
+               {L"100.0.0.0", true},  {L"10.0.0.01", true},    {L"192.168.1.5", true}};
+  for (const auto& c : cases) EXPECT_EQ(Devices::IsUsableIpAddress(c.address), c.usable) << Util::WideToUtf8(c.address);
+}
+
 TEST(LeaseTimeTextTest, MonthDayYearThenTime) {
   ::setenv("TZ", "UTC0", 1);
   ::tzset();
