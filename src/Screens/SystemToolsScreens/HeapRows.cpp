@@ -2,24 +2,17 @@
 
 #include <boost/format.hpp>
 
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace SystemToolsScreens {
 
 namespace {
 
-// A translation that breaks the placeholders must not end the refresh: the format as it stands.
 template <class... Values>
 std::wstring Format(const std::wstring& format, const Values&... values) {
-  try {
-    boost::wformat text(format);
-    (text % ... % values);
-    return text.str();
-  } catch (const boost::io::format_error&) {
-    Util::Log(L"HeapsViewer: bad format " + format);
-    return format;
-  }
+  boost::wformat text(format);
+  (text % ... % values);
+  return text.str();
 }
 
 }  // namespace

@@ -66,12 +66,8 @@ HeapsViewerScreen::~HeapsViewerScreen() {
 }
 
 void HeapsViewerScreen::DoAnimate(const eC_Value&) {
-  // Nothing catches a failure of the timer's call further up: it is logged here.
-  try {
-    RefreshPanel();
-  } catch (const std::exception& error) {
-    Util::Log(std::string("HeapsViewer: the heaps could not be collected: ") + error.what());
-  }
+  // A failing collection goes on to the kit's timer pass, which logs it.
+  RefreshPanel();
 }
 
 void HeapsViewerScreen::Collect() {

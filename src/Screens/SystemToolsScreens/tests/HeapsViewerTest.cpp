@@ -53,10 +53,10 @@ TEST(HeapRowsTest, SixRowsPerHeapInOrderAndFourteenLogLines) {
             (std::vector<std::string>{"--------", "Heap: 1234", "all count : 10", "all size : 5120"}));
   EXPECT_EQ(lines.back(), "big block size : 0");
 
-  // A translation whose placeholders do not fit shows the format rather than failing.
+  // A translation whose placeholders do not fit fails the refresh: nothing is made up in its place.
   HeapRows::Formats broken;
   broken.name = L"%1$x : %3%";
-  EXPECT_EQ(HeapRows::Rows({Heap(1, 0, 0)}, broken)[0].name, L"%1$x : %3%");
+  EXPECT_THROW(HeapRows::Rows({Heap(1, 0, 0)}, broken), boost::io::format_error);
 }
 
 class HeapsViewerTest : public SystemToolsScreensTest {
@@ -84,7 +84,7 @@ class HeapsViewerTest : public SystemToolsScreensTest {
   bool fail_ = false;
 };
 
-TEST_F(HeapsViewerTest, RefreshShowsTheHeapsDumpOnlyLogsAndAFailingTickIsLogged) {
+TEST_F(HeapsViewerTest, RefreshShowsTheHeapsDumpOnlyLogsAndAFailingTickGoesToTheKit) {
   Open(HeapsViewerScreen::kScreenId);
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(collections_, 1);
@@ -102,8 +102,15 @@ TEST_F(HeapsViewerTest, RefreshShowsTheHeapsDumpOnlyLogsAndAFailingTickIsLogged)
 
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(Screen(), HeapsViewerScreen::kRefreshMs));
   fail_ = true;
-  EXPECT_NO_THROW(Screen()->DoAnimate(eC_Value(1)));
+  EXPECT_THROW(Screen()->DoAnimate(eC_Value(1)), std::runtime_error);
   EXPECT_EQ(collections_, 5);
+  // The ten-minute tick's failure ends in the kit's timer pass: the program and the screen go on.
+  clock_.Advance(HeapsViewerScreen::kRefreshMs);
+  Step();
+  RunUntilIdle();
+  EXPECT_EQ(collections_, 6);
+  EXPECT_EQ(CurrentId(), HeapsViewerScreen::kScreenId);
+  EXPECT_EQ(Screen()->GetTableModel()->GetNumberOfRows(), 12);
 }
 
 }  // namespace
