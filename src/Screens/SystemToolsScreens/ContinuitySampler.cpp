@@ -21,11 +21,7 @@ void ContinuitySampler::Sample(float now) {
   const double column = std::floor(static_cast<double>(marks_.size()) / duration_ * now);
   if (column < 0 || column >= static_cast<double>(marks_.size())) return;
   marks_[static_cast<std::size_t>(column)] = 1;
-  // A clock that went back would give no pause worth keeping.
-  if (now < last_) {
-    last_ = now;
-    return;
-  }
+  // The run's clock is steady: a span that runs back throws.
   const TimeRange pause(last_, now);
   if (pauses_.size() >= kPauses) {
     if (pauses_.begin()->Length() >= pause.Length()) {

@@ -2,6 +2,7 @@
 // pauses (of equal lengths the first kept), the strip's colours (the last column kept), the
 // reversed span refused; and the timer screen's run on a scripted clock.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,9 @@ TEST(ContinuitySamplerTest, ColumnsPausesAndStrip) {
   EXPECT_EQ(strip[99], kWhite) << "the last column keeps its own colour";
   EXPECT_EQ(strip[17], ContinuitySampler::kLineColours[2]);
 
-  // A clock that went back gives no pause (a reversed span would throw on the GUI thread).
+  // A sample before the last one is a reversed span: it throws and keeps no pause.
   sampler.Start(10, 10, 5);
-  EXPECT_NO_THROW(sampler.Sample(4));
+  EXPECT_THROW(sampler.Sample(4), std::invalid_argument);
   EXPECT_TRUE(sampler.LongestPauses().empty());
 
   // No pauses (a zero duration): an all-white strip.
