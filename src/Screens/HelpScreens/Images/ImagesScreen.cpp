@@ -7,6 +7,7 @@
 #include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
@@ -123,10 +124,13 @@ void ImagesScreen::FillRows() {
     item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new GuidValue(id)));
     rows->SetItem(rows->AddRow(), 0, item);
   }
-  Viewer().Setup(paths.empty() ? std::wstring() : paths.front(), paths,
-                 CGUICommandPtr(new Commands::BackScreenCommand()));
-  // After the viewer has its list: the panel's first selection picks from it.
+  // An empty list leaves no current file behind: the viewer would open on a picture the list no
+  // longer has (the one just deleted). Otherwise the list's first selection makes the current one.
+  Viewer().Setup(std::wstring(), paths, CGUICommandPtr(new Commands::BackScreenCommand()));
   SetRows(std::move(rows));
+  // The panel reports the row it selects while it takes the rows, before they are the screen's:
+  // that row is the one Select, Delete and the viewer start with.
+  if (GetList() && GetRows().GetNumberOfRows() > 0) OnRowSelected(GetList()->GetSelectedIndex());
 }
 
 void ImagesScreen::Reload() {

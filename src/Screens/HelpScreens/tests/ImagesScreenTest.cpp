@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "Commands/MapCommands/PointCommands.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "CurrentMapFixture.h"
 #include "MapControl/Commands/SelectPointCommands.h"
@@ -104,6 +105,12 @@ TEST_F(ImagesScreenTest, TheImagesAreListedInStepWithTheViewerAndTheChosenRowIsI
   EXPECT_TRUE(files[0] == first.wstring() || files[1] == first.wstring());
   EXPECT_TRUE(files[0] == second.wstring() || files[1] == second.wstring());
   EXPECT_TRUE(Viewer().GetCloseCommand());
+  // Shown, the list's first row is selected: Select, Delete and the viewer start with its image.
+  EXPECT_EQ(Viewer().GetCurrentImage(), files[0]);
+  EXPECT_FALSE(screen->GetSelectedResource() == GUID{});
+  const auto* removal = dynamic_cast<const Commands::DeleteResource*>(screen->GetDeleteButton()->GetCommand().get());
+  ASSERT_NE(removal, nullptr);
+  EXPECT_TRUE(removal->resourceId == screen->GetSelectedResource());
 
   screen->GetList()->SelectRow(1);
   RunUntilIdle();
