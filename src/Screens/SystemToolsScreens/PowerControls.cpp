@@ -47,8 +47,6 @@ CKP4IconSliderControl* AddSlider(ScreenBuilder& builder, const wchar_t* decrease
   slider->SetMinimum(0);
   slider->SetMaximum(kBrightnessMaximum);
   slider->SetStep(1);
-  const int value = Settings::GetValueIntById(setting);
-  slider->SetValue(value >= 0 && value <= kBrightnessMaximum ? value : 0);
   if (KP4Binder* binder = builder.GetBinder() ? builder.GetBinder() : ::GetBinder())
     binder->Bind(slider, setting);
   return slider;

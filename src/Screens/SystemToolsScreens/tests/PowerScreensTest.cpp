@@ -46,6 +46,20 @@ TEST_F(SystemToolsScreensTest, PowerManagementShowsTheFullSetOnlyOnKindsOneAndTw
   }
 }
 
+TEST_F(SystemToolsScreensTest, TheBrightnessSlidersShowTheSettingsAsTheBinderGivesThem) {
+  deviceKind_ = 1;
+  SetSystem(1, true);
+  for (const int stored : {7, 15}) {
+    Settings::SetValueTextById("Stng/Common/DisplayAudio/RedBrightness", std::to_wstring(stored).c_str(), 1);
+    Open(PowerManagementScreen::kScreenId);
+    auto* screen = dynamic_cast<PowerManagementScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->GetBrightnessSliders()[0], nullptr);
+    // A stored value past the range stands at the range's end, not at 0.
+    EXPECT_EQ(screen->GetBrightnessSliders()[0]->GetValue(), std::min(stored, 10)) << stored;
+  }
+}
+
 TEST_F(SystemToolsScreensTest, PowerQXManagerChangesOnlyTheRadios) {
   SetSystem(1, true);
   Open(PowerQXManagementScreen::kScreenId);
