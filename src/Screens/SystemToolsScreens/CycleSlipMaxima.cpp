@@ -24,8 +24,12 @@ std::wstring CycleSlipMaxima::CounterText(std::uint16_t counter) {
 }
 
 std::wstring CycleSlipMaxima::Text() const {
-  if (!Any()) return std::wstring();
-  return CounterText(L1()) + L" / " + CounterText(P2());
+  std::wstring text = anyL1_ ? std::to_wstring(l1_) : std::wstring();
+  if (anyP2_) {
+    if (!text.empty()) text += L" / ";
+    text += std::to_wstring(p2_);
+  }
+  return text;
 }
 
 }  // namespace SystemToolsScreens

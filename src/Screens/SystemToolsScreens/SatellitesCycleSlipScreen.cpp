@@ -1,5 +1,6 @@
 #include "Screens/SystemToolsScreens/SatellitesCycleSlipScreen.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,9 @@ void SatellitesCycleSlipScreen::Show(const boost::intrusive_ptr<WQRM::IEpoch>& e
   for (int i = rows; i < count; ++i) tableModel_->AddRow();
   for (int row = 0; row < count; ++row) {
     const WQRM::WQSatellite& satellite = *list[static_cast<std::size_t>(row)];
-    const SatelliteCells::SatelliteView view = SatelliteCells::ViewOf(satellite);
+    SatelliteCells::SatelliteView view = SatelliteCells::ViewOf(satellite);
+    // The board's satellite records carry no elevation trend, so no mark follows the elevation.
+    view.arrow = std::numeric_limits<double>::quiet_NaN();
     const auto set = [&](int column, const std::wstring& text, const StyleColor& colour) {
       tableModel_->SetItem(row, column, new CKP4ModelItemText(eC_String(text.c_str()), colour));
     };

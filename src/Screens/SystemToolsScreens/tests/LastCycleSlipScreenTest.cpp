@@ -28,14 +28,16 @@ TEST(CycleSlipMaximaTest, TheLargestCountersWinAndTheNoValueMarkerRaisesNothing)
   maxima.Raise(65535, 65535);
   EXPECT_FALSE(maxima.Any()) << "a satellite without counters gives no maximum";
   maxima.Raise(65535, 3);
-  EXPECT_EQ(maxima.Text(), L"-- / 3");
+  EXPECT_EQ(maxima.Text(), L"3") << "P2 alone, without a separator";
   maxima.Raise(2, 9);
   EXPECT_EQ(maxima.Text(), L"2 / 9");
   maxima.Raise(65535, 1);
   EXPECT_EQ(maxima.Text(), L"2 / 9");
   maxima.Clear();
+  maxima.Raise(4, 65535);
+  EXPECT_EQ(maxima.Text(), L"4") << "L1 alone";
   maxima.Raise(0, 0);
-  EXPECT_EQ(maxima.Text(), L"0 / 0");
+  EXPECT_EQ(maxima.Text(), L"4 / 0");
 }
 
 class LastCycleSlipScreenTest : public SystemToolsScreensTest {
@@ -71,7 +73,8 @@ TEST_F(LastCycleSlipScreenTest, OnlyTrackedGpsAndGlonassSatellitesFillTheRowsInT
   EXPECT_EQ(Column(4), (std::vector<std::wstring>{L"7", L"3", L"11"}));
   EXPECT_EQ(Column(6), (std::vector<std::wstring>{L"--", L"2", L"4"}));
   EXPECT_EQ(Column(3), (std::vector<std::wstring>{L"45", L"41", L"40"}));
-  EXPECT_EQ(Column(1)[0].substr(0, 2), L"--") << "no elevation known (a trend mark may follow)";
+  // The satellite records carry no trend, so no elevation has a trend mark behind it.
+  EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"--", L"--", L"--"})) << "no elevation known";
   EXPECT_EQ(Screen()->GetMaxima().Text(), L"11 / 4");
 
   // The GLONASS satellite is lost: the table shrinks from the end and the rest move up.
