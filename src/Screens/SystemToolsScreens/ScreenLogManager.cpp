@@ -65,7 +65,7 @@ class LogStreamCommand : public KP4Observer {
   explicit LogStreamCommand(int category) : category_(category) {}
   void Update(CGUIObject* argument) override {
     CKP4CheckBoxControl* box = AsBox(argument);
-    if (!box) return;
+    if (!box || handingBack_) return;
     const bool on = box->IsChecked();
     Util::Logger& logger = Util::Logger::Instance();
     if (logger.IsCategoryEnabled(category_) != on) logger.EnableCategory(category_, on);
@@ -89,12 +89,16 @@ class LogStreamCommand : public KP4Observer {
     if (!on) return uhfLog.Stop();
     // The card's root while a card is in; the folder of an empty slot lies on the flash.
     if (uhfLog.Start(Util::FileSystem::FindStorageCardFolder())) return;
-    // Nothing is logged: the box and the category say so.
+    // Nothing is logged: the box and the category say so. The box's own notice is not a user's
+    // uncheck: it stops nothing, so the modem's port is not opened for it.
     Util::Logger::Instance().EnableCategory(category_, false);
+    handingBack_ = true;
     box.SetChecked(false);
+    handingBack_ = false;
   }
 
   int category_;
+  bool handingBack_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/uuid/random_generator.hpp>
@@ -42,10 +39,14 @@ UhfLogLink ProgramLink() {
 class UhfGnssLogObserver final : public IUhfGnssLogObserver {
  public:
   explicit UhfGnssLogObserver(UhfLogLink link) : link_(std::move(link)), buffer_(Util::CreateSynchBuffer()) {}
-  ~UhfGnssLogObserver() override { Stop(); }
+  // At the program's exit the logger goes after the device manager: a stopped logger asks for
+  // nothing (no modem is made or opened then); a running one still takes its route away first.
+  ~UhfGnssLogObserver() override {
+    if (stream_) Stop();
+  }
 
   bool Start(const std::wstring& directory) override {
-    Stop();
+    if (stream_) Stop();
     DataStreamRouter* router = link_.router ? link_.router() : nullptr;
     if (!router) {
       Util::Log(L"UHF log: no data-stream router");
@@ -62,19 +63,17 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
       Util::Log((L"UHF log: cannot create " + path).c_str());
       return false;
     }
-    std::shared_ptr<Util::IDataStream> source = link_.modemStream ? link_.modemStream() : nullptr;
-    if (!source) {
-      Util::Log(L"UHF log: the UHF modem has no data stream");
-      file->Close();
-      std::error_code ignored;
-      std::filesystem::remove(Util::WideToUtf8(path), ignored);
-      return false;
-    }
     file_ = std::move(file);
     destination_ = std::make_unique<Util::DataDestination<Util::FileSystem::StreamIO>>(file_);
     reader_ = Util::CreateDataSource(buffer_.get());
     stream_ = std::make_unique<Util::CDataStream>("tmpFile", reader_.get(), destination_.get());
-    source_ = source;
+    // The modem's stream comes last: getting it opens the modem's port.
+    source_ = link_.modemStream ? link_.modemStream() : nullptr;
+    if (!source_) {
+      Util::Log(L"UHF log: the UHF modem has no data stream");
+      Release();
+      return false;
+    }
     router_ = router;
     router->AddRoute(source_.get(), stream_.get());
     return true;
@@ -90,13 +89,8 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     // The route goes first, so no chunk reaches the stream or the file after this. A router that
     // is gone (the device manager closed first, as at the program's exit) took its routes along.
     DataStreamRouter* current = link_.router ? link_.router() : nullptr;
-    if (current == router_) router_->RemoveRoute(source_.get(), stream_.get());
-    stream_.reset();
-    reader_.reset();
-    destination_.reset();
-    file_.reset();
-    source_ = nullptr;
-    router_ = nullptr;
+    if (router_ && current == router_) router_->RemoveRoute(source_.get(), stream_.get());
+    Release();
   }
 
   void SetLink(UhfLogLink link) {
@@ -111,6 +105,15 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
   std::wstring GetFilePath() const override { return file_ ? file_->GetPath() : std::wstring(); }
 
  private:
+  void Release() {
+    stream_.reset();
+    reader_.reset();
+    destination_.reset();
+    file_.reset();
+    source_ = nullptr;
+    router_ = nullptr;
+  }
+
   UhfLogLink link_;
   DataStreamRouter* router_ = nullptr;
   std::shared_ptr<Util::IDataStream> source_;

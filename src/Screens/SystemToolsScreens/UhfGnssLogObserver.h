@@ -20,10 +20,12 @@ namespace DataStreamObserver {
 class IUhfGnssLogObserver {
  public:
   virtual ~IUhfGnssLogObserver() = default;
-  // Ends a running log first. False, with the path in the log, when the file cannot be made:
-  // the logger then stays stopped and routes nothing.
+  // Ends a running log first. False, with the reason in the log, when the file cannot be made
+  // or the modem has no data stream (the file made stays, empty): the logger then stays stopped
+  // and routes nothing.
   virtual bool Start(const std::wstring& directory) = 0;
-  // Removes the route, then closes the file. Nothing while stopped (the modem is not touched).
+  // Removes the route, then closes the file. While stopped it only asks for the modem's stream
+  // (which opens the modem's port).
   virtual void Stop() = 0;
   virtual bool IsStarted() const = 0;
   // The running log's file; empty while stopped.

@@ -14,6 +14,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "DeviceManager/DataStreamRouter.h"
 #include "Screens/SystemToolsScreens/ScreenLogManager.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -186,6 +187,26 @@ TEST_F(LogManagerTest, UhfOutStreamThatCannotLogStaysUnchecked) {
   EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
   EXPECT_FALSE(Find<CKP4CheckBoxControl>("UhfOutStream")->IsChecked());
   EXPECT_FALSE(Util::Logger::Instance().IsCategoryEnabled(19));
+}
+
+TEST_F(LogManagerTest, UhfOutStreamHandedBackAsksTheModemForNothing) {
+  // A router but no card: the start is refused before the modem is asked, and the box that
+  // unchecks itself stops nothing (a stop would ask for the modem's stream, opening its port).
+  DataStreamRouter router;
+  int requests = 0;
+  DataStreamObserver::UhfLogLink link;
+  link.router = [&router] { return &router; };
+  link.modemStream = [&requests] {
+    ++requests;
+    return std::shared_ptr<Util::IDataStream>();
+  };
+  DataStreamObserver::SetUhfGnssLogLink(link);
+  Util::Logger::Instance().EnableCategory(19, false);
+  Open(ScreenLogManager::kScreenId);
+  Press("UhfOutStream");
+  EXPECT_FALSE(Find<CKP4CheckBoxControl>("UhfOutStream")->IsChecked());
+  EXPECT_EQ(requests, 0);
+  DataStreamObserver::SetUhfGnssLogLink({});
 }
 
 TEST_F(LogManagerTest, ReconnectReportsNothingOfItsOwn) {

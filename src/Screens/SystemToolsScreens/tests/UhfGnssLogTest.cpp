@@ -116,19 +116,40 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   EXPECT_FALSE(logger_->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
 
+  // A file that cannot be made is refused before the modem is asked.
   EXPECT_FALSE(logger_->Start(Util::Utf8ToWide(dir_ + "/missing")));
   EXPECT_FALSE(logger_->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
   EXPECT_TRUE(logger_->GetFilePath().empty());
+  EXPECT_EQ(streamRequests_, 1);
+  // A start while stopped asks for the modem's stream once, after its file is made.
+  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  EXPECT_EQ(streamRequests_, 2);
+  logger_->Stop();
+  EXPECT_EQ(streamRequests_, 2) << "a running log's stop removes its route without asking again";
 
+  int noModemRequests = 0;
   DataStreamObserver::UhfLogLink noModem;
   noModem.router = [this] { return &router_; };
-  noModem.modemStream = [] { return std::shared_ptr<Util::IDataStream>(); };
+  noModem.modemStream = [&noModemRequests] {
+    ++noModemRequests;
+    return std::shared_ptr<Util::IDataStream>();
+  };
   auto logger = DataStreamObserver::MakeUhfGnssLogObserver(noModem);
+  const auto files = [this] { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); };
   EXPECT_FALSE(logger->Start(Util::Utf8ToWide(dir_)));
   EXPECT_FALSE(logger->IsStarted());
-  // The file made for it is not left behind.
-  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+  // The file is made before the modem is asked; it stays, empty.
+  EXPECT_EQ(files(), 2);
+  // Destroyed stopped (as at the program's exit), the logger asks the modem for nothing.
+  logger.reset();
+  EXPECT_EQ(noModemRequests, 1);
+}
+
+TEST_F(UhfGnssLogTest, ALoggerDestroyedStoppedLeavesTheModemAlone) {
+  logger_.reset();
+  EXPECT_EQ(streamRequests_, 0);
 }
 
 TEST(UhfGnssLogNames, AreNewEveryTime) {
