@@ -66,15 +66,16 @@ constexpr int kArrowIcon = 23;
 constexpr int kRadioSelectedIcon = 30;
 constexpr int kJustified = 3;
 
-CKP4BaseScreen* CreatePage(ScreenCreateArgs& args) {
-  const TutorialPage* page = TutorialPages::Find(args.screenId);
-  return page ? new CKP4TutorialPageScreen(args, *page) : nullptr;
-}
+#define YQ_TUTORIAL_CREATOR(Name) &CreateScreen<Name>,
 
 bool RegisterPages() {
+  using Creator = CKP4BaseScreen* (*)(ScreenCreateArgs&);
+  static const Creator creators[] = {YQ_TUTORIAL_PAGES(YQ_TUTORIAL_CREATOR)};
+  static_assert(sizeof creators / sizeof creators[0] == 37, "a class for every row of the table");
   bool all = RegisterScreen(TutorialPages::kSample, L"Tutorial 0", &CreateScreen<CKP4FirstTutorialScreen>, 8, 0);
-  for (const TutorialPage& page : TutorialPages::All())
-    all = RegisterScreen(page.screenId, page.title, &CreatePage, 8, 0) && all;
+  const std::vector<TutorialPage>& pages = TutorialPages::All();
+  for (std::size_t i = 0; i < pages.size() && i < 37; ++i)
+    all = RegisterScreen(pages[i].screenId, pages[i].title, creators[i], 8, 0) && all;
   return all;
 }
 
@@ -82,18 +83,22 @@ const bool registered = RegisterPages();
 
 }  // namespace
 
-CKP4TutorialPageScreen::CKP4TutorialPageScreen(const ScreenCreateArgs& args, const TutorialPage& page)
-    : CKP4BaseTutorialScreen(args) {
-  if (page.backId == 0) {
-    bottomLine.left.shown = false;
-  } else {
-    bottomLine.left.SetSwitchToScreen(page.backId, Commands::kBack);
-  }
-  SetRightButtonSwitch(page.nextId, page.nextMode);
-  AddPageImage(page.imageId);
-}
+// A page is made only under the id of its row.
+#define YQ_TUTORIAL_DEFINITION(Name)                                     \
+  Name::Name(const ScreenCreateArgs& args) : CKP4BaseTutorialScreen(args) { \
+    const TutorialPage* page = TutorialPages::Find(args.screenId);       \
+    if (!page) return;                                                   \
+    if (page->backId == 0) {                                             \
+      bottomLine.left.shown = false;                                     \
+    } else {                                                             \
+      bottomLine.left.SetSwitchToScreen(page->backId, Commands::kBack);  \
+    }                                                                    \
+    SetRightButtonSwitch(page->nextId, page->nextMode);                  \
+    AddPageImage(page->imageId);                                         \
+  }                                                                      \
+  Name::~Name() = default;
 
-CKP4TutorialPageScreen::~CKP4TutorialPageScreen() = default;
+YQ_TUTORIAL_PAGES(YQ_TUTORIAL_DEFINITION)
 
 CKP4FirstTutorialScreen::CKP4FirstTutorialScreen(const ScreenCreateArgs& args) : CKP4BaseTutorialScreen(args) {
   bottomLine.left.SetSwitchToScreen(TutorialPages::kHome, Commands::kBack);

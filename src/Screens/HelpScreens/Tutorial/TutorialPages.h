@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial slide shows: 24 general pages (417 ...) and 13 guidance pages (99 ...), each one
 // picture with fixed neighbours, and the sample page 416 of the label with inline icons. Every
-// page is one row of the table; "Back" always slides backwards, "Next" as its row says.
+// page is a class of its own over one row of the table (in the same order); "Back" always slides
+// backwards, "Next" as its row says.
 
 #include <vector>
 
@@ -33,11 +34,28 @@ const TutorialPage* Find(int screenId);
 
 }  // namespace TutorialPages
 
-class CKP4TutorialPageScreen : public CKP4BaseTutorialScreen {
- public:
-  CKP4TutorialPageScreen(const ScreenCreateArgs& args, const TutorialPage& page);
-  ~CKP4TutorialPageScreen() override;
-};
+// One class per page, named after its place in its show; each takes its picture and neighbours
+// from the page's row of the table.
+#define YQ_TUTORIAL_PAGE(Name)                   \
+  class Name : public CKP4BaseTutorialScreen {   \
+   public:                                       \
+    explicit Name(const ScreenCreateArgs& args); \
+    ~Name() override;                            \
+  };
+#define YQ_TUTORIAL_PAGES(X)                                                                                  \
+  X(CKP4Tutorial_01_Screen) X(CKP4Tutorial_02_Screen) X(CKP4Tutorial_03_Screen) X(CKP4Tutorial_04_Screen)     \
+  X(CKP4Tutorial_05_Screen) X(CKP4Tutorial_06_Screen) X(CKP4Tutorial_07_Screen) X(CKP4Tutorial_08_Screen)     \
+  X(CKP4Tutorial_09_Screen) X(CKP4Tutorial_10_Screen) X(CKP4Tutorial_11_Screen) X(CKP4Tutorial_12_Screen)     \
+  X(CKP4Tutorial_13_Screen) X(CKP4Tutorial_14_Screen) X(CKP4Tutorial_15_Screen) X(CKP4Tutorial_16_Screen)     \
+  X(CKP4Tutorial_17_Screen) X(CKP4Tutorial_18_Screen) X(CKP4Tutorial_19_Screen) X(CKP4Tutorial_20_Screen)     \
+  X(CKP4Tutorial_21_Screen) X(CKP4Tutorial_22_Screen) X(CKP4Tutorial_23_Screen) X(CKP4Tutorial_24_Screen)     \
+  X(CKP4GuidanceTutorial_00_Screen) X(CKP4GuidanceTutorial_01_Screen) X(CKP4GuidanceTutorial_02_Screen)       \
+  X(CKP4GuidanceTutorial_03_Screen) X(CKP4GuidanceTutorial_04_Screen) X(CKP4GuidanceTutorial_05_Screen)       \
+  X(CKP4GuidanceTutorial_06_Screen) X(CKP4GuidanceTutorial_07_Screen) X(CKP4GuidanceTutorial_08_Screen)       \
+  X(CKP4GuidanceTutorial_09_Screen) X(CKP4GuidanceTutorial_10_Screen) X(CKP4GuidanceTutorial_11_Screen)       \
+  X(CKP4GuidanceTutorial_12_Screen)
+
+YQ_TUTORIAL_PAGES(YQ_TUTORIAL_PAGE)
 
 class CKP4FirstTutorialScreen : public CKP4BaseTutorialScreen {
  public:

@@ -1,5 +1,6 @@
 // The learning menu, the FAQ list and answer, and the tutorial chains as a user walks them.
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelWithIconsControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -106,11 +107,13 @@ class TutorialTest : public HelpWorldTest {
  protected:
   // Follows one bottom-line button from `first` until a screen outside the table or a hidden
   // button; the ids visited.
-  std::vector<int> Follow(int first, bool next, std::vector<int>* modes = nullptr) {
+  std::vector<int> Follow(int first, bool next, std::vector<int>* modes = nullptr,
+                          std::vector<std::string>* types = nullptr) {
     std::vector<int> visited;
     Show(first);
     while (TutorialPages::Find(CurrentId()) && visited.size() < 40) {
       visited.push_back(CurrentId());
+      if (types) types->push_back(AutoTests::AutoTestTypeName(*Current()));
       EXPECT_FALSE(BarShown()) << "status bar hidden on " << CurrentId();
       const BottomLineButton& button = next ? Buttons().right : Buttons().left;
       if (!button.shown) break;
@@ -125,9 +128,16 @@ class TutorialTest : public HelpWorldTest {
 TEST_F(TutorialTest, NextWalksTheGeneralPagesInOrderToHomeWithTheLastFiveSlidingBack) {
   ASSERT_TRUE(TutorialPagesRegistered());
   std::vector<int> modes;
+  std::vector<std::string> types;
   const std::vector<int> expected = {417, 428, 434, 435, 436, 437, 438, 439, 440, 418, 419, 420, 421,
                                      422, 423, 424, 425, 426, 427, 429, 430, 431, 432, 433, 168};
-  EXPECT_EQ(Follow(417, true, &modes), expected);
+  EXPECT_EQ(Follow(417, true, &modes, &types), expected);
+  // The remote control names a page by its class.
+  ASSERT_EQ(types.size(), 24u);
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+    EXPECT_EQ(types[i], "class CKP4Tutorial_" + number + "_Screen");
+  }
   ASSERT_EQ(modes.size(), 24u);
   for (std::size_t i = 0; i < modes.size(); ++i) EXPECT_EQ(modes[i], i >= 19 ? 2 : 1) << "page " << i + 1;
   EXPECT_TRUE(BarShown()) << "the next screen shows the status bar again";
@@ -147,8 +157,12 @@ TEST_F(TutorialTest, BackWalksDownToPageOneWhichHasNoBack) {
 TEST_F(TutorialTest, TheGuidanceRunsZeroToTwelveAndItsFirstBackReturnsToTheMenu) {
   const std::vector<int> expected = {99, 100, 104, 105, 106, 107, 108, 109, 110, 111, 101, 102, 103, 168};
   std::vector<int> modes;
-  EXPECT_EQ(Follow(99, true, &modes), expected);
+  std::vector<std::string> types;
+  EXPECT_EQ(Follow(99, true, &modes, &types), expected);
   for (const int mode : modes) EXPECT_EQ(mode, 1);
+  ASSERT_EQ(types.size(), 13u);
+  for (std::size_t i = 0; i < types.size(); ++i)
+    EXPECT_EQ(types[i], "class CKP4GuidanceTutorial_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "_Screen");
   Show(99);
   Run(Buttons().left.command);
   EXPECT_EQ(CurrentId(), LearnScreen::kScreenId);
