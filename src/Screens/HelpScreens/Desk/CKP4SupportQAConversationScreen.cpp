@@ -298,12 +298,16 @@ void CKP4SupportQAConversationScreen::DeleteSelected() {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
     model.currentMessage.messageId = selected_;
     message = model.currentMessage;
-    if (channel_ == HelpScreens::Channel::kTechnical) {
-      Util::Log("++++++++++++++++DELETE MESSAGE+++++++++++++++++", true, 0);
-      Util::Log("++++++++++++++++++CONV ID++++++++++++++++++++++", true, 0);
+    // The maker's channel names the conversation and the message first, then traces the
+    // deletion as the technical one does.
+    if (channel_ == HelpScreens::Channel::kMaker) {
+      Util::Log(model.currentConversation.id, true, 0);
+      Util::Log("Delete Message #" + selected_, true, 0);
     }
+    Util::Log("++++++++++++++++DELETE MESSAGE+++++++++++++++++", true, 0);
+    Util::Log("++++++++++++++++++CONV ID++++++++++++++++++++++", true, 0);
     Util::Log(model.currentConversation.id, true, 0);
-    if (channel_ == HelpScreens::Channel::kTechnical) Util::Log(std::string(47, '+'), true, 0);
+    Util::Log(std::string(47, '+'), true, 0);
     Util::Log("Delete Message #" + selected_, true, 0);
     wasSubmitting = model.isSubmiting;
     model.isSubmiting = true;

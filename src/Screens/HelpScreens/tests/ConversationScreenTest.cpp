@@ -254,7 +254,16 @@ TEST_F(ConversationScreenTest, TheMakersScreenSaysNothingOfARefusedSendOrDeletio
   EXPECT_FALSE(MessageShown());
   EXPECT_FALSE(Model().isSubmiting);
   maker->SelectMessage("1");
-  maker->DeleteSelected();
+  {
+    TestSupport::LogCapture log;
+    maker->DeleteSelected();
+    // The conversation and the message first, then the technical screen's trace of a deletion.
+    EXPECT_NE(log.TextNow().find(L"0\nDelete Message #1\n++++++++++++++++DELETE MESSAGE+++++++++++++++++\n"
+                                 L"++++++++++++++++++CONV ID++++++++++++++++++++++\n0\n" +
+                                 std::wstring(47, L'+') + L"\nDelete Message #1\n"),
+              std::wstring::npos)
+        << log.TextNow();
+  }
   RunUntilIdle();
   EXPECT_FALSE(MessageShown());
   EXPECT_FALSE(Model().isSubmiting) << "nothing runs that would end it";
