@@ -286,7 +286,8 @@ void CKP4SupportQAConversationScreen::ViewSelected() {
     text = HelpScreens::ViewText(message, channel_);
     if (Client* client = model.GetServiceClient()) client->SetMessageIsRead(message);
   }
-  // The service's text is shown as it came, never looked up as a language key.
+  // Shown as it came: a lookup would turn each "\n" of a typed path into a line break and a
+  // text that is also a language item ("Delete") into that item's translation.
   ShowMessageBox(eC_String(Util::Utf8ToWide(text)), 0, 1);
 }
 
@@ -370,7 +371,8 @@ void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
     rows.SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
     const StyleColor colour =
         HelpScreens::IsUnread(message) ? StyleColor{10, 200, 10, 255} : StyleColor{128, 128, 128, 255};
-    // The service's text is shown as it came, never looked up as a language key.
+    // Shown as it came: a lookup would turn each "\n" of a typed path into a line break and a
+    // text that is also a language item ("Delete") into that item's translation.
     auto* text = new CKP4ModelItemText(eC_String(Util::Utf8ToWide(message.text)), colour);
     text->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new IdValue(message.messageId)));
     rows.SetItem(row, kTextColumn, text);
