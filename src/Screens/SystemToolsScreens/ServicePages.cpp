@@ -8,7 +8,6 @@
 #include "Screens/SystemToolsScreens/BoardPorts.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -190,11 +189,9 @@ std::vector<Row> PortRows(const std::string& prefix, bool rate, std::vector<Row>
   return rows;
 }
 
-// "Reconnect" on a board whose device is left as it is (the port is read when it is next opened).
-Row LoggedReconnect(const char* board) {
-  const std::string text = std::string("Reconnect: ") + board + " is re-opened with its next use";
-  return CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler([text] { Util::Log(text); })))
-      .CentredRow();
+// "Reconnect" on a board whose device is left as it is: the press does nothing.
+Row InertReconnect() {
+  return CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler([] {}))).CentredRow();
 }
 
 Row ComBoardReconnect() {
@@ -207,21 +204,18 @@ Page UhfPortPage() {
                        {Value(L"Port Prefix", prefix + "PortPrefix"),
                         Value(L"Port Index", prefix + "PortIndex").Break().Sized(Width::OneThird),
                         Value(L"Baud Rate", prefix + "Baudrate"), CheckBox(L"Handshaking", prefix + "Handshaking"),
-                        // "Reconnect" drops the modem as "Apply" does, so it is made again from the new port.
-                        CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler(&ApplyUhfModemSettings)))
-                            .CentredRow()
-                            .Sized(Width::Half)});
+                        InertReconnect().Sized(Width::Half)});
   page.afterApply = &ApplyUhfModemSettings;
   return page;
 }
 
 [[maybe_unused]] const bool registered[] = {
     RegisterPage(MakePage(341, L"Bluetooth", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
-                          PortRows("Stng/Connection/BTConnection/", false, {LoggedReconnect("the Bluetooth port")}))),
+                          PortRows("Stng/Connection/BTConnection/", false, {InertReconnect()}))),
     RegisterPage(MakePage(342, L"Comm Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
                           PortRows("Stng/Connection/CommBoard/", true, {ComBoardReconnect()}))),
     RegisterPage(MakePage(348, L"GSM Modem", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
-                          PortRows("Stng/Connection/GSMModem/", true, {LoggedReconnect("the GSM modem")}))),
+                          PortRows("Stng/Connection/GSMModem/", true, {InertReconnect()}))),
     RegisterPage(MakePage(351, L"Power Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
                           PortRows("Stng/Connection/PowerBoard/SerialPort/", true,
                                    {Value(L"External UART", "Stng/Connection/PowerBoard/External_UART").Break()}))),

@@ -18,7 +18,6 @@
 #include "Sound/IAudioPlayback.h"
 #include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/ICommandHandler.h"
-#include "Utils/Logging/Log.h"
 
 namespace SystemToolsScreens {
 
@@ -77,12 +76,12 @@ SystemFacts ProgramFacts() {
   facts.reconnectComBoard = [](const std::wstring& address) {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = devices ? devices->GetComBoard() : nullptr;
-    if (!board) return Util::Log(L"Reconnect: no communication board");
-    // Closed with its rate and attempts forgotten, so the new address is tried afresh.
+    if (!board) return;
+    // Closed with its rate and attempts forgotten, so the new address is tried afresh. A board
+    // that does not open stays disconnected, unreported.
     board->GetModel().Reset();
     board->GetModel().SetPortAddress(address);
-    if (!board->GetModel().Connect())
-      Util::Log((L"Reconnect: the communication board did not open at " + address).c_str());
+    board->GetModel().Connect();
   };
   facts.recreateUhfModem = [](int type) {
     const auto recreate = [type] {

@@ -6,6 +6,8 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Screens/SystemToolsScreens/BoardPorts.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -46,10 +48,20 @@ TEST_F(SystemToolsScreensTest, ReconnectOpensTheCommBoardAtTheChangedIndex) {
   Open(342);
   Press("Reconnect");
   EXPECT_EQ(reconnects_, std::vector<std::wstring>{L"Serial:SER6:600"});
-  // The other boards' buttons leave the communication board alone.
-  Open(348);
-  Press("Reconnect");
-  EXPECT_EQ(reconnects_.size(), 1u);
+}
+
+TEST_F(SystemToolsScreensTest, ReconnectOfBluetoothGsmAndUhfDoesNothing) {
+  SetSystem(1, true);
+  Settings::SetValueTextById("Stng/Common/RadioConnectionMode", L"ExternalRadio", 1);
+  for (int id : {341, 348, 352}) {
+    const TestSupport::LogCapture log;
+    Open(id);
+    Press("Reconnect");
+    RunUntilIdle();
+    EXPECT_TRUE(reconnects_.empty()) << id;
+    EXPECT_TRUE(uhfTypes_.empty()) << id << ": the modem keeps its type and object";
+    EXPECT_EQ(log.TextNow().find(L"Reconnect"), std::wstring::npos) << id << ": " << Util::WideToUtf8(log.TextNow());
+  }
 }
 
 TEST_F(SystemToolsScreensTest, UhfApplyChoosesTheModemTypeAndCancelNothing) {
@@ -65,6 +77,18 @@ TEST_F(SystemToolsScreensTest, UhfApplyChoosesTheModemTypeAndCancelNothing) {
     Run(Current()->GetBottomLineButtons().right.command);
     EXPECT_EQ(uhfTypes_, std::vector<int>{type});
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoardPortsProgramTest, ACommBoardReconnectThatCannotOpenReportsNothing) {
+  // The program's own action, with no device manager (so no board) to open.
+  SystemToolsScreens::SetSystemFacts({});
+  const TestSupport::LogCapture log;
+  SystemToolsScreens::GetSystemFacts().reconnectComBoard(L"Serial:SER6:600");
+  EXPECT_EQ(log.TextNow().find(L"Reconnect"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
 }
 
 }  // namespace
