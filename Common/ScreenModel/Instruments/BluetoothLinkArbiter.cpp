@@ -103,8 +103,12 @@ bool BluetoothLinkArbiter::IsOffBluetooth(Claimant claimant) const {
 }
 
 bool BluetoothLinkArbiter::IsBluetoothFreeFor(Claimant claimant) const {
-  for (Claimant other : {Claimant::Receiver, Claimant::Radio, Claimant::TotalStation, Claimant::Meter})
-    if (other != claimant && !IsOffBluetooth(other)) return false;
+  // The receiver, radio and total-station links ask only one another: the laser meter's claim
+  // leaves their choice live (the total station's own claim takes the link from the meter).
+  for (Claimant other : {Claimant::Receiver, Claimant::Radio, Claimant::TotalStation, Claimant::Meter}) {
+    if (other == claimant || (other == Claimant::Meter && claimant != Claimant::Meter)) continue;
+    if (!IsOffBluetooth(other)) return false;
+  }
   return true;
 }
 

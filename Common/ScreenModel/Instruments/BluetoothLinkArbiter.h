@@ -46,7 +46,8 @@ class BluetoothLinkArbiter final : public Settings::IObjectObserver {
   Settings::TSmartProperty<std::wstring>& MeterClaim() { return meterClaim_; }
 
   bool IsOffBluetooth(Claimant claimant) const;
-  // Every other claimant is off Bluetooth.
+  // Every other claimant is off Bluetooth; the receiver, radio and total station do not count
+  // the laser meter's claim.
   bool IsBluetoothFreeFor(Claimant claimant) const;
   // The claimant holds the link and the virtual port is registered.
   bool IsBluetoothReadyFor(Claimant claimant) const;

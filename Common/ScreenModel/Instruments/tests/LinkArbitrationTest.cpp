@@ -90,7 +90,10 @@ TEST_F(LinkArbitrationTest, AnInstrumentClaimTakesTheLinkFromEveryOther) {
   meter_->TotalStationConnectType().SetValue(L"Bluetooth");
   EXPECT_EQ(Station(), L"None");
   EXPECT_TRUE(meter_->IsBluetoothFreeForTotalStation());
-  EXPECT_FALSE(station_->IsBluetoothFreeForTotalStation());
+  // The meter's claim greys none of the other links' Bluetooth choice.
+  EXPECT_TRUE(station_->IsBluetoothFreeForTotalStation());
+  EXPECT_TRUE(station_->IsBluetoothFreeForReceiver());
+  EXPECT_TRUE(station_->IsBluetoothFreeForRadio());
   station_->RadioConnectType().SetValue(L"Bluetooth");
   EXPECT_EQ(Meter(), L"Bluetooth");  // a radio claim does not clear an instrument's
   station_->TotalStationConnectType().SetValue(L"Bluetooth");
