@@ -1,6 +1,7 @@
 #include "Screens/HelpScreens/Product/ProductScreens.h"
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -39,14 +40,21 @@ CKP4OptionsScreen::CKP4OptionsScreen(const ScreenCreateArgs& args) : CKP4BaseScr
 
 CKP4OptionsScreen::~CKP4OptionsScreen() = default;
 
-CKP4ProductPictureScreen::CKP4ProductPictureScreen(const ScreenCreateArgs& args, int imageId)
-    : CKP4BaseTutorialScreen(args) {
+CKP4StandardItemsScreen::CKP4StandardItemsScreen(const ScreenCreateArgs& args) : CKP4BaseTutorialScreen(args) {
   bottomLine.left.SetCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
   bottomLine.right.shown = false;
-  AddPageImage(imageId);
+  AddPageImage(kImage);
 }
 
-CKP4ProductPictureScreen::~CKP4ProductPictureScreen() = default;
+CKP4StandardItemsScreen::~CKP4StandardItemsScreen() = default;
+
+CKP4AccessoriesScreen::CKP4AccessoriesScreen(const ScreenCreateArgs& args) : CKP4BaseTutorialScreen(args) {
+  bottomLine.left.SetCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
+  bottomLine.right.shown = false;
+  AddPageImage(kImage);
+}
+
+CKP4AccessoriesScreen::~CKP4AccessoriesScreen() = default;
 
 KP4ContactsScreen::KP4ContactsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
@@ -56,11 +64,18 @@ KP4ContactsScreen::KP4ContactsScreen(const ScreenCreateArgs& args) : CKP4BaseScr
       {L"UHF", L"Reserved"}};
   GridLayout& grid = builder->GetGrid();
   for (const auto& row : kCells) {
-    if (!cells_.empty()) grid.NextRow();
+    grid.NextRow();
     for (const wchar_t* caption : row)
-      cells_.push_back(builder->AddButton(Localization::Translate(eC_String(caption), eC_String(L"Contacts")), 0));
+      builder->AddButton(Localization::Translate(eC_String(caption), eC_String(L"Contacts")), 0);
   }
   grid.Arrange();
+}
+
+std::vector<CKP4ButtonControl*> KP4ContactsScreen::GetCells() const {
+  std::vector<CKP4ButtonControl*> cells;
+  for (std::size_t i = 0; i < GetNumberOfChildren(); ++i)
+    if (auto* cell = dynamic_cast<CKP4ButtonControl*>(GetChild(i))) cells.push_back(cell);
+  return cells;
 }
 
 KP4ContactsScreen::~KP4ContactsScreen() = default;

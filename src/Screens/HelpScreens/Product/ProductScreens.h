@@ -20,23 +20,19 @@ class CKP4OptionsScreen : public CKP4BaseScreen {
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(std::move(dto)); }
 };
 
-// A picture page whose "Back" goes back in the history and whose "Next" is hidden.
-class CKP4ProductPictureScreen : public CKP4BaseTutorialScreen {
- public:
-  CKP4ProductPictureScreen(const ScreenCreateArgs& args, int imageId);
-  ~CKP4ProductPictureScreen() override;
-};
-
-class CKP4StandardItemsScreen : public CKP4ProductPictureScreen {
+// The picture pages: "Back" goes back in the history, "Next" is hidden.
+class CKP4StandardItemsScreen : public CKP4BaseTutorialScreen {
  public:
   static constexpr int kImage = 803;
-  explicit CKP4StandardItemsScreen(const ScreenCreateArgs& args) : CKP4ProductPictureScreen(args, kImage) {}
+  explicit CKP4StandardItemsScreen(const ScreenCreateArgs& args);
+  ~CKP4StandardItemsScreen() override;
 };
 
-class CKP4AccessoriesScreen : public CKP4ProductPictureScreen {
+class CKP4AccessoriesScreen : public CKP4BaseTutorialScreen {
  public:
   static constexpr int kImage = 801;
-  explicit CKP4AccessoriesScreen(const ScreenCreateArgs& args) : CKP4ProductPictureScreen(args, kImage) {}
+  explicit CKP4AccessoriesScreen(const ScreenCreateArgs& args);
+  ~CKP4AccessoriesScreen() override;
 };
 
 class KP4ContactsScreen : public CKP4BaseScreen {
@@ -47,8 +43,6 @@ class KP4ContactsScreen : public CKP4BaseScreen {
   ~KP4ContactsScreen() override;
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(std::move(dto)); }
 
-  const std::vector<CKP4ButtonControl*>& GetCells() const { return cells_; }
-
- private:
-  std::vector<CKP4ButtonControl*> cells_;
+  // The ten cells in reading order (the screen's buttons).
+  std::vector<CKP4ButtonControl*> GetCells() const;
 };

@@ -38,8 +38,8 @@ BottomLineButtons CKP4BaseTutorialScreen::MakeBottomLine() {
 }
 
 CKP4Image* CKP4BaseTutorialScreen::AddPageImage(int imageId) {
-  page_ = new CKP4Image(this, 0, 0, kPageWidth, kPageHeight, static_cast<ImageResource_t>(imageId), true,
-                        builder->GetIdGenerator().GetOrCreate(0));
+  // No kit id of its own: the picture is never a focus or remote-control target.
+  page_ = new CKP4Image(this, 0, 0, kPageWidth, kPageHeight, static_cast<ImageResource_t>(imageId), true, 0);
   return page_;
 }
 

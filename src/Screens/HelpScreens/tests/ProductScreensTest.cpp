@@ -23,9 +23,10 @@ TEST_F(ProductScreensTest, TheMenuOpensEachPictureWhoseOnlyButtonGoesBack) {
     EXPECT_FLOAT_EQ(buttons[0]->GetRelRect().x1 + buttons[0]->GetRelRect().x2, Current()->GetWidth());
     Run(buttons[entry.index]->GetCommand());
     ASSERT_EQ(CurrentId(), entry.opens);
-    auto* page = dynamic_cast<CKP4ProductPictureScreen*>(Current());
+    auto* page = dynamic_cast<CKP4BaseTutorialScreen*>(Current());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetPageImage()->GetImage(), entry.image);
+    EXPECT_EQ(page->GetPageImage()->GetID(), 0) << "the picture has no id of its own";
     EXPECT_FALSE(Buttons().right.shown);
     EXPECT_TRUE(Buttons().left.shown);
     EXPECT_FALSE(BarShown());
@@ -38,7 +39,7 @@ TEST_F(ProductScreensTest, TheContactsAreTenInertCellsInTwoColumns) {
   Show(KP4ContactsScreen::kScreenId);
   auto* screen = dynamic_cast<KP4ContactsScreen*>(Current());
   ASSERT_NE(screen, nullptr);
-  const std::vector<CKP4ButtonControl*>& cells = screen->GetCells();
+  const std::vector<CKP4ButtonControl*> cells = screen->GetCells();
   ASSERT_EQ(cells.size(), 10u);
   EXPECT_EQ(cells[0]->GetCaption().ToWide(), L"Phones");
   EXPECT_EQ(cells[1]->GetCaption().ToWide(), L"GSM");
