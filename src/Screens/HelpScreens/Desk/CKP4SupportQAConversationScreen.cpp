@@ -3,7 +3,6 @@
 #include <mutex>
 #include <utility>
 
-#include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
@@ -166,18 +165,20 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
                                      CGUICommandPtr(new CCreateMessageKelvoCommand(model)), CGUICommandPtr());
   }
   const wchar_t* context = Context();
+  const bool technical = channel_ == HelpScreens::Channel::kTechnical;
+  viewCommand_ = technical ? new CViewMessageCommand(*this) : new CViewMessageKelvoCommand(*this);
+  getCommand_ = technical ? new CGetMessagesCommand(*this) : new CGetMessagesKelvoCommand(*this);
+  deleteCommand_ = technical ? new CDeleteMessageCommand(*this) : new CDeleteMessageKelvoCommand(*this);
+  viewHeld_ = CGUICommandPtr(viewCommand_);
+  getHeld_ = CGUICommandPtr(getCommand_);
+  deleteHeld_ = CGUICommandPtr(deleteCommand_);
+  auto* confirmDelete = technical ? new CDeleteMessageCmd(this) : new CDeleteMessageKelvoCmd(this);
 
   CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
-  view_ = builder->AddCommandButton(Caption(L"View", context),
-                                    CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
+  view_ = builder->AddCommandButton(Caption(L"View", context), viewHeld_);
   builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
   new_ = builder->AddMenuButton(Caption(L"New", context), HelpScreens::kKeyboardScreen);
-  auto* confirmDelete = new Commands::DelegatedCommand([this] {
-    ShowMessageBoxWithCommands(Text(L"The Message will be DELETED permanently,\n Are You sure?", Context()),
-                               CGUICommandPtr(new Commands::DelegatedCommand([this] { RefetchConversation(); })),
-                               CGUICommandPtr(new Commands::DelegatedCommand([this] { DeleteSelected(); })));
-  });
   delete_ = builder->AddCommandButton(Caption(L"Delete", context), CGUICommandPtr(confirmDelete));
   for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
   list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
@@ -267,16 +268,37 @@ void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
   model.Unlock();
 }
 
-void CKP4SupportQAConversationScreen::ViewSelected() {
+void CViewMessageCommand::Execute() { screen_.ViewMessage(id_); }
+void CGetMessagesCommand::Execute() { screen_.FetchCurrentConversation(); }
+void CDeleteMessageCommand::Execute() { screen_.DeleteMessage(id_); }
+void CDeleteMessageCmd::Execute() {
+  if (screen_) screen_->ConfirmDelete();
+}
+
+void CKP4SupportQAConversationScreen::SelectMessage(const std::string& id) {
+  viewCommand_->SetText(id);
+  deleteCommand_->SetText(id);
+}
+
+void CKP4SupportQAConversationScreen::ViewSelected() { viewHeld_->Do(); }
+void CKP4SupportQAConversationScreen::DeleteSelected() { deleteHeld_->Do(); }
+void CKP4SupportQAConversationScreen::RefetchConversation() { getHeld_->Do(); }
+
+void CKP4SupportQAConversationScreen::ConfirmDelete() {
+  ShowMessageBoxWithCommands(Text(L"The Message will be DELETED permanently,\n Are You sure?", Context()), getHeld_,
+                             deleteHeld_);
+}
+
+void CKP4SupportQAConversationScreen::ViewMessage(const std::string& id) {
   CKP4HelpDeskScreenModel& model = GetModel();
   std::string text;
   bool found = false;
   NSHelpDeskServiceClasses::CMessage message;
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
-    model.currentMessage.messageId = selected_;
+    model.currentMessage.messageId = id;
     for (const auto& listed : model.messages) {
-      if (listed.messageId != selected_) continue;
+      if (listed.messageId != id) continue;
       message = listed;
       found = true;
       break;
@@ -291,25 +313,25 @@ void CKP4SupportQAConversationScreen::ViewSelected() {
   ShowMessageBox(eC_String(Util::Utf8ToWide(text)), 0, 1);
 }
 
-void CKP4SupportQAConversationScreen::DeleteSelected() {
+void CKP4SupportQAConversationScreen::DeleteMessage(const std::string& id) {
   CKP4HelpDeskScreenModel& model = GetModel();
   NSHelpDeskServiceClasses::CMessage message;
   bool wasSubmitting = false;
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
-    model.currentMessage.messageId = selected_;
+    model.currentMessage.messageId = id;
     message = model.currentMessage;
     // The maker's channel names the conversation and the message first, then traces the
     // deletion as the technical one does.
     if (channel_ == HelpScreens::Channel::kMaker) {
       Util::Log(model.currentConversation.id, true, 0);
-      Util::Log("Delete Message #" + selected_, true, 0);
+      Util::Log("Delete Message #" + id, true, 0);
     }
     Util::Log("++++++++++++++++DELETE MESSAGE+++++++++++++++++", true, 0);
     Util::Log("++++++++++++++++++CONV ID++++++++++++++++++++++", true, 0);
     Util::Log(model.currentConversation.id, true, 0);
     Util::Log(std::string(47, '+'), true, 0);
-    Util::Log("Delete Message #" + selected_, true, 0);
+    Util::Log("Delete Message #" + id, true, 0);
     wasSubmitting = model.isSubmiting;
     model.isSubmiting = true;
   }
@@ -321,7 +343,7 @@ void CKP4SupportQAConversationScreen::DeleteSelected() {
   model.isSubmiting = wasSubmitting;
 }
 
-void CKP4SupportQAConversationScreen::RefetchConversation() {
+void CKP4SupportQAConversationScreen::FetchCurrentConversation() {
   CKP4HelpDeskScreenModel& model = GetModel();
   NSHelpDeskServiceClasses::CConversation conversation;
   {

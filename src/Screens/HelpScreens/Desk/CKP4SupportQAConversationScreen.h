@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Commands/BasicCommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 #include "Screens/HelpScreens/Desk/ConversationRows.h"
@@ -18,6 +19,73 @@ class CKP4LabelControl;
 class CKP4PanelControl;
 class CKP4ProgressBar;
 class CKP4Waiting;
+
+class CKP4SupportQAConversationScreen;
+
+// The conversation screens' commands. View and the deletion act on the message whose
+// identifier the selected row copies into their text.
+class CViewMessageCommand : public Commands::BasicCommand {
+ public:
+  explicit CViewMessageCommand(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
+  void SetText(const std::string& id) { id_ = id; }
+  const std::string& GetText() const { return id_; }
+  // The message in full in a message box; marked read.
+  void Execute() override;
+
+ private:
+  CKP4SupportQAConversationScreen& screen_;
+  std::string id_;
+};
+
+// The current conversation again from the service; nothing while it has no identifier.
+class CGetMessagesCommand : public Commands::BasicCommand {
+ public:
+  explicit CGetMessagesCommand(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
+  void Execute() override;
+
+ private:
+  CKP4SupportQAConversationScreen& screen_;
+};
+
+class CDeleteMessageCommand : public Commands::BasicCommand {
+ public:
+  explicit CDeleteMessageCommand(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
+  void SetText(const std::string& id) { id_ = id; }
+  const std::string& GetText() const { return id_; }
+  void Execute() override;
+
+ private:
+  CKP4SupportQAConversationScreen& screen_;
+  std::string id_;
+};
+
+// Delete: asks first; "Yes" runs the screen's deletion, "No" fetches the conversation again.
+class CDeleteMessageCmd : public Commands::BasicCommand {
+ public:
+  explicit CDeleteMessageCmd(CKP4SupportQAConversationScreen* screen) : screen_(screen) {}
+  void Execute() override;
+
+ private:
+  CKP4SupportQAConversationScreen* screen_;
+};
+
+// The maker's screen's twins.
+class CViewMessageKelvoCommand : public CViewMessageCommand {
+ public:
+  using CViewMessageCommand::CViewMessageCommand;
+};
+class CGetMessagesKelvoCommand : public CGetMessagesCommand {
+ public:
+  using CGetMessagesCommand::CGetMessagesCommand;
+};
+class CDeleteMessageKelvoCommand : public CDeleteMessageCommand {
+ public:
+  using CDeleteMessageCommand::CDeleteMessageCommand;
+};
+class CDeleteMessageKelvoCmd : public CDeleteMessageCmd {
+ public:
+  using CDeleteMessageCmd::CDeleteMessageCmd;
+};
 
 class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskScreenModel, CKP4BaseScreen> {
  public:
@@ -48,11 +116,17 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void DoAnimate(const eC_Value& tickFactor) override;
 
-  // The selected row's message (its identifier), as View and Delete use it.
-  void SelectMessage(const std::string& id) { selected_ = id; }
+  // The selected row's message (its identifier) into the texts of View and the deletion.
+  void SelectMessage(const std::string& id);
+  // Runs View, the deletion (without the question) and the fetch, as their buttons do.
   void ViewSelected();
   void DeleteSelected();
   void RefetchConversation();
+  // The work of the commands.
+  void ViewMessage(const std::string& id);
+  void DeleteMessage(const std::string& id);
+  void FetchCurrentConversation();
+  void ConfirmDelete();
   // The controls and, when asked, the rows from the model as it is now (the gallery's states).
   void RefreshFromModel(bool reloadRows);
 
@@ -75,7 +149,12 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   std::unique_ptr<CGUITableModel> rows_;
   std::unique_ptr<SelectionObserver> selection_;
   Mediator mediator_;
-  std::string selected_;
+  CViewMessageCommand* viewCommand_ = nullptr;
+  CGetMessagesCommand* getCommand_ = nullptr;
+  CDeleteMessageCommand* deleteCommand_ = nullptr;
+  CGUICommandPtr viewHeld_;
+  CGUICommandPtr getHeld_;
+  CGUICommandPtr deleteHeld_;
   CKP4ButtonControl* view_ = nullptr;
   CKP4ButtonControl* new_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;

@@ -254,6 +254,11 @@ TEST_F(ConversationScreenTest, TheMakersScreenSaysNothingOfARefusedSendOrDeletio
   EXPECT_FALSE(MessageShown());
   EXPECT_FALSE(Model().isSubmiting);
   maker->SelectMessage("1");
+  // The maker's screen's own commands; the selected identifier is in View's text.
+  auto* view = dynamic_cast<CViewMessageKelvoCommand*>(maker->GetViewButton()->GetCommand().get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetText(), "1");
+  EXPECT_NE(dynamic_cast<CDeleteMessageKelvoCmd*>(maker->GetDeleteButton()->GetCommand().get()), nullptr);
   {
     TestSupport::LogCapture log;
     maker->DeleteSelected();
@@ -344,6 +349,11 @@ TEST_F(ConversationScreenTest, DeletingReloadingAndAFinishedSendLeaveTheirTraceL
   }
   TestSupport::LogCapture log;
   screen->SelectMessage(HelpScreens::RowId(screen->GetRows(), 0, 1));
+  auto* view = dynamic_cast<CViewMessageCommand*>(screen->GetViewButton()->GetCommand().get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(dynamic_cast<CViewMessageKelvoCommand*>(view), nullptr);
+  EXPECT_EQ(view->GetText(), HelpScreens::RowId(screen->GetRows(), 0, 1));
+  EXPECT_NE(dynamic_cast<CDeleteMessageCmd*>(screen->GetDeleteButton()->GetCommand().get()), nullptr);
   screen->DeleteSelected();
   EXPECT_NE(log.TextNow().find(L"++++++++++++++++DELETE MESSAGE+++++++++++++++++\n"
                                L"++++++++++++++++++CONV ID++++++++++++++++++++++\n0\n" +
