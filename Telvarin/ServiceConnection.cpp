@@ -48,7 +48,7 @@ bool CheckUpgradeResponse(const std::string& response, TraceLog& trace) {
 std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, TraceLog& trace,
                                                     const HandshakeClock& clock) {
   auto stream = std::make_unique<SocketStream>();
-  stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutMs);
+  stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutSeconds);
   stream->SetBlocking(false);
   const std::int64_t startMs = clock.nowMs();
   const std::string request = "GET " + endpoint.path + " HTTP/1.1\r\n\r\n";
@@ -71,15 +71,13 @@ std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpo
         separator = 2;
       }
       if (headerEnd != std::string::npos) {
-        if (!CheckUpgradeResponse(response.substr(0, headerEnd + separator), trace))
-          throw std::runtime_error("Protocol error");
+        if (!CheckUpgradeResponse(response, trace)) throw std::runtime_error("Protocol error");
         stream->SetBlocking(true);
         // A service that sends its first frame right behind the answer must not lose it.
         stream->Unread(response.substr(headerEnd + separator));
         trace.Write("Switching protocol");
         return stream;
       }
-      if (response.size() > kMaxUpgradeAnswerBytes) throw std::runtime_error("Protocol error");
     }
     clock.sleepMs(1);
     if (clock.nowMs() - startMs > kHandshakeTimeoutMs) throw std::runtime_error("Protocol error");

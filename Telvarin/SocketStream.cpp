@@ -20,12 +20,12 @@ void SocketStream::Release() {
   if (fd >= 0) ::close(fd);
 }
 
-bool SocketStream::Connect(int port, const std::string& host, int timeoutMs) {
+bool SocketStream::Connect(int port, const std::string& host, int timeoutSeconds) {
   Release();
   closed_ = false;
   int fd = -1;
   std::string error;
-  const int result = TcpClient(port, host, timeoutMs, fd, error);
+  const int result = TcpClient(port, host, timeoutSeconds, fd, error);
   if (result != TcpResult::Connected) throw stk::StkError(error, result);
   socket_ = fd;
   return IsValid();
