@@ -36,9 +36,6 @@ RemoteController::RemoteController(IByteStream& stream, const std::string& devic
 }
 
 RemoteController::~RemoteController() {
-  // A call still waiting for the main program's subscription would hold the reader, which the
-  // channel's destruction joins.
-  if (handler_) handler_->EndWaits();
   stub_.reset();
   channel_.reset();
   ownedStream_.reset();
@@ -47,8 +44,6 @@ RemoteController::~RemoteController() {
 
 void RemoteController::Connect(IByteStream& stream, const std::string& deviceName, TraceLog& trace) {
   handler_ = std::make_unique<TestServiceHandler>();
-  // The announcement below reaches the service before the main program can subscribe.
-  handler_->AwaitFirstSubscriptions();
   channel_ = std::make_unique<CallChannel>(stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(),
                                            *handler_, trace);
   stub_ = std::make_unique<kelvo::protobuf::yq::YqTestService_Client_Stub>(channel_.get());
@@ -61,7 +56,23 @@ void RemoteController::SendDeviceInfo(const std::string& deviceName) {
   stub_->SetInfo(new ClientController, &info, new kelvo::protobuf::VoidType, NoCompletion());
 }
 
+IRequestEvent& RemoteController::GetRequestEvent() {
+  if (!handler_) return idleRequests_;
+  return handler_->GetRequestEvent();
+}
+
+IClosedEvent& RemoteController::GetClosedEvent() {
+  if (!channel_) return idleClosed_;
+  return channel_->GetClosedEvent();
+}
+
+IMessageEvent& RemoteController::GetMessageEvent() {
+  if (!handler_) return idleMessages_;
+  return handler_->GetMessageEvent();
+}
+
 bool RemoteController::SendMessage(const char* text) {
+  if (!stub_) return true;
   kelvo::protobuf::yq::TestGisMessage message;
   message.set_message(text ? text : "");
   stub_->SendMsg(new ClientController, &message, new kelvo::protobuf::VoidType, NoCompletion());

@@ -19,11 +19,14 @@ class RemoteController : public IRemoteController, public virtual Dll::Object {
   RemoteController(std::unique_ptr<IByteStream> stream, const std::string& deviceName, TraceLog& trace);
   // ... or over the caller's stream, which it closes but never deletes.
   RemoteController(IByteStream& stream, const std::string& deviceName, TraceLog& trace);
+  // ... or without a stream: never connected, it serves no calls, raises no events and sends
+  // nothing.
+  RemoteController() = default;
 
-  IRequestEvent& GetRequestEvent() override { return handler_->GetRequestEvent(); }
-  IClosedEvent& GetClosedEvent() override { return channel_->GetClosedEvent(); }
+  IRequestEvent& GetRequestEvent() override;
+  IClosedEvent& GetClosedEvent() override;
   bool SendMessage(const char* text) override;
-  IMessageEvent& GetMessageEvent() override { return handler_->GetMessageEvent(); }
+  IMessageEvent& GetMessageEvent() override;
 
  protected:
   ~RemoteController() override;
@@ -36,6 +39,10 @@ class RemoteController : public IRemoteController, public virtual Dll::Object {
   std::unique_ptr<TestServiceHandler> handler_;
   std::unique_ptr<CallChannel> channel_;
   std::unique_ptr<kelvo::protobuf::yq::YqTestService_Client_Stub> stub_;
+  // What an unconnected controller hands out: subscriptions are kept, nothing raises them.
+  RequestEvent idleRequests_;
+  MessageEvent idleMessages_;
+  ClosedEvent idleClosed_;
 };
 
 // Opens the stream an address names: TCP with the upgrade handshake, any other port kind as a

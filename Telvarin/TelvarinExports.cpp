@@ -40,8 +40,8 @@ Dll::Result YqRemoteController_CreateByAddress(const char* address, const char* 
 
 Dll::Result YqRemoteController_CreateOverDataStream(Telvarin::IByteStream* stream, const char* deviceName,
                                                     Telvarin::IRemoteController** controller) {
-  if (stream == nullptr) return Dll::Result(Dll::ResultCode::Failure, "Invalid stream");
   return Create(controller, [&] {
+    if (stream == nullptr) return new Telvarin::RemoteController;
     return new Telvarin::RemoteController(*stream, deviceName ? deviceName : "", Telvarin::GetTraceLog());
   });
 }

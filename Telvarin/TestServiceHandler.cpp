@@ -22,8 +22,7 @@ void TestServiceHandler::Execute(google::protobuf::RpcController*, const kelvo::
     if (const char* refusal = RefuseCommandText(request->body())) {
       text = refusal;
     } else if (auto command = ParseCommand(request->body())) {
-      requestEvent_.WaitForFirstSubscriber();
-      RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
+        RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
       text = command->GetResult();
       code = command->GetErrorCode();
     }
@@ -43,12 +42,12 @@ void TestServiceHandler::GetScreen(google::protobuf::RpcController*, const kelvo
                                    kelvo::protobuf::yq::YqScreenResponse* response, google::protobuf::Closure* done) {
   try {
     auto command = ParseCommand(kTakeScreenshotCommand);
-    requestEvent_.WaitForFirstSubscriber();
     RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
     if (command->GetErrorCode() == 0) {
       const std::string& text = command->GetResult();
-      std::vector<unsigned char> image(text.size());
-      int size = static_cast<int>(image.size());
+      // As long as the text, but never without storage: an empty answer decodes to an empty image.
+      std::vector<unsigned char> image(text.size() + 1);
+      int size = static_cast<int>(text.size());
       if (Base64Decode(text.data(), static_cast<int>(text.size()), image.data(), &size)) {
         response->set_type(kelvo::protobuf::yq::PNG);
         response->set_data(image.data(), static_cast<std::size_t>(size));
@@ -63,7 +62,6 @@ void TestServiceHandler::GetScreen(google::protobuf::RpcController*, const kelvo
 void TestServiceHandler::OnMessage(google::protobuf::RpcController*, const kelvo::protobuf::yq::TestGisMessage* request,
                                    kelvo::protobuf::VoidType*, google::protobuf::Closure* done) {
   try {
-    messageEvent_.WaitForFirstSubscriber();
     RaiseEvent(messageEvent_, request->message().c_str());
   } catch (...) {
   }
@@ -74,9 +72,8 @@ void TestServiceHandler::GetMaps(google::protobuf::RpcController*, const kelvo::
                                  kelvo::protobuf::yq::YqMaps* response, google::protobuf::Closure* done) {
   try {
     auto command = ParseCommand(kGetGisMapsCommand);
-    requestEvent_.WaitForFirstSubscriber();
     RaiseEvent(requestEvent_, static_cast<IRemoteCommandRequest*>(command.get()));
-    if (command->GetErrorCode() == 0) response->ParsePartialFromString(command->GetResult());
+    if (command->GetErrorCode() == 0) response->ParseFromString(command->GetResult());
   } catch (...) {
   }
   done->Run();

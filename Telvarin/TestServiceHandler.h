@@ -2,7 +2,6 @@
 // Serves the automation service's calls of the test service: each call becomes one synchronous
 // raise of the request or message event, and the main program's answer fills the response.
 
-#include "AwaitedEvent.h"
 #include "RemoteEvents.h"
 
 #include "kelvo/protobuf/yq_test_services.pb.h"
@@ -14,20 +13,9 @@ extern const char* const kGetGisMapsCommand;      // "GetGisMaps"
 
 class TestServiceHandler : public kelvo::protobuf::yq::YqTestService_Listner {
  public:
-  AwaitedEvent<RequestEvent>& GetRequestEvent() { return requestEvent_; }
-  AwaitedEvent<MessageEvent>& GetMessageEvent() { return messageEvent_; }
-  // Calls that come before the main program's first subscription to the event they raise wait for
-  // it (the controller's own start), up to kFirstSubscriptionWait.
-  void AwaitFirstSubscriptions() {
-    requestEvent_.ArmWait();
-    messageEvent_.ArmWait();
-  }
-  // Calls waiting for the main program's first subscription are answered now, and later ones at
-  // once: the controller is going.
-  void EndWaits() {
-    requestEvent_.EndWaits();
-    messageEvent_.EndWaits();
-  }
+  // A call that comes before the main program has subscribed is answered as one nobody handles.
+  RequestEvent& GetRequestEvent() { return requestEvent_; }
+  MessageEvent& GetMessageEvent() { return messageEvent_; }
 
   void Execute(google::protobuf::RpcController* controller, const kelvo::protobuf::StringType* request,
                kelvo::protobuf::yq::TestCommandResultType* response, google::protobuf::Closure* done) override;
@@ -39,8 +27,8 @@ class TestServiceHandler : public kelvo::protobuf::yq::YqTestService_Listner {
                kelvo::protobuf::yq::YqMaps* response, google::protobuf::Closure* done) override;
 
  private:
-  AwaitedEvent<RequestEvent> requestEvent_;
-  AwaitedEvent<MessageEvent> messageEvent_;
+  RequestEvent requestEvent_;
+  MessageEvent messageEvent_;
 };
 
 }  // namespace Telvarin

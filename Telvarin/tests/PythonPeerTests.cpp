@@ -150,6 +150,7 @@ TEST_P(PythonPeerConversation, ServesCallsAndSendsMessages) {
   controller->GetRequestEvent().Subscribe(&Host::OnRequest, key);
   controller->GetMessageEvent().Subscribe(&Host::OnMessage, key);
   controller->GetClosedEvent().Subscribe(&Host::OnClosed, key);
+  EXPECT_TRUE(controller->SendMessage("ready"));
 
   EXPECT_TRUE(host.WaitUntil([&] { return host.message == "ping"; }));
   EXPECT_TRUE(controller->SendMessage("pong"));
@@ -217,6 +218,18 @@ TEST(CreateOverDataStream, AnnouncesOnceAndClosesButKeepsTheCallersStream) {
   kelvo::protobuf::yq::YqDeviceInfo info;
   ASSERT_TRUE(info.ParseFromString(first.body()));
   EXPECT_EQ(info.id(), "unit");
+  // The service may call as soon as it has the announcement: a call before the main program has
+  // subscribed is answered at once, empty with the error code 1 (well inside the five seconds a
+  // call was once held for a subscription).
+  kelvo::protobuf::StringType early;
+  early.set_body("Early");
+  ASSERT_TRUE(SendAll(pair[1], FrameBytes(Call("Execute", 1, early))));
+  kelvo::protobuf::CallFrame earlyAnswer;
+  ASSERT_TRUE(ReadCallFrame(pair[1], earlyAnswer, 3000));
+  kelvo::protobuf::yq::TestCommandResultType earlyResult;
+  ASSERT_TRUE(earlyResult.ParseFromString(earlyAnswer.body()));
+  EXPECT_EQ(earlyResult.result(), "");
+  EXPECT_EQ(earlyResult.error_code(), 1);
   // A request the main program's handler leaves unanswered comes back empty with the error code 1.
   int host = 0;
   controller->GetRequestEvent().Subscribe([](const void*, Telvarin::IRemoteCommandRequest*) {},
@@ -234,6 +247,28 @@ TEST(CreateOverDataStream, AnnouncesOnceAndClosesButKeepsTheCallersStream) {
   controller->Release();
   EXPECT_GE(stream.closes, 1);
   ::close(pair[1]);
+}
+
+// Without a stream the controller is made all the same: it never connects, keeps subscriptions,
+// raises nothing and sends nothing.
+TEST(CreateOverDataStream, WithoutAStreamGivesAnUnconnectedController) {
+  TelvarinLibrary telvarin;
+  Telvarin::IRemoteController* controller = nullptr;
+  const Dll::Result made = telvarin.createOverDataStream(nullptr, "unit", &controller);
+  EXPECT_EQ(made.code, 0);
+  EXPECT_STREQ(made.message, "No errors");
+  ASSERT_NE(controller, nullptr);
+  int host = 0;
+  const auto key = EventHandling::KeyOf(&host);
+  controller->GetRequestEvent().Subscribe([](const void*, Telvarin::IRemoteCommandRequest*) {}, key);
+  controller->GetMessageEvent().Subscribe([](const void*, const char*) {}, key);
+  controller->GetClosedEvent().Subscribe([](const void*) {}, key);
+  EXPECT_TRUE(controller->GetRequestEvent().IsSubscribed(key));
+  EXPECT_TRUE(controller->SendMessage("nobody hears it"));
+  EXPECT_EQ(controller->GetRequestEvent().Unsubscribe(key), 1);
+  EXPECT_EQ(controller->GetMessageEvent().Unsubscribe(key), 1);
+  EXPECT_EQ(controller->GetClosedEvent().Unsubscribe(key), 1);
+  controller->Release();
 }
 
 }  // namespace

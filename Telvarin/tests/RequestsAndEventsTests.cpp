@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <google/protobuf/stubs/callback.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <chrono>
 #include <cstring>
@@ -111,42 +112,6 @@ TEST_F(Served, SubscriptionsOfAnotherThreadDoNotWaitForARunningHandler) {
   EXPECT_EQ(Execute("Go").result(), "first");
 }
 
-// The controller arms the wait: the service may call as soon as it has the announcement, before
-// the main program has subscribed. Each case calls on a thread of its own (the reader's part),
-// waits until the call is held, then subscribes or ends the waits.
-TEST_F(Served, ACallBeforeTheFirstSubscriptionWaitsForItUnlessTheWaitsEnd) {
-  struct Case {
-    bool subscribe;
-    const char* result;
-    int code;
-  };
-  for (const Case& c : {Case{true, "first", 0}, Case{false, "", 1}}) {
-    Telvarin::TestServiceHandler served;
-    served.AwaitFirstSubscriptions();
-    kelvo::protobuf::yq::TestCommandResultType answer;
-    std::thread reader([&] {
-      kelvo::protobuf::StringType request;
-      request.set_body("Go(1)");
-      std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
-      served.Execute(nullptr, &request, &answer, done.get());
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (served.GetRequestEvent().Waiting() == 0 && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::yield();
-    EXPECT_EQ(served.GetRequestEvent().Waiting(), 1) << c.subscribe;
-    if (c.subscribe)
-      served.GetRequestEvent().Subscribe(&First, EventHandling::KeyOf(&contexts[0]));
-    else
-      served.EndWaits();
-    reader.join();
-    EXPECT_EQ(answer.result(), c.result) << c.subscribe;
-    EXPECT_EQ(answer.error_code(), c.code) << c.subscribe;
-  }
-  EXPECT_EQ(doneRuns, 2);
-  // Unarmed (as the channel tests use it), nothing waits: an unsubscribed call is answered at once.
-  EXPECT_EQ(Execute("Go(1)").error_code(), 1);
-}
-
 void Echo(const void*, Telvarin::IRemoteCommandRequest* request) {
   request->SetResult(*request->GetParameters().begin());
   request->SetErrorCode(0);
@@ -182,6 +147,22 @@ TEST_F(Served, GetScreenDecodesTheScreenshotAnswer) {
   EXPECT_EQ(response.data(), "\x89PNG\r\n");
   EXPECT_TRUE(response.has_type());
   EXPECT_FALSE(response.has_quality());
+  EXPECT_EQ(doneRuns, 1);
+}
+
+void EmptyScreenshot(const void*, Telvarin::IRemoteCommandRequest* request) {
+  request->SetResult("");
+  request->SetErrorCode(0);
+}
+
+TEST_F(Served, GetScreenOfAnEmptyAnswerIsAnEmptyImage) {
+  handler.GetRequestEvent().Subscribe(&EmptyScreenshot, EventHandling::KeyOf(&contexts[0]));
+  kelvo::protobuf::yq::YqScreenResponse response;
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+  handler.GetScreen(nullptr, &kelvo::protobuf::yq::YqScreenRequest::default_instance(), &response, done.get());
+  EXPECT_EQ(response.type(), kelvo::protobuf::yq::PNG);
+  EXPECT_TRUE(response.has_data());
+  EXPECT_EQ(response.data(), "");
   EXPECT_EQ(doneRuns, 1);
 }
 
@@ -247,6 +228,39 @@ TEST(Base64Decode, SkipsForeignCharactersAndReportsOverflow) {
   EXPECT_EQ(size, 3);
   EXPECT_FALSE(Telvarin::Base64Decode(nullptr, 4, buffer, &size));
   EXPECT_FALSE(Telvarin::Base64Decode("TWFu", 4, buffer, nullptr));
+}
+
+// The map list is parsed as a whole message: one that lacks a required field is still taken as
+// far as it goes, and the protocol library says what is missing.
+void MapsWithoutUuid(const void*, Telvarin::IRemoteCommandRequest* request) {
+  kelvo::protobuf::yq::YqMaps maps;
+  maps.add_maps()->set_name("site");
+  maps.mutable_maps(0)->add_layers()->add_points()->add_coordinates()->set_x(1.0);  // no y, no z
+  const std::string bytes = maps.SerializePartialAsString();
+  request->SetResultBytes(bytes.data(), static_cast<int>(bytes.size()));
+  request->SetErrorCode(0);
+}
+
+std::vector<std::string>* g_protobufErrors = nullptr;
+void RecordProtobufLog(google::protobuf::LogLevel level, const char*, int, const std::string& message) {
+  if (g_protobufErrors && level >= google::protobuf::LOGLEVEL_ERROR) g_protobufErrors->push_back(message);
+}
+
+TEST_F(Served, GetMapsOfMapsWithoutRequiredFieldsTakesThemAndLogsWhatIsMissing) {
+  handler.GetRequestEvent().Subscribe(&MapsWithoutUuid, EventHandling::KeyOf(&contexts[0]));
+  std::vector<std::string> errors;
+  g_protobufErrors = &errors;
+  google::protobuf::LogHandler* previous = google::protobuf::SetLogHandler(&RecordProtobufLog);
+  kelvo::protobuf::yq::YqMaps response;
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback(&Count, &doneRuns));
+  handler.GetMaps(nullptr, &kelvo::protobuf::VoidType::default_instance(), &response, done.get());
+  google::protobuf::SetLogHandler(previous);
+  g_protobufErrors = nullptr;
+  ASSERT_EQ(response.maps_size(), 1);
+  EXPECT_EQ(response.maps(0).name(), "site");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("missing required fields"), std::string::npos) << errors[0];
+  EXPECT_EQ(doneRuns, 1);
 }
 
 }  // namespace

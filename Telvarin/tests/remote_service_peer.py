@@ -25,6 +25,15 @@ WAIT_S = 10.0
 
 def converse(link, device_name):
     read_announcement(link, device_name)
+    # A call before the main program has subscribed would be answered as one nobody handles: the
+    # host says when it listens.
+    frame = link.read_call()
+    ready = yq.TestGisMessage()
+    if frame.type == service.CallFrame.CALL and frame.name == "SendMsg":
+        ready.ParseFromString(frame.body)
+    if ready.message != "ready":
+        raise Fail("expected the host's ready message, got %r" % frame)
+    reply(link, frame.seqId, common.VoidType())
 
     call(link, "Execute", 1, common.StringType(body='Echo("a b", "c")'))
     result = yq.TestCommandResultType()
