@@ -3,7 +3,6 @@
 #include <mutex>
 #include <utility>
 
-#include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
@@ -141,13 +140,17 @@ CKP4SupportQAScreen::CKP4SupportQAScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel(args),
       rows_(std::make_unique<CGUITableModel>()),
       selection_(std::make_unique<SelectionObserver>(*this)),
-      mediator_(*this) {
+      mediator_(*this),
+      viewCommand_(new CViewConversationCommand(*this)),
+      deleteCommand_(new CDeleteConversationCommand(*this)),
+      viewHeld_(viewCommand_),
+      getHeld_(new CGetConversationsCommand(*this)),
+      deleteHeld_(deleteCommand_) {
   bottomLine = BottomLineRecords::MakeBackApply();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
   CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
-  view_ = builder->AddCommandButton(DeskCaption(L"View", kContext),
-                                    CGUICommandPtr(new Commands::DelegatedCommand([this] { ViewSelected(); })));
+  view_ = builder->AddCommandButton(DeskCaption(L"View", kContext), viewHeld_);
 
   CKP4HelpDeskScreenModel& model = GetModel();
   HelpScreens::InstallDeskKeyboard(model.newConversationText, L"Subject/Message",
@@ -156,7 +159,7 @@ CKP4SupportQAScreen::CKP4SupportQAScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(listLayout.GetButtonWidthOneEighth());
   new_ = builder->AddMenuButton(DeskCaption(L"New", kContext), HelpScreens::kKeyboardScreen);
   delete_ = builder->AddCommandButton(DeskCaption(L"Delete", kContext),
-                                      CGUICommandPtr(new Commands::DelegatedCommand([this] { ConfirmDelete(); })));
+                                      CGUICommandPtr(new CDeleteConversationCmd(*this)));
   for (CKP4ButtonControl* button : {view_, new_, delete_}) SetEnabled(button, false);
   list_ = HelpScreens::AddDeskList(*builder, controlTemplates, selectedRow, selection_.get());
 
@@ -173,7 +176,7 @@ void CKP4SupportQAScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   BaseScreenWithModel::DoInitialize(std::move(dto));
   if (rows_->GetNumberOfColumns() == 0) rows_->AddColumn(eC_String(L"Q&A"));
   // Asked whether or not the Internet is reachable: the failure tells the user why.
-  FetchConversations();
+  RequestConversations();
   list_->SetModel(rows_.get());
 }
 
@@ -197,14 +200,30 @@ void CKP4SupportQAScreen::DoAnimate(const eC_Value&) {
   model.Unlock();
 }
 
-void CKP4SupportQAScreen::ViewSelected() {
-  Util::Log(selected_, true, 0);
+void CViewConversationCommand::Execute() { screen_.ViewConversation(id_); }
+void CGetConversationsCommand::Execute() { screen_.RequestConversations(); }
+void CDeleteConversationCommand::Execute() { screen_.DeleteConversation(id_); }
+void CDeleteConversationCmd::Execute() { screen_.ConfirmDelete(); }
+
+void CKP4SupportQAScreen::SelectConversation(const std::string& id) {
+  viewCommand_->SetText(id);
+  deleteCommand_->SetText(id);
+}
+
+void CKP4SupportQAScreen::ViewSelected() { viewHeld_->Do(); }
+void CKP4SupportQAScreen::DeleteSelected() { deleteHeld_->Do(); }
+void CKP4SupportQAScreen::FetchConversations() { getHeld_->Do(); }
+
+void CKP4SupportQAScreen::ViewConversation(const std::string& id) {
+  Util::Log(id, true, 0);
   CKP4HelpDeskScreenModel& model = GetModel();
   {
+    // The listed conversation whole: a message sent before the service's copy of it arrives
+    // (its fetch failed) names this conversation's subject, not the one opened before.
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
-    model.currentConversation.id = selected_;
+    model.currentConversation.id = id;
     for (const auto& listed : model.conversations)
-      if (listed.id == selected_) model.currentConversation = listed;
+      if (listed.id == id) model.currentConversation = listed;
   }
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(HelpScreens::kConversationScreen, ScreenArgsPtr(), 1)));
@@ -212,24 +231,23 @@ void CKP4SupportQAScreen::ViewSelected() {
 
 void CKP4SupportQAScreen::ConfirmDelete() {
   ShowMessageBoxWithCommands(eC_String(L"The Subject will be deleted permanently,\n are You sure about deleting?."),
-                             CGUICommandPtr(new Commands::DelegatedCommand([this] { FetchConversations(); })),
-                             CGUICommandPtr(new Commands::DelegatedCommand([this] { DeleteSelected(); })));
+                             getHeld_, deleteHeld_);
 }
 
-void CKP4SupportQAScreen::DeleteSelected() {
-  Util::Log("Delete Conversation #" + selected_, true, 0);
+void CKP4SupportQAScreen::DeleteConversation(const std::string& id) {
+  Util::Log("Delete Conversation #" + id, true, 0);
   CKP4HelpDeskScreenModel& model = GetModel();
   NSHelpDeskServiceClasses::CConversation conversation;
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model);
-    model.currentConversation.id = selected_;
+    model.currentConversation.id = id;
     conversation = model.currentConversation;
   }
   // A busy client refuses the deletion without a word; the row stays for a later try.
   if (Client* client = model.GetServiceClient()) client->DeleteConversation(conversation);
 }
 
-void CKP4SupportQAScreen::FetchConversations() {
+void CKP4SupportQAScreen::RequestConversations() {
   if (Client* client = GetModel().GetServiceClient()) client->GetConversations();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Commands/BasicCommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 
@@ -14,6 +15,54 @@ class CGUITableModel;
 class CKP4ButtonControl;
 class CKP4PanelControl;
 class CKP4Waiting;
+
+class CKP4SupportQAScreen;
+
+// The subjects screen's commands. View and the deletion act on the conversation whose
+// identifier the selected row copies into their text.
+class CViewConversationCommand : public Commands::BasicCommand {
+ public:
+  explicit CViewConversationCommand(CKP4SupportQAScreen& screen) : screen_(screen) {}
+  void SetText(const std::string& id) { id_ = id; }
+  const std::string& GetText() const { return id_; }
+  // The conversation becomes the current one, then 384.
+  void Execute() override;
+
+ private:
+  CKP4SupportQAScreen& screen_;
+  std::string id_;
+};
+
+class CGetConversationsCommand : public Commands::BasicCommand {
+ public:
+  explicit CGetConversationsCommand(CKP4SupportQAScreen& screen) : screen_(screen) {}
+  void Execute() override;
+
+ private:
+  CKP4SupportQAScreen& screen_;
+};
+
+class CDeleteConversationCommand : public Commands::BasicCommand {
+ public:
+  explicit CDeleteConversationCommand(CKP4SupportQAScreen& screen) : screen_(screen) {}
+  void SetText(const std::string& id) { id_ = id; }
+  const std::string& GetText() const { return id_; }
+  void Execute() override;
+
+ private:
+  CKP4SupportQAScreen& screen_;
+  std::string id_;
+};
+
+// Delete: asks first; "Yes" deletes, "No" fetches the list again.
+class CDeleteConversationCmd : public Commands::BasicCommand {
+ public:
+  explicit CDeleteConversationCmd(CKP4SupportQAScreen& screen) : screen_(screen) {}
+  void Execute() override;
+
+ private:
+  CKP4SupportQAScreen& screen_;
+};
 
 class CKP4SupportQAScreen : public BaseScreenWithModel<CKP4HelpDeskScreenModel, CKP4BaseScreen> {
  public:
@@ -39,14 +88,19 @@ class CKP4SupportQAScreen : public BaseScreenWithModel<CKP4HelpDeskScreenModel, 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void DoAnimate(const eC_Value& tickFactor) override;
 
-  // The selected row's conversation (its identifier), as View and Delete use it.
-  void SelectConversation(const std::string& id) { selected_ = id; }
-  const std::string& GetSelected() const { return selected_; }
+  // The selected row's conversation (its identifier) into the texts of View and the deletion.
+  void SelectConversation(const std::string& id);
+  const std::string& GetSelected() const { return viewCommand_->GetText(); }
+  // Run View, the deletion (without the question) and the fetch, as their buttons do.
   void ViewSelected();
-  // Asks before deleting: "No" fetches the list again.
-  void ConfirmDelete();
   void DeleteSelected();
   void FetchConversations();
+  // The work of the commands.
+  void ViewConversation(const std::string& id);
+  // Asks before deleting: "No" fetches the list again.
+  void ConfirmDelete();
+  void DeleteConversation(const std::string& id);
+  void RequestConversations();
   // The controls and, when asked, the rows from the model as it is now (the gallery's states).
   void RefreshFromModel(bool reloadRows);
 
@@ -63,7 +117,11 @@ class CKP4SupportQAScreen : public BaseScreenWithModel<CKP4HelpDeskScreenModel, 
   std::unique_ptr<CGUITableModel> rows_;
   std::unique_ptr<SelectionObserver> selection_;
   Mediator mediator_;
-  std::string selected_;
+  CViewConversationCommand* viewCommand_ = nullptr;
+  CDeleteConversationCommand* deleteCommand_ = nullptr;
+  CGUICommandPtr viewHeld_;
+  CGUICommandPtr getHeld_;
+  CGUICommandPtr deleteHeld_;
   CKP4ButtonControl* view_ = nullptr;
   CKP4ButtonControl* new_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;

@@ -53,6 +53,10 @@ TEST_F(SubjectsScreenTest, ArrivalListsTheSubjectsAndViewOpensTheChosenOne) {
     Model().currentConversation = CConversation();
   }
   screen->SelectConversation("0");
+  auto* view = dynamic_cast<CViewConversationCommand*>(screen->GetViewButton()->GetCommand().get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetText(), "0") << "the selected row's identifier is View's text";
+  EXPECT_NE(dynamic_cast<CDeleteConversationCmd*>(screen->GetDeleteButton()->GetCommand().get()), nullptr);
   {
     TestSupport::LogCapture log;
     screen->ViewSelected();
