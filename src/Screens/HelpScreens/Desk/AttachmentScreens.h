@@ -15,43 +15,53 @@ class CKP4ButtonControl;
 class CKP4PanelControl;
 class CKP4Waiting;
 
+// A command of the attachment screens: it holds the attachment model it works on.
+template <class Model>
+class CCommandWithModel : public Commands::BasicCommand {
+ public:
+  explicit CCommandWithModel(Model& model) : model_(model) {}
+
+ protected:
+  Model& model_;
+};
+
 // Lists the files of its kind on 382.
-class CSwitchToAttachmentsScreenCommand : public Commands::BasicCommand {
+class CSwitchToAttachmentsScreenCommand : public CCommandWithModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel> {
  public:
   CSwitchToAttachmentsScreenCommand(SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model,
                                     NSHelpDeskServiceClasses::AttachmentType kind, const wchar_t* caption)
-      : model_(model), kind_(kind), caption_(caption) {}
+      : CCommandWithModel(model), kind_(kind), caption_(caption) {}
   void Execute() override;
   NSHelpDeskServiceClasses::AttachmentType GetKind() const { return kind_; }
   const wchar_t* GetKindCaption() const { return caption_; }
 
  private:
-  SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model_;
   NSHelpDeskServiceClasses::AttachmentType kind_;
   const wchar_t* caption_;
 };
 
-// The listed file of the path (set from the selected row) joins the choice, if it still exists.
-class CAttachCommand : public Commands::BasicCommand {
+// The listed file of the path (its text, set from the selected row) joins the choice, if it
+// still exists.
+class CAttachCommand : public CCommandWithModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel> {
  public:
-  explicit CAttachCommand(SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model) : model_(model) {}
+  using CCommandWithModel::CCommandWithModel;
   void Execute() override;
   void SetText(const std::string& path) { path_ = path; }
+  const std::string& GetText() const { return path_; }
 
  private:
-  SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model_;
   std::string path_;
 };
 
 // The chosen file of the path leaves the choice.
-class CDetachCommand : public Commands::BasicCommand {
+class CDetachCommand : public CCommandWithModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel> {
  public:
-  explicit CDetachCommand(SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model) : model_(model) {}
+  using CCommandWithModel::CCommandWithModel;
   void Execute() override;
   void SetText(const std::string& path) { path_ = path; }
+  const std::string& GetText() const { return path_; }
 
  private:
-  SCREEN_MODEL::CKP4HelpDeskAttachmentModel& model_;
   std::string path_;
 };
 

@@ -93,6 +93,12 @@ void CCreateMessageKelvoCommand::Execute() {
   SwitchTo(HelpScreens::kMakerConversationScreen);
 }
 
+CCreateMessageWithAttachmentCommand::CCreateMessageWithAttachmentCommand(
+    CKP4HelpDeskScreenModel& model, SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments)
+    : attachments_(attachments),
+      switchToAttachFiles_(new CSwitchToAttachFilesCommand()),
+      createMessage_(new CCreateMessageCommand(model, attachments)) {}
+
 void CCreateMessageWithAttachmentCommand::Execute() {
   bool chosen = false;
   {
@@ -105,8 +111,7 @@ void CCreateMessageWithAttachmentCommand::Execute() {
   }
   ShowMessageBoxWithCommands(
       Localization::Translate(eC_String(L"Attach files to this message?"), eC_String(L"Conversation")).Text,
-      CGUICommandPtr(new CCreateMessageCommand(model_, attachments_)),
-      CGUICommandPtr(new Commands::SwitchToScreen(HelpScreens::kAttachmentTypeScreen, ScreenArgsPtr(), 1)));
+      createMessage_, switchToAttachFiles_);
 }
 
 void CCreateMessageKeyboardBackScreenCommand::Do() {

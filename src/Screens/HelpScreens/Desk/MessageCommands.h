@@ -45,17 +45,24 @@ class CCreateMessageKelvoCommand : public Commands::BasicCommand {
   CKP4HelpDeskScreenModel& model_;
 };
 
-// With files chosen already, straight to the attachment type (383); else asks whether to attach.
+// "Yes" to attaching files: the attachment type (383).
+class CSwitchToAttachFilesCommand : public Commands::SwitchToScreen {
+ public:
+  CSwitchToAttachFilesCommand() : Commands::SwitchToScreen(HelpScreens::kAttachmentTypeScreen, ScreenArgsPtr(), 1) {}
+};
+
+// With files chosen already, straight to the attachment type (383); else asks whether to attach:
+// "Yes" runs its CSwitchToAttachFilesCommand, "No" its CCreateMessageCommand.
 class CCreateMessageWithAttachmentCommand : public Commands::BasicCommand {
  public:
   CCreateMessageWithAttachmentCommand(CKP4HelpDeskScreenModel& model,
-                                      SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments)
-      : model_(model), attachments_(attachments) {}
+                                      SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments);
   void Execute() override;
 
  private:
-  CKP4HelpDeskScreenModel& model_;
   SCREEN_MODEL::CKP4HelpDeskAttachmentModel& attachments_;
+  CGUICommandPtr switchToAttachFiles_;
+  CGUICommandPtr createMessage_;
 };
 
 // Cancel on 384's keyboard: the typed text and the chosen files are dropped, then back.
