@@ -71,7 +71,7 @@ void SetReceiverModelSource(ReceiverModelSource source) { InstalledSource() = st
 
 bool IsSafeBoardText(const std::string& text) {
   for (unsigned char c : text)
-    if (c < 0x20 || c == 0x7F || c == '%') return false;
+    if (c == '\r' || c == '\n') return false;
   return true;
 }
 

@@ -20,12 +20,13 @@ using ReceiverModelSource = std::function<boost::intrusive_ptr<WQRM::IReceiverMo
 // The model of receiver port 0 of the device manager unless a test installs its own.
 void SetReceiverModelSource(ReceiverModelSource source);
 
-// A path or value that could carry a second board command (control characters, "%").
+// False for a path or value holding a line end: the board ends its command line at CR or LF, so
+// what followed would reach it as a command line of its own.
 bool IsSafeBoardText(const std::string& text);
 
 void OnKordaPrintParameter(Telvarin::IRemoteCommandRequest* request);
 void OnKordaSetParameter(Telvarin::IRemoteCommandRequest* request);
-// Read on the GUI thread, the map database's only user; answered as a serialized YqMaps.
+// Read on the request thread; answered as a serialized YqMaps.
 void OnGetGisMaps(Telvarin::IRemoteCommandRequest* request);
 
 }  // namespace AutoTests

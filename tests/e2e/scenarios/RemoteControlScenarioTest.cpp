@@ -125,13 +125,18 @@ TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   EXPECT_TRUE(Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8\")").Ok());
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/spectr/n_aver,8", 10000)) << session_->Transcript().substr(0, 3000);
   EXPECT_EQ(Run("KordaPrintParameter(\"/par/spectr/n_aver\")").text, "8");
-  // A value that could end the board's command line is refused and nothing is sent.
-  const E2e::CommandResult refused = Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8%1\")");
+  // A value is passed on as written, "%" included ...
+  Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8%1\")");
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/spectr/n_aver,8%1", 10000)) << session_->Transcript().substr(0, 3000);
+  // ... but one holding a line end, which would reach the board as a command line of its own, is
+  // refused and nothing is sent.
+  const E2e::CommandResult refused = Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8\nprint,/par/e2e/never\")");
   EXPECT_EQ(refused.text, "Invalid parameters");
+  EXPECT_EQ(Run("KordaPrintParameter(\"/par/spectr/n_aver\r\")").text, "Invalid parameters");
   // Only what the board heard counts: its own binary output may hold the same bytes by chance.
   std::istringstream transcript(session_->Transcript());
   for (std::string line; std::getline(transcript, line);)
-    EXPECT_FALSE(line.find(" RX ") != std::string::npos && line.find("8%1") != std::string::npos) << line;
+    EXPECT_FALSE(line.find(" RX ") != std::string::npos && line.find("/par/e2e/never") != std::string::npos) << line;
 
   // The map is in the program's list, through the test service's call and the command.
   kelvo::protobuf::yq::YqMaps maps;

@@ -143,7 +143,7 @@ class BoardParameters : public ::testing::Test {
   WQRM::ReceiverModelPtr held{&model};
 };
 
-TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseWhatCouldCarryASecondCommand) {
+TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseALineEnd) {
   model.parameters["/par/spectr/n_aver"] = "16";
   auto read = Request("KordaPrintParameter", {"/par/spectr/n_aver"});
   AutoTests::OnKordaPrintParameter(&read);
@@ -155,8 +155,18 @@ TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseWhatCouldCarryASecondCo
   EXPECT_EQ(set.GetErrorCode(), 0);
   EXPECT_EQ(model.sets, (std::vector<std::pair<std::string, std::string>>{{"/par/spectr/n_aver", "8"}}));
 
+  // Only a line end would start a command line of its own on the board; every other byte goes
+  // through as the caller wrote it.
   for (const auto& parameters : std::vector<std::vector<std::string>>{
-           {"/par/a", "1\r\n%set,/par/b,2"}, {"/par/a%", "1"}, {"/par/a", "1\x01"}, {"/par/a"}, {"/a", "1", "2"}}) {
+           {"/par/a%", " 1%\t\x01\x7F "}, {"/par/B", "{1;2}"}}) {
+    auto passed = Request("KordaSetParameter", parameters);
+    AutoTests::OnKordaSetParameter(&passed);
+    EXPECT_EQ(passed.GetResult(), "Ok");
+    EXPECT_EQ(model.sets.back(), std::make_pair(parameters[0], parameters[1]));
+  }
+  for (const auto& parameters : std::vector<std::vector<std::string>>{
+           {"/par/a", "1\r\n%set,/par/b,2"}, {"/par/a", "1\rset,/par/b,2"}, {"/par/a\n", "1"}, {"/par/a"},
+           {"/a", "1", "2"}}) {
     auto refused = Request("KordaSetParameter", parameters);
     AutoTests::OnKordaSetParameter(&refused);
     EXPECT_EQ(refused.GetResult(), "Invalid parameters");
@@ -168,8 +178,10 @@ TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseWhatCouldCarryASecondCo
   auto refusedRead = Request("KordaPrintParameter", {"/par/a\n"});
   AutoTests::OnKordaPrintParameter(&refusedRead);
   EXPECT_EQ(refusedRead.GetResult(), "Invalid parameters");
-  EXPECT_EQ(model.sets.size(), 1u) << "nothing refused reached the board";
-  EXPECT_EQ(model.gets.size(), 2u);
+  auto percentRead = Request("KordaPrintParameter", {"/par/%x"});
+  AutoTests::OnKordaPrintParameter(&percentRead);
+  EXPECT_EQ(model.sets.size(), 3u) << "nothing refused reached the board";
+  EXPECT_EQ(model.gets, (std::vector<std::string>{"/par/spectr/n_aver", "/par/none", "/par/%x"}));
 }
 
 std::string Bytes(std::size_t size) {
