@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -63,12 +65,18 @@ const std::vector<std::string>& ResetToFactorySettingsAutoTestCommand::KeptSetti
 }
 
 void ResetToFactorySettingsAutoTestCommand::ExecuteRequest() {
-  SURVEY::StopAndEndSurvey();
-  // The kept settings carry this very link: they must never pass through their defaults, or the
-  // link's own mapper could drop the connection before the answer goes out.
   const std::vector<std::string>& kept = KeptSettings();
+  std::vector<std::pair<const std::string*, std::wstring>> saved;
+  for (const std::string& id : kept) saved.emplace_back(&id, Settings::GetValueTextById(id));
+  SURVEY::StopAndEndSurvey();
+  // The kept settings carry this very link and must never pass through their defaults: the main
+  // timer's remote-control check, on its own thread, could read the default "None" meanwhile and
+  // switch the link off, and the controller's release closes the connection while this request
+  // waits, so its answer would never go out.
   if (Settings::ISettingObjectModel* model = Settings::GetObjectModel())
     model->ResetToDefaultsKeeping(std::set<std::string>(kept.begin(), kept.end()), true);
+  // Written back as they read before, so a change not yet committed survives the reset too.
+  for (const auto& [id, text] : saved) Settings::SetValue<std::wstring>(*id, text, Settings::kStoreAndMap);
   SetAnswer("Ok");
 }
 

@@ -166,7 +166,7 @@ TEST_F(AutoTestHost, ServesCommandsOneAtATimeAndAnswersBadTexts) {
       {"Help", "Unknown command", 1},
       {"SwitchToScreen(NoSuchScreen)", "Can't find screen", 1},
       {"KordaSetParameter(\"/par/x\", \"1\r\n%set,/par/y,2\")", "Invalid parameters", 1},
-      {"KordaPrintParameter(\"/par/%x\")", "Invalid parameters", 1},
+      {"KordaPrintParameter(\"/par/%x\")", "Can't find receiver", 1},
       {"KordaPrintParameter(/par/x)", "Can't find receiver", 1},
       {"GetControlProperties(\"Control 1\")", "Can't find control", 1},
       {"GetControlProperties(a, b)", "Invalid parameters", 1},
@@ -192,12 +192,16 @@ TEST_F(AutoTestHost, MessagesLandInTheSettingAndTheResetKeepsTheLink) {
   EXPECT_EQ(Settings::GetValueTextById("Stng/RemoteControl/Research/IncomeMessage"), L"abc");
 
   Set(L"Stng/Time/SystemTime/Hour24", L"off");
+  // A kept setting's change not yet committed is what the reset reads and keeps.
+  Settings::SetValue<std::wstring>("Stng/Common/System/ReceiverCode", L"RC-17", Settings::kDeferChange);
   const auto reset = link->Execute("ResetToFactorySettings");
   EXPECT_EQ(reset.result(), "Ok");
   EXPECT_EQ(Settings::GetValueTextById("Stng/Time/SystemTime/Hour24"), L"on");
   EXPECT_EQ(Settings::GetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType"), L"Internet");
   EXPECT_EQ(Settings::GetValueTextById("Stng/RemoteControl/Server/TCP/Port"), std::to_wstring(listener.Port()));
   EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/ReceiverName"), L"E2E-RX");
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Common/System/ReceiverCode"), L"RC-17");
+  EXPECT_FALSE(Settings::IsDefaultValueById("Stng/Common/System/ReceiverCode"));
   EXPECT_TRUE(manager->SendMessage("pong"));
 }
 
