@@ -61,7 +61,11 @@ CKP4SupportScreen::CKP4SupportScreen(const ScreenCreateArgs& args) : BaseScreenW
   grid.NextRow();
   grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  update_ = builder->AddMenuButton(Caption(L"Update Software"), kUpdateScreen);
+  update_ = builder->AddMenuButton(
+      Localization::TranslatedText(eC_String(SupportText(L"Update Software")),
+                                   eC_String(SupportText(L"Check and Install available software updates.")),
+                                   eC_String(L"Support"), eC_String(L"Update Software")),
+      kUpdateScreen);
   grid.SetRowGapNormal();
   if (OwnBoard()) {
     grid.NextRow();
@@ -83,7 +87,8 @@ CKP4SupportScreen::~CKP4SupportScreen() { CGUITimer::Instance().RemoveAllAnimati
 
 void CKP4SupportScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   BaseScreenWithModel::DoInitialize(std::move(dto));
-  RefreshTexts();
+  mediator_.SetScreen(this);
+  mediator_.Refresh();
 }
 
 void CKP4SupportScreen::DoAnimate(const eC_Value&) {
@@ -92,18 +97,19 @@ void CKP4SupportScreen::DoAnimate(const eC_Value&) {
   // The trace line keeps the spelling that existing log filters search for.
   Util::Log("CKP4SuportScreen::DoAnimate", true, Util::LogDefault);
   if (!locked) ++busyTicks_;
-  RefreshTexts();
+  mediator_.Refresh();
   if (locked) GetModel().Unlock();
 }
 
-void CKP4SupportScreen::RefreshTexts() {
+void CKP4SupportScreen::Mediator::Refresh() {
+  if (!screen_) return;
   const HelpScreens::SupportTexts texts =
       HelpScreens::MakeSupportTexts(ReadCounters(), [](const wchar_t* text) { return SupportText(text); });
-  connection_->SetTextAndHint(eC_String(texts.connection), eC_String());
-  Show(update_, texts.update);
+  screen_->connection_->SetTextAndHint(eC_String(texts.connection), eC_String());
+  Show(screen_->update_, texts.update);
   if (OwnBoard()) {
-    Show(technical_, texts.technical);
-    Show(maker_, texts.maker);
+    Show(screen_->technical_, texts.technical);
+    Show(screen_->maker_, texts.maker);
   }
 }
 

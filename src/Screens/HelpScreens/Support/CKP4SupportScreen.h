@@ -19,12 +19,28 @@ class CKP4SupportScreen : public BaseScreenWithModel<CKP4SupportScreenModel, CKP
   static constexpr int kMakerScreen = 385;
   static constexpr unsigned kRefreshPeriodMs = 500;
 
+  // Turns the device counters into the screen's captions and hints.
+  class Mediator {
+   public:
+    virtual ~Mediator() = default;
+    // The captions and hints from the counters as they are now; nothing before the screen is set.
+    virtual void Refresh();
+    // Two operations with nothing to do on this screen.
+    virtual void EmptySlot1() {}
+    virtual void EmptySlot2() {}
+    void SetScreen(CKP4SupportScreen* screen) { screen_ = screen; }
+
+   private:
+    CKP4SupportScreen* screen_ = nullptr;
+  };
+
   explicit CKP4SupportScreen(const ScreenCreateArgs& args);
   ~CKP4SupportScreen() override;
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void DoAnimate(const eC_Value& tickFactor) override;
-  void RefreshTexts();
+  // The mediator's refresh.
+  void RefreshTexts() { mediator_.Refresh(); }
 
   CKP4LabelControl* GetConnectionLabel() const { return connection_; }
   CKP4ButtonControl* GetUpdateButton() const { return update_; }
@@ -34,6 +50,7 @@ class CKP4SupportScreen : public BaseScreenWithModel<CKP4SupportScreenModel, CKP
   int GetBusyTicks() const { return busyTicks_; }
 
  private:
+  Mediator mediator_;
   CKP4LabelControl* connection_ = nullptr;
   CKP4ButtonControl* update_ = nullptr;
   CKP4ButtonControl* technical_ = nullptr;

@@ -10,6 +10,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Generic/LogCapture.h"
 #include "GuiKit/Controls/CGUIText.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HelpScreens/Support/CKP4SupportScreen.h"
 #include "Screens/HelpScreens/tests/HelpWorld.h"
 #include "Utils/Logging/Log.h"
@@ -95,6 +96,16 @@ TEST_F(SupportScreenTest, ThroughTheReceiverOnlyTheLabelAndTheUpdateButtonShow) 
   EXPECT_EQ(screen->GetMakerButton(), nullptr);
   ASSERT_NE(screen->GetUpdateButton(), nullptr);
   EXPECT_EQ(ButtonsOf(*screen).size(), 1u) << "no conversations, no check boxes";
+}
+
+// Built, before its first refresh, the update button already has its hint.
+TEST_F(SupportScreenTest, TheUpdateButtonHasItsHintFromTheStart) {
+  std::unique_ptr<CKP4BaseScreen> made(
+      KP4ScreensFactory::Instance()->CreateScreen(CKP4SupportScreen::kScreenId, window_, 0, nullptr));
+  auto* screen = dynamic_cast<CKP4SupportScreen*>(made.get());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetUpdateButton()->GetCaption().ToWide(), L"Update Software");
+  EXPECT_EQ(screen->GetUpdateButton()->GetHint().ToWide(), L"Check and Install available software updates.");
 }
 
 TEST_F(SupportScreenTest, ATickNeverWaitsForTheModelsLockAndStillRefreshes) {
