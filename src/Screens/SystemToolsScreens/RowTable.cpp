@@ -77,46 +77,43 @@ std::map<int, Page>& Pages() {
   return pages;
 }
 
-// A page's screen: the bottom line, the gap, the alignment and the rows of its table.
-class RowTableScreen : public CKP4BaseScreen {
- public:
-  RowTableScreen(const ScreenCreateArgs& args, const Page& page) : CKP4BaseScreen(args) {
-    switch (page.bottomLine) {
-      case BottomLine::BackApply: bottomLine = BottomLineRecords::MakeBackApply(); break;
-      case BottomLine::BackApplyVariant1: bottomLine = BottomLineRecords::MakeBackApplyVariant1(); break;
-      case BottomLine::CancelApply: bottomLine = BottomLineRecords::MakeCancelApply(); break;
-      case BottomLine::CancelApplyFirstOption:
-        bottomLine = BottomLineRecords::MakeCancelApply();
-        bottomLine.SetFirstOption(true);
-        break;
-      case BottomLine::Default: break;
-    }
-    if (page.afterApply) {
-      void (*action)() = page.afterApply;
-      bottomLine.right.AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([action] { action(); })));
-    }
-    GridLayout& grid = builder->GetGrid();
-    const StylesGen::ILayout sizes = page.listLayout ? controlTemplates.GetLayout_List() : layout;
-    if (page.listLayout) grid.Init(sizes, GetWidth(), GetHeight());
-    switch (page.gap) {
-      case Gap::Zero: grid.UseZeroGap(); break;
-      case Gap::Small: grid.UseSmallGap(); break;
-      case Gap::Normal: grid.UseNormalGap(); break;
-      case Gap::Default: break;
-    }
-    grid.defaultAlignment = page.alignment;
-    ApplySizes(*builder, page.width, page.height, sizes);
-    AddRows(*builder, page.makeRows ? page.makeRows() : page.rows, page.title);
-    grid.Arrange();
-  }
-};
-
 CKP4BaseScreen* CreatePageScreen(ScreenCreateArgs& args) {
   const Page* page = FindPage(args.screenId);
-  return page ? new (std::nothrow) RowTableScreen(args, *page) : nullptr;
+  if (!page) return nullptr;
+  return page->create ? page->create(args, *page) : new (std::nothrow) RowTableScreen(args, *page);
 }
 
 }  // namespace
+
+RowTableScreen::RowTableScreen(const ScreenCreateArgs& args, const Page& page) : CKP4BaseScreen(args) {
+  switch (page.bottomLine) {
+    case BottomLine::BackApply: bottomLine = BottomLineRecords::MakeBackApply(); break;
+    case BottomLine::BackApplyVariant1: bottomLine = BottomLineRecords::MakeBackApplyVariant1(); break;
+    case BottomLine::CancelApply: bottomLine = BottomLineRecords::MakeCancelApply(); break;
+    case BottomLine::CancelApplyFirstOption:
+      bottomLine = BottomLineRecords::MakeCancelApply();
+      bottomLine.SetFirstOption(true);
+      break;
+    case BottomLine::Default: break;
+  }
+  if (page.afterApply) {
+    void (*action)() = page.afterApply;
+    bottomLine.right.AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([action] { action(); })));
+  }
+  GridLayout& grid = builder->GetGrid();
+  const StylesGen::ILayout sizes = page.listLayout ? controlTemplates.GetLayout_List() : layout;
+  if (page.listLayout) grid.Init(sizes, GetWidth(), GetHeight());
+  switch (page.gap) {
+    case Gap::Zero: grid.UseZeroGap(); break;
+    case Gap::Small: grid.UseSmallGap(); break;
+    case Gap::Normal: grid.UseNormalGap(); break;
+    case Gap::Default: break;
+  }
+  grid.defaultAlignment = page.alignment;
+  ApplySizes(*builder, page.width, page.height, sizes);
+  AddRows(*builder, page.makeRows ? page.makeRows() : page.rows, page.title);
+  grid.Arrange();
+}
 
 Row ArrowButton(const wchar_t* caption, int target) {
   Row row = Make(Kind::ArrowButton, caption);

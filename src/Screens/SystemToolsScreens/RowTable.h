@@ -1,14 +1,16 @@
 #pragma once
 // The system tools' pages are fixed grids of controls: menu buttons that switch to a screen,
 // check boxes and value buttons bound to settings, labels. A page is a table of rows (kind,
-// caption, setting or target, cell size, row break) that one screen class builds, so adding a
-// page is adding a table, not a class.
+// caption, setting or target, cell size, row break) that `RowTableScreen` builds; a page may
+// name a class of its own on that screen (what the automation reports as the screen's type).
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "GuiKit/Commands/CGUICommand.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CGUIObject;
 class ScreenBuilder;
@@ -116,7 +118,21 @@ struct Page {
   std::vector<Row> (*makeRows)() = nullptr;
   // Run after the bottom line's own "Apply" (which applies the settings); not on "Cancel".
   void (*afterApply)() = nullptr;
+  // Makes the page's screen; null for a plain `RowTableScreen`.
+  CKP4BaseScreen* (*create)(const ScreenCreateArgs& args, const Page& page) = nullptr;
 };
+
+// A page's screen: the bottom line, the gap, the alignment and the rows of its table.
+class RowTableScreen : public CKP4BaseScreen {
+ public:
+  RowTableScreen(const ScreenCreateArgs& args, const Page& page);
+};
+
+// A page's creator for a class of its own on `RowTableScreen`.
+template <class Screen>
+CKP4BaseScreen* CreatePageScreenOf(const ScreenCreateArgs& args, const Page& page) {
+  return new (std::nothrow) Screen(args, page);
+}
 
 // Registers the page's screen (style 8); false when the id is taken.
 bool RegisterPage(Page page);

@@ -2,12 +2,100 @@
 // check boxes and value buttons bound to settings (a change is written at once; the settings'
 // mappers and readers do the rest).
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "Commands/CommandWithHandler.h"
 #include "Screens/SystemToolsScreens/BoardPorts.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
+
+// The pages' own screen classes: each is its page's table on `RowTableScreen`.
+class LowPowerParamScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class MainControllerOptionScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class ManagedFiles final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class Managers final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class MapScreenDebugParametersScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class MapScreenManagerScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class PhaseNoiseResearch final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class SetupBluetoothConnScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class SetupCommConnScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class SetupGSMConnScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class SetupPowerBoardConnScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class SetupUHFConnScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class SetupConnectionsScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class ReceiverManagerScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class RTKScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class ScreenHarmonics final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class WarningsScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class TuningMCUScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class ScreenshotSettingsScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class StatusBarOptionsScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class ScreenToTestApply final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
 
 namespace {
 
@@ -209,18 +297,52 @@ Page UhfPortPage() {
   return page;
 }
 
+// The page of each id that has a class of its own.
+const std::map<int, CKP4BaseScreen* (*)(const ScreenCreateArgs&, const Page&)>& PageClasses() {
+  static const std::map<int, CKP4BaseScreen* (*)(const ScreenCreateArgs&, const Page&)> classes = {
+      {185, &CreatePageScreenOf<LowPowerParamScreen>},
+      {186, &CreatePageScreenOf<MainControllerOptionScreen>},
+      {187, &CreatePageScreenOf<ManagedFiles>},
+      {240, &CreatePageScreenOf<Managers>},
+      {201, &CreatePageScreenOf<MapScreenDebugParametersScreen>},
+      {202, &CreatePageScreenOf<MapScreenManagerScreen>},
+      {219, &CreatePageScreenOf<PhaseNoiseResearch>},
+      {341, &CreatePageScreenOf<SetupBluetoothConnScreen>},
+      {342, &CreatePageScreenOf<SetupCommConnScreen>},
+      {348, &CreatePageScreenOf<SetupGSMConnScreen>},
+      {351, &CreatePageScreenOf<SetupPowerBoardConnScreen>},
+      {352, &CreatePageScreenOf<SetupUHFConnScreen>},
+      {343, &CreatePageScreenOf<SetupConnectionsScreen>},
+      {232, &CreatePageScreenOf<ReceiverManagerScreen>},
+      {237, &CreatePageScreenOf<RTKScreen>},
+      {124, &CreatePageScreenOf<ScreenHarmonics>},
+      {447, &CreatePageScreenOf<WarningsScreen>},
+      {223, &CreatePageScreenOf<TuningMCUScreen>},
+      {241, &CreatePageScreenOf<ScreenshotSettingsScreen>},
+      {377, &CreatePageScreenOf<StatusBarOptionsScreen>},
+      {412, &CreatePageScreenOf<ScreenToTestApply>},
+  };
+  return classes;
+}
+
+bool Register(Page page) {
+  const auto named = PageClasses().find(page.id);
+  if (named != PageClasses().end()) page.create = named->second;
+  return RegisterPage(std::move(page));
+}
+
 [[maybe_unused]] const bool registered[] = {
-    RegisterPage(MakePage(341, L"Bluetooth", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+    Register(MakePage(341, L"Bluetooth", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
                           PortRows("Stng/Connection/BTConnection/", false, {InertReconnect()}))),
-    RegisterPage(MakePage(342, L"Comm Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+    Register(MakePage(342, L"Comm Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
                           PortRows("Stng/Connection/CommBoard/", true, {ComBoardReconnect()}))),
-    RegisterPage(MakePage(348, L"GSM Modem", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+    Register(MakePage(348, L"GSM Modem", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
                           PortRows("Stng/Connection/GSMModem/", true, {InertReconnect()}))),
-    RegisterPage(MakePage(351, L"Power Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
+    Register(MakePage(351, L"Power Board", 1, BottomLine::Default, Gap::Normal, Width::Half, Height::Button,
                           PortRows("Stng/Connection/PowerBoard/SerialPort/", true,
                                    {Value(L"External UART", "Stng/Connection/PowerBoard/External_UART").Break()}))),
-    RegisterPage(UhfPortPage()),
-    RegisterPage(MakePage(240, L"Managers", 1, BottomLine::BackApply, Gap::Zero, Width::Half, Height::Button,
+    Register(UhfPortPage()),
+    Register(MakePage(240, L"Managers", 1, BottomLine::BackApply, Gap::Zero, Width::Half, Height::Button,
                           InRowsOf(2, {ArrowButton(L"Receiver Manager", 232), ArrowButton(L"Setup Connections", 343),
                                        ArrowButton(L"Task Manager", 406), ArrowButton(L"Log Manager", 183),
                                        ArrowButton(L"Action Screen Manager", 3), ArrowButton(L"Camera Manager", 24),
@@ -228,7 +350,7 @@ Page UhfPortPage() {
                                        ArrowButton(L"System Alerts", 401), ArrowButton(L"Power Options", 226),
                                        ArrowButton(L"PowerQX Manager", 222),
                                        ArrowButton(L"Map Screen Mananger", 202)}))),
-    RegisterPage(MakePage(343, L"Setup Connections", 1, BottomLine::BackApply, Gap::Small, Width::Half,
+    Register(MakePage(343, L"Setup Connections", 1, BottomLine::BackApply, Gap::Small, Width::Half,
                           Height::Button,
                           InRowsOf(2, {ArrowButton(L"Gnss Board Connection", 344),
                                        ArrowButton(L"Comm Board Connection", 342),
@@ -237,9 +359,9 @@ Page UhfPortPage() {
                                        ArrowButton(L"Power Board Connection", 351),
                                        ArrowButton(L"Bluetooth Connection", 341),
                                        ArrowButton(L"NetServer Connection", 349)}))),
-    RegisterPage(Centred(MakeBuiltPage(67, L"Connection Setup", 0, BottomLine::Default, Gap::Zero, Width::Half,
+    Register(Centred(MakeBuiltPage(67, L"Connection Setup", 0, BottomLine::Default, Gap::Zero, Width::Half,
                                        Height::Button, &DeviceConnectionRows))),
-    RegisterPage(MakePage(185, L"Low Power Params", 1, BottomLine::Default, Gap::Small, Width::Half, Height::Button,
+    Register(MakePage(185, L"Low Power Params", 1, BottomLine::Default, Gap::Small, Width::Half, Height::Button,
                           {Value(L"Cut of Voltage (V)", "Stng/Temporary/LowerPower/CutOffVoltage"),
                            Value(L"Voltage Drop Rate (dV/dt)", "Stng/Temporary/LowerPower/VoltageDropRate"),
                            Label(L"Temperatura dependent params: Vi = (Ti-To)*Kt + Vo").Break().Sized(Width::Whole),
@@ -248,45 +370,45 @@ Page UhfPortPage() {
                                .Sized(Width::Half),
                            Value(L"Vo (V)", "Stng/Temporary/LowerPower/TemperatureDependence_V0").Break(),
                            Value(L"Kt (V/C)", "Stng/Temporary/LowerPower/TemperatureDependence_K").Break()})),
-    RegisterPage(MakeBuiltPage(186, L"Main Controller Option", 1, BottomLine::CancelApplyFirstOption, Gap::Small,
+    Register(MakeBuiltPage(186, L"Main Controller Option", 1, BottomLine::CancelApplyFirstOption, Gap::Small,
                                Width::Half, Height::ButtonHalf, &MainControllerRows)),
-    RegisterPage(MakePage(187, L"Delete Files", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
-    RegisterPage(MakeBuiltPage(201, L"MapScreenDebugParameters", 0, BottomLine::Default, Gap::Zero, Width::Half,
+    Register(MakePage(187, L"Delete Files", 0, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    Register(MakeBuiltPage(201, L"MapScreenDebugParameters", 0, BottomLine::Default, Gap::Zero, Width::Half,
                                Height::ButtonHalf, &MapDebugRows)),
-    RegisterPage(MakeBuiltPage(202, L"Map Screen Manager", 0, BottomLine::Default, Gap::Zero, Width::Half,
+    Register(MakeBuiltPage(202, L"Map Screen Manager", 0, BottomLine::Default, Gap::Zero, Width::Half,
                                Height::Button, &MapManagerRows)),
-    RegisterPage(Centred(MakePage(219, L"Phase Noise Tests", 0, BottomLine::BackApply, Gap::Zero, Width::Whole,
+    Register(Centred(MakePage(219, L"Phase Noise Tests", 0, BottomLine::BackApply, Gap::Zero, Width::Whole,
                                   Height::Button,
                                   {ArrowButton(L"Time since last cycle slip on satellites", 65),
                                    ArrowButton(L"Cycle Slips grouped as SNR of satellites", 66).Break()}))),
-    RegisterPage(MakeBuiltPage(232, L"Receiver Manager", 1, BottomLine::Default, Gap::Small, Width::OneThird,
+    Register(MakeBuiltPage(232, L"Receiver Manager", 1, BottomLine::Default, Gap::Small, Width::OneThird,
                                Height::Button, &ReceiverManagerRows)),
-    RegisterPage(MakePage(237, L"RTK Settings", 0, BottomLine::Default, Gap::Zero, Width::Whole, Height::Button,
+    Register(MakePage(237, L"RTK Settings", 0, BottomLine::Default, Gap::Zero, Width::Whole, Height::Button,
                           {Value(L"Recheck RTK time", "Stng/Gnss/RTK/Recheck_RTK"),
                            CheckBox(L"Wide Lane Check", "Stng/Gnss/RTK/WL").Break(),
                            CheckBox(L"Semi-Extrapolation", "Stng/Gnss/RTK/SE").Break(),
                            Value(L"Max. Satellites", "Stng/Gnss/RTK/MaxSats").Break(),
                            CheckBox(L"RTK++", "Stng/Gnss/RTK/RTKPlusPlus").Break()})),
-    RegisterPage(Centred(MakePage(241, L"Screenshot's Storage", 1, BottomLine::Default, Gap::Default, Width::Half,
+    Register(Centred(MakePage(241, L"Screenshot's Storage", 1, BottomLine::Default, Gap::Default, Width::Half,
                                   Height::Button,
                                   {CheckBox(L"Internal memory", "Stng/Common/DisplayAudio/ScreenShotsStorage/InternalMemory"),
                                    CheckBox(L"SD Card", "Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard").Break()}))),
-    RegisterPage(OnListLayout(MakeBuiltPage(377, L"Status Bar Options", 1, BottomLine::Default, Gap::Default,
+    Register(OnListLayout(MakeBuiltPage(377, L"Status Bar Options", 1, BottomLine::Default, Gap::Default,
                                             Width::Half, Height::ButtonHalf, &StatusBarRows))),
-    RegisterPage(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
+    Register(MakeBuiltPage(124, L"Freq. Harm. (MHz)", 0, BottomLine::Default, Gap::Small, Width::Keep,
                                Height::Button, &HarmonicsRows)),
-    RegisterPage(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
+    Register(MakePage(447, L"Warnings", 0, BottomLine::BackApply, Gap::Default, Width::Keep, Height::Keep,
                           {Label(L"No warnings").AsItStands()})),
-    RegisterPage(MakePage(226, L"Power Options", 1, BottomLine::Default, Gap::Default, Width::Whole, Height::Button,
+    Register(MakePage(226, L"Power Options", 1, BottomLine::Default, Gap::Default, Width::Whole, Height::Button,
                           {CheckBox(L"Auto-start on Power ON", "Stng/Common/Power/ResumeOnPowerOn")})),
-    RegisterPage(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
+    Register(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
     // "Bluetooth Test" of the tests' menu and "System Alerts" of the managers open these; they
     // hold nothing of their own.
-    RegisterPage(MakePage(266, L"Bluetooth Test", 0, BottomLine::Default, Gap::Default, Width::Keep,
+    Register(MakePage(266, L"Bluetooth Test", 0, BottomLine::Default, Gap::Default, Width::Keep,
                           Height::Keep, {})),
-    RegisterPage(MakePage(401, L"System Alerts", 0, BottomLine::Default, Gap::Default, Width::Keep,
+    Register(MakePage(401, L"System Alerts", 0, BottomLine::Default, Gap::Default, Width::Keep,
                           Height::Keep, {})),
-    RegisterPage(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
+    Register(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
                           Height::Keep, {})),
 };
 

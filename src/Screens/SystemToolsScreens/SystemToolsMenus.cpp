@@ -12,8 +12,7 @@
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 
-namespace {
-
+// The menus' classes stand in the global namespace: the automation reports them by that name.
 using namespace SystemToolsScreens;
 
 class SystemToolsScreen : public CKP4BaseScreen {
@@ -88,6 +87,8 @@ class ScreenTests : public CKP4BaseScreen {
  private:
   void DumpThreads() { ThreadStatistics::Instance().Dump("Manual Dump"); }
 };
+
+namespace {
 
 [[maybe_unused]] const bool registered[] = {
     RegisterScreen(239, L"System Tools", &CreateScreen<SystemToolsScreen>, ScreenStyles::kSettings, 0),
