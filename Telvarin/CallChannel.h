@@ -22,7 +22,7 @@ namespace Telvarin {
 class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandler {
  public:
   CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
-              google::protobuf::Service& servedService, TraceLog& trace);
+              google::protobuf::Service& servedService, std::ostream& trace);
   ~CallChannel() override;
 
   // Takes ownership of the controller and the response; `done` (not owned) runs on the reader
@@ -53,7 +53,7 @@ class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandl
 
   const google::protobuf::ServiceDescriptor* servedDescriptor_;
   google::protobuf::Service& servedService_;
-  TraceLog& trace_;
+  std::ostream& trace_;
   std::atomic<bool> closed_{false};
   std::mutex pendingMutex_;
   std::map<int, std::unique_ptr<PendingCall>> pending_;

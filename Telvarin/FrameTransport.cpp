@@ -10,7 +10,7 @@
 namespace Telvarin {
 
 struct FrameTransport::Reader : public IRunnable {
-  Reader(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace)
+  Reader(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, std::ostream& trace)
       : stream_(stream), handler_(handler), closed_(closed), trace_(trace) {}
 
   void Run() override;
@@ -19,12 +19,12 @@ struct FrameTransport::Reader : public IRunnable {
   IByteStream& stream_;
   ICallFrameHandler& handler_;
   std::atomic<bool>& closed_;
-  TraceLog& trace_;
+  std::ostream& trace_;
   ClosedEvent closedEvent_;
 };
 
 FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed,
-                               TraceLog& trace)
+                               std::ostream& trace)
     : loop_(std::make_shared<Reader>(stream, handler, closed, trace)),
       reader_(std::make_unique<Util::Thread>("Stream reader", loop_)) {}
 
@@ -71,7 +71,7 @@ void FrameTransport::SendCallFrame(const kelvo::protobuf::CallFrame& callFrame) 
     std::lock_guard<std::mutex> lock(sendMutex_);
     WriteAll(bytes);
   } catch (const std::exception& error) {
-    loop_->trace_.Write(std::string("SendCallFrame Exception raised: ") + error.what());
+    WriteTraceLine(loop_->trace_, std::string("SendCallFrame Exception raised: ") + error.what());
     loop_->closedEvent_.Raise();
   }
 }
@@ -118,7 +118,7 @@ void FrameTransport::Reader::Run() {
   } catch (const std::exception& error) {
     // The reader ends here, and with it the connection.
     closed_ = true;
-    trace_.Write(std::string("ReadStream Exception raised: ") + error.what());
+    WriteTraceLine(trace_, std::string("ReadStream Exception raised: ") + error.what());
     closedEvent_.Raise();
   }
 }
@@ -127,18 +127,18 @@ void FrameTransport::Reader::OnFrameReceived(const std::string& bytes) {
   try {
     kelvo::protobuf::Frame frame;
     if (!frame.ParseFromString(bytes)) {
-      trace_.Write("Impossible to parse frame");
+      WriteTraceLine(trace_, "Impossible to parse frame");
       return;
     }
     if (frame.type() == kelvo::protobuf::Frame::MESSAGE) {
-      trace_.Write("Message frame");
+      WriteTraceLine(trace_, "Message frame");
       return;
     }
     kelvo::protobuf::CallFrame call;
     call.ParsePartialFromString(frame.body());
     handler_.HandleCallFrame(call);
   } catch (const std::exception& error) {
-    trace_.Write(std::string("OnFrameReceived Exception raised: ") + error.what());
+    WriteTraceLine(trace_, std::string("OnFrameReceived Exception raised: ") + error.what());
     closedEvent_.Raise();
   }
 }

@@ -37,7 +37,7 @@ class ICallFrameHandler {
 class FrameTransport {
  public:
   // `closed` is the owner's flag: set when the connection ends, read before every frame.
-  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, TraceLog& trace);
+  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, std::ostream& trace);
   // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
   // the transport before the first frame can be answered through it.
   void Start();

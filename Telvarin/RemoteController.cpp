@@ -26,12 +26,12 @@ google::protobuf::Closure* NoCompletion() {
 }  // namespace
 
 RemoteController::RemoteController(std::unique_ptr<IByteStream> stream, const std::string& deviceName,
-                                   TraceLog& trace)
+                                   std::ostream& trace)
     : ownedStream_(std::move(stream)) {
   Connect(*ownedStream_, deviceName, trace);
 }
 
-RemoteController::RemoteController(IByteStream& stream, const std::string& deviceName, TraceLog& trace) {
+RemoteController::RemoteController(IByteStream& stream, const std::string& deviceName, std::ostream& trace) {
   Connect(stream, deviceName, trace);
 }
 
@@ -42,7 +42,7 @@ RemoteController::~RemoteController() {
   handler_.reset();
 }
 
-void RemoteController::Connect(IByteStream& stream, const std::string& deviceName, TraceLog& trace) {
+void RemoteController::Connect(IByteStream& stream, const std::string& deviceName, std::ostream& trace) {
   handler_ = std::make_unique<TestServiceHandler>();
   channel_ = std::make_unique<CallChannel>(stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(),
                                            *handler_, trace);
@@ -79,7 +79,7 @@ bool RemoteController::SendMessage(const char* text) {
   return true;
 }
 
-std::unique_ptr<IByteStream> OpenStreamByAddress(const std::string& address, TraceLog& trace) {
+std::unique_ptr<IByteStream> OpenStreamByAddress(const std::string& address, std::ostream& trace) {
   Communication::PortAddress port;
   if (!Communication::ParsePortAddress(Util::Utf8ToWide(address), port)) return nullptr;
   if (port.kind == Communication::PortKind::Tcp) {

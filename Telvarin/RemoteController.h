@@ -16,9 +16,9 @@ namespace Telvarin {
 class RemoteController : public IRemoteController, public virtual Dll::Object {
  public:
   // Over a stream the controller owns (created by address) ...
-  RemoteController(std::unique_ptr<IByteStream> stream, const std::string& deviceName, TraceLog& trace);
+  RemoteController(std::unique_ptr<IByteStream> stream, const std::string& deviceName, std::ostream& trace);
   // ... or over the caller's stream, which it closes but never deletes.
-  RemoteController(IByteStream& stream, const std::string& deviceName, TraceLog& trace);
+  RemoteController(IByteStream& stream, const std::string& deviceName, std::ostream& trace);
   // ... or without a stream: never connected, it serves no calls, raises no events and sends
   // nothing.
   RemoteController() = default;
@@ -32,7 +32,7 @@ class RemoteController : public IRemoteController, public virtual Dll::Object {
   ~RemoteController() override;
 
  private:
-  void Connect(IByteStream& stream, const std::string& deviceName, TraceLog& trace);
+  void Connect(IByteStream& stream, const std::string& deviceName, std::ostream& trace);
   void SendDeviceInfo(const std::string& deviceName);
 
   std::unique_ptr<IByteStream> ownedStream_;
@@ -47,6 +47,6 @@ class RemoteController : public IRemoteController, public virtual Dll::Object {
 
 // Opens the stream an address names: TCP with the upgrade handshake, any other port kind as a
 // port stream. Null when the text is no port address; throws like the two openers.
-std::unique_ptr<IByteStream> OpenStreamByAddress(const std::string& address, TraceLog& trace);
+std::unique_ptr<IByteStream> OpenStreamByAddress(const std::string& address, std::ostream& trace);
 
 }  // namespace Telvarin

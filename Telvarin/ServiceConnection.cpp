@@ -22,7 +22,7 @@ std::string MakeServicePath(const std::string& serviceName) {
   return boost::algorithm::to_lower_copy("/api/service/" + serviceName + "/");
 }
 
-bool CheckUpgradeResponse(const std::string& response, TraceLog& trace) {
+bool CheckUpgradeResponse(const std::string& response, std::ostream& trace) {
   bool statusPassed = false;
   bool upgradePassed = false;
   std::size_t start = 0;
@@ -30,7 +30,7 @@ bool CheckUpgradeResponse(const std::string& response, TraceLog& trace) {
   for (std::size_t end; (end = response.find('\n', start)) != std::string::npos; start = end + 1, ++index) {
     const std::string line = response.substr(start, end - start);
     if (index == 0 && line.empty()) return false;
-    trace.Write(line);
+    WriteTraceLine(trace, line);
     if (index == 0) {
       statusPassed = line.compare(0, 12, "HTTP/1.1 101") == 0;
       continue;
@@ -45,7 +45,7 @@ bool CheckUpgradeResponse(const std::string& response, TraceLog& trace) {
   return statusPassed && upgradePassed;
 }
 
-std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, TraceLog& trace,
+std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, std::ostream& trace,
                                                     const HandshakeClock& clock) {
   auto stream = std::make_unique<SocketStream>();
   stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutSeconds);
@@ -62,7 +62,7 @@ std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpo
     const int got = stream->Read(buffer, sizeof buffer);
     if (got > 0) {
       response.append(buffer, static_cast<std::size_t>(got));
-      trace.Write("Checking of data...");
+      WriteTraceLine(trace, "Checking of data...");
       std::size_t headerEnd = response.find("\r\n\r\n");
       std::size_t separator = 4;
       const std::size_t bare = response.find("\n\n");
@@ -75,7 +75,7 @@ std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpo
         stream->SetBlocking(true);
         // A service that sends its first frame right behind the answer must not lose it.
         stream->Unread(response.substr(headerEnd + separator));
-        trace.Write("Switching protocol");
+        WriteTraceLine(trace, "Switching protocol");
         return stream;
       }
     }

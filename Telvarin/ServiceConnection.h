@@ -36,10 +36,10 @@ std::string MakeServicePath(const std::string& serviceName);
 // connection cannot be made, std::runtime_error("Protocol error") when the answer is wrong or
 // does not come within the handshake time-out. The returned stream is blocking; bytes
 // that came after the answer's empty line are the start of the frame phase and are kept.
-std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, TraceLog& trace,
+std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, std::ostream& trace,
                                                     const HandshakeClock& clock = HandshakeClock::System());
 
 // True when the first line is a 101 status and a later line is "Upgrade: ZivuRurore".
-bool CheckUpgradeResponse(const std::string& response, TraceLog& trace);
+bool CheckUpgradeResponse(const std::string& response, std::ostream& trace);
 
 }  // namespace Telvarin

@@ -69,7 +69,8 @@ int SocketStream::Write(const char* data, int length) {
 
 int SocketStream::Read(char* buffer, int size) {
   const int fd = socket_;
-  if (fd < 0 || closed_ || size <= 0) return -1;
+  // A negative size would reach recv as a length far beyond the buffer.
+  if (fd < 0 || closed_ || size < 0) return -1;
   {
     std::lock_guard<std::mutex> lock(pendingMutex_);
     if (!pending_.empty()) {

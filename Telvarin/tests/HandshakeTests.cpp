@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -47,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"HTTP/1.1 101\r\n\r\n", false},
                       UpgradeCase{"Upgrade: ZivuRurore\r\nHTTP/1.1 101\r\n\r\n", false},
                       UpgradeCase{"\nHTTP/1.1 101\r\nUpgrade: ZivuRurore\r\n\r\n", false}));
+
+// The trace is a text stream: the handshake writes each line with its newline to whatever stream
+// it is given; the library's own keeps the newest lines.
+TEST(TraceStream, TakesLinesOnAnyTextStreamAndKeepsTheNewest) {
+  std::ostringstream out;
+  const std::string answer = "HTTP/1.1 101\r\nUpgrade: ZivuRurore\r\n\r\n";
+  EXPECT_TRUE(Telvarin::CheckUpgradeResponse(answer, out));
+  EXPECT_EQ(out.str(), answer);
+  Telvarin::TraceLog log(2);
+  log << "a\nb\n" << std::flush;
+  Telvarin::WriteTraceLine(log, "c");
+  log << "open";
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"b", "c"}));
+}
 
 TEST(ServicePath, IsTheLowerCasedServiceName) {
   EXPECT_EQ(Telvarin::MakeServicePath("YqTestService_Listner"), "/api/service/yqtestservice_listner/");
@@ -89,6 +104,7 @@ TEST_F(Handshake, AcceptedAnswerGivesABlockingStreamAndKeepsWhatFollowedIt) {
   ASSERT_TRUE(stream);
   EXPECT_EQ(head, "GET /api/service/x/ HTTP/1.1\r\n\r\n");
   char buffer[8];
+  EXPECT_EQ(stream->Read(buffer, 0), 0);  // one recv of no bytes
   ASSERT_EQ(stream->Read(buffer, sizeof buffer), 3);
   EXPECT_EQ(std::string(buffer, 3), "ABC");
   const auto lines = trace.Lines();
