@@ -21,7 +21,7 @@ constexpr int kCommandPort = 0;
 enum Row { kInt, kSd, kFlash, kStorage, kRam, kRate10, kRate100, kRate1000, kRemains, kVram, kVramRam };
 
 [[maybe_unused]] const bool registered =
-    RegisterScreen(SystemStatisticsScreen::kScreenId, kContext, &CreateScreen<SystemStatisticsScreen>,
+    RegisterScreen(SystemStatistics::kScreenId, kContext, &CreateScreen<SystemStatistics>,
                    ScreenStyles::kSettings, 1);
 
 SystemState* State() {
@@ -29,8 +29,8 @@ SystemState* State() {
   return devices ? &devices->GetSystemState() : nullptr;
 }
 
-SystemStatisticsScreen::Sources DeviceSources() {
-  SystemStatisticsScreen::Sources sources;
+SystemStatistics::Sources DeviceSources() {
+  SystemStatistics::Sources sources;
   sources.memory = [] { return State() ? State()->GetMemoryInfo() : Core::MemoryInfo(); };
   sources.rates = [] { return State() ? State()->GetMemoryLossTrackers() : std::array<Core::MemoryLossTracker, 3>{}; };
   sources.sdCard = [] {
@@ -58,14 +58,14 @@ SystemStatisticsScreen::Sources DeviceSources() {
   return sources;
 }
 
-SystemStatisticsScreen::Sources& Installed() {
-  static SystemStatisticsScreen::Sources sources = DeviceSources();
+SystemStatistics::Sources& Installed() {
+  static SystemStatistics::Sources sources = DeviceSources();
   return sources;
 }
 
 }  // namespace
 
-void SystemStatisticsScreen::SetSources(Sources sources) {
+void SystemStatistics::SetSources(Sources sources) {
   Sources device = DeviceSources();
   if (!sources.memory) sources.memory = std::move(device.memory);
   if (!sources.rates) sources.rates = std::move(device.rates);
@@ -76,7 +76,7 @@ void SystemStatisticsScreen::SetSources(Sources sources) {
   Installed() = std::move(sources);
 }
 
-SystemStatisticsScreen::SystemStatisticsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+SystemStatistics::SystemStatistics(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   const StylesGen::ILayout list = controlTemplates.GetLayout_List();
   GridLayout& grid = builder->GetGrid();
   grid.Init(list, GetWidth(), GetHeight());
@@ -107,20 +107,20 @@ SystemStatisticsScreen::SystemStatisticsScreen(const ScreenCreateArgs& args) : C
   Refresh();
 }
 
-SystemStatisticsScreen::~SystemStatisticsScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+SystemStatistics::~SystemStatistics() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
-void SystemStatisticsScreen::DoAnimate(const eC_Value&) { Refresh(); }
+void SystemStatistics::DoAnimate(const eC_Value&) { Refresh(); }
 
-std::wstring SystemStatisticsScreen::GetRowText(int row) const {
+std::wstring SystemStatistics::GetRowText(int row) const {
   if (row < 0 || row >= kRows || !values_[static_cast<std::size_t>(row)]) return std::wstring();
   return values_[static_cast<std::size_t>(row)]->GetLabel()->GetText().ToWide();
 }
 
-void SystemStatisticsScreen::Set(int row, const std::wstring& text) {
+void SystemStatistics::Set(int row, const std::wstring& text) {
   if (CKP4LabelControl* label = values_[static_cast<std::size_t>(row)]) label->SetTextIfChanged(eC_String(text.c_str()));
 }
 
-void SystemStatisticsScreen::Refresh() {
+void SystemStatistics::Refresh() {
   const Sources& sources = Installed();
   Set(kFlash, SystemStatisticsTexts::Space(sources.flash()));
   Set(kSd, SystemStatisticsTexts::Space(sources.sdCard()));

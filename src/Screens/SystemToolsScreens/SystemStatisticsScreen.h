@@ -17,7 +17,7 @@ class CKP4LabelControl;
 
 namespace SystemToolsScreens {
 
-class SystemStatisticsScreen : public CKP4BaseScreen {
+class SystemStatistics : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 403;
   static constexpr unsigned kRefreshMs = 5000;
@@ -36,8 +36,8 @@ class SystemStatisticsScreen : public CKP4BaseScreen {
   // Empty members fall back to the device's.
   static void SetSources(Sources sources);
 
-  explicit SystemStatisticsScreen(const ScreenCreateArgs& args);
-  ~SystemStatisticsScreen() override;
+  explicit SystemStatistics(const ScreenCreateArgs& args);
+  ~SystemStatistics() override;
 
   void DoAnimate(const eC_Value& tickFactor) override;
   void Refresh() override;

@@ -15,7 +15,7 @@
 namespace {
 
 using SystemToolsScreens::HeapsViewerScreen;
-using SystemToolsScreens::SystemStatisticsScreen;
+using SystemToolsScreens::SystemStatistics;
 using SystemToolsScreens::TaskManagerScreen;
 
 DiskSpaceInfo Space(std::int64_t total, std::int64_t free) {
@@ -28,7 +28,7 @@ DiskSpaceInfo Space(std::int64_t total, std::int64_t free) {
 }
 
 void FixedStatistics() {
-  SystemStatisticsScreen::Sources sources;
+  SystemStatistics::Sources sources;
   // The same memory the action screen's tile reads in the gallery.
   sources.memory = [] { return YqTool::GalleryStorage::Memory(); };
   sources.rates = [] {
@@ -38,7 +38,7 @@ void FixedStatistics() {
   };
   // The data folder lies on the internal flash.
   sources.store = [] { return Space(7'818'182'656, 6'442'450'944); };
-  SystemStatisticsScreen::SetSources(std::move(sources));
+  SystemStatistics::SetSources(std::move(sources));
 }
 
 void FixedThreads() {
@@ -81,8 +81,8 @@ void FixedHeaps() {
 }
 
 [[maybe_unused]] const bool registered =
-    ShootStates::RegisterArrange(SystemStatisticsScreen::kScreenId, &FixedStatistics) &&
-    ShootStates::RegisterLeave(SystemStatisticsScreen::kScreenId, [] { SystemStatisticsScreen::SetSources({}); }) &&
+    ShootStates::RegisterArrange(SystemStatistics::kScreenId, &FixedStatistics) &&
+    ShootStates::RegisterLeave(SystemStatistics::kScreenId, [] { SystemStatistics::SetSources({}); }) &&
     ShootStates::RegisterArrange(TaskManagerScreen::kScreenId, &FixedThreads) &&
     ShootStates::RegisterLeave(TaskManagerScreen::kScreenId, [] { TaskManagerScreen::SetStatistics({}); }) &&
     ShootStates::RegisterArrange(HeapsViewerScreen::kScreenId, &FixedHeaps) &&

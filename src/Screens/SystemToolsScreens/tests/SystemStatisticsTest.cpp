@@ -18,7 +18,7 @@
 
 namespace {
 
-using SystemToolsScreens::SystemStatisticsScreen;
+using SystemToolsScreens::SystemStatistics;
 using Texts = SystemToolsScreens::SystemStatisticsTexts;
 
 TEST(SystemStatisticsTextsTest, RowsFromFakeRecords) {
@@ -58,15 +58,15 @@ TEST(SystemStatisticsTextsTest, RowsFromFakeRecords) {
 class SystemStatisticsScreenTest : public SystemToolsScreensTest {
  protected:
   void TearDown() override {
-    SystemStatisticsScreen::SetSources({});
+    SystemStatistics::SetSources({});
     SystemToolsScreensTest::TearDown();
   }
-  SystemStatisticsScreen* Screen() { return dynamic_cast<SystemStatisticsScreen*>(Current()); }
+  SystemStatistics* Screen() { return dynamic_cast<SystemStatistics*>(Current()); }
 };
 
 TEST_F(SystemStatisticsScreenTest, TheRowsShowAtOnceAndTheReceiverRowWaitsForAnAnswer) {
   bool answers = false;
-  SystemStatisticsScreen::Sources sources;
+  SystemStatistics::Sources sources;
   sources.memory = [] {
     Core::MemoryInfo memory;
     memory.totalPhysical = 4000;
@@ -86,8 +86,8 @@ TEST_F(SystemStatisticsScreenTest, TheRowsShowAtOnceAndTheReceiverRowWaitsForAnA
     size = 20;
     return answers;
   };
-  SystemStatisticsScreen::SetSources(sources);
-  Open(SystemStatisticsScreen::kScreenId);
+  SystemStatistics::SetSources(sources);
+  Open(SystemStatistics::kScreenId);
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(Screen()->GetRowText(0), L"-- bytes/ -- bytes");
   EXPECT_EQ(Screen()->GetRowText(1), L"total: -- bytes / free: -- bytes");
@@ -106,7 +106,7 @@ TEST_F(SystemStatisticsScreenTest, TheRowsShowAtOnceAndTheReceiverRowWaitsForAnA
       << Util::WideToUtf8(storage);
 
   answers = true;
-  clock_.Advance(SystemStatisticsScreen::kRefreshMs);
+  clock_.Advance(SystemStatistics::kRefreshMs);
   Step();
   EXPECT_EQ(Screen()->GetRowText(0), L"total: 20 bytes / free: 10 bytes");
 }
