@@ -51,15 +51,14 @@ CallChannel::~CallChannel() {
 void CallChannel::CallMethod(const google::protobuf::MethodDescriptor* method,
                              google::protobuf::RpcController* controller, const google::protobuf::Message* request,
                              google::protobuf::Message* response, google::protobuf::Closure* done) {
-  auto call = std::make_unique<PendingCall>();
-  call->controller.reset(controller);
-  call->response.reset(response);
-  call->done = done;
   int seqId;
   {
     std::lock_guard<std::mutex> lock(pendingMutex_);
-    seqId = NextSeqId();
-    pending_[seqId] = std::move(call);
+    PendingCall& call = NewPendingCall();
+    call.response.reset(response);
+    call.controller.reset(controller);
+    call.done = done;
+    seqId = call.seqId;
   }
   CallFrame frame;
   frame.set_name(method->name());
@@ -68,6 +67,21 @@ void CallChannel::CallMethod(const google::protobuf::MethodDescriptor* method,
   frame.set_body(request->SerializePartialAsString());
   transport_->SendCallFrame(frame);
 }
+
+CallChannel::PendingCall& CallChannel::NewPendingCall() {
+  const int seqId = NextSeqId();
+  auto& slot = pending_[seqId];
+  slot = std::make_unique<PendingCall>();
+  slot->seqId = seqId;
+  return *slot;
+}
+
+CallChannel::PendingCall* CallChannel::FindPendingCall(int seqId) {
+  const auto found = pending_.find(seqId);
+  return found == pending_.end() ? nullptr : found->second.get();
+}
+
+void CallChannel::RemovePendingCall(int seqId) { pending_.erase(seqId); }
 
 void CallChannel::HandleCallFrame(const CallFrame& frame) {
   switch (frame.type()) {
@@ -89,11 +103,8 @@ void CallChannel::ServeCall(const CallFrame& frame) {
   std::unique_ptr<google::protobuf::Message> request(servedService_.GetRequestPrototype(method).New());
   request->ParsePartialFromString(frame.body());
   std::unique_ptr<google::protobuf::Message> response(servedService_.GetResponsePrototype(method).New());
-  CallController controller(method, frame.seqid());
-  ReplyClosure done([&] {
-    if (!controller.Failed()) controller.SetResponse(response.get());
-    SendReply(controller);
-  });
+  CallController controller(*this, servedDescriptor_, method, frame.seqid());
+  ReplyClosure done([&] { OnCallDone(controller, response.get()); });
   try {
     servedService_.CallMethod(method, &controller, request.get(), response.get(), &done);
   } catch (const std::exception& error) {
@@ -103,17 +114,21 @@ void CallChannel::ServeCall(const CallFrame& frame) {
     if (!done.HasRun())
       done.Run();
     else
-      SendReply(controller);
+      OnCallDone(controller, nullptr);
   }
+}
+
+void CallChannel::OnCallDone(CallController& controller, const google::protobuf::Message* response) {
+  if (!controller.Failed()) controller.SetResponse(response);
+  SendReply(controller);
 }
 
 void CallChannel::CompletePendingCall(const CallFrame& frame) {
   PendingCall* call = nullptr;
   {
     std::lock_guard<std::mutex> lock(pendingMutex_);
-    auto found = pending_.find(frame.seqid());
-    if (found == pending_.end()) return;
-    call = found->second.get();
+    call = FindPendingCall(frame.seqid());
+    if (call == nullptr) return;
   }
   if (frame.type() == CallFrame::REPLY) {
     call->response->ParsePartialFromString(frame.body());
@@ -124,7 +139,7 @@ void CallChannel::CompletePendingCall(const CallFrame& frame) {
   }
   if (call->done) call->done->Run();
   std::lock_guard<std::mutex> lock(pendingMutex_);
-  pending_.erase(frame.seqid());
+  RemovePendingCall(frame.seqid());
 }
 
 void CallChannel::SendReply(const CallController& controller) {

@@ -39,7 +39,9 @@ class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandl
   static int NextSeqId();
 
  private:
+  // One outgoing call waiting for its answer.
   struct PendingCall {
+    int seqId = 0;
     std::unique_ptr<google::protobuf::RpcController> controller;
     std::unique_ptr<google::protobuf::Message> response;
     google::protobuf::Closure* done = nullptr;
@@ -48,8 +50,15 @@ class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandl
   void HandleCallFrame(const kelvo::protobuf::CallFrame& frame) override;
   void ServeCall(const kelvo::protobuf::CallFrame& frame);
   void CompletePendingCall(const kelvo::protobuf::CallFrame& frame);
+  // The completion of an incoming call: the response (none when the call failed) goes back.
+  void OnCallDone(CallController& controller, const google::protobuf::Message* response);
   void SendReply(const CallController& controller);
   void SendFault(int seqId, const std::string& message);
+  // Under the mutex: a new pending call under the next number; the one of a number, or null;
+  // the end of one (its response and controller with it).
+  PendingCall& NewPendingCall();
+  PendingCall* FindPendingCall(int seqId);
+  void RemovePendingCall(int seqId);
 
   const google::protobuf::ServiceDescriptor* servedDescriptor_;
   google::protobuf::Service& servedService_;

@@ -29,17 +29,25 @@ class ControllerBase : public google::protobuf::RpcController {
   std::string errorText_;
 };
 
+class CallChannel;
+
 class CallController : public ControllerBase {
  public:
-  CallController(const google::protobuf::MethodDescriptor* method, int seqId) : method_(method), seqId_(seqId) {}
+  CallController(CallChannel& channel, const google::protobuf::ServiceDescriptor* servedDescriptor,
+                 const google::protobuf::MethodDescriptor* method, int seqId)
+      : channel_(channel), servedDescriptor_(servedDescriptor), method_(method), seqId_(seqId) {}
   // A served method's Reset leaves the call as it is: a failure it set still goes back.
   void Reset() override {}
+  CallChannel& GetChannel() const { return channel_; }
+  const google::protobuf::ServiceDescriptor* GetServedDescriptor() const { return servedDescriptor_; }
   const google::protobuf::MethodDescriptor* GetMethod() const { return method_; }
   int GetSeqId() const { return seqId_; }
   const google::protobuf::Message* GetResponse() const { return response_; }
   void SetResponse(const google::protobuf::Message* response) { response_ = response; }
 
  private:
+  CallChannel& channel_;
+  const google::protobuf::ServiceDescriptor* servedDescriptor_;
   const google::protobuf::MethodDescriptor* method_;
   int seqId_;
   const google::protobuf::Message* response_ = nullptr;

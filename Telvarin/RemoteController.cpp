@@ -43,7 +43,7 @@ RemoteController::~RemoteController() {
 }
 
 void RemoteController::Connect(IByteStream& stream, const std::string& deviceName, std::ostream& trace) {
-  handler_ = std::make_unique<TestServiceHandler>();
+  handler_ = std::make_unique<TestServiceHandler>(*this);
   channel_ = std::make_unique<CallChannel>(stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(),
                                            *handler_, trace);
   stub_ = std::make_unique<kelvo::protobuf::yq::YqTestService_Client_Stub>(channel_.get());

@@ -11,8 +11,14 @@ namespace Telvarin {
 extern const char* const kTakeScreenshotCommand;  // "TakeScreenshot"
 extern const char* const kGetGisMapsCommand;      // "GetGisMaps"
 
+class IRemoteController;
+
 class TestServiceHandler : public kelvo::protobuf::yq::YqTestService_Listner {
  public:
+  // The controller that owns the handler and hands out its events.
+  explicit TestServiceHandler(IRemoteController& controller) : controller_(controller) {}
+  IRemoteController& GetController() const { return controller_; }
+
   // A call that comes before the main program has subscribed is answered as one nobody handles.
   RequestEvent& GetRequestEvent() { return requestEvent_; }
   MessageEvent& GetMessageEvent() { return messageEvent_; }
@@ -29,6 +35,7 @@ class TestServiceHandler : public kelvo::protobuf::yq::YqTestService_Listner {
  private:
   RequestEvent requestEvent_;
   MessageEvent messageEvent_;
+  IRemoteController& controller_;
 };
 
 }  // namespace Telvarin

@@ -3,6 +3,7 @@
 #include "Base64.h"
 #include "CommandSyntax.h"
 #include "RemoteCommandRequest.h"
+#include "TestOwner.h"
 #include "TestServiceHandler.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ class Served : public ::testing::Test {
   }
   static void Count(int* runs) { ++*runs; }
 
-  Telvarin::TestServiceHandler handler;
+  Telvarin::TestServiceHandler handler{TelvarinTest::Owner()};
   int doneRuns = 0;
   int contexts[3] = {};
 };

@@ -5,6 +5,7 @@
 #include "FrameTransport.h"
 #include "PeerSupport.h"
 #include "SocketStream.h"
+#include "TestOwner.h"
 #include "TestServiceHandler.h"
 
 #include "kelvo/protobuf/yq_test_services.pb.h"
@@ -45,6 +46,7 @@ struct ClosedCounter {
 
 class ThrowingService : public Telvarin::TestServiceHandler {
  public:
+  ThrowingService() : TestServiceHandler(Owner()) {}
   void Execute(google::protobuf::RpcController*, const kelvo::protobuf::StringType* request,
                kelvo::protobuf::yq::TestCommandResultType*, google::protobuf::Closure*) override {
     throw std::runtime_error("broken: " + request->body());
@@ -54,6 +56,7 @@ class ThrowingService : public Telvarin::TestServiceHandler {
 // Answers, then throws; or fails, resets its controller and answers.
 class AnsweringThenThrowingService : public Telvarin::TestServiceHandler {
  public:
+  AnsweringThenThrowingService() : TestServiceHandler(Owner()) {}
   void Execute(google::protobuf::RpcController* controller, const kelvo::protobuf::StringType* request,
                kelvo::protobuf::yq::TestCommandResultType*, google::protobuf::Closure* done) override {
     if (request->body() == "reset") {
@@ -142,7 +145,7 @@ kelvo::protobuf::StringType Text(const std::string& body) {
 }
 
 TEST_F(Channel, ReplyCarriesTheCallsNumberAndAnEmptyName) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   const CallFrame answer = Ask("Execute", 5, Text("?"));
   EXPECT_EQ(answer.type(), CallFrame::REPLY);
@@ -156,7 +159,7 @@ TEST_F(Channel, ReplyCarriesTheCallsNumberAndAnEmptyName) {
 }
 
 TEST_F(Channel, ReplyToAnEmptyResponseHasTheDocumentedBytes) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   kelvo::protobuf::yq::TestGisMessage message;
   ASSERT_TRUE(SendAll(peer, FrameBytes(Call("OnMessage", 5, message))));
@@ -166,7 +169,7 @@ TEST_F(Channel, ReplyToAnEmptyResponseHasTheDocumentedBytes) {
 }
 
 TEST_F(Channel, UnknownMethodAndUnservedMethodsAnswerWithFaults) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   struct Case {
     const char* method;
@@ -217,7 +220,7 @@ TEST_F(Channel, AThrowAfterTheAnswerSendsTheFaultAndResetKeepsAFailure) {
 }
 
 TEST_F(Channel, MessageFramesGarbageAndOnewayCallsAreDroppedAndReadingGoesOn) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   kelvo::protobuf::Frame message;
   message.set_type(kelvo::protobuf::Frame::MESSAGE);
@@ -237,7 +240,7 @@ TEST_F(Channel, MessageFramesGarbageAndOnewayCallsAreDroppedAndReadingGoesOn) {
 class FrameLength : public Channel, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(FrameLength, OutsideTheLimitEndsTheConnectionOnce) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   ASSERT_TRUE(SendAll(peer, LengthPrefix(GetParam())));
   ASSERT_TRUE(closed.WaitFor(1));
@@ -283,7 +286,7 @@ enum class ClosePath { PeerCloses, PeerResets, FrameTooLong, HandlerThrows, Chan
 class ClosedState : public Channel, public ::testing::WithParamInterface<ClosePath> {};
 
 TEST_P(ClosedState, TheChannelIsClosedWhenItsClosedEventIsRaised) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   // Handlers run in the order of their keys: the thrower, at the lower address, comes first.
   struct {
@@ -333,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ClosedState,
                          ClosePathName);
 
 TEST_F(Channel, FrameOfTheLimitLengthIsRead) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   kelvo::protobuf::Frame big;
   big.set_type(kelvo::protobuf::Frame::MESSAGE);
@@ -347,7 +350,7 @@ TEST_F(Channel, FrameOfTheLimitLengthIsRead) {
 }
 
 TEST_F(Channel, ConnectionThatClosesInsideAFrameEndsWithOneClosedEvent) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   ASSERT_TRUE(SendAll(peer, LengthPrefix(100) + "abc"));
   ::shutdown(peer, SHUT_WR);
@@ -362,7 +365,7 @@ class FramePause : public Channel, public ::testing::WithParamInterface<std::siz
 
 TEST_P(FramePause, TheRestOfTheFrameIsAwaited) {
   const std::string frame = FrameBytes(Call("Execute", 9, Text("?")));
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   EXPECT_EQ(Ask("Execute", 8, Text("?")).seqid(), 8);
   ASSERT_TRUE(SendAll(peer, frame.substr(0, GetParam())));
@@ -382,7 +385,7 @@ TEST_P(FramePause, TheRestOfTheFrameIsAwaited) {
 INSTANTIATE_TEST_SUITE_P(Bytes, FramePause, ::testing::Values(std::size_t{2}, std::size_t{14}));
 
 TEST_F(Channel, DestroyingTheChannelEndsABlockedReadAndDropsPendingCalls) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   kelvo::protobuf::yq::YqTestService_Client_Stub stub(channel.get());
   int completions = 0;
@@ -430,7 +433,7 @@ class CloseSignallingStream : public Telvarin::IByteStream {
 // Answers its call only once the channel's destruction has begun.
 class AnswerDuringDestructionService : public Telvarin::TestServiceHandler {
  public:
-  explicit AnswerDuringDestructionService(CloseSignallingStream& stream) : stream_(stream) {}
+  explicit AnswerDuringDestructionService(CloseSignallingStream& stream) : TestServiceHandler(Owner()), stream_(stream) {}
   void Execute(google::protobuf::RpcController*, const kelvo::protobuf::StringType*,
                kelvo::protobuf::yq::TestCommandResultType*, google::protobuf::Closure* done) override {
     {
@@ -528,7 +531,7 @@ void RecordOutcome(Outcome* outcome) {
 }
 
 TEST_F(Channel, AnswersCompleteTheirOwnCallsOnlyAndOnce) {
-  Telvarin::TestServiceHandler service;
+  Telvarin::TestServiceHandler service{Owner()};
   Open(service);
   kelvo::protobuf::yq::YqTestService_Client_Stub stub(channel.get());
   Outcome outcome;
