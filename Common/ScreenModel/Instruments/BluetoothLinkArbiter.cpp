@@ -104,9 +104,12 @@ bool BluetoothLinkArbiter::IsOffBluetooth(Claimant claimant) const {
 
 bool BluetoothLinkArbiter::IsBluetoothFreeFor(Claimant claimant) const {
   // The receiver, radio and total-station links ask only one another: the laser meter's claim
-  // leaves their choice live (the total station's own claim takes the link from the meter).
+  // leaves their choice live (the total station's own claim takes the link from the meter). The
+  // meter asks the receiver and the radio only: its own claim takes the link from the total
+  // station likewise.
   for (Claimant other : {Claimant::Receiver, Claimant::Radio, Claimant::TotalStation, Claimant::Meter}) {
     if (other == claimant || (other == Claimant::Meter && claimant != Claimant::Meter)) continue;
+    if (other == Claimant::TotalStation && claimant == Claimant::Meter) continue;
     if (!IsOffBluetooth(other)) return false;
   }
   return true;

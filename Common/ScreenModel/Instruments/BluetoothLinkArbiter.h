@@ -47,7 +47,7 @@ class BluetoothLinkArbiter final : public Settings::IObjectObserver {
 
   bool IsOffBluetooth(Claimant claimant) const;
   // Every other claimant is off Bluetooth; the receiver, radio and total station do not count
-  // the laser meter's claim.
+  // the laser meter's claim, and the laser meter counts only the receiver's and the radio's.
   bool IsBluetoothFreeFor(Claimant claimant) const;
   // The claimant holds the link and the virtual port is registered.
   bool IsBluetoothReadyFor(Claimant claimant) const;

@@ -60,6 +60,7 @@ class InstrumentWorkerThread {
   bool Join(int timeoutMs);
   // Kept for later bodies and handed to the current one.
   void SetNotify(std::function<void()> notify);
+  bool HasNotify() const { return static_cast<bool>(notify_); }
 
  private:
   std::unique_ptr<Util::Thread> thread_;

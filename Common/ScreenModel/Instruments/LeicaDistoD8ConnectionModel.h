@@ -61,6 +61,7 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   double GetRequestedDistance();
 
   void SetNotify(std::function<void()> notify);
+  bool HasNotify() const { return worker_.HasNotify(); }
   // The layer pickers the screen keeps for the meter, as the total station's screen does; the
   // model holds them and reads neither.
   void SetSendLayerSetting(Settings::SettingObjectPtr setting) { sendLayer_ = std::move(setting); }

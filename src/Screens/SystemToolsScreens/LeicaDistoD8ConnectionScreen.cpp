@@ -26,6 +26,8 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   SCREEN_MODEL::LeicaDistoD8ConnectionModel& model = GetModel();
   readingsBefore_ = model.GetReadingCount();
   lapsesBefore_ = model.GetLapsedRequestCount();
+  // A notification an earlier screen set stays: it refreshes whichever meter screen is current.
+  if (!model.HasNotify()) model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
   // The layer choices follow the current map on every visit.
   model.SetSendLayerSetting(
       GetOrCreateMapLayerIndexObject(SCREEN_MODEL::LeicaDistoD8ConnectionModel::kSendLayerSettingName, L""));
@@ -64,13 +66,12 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   UpdateGetDistanceState();
   claim.Subscribe([this] { UpdateGetDistanceState(); }, this);
   // Also while the run of a screen left a moment ago has not ended: the model keeps that run.
-  model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
   model.StartReceiving();
 }
 
 LeicaDistoD8ConnectionScreen::~LeicaDistoD8ConnectionScreen() {
-  GetModel().TotalStationConnectType().Unsubscribe(this);
   GetModel().StopReceiving();
+  GetModel().TotalStationConnectType().Unsubscribe(this);
 }
 
 void LeicaDistoD8ConnectionScreen::UpdateGetDistanceState() {
@@ -84,7 +85,6 @@ void LeicaDistoD8ConnectionScreen::OnGetDistance() {
 }
 
 void LeicaDistoD8ConnectionScreen::Refresh() {
-  UpdateGetDistanceState();
   // The worker also calls for a refresh as it starts and on bytes that hold no reading yet.
   if (GetModel().GetReadingCount() == readingsBefore_ && GetModel().GetLapsedRequestCount() == lapsesBefore_) return;
   UpdateDistanceText();

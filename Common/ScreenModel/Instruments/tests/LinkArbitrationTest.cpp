@@ -100,6 +100,8 @@ TEST_F(LinkArbitrationTest, AnInstrumentClaimTakesTheLinkFromEveryOther) {
   EXPECT_EQ(Meter(), L"None");
   EXPECT_EQ(Radio(), L"None");
   EXPECT_EQ(link_->closes, 0);
+  // Nor does the total station's claim grey the meter's: the meter's claim would take it back.
+  EXPECT_TRUE(meter_->IsBluetoothFreeForTotalStation());
 
   // Neither instrument's observers release the link while the other holds it.
   Write(BluetoothLinkArbiter::kReceiverConnectionType, L"Serial");
@@ -120,9 +122,11 @@ TEST_F(LinkArbitrationTest, AReceiverClaimLeavesTheInstrumentsClaim) {
   EXPECT_EQ(Radio(), L"None");
   EXPECT_EQ(Station(), L"Bluetooth");
   EXPECT_FALSE(station_->IsBluetoothFreeForTotalStation());
+  EXPECT_FALSE(meter_->IsBluetoothFreeForTotalStation());
   EXPECT_FALSE(station_->IsBluetoothFreeForReceiver());
   Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
   EXPECT_TRUE(station_->IsBluetoothFreeForTotalStation());
+  EXPECT_TRUE(meter_->IsBluetoothFreeForTotalStation());
   EXPECT_FALSE(station_->IsBluetoothFreeForRadio());
 }
 

@@ -2,6 +2,7 @@
 // greyed out with and without the link, the receive button's two states, the count, Save and
 // Clear, and that a reading shown on the meter screen came through the worker's refresh.
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -10,7 +11,9 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "InstrumentSimulator.h"
 #include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Instruments/BluetoothLinkArbiter.h"
 #include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
+#include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 #include "Screens/SystemToolsScreens/LeicaDistoD8ConnectionScreen.h"
 #include "Screens/SystemToolsScreens/TotalStationConnectionScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -21,6 +24,7 @@
 
 namespace {
 
+using SCREEN_MODEL::BluetoothLinkArbiter;
 using SCREEN_MODEL::LeicaDistoD8ConnectionModel;
 using SCREEN_MODEL::TotalStationConnectionModel;
 
@@ -236,6 +240,47 @@ TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   Press("Get Distance");
   EXPECT_EQ(TextOf(screen->GetDistanceLabel()), L"Distance: 1234 mm");
   EXPECT_FALSE(Meter().IsDistanceRequested());
+}
+
+// The meter's Bluetooth choice gives way to the receiver and the radio only; its notification is
+// the one an earlier screen set; and a refresh from the worker leaves "Get Distance" as it was.
+TEST_F(InstrumentScreensTest, MeterScreenChoiceNotificationAndRefresh) {
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(LeicaDistoD8ConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->GetBluetoothButton()->IsGrayedOut()) << "the total station's claim";
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"None", 1);
+  Settings::SetValueTextById(BluetoothLinkArbiter::kConnectionMode, L"ExternalReceiver", 1);
+  Settings::SetValueTextById(BluetoothLinkArbiter::kReceiverConnectionType, L"Bluetooth", 1);
+  Open(LeicaDistoD8ConnectionScreen::kScreenId);
+  screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
+  EXPECT_TRUE(screen->GetBluetoothButton()->IsGrayedOut()) << "the receiver's claim";
+  Settings::SetValueTextById(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver", 1);
+
+  // Whatever notification the model already has stays.
+  auto calls = std::make_shared<std::atomic<int>>(0);
+  Meter().SetNotify([calls] { ++*calls; });
+  Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(LeicaDistoD8ConnectionScreen::kScreenId);
+  screen = dynamic_cast<LeicaDistoD8ConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->GetDistanceButton()->IsGrayedOut());
+  Play("reading 4321\n");
+  // The reading is taken, then the worker notifies.
+  for (int turn = 0; turn < 500 && (Meter().GetDistance() != 4321 || calls->load() == 0); ++turn)
+    Meter().WaitUntilIdle(10);
+  EXPECT_EQ(Meter().GetDistance(), 4321);
+  EXPECT_GT(calls->load(), 0);
+  Meter().SetNotify(SystemToolsScreens::MakeInstrumentRefresh(LeicaDistoD8ConnectionScreen::kScreenId));
+
+  // The link is judged when the claim changes, not on the worker's refresh.
+  link_->registered = false;
+  screen->Refresh();
+  EXPECT_FALSE(screen->GetDistanceButton()->IsGrayedOut());
+  Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"None", 1);
+  Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  EXPECT_TRUE(screen->GetDistanceButton()->IsGrayedOut());
 }
 
 }  // namespace
