@@ -148,6 +148,8 @@ void KP4AllPointsScreen::OnListRead() {
   CKP4BaseScreen::DoInitialize(savedState_);
   for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->Refresh();
   list_->RequestFocus();
+  // The list is loaded: the automation need not wait for this screen any longer.
+  NotifyBusy(false);
 }
 
 bool KP4AllPointsScreen::ReadRows() {

@@ -82,6 +82,17 @@ TEST_F(AllPointsTest, RowsFollowTheMapAndTheThirdRowIsChosenForTheCaller) {
   EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, ids[0]);
 }
 
+TEST_F(AllPointsTest, TheLoadedListMarksTheInterfaceIdle) {
+  AddShape(_DB_Specs_::e_Point, L"P1");
+  std::vector<std::string> marks;
+  CKP4BaseScreen::SetBusyListener([&marks](bool on) { marks.push_back(on ? "busy" : "idle"); });
+  KP4AllPointsScreen* screen = ShowList();
+  CKP4BaseScreen::SetBusyListener(nullptr);
+  ASSERT_NE(screen, nullptr);
+  // The switch's idle, then the wait operation's own marks around the loaded list's idle.
+  EXPECT_EQ(marks, (std::vector<std::string>{"idle", "busy", "idle", "idle"}));
+}
+
 TEST_F(AllPointsTest, EditHandsTheIdOnAndDeleteAsksFirst) {
   AddShape(_DB_Specs_::e_Point, L"A");
   const auto doomed = AddShape(_DB_Specs_::e_Point, L"B");
