@@ -8,12 +8,14 @@ using namespace UpgradableApplications;
 
 BoardFirmwareApplication::BoardFirmwareApplication(ApplicationEnvironment environment,
                                                    std::shared_ptr<IBoardFirmware> board, const wchar_t* uuid,
-                                                   const char* settingId, const wchar_t* fileName)
+                                                   const char* settingId, const wchar_t* fileName,
+                                                   PartFinder findPart)
     : environment_(std::move(environment)),
       board_(std::move(board)),
       uuid_(uuid),
       settingId_(settingId),
-      fileName_(fileName) {}
+      fileName_(fileName),
+      findPart_(findPart) {}
 
 SizeRequired BoardFirmwareApplication::GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) {
   return WQKP4BaseFirmwareApplication::GetRequiredSize(application);
@@ -27,7 +29,7 @@ InstalledVersion BoardFirmwareApplication::GetCurrentVersion() {
 }
 
 int BoardFirmwareApplication::DoPreUpgrade() {
-  const auto part = FindNewestStoredPart(environment_.repository, uuid_);
+  const auto part = findPart_(environment_.repository, uuid_);
   if (!part) return -1;
   preparedPath_ = FindPartFilePath(*part, fileName_);
   if (preparedPath_.empty() || !board_) return -1;
@@ -52,11 +54,11 @@ int BoardFirmwareApplication::ClearPreparedFile() {
 
 WQComBoardApplication::WQComBoardApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> board)
     : BoardFirmwareApplication(std::move(environment), std::move(board), Ids::kComBoard, kComBoardSettingId,
-                               L"firmware.hex") {}
+                               L"firmware.hex", &FindNewestStoredPart) {}
 
 WQUHFModemApplication::WQUHFModemApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> modem)
     : BoardFirmwareApplication(std::move(environment), std::move(modem), Ids::kUhfModem, kUhfModemSettingId,
-                               L"firmware.xmd") {}
+                               L"firmware.xmd", &FindStoredFirmwarePart) {}
 
 bool WQComBoardApplication::IsComBoardApplication(boost::uuids::uuid uuid) {
   return UpgradableApplications::IsComBoardApplication(uuid);

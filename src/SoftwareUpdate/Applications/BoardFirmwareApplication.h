@@ -7,6 +7,7 @@
 #include "Upgradable/WQKP4CUpgradable.h"
 #include "SoftwareUpdate/Applications/ApplicationEnvironment.h"
 #include "SoftwareUpdate/Applications/UpgradeDevices.h"
+#include "SoftwareUpdate/Repository/KP4DomainModel.h"
 
 #include <memory>
 
@@ -28,9 +29,13 @@ class BoardFirmwareApplication : public WQKP4CUpgradable {
   const std::wstring& PreparedPath() const { return preparedPath_; }
 
  protected:
+  // How the preparation finds the part that holds the firmware.
+  using PartFinder = boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> (*)(
+      WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel*, const std::wstring&);
+
   BoardFirmwareApplication(UpgradableApplications::ApplicationEnvironment environment,
                            std::shared_ptr<UpgradableApplications::IBoardFirmware> board, const wchar_t* uuid,
-                           const char* settingId, const wchar_t* fileName);
+                           const char* settingId, const wchar_t* fileName, PartFinder findPart);
 
  private:
   UpgradableApplications::ApplicationEnvironment environment_;
@@ -38,6 +43,7 @@ class BoardFirmwareApplication : public WQKP4CUpgradable {
   const std::wstring uuid_;
   const char* const settingId_;
   const std::wstring fileName_;
+  const PartFinder findPart_;
   std::wstring preparedPath_;
 };
 

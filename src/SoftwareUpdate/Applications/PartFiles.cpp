@@ -33,6 +33,20 @@ boost::shared_ptr<App::ApplicationPart> FindNewestStoredPart(App::IKP4DomainMode
   return GetNewestPart(*application);
 }
 
+boost::shared_ptr<App::ApplicationPart> FindStoredFirmwarePart(App::IKP4DomainModel* repository, const std::wstring& uuid) {
+  if (repository == nullptr) return nullptr;
+  boost::shared_ptr<App::Application> application;
+  try {
+    application = repository->GetApplication(uuid);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (!application || application->GetParts().empty()) return nullptr;
+  const auto part = GetNewestPart(*application);
+  if (!part || part->GetSize() <= 0 || part->GetFiles().empty()) return nullptr;
+  return part;
+}
+
 std::wstring FindPartFilePath(const App::ApplicationPart& part, const std::wstring& name) {
   for (const auto& file : part.GetFiles()) {
     const Util::FileSystem::File local = file->GetFile();

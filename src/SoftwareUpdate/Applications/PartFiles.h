@@ -23,6 +23,12 @@ boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> GetNewes
 boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> FindNewestStoredPart(
     WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel* repository, const std::wstring& uuid);
 
+// The newest part of the repository's board firmware application with that id; null when the
+// repository has no such application (or the id is no identifier), its package is empty (size
+// not above 0) or holds no files.
+boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> FindStoredFirmwarePart(
+    WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel* repository, const std::wstring& uuid);
+
 // The full (device) path of the first file of the part whose name equals name ignoring case;
 // empty when none matches.
 std::wstring FindPartFilePath(const WQDom::DomainModelNS::ApplicationNS::ApplicationPart& part,

@@ -30,7 +30,7 @@ InstalledVersion WQPowerBoardApplication::GetCurrentVersion() {
 
 int WQPowerBoardApplication::DoPreUpgrade() {
   // No stored power-board application is nothing to do; a package without the file is a fault.
-  const auto part = FindNewestStoredPart(environment_.repository, GetUuid());
+  const auto part = FindStoredFirmwarePart(environment_.repository, GetUuid());
   if (!part) return 0;
   firmwarePath_ = FindPartFilePath(*part, L"firmware.bin");
   return firmwarePath_.empty() ? -1 : 0;

@@ -215,6 +215,9 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
 
   EXPECT_EQ(board.UpgradePrepare(), 0) << "no power-board application stored";
   EXPECT_TRUE(board.FirmwarePath().empty());
+  StorePart(Ids::kPowerBoardRodellYQ, "PowerBoard", Util::CVersion(0, 9, 0, 0), {{"firmware.bin", "bin"}}, 0);
+  EXPECT_EQ(board.UpgradePrepare(), 0) << "an empty package is nothing to do";
+  EXPECT_TRUE(board.FirmwarePath().empty());
   StorePart(Ids::kPowerBoardRodellYQ, "PowerBoard", Util::CVersion(1, 0, 0, 0), {{"readme.txt", "x"}});
   EXPECT_EQ(board.UpgradePrepare(), -1) << "a package without firmware.bin";
   EXPECT_TRUE(board.FirmwarePath().empty());
@@ -234,6 +237,9 @@ TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedO
   EXPECT_EQ(uhf.UpgradePrepare(), -1) << "no UHF-modem application stored";
   settingsOn.insert(kUhfModemSettingId);
   EXPECT_TRUE(uhf.GetCurrentVersion().known);
+  StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(0, 9, 0, 0), {{"firmware.xmd", "xmd"}}, 0);
+  EXPECT_EQ(uhf.UpgradePrepare(), -1) << "an empty package";
+  EXPECT_TRUE(uhf.PreparedPath().empty());
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(1, 0, 0, 0), {{"firmware.xmd", "xmd"}});
   ASSERT_EQ(uhf.UpgradePrepare(), 0);
   EXPECT_EQ(uhf.UpgradeRun(), 0);
