@@ -151,7 +151,9 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
       channel_(channel),
       rows_(std::make_unique<CGUITableModel>()),
       selection_(std::make_unique<SelectionObserver>(*this)),
-      mediator_(*this) {
+      mediator_(channel == HelpScreens::Channel::kTechnical
+                    ? std::make_unique<Mediator>()
+                    : std::unique_ptr<Mediator>(std::make_unique<CKP4SupportQAKelvoConversationScreen::Mediator>())) {
   bottomLine = BottomLineRecords::MakeBackApply();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
   CKP4HelpDeskScreenModel& model = GetModel();
@@ -242,6 +244,7 @@ void CKP4SupportQAConversationScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   list_->SetRowsValue(false);
   list_->GetColumnModel()->SetColumnWidth(0, 24);
   list_->GetColumnModel()->SetColumnWidth(1, 370);
+  mediator_->SetScreen(this);
 }
 
 void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
@@ -255,9 +258,14 @@ void CKP4SupportQAConversationScreen::DoAnimate(const eC_Value&) {
     ++busyTicks_;
     return;
   }
+  if (!mediator_->HasScreen()) {
+    // Not initialised yet: the event waits for the first tick after it.
+    model.Unlock();
+    return;
+  }
   if (!model.isRead) {
-    mediator_.UpdateState();
-    mediator_.Dispatch(model.lastEventCode);
+    mediator_->UpdateState();
+    mediator_->Dispatch(model.lastEventCode);
     // Only the technical channel traces the code it dispatched.
     if (channel_ == HelpScreens::Channel::kTechnical)
       Util::Log(" +++++++++++++++  : " + std::to_string(model.lastEventCode), true, kPollTraceCategory);
@@ -356,39 +364,50 @@ void CKP4SupportQAConversationScreen::FetchCurrentConversation() {
 
 void CKP4SupportQAConversationScreen::RefreshFromModel(bool reloadRows) {
   std::lock_guard<CKP4HelpDeskScreenModel> lock(GetModel());
-  if (reloadRows) mediator_.ReloadMessages();
-  mediator_.UpdateState();
+  mediator_->SetScreen(this);
+  if (reloadRows) mediator_->ReloadMessages();
+  mediator_->UpdateState();
 }
 
 void CKP4SupportQAConversationScreen::Mediator::UpdateState() {
-  CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  if (!screen_) return;
+  CKP4HelpDeskScreenModel& model = screen_->GetModel();
   const bool busy = model.isRetrieving || model.isSubmiting;
   Util::Log(model.isRetrieving ? "---isRetrieving---" : model.isSubmiting ? "---isSubmiting---" : "---isDefault---",
             true, kPollTraceCategory);
-  SetShown(screen_.waiting_, busy);
-  const bool listed = screen_.rows_->GetNumberOfRows() > 0;
+  SetShown(screen_->waiting_, busy);
+  const bool listed = screen_->rows_->GetNumberOfRows() > 0;
   const bool online = InternetReachable();
-  SetEnabled(screen_.view_, !busy && listed);
-  SetEnabled(screen_.new_, !busy && online);
-  SetEnabled(screen_.delete_, !busy && listed && online);
-  if (!screen_.upload_) return;
-  SetShown(screen_.upload_, model.isUploading);
-  SetShown(screen_.uploadLabel_, model.isUploading);
+  SetEnabled(screen_->view_, !busy && listed);
+  SetEnabled(screen_->new_, !busy && online);
+  SetEnabled(screen_->delete_, !busy && listed && online);
+  if (!screen_->upload_) return;
+  SetShown(screen_->upload_, model.isUploading);
+  SetShown(screen_->uploadLabel_, model.isUploading);
   const int percent = model.isUploading ? model.uploadProgress : 0;
-  if (screen_.upload_->GetValue() != percent) SetBarValue(*screen_.upload_, percent);
-  screen_.uploadLabel_->SetTextAndHint(
+  if (screen_->upload_->GetValue() != percent) SetBarValue(*screen_->upload_, percent);
+  screen_->uploadLabel_->SetTextAndHint(
       model.isUploading ? eC_String(Util::Utf8ToWide(model.uploadFileName)) : eC_String(), eC_String());
 }
 
 void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
-  CKP4HelpDeskScreenModel& model = screen_.GetModel();
-  if (screen_.channel_ == HelpScreens::Channel::kTechnical) Util::Log("--ReloadMessages()-begin-", true, 0);
-  SetShown(screen_.waiting_, false);
-  CGUITableModel& rows = *screen_.rows_;
+  if (!screen_) return;
+  Util::Log("--ReloadMessages()-begin-", true, 0);
+  screen_->FillRows();
+}
+
+void CKP4SupportQAKelvoConversationScreen::Mediator::ReloadMessages() {
+  if (screen_) screen_->FillRows();
+}
+
+void CKP4SupportQAConversationScreen::FillRows() {
+  CKP4HelpDeskScreenModel& model = GetModel();
+  SetShown(waiting_, false);
+  CGUITableModel& rows = *rows_;
   rows.RemoveAllRows();
   for (const auto& message : model.messages) {
-    if (!HelpScreens::BelongsTo(message, screen_.channel_)) continue;
-    const auto image = static_cast<ImageResource_t>(HelpScreens::MessageImage(message, screen_.channel_));
+    if (!HelpScreens::BelongsTo(message, channel_)) continue;
+    const auto image = static_cast<ImageResource_t>(HelpScreens::MessageImage(message, channel_));
     const int row = rows.AddRow();
     rows.SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
     const StyleColor colour =
@@ -399,62 +418,109 @@ void CKP4SupportQAConversationScreen::Mediator::ReloadMessages() {
     text->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new IdValue(message.messageId)));
     rows.SetItem(row, kTextColumn, text);
   }
-  screen_.list_->SetModel(&rows);
-  ShowStatusMessage(Text(L"Conversation", screen_.Context()));
-  UpdateState();
+  list_->SetModel(&rows);
+  ShowStatusMessage(Text(L"Conversation", Context()));
+  mediator_->UpdateState();
 }
 
 void CKP4SupportQAConversationScreen::Mediator::CreateMessageFinished() {
-  CKP4HelpDeskScreenModel& model = screen_.GetModel();
-  if (screen_.channel_ == HelpScreens::Channel::kTechnical) {
-    Util::Log("------ CreateMessageFinished() -----", true, 0);
-    Util::Log(model.currentConversation.id, true, 0);
-    Util::Log("------------------------------------", true, 0);
-  }
+  if (!screen_) return;
+  const CKP4HelpDeskScreenModel& model = screen_->GetModel();
+  Util::Log("------ CreateMessageFinished() -----", true, 0);
+  Util::Log(model.currentConversation.id, true, 0);
+  Util::Log("------------------------------------", true, 0);
+  screen_->ShowConversationAgain();
+}
+
+void CKP4SupportQAKelvoConversationScreen::Mediator::CreateMessageFinished() {
+  if (screen_) screen_->ShowConversationAgain();
+}
+
+void CKP4SupportQAConversationScreen::ShowConversationAgain() {
+  CKP4HelpDeskScreenModel& model = GetModel();
   if (Client* client = model.GetServiceClient()) client->GetConversation(model.currentConversation);
   // A subject is the user's own text: shown as typed.
   ShowStatusMessage(eC_String(Util::Utf8ToWide(model.currentConversation.subject)));
 }
 
+void CKP4SupportQAConversationScreen::Mediator::ShowWaiting() {
+  if (screen_) SetShown(screen_->waiting_, true);
+}
+
+void CKP4SupportQAConversationScreen::Mediator::ConversationFailed() {
+  if (!screen_) return;
+  if (Client* client = screen_->GetModel().GetServiceClient()) client->ReadMessagesFromDB();
+}
+
+void CKP4SupportQAConversationScreen::Mediator::ConversationReceived() { ConversationFailed(); }
+
+void CKP4SupportQAConversationScreen::Mediator::MessageFailed() {
+  if (screen_) Inform(L"No Service Available. \n Check Internet Connection.", screen_->Context());
+}
+
+void CKP4SupportQAConversationScreen::Mediator::CreateMessageFailed() {
+  if (screen_) Inform(L"Can't create message!", screen_->Context());
+}
+
+void CKP4SupportQAConversationScreen::Mediator::ConversationCreated() {
+  // The model keeps the conversation opened before: a message typed next would go into that
+  // one, so the new subject's conversation is read, and that read (7) makes it current.
+  if (!screen_) return;
+  CKP4HelpDeskScreenModel& model = screen_->GetModel();
+  if (Client* client = model.GetServiceClient()) client->GetConversation(model.currentConversation);
+}
+
+void CKP4SupportQAConversationScreen::Mediator::DeleteFailed() { MessageFailed(); }
+
+void CKP4SupportQAConversationScreen::Mediator::MessageDeleted() {
+  if (!screen_) return;
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(screen_->GetScreenId(), ScreenArgsPtr(), 1)));
+}
+
+void CKP4SupportQAConversationScreen::Mediator::MessagesLoaded() {
+  Util::Log("retrieving... [kFINISH_MESSAGES_LOADING]", true, kPollTraceCategory);
+  ReloadMessages();
+}
+
+void CKP4SupportQAConversationScreen::Mediator::UploadProgress() { UpdateState(); }
+void CKP4SupportQAConversationScreen::Mediator::UploadDone() { UpdateState(); }
+
 void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
-  Client* client = screen_.GetModel().GetServiceClient();
-  const wchar_t* context = screen_.Context();
-  const bool technical = screen_.channel_ == HelpScreens::Channel::kTechnical;
   switch (code) {
     case Client::Traits::kERROR_RETRIEVING_CONVERSATION:
+      return ConversationFailed();
     case Client::Traits::kFINISH_RETRIEVING_CONVERSATION:
-      if (client) client->ReadMessagesFromDB();
-      break;
+      return ConversationReceived();
+    case Client::Traits::kSTART_RETRIEVING_MESSAGE:
+    case Client::Traits::kFINISH_RETRIEVING_MESSAGE:
+    case Client::Traits::kSTART_CREATE_MESSAGE:
+      return NothingToDo();
     case Client::Traits::kERROR_RETRIEVING_MESSAGE:
-    case Client::Traits::kERROR_DELETE_MESSAGE:
-      Inform(L"No Service Available. \n Check Internet Connection.", context);
-      break;
+      return MessageFailed();
     case Client::Traits::kERROR_CREATE_MESSAGE:
-      // The maker's channel says nothing of a failed send.
-      if (technical) Inform(L"Can't create message!", context);
-      break;
+      return CreateMessageFailed();
     case Client::Traits::kFINISH_CREATE_MESSAGE:
-      CreateMessageFinished();
-      break;
+      return CreateMessageFinished();
     case Client::Traits::kFINISH_CREATE_CONVERSATION:
-      // The new subject became the current conversation: show it.
-      if (client) client->GetConversation(screen_.GetModel().currentConversation);
-      break;
+      return ConversationCreated();
+    case Client::Traits::kSTART_DELETE_MESSAGE:
+      return DeleteStarted();
+    case Client::Traits::kERROR_DELETE_MESSAGE:
+      return DeleteFailed();
     case Client::Traits::kFINISH_DELETE_MESSAGE:
-      CGUICommandHandler::Instance().AddCommand(
-          CGUICommandPtr(new Commands::SwitchToScreen(screen_.GetScreenId(), ScreenArgsPtr(), 1)));
-      break;
+      return MessageDeleted();
     case Client::Traits::kFINISH_MESSAGES_LOADING:
-      Util::Log("retrieving... [kFINISH_MESSAGES_LOADING]", true, kPollTraceCategory);
-      ReloadMessages();
-      break;
+      return MessagesLoaded();
     case Client::Traits::kPROGRESS_UPLOAD_ATTACHMENT:
+      return UploadProgress();
     case Client::Traits::kFINISH_UPLOAD_ATTACHMENT:
-      if (technical) UpdateState();
-      break;
+      return UploadDone();
     default:
-      break;
+      return;
   }
 }
+
+
 
 bool ConversationScreenRegistered() { return registered && galleryStates && galleryReady; }

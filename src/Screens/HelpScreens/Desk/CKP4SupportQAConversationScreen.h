@@ -94,19 +94,37 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   static constexpr int kPollTraceCategory = HelpScreens::kPollTraceCategory;
   static constexpr int kInternetCounter = 27;
 
-  // Turns the model's last event into control states, reloads and follow-up requests.
+  // Turns the model's last event into control states, reloads and follow-up requests. It acts
+  // once the screen's initialisation has pointed it at the screen; the operations run with the
+  // model's lock held.
   class Mediator {
    public:
-    explicit Mediator(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
+    virtual ~Mediator() = default;
     // The waiting indicator, the buttons and the upload bar from the model's flags.
-    void UpdateState();
-    void ReloadMessages();
-    // One event; the model's lock is held.
+    virtual void UpdateState();
+    virtual void ReloadMessages();
+    virtual void ShowWaiting();
+    // One per entry of the dispatch table, in the order of the codes.
+    virtual void ConversationFailed();     // 5: the stored messages
+    virtual void ConversationReceived();   // 7: the stored messages
+    virtual void NothingToDo() {}          // 8, 11, 12
+    virtual void MessageFailed();          // 9
+    virtual void CreateMessageFailed();    // 13
+    virtual void CreateMessageFinished();  // 15
+    virtual void ConversationCreated();    // 19
+    virtual void DeleteStarted() {}        // 20
+    virtual void DeleteFailed();           // 21
+    virtual void MessageDeleted();         // 23
+    virtual void MessagesLoaded();         // 28
+    virtual void UploadProgress();         // 32
+    virtual void UploadDone();             // 33
+    // Looks the code up in the table; codes not in it do nothing.
     void Dispatch(int code);
+    void SetScreen(CKP4SupportQAConversationScreen* screen) { screen_ = screen; }
+    bool HasScreen() const { return screen_ != nullptr; }
 
-   private:
-    void CreateMessageFinished();
-    CKP4SupportQAConversationScreen& screen_;
+   protected:
+    CKP4SupportQAConversationScreen* screen_ = nullptr;
   };
 
   explicit CKP4SupportQAConversationScreen(const ScreenCreateArgs& args,
@@ -129,6 +147,10 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   void ConfirmDelete();
   // The controls and, when asked, the rows from the model as it is now (the gallery's states).
   void RefreshFromModel(bool reloadRows);
+  // The rows from the model's messages of the screen's channel; the status text; the buttons.
+  void FillRows();
+  // The current conversation again from the service, its subject in the status bar.
+  void ShowConversationAgain();
 
   CKP4ButtonControl* GetViewButton() const { return view_; }
   CKP4ButtonControl* GetNewButton() const { return new_; }
@@ -148,7 +170,7 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
   HelpScreens::Channel channel_;
   std::unique_ptr<CGUITableModel> rows_;
   std::unique_ptr<SelectionObserver> selection_;
-  Mediator mediator_;
+  std::unique_ptr<Mediator> mediator_;
   CViewMessageCommand* viewCommand_ = nullptr;
   CGetMessagesCommand* getCommand_ = nullptr;
   CDeleteMessageCommand* deleteCommand_ = nullptr;
@@ -170,6 +192,17 @@ class CKP4SupportQAConversationScreen : public BaseScreenWithModel<CKP4HelpDeskS
 class CKP4SupportQAKelvoConversationScreen : public CKP4SupportQAConversationScreen {
  public:
   static constexpr int kScreenId = 385;
+  // The technical screen's table, but no message on a failed send, no upload, and its own
+  // reload and creation end without their trace lines.
+  class Mediator : public CKP4SupportQAConversationScreen::Mediator {
+   public:
+    void ReloadMessages() override;
+    void CreateMessageFailed() override {}
+    void CreateMessageFinished() override;
+    void UploadProgress() override {}
+    void UploadDone() override {}
+  };
+
   explicit CKP4SupportQAKelvoConversationScreen(const ScreenCreateArgs& args)
       : CKP4SupportQAConversationScreen(args, HelpScreens::Channel::kMaker) {}
   eC_String GetTitle() const override;

@@ -140,7 +140,6 @@ CKP4SupportQAScreen::CKP4SupportQAScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel(args),
       rows_(std::make_unique<CGUITableModel>()),
       selection_(std::make_unique<SelectionObserver>(*this)),
-      mediator_(*this),
       viewCommand_(new CViewConversationCommand(*this)),
       deleteCommand_(new CDeleteConversationCommand(*this)),
       viewHeld_(viewCommand_),
@@ -178,6 +177,7 @@ void CKP4SupportQAScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   // Asked whether or not the Internet is reachable: the failure tells the user why.
   RequestConversations();
   list_->SetModel(rows_.get());
+  mediator_.SetScreen(this);
 }
 
 void CKP4SupportQAScreen::DoAnimate(const eC_Value&) {
@@ -187,6 +187,11 @@ void CKP4SupportQAScreen::DoAnimate(const eC_Value&) {
   Util::Log("CKP4SupportQAScreen::DoAnimate", true, HelpScreens::kPollTraceCategory);
   if (!locked) {
     ++busyTicks_;
+    return;
+  }
+  if (!mediator_.HasScreen()) {
+    // Not initialised yet: the event waits for the first tick after it.
+    model.Unlock();
     return;
   }
   if (!model.isRead) {
@@ -253,54 +258,74 @@ void CKP4SupportQAScreen::RequestConversations() {
 
 void CKP4SupportQAScreen::RefreshFromModel(bool reloadRows) {
   std::lock_guard<CKP4HelpDeskScreenModel> lock(GetModel());
+  mediator_.SetScreen(this);
   if (reloadRows) mediator_.ReloadConversations();
   mediator_.UpdateState();
 }
 
 void CKP4SupportQAScreen::Mediator::UpdateState() {
-  CKP4HelpDeskScreenModel& model = screen_.GetModel();
+  if (!screen_) return;
+  CKP4HelpDeskScreenModel& model = screen_->GetModel();
   const bool busy = model.isRetrieving || model.isSubmiting;
   Util::Log(model.isRetrieving ? "---isRetrieving---" : model.isSubmiting ? "---isSubmiting---" : "---isDefault---",
             true, HelpScreens::kPollTraceCategory);
-  SetShown(screen_.waiting_, busy);
+  SetShown(screen_->waiting_, busy);
   const bool listed = !model.conversations.empty();
-  SetEnabled(screen_.view_, !busy && listed);
-  SetEnabled(screen_.new_, !busy);
-  SetEnabled(screen_.delete_, !busy && listed);
+  SetEnabled(screen_->view_, !busy && listed);
+  SetEnabled(screen_->new_, !busy);
+  SetEnabled(screen_->delete_, !busy && listed);
 }
 
 void CKP4SupportQAScreen::Mediator::ReloadConversations() {
-  SetShown(screen_.waiting_, false);
-  CGUITableModel& rows = *screen_.rows_;
+  if (!screen_) return;
+  SetShown(screen_->waiting_, false);
+  CGUITableModel& rows = *screen_->rows_;
   rows.RemoveAllRows();
-  for (const auto& conversation : screen_.GetModel().conversations) {
+  for (const auto& conversation : screen_->GetModel().conversations) {
     // A subject is the user's own text: shown as typed, never looked up as a language key.
     auto* text = new CKP4ModelItemText(eC_String(Util::Utf8ToWide(conversation.subject)));
     text->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::string>(conversation.id)));
     rows.SetItem(rows.AddRow(), 0, text);
   }
-  screen_.list_->SetModel(&rows);
+  screen_->list_->SetModel(&rows);
+}
+
+void CKP4SupportQAScreen::Mediator::ListRequested() {
+  if (screen_) SetShown(screen_->waiting_, true);
+}
+
+void CKP4SupportQAScreen::Mediator::ListFailed() {
+  if (screen_) Inform(kNoService, kContext);
+}
+
+void CKP4SupportQAScreen::Mediator::ConversationFailed() { ListFailed(); }
+void CKP4SupportQAScreen::Mediator::DeleteFailed() { ListFailed(); }
+
+void CKP4SupportQAScreen::Mediator::ConversationDeleted() {
+  if (!screen_) return;
+  CGUICommandHandler::Instance().AddCommand(
+      CGUICommandPtr(new Commands::SwitchToScreen(Screen::kScreenId, ScreenArgsPtr(), 1)));
 }
 
 void CKP4SupportQAScreen::Mediator::Dispatch(int code) {
   switch (code) {
     case Client::Traits::kSTART_RETRIEVING_CONVERSATIONS:
-      SetShown(screen_.waiting_, true);
-      break;
+      return ListRequested();
     case Client::Traits::kERROR_RETRIEVING_CONVERSATIONS:
-    case Client::Traits::kERROR_RETRIEVING_CONVERSATION:
-    case Client::Traits::kERROR_DELETE_CONVERSATION:
-      Inform(kNoService, kContext);
-      break;
+      return ListFailed();
     case Client::Traits::kFINISH_RETRIEVING_CONVERSATIONS:
-      ReloadConversations();
-      break;
+      return ReloadConversations();
+    case Client::Traits::kERROR_RETRIEVING_CONVERSATION:
+      return ConversationFailed();
+    case 7: case 8: case 9: case 11: case 12: case 13: case 15: case 16: case 17: case 19: case 20: case 21:
+    case 23: case 24:
+      return NothingToDo();
+    case Client::Traits::kERROR_DELETE_CONVERSATION:
+      return DeleteFailed();
     case Client::Traits::kFINISH_DELETE_CONVERSATION:
-      CGUICommandHandler::Instance().AddCommand(
-          CGUICommandPtr(new Commands::SwitchToScreen(Screen::kScreenId, ScreenArgsPtr(), 1)));
-      break;
+      return ConversationDeleted();
     default:
-      break;
+      return;
   }
 }
 

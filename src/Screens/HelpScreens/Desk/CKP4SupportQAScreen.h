@@ -69,17 +69,29 @@ class CKP4SupportQAScreen : public BaseScreenWithModel<CKP4HelpDeskScreenModel, 
   static constexpr int kScreenId = 386;
   static constexpr unsigned kPollPeriodMs = 250;
 
+  // Turns the model's last event into control states and list reloads. It acts once the
+  // screen's initialisation has pointed it at the screen; the operations run with the model's
+  // lock held.
   class Mediator {
    public:
-    explicit Mediator(CKP4SupportQAScreen& screen) : screen_(screen) {}
+    virtual ~Mediator() = default;
     // The waiting indicator and the buttons from the model's flags and its conversation list.
-    void UpdateState();
-    void ReloadConversations();
-    // One event; the model's lock is held.
+    virtual void UpdateState();
+    // One per entry of the dispatch table, in the order of the codes.
+    virtual void ListRequested();          // 0: the waiting indicator
+    virtual void ListFailed();             // 1
+    virtual void ReloadConversations();    // 3
+    virtual void ConversationFailed();     // 5
+    virtual void NothingToDo() {}          // 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21, 23, 24
+    virtual void DeleteFailed();           // 25
+    virtual void ConversationDeleted();    // 27: the screen anew
+    // Looks the code up in the table; codes not in it do nothing.
     void Dispatch(int code);
+    void SetScreen(CKP4SupportQAScreen* screen) { screen_ = screen; }
+    bool HasScreen() const { return screen_ != nullptr; }
 
    private:
-    CKP4SupportQAScreen& screen_;
+    CKP4SupportQAScreen* screen_ = nullptr;
   };
 
   explicit CKP4SupportQAScreen(const ScreenCreateArgs& args);

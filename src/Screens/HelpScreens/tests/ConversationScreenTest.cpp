@@ -15,6 +15,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Generic/LogCapture.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "GUILIANI_Ex/Controls/CKP4Waiting.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -277,6 +278,25 @@ TEST_F(ConversationScreenTest, TheMakersScreenSaysNothingOfARefusedSendOrDeletio
     EXPECT_EQ(line.rfind("CreateMessage", 0), std::string::npos) << line;
     EXPECT_EQ(line.rfind("DeleteMessage", 0), std::string::npos) << line;
   }
+}
+
+// The mediator acts once the screen's initialisation has pointed it at the screen: an event that
+// comes before waits, unseen, for the first tick after it.
+TEST_F(ConversationScreenTest, AnEventWaitsUntilTheScreenIsInitialised) {
+  StartService();
+  std::unique_ptr<CKP4BaseScreen> made(KP4ScreensFactory::Instance()->CreateScreen(Screen::kScreenId, window_, 0, nullptr));
+  auto* screen = dynamic_cast<Screen*>(made.get());
+  ASSERT_NE(screen, nullptr);
+  Record(HelpDeskServiceClient::Traits::kERROR_CREATE_MESSAGE);
+  screen->DoAnimate(eC_Value(1));
+  EXPECT_FALSE(Model().isRead);
+  EXPECT_FALSE(MessageShown());
+  screen->DoInitialize(CKP4BaseScreenDtoPtr());
+  client_->GetCommandHandler().WaitIdle();
+  Record(HelpDeskServiceClient::Traits::kERROR_CREATE_MESSAGE);
+  screen->DoAnimate(eC_Value(1));
+  EXPECT_TRUE(Model().isRead);
+  EXPECT_EQ(MessageText(), L"Can't create message!");
 }
 
 TEST_F(ConversationScreenTest, AFailedFetchFallsBackToTheStoredMessagesWithoutAMessage) {
