@@ -35,7 +35,7 @@ int CallChannel::NextSeqId() { return ++g_seqId; }
 CallChannel::CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
                          google::protobuf::Service& servedService, std::ostream& trace)
     : servedDescriptor_(servedDescriptor), servedService_(servedService), trace_(trace) {
-  transport_ = std::make_unique<FrameTransport>(stream, static_cast<ICallFrameHandler&>(*this), closed_, trace_);
+  transport_ = std::make_unique<FrameTransport>(stream, *this);
   transport_->Start();
 }
 

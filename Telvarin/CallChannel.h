@@ -19,7 +19,7 @@
 
 namespace Telvarin {
 
-class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandler {
+class CallChannel : public google::protobuf::RpcChannel {
  public:
   CallChannel(IByteStream& stream, const google::protobuf::ServiceDescriptor* servedDescriptor,
               google::protobuf::Service& servedService, std::ostream& trace);
@@ -31,8 +31,12 @@ class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandl
                   const google::protobuf::Message* request, google::protobuf::Message* response,
                   google::protobuf::Closure* done) override;
 
+  // Every received CALL frame, on the reader thread: a call to serve or the answer to one.
+  void HandleCallFrame(const kelvo::protobuf::CallFrame& frame);
+
   bool IsClosed() const { return closed_; }
   void SetClosed() { closed_ = true; }
+  std::ostream& GetTrace() const { return trace_; }
   ClosedEvent& GetClosedEvent() { return transport_->GetClosedEvent(); }
 
   // Process-wide numbering of outgoing calls: the first carries 1.
@@ -47,7 +51,6 @@ class CallChannel : public google::protobuf::RpcChannel, private ICallFrameHandl
     google::protobuf::Closure* done = nullptr;
   };
 
-  void HandleCallFrame(const kelvo::protobuf::CallFrame& frame) override;
   void ServeCall(const kelvo::protobuf::CallFrame& frame);
   void CompletePendingCall(const kelvo::protobuf::CallFrame& frame);
   // The completion of an incoming call: the response (none when the call failed) goes back.

@@ -1,5 +1,7 @@
 #include "FrameTransport.h"
 
+#include "CallChannel.h"
+
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 
@@ -10,29 +12,27 @@
 namespace Telvarin {
 
 struct FrameTransport::Reader : public IRunnable {
-  Reader(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, std::ostream& trace)
-      : stream_(stream), handler_(handler), closed_(closed), trace_(trace) {}
+  Reader(IByteStream& stream, CallChannel& channel) : stream_(stream), channel_(channel), trace_(channel.GetTrace()) {}
 
-  void Run() override;
+  void Run() override { ReadStream(); }
+  void ReadStream();
   void OnFrameReceived(const std::string& bytes);
 
   IByteStream& stream_;
-  ICallFrameHandler& handler_;
-  std::atomic<bool>& closed_;
+  CallChannel& channel_;
   std::ostream& trace_;
   ClosedEvent closedEvent_;
 };
 
-FrameTransport::FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed,
-                               std::ostream& trace)
-    : loop_(std::make_shared<Reader>(stream, handler, closed, trace)),
+FrameTransport::FrameTransport(IByteStream& stream, CallChannel& channel)
+    : loop_(std::make_shared<Reader>(stream, channel)),
       reader_(std::make_unique<Util::Thread>("Stream reader", loop_)) {}
 
 void FrameTransport::Start() { reader_->Start(); }
 
 void FrameTransport::Stop() {
   if (!reader_) return;
-  loop_->closed_ = true;
+  loop_->channel_.SetClosed();
   loop_->stream_.Close();
   reader_->Join(-1);
   reader_.reset();
@@ -100,10 +100,10 @@ bool FrameTransport::ReadFrame(IByteStream& stream, std::string& buffer) {
   }
 }
 
-void FrameTransport::Reader::Run() {
+void FrameTransport::Reader::ReadStream() {
   try {
     std::string buffer;
-    while (!closed_) {
+    while (!channel_.IsClosed()) {
       if (ReadFrame(stream_, buffer) && !buffer.empty()) {
         OnFrameReceived(buffer);
         continue;
@@ -112,12 +112,12 @@ void FrameTransport::Reader::Run() {
       // closes the stream) reports nothing: the owner knows. The flag is set before the event,
       // so a handler that asks the channel finds it closed.
       std::this_thread::yield();
-      closed_ = true;
+      channel_.SetClosed();
       closedEvent_.Raise();
     }
   } catch (const std::exception& error) {
     // The reader ends here, and with it the connection.
-    closed_ = true;
+    channel_.SetClosed();
     WriteTraceLine(trace_, std::string("ReadStream Exception raised: ") + error.what());
     closedEvent_.Raise();
   }
@@ -136,7 +136,7 @@ void FrameTransport::Reader::OnFrameReceived(const std::string& bytes) {
     }
     kelvo::protobuf::CallFrame call;
     call.ParsePartialFromString(frame.body());
-    handler_.HandleCallFrame(call);
+    channel_.HandleCallFrame(call);
   } catch (const std::exception& error) {
     WriteTraceLine(trace_, std::string("OnFrameReceived Exception raised: ") + error.what());
     closedEvent_.Raise();

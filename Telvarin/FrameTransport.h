@@ -9,7 +9,6 @@
 
 #include "kelvo/protobuf/service_types.pb.h"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,18 +25,14 @@ constexpr int kMaxFrameLength = 1048576;
 
 using ClosedEvent = EventHandling::TMarshaledEvent<std::mutex>;
 
-class ICallFrameHandler {
- public:
-  virtual void HandleCallFrame(const kelvo::protobuf::CallFrame& frame) = 0;
-
- protected:
-  ~ICallFrameHandler() = default;
-};
+class CallChannel;
 
 class FrameTransport {
  public:
-  // `closed` is the owner's flag: set when the connection ends, read before every frame.
-  FrameTransport(IByteStream& stream, ICallFrameHandler& handler, std::atomic<bool>& closed, std::ostream& trace);
+  // Over the stream, for the channel that owns it: call frames go to the channel, whose closed
+  // flag the reader reads before every frame and sets when the connection ends, and whose trace
+  // stream takes the transport's lines.
+  FrameTransport(IByteStream& stream, CallChannel& channel);
   // Starts the reader thread "Stream reader". Separate from construction so that the owner holds
   // the transport before the first frame can be answered through it.
   void Start();

@@ -500,20 +500,25 @@ class NarrowStream : public Telvarin::IByteStream {
   std::string written;
 };
 
-struct NoCalls : Telvarin::ICallFrameHandler {
-  void HandleCallFrame(const CallFrame&) override {}
-};
-
 // A frame cut short would leave the peer reading the next frame's bytes as the rest of this one.
 TEST(FrameTransport, AFrameTheStreamTakesInPiecesIsSentWhole) {
   NarrowStream stream;
-  NoCalls calls;
-  std::atomic<bool> closed{false};
+  Telvarin::TestServiceHandler service{Owner()};
   Telvarin::TraceLog trace;
-  Telvarin::FrameTransport transport(stream, calls, closed, trace);  // not started: nothing reads
-  const CallFrame call = Call("Execute", 5, Text("a text longer than one piece"));
-  transport.SendCallFrame(call);
-  EXPECT_EQ(stream.written, FrameBytes(call));
+  Telvarin::CallChannel channel(stream, kelvo::protobuf::yq::YqTestService_Listner::descriptor(), service, trace);
+  kelvo::protobuf::yq::TestGisMessage message;
+  message.set_message("a text longer than one piece");
+  auto* const controller = new Telvarin::ClientController;
+  kelvo::protobuf::yq::YqTestService_Client_Stub stub(&channel);
+  std::unique_ptr<google::protobuf::Closure> done(google::protobuf::NewPermanentCallback([] {}));
+  stub.SendMsg(controller, &message, new kelvo::protobuf::VoidType, done.get());
+  ASSERT_GT(stream.written.size(), 4u);
+  kelvo::protobuf::Frame frame;
+  ASSERT_TRUE(frame.ParseFromString(stream.written.substr(4)));
+  kelvo::protobuf::CallFrame call;
+  ASSERT_TRUE(call.ParseFromString(frame.body()));
+  EXPECT_EQ(call.name(), "SendMsg");
+  EXPECT_EQ(stream.written, FrameBytes(Call("SendMsg", call.seqid(), message)));
 }
 
 struct Outcome {
