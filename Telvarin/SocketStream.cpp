@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace Telvarin {
@@ -60,11 +59,8 @@ void SocketStream::Close() {
 int SocketStream::Write(const char* data, int length) {
   const int fd = socket_;
   if (fd < 0 || closed_) return -1;
-  ssize_t sent;
-  do {
-    sent = ::send(fd, data, static_cast<std::size_t>(length), MSG_NOSIGNAL);
-  } while (sent < 0 && errno == EINTR);
-  return static_cast<int>(sent);
+  // A peer that has gone would otherwise end the whole program with SIGPIPE.
+  return static_cast<int>(::send(fd, data, static_cast<std::size_t>(length), MSG_NOSIGNAL));
 }
 
 int SocketStream::Read(char* buffer, int size) {
@@ -80,11 +76,7 @@ int SocketStream::Read(char* buffer, int size) {
       return count;
     }
   }
-  ssize_t got;
-  do {
-    got = ::recv(fd, buffer, static_cast<std::size_t>(size), 0);
-  } while (got < 0 && errno == EINTR);
-  return static_cast<int>(got);
+  return static_cast<int>(::recv(fd, buffer, static_cast<std::size_t>(size), 0));
 }
 
 }  // namespace Telvarin

@@ -8,14 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -318,6 +323,55 @@ TEST(TcpConnect, AConnectThatIsNotAnsweredWaitsForTheSystem) {
   const std::string outcome = dial.get();
   EXPECT_TRUE(waiting) << "the dial gave up on its own: " << outcome;
   EXPECT_EQ(outcome, "10 TcpClient: Couldn't connect to socket server! Code = -1");
+}
+
+void IgnoreInterrupt(int) {}
+
+// A signal caught during a read by a handler that does not ask for restarts ends the read as a
+// failed one: the stream makes one recv and returns its result.
+TEST(SocketStreamRead, IsOneReceiveAlsoWhenASignalInterruptsIt) {
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+  Telvarin::SocketStream stream;
+  stream.Attach(pair[0]);
+  struct sigaction action {};
+  struct sigaction previous {};
+  action.sa_handler = &IgnoreInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  ASSERT_EQ(::sigaction(SIGUSR2, &action, &previous), 0);
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool done = false;
+  bool release = false;
+  int result = 0;
+  std::thread reader([&] {
+    char buffer[4];
+    const int got = stream.Read(buffer, sizeof buffer);
+    std::unique_lock<std::mutex> lock(mutex);
+    result = got;
+    done = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return release; });  // stays a thread to signal until told
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::unique_lock<std::mutex> lock(mutex);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    ::pthread_kill(reader.native_handle(), SIGUSR2);
+    changed.wait_for(lock, std::chrono::milliseconds(10), [&] { return done; });
+  }
+  if (!done) {
+    SendAll(pair[1], "x");
+    changed.wait(lock, [&] { return done; });
+  }
+  release = true;
+  changed.notify_all();
+  lock.unlock();
+  reader.join();
+  ::sigaction(SIGUSR2, &previous, nullptr);
+  ::close(pair[1]);
+  EXPECT_EQ(result, -1);
 }
 
 TEST(TcpConnect, ZeroPaddedOctetsAreDecimal) {
