@@ -25,17 +25,19 @@ OglStateStack& Stack() {
 
 }  // namespace
 
+namespace {
+// Only where the kit draws with GL (its context current on the GUI thread from start-up on): the
+// recording wrappers of the tests have no context.
+bool DrawsWithGl() { return dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) != nullptr; }
+}  // namespace
+
 CxImageOpenGLRenderResearchScreen::CxImageOpenGLRenderResearchScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args) {}
+    : CKP4BaseScreen(args) {
+  if (DrawsWithGl()) painter_.Upload(TextureQuadPainter::DecodeJpeg(TextureQuadPainter::MakeTestJpeg(kPictureSize)));
+}
 
 bool CxImageOpenGLRenderResearchScreen::DoDraw() {
-  // Only where the kit draws with GL: the recording wrappers of the tests have no context.
-  if (dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance()) == nullptr) return true;
-  if (!uploadTried_) {
-    uploadTried_ = true;
-    painter_.Upload(TextureQuadPainter::DecodeJpeg(TextureQuadPainter::MakeTestJpeg(kPictureSize),
-                                                   "the research picture"));
-  }
+  if (!DrawsWithGl()) return true;
   painter_.Paint(Stack());
   return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Screen 64 "CxImageOpenGLRenderResearchScreen": a developer check of the path from a JPEG
-// picture to a GL texture. The picture is decoded and uploaded once, on the first draw (when the
-// kit's GL context is current); every draw clears the frame to green and shows the texture as
-// a 200 x 200 quad. No controls, settings or commands.
+// picture to a GL texture. The picture is decoded and uploaded as the screen is built; every
+// draw clears the frame to green and shows the texture as a 200 x 200 quad. No controls,
+// settings or commands.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/SystemToolsScreens/TextureQuadPainter.h"
@@ -21,7 +21,6 @@ class CxImageOpenGLRenderResearchScreen : public CKP4BaseScreen {
 
  private:
   TextureQuadPainter painter_;
-  bool uploadTried_ = false;
 };
 
 }  // namespace SystemToolsScreens

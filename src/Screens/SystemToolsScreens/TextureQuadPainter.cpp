@@ -2,10 +2,7 @@
 
 #include <GLES/gl.h>
 
-#include <exception>
-
 #include "GuiKit/Images/CxImage.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/OpenGL/OglHelpers.h"
 #include "Utils/OpenGL/OglStateStack.h"
 #include "Utils/OpenGL/Texture2D.h"
@@ -15,29 +12,23 @@ namespace SystemToolsScreens {
 TextureQuadPainter::TextureQuadPainter() = default;
 TextureQuadPainter::~TextureQuadPainter() = default;
 
-RgbaPicture TextureQuadPainter::DecodeJpeg(const std::vector<std::uint8_t>& jpeg, const std::string& what) {
+RgbaPicture TextureQuadPainter::DecodeJpeg(const std::vector<std::uint8_t>& jpeg) {
   RgbaPicture picture;
   CxImage image;
-  if (jpeg.empty() || !image.Decode(jpeg.data(), static_cast<std::uint32_t>(jpeg.size()), CxImage::FORMAT_JPG)) {
-    Util::Log("Texture research: " + what + " is no JPEG picture; nothing is uploaded");
-    return picture;
-  }
+  // Nothing is checked: bytes that are no picture leave the image empty, and its empty buffer is
+  // what gets uploaded.
+  image.Decode(jpeg.data(), static_cast<std::uint32_t>(jpeg.size()));
   std::uint8_t* buffer = nullptr;
   std::int32_t size = 0;
   // Bottom row first: the quad lays texture row 0 along its bottom edge, so the picture stands upright.
-  if (!image.Encode2RGBA(buffer, size, true) || buffer == nullptr) {
-    Util::Log("Texture research: " + what + " could not be turned into RGBA; nothing is uploaded");
-    return picture;
-  }
+  image.Encode2RGBA(buffer, size, true);
   // The encoder's buffer is copied into one this picture owns and released at once.
-  picture.rgba.assign(buffer, buffer + (size > 0 ? size : 0));
-  CxImage::FreeMemory(buffer);
+  if (buffer != nullptr) {
+    picture.rgba.assign(buffer, buffer + (size > 0 ? size : 0));
+    CxImage::FreeMemory(buffer);
+  }
   picture.width = image.GetWidth();
   picture.height = image.GetHeight();
-  if (picture.rgba.size() != std::size_t{picture.width} * picture.height * 4) {
-    Util::Log("Texture research: " + what + " gave a buffer of the wrong size; nothing is uploaded");
-    return RgbaPicture{};
-  }
   for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
   return picture;
 }
@@ -60,22 +51,14 @@ std::vector<std::uint8_t> TextureQuadPainter::MakeTestJpeg(unsigned size) {
   return jpeg;
 }
 
-bool TextureQuadPainter::Upload(const RgbaPicture& picture) {
-  if (texture_) return true;
-  if (picture.IsEmpty()) return false;
-  try {
-    auto texture = std::make_unique<OpenGL::Texture2D>(true);
-    texture->Bind();
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    texture->TexImage2D(0, GL_RGBA, static_cast<GLsizei>(picture.width), static_cast<GLsizei>(picture.height), 0,
-                        GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    texture_ = std::move(texture);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("Texture research: the upload failed: ") + error.what());
-    return false;
-  }
-  return true;
+void TextureQuadPainter::Upload(const RgbaPicture& picture) {
+  auto texture = std::make_unique<OpenGL::Texture2D>(true);
+  texture->Bind();
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  texture->TexImage2D(0, GL_RGBA, static_cast<GLsizei>(picture.width), static_cast<GLsizei>(picture.height), 0,
+                      GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.empty() ? nullptr : picture.rgba.data());
+  texture_ = std::move(texture);
 }
 
 void TextureQuadPainter::Paint(OglStateStack& stack) const {

@@ -1,6 +1,6 @@
 // The texture research frame on a real headless GL context: the green clear around the quad, the
-// picture's quarters inside it as the decoder gives them, and pictures that do not decode
-// uploading nothing.
+// picture's quarters inside it as the decoder gives them, and a picture that does not decode
+// uploaded as the library leaves it.
 
 #include <cstdlib>
 
@@ -21,18 +21,18 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 }
 
 TEST(TextureResearchDecode, BadPicturesGiveNothingAndGoodOnesAreOpaque) {
-  EXPECT_TRUE(TextureQuadPainter::DecodeJpeg({}, "empty").IsEmpty());
-  EXPECT_TRUE(TextureQuadPainter::DecodeJpeg({0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3}, "cut").IsEmpty());
+  EXPECT_TRUE(TextureQuadPainter::DecodeJpeg({}).IsEmpty());
+  EXPECT_TRUE(TextureQuadPainter::DecodeJpeg({0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3}).IsEmpty());
   std::vector<uint8_t> jpeg = TextureQuadPainter::MakeTestJpeg(64);
   ASSERT_GT(jpeg.size(), 100u);
   jpeg.resize(jpeg.size() / 4);  // a file cut short
-  const RgbaPicture truncated = TextureQuadPainter::DecodeJpeg(jpeg, "truncated");
+  const RgbaPicture truncated = TextureQuadPainter::DecodeJpeg(jpeg);
   // libjpeg may pad a truncated stream; whatever it gives is whole pixels.
   if (!truncated.IsEmpty()) {
     EXPECT_EQ(truncated.rgba.size(), std::size_t{truncated.width} * truncated.height * 4);
   }
 
-  const RgbaPicture picture = TextureQuadPainter::DecodeJpeg(TextureQuadPainter::MakeTestJpeg(64), "good");
+  const RgbaPicture picture = TextureQuadPainter::DecodeJpeg(TextureQuadPainter::MakeTestJpeg(64));
   ASSERT_FALSE(picture.IsEmpty());
   EXPECT_EQ(picture.width, 64u);
   EXPECT_EQ(picture.height, 64u);
@@ -53,7 +53,7 @@ TEST_F(TextureResearchFrame, GreenAroundThePictureInside) {
   CxImage reference;
   ASSERT_TRUE(reference.Decode(jpeg.data(), static_cast<uint32_t>(jpeg.size())));
   TextureQuadPainter painter;
-  ASSERT_TRUE(painter.Upload(TextureQuadPainter::DecodeJpeg(jpeg, "test")));
+  painter.Upload(TextureQuadPainter::DecodeJpeg(jpeg));
   painter.Paint(stack_);
   for (auto [x, y] : {std::pair{50, 50}, {99, 200}, {301, 200}, {200, 301}, {700, 400}})
     EXPECT_EQ(Pixel(x, y), 0x00FF00FFu) << x << "," << y;
@@ -70,12 +70,15 @@ TEST_F(TextureResearchFrame, GreenAroundThePictureInside) {
   }
 }
 
-TEST_F(TextureResearchFrame, AFailedDecodeUploadsNothingAndLeavesGreen) {
+// The library's empty result is uploaded all the same: a texture without pixels, so the quad is
+// drawn in its plain colour over the green.
+TEST_F(TextureResearchFrame, AFailedDecodeIsUploadedAsTheLibraryLeavesIt) {
   TextureQuadPainter painter;
-  EXPECT_FALSE(painter.Upload(TextureQuadPainter::DecodeJpeg({1, 2, 3}, "garbage")));
-  EXPECT_FALSE(painter.HasTexture());
+  painter.Upload(TextureQuadPainter::DecodeJpeg({1, 2, 3}));
+  EXPECT_TRUE(painter.HasTexture());
   painter.Paint(stack_);
-  EXPECT_EQ(Pixel(200, 200), 0x00FF00FFu);
+  EXPECT_EQ(Pixel(200, 200), 0xFFFFFFFFu);
+  EXPECT_EQ(Pixel(50, 50), 0x00FF00FFu);
 }
 
 }  // namespace
