@@ -73,6 +73,7 @@ class TotalStationConnectionModel : public BaseScreenModel {
 
   // Set once, before the first start; called on the worker thread.
   void SetNotify(std::function<void()> notify);
+  bool HasNotify() const { return worker_.HasNotify(); }
   void SetTimings(const InstrumentTimings& timings) { timings_ = timings; }
   void SetPortSource(InstrumentPortSource source) { portSource_ = std::move(source); }
   // A copy of the records, for the screen's list and for checks.

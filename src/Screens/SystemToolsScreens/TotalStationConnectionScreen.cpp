@@ -36,9 +36,9 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
   using SCREEN_MODEL::BluetoothLinkArbiter;
   using SCREEN_MODEL::TotalStationConnectionModel;
   TotalStationConnectionModel& model = GetModel();
-  // Also while a run started earlier goes on: whoever held the notice meanwhile (the screenshot
-  // walk clears it) would leave this screen deaf to the points that still arrive.
-  model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
+  // A notice an earlier screen set stays (it refreshes whichever screen of this id is current);
+  // one cleared meanwhile (the screenshot walk clears it) is set again.
+  if (!model.HasNotify()) model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
   // The layer choices follow the current map on every visit.
   const Settings::SettingObjectPtr sendLayer =
       GetOrCreateMapLayerIndexObject(TotalStationConnectionModel::kSendLayerSettingName, L"");

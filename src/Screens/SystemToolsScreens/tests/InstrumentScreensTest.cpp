@@ -194,6 +194,21 @@ TEST_F(InstrumentScreensTest, AScreenOpenedDuringARunHearsItsPoints) {
   EXPECT_EQ(TextOf(screen->GetCountLabel()), L"Received points number:3");
 }
 
+TEST_F(InstrumentScreensTest, TotalStationKeepsTheNotificationAlreadySet) {
+  auto calls = std::make_shared<std::atomic<int>>(0);
+  TotalStation().SetNotify([calls] { ++*calls; });
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(TotalStationConnectionScreen::kScreenId);
+  Press("Receive data");
+  for (int turn = 0; turn < 500 && !TotalStation().IsReceiving(); ++turn) TotalStation().WaitUntilIdle(10);
+  ASSERT_TRUE(TotalStation().IsReceiving());
+  Play("points 1 1\nend\n");
+  for (int turn = 0; turn < 500 && TotalStation().CopyReceivedPoints().empty(); ++turn) TotalStation().WaitUntilIdle(10);
+  EXPECT_EQ(TotalStation().CopyReceivedPoints().size(), 1u);
+  EXPECT_GT(calls->load(), 0) << "the screen kept the notice it found";
+  TotalStation().SetNotify(SystemToolsScreens::MakeInstrumentRefresh(TotalStationConnectionScreen::kScreenId));
+}
+
 TEST_F(InstrumentScreensTest, MeterReadingReachesTheLabelThroughTheWorker) {
   Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"None", 1);
   Settings::SetValueTextById(Meter().TotalStationConnectType().GetSettingId(), L"None", 1);
