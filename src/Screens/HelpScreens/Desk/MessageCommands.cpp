@@ -1,5 +1,6 @@
 #include "Screens/HelpScreens/Desk/MessageCommands.h"
 
+#include <memory>
 #include <mutex>
 
 #include "Core/Settings/SettingAccessors.h"
@@ -61,7 +62,7 @@ bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
     return false;
   }
   model.currentMessage = message;
-  model.newMessageText->clear();
+  model.newMessageText = std::make_shared<std::wstring>();
   return true;
 }
 
@@ -117,7 +118,7 @@ void CCreateMessageWithAttachmentCommand::Execute() {
 void CCreateMessageKeyboardBackScreenCommand::Do() {
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
-    model_.newMessageText->clear();
+    model_.newMessageText = std::make_shared<std::wstring>();
   }
   attachments_.ClearSelected();
   Commands::BackScreenCommand::Do();
@@ -143,6 +144,6 @@ void CCreateConversationCommand::Execute() {
     return;
   }
   model_.currentMessage = message;
-  model_.newConversationText->clear();
+  model_.newConversationText = std::make_shared<std::wstring>();
   SwitchTo(HelpScreens::kConversationScreen);
 }

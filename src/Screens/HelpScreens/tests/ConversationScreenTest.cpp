@@ -180,6 +180,7 @@ TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
   EXPECT_NE(CurrentId(), Screen::kScreenId) << "the user stays where the text was typed";
   client_->GetCommandHandler().WaitIdle();
 
+  const std::shared_ptr<std::wstring> typed = Model().newMessageText;
   {
     TestSupport::LogCapture log;
     Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
@@ -196,6 +197,7 @@ TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
   }
   EXPECT_EQ(CurrentId(), Screen::kScreenId);
   EXPECT_TRUE(Model().newMessageText->empty());
+  EXPECT_NE(Model().newMessageText, typed) << "a new empty text replaces the sent one";
   client_->GetCommandHandler().WaitIdle();
   const auto lines = Lines(Log());
   ASSERT_EQ(lines.size(), 2u);
