@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DeviceManager/WQKP4Device.h"
@@ -56,8 +55,8 @@ KP4BatStatisticTestScreen::KP4BatStatisticTestScreen(const ScreenCreateArgs& arg
     if (++index % 2 == 0) grid.NextRow();
   }
   grid.NextRow();
-  button_ = builder->AddCommandButton(ScreenBases::Text(L"Start Test", kContext),
-                                      CGUICommandPtr(new Commands::CommandWithHandler([this] { Toggle(); })));
+  command_ = new StartMonitoringCommand(*this);
+  button_ = builder->AddCommandButton(ScreenBases::Text(L"Start Test", kContext), CGUICommandPtr(command_));
   if (button_) button_->SetAutoTestId("StartStopTest");
   Localization::TranslatedText idle = ScreenBases::Text(kIdle, kContext);
   idle.Hint = eC_String();
@@ -69,9 +68,15 @@ KP4BatStatisticTestScreen::KP4BatStatisticTestScreen(const ScreenCreateArgs& arg
 
 KP4BatStatisticTestScreen::~KP4BatStatisticTestScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
 
-void KP4BatStatisticTestScreen::Toggle() {
-  if (running_) return StopMonitor();
-  running_ = true;
+void KP4BatStatisticTestScreen::StartMonitoringCommand::Do() {
+  if (running_)
+    screen_.StopMonitor();
+  else
+    screen_.StartMonitor();
+  running_ = !running_;
+}
+
+void KP4BatStatisticTestScreen::StartMonitor() {
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
   if (button_) {
     button_->SetCaption(ScreenBases::Text(L"Stop Test", kContext).Text);
@@ -80,7 +85,6 @@ void KP4BatStatisticTestScreen::Toggle() {
 }
 
 void KP4BatStatisticTestScreen::StopMonitor() {
-  running_ = false;
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (button_) {
     button_->SetCaption(ScreenBases::Text(L"Start Test", kContext).Text);
@@ -100,7 +104,7 @@ void KP4BatStatisticTestScreen::OnDeactivate() {
 }
 
 void KP4BatStatisticTestScreen::DoAnimate(const eC_Value&) {
-  if (!running_) return;
+  if (!IsRunning()) return;
   double temperature = 0.0;
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   if (WinCeBoardModel* board = devices ? devices->GetWinCeBoardModel() : nullptr) board->GetTemperature(temperature);

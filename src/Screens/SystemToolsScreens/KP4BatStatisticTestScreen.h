@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "GuiKit/Commands/CGUICommand.h"
+#include "GuiKit/Core/SmartPtr.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4ButtonControl;
@@ -24,19 +26,33 @@ class KP4BatStatisticTestScreen : public CKP4BaseScreen {
   void DoAnimate(const eC_Value& tickFactor) override;
   void OnDeactivate() override;
 
-  bool IsRunning() const { return running_; }
+  // The start/stop button's command: it holds whether the monitor runs, so a press after the
+  // screen was left (which ends only the timer) is the stop.
+  class StartMonitoringCommand : public CGUICommand {
+   public:
+    explicit StartMonitoringCommand(KP4BatStatisticTestScreen& screen) : screen_(screen) {}
+    void Do() override;
+    bool IsRunning() const { return running_; }
+
+   private:
+    KP4BatStatisticTestScreen& screen_;
+    bool running_ = false;
+  };
+
+  bool IsRunning() const { return command_ && command_->IsRunning(); }
   CKP4ButtonControl* GetButton() const { return button_; }
   CKP4LabelControl* GetResult() const { return result_; }
   // "%04d:%02d:%02d.%d -> WCETemp= %.1lf": hour in four digits, milliseconds without zeros.
   static std::wstring FormatLine(int hour, int minute, int second, int millisecond, double temperature);
 
  private:
-  void Toggle();
+  void StartMonitor();
   void StopMonitor();
 
   CKP4ButtonControl* button_ = nullptr;
   CKP4LabelControl* result_ = nullptr;
-  bool running_ = false;
+  // Held by the button as well; the screen only asks it.
+  SmartPtr::SharedPtr<StartMonitoringCommand> command_;
 };
 
 }  // namespace SystemToolsScreens

@@ -58,7 +58,27 @@ class SetupPowerBoardConnScreen final : public SystemToolsScreens::RowTableScree
 };
 class SetupUHFConnScreen final : public SystemToolsScreens::RowTableScreen {
  public:
-  using RowTableScreen::RowTableScreen;
+  // Chained after the bottom line's own "Apply" (which applies the settings), never run on
+  // "Cancel": the modem type of the radio connection mode, and the modem let go so that it is
+  // made again from the new port.
+  class ApplySettingsCommand : public CGUICommand {
+   public:
+    explicit ApplySettingsCommand(SetupUHFConnScreen* screen) : screen_(screen) {}
+    void Do() override { SystemToolsScreens::ApplyUhfModemSettings(); }
+    SetupUHFConnScreen* GetScreen() const { return screen_; }
+
+   private:
+    SetupUHFConnScreen* screen_;
+  };
+
+  SetupUHFConnScreen(const ScreenCreateArgs& args, const SystemToolsScreens::Page& page)
+      : RowTableScreen(args, page), applySettings_(new ApplySettingsCommand(this)) {
+    bottomLine.right.AddCommand(CGUICommandPtr(applySettings_));
+  }
+
+ private:
+  // Belongs to the bottom line once chained.
+  ApplySettingsCommand* applySettings_;
 };
 class SetupConnectionsScreen final : public SystemToolsScreens::RowTableScreen {
  public:
@@ -293,7 +313,6 @@ Page UhfPortPage() {
                         Value(L"Port Index", prefix + "PortIndex").Break().Sized(Width::OneThird),
                         Value(L"Baud Rate", prefix + "Baudrate"), CheckBox(L"Handshaking", prefix + "Handshaking"),
                         InertReconnect().Sized(Width::Half)});
-  page.afterApply = &ApplyUhfModemSettings;
   return page;
 }
 

@@ -70,7 +70,12 @@ TEST_F(BatStatisticTestScreenTest, TheMonitorLogsOnlyWhileItRuns) {
   ASSERT_NE(Screen(), nullptr);
   Tick();
   EXPECT_EQ(MonitorLines(), 0);
+  // The button's command is the screen's start/stop command, which holds the running state.
+  auto* command = dynamic_cast<KP4BatStatisticTestScreen::StartMonitoringCommand*>(Screen()->GetButton()->GetCommand().get());
+  ASSERT_NE(command, nullptr);
+  EXPECT_FALSE(command->IsRunning());
   Press("StartStopTest");
+  EXPECT_TRUE(command->IsRunning());
   EXPECT_EQ(Screen()->GetButton()->GetCaption().ToWide(), L"Stop Test");
   Tick();
   Tick();
