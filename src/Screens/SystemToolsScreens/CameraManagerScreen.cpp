@@ -73,7 +73,7 @@ CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4Bas
   KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : ::GetBinder();
   for (std::size_t i = 0; i < sliders_.size(); ++i) {
     const Property& property = kProperties[i];
-    builder->AddLabel(ScreenBases::Text(property.label, kContext));
+    builder->AddLabelSized(ScreenBases::Text(property.label, kContext), nullptr, true);
     sliders_[i] = builder->AddIconSlider(ScreenBases::Text(property.down, kContext).Text,
                                          ScreenBases::Text(property.up, kContext).Text, kDecrease, kIncrease);
     if (sliders_[i]) {

@@ -18,8 +18,6 @@ void CameraOwnership::Take(WQCamera* camera) {
     savedMode_ = camera->GetMode();
     camera->SetMode({mode_, false});
   } else {
-    // A camera first brought up here goes back to its first sensor on leaving.
-    savedSensor_ = kTopSensor;
     camera->Initialize(kPreviewMode);
     if (mode_ == kPhotoMode)
       camera->ResetToPhotoMode();

@@ -81,9 +81,10 @@ void StopPose(const void* screen) {
 
 CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 516, 240, 256, 192, 0, 3);
-  flat_ = new CKP4CameraFlatSatPlot(this, 516, 240, 256, 192);
+  // The plots join the screen once its grid stands: after the buttons in the child list.
+  flat_ = new CKP4CameraFlatSatPlot(nullptr, 516, 240, 256, 192);
   // The chart is drawn at its picture's own size, one screen pixel per sky-image pixel.
-  sky_ = new CKP4CameraSkyPlot(this, 52, 56, 420, 420, 420);
+  sky_ = new CKP4CameraSkyPlot(nullptr, 52, 56, 420, 420, 420);
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
   // No hint line under the buttons: the picture and the plots take the bottom of the display.
   bottomLine.SetSecondOption(false);
@@ -96,6 +97,8 @@ CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4Bas
   builder->AddButton(ScreenBases::Text(L"Camera ZoomControl", kSkyContext), kZoomControlId);
   builder->GetGrid().NextRow();
   EndGrid(*builder);
+  AddObject(flat_);
+  AddObject(sky_);
 }
 
 CameraSkyPlotScreen::~CameraSkyPlotScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
@@ -147,7 +150,8 @@ AutoTests::PropertyMap CameraSkyPlotScreen::GetAutoTestProperties() const {
 
 CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 3);
-  plot_ = new CKP4CameraStakeOutPlot(this, 5, 48, 512, 384);
+  // The plot joins the screen once its grid stands: after the buttons in the child list.
+  plot_ = new CKP4CameraStakeOutPlot(nullptr, 5, 48, 512, 384);
   plot_->SetVideo(video_);
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
   // No hint line under the buttons: the picture and the plots take the bottom of the display.
@@ -169,6 +173,7 @@ CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4B
   Spacer(*builder, 33);
   Button(*builder, L"Switch test compass", c, CGUICommandPtr(new Commands::CamStakeOutSwitchTestCompass(plot_)));
   EndGrid(*builder);
+  AddObject(plot_);
 }
 
 CameraStakeOutScreen::~CameraStakeOutScreen() = default;

@@ -4,11 +4,15 @@
 // camera and the slider.
 
 #include <memory>
+#include <string>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "GuiKit/Drawing/CFntWrap.h"
+#include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/SystemToolsScreens/CameraManagerScreen.h"
@@ -132,6 +136,27 @@ TEST_F(CameraManagerScreenTest, TwoButtonsApartEndAboveTheBottomLine) {
   EXPECT_EQ(experimental->GetRelYPos(), calibration->GetRelYPos() + calibration->GetHeight() + 30);
   EXPECT_LE(experimental->GetAbsYPos() + experimental->GetHeight(), 440);
   EXPECT_EQ(Find<CGUIObject>("Camera StakeOut"), nullptr);
+}
+
+// Each property's label is as wide as its text (the recorder's glyphs are half the font size).
+TEST_F(CameraManagerScreenTest, PropertyLabelsAreSizedToTheirText) {
+  Open(CameraManagerScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  auto* first = Find<CKP4LabelControl>("Brightness:");
+  ASSERT_NE(first, nullptr);
+  const FontResource_t font = first->GetLabel()->GetFont();
+  Leave();
+  CFntWrap::SetInstance(new CFntWrapRecorder());
+  CFntWrap::GetInstance()->LoadFont(font, "recorder", 20, 0);
+  Open(CameraManagerScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  for (const std::string caption : {"Brightness:", "Contrast:", "Saturation:"}) {
+    auto* label = Find<CKP4LabelControl>(caption);
+    ASSERT_NE(label, nullptr) << caption;
+    EXPECT_EQ(label->GetWidth(), 10.0f * static_cast<float>(caption.size())) << caption;
+  }
+  Leave();
+  CFntWrap::DeleteInstance();
 }
 
 TEST_F(CameraManagerScreenTest, TheBottomLineShowsNoCaptionOverThePreview) {

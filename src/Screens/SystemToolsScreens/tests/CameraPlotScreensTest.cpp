@@ -31,6 +31,7 @@
 #include "Screens/Bases/CameraPlots/CKP4CameraStakeOutPlot.h"
 #include "Screens/Bases/CameraPlots/CameraPlotSources.h"
 #include "Screens/SystemToolsScreens/CameraManagerScreen.h"
+#include "Screens/SystemToolsScreens/CKP4SystemScreen.h"
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -126,6 +127,10 @@ TEST_F(CameraPlotScreensTest, SkyPlotOwnsTheCameraAndItsTimerOnlyWhileShown) {
   const CKP4CameraSkyPlot& chart = *screen->GetSkyPlot();
   EXPECT_EQ(std::vector<float>({chart.GetRelXPos(), chart.GetRelYPos(), chart.GetWidth(), chart.GetHeight()}),
             std::vector<float>({52, 56, 420, 420}));
+  // The plots come after the buttons among the screen's children.
+  const int last = static_cast<int>(screen->GetNumberOfChildren()) - 1;
+  EXPECT_EQ(screen->GetChildIndex(screen->GetSkyPlot()), last);
+  EXPECT_EQ(screen->GetChildIndex(screen->GetFlatPlot()), last - 1);
   screen->DoAnimate(0);
   // Looking north at the horizon: the satellite due north at 30 degrees and the one below the
   // horizon are on the flat plot's list only when in view; the sky chart keeps those above.
@@ -151,9 +156,11 @@ TEST_F(CameraPlotScreensTest, NoTestFramesAreDrawnOverTheCameraPicture) {
     bool framed;
   };
   for (const Case& c : {Case{CameraSkyPlotScreen::kScreenId, false}, Case{CameraStakeOutScreen::kScreenId, false},
-                        Case{SystemToolsScreens::CameraManagerScreen::kScreenId, true}}) {
+                        // An ordinary screen whose captions need no glyphs of the recorder.
+                        Case{CKP4SystemScreen::kScreenId, true}}) {
     Open(c.screen);
     ASSERT_NE(Current(), nullptr) << c.screen;
+    ASSERT_EQ(Current()->GetScreenId(), c.screen);
     gfx->ClearCalls();
     EXPECT_TRUE(Current()->DoPostDraw());
     EXPECT_EQ(!gfx->GetCalls().empty(), c.framed) << c.screen;
@@ -310,6 +317,10 @@ TEST_F(StakeOutPlotTest, StakeOutScreenSwitchesToPhotoModeAndBack) {
   camera_->SetMode({0, false});
   ASSERT_NE(OpenPlot(), nullptr);
   EXPECT_FALSE(Current()->GetBottomLineButtons().secondOption) << "no hint line under the buttons";
+  auto* screen = dynamic_cast<CameraStakeOutScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetChildIndex(screen->GetPlot()), static_cast<int>(screen->GetNumberOfChildren()) - 1)
+      << "the plot after the buttons";
   EXPECT_EQ(camera_->GetMode().mode, 2);
   EXPECT_TRUE(camera_->IsRunning());
   const auto& calibration = camera_->Calibrator().Calibration();
