@@ -1,7 +1,8 @@
 #pragma once
 // Screen 211 "NetServer Connection": how the device reaches the remote automation service
 // (Internet, serial port or not at all) and, every 5 s, whether it is connected. The serial
-// choice is greyed out while the receiver link uses the serial port. The automation host acts on
+// choice is greyed out while the total station holds the serial port and the receiver is an
+// outside one (the model's IsSerialPortFree). The automation host acts on
 // the setting; the screen only writes it.
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
