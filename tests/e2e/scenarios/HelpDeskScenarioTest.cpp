@@ -208,12 +208,14 @@ TEST_F(HelpDeskScenario, ANewMessageReachesTheServiceOnceAndIsListed) {
 
 // A map made today marks today's cell, which has the focus; pressing it opens the map screen.
 TEST_F(HelpDeskScenario, TheCalendarMarksTodaysMapAndOpensItOnTheMapScreen) {
-  // The calendar's today is the program's date, which it takes from the board; the simulator's
-  // scenarios carry a day of their own, so this board starts without a time and is told the
-  // host's, the day the tool below dates the map with.
+  // The calendar's today is the local date of the program's clock, which it sets from the board;
+  // the simulator's scenarios carry a day of their own, so this board starts without a time and
+  // is told the host's, the day the tool below dates the map with.
   const std::time_t now = std::time(nullptr);
   std::tm today{};
   ::gmtime_r(&now, &today);
+  std::tm local{};
+  ::localtime_r(&now, &local);
   const fs::path scenario = work_ / "no-clock-scenario.txt";
   {
     std::ifstream in(fs::path(E2E_BOARD_SCENARIOS) / "stakeout-walk.txt");
@@ -239,14 +241,15 @@ TEST_F(HelpDeskScenario, TheCalendarMarksTodaysMapAndOpensItOnTheMapScreen) {
   ASSERT_EQ(session_->CurrentScreenId(), kHome);
   ASSERT_TRUE(session_->Tap("Calendar").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kCalendar);
+  EXPECT_TRUE(session_->WaitForTrace("\"Calendar\" screen called", 30000)) << "the screen's own title in the trace";
   EXPECT_FALSE(session_->Shot("19-e2e-today").empty());
   // The day cells carry no name of their own: they are the buttons that show a day of the month,
   // 42 of them, read row by row from Monday; today's is found from today's place in its month.
   const std::vector<std::string> cells = DayCells();
   ASSERT_EQ(cells.size(), 42u) << session_->Run("GetControlsIds()").text;
-  const int firstWeekDay = ((today.tm_wday - (today.tm_mday - 1) % 7) + 7 + 6) % 7;  // of the 1st, Monday 0
-  const std::string todays = cells[std::size_t(firstWeekDay + today.tm_mday - 1)];
-  ASSERT_EQ(session_->Value(todays, "Text"), std::to_string(today.tm_mday)) << todays;
+  const int firstWeekDay = ((local.tm_wday - (local.tm_mday - 1) % 7) + 7 + 6) % 7;  // of the 1st, Monday 0
+  const std::string todays = cells[std::size_t(firstWeekDay + local.tm_mday - 1)];
+  ASSERT_EQ(session_->Value(todays, "Text"), std::to_string(local.tm_mday)) << todays;
   ASSERT_TRUE(session_->Tap(todays).Ok());
   const auto deadline = Clock::now() + std::chrono::seconds(20);
   while (session_->CurrentScreenId() != kMapScreen && Clock::now() < deadline)
