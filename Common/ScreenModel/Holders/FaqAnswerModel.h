@@ -9,16 +9,15 @@ namespace SCREEN_MODEL {
 
 class FaqAnswerModel : public BaseScreenModel {
  public:
-  void SetAnswer(const std::wstring& answerText, const std::wstring& titleText) {
-    answer = answerText;
-    title = titleText;
+  // Replaces both texts, the body first.
+  void SetContent(const std::wstring& body, const std::wstring& title) {
+    bodyText = body;
+    titleText = title;
   }
 
-  // The same, body first, under the name the questions screen's pick uses.
-  void SetContent(const std::wstring& bodyText, const std::wstring& titleText) { SetAnswer(bodyText, titleText); }
-
-  std::wstring answer;
-  std::wstring title;
+  // The answer screen's text area and its title.
+  std::wstring bodyText;
+  std::wstring titleText;
 };
 
 }  // namespace SCREEN_MODEL

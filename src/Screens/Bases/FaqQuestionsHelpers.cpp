@@ -44,7 +44,7 @@ CKP4PanelControl* FaqQuestionsHelpers::CreatePanel() {
 void FaqQuestionsHelpers::ShowAnswer() {
   const std::wstring question = current_.question.ToWide();
   std::wstring title = title_ ? title_(question) : std::wstring();
-  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetAnswer(current_.answer.ToWide(),
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetContent(current_.answer.ToWide(),
                                                                                  std::move(title));
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kAnswerScreenId, ScreenArgsPtr(), Commands::kForward)));

@@ -56,13 +56,13 @@ TEST(NameAndAbbreviationModel, TwoModelTypesKeepIndependentSharedPairs) {
 
 TEST(TextHolders, FaqAndBenchmarkTexts) {
   SCREEN_MODEL::FaqAnswerModel faq;
-  faq.SetAnswer(L"first body", L"first title");
-  faq.SetAnswer(L"body", L"title");
-  EXPECT_EQ(faq.answer, L"body");
-  EXPECT_EQ(faq.title, L"title");
+  faq.SetContent(L"first body", L"first title");
+  faq.SetContent(L"body", L"title");
+  EXPECT_EQ(faq.bodyText, L"body");
+  EXPECT_EQ(faq.titleText, L"title");
   faq.SetContent(L"second body", L"");
-  EXPECT_EQ(faq.answer, L"second body");
-  EXPECT_EQ(faq.title, L"");
+  EXPECT_EQ(faq.bodyText, L"second body");
+  EXPECT_EQ(faq.titleText, L"");
 
   SCREEN_MODEL::FontRenderingBenchmarkModel bench;
   EXPECT_EQ(*bench.first, L"0");

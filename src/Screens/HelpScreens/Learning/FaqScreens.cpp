@@ -17,7 +17,7 @@ const bool registered[] = {RegisterScreen(FaqAnswerScreen::kScreenId, L"Answer",
 // The gallery opens the answer screen as a pick of the first question would.
 const bool answerArranged = ShootStates::RegisterArrange(FaqAnswerScreen::kScreenId, [] {
   const Localization::TranslatedText first = Localization::Translate(eC_String(L"QA01"), eC_String(L"Subject"));
-  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetAnswer(first.Hint.ToWide(), L"Answer");
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetContent(first.Hint.ToWide(), L"Answer");
 });
 
 // The kit breaks lines only at line breaks: the answer is broken between words to the label's
@@ -86,7 +86,7 @@ FaqAnswerScreen::FaqAnswerScreen(const ScreenCreateArgs& args) : BaseScreenWithM
   style.SetFont(kAnswerFont);
   answer_->SetTextStyle(style);
   answer_->GetLabel()->SetMultiLine(true);
-  answer_->SetTextAndHint(eC_String(WrapToWidth(GetModel().answer, kAnswerFont, answer_->GetWidth())), eC_String());
+  answer_->SetTextAndHint(eC_String(WrapToWidth(GetModel().bodyText, kAnswerFont, answer_->GetWidth())), eC_String());
   answer_->SetFocussable(true);
   answer_->SetClickThrough(false);
   builder->GetGrid().Arrange();
@@ -94,6 +94,6 @@ FaqAnswerScreen::FaqAnswerScreen(const ScreenCreateArgs& args) : BaseScreenWithM
 
 FaqAnswerScreen::~FaqAnswerScreen() = default;
 
-eC_String FaqAnswerScreen::GetTitle() const { return eC_String(GetModel().title); }
+eC_String FaqAnswerScreen::GetTitle() const { return eC_String(GetModel().titleText); }
 
 bool FaqScreensRegistered() { return registered[0] && registered[1] && answerArranged; }

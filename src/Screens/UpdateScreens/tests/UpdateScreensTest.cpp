@@ -391,8 +391,8 @@ TEST_F(UpdateScreensTest, ReleaseNotesKeepTheirOrderAndHandOnThePickedNote) {
   list.GetPanel()->SelectRow(2);
   RunUntilIdle();
   const auto* answer = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>();
-  EXPECT_EQ(answer->title, L"Release RN01.30");
-  EXPECT_EQ(answer->answer, notes[2].answer.ToWide());
+  EXPECT_EQ(answer->titleText, L"Release RN01.30");
+  EXPECT_EQ(answer->bodyText, notes[2].answer.ToWide());
 }
 
 TEST_F(UpdateScreensTest, VersionsAreReadBehindTheBoxAndEmptyAnswersKeepTheCells) {
