@@ -143,7 +143,7 @@ void WQKP4SoftwareManager::RemoveInstalledVersions(const ApplicationMap& applica
       Util::Log(L"Processing version[finish remove]:" + version.ToString(), true, 0);
     }
   }
-  environment_.repository->OpenApplicationDatabase();
+  environment_.repository->CheckRepository();
 }
 
 void WQKP4SoftwareManager::RemoveAllVersions() {

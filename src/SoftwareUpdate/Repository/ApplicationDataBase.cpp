@@ -11,6 +11,7 @@
 #include <boost/make_shared.hpp>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -26,8 +27,7 @@ namespace {
 typedef Queryable::Helper::TableEx<ApplicationDB::Version::TableResultHandler> VersionHandler;
 
 // A database that SQLite cannot read because another connection holds it, or the file cannot
-// be opened, is left alone; a file that is not a database (or is damaged) can be replaced since
-// its folder is moved aside first.
+// be opened, is left alone; a file that is not a database (or is damaged) is replaced.
 bool IsTransient(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
@@ -73,20 +73,6 @@ ApplicationDataBase::VersionState ApplicationDataBase::ReadVersion() const {
     return VersionState::Unopened;
   }
   Util::Log("Test(version) Connected!");
-  // Whether the Version table exists at all, and whether the file can be read now.
-  sqlite3_stmt* statement = nullptr;
-  int code = sqlite3_prepare_v2(connection->Handle(),
-                                "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='Version'", -1,
-                                &statement, nullptr);
-  std::int64_t tables = 0;
-  if (code == SQLITE_OK) {
-    code = sqlite3_step(statement);
-    if (code == SQLITE_ROW) tables = sqlite3_column_int64(statement, 0);
-  }
-  sqlite3_finalize(statement);
-  if (code != SQLITE_ROW) return ReadFailure(*connection);
-  if (tables == 0) return VersionState::Mismatch;
-
   boost::shared_ptr<ApplicationDB::Version::object_type> version;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<ApplicationDB::Version::object_type>,
                                                           ApplicationDB::Version::detail::interface_type>
@@ -134,15 +120,15 @@ bool ApplicationDataBase::EnsureDatabase() {
 bool ApplicationDataBase::Recreate() {
   // The files of another layout are of no use to this program: the whole folder goes, downloads
   // included. What was removed before a failure stays removed.
-  const fs::path folder = fs::path(hostPath).parent_path();
-  std::error_code error;
-  fs::remove_all(folder, error);
-  if (error) {
-    Util::Log(L"Error:Can not remove '" + location.GetDirectory().GetPath() + L"'");
-    Util::Log("ErrorCode:" + std::to_string(error.value()));
+  const Util::FileSystem::Directory& folder = location.GetDirectory();
+  errno = 0;
+  if (!folder.Remove()) {
+    const int code = errno;
+    Util::Log(L"Error:Can not remove '" + folder.GetPath() + L"'");
+    Util::Log("ErrorCode:" + std::to_string(code));
     return false;
   }
-  fs::create_directories(folder, error);
+  folder.Create();
   return CreateFromTemplate();
 }
 

@@ -109,18 +109,10 @@ std::wstring VersionFolderName(const Util::CVersion& version) {
 }  // namespace
 
 KP4DomainModel::KP4DomainModel(NandFolder nandFolder, CardFolder cardFolder)
-    : nandFolder(std::move(nandFolder)), cardFolder(std::move(cardFolder)) {
-  OpenApplicationDatabase();
-}
-
-void KP4DomainModel::OpenApplicationDatabase() {
-  ApplicationDataBase::ConnectionHook hook;
-  if (dataSource) hook = dataSource->GetDatabase().GetConnectionHook();
-  dataSource.reset();
-  dataSource = std::make_unique<ApplicationDataSource>(
-      Util::FileSystem::File(nandFolder(), Util::Utf8ToWide(ApplicationDataBase::kFileName)));
-  dataSource->GetDatabase().SetConnectionHook(hook);
-}
+    : nandFolder(std::move(nandFolder)),
+      cardFolder(std::move(cardFolder)),
+      dataSource(std::make_unique<ApplicationDataSource>(
+          Util::FileSystem::File(this->nandFolder(), Util::Utf8ToWide(ApplicationDataBase::kFileName)))) {}
 
 Util::FileSystem::Directory KP4DomainModel::PartFolder(const Util::FileSystem::Directory& repository,
                                                        const boost::uuids::uuid& uuid,
@@ -139,33 +131,37 @@ boost::shared_ptr<Application> KP4DomainModel::GetApplication(const boost::uuids
   boost::shared_ptr<Application> application;
   SelectApplications select(&application);
   select.Where(AppT::UUID(select.Table())->Equal(uuid));
-  select.Execute(*dataSource, readFailed);
-  if (application) LoadParts(*application);
+  bool failed = false;
+  select.Execute(*dataSource, failed);
+  if (application) LoadParts(*application, failed);
   return application;
 }
 
 std::vector<boost::shared_ptr<Application>> KP4DomainModel::GetApplications() {
+  bool failed = false;
+  return ReadApplications(failed);
+}
+
+std::vector<boost::shared_ptr<Application>> KP4DomainModel::ReadApplications(bool& failed) {
   SelectApplications select;
-  std::vector<boost::shared_ptr<Application>> applications = select.Run(*dataSource, readFailed);
-  for (const auto& application : applications) LoadParts(*application);
+  std::vector<boost::shared_ptr<Application>> applications = select.Run(*dataSource, failed);
+  for (const auto& application : applications) LoadParts(*application, failed);
   return applications;
 }
 
-void KP4DomainModel::LoadParts(Application& application) {
+void KP4DomainModel::LoadParts(Application& application, bool& failed) {
   SelectParts parts;
   parts.Where(PartT::ApplicationID(parts.Table())->Equal(application.GetID()));
-  for (const boost::shared_ptr<ApplicationPart>& part : parts.Run(*dataSource, readFailed)) {
+  for (const boost::shared_ptr<ApplicationPart>& part : parts.Run(*dataSource, failed)) {
     application.AddPart(part);
     part->ClearFiles();
     SelectFiles files;
     files.Where(FileT::ApplicationPartID(files.Table())->Equal(part->GetID()));
-    for (const auto& file : files.Run(*dataSource, readFailed)) part->AddFile(file);
+    for (const auto& file : files.Run(*dataSource, failed)) part->AddFile(file);
   }
 }
 
 bool KP4DomainModel::SaveApplication(Application& application) {
-  boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
-  if (!connection) return false;
   Application stored;
   SelectApplications select(&stored);
   select.Where(AppT::UUID(select.Table())->Equal(application.GetUUID()));
@@ -174,6 +170,8 @@ bool KP4DomainModel::SaveApplication(Application& application) {
   if (lookupFailed) return false;
   if (stored.GetID() > 0) application.SetID(stored.GetID());
   application.SetModificationTs(uorm::TDateTime::Now());
+  boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession();
+  if (!connection) return false;
   const bool written = application.GetID() <= 0 ? Mapper::DB::Insert<AppT::table>(*connection, application)
                                                  : Mapper::DB::Update<AppT::table>(*connection, application) == 1;
   connection.reset();
@@ -227,51 +225,48 @@ bool KP4DomainModel::StoreFile(ApplicationPartFile& file) {
                            : Mapper::DB::Insert<FileT::table>(*connection, file);
 }
 
-bool KP4DomainModel::FindApplicationUuid(std::int64_t applicationId, boost::uuids::uuid& uuid) {
-  SelectApplications select;
-  select.Where(Queryable::Column(select.Table(), "ID")->Equal(applicationId));
-  SelectApplications::Rows found = select.Run(*dataSource, readFailed);
-  if (found.empty()) return false;
-  uuid = found.back()->GetUUID();
-  return true;
+Util::FileSystem::Directory KP4DomainModel::FolderOfPart(const ApplicationPart& part) const {
+  if (part.GetFiles().empty()) return Util::FileSystem::Directory();
+  const Util::FileSystem::Directory folder = part.GetFiles().front()->GetFile().GetDirectory();
+  // A part read from a card's update folder records its files where the user put them, next to
+  // the package description and often the next version's files: that folder is not the
+  // repository's to delete. Nor is a repository folder itself, which holds the database.
+  const auto below = [&folder](const Util::FileSystem::Directory& repository) {
+    if (repository.IsEmpty() || folder.GetComponents().size() <= repository.GetComponents().size()) return false;
+    Util::FileSystem::Directory head(repository.GetRoot() ? repository.GetRoot()->Clone() : nullptr);
+    for (std::size_t i = 0; i < repository.GetComponents().size(); ++i) head.Append(folder.GetComponents()[i]);
+    return folder.GetRoot() != nullptr && head == repository;
+  };
+  if (below(nandFolder())) return folder;
+  if (cardFolder) {
+    if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder()) {
+      if (below(*card)) return folder;
+    }
+  }
+  return Util::FileSystem::Directory();
 }
 
 void KP4DomainModel::RemoveApplicationPart(ApplicationPart& part) {
-  // Only the part's own folder inside a repository root: the recorded file locations may name
-  // the user's package folder on a card, which is not the repository's to delete. A part without
-  // files has no folder to remove.
-  std::vector<Util::FileSystem::Directory> folders;
-  boost::uuids::uuid uuid{};
-  if (!part.GetFiles().empty() && FindApplicationUuid(part.GetApplicationID(), uuid)) {
-    folders.push_back(PartFolder(nandFolder(), uuid, part.GetVersion()));
-    if (cardFolder) {
-      if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder())
-        folders.push_back(PartFolder(*card, uuid, part.GetVersion()));
-    }
+  const Util::FileSystem::Directory folder = FolderOfPart(part);
+  Util::Log(L"KP4DomainModel::RemoveApplicationPart[directory]:" + folder.GetPath());
+  for (const auto& file : part.GetFiles()) {
+    if (boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession())
+      Mapper::DB::Delete<FileT::table>(*connection, *file);
   }
-  Util::Log(L"KP4DomainModel::RemoveApplicationPart[directory]:" +
-            (folders.empty() ? std::wstring() : folders.front().GetPath()));
-  if (boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession()) {
-    for (const auto& file : part.GetFiles()) Mapper::DB::Delete<FileT::table>(*connection, *file);
+  if (boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession())
     Mapper::DB::Delete<PartT::table>(*connection, part);
-  }
-  for (const Util::FileSystem::Directory& folder : folders) {
-    if (folder.Exists()) folder.Remove();
-  }
+  if (!folder.IsEmpty()) folder.Remove();
 }
 
 void KP4DomainModel::CheckRepository() {
   std::vector<Util::FileSystem::File> keep;
   const Util::FileSystem::Directory nand = nandFolder();
   if (!nand.IsEmpty()) keep.emplace_back(nand, Util::Utf8ToWide(ApplicationDataBase::kFileName));
-  readFailed = false;
-  const std::vector<boost::shared_ptr<Application>> applications = GetApplications();
+  bool readFailed = false;
+  const std::vector<boost::shared_ptr<Application>> applications = ReadApplications(readFailed);
   // Without a complete read the keep list would miss recorded files and the clean-up below would
   // delete downloads the database still vouches for.
-  if (readFailed) {
-    Util::Log("KP4DomainModel::CheckRepository: the repository could not be read; nothing removed");
-    return;
-  }
+  if (readFailed) return;
   for (const auto& application : applications) {
     for (const auto& entry : application->GetParts()) {
       ApplicationPart& part = *entry.second;
@@ -292,10 +287,8 @@ void KP4DomainModel::CheckRepository() {
     }
   }
   Util::Log(L"NAND-root:" + nand.GetPath());
-  if (!nand.IsEmpty()) {
-    KeepEmptyFiles(nand, keep);
-    nand.RemoveFilesExcept(keep);
-  }
+  KeepEmptyFiles(nand, keep);
+  nand.RemoveFilesExcept(keep);
   if (cardFolder) {
     if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder()) {
       Util::Log(L"SD-root:" + card->GetPath());

@@ -28,9 +28,6 @@ class IKP4DomainModel {
   virtual void CheckRepository() = 0;
   virtual void RemoveApplicationPart(ApplicationPart& part) = 0;
   virtual bool SaveApplication(Application& application) = 0;
-  // Runs the start-up check of "Application.db3" again (after the installer or a reset changed
-  // the folder); later operations use the file as it is then.
-  virtual void OpenApplicationDatabase() = 0;
 };
 
 class KP4DomainModel : public IKP4DomainModel, private boost::noncopyable {
@@ -44,11 +41,10 @@ class KP4DomainModel : public IKP4DomainModel, private boost::noncopyable {
   boost::shared_ptr<Application> GetApplication(const boost::uuids::uuid& uuid) override;
   std::vector<boost::shared_ptr<Application>> GetApplications() override;
   void CheckRepository() override;
-  // Removes the part's rows and its own folder "<repository>/<uuid>/<version>" in the NAND or
-  // SD-card repository folder; files recorded elsewhere are never removed here.
+  // Removes the part's rows and the folder of its first file when that folder lies inside the
+  // NAND or SD-card repository folder; a folder elsewhere is never removed here.
   void RemoveApplicationPart(ApplicationPart& part) override;
   bool SaveApplication(Application& application) override;
-  void OpenApplicationDatabase() override;
 
   ApplicationDataBase& GetDatabase() { return dataSource->GetDatabase(); }
   // The folder of a part inside a repository folder.
@@ -56,17 +52,17 @@ class KP4DomainModel : public IKP4DomainModel, private boost::noncopyable {
                                                 const boost::uuids::uuid& uuid, const Util::CVersion& version);
 
  private:
-  void LoadParts(Application& application);
+  // Every application with its parts; `failed` is set when a select could not run.
+  std::vector<boost::shared_ptr<Application>> ReadApplications(bool& failed);
+  void LoadParts(Application& application, bool& failed);
   bool StorePart(ApplicationPart& part);
   bool StoreFile(ApplicationPartFile& file);
-  // The UUID of the application that owns the part row, when there is one.
-  bool FindApplicationUuid(std::int64_t applicationId, boost::uuids::uuid& uuid);
+  // The folder of the part's first file when it lies below a repository folder.
+  Util::FileSystem::Directory FolderOfPart(const ApplicationPart& part) const;
 
   NandFolder nandFolder;
   CardFolder cardFolder;
   std::unique_ptr<ApplicationDataSource> dataSource;
-  // Set by every select that could not run; cleared by the operations that must know.
-  bool readFailed = false;
 };
 
 }  // namespace ApplicationNS

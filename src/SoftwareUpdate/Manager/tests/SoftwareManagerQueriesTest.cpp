@@ -78,7 +78,12 @@ TEST_F(SoftwareManagerQueriesTest, CountsAndRemovesOnlyInstalledVersions) {
   StorePart(kProgram, "Program", Util::CVersion(2, 0, 0, 0), {{"Installer.exe", "i"}});
   auto map = InstalledMap({{kGeo, Util::CVersion(1, 2, 0, 0)}, {kProgram, Util::CVersion()}});
   EXPECT_EQ(Software().CountUpdatable(map), 1);
+  // The removal ends with the repository's check: what the database does not vouch for goes.
+  Write(Repository() / "stray.bin", "stray");
   Software().RemoveInstalledVersions(map);
+  EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
+  EXPECT_TRUE(fs::exists(PartFolder(kGeo, Util::CVersion(1, 3, 0, 0)) / "GeoData.zip"));
+  EXPECT_TRUE(fs::exists(Repository() / "Application.db3"));
   std::vector<std::string> left;
   const auto geo = Stored(kGeo);
   for (const auto& entry : geo->GetParts()) left.push_back(Util::WideToUtf8(entry.first.ToString()));

@@ -84,12 +84,16 @@ TEST_F(ApplicationDataBaseTest, StartUpLinesInTheTrace) {
     EXPECT_NE(trace.Text().find(greeting), std::string::npos) << trace.Text();
   }
   {
-    // A file that is no database is replaced without a word beyond the check's own lines.
+    // A file that is no database is replaced: the folder's removal logs each entry it removes.
     Write(DbFile(), "no database at all");
     TraceFile trace(root / "replaced.txt");
     ApplicationDataBase database(Location());
     ASSERT_EQ(database.GetOutcome(), ApplicationDataBase::Outcome::Recreated);
-    EXPECT_NE(trace.Text().find("\nTest(version) Connected!" + greeting), std::string::npos) << trace.Text();
+    const std::string removal = "\nTest(version) Connected!\nRemove(dir):" +
+                                Util::WideToUtf8(Location().GetDirectory().GetPath()) + "\nRemove(file):" + path +
+                                "\n";
+    EXPECT_NE(trace.Text().find(removal), std::string::npos) << trace.Text();
+    EXPECT_NE(trace.Text().find(greeting), std::string::npos) << trace.Text();
   }
   std::error_code ignored;
   fs::remove_all(Nand() / "YQ Data", ignored);

@@ -121,6 +121,40 @@ TEST_F(KP4DomainModelTest, SaveInsertsOnceAndUpdatesInPlaceWithTheStatementsOfTh
                        "where[ApplicationPartFile].[ID]=?"));
 }
 
+// Every statement has a connection of its own, opened for it: a connection is not held open
+// across another statement's.
+TEST_F(KP4DomainModelTest, EachStatementOpensItsOwnConnection) {
+  struct Trail {
+    std::vector<sqlite3*> opened;
+    std::vector<std::pair<std::size_t, std::string>> run;  // (opening's index, statement)
+  } trail;
+  model->GetDatabase().SetConnectionHook([&trail](uorm::sqlite::DbWrapper& connection) {
+    trail.opened.push_back(connection.Handle());
+    sqlite3_trace_v2(
+        connection.Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void*) {
+          Trail& t = *static_cast<Trail*>(context);
+          sqlite3* db = sqlite3_db_handle(static_cast<sqlite3_stmt*>(statement));
+          std::size_t index = t.opened.size();
+          while (index > 0 && t.opened[index - 1] != db) --index;
+          t.run.emplace_back(index, sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+          return 0;
+        },
+        &trail);
+  });
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  std::vector<std::size_t> order;
+  for (const auto& entry : trail.run) order.push_back(entry.first);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "a statement ran on a connection opened before another's";
+  EXPECT_EQ(trail.opened.size(), trail.run.size());
+
+  trail = Trail();
+  model->RemoveApplicationPart(*application.GetParts().begin()->second);
+  ASSERT_EQ(trail.run.size(), 3u) << "two files and the part";
+  EXPECT_EQ(trail.opened.size(), 3u);
+}
+
 TEST_F(KP4DomainModelTest, ReadsBackByEveryUuidSpellingAndReportsUnknownOnes) {
   Application application = MakeApplication();
   ASSERT_TRUE(model->SaveApplication(application));
@@ -151,10 +185,20 @@ TEST_F(KP4DomainModelTest, RemovingAPartRemovesOnlyItsOwnFolder) {
   application.AddPart(outside);
   ASSERT_TRUE(model->SaveApplication(application));
 
-  model->RemoveApplicationPart(*outside);
+  {
+    TestSupport::LogCapture log;
+    model->RemoveApplicationPart(*outside);
+    EXPECT_NE(log.Text().find(L"KP4DomainModel::RemoveApplicationPart[directory]:\n"), std::wstring::npos)
+        << Util::WideToUtf8(log.Text());
+  }
   EXPECT_TRUE(fs::exists(Nand() / "Packages" / "package.xml"));
   auto first = application.GetParts().begin()->second;
+  TestSupport::LogCapture log;
   model->RemoveApplicationPart(*first);
+  EXPECT_NE(log.Text().find(L"KP4DomainModel::RemoveApplicationPart[directory]:" +
+                            first->GetFiles().front()->GetFile().GetDirectory().GetPath() + L"\n"),
+            std::wstring::npos)
+      << Util::WideToUtf8(log.Text());
   EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
   EXPECT_EQ(Count("ApplicationPart"), "1\n");
@@ -175,6 +219,26 @@ TEST_F(KP4DomainModelTest, RemovingAPartRemovesOnlyItsOwnFolder) {
   EXPECT_EQ(Count("ApplicationPart"), "1\n");
 }
 
+// The part's folder is the folder of its first file: a part whose files were recorded in another
+// part's folder takes that folder, and the other part's files, with it.
+TEST_F(KP4DomainModelTest, RemovingAPartRemovesTheFolderOfItsFirstFile) {
+  Application application = MakeApplication();
+  auto borrowed = boost::make_shared<ApplicationPart>(Util::CVersion(4, 0, 0, 0), 1);
+  Write(Repository() / kUuid / "1.0.0.0" / "other.bin", "other");
+  auto file = boost::make_shared<ApplicationPartFile>("other.bin", "", 5);
+  file->SetFile(Util::FileSystem::File(KP4DomainModel::PartFolder(GetInternalRepositoryDirectory(), Id(),
+                                                                  Util::CVersion(1, 0, 0, 0)),
+                                       L"other.bin"));
+  borrowed->AddFile(file);
+  application.AddPart(borrowed);
+  ASSERT_TRUE(model->SaveApplication(application));
+  model->RemoveApplicationPart(*borrowed);
+  EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
+  EXPECT_TRUE(fs::exists(Repository() / "Application.db3"));
+  EXPECT_EQ(Count("ApplicationPart"), "2\n");
+}
+
 TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts) {
   SetCard(true);
   Application application = MakeApplication();
@@ -183,7 +247,8 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   Write(Repository() / "empty.bin", "");
   Write(Card() / "YQ Data" / "UpdateService" / "card-stray.bin", "stray");
   // One byte of the second file of the first part changes; its first file lies elsewhere in the
-  // repository and passed its check before: it stays until its row is gone.
+  // repository: the part's folder is that file's, which goes with the part, and the damaged file
+  // is then vouched for by no row.
   auto first = application.GetParts().begin()->second;
   const Util::FileSystem::File moved(GetInternalRepositoryDirectory(), L"elsewhere/file0.bin");
   fs::create_directories(Repository() / "elsewhere");
@@ -192,16 +257,16 @@ TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts)
   ASSERT_TRUE(model->SaveApplication(application));
   Write(Repository() / kUuid / "1.0.0.0" / "file1.bin", "contents X");
   model->CheckRepository();
-  EXPECT_TRUE(fs::exists(Repository() / "elsewhere" / "file0.bin"));
+  EXPECT_FALSE(fs::exists(Repository() / "elsewhere"));
+  EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file1.bin"));
   EXPECT_TRUE(fs::exists(Repository() / "Application.db3"));
   EXPECT_FALSE(fs::exists(Repository() / "stray.bin"));
   EXPECT_TRUE(fs::exists(Repository() / "empty.bin")) << "empty files are left in place";
   EXPECT_FALSE(fs::exists(Card() / "YQ Data" / "UpdateService" / "card-stray.bin"));
-  EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0"));
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
   EXPECT_EQ(model->GetApplication(Id())->GetParts().size(), 1u);
   model->CheckRepository();
-  EXPECT_FALSE(fs::exists(Repository() / "elsewhere" / "file0.bin")) << "no row vouches for it any more";
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
   std::string integrity;
   Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'PRAGMA integrity_check'", &integrity);
   EXPECT_EQ(integrity, "ok\n");
@@ -287,8 +352,10 @@ TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
     SCOPED_TRACE(table);
     Write(Repository() / "stray.bin", "stray");
     refusedTable = table;
+    TestSupport::LogCapture quiet;
     model->CheckRepository();
     refusedTable.clear();
+    EXPECT_EQ(quiet.Text(), L"") << "nothing checked, nothing removed, nothing to say";
     EXPECT_TRUE(fs::exists(Repository() / "stray.bin"));
     EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin"));
     EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
@@ -298,12 +365,17 @@ TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
 }
 
-TEST_F(KP4DomainModelTest, ReopeningRunsTheStartUpCheckAgain) {
+// The file is prepared once, when the model is built: a clean-up while it lives works on the
+// file as it is, and only the next model replaces a file of another version.
+TEST_F(KP4DomainModelTest, TheStartUpCheckRunsWhenTheModelIsBuilt) {
   Application application = MakeApplication();
   ASSERT_TRUE(model->SaveApplication(application));
   std::string ignored;
   Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'UPDATE Version SET Version=8'", &ignored);
-  model->OpenApplicationDatabase();
+  model->CheckRepository();
+  EXPECT_EQ(model->GetApplications().size(), 1u);
+  EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin"));
+  model = std::make_unique<KP4DomainModel>(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
   EXPECT_EQ(model->GetDatabase().GetOutcome(), ApplicationDataBase::Outcome::Recreated);
   EXPECT_TRUE(model->GetApplications().empty());
   EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin")) << "the old layout's files went with it";
