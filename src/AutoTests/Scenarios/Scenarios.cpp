@@ -1,6 +1,5 @@
 #include "AutoTests/Scenarios/Scenarios.h"
 
-#include <chrono>
 #include <exception>
 
 #include "AutoTests/Commands/MapReadCommands.h"
@@ -36,16 +35,6 @@ void Layers(IScenarioUi& ui, int first, int second, int third) {
   AutoTestAssert(ui.IsLayerVisible(0) == first);
   AutoTestAssert(ui.IsLayerVisible(1) == second);
   AutoTestAssert(ui.IsLayerVisible(2) == third);
-}
-// A stored point reaches the map through its database event, which the map screen applies on its
-// next events tick (a second at most): the count is read again until it shows the points or the
-// wait is over.
-bool RenderedPointsSettle(IScenarioUi& ui, unsigned expected) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPointsSettleMs);
-  for (;;) {
-    if (ui.RenderedPointCount() == expected) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-  }
 }
 void AddPointHere(IScenarioUi& ui) {
   ui.Tap("MapRightButton:0");
@@ -112,7 +101,7 @@ void MapViewScenario(IScenarioUi& ui) {
   ui.MoveTo(Wgs84(57.0, 38.0));
   AddPointHere(ui);
 
-  AutoTestAssert(RenderedPointsSettle(ui, 3));
+  AutoTestAssert(ui.RenderedPointCount() == 3);
   AutoTestAssert(IsEvenlySpacedRowOfThree(ui.PreTransformedPoints()));
 
   ui.MoveTo(Wgs84(0.0, 0.0));

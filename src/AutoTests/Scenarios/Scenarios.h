@@ -9,8 +9,6 @@ namespace AutoTests {
 
 // Taps of "MapRightButton:5" at most, waiting for the autoscale icon to show.
 constexpr int kAutoScaleTapLimit = 10;
-// How long the map may take to show the points just stored.
-constexpr int kPointsSettleMs = 5000;
 
 void AutoTestAssert(bool condition);
 

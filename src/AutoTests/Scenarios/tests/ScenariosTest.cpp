@@ -113,7 +113,6 @@ TEST(Scenarios, CreateMapTypesTheNameOnTheKeyboard) {
 
 TEST(Scenarios, MapViewRunsToTheEndOnAScreenSetThatBehaves) {
   FakeScreens ui;
-  ui.lateReads = 3;  // the map shows the stored points a few readings later
   ASSERT_NO_THROW(AutoTests::MapViewScenario(ui));
   EXPECT_EQ(ui.presses, (std::vector<int>{12, 12, 12, 4}));
   EXPECT_EQ(ui.points.size(), 3u);
@@ -153,6 +152,14 @@ TEST(Scenarios, AFailedCheckEndsTheRunAtOnce) {
     ui.autoscaleShowsAfter = -1;
     EXPECT_THROW(AutoTests::MapViewScenario(ui), std::exception);
     EXPECT_EQ(Count(ui.taps, "MapRightButton:5", ui.taps.size()), AutoTests::kAutoScaleTapLimit);
+  }
+  {
+    // The drawn points are read once: a map that does not show them yet fails the check.
+    FakeScreens ui;
+    ui.lateReads = 1;
+    EXPECT_THROW(AutoTests::MapViewScenario(ui), std::exception);
+    EXPECT_EQ(ui.lateReads, 0);
+    EXPECT_EQ(Count(ui.taps, "MapRightButton:5", ui.taps.size()), 3) << "nothing after the count";
   }
   {
     FakeScreens ui;
