@@ -27,7 +27,7 @@ IAutoTestIdentifiable* FindOnCurrentScreen(const std::string& id) {
 }
 
 void InstallAutoTestHooks() {
-  ClickAutoTestMethod::SetClicker([](const std::string& id) {
+  RpcCommandHandlers::ClickAutoTestMethod::SetClicker([](const std::string& id) {
     SmartPtr::SharedPtr<ClickOnControlCommand> click(new ClickOnControlCommand(id));
     click->Do();
     return click->WasClicked();

@@ -25,8 +25,8 @@ std::string FloatText(float value) {
   return text.str();
 }
 
-ClickAutoTestMethod::Clicker& InstalledClicker() {
-  static ClickAutoTestMethod::Clicker clicker;
+RpcCommandHandlers::ClickAutoTestMethod::Clicker& InstalledClicker() {
+  static RpcCommandHandlers::ClickAutoTestMethod::Clicker clicker;
   return clicker;
 }
 
@@ -88,7 +88,7 @@ PropertyMap AutoTestIdentifiableBase::GetAutoTestProperties() const {
   return properties;
 }
 
-MethodList AutoTestIdentifiableBase::GetAutoTestMethods() const { return {std::make_shared<ClickAutoTestMethod>()}; }
+MethodList AutoTestIdentifiableBase::GetAutoTestMethods() const { return {std::make_shared<RpcCommandHandlers::ClickAutoTestMethod>()}; }
 
 void DrawTextCentred(const CGUIObject& object, const std::string& text) {
   CFntWrap* font = CFntWrap::GetInstance();
@@ -101,9 +101,9 @@ void DrawTextCentred(const CGUIObject& object, const std::string& text) {
   font->Text(std::floor(x + 0.5f), std::floor(y + 0.5f), kitText);
 }
 
-void ClickAutoTestMethod::SetClicker(Clicker clicker) { InstalledClicker() = std::move(clicker); }
+void RpcCommandHandlers::ClickAutoTestMethod::SetClicker(Clicker clicker) { InstalledClicker() = std::move(clicker); }
 
-void ClickAutoTestMethod::Execute(IAutoTestIdentifiable*, Telvarin::IRemoteCommandRequest* request) {
+void RpcCommandHandlers::ClickAutoTestMethod::Execute(IAutoTestIdentifiable*, Telvarin::IRemoteCommandRequest* request) {
   const auto parameters = ParametersOf(request);
   const Clicker& clicker = InstalledClicker();
   if (clicker && clicker(parameters.at(0)))

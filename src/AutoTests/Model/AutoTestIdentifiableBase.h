@@ -64,6 +64,8 @@ std::string AutoTestTypeName(const IAutoTestIdentifiable& object);
 // Draws the text centred over the object with the kit's current font (nothing without one).
 void DrawTextCentred(const CGUIObject& object, const std::string& text);
 
+namespace RpcCommandHandlers {
+
 // "ClickAtControlCenter": taps the centre of the control that parameter 0 names on the current
 // screen. The screen lives above this library, so the layer that knows it installs the click.
 class ClickAutoTestMethod : public CountedAutoTestMethod {
@@ -76,4 +78,5 @@ class ClickAutoTestMethod : public CountedAutoTestMethod {
   void Execute(IAutoTestIdentifiable* target, Telvarin::IRemoteCommandRequest* request) override;
 };
 
+}  // namespace RpcCommandHandlers
 }  // namespace AutoTests

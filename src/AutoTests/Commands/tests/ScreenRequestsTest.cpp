@@ -58,7 +58,7 @@ class ScreenRequests : public ScreenWorldTest {
     new Table(Current(), 160, "Table");
   }
   void TearDown() override {
-    AutoTests::ClickAutoTestMethod::SetClicker(nullptr);
+    AutoTests::RpcCommandHandlers::ClickAutoTestMethod::SetClicker(nullptr);
     ScreenWorldTest::TearDown();
   }
   template <class Command>

@@ -146,11 +146,11 @@ TEST(AutoTestMethods, ClickWithoutAClickerAndNumbersThatAreNoNumbers) {
   auto request = Request({"Control 0", "ClickAtControlCenter"});
   AutoTests::InvokeAutoTestMethod(*plain.GetAllMethods().at(0), &plain, &request);
   EXPECT_EQ(request.GetResult(), "Can't click on control");
-  AutoTests::ClickAutoTestMethod::SetClicker([](const std::string& id) { return id == "Control 0"; });
+  AutoTests::RpcCommandHandlers::ClickAutoTestMethod::SetClicker([](const std::string& id) { return id == "Control 0"; });
   AutoTests::InvokeAutoTestMethod(*plain.GetAllMethods().at(0), &plain, &request);
   EXPECT_EQ(request.GetResult(), "Ok");
   EXPECT_EQ(request.GetErrorCode(), 0);
-  AutoTests::ClickAutoTestMethod::SetClicker(nullptr);
+  AutoTests::RpcCommandHandlers::ClickAutoTestMethod::SetClicker(nullptr);
   EXPECT_EQ(AutoTests::ParseIntOrMinusOne("10"), 10);
   EXPECT_EQ(AutoTests::ParseIntOrMinusOne("-3"), -3);
   EXPECT_EQ(AutoTests::ParseIntOrMinusOne("abc"), -1);
