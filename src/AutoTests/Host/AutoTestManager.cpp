@@ -88,7 +88,7 @@ AutoTestManager::~AutoTestManager() {
   {
     std::unique_lock<std::mutex> guard(lock_);
     closing_ = true;
-    DisableLocked();
+    DisableRemoteControl();
     // A timer thread may still be dialing inside the library; its code must stay mapped until
     // the dial has returned and released what it made.
     dialsDone_.wait(guard, [this] { return dialing_ == 0; });
@@ -109,7 +109,7 @@ std::string AutoTestManager::BuildAddress() { return GetRemoteControlServerAddre
 void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
   {
     std::lock_guard<std::mutex> guard(lock_);
-    DisableLocked();
+    DisableRemoteControl();
     if (!enabled || closing_) return;
     if (!library_)
       library_ = std::make_unique<TelvarinLibrary>(options_.libraryPath.empty() ? TelvarinLibrary::DefaultPath()
@@ -161,7 +161,7 @@ void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
   controller_->GetMessageEvent().Subscribe(&MessageThunk, key);
 }
 
-void AutoTestManager::DisableLocked() {
+void AutoTestManager::DisableRemoteControl() {
   connectionType_.clear();
   if (!controller_) return;
   const auto key = EventHandling::KeyOf(this);
@@ -224,7 +224,7 @@ void AutoTestManager::OnConnectionClosed() {
 void AutoTestManager::DisableIfGeneration(std::uint64_t generation) {
   std::lock_guard<std::mutex> guard(lock_);
   // A controller made after the loss is not the one that closed.
-  if (generation == generation_) DisableLocked();
+  if (generation == generation_) DisableRemoteControl();
 }
 
 void AutoTestManager::OnIncomeMessage(const char* text) {

@@ -77,7 +77,7 @@ class AutoTestManager {
   void OnApplicationClosing();
 
  private:
-  void DisableLocked();
+  void DisableRemoteControl();
   void DisableIfGeneration(std::uint64_t generation);
 
   Options options_;
