@@ -42,6 +42,7 @@ bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
     message = model.currentMessage;
     message.text = Util::WideToUtf8(*model.newMessageText);
     message.type = type;
+    model.currentMessage = message;
     conversation = model.currentConversation;
     wasSubmitting = model.isSubmiting;
     model.isSubmiting = true;
@@ -61,7 +62,6 @@ bool SendTypedMessage(CKP4HelpDeskScreenModel& model, const std::string& type,
     model.isSubmiting = wasSubmitting;
     return false;
   }
-  model.currentMessage = message;
   model.newMessageText = std::make_shared<std::wstring>();
   return true;
 }
@@ -130,9 +130,10 @@ void CCreateConversationCommand::Execute() {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(model_);
     message = model_.currentMessage;
     message.text = Util::WideToUtf8(*model_.newConversationText);
+    // The submitting state is the client's to set: its start event marks it, its end clears it.
+    message.type = "Customer";
+    model_.currentMessage = message;
   }
-  // The submitting state is the client's to set: its start event marks it, its end clears it.
-  message.type = "Customer";
   Util::Log("-------- M E S S A G E CCreateConversationCommand -------------", true, 0);
   Util::Log(message.text, true, 0);
   Util::Log("------------------------------------", true, 0);
@@ -143,7 +144,6 @@ void CCreateConversationCommand::Execute() {
     HelpScreens::ShowHelpDeskBusy(L"Subjects");
     return;
   }
-  model_.currentMessage = message;
   model_.newConversationText = std::make_shared<std::wstring>();
   SwitchTo(HelpScreens::kConversationScreen);
 }

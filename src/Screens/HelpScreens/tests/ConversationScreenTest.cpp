@@ -176,6 +176,7 @@ TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
   Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
   EXPECT_EQ(MessageText(), L"The help desk is busy, please try again.");
   EXPECT_EQ(*Model().newMessageText, L"hello") << "the typed text stays";
+  EXPECT_EQ(Model().currentMessage.text, "hello") << "the current message carries it all the same";
   EXPECT_FALSE(Model().isSubmiting) << "a refused request leaves nothing to wait for";
   EXPECT_NE(CurrentId(), Screen::kScreenId) << "the user stays where the text was typed";
   client_->GetCommandHandler().WaitIdle();
