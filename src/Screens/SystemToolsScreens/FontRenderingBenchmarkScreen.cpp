@@ -1,6 +1,6 @@
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 
-#include <cstdio>
+#include <boost/format.hpp>
 
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Base/StyleValues.h"
@@ -24,12 +24,10 @@ constexpr const wchar_t* kContext = L"Font Rendering Benchmark";
     RegisterScreen(FontRenderingBenchmarkScreen::kScreenId, kContext,
                    &CreateScreen<FontRenderingBenchmarkScreen>, ScreenStyles::kSettings, 1);
 
-// The translated format with its one number in place of "%1%".
-std::wstring WithNumber(const wchar_t* format, int value) {
-  std::wstring text = ScreenBases::Text(format, kContext).Text.ToWide();
-  const std::size_t at = text.find(L"%1%");
-  if (at != std::wstring::npos) text.replace(at, 3, std::to_wstring(value));
-  return text;
+// The translated format filled with its one value, as the translation spells the placeholder.
+template <class Value>
+std::wstring WithNumber(const wchar_t* format, const Value& value) {
+  return (boost::wformat(ScreenBases::Text(format, kContext).Text.ToWide()) % value).str();
 }
 
 }  // namespace
@@ -103,12 +101,7 @@ void FontRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
     InvalidateArea();
   const float elapsed = rateTimer_.GetElapsedSeconds();
   if (elapsed > 1.0f && rate_) {
-    wchar_t text[64];
-    std::wstring format = ScreenBases::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
-    const std::size_t at = format.find(L"%1$.1f");
-    std::swprintf(text, sizeof text / sizeof text[0], L"%.1f", frames_ / elapsed);
-    if (at != std::wstring::npos) format.replace(at, 6, text);
-    rate_->SetTextIfChanged(eC_String(format.c_str()));
+    rate_->SetTextIfChanged(eC_String(WithNumber(L"FPS: %1$.1f", static_cast<double>(frames_) / elapsed).c_str()));
     rateTimer_.Restart();
     frames_ = 0;
   }

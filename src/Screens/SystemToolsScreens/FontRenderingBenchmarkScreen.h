@@ -33,6 +33,7 @@ class FontRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::Fo
   int GetPageCount() const { return pageCount_; }
   const FontBenchmarkRange& GetRange() const { return range_; }
   CKP4LabelControl* GetSample(int i) const { return samples_[static_cast<std::size_t>(i)]; }
+  CKP4LabelControl* GetPageLabel() const { return pageLabel_; }
   CKP4LabelControl* GetRateLabel() const { return rate_; }
 
  private:

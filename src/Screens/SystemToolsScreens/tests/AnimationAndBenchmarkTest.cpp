@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "GuiKit/Object/CGUIObject.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -70,6 +73,8 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 #include "AutoTests/Commands/KeyboardCommands.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
@@ -106,6 +111,44 @@ TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
   clock_.Advance(500);
   Step();
   EXPECT_EQ(screen->GetPage(), 1);
+}
+
+// A translation may spell the placeholders otherwise ("%1$d", "%1$.2f"): the value fills them all
+// the same.
+TEST_F(FontBenchmarkScreenTest, TranslatedFormatsAreFilledAsTheirPlaceholdersSay) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Font Rendering Benchmark",
+                                                                Entry("First : %1%", "Von %1$d") +
+                                                                    Entry("Page: %1%", "Seite %1$02d") +
+                                                                    Entry("FPS: %1$.1f", "%1$.2f Bilder/s"))));
+  ASSERT_TRUE(folder.Write("en-US", "LanguageName: \"English\"\n"));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Open(FontRenderingBenchmarkScreen::kScreenId);
+  auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  auto* first = Find<CKP4ButtonControl>("First");
+  ASSERT_NE(first, nullptr);
+  const std::wstring firstCaption = first->GetCaption().ToWide();
+  // The rate shows at the first tick after more than a second.
+  std::wstring rate;
+  for (int turn = 0; turn < 200 && rate.empty(); ++turn) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    screen->DoAnimate(0);
+    rate = screen->GetRateLabel()->GetLabel()->GetText().ToWide();
+  }
+  const std::wstring page = screen->GetPageLabel()->GetLabel()->GetText().ToWide();
+  Open(kHome);
+  GetStringResourceProvider()->SetLanguage(L"en-US");
+  GetStringResourceProvider()->SetLanguage(L"");
+  EXPECT_EQ(firstCaption, L"Von 0");
+  EXPECT_EQ(page.substr(0, 6), L"Seite ");
+  EXPECT_EQ(page.size(), 8u) << "two digits";
+  ASSERT_GT(rate.size(), 12u) << "no rate shown";
+  EXPECT_EQ(rate.substr(rate.size() - 9), L" Bilder/s");
+  EXPECT_EQ(rate[rate.size() - 12], L'.') << "two decimals";
 }
 
 TEST_F(FontBenchmarkScreenTest, TheRangeAndLengthAreEditedOnTheKeyboardAndTakenWhenTheScreenIsBuilt) {
