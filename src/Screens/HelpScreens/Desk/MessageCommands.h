@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard's OK and Cancel of a new help-desk message or subject. A request the client
-// refuses (another one still running) changes nothing: the typed text and the chosen attachments
-// stay, the keyboard stays, and the user is told to try again; only an admitted request marks the
-// model as submitting and empties the text.
+// refuses (another one still running) sends nothing: the typed text and the chosen attachments
+// stay, the keyboard stays, the user is told to try again and the submitting flag the command set
+// is given back (the running request may be a read, whose end never clears it); only an admitted
+// request empties the text.
 
 #include "Commands/BasicCommand.h"
 #include "Commands/SwitchToScreen.h"
