@@ -116,6 +116,14 @@ class ScreenToTestApply final : public SystemToolsScreens::RowTableScreen {
  public:
   using RowTableScreen::RowTableScreen;
 };
+class DeviceConnectionScreen final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
+class PowerOptions final : public SystemToolsScreens::RowTableScreen {
+ public:
+  using RowTableScreen::RowTableScreen;
+};
 
 namespace {
 
@@ -340,6 +348,8 @@ const std::map<int, CKP4BaseScreen* (*)(const ScreenCreateArgs&, const Page&)>& 
       {241, &CreatePageScreenOf<ScreenshotSettingsScreen>},
       {377, &CreatePageScreenOf<StatusBarOptionsScreen>},
       {412, &CreatePageScreenOf<ScreenToTestApply>},
+      {67, &CreatePageScreenOf<DeviceConnectionScreen>},
+      {226, &CreatePageScreenOf<PowerOptions>},
   };
   return classes;
 }

@@ -25,7 +25,8 @@ TEST_F(SystemToolsScreensTest, EachPageReportsItsOwnClass) {
       {241, "ScreenshotSettingsScreen"},    {377, "StatusBarOptionsScreen"},
       {412, "ScreenToTestApply"},           {239, "SystemToolsScreen"},
       {406, "TaskManagerOptionScreen"},     {409, "ScreenTests"},
-      {403, "SystemToolsScreens::SystemStatistics"},
+      {403, "SystemToolsScreens::SystemStatistics"}, {67, "DeviceConnectionScreen"},
+      {226, "PowerOptions"},
   };
   for (const auto& [id, type] : pages) {
     Open(id);
