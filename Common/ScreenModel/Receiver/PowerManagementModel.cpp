@@ -132,7 +132,14 @@ void PowerManagementModel::SynchronizeState(bool full) {
   SynchronizePowerBoard(full);
 }
 
-void PowerManagementModel::SynchronizeState() {
+PowerQXManagementModel::PowerQXManagementModel() : PowerQXManagementModel(DeviceManagerPowerSources()) {}
+
+PowerQXManagementModel::PowerQXManagementModel(std::shared_ptr<IPowerStateSources> sources)
+    : sources_(std::move(sources)) {}
+
+PowerQXManagementModel::~PowerQXManagementModel() = default;
+
+void PowerQXManagementModel::SynchronizeState() {
   IPowerStateSources::PowerStatus status{};
   if (!sources_->ReadPowerStatus(status)) return;
   Trace("UHF");

@@ -42,13 +42,25 @@ class PowerManagementModel : public BaseScreenModel {
 
   // With `full`, the communication board and the back LEDs too.
   void SynchronizeState(bool full);
-  // Only the UHF and GSM/GPRS lines of the power board.
-  void SynchronizeState();
 
  private:
   void SynchronizeCommunicationBoard();
   void SynchronizePowerBoard(bool full);
 
+  std::shared_ptr<IPowerStateSources> sources_;
+};
+
+// The QX power screen's model, a pool entry of its own: only the power board's UHF and GSM/GPRS
+// lines.
+class PowerQXManagementModel : public BaseScreenModel {
+ public:
+  PowerQXManagementModel();
+  explicit PowerQXManagementModel(std::shared_ptr<IPowerStateSources> sources);
+  ~PowerQXManagementModel() override;
+
+  void SynchronizeState();
+
+ private:
   std::shared_ptr<IPowerStateSources> sources_;
 };
 

@@ -10,7 +10,7 @@
 
 class CKP4CheckBoxControl;
 
-class PowerQXManagementScreen : public BaseScreenWithModel<SCREEN_MODEL::PowerManagementModel> {
+class PowerQXManagementScreen : public BaseScreenWithModel<SCREEN_MODEL::PowerQXManagementModel> {
  public:
   static constexpr int kScreenId = 222;
   static constexpr int kTuningMcuScreenId = 223;

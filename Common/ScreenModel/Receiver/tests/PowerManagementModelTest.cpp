@@ -123,13 +123,13 @@ TEST_F(PowerModelTest, TheShortFullFormWritesOnlyBtWifiAndWinCeFromThePowerBoard
   EXPECT_EQ(sources_->refreshes, 0);
 }
 
-TEST_F(PowerModelTest, TheFormWithoutArgumentsReadsTheUhfAndWwanLines) {
+TEST_F(PowerModelTest, TheQxModelReadsTheUhfAndWwanLines) {
   // The MCU board's line 5 (the UHF supply) is byte 8 and line 6 (the WWAN rail) byte 9.
   sources_->status[5] = 0;
   sources_->status[6] = 1;
   sources_->status[8] = 1;
   sources_->status[9] = 0;
-  SCREEN_MODEL::PowerManagementModel model(sources_);
+  SCREEN_MODEL::PowerQXManagementModel model(sources_);
   model.SynchronizeState();
   EXPECT_EQ(Values(), (Lines{"-", "-", "-", "on", "off", "-", "-", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(TraceSteps(), (Lines{"UHF", "EPD_WWAN_3V3"}));
@@ -142,7 +142,7 @@ TEST_F(PowerModelTest, ASilentPowerBoardLeavesItsSettingsAndASilentCommunication
   model.SynchronizeState(true);
   // The communication board and the LEDs (a device that reports nothing: all off) are written.
   EXPECT_EQ(Values(), (Lines{"-", "-", "-", "on", "on", "on", "on", "on", "off", "off", "off", "off"}));
-  model.SynchronizeState();
+  SCREEN_MODEL::PowerQXManagementModel(sources_).SynchronizeState();
   model.SynchronizeState(false);
   EXPECT_EQ(Values()[0], "-");
 
@@ -199,7 +199,7 @@ TEST_F(PowerModelTest, SynchronisingRunsNoSwitchMapperButTellsTheObservers) {
   sources_->modules = {true, false, true, false, true};
   SCREEN_MODEL::PowerManagementModel model(sources_);
   model.SynchronizeState(true);
-  model.SynchronizeState();
+  SCREEN_MODEL::PowerQXManagementModel(sources_).SynchronizeState();
   observers->UnsubscribeAll(&observer);
   EXPECT_EQ(Values(), (Lines{"on", "off", "off", "off", "off", "on", "off", "on", "off", "off", "off", "off"}));
   EXPECT_EQ(CountingMapper::runs.load(), 0);
