@@ -68,11 +68,6 @@ class UpdateObjects {
  public:
   UpdateObjects(CoreEventHub& hub, WQKP4DeviceManager* devices, Repo::KP4DomainModel* repository)
       : devices_(devices), repository_(repository) {
-    if (!repository_) {
-      ownRepository_ = std::make_unique<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory,
-                                                              &Repo::GetCardRepositoryDirectory);
-      repository_ = ownRepository_.get();
-    }
     applicationEnvironment_.repository = repository_;
     applicationEnvironment_.settingOn = [](const char* id) { return Settings::GetValueBoolById(id); };
     applicationEnvironment_.deviceKind = [] {
@@ -228,8 +223,7 @@ class UpdateObjects {
   }
 
   WQKP4DeviceManager* devices_;
-  // The domain model's, which outlives the modules; without one, this object's own.
-  std::unique_ptr<Repo::KP4DomainModel> ownRepository_;
+  // The domain model's, which outlives the modules; null without one (nothing is then stored).
   Repo::KP4DomainModel* repository_;
   Kinds::ApplicationEnvironment applicationEnvironment_;
   std::mutex receiverLock_;
@@ -306,14 +300,8 @@ void EnsureApplicationRepository(Repo::KP4DomainModel& repository) {
 }
 
 std::shared_ptr<Repo::KP4DomainModel> CreateApplicationModel() {
-  std::shared_ptr<Repo::KP4DomainModel> repository;
-  try {
-    repository =
-        std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("The application repository could not be opened: ") + error.what());
-    return nullptr;
-  }
+  auto repository =
+      std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
   EnsureApplicationRepository(*repository);
   return repository;
 }

@@ -45,9 +45,7 @@ WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
 // the applications this program can update; a check that failed is logged and records nothing.
 void EnsureApplicationRepository(WQDom::DomainModelNS::ApplicationNS::KP4DomainModel& repository);
 // The domain model's application repository model: opened (its database checked, once per run),
-// then made ready as above. A repository that cannot be opened is logged and gives none (the
-// modules then open it themselves when first asked, as the program did before it had a domain
-// model).
+// then made ready as above. Always built: what the check found is only logged.
 std::shared_ptr<WQDom::DomainModelNS::ApplicationNS::KP4DomainModel> CreateApplicationModel();
 // Records each application id the program can update that the repository does not hold yet.
 void RecordKnownApplications(WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel& repository);

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "Core/Events/CoreEventHub.h"
@@ -47,6 +49,7 @@ using namespace std::chrono_literals;
 class ProgramUpdateModulesTest : public RepositoryTest::DeviceFixture {
  protected:
   void TearDown() override {
+    repository.reset();
     DeviceFixture::TearDown();
     // The program's own tests in this executable find the folders of a device root they set.
     for (const char* name : {"YQ_DEVICE_ROOT", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_PROGRAM_DIR"}) ::unsetenv(name);
@@ -58,11 +61,22 @@ class ProgramUpdateModulesTest : public RepositoryTest::DeviceFixture {
     sources.hub = [this] { return &hub; };
     sources.devices = [] { return nullptr; };
     sources.quit = [this] { ++quits; };
+    // The program's modules work over the domain model's one repository model; here the test's.
+    sources.repository = [this] {
+      namespace Repo = WQDom::DomainModelNS::ApplicationNS;
+      std::lock_guard<std::mutex> guard(repositoryLock);
+      if (!repository)
+        repository = std::make_unique<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory,
+                                                            &Repo::GetCardRepositoryDirectory);
+      return repository.get();
+    };
     return sources;
   }
 
   CoreEventHub hub;
   int quits = 0;
+  std::mutex repositoryLock;
+  std::unique_ptr<WQDom::DomainModelNS::ApplicationNS::KP4DomainModel> repository;
 };
 
 TEST_F(ProgramUpdateModulesTest, TheFactoriesMakeAWorkingUpdateManagerOverTheSoftwareManager) {
@@ -195,6 +209,20 @@ TEST_F(ProgramUpdateModulesTest, TheProgramsModulesWorkOverTheDomainModelsReposi
   WQKP4SoftwareManager* software = modules.GetSoftwareManager();
   ASSERT_NE(software, nullptr);
   EXPECT_EQ(software->GetEnvironment().repository, model);
+  EXPECT_TRUE(modules.Close(10s));
+}
+
+// The repository model is the domain model's alone: modules given none store nothing rather than
+// open a second model (whose start-up check would run the database's preparation again).
+TEST_F(ProgramUpdateModulesTest, ModulesGivenNoRepositoryOpenNoneOfTheirOwn) {
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.repository = [] { return nullptr; };
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  EXPECT_EQ(software->GetEnvironment().repository, nullptr);
+  EXPECT_TRUE(software->GetApplications(false).empty());
+  EXPECT_FALSE(std::filesystem::exists(Repository() / "Application.db3"));
   EXPECT_TRUE(modules.Close(10s));
 }
 
