@@ -40,7 +40,8 @@ void CalibrationScreen::BuildRows() {
 
   builder->PushColumnWidth(whole);
   builder->PushRowHeight(wording_.instructionRows * layout.GetButtonHeight());
-  const Localization::TranslatedText instruction = ScreenBases::Text(wording_.instruction, wording_.context);
+  Localization::TranslatedText instruction = ScreenBases::Text(wording_.instruction, wording_.context);
+  instruction.DropHint();
   instruction_ = wording_.defaultInstructionLabel ? builder->AddLabel(instruction)
                                                  : builder->AddLabelSized(instruction, &label.Storage(), false);
   CKP4LabelControl* instructionLabel = instruction_;
@@ -58,8 +59,8 @@ void CalibrationScreen::BuildRows() {
   grid.NextRow();
   builder->AddLabelSized(ScreenBases::Text(L"Press Start when ready.", wording_.context), &label.Storage(), true);
   grid.NextRow();
-  startButton_ = builder->AddMenuButton(ScreenBases::Text(L"Start", wording_.context), 0);
-  if (startButton_) startButton_->SetAutoTestId("StartCancel");
+  // Empty until the start state gives it its caption; the builder names it by that empty caption.
+  startButton_ = builder->AddMenuButton(ScreenBases::Untranslated(L""), 0);
   grid.NextRow();
   AddDisplayRow();
   builder->PopRowHeight();
@@ -85,7 +86,6 @@ void CalibrationScreen::AddDisplayRow() { AddDisplayButton(); }
 CKP4ButtonControl* CalibrationScreen::AddDisplayButton() {
   display_ = builder->AddMenuButton(ScreenBases::Untranslated(L""), 0);
   if (!display_) return nullptr;
-  display_->SetAutoTestId("Display");
   TextStyleValues big = display_->GetNormalTextStyle();
   big.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_36_BOLD")));
   display_->SetNormalTextStyle(big);

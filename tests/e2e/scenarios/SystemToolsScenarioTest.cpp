@@ -105,6 +105,16 @@ class SystemToolsScenario : public ::testing::Test {
     ASSERT_TRUE(tapped.Ok()) << control << ": " << tapped.text;
     ASSERT_EQ(session_->CurrentScreenId(), opens) << control << " " << session_->CurrentScreenObject();
   }
+  // The first control of the screen without a name of its own ("Control " + number) whose text is
+  // the given one; empty when there is none.
+  std::string UnnamedWithText(const std::string& text) {
+    std::istringstream ids(session_->Run("GetControlsIds()").text);
+    for (std::string id; std::getline(ids, id);) {
+      if (!id.empty() && id.back() == '\r') id.pop_back();
+      if (id.rfind("Control ", 0) == 0 && session_->Value(id, "Text") == text) return id;
+    }
+    return std::string();
+  }
 
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -477,18 +487,23 @@ TEST_F(SystemToolsScenario, ACompassCalibrationLeftMidRunSwitchesTheBoardBackOff
   Tap("System", kSystem);
   Tap("Calibrate Compass", 286);
   session_->Shot("286-e2e-idle");
-  Tap("StartCancel", 286);
+  // The Start/Cancel button and the guide's display are built without captions of their own.
+  const std::string startCancel = UnnamedWithText("Start");
+  const std::string display = UnnamedWithText("0");
+  ASSERT_FALSE(startCancel.empty()) << session_->Run("GetControlsIds()").text;
+  ASSERT_FALSE(display.empty()) << session_->Run("GetControlsIds()").text;
+  Tap(startCancel, 286);
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/dev/compass/calibr,on", 10000))
       << session_->Transcript().substr(0, 4000);
   // The guide counts 30 degrees a second; a busy machine may read the count past its first step.
-  EXPECT_TRUE(session_->WaitForValue("Display", "Text",
+  EXPECT_TRUE(session_->WaitForValue(display, "Text",
                                      [](const std::string& v) {
                                        return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos &&
                                               std::stoi(v) >= 30 && std::stoi(v) % 30 == 0;
                                      },
                                      30))
-      << session_->Value("Display", "Text");
-  EXPECT_EQ(session_->Value("StartCancel", "Text"), "Cancel");
+      << session_->Value(display, "Text");
+  EXPECT_EQ(session_->Value(startCancel, "Text"), "Cancel");
   session_->Shot("286-e2e-running");
   EXPECT_EQ(session_->Transcript().find("set,/par/dev/compass/calibr,off"), std::string::npos);
   // Back long before the 24 s run ends: the board is not left calibrating.

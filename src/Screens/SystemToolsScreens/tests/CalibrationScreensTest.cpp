@@ -10,6 +10,8 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Controls/CGUIText.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "Screens/SystemToolsScreens/CalibrateCompassScreen.h"
 #include "Screens/SystemToolsScreens/CalibrateLevelsScreen.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
@@ -39,6 +41,8 @@ class CalibrationScreensTest : public SystemToolsScreensTest {
   CalibrationScreen* Screen() { return dynamic_cast<CalibrationScreen*>(Current()); }
   std::wstring Shown() { return Screen()->GetDisplay()->GetCaption().ToWide(); }
   std::wstring ButtonCaption() { return Screen()->GetStartButton()->GetCaption().ToWide(); }
+  // The button is built with an empty caption, so it goes by the builder's default name.
+  void PressStartCancel() { Press(Screen()->GetStartButton()->GetAutoTestId()); }
   bool CompletionShown() { return !Screen()->GetCompletion()->IsInvisible(); }
   void Tick() {
     clock_.Advance(CalibrationScreen::kTickMs);
@@ -59,7 +63,7 @@ TEST_F(CalibrationScreensTest, ACompassRunCountsTwoTurnsBeepsEachQuarterAndSwitc
   EXPECT_EQ(Shown(), L"0");
   EXPECT_FALSE(CompletionShown());
 
-  Press("StartCancel");
+  PressStartCancel();
   EXPECT_EQ(switches_, std::vector<std::string>{"compass on"});
   EXPECT_EQ(ButtonCaption(), L"Cancel");
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(Screen(), CalibrationScreen::kTickMs));
@@ -91,10 +95,41 @@ TEST_F(CalibrationScreensTest, ACompassRunCountsTwoTurnsBeepsEachQuarterAndSwitc
   EXPECT_TRUE(CompletionShown()) << "stays until the next Start";
 }
 
+// The Start/Cancel button and the display are built with empty captions: they carry no names of
+// their own. The instruction's hint is not shown.
+TEST_F(CalibrationScreensTest, TheButtonsGoUnnamedAndTheInstructionDropsItsHint) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  const std::string instruction =
+      "While holding Orvante Y.Q. level/flat, slowly make two complete (360 degrees) rotations. Each rotation "
+      "should take about 12 seconds. Use Rotation Guide to adjust your rotation. Calibration will automatically "
+      "stop in 24 seconds.";
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Calibrating Compass",
+                                                                Entry(instruction, "Drehen", "Zweimal drehen"))));
+  ASSERT_TRUE(folder.Write("en-US", "LanguageName: \"English\"\n"));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Open(CalibrateCompassScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  const std::wstring text = Screen()->GetInstruction()->GetLabel()->GetText().ToWide();
+  const std::wstring hint = Screen()->GetInstruction()->GetHint().ToWide();
+  const std::string start = Screen()->GetStartButton()->GetAutoTestId();
+  const std::string display = Screen()->GetDisplay()->GetAutoTestId();
+  Open(kHome);
+  GetStringResourceProvider()->SetLanguage(L"en-US");
+  GetStringResourceProvider()->SetLanguage(L"");
+  EXPECT_EQ(text, L"Drehen");
+  EXPECT_EQ(hint, L"");
+  EXPECT_EQ(start.rfind("Control ", 0), 0u) << start;
+  EXPECT_EQ(display.rfind("Control ", 0), 0u) << display;
+  EXPECT_NE(start, display);
+}
+
 TEST_F(CalibrationScreensTest, ALevelRunCountsDownThreeSecondsAndAStartHidesTheLastCompletion) {
   Open(CalibrateLevelsScreen::kScreenId);
   ASSERT_NE(Screen(), nullptr);
-  Press("StartCancel");
+  PressStartCancel();
   std::vector<std::wstring> shown{Shown()};
   for (int tick = 0; tick < 3; ++tick) {
     Tick();
@@ -106,7 +141,7 @@ TEST_F(CalibrationScreensTest, ALevelRunCountsDownThreeSecondsAndAStartHidesTheL
   EXPECT_EQ(ButtonCaption(), L"Start");
 
   reply_ = 0;
-  Press("StartCancel");
+  PressStartCancel();
   EXPECT_FALSE(CompletionShown());
   EXPECT_TRUE(MessageShown());
 }
@@ -166,11 +201,11 @@ TEST_F(CalibrationScreensTest, CancelSwitchesOffAtOnceAndResetsTheDisplay) {
     SCOPED_TRACE(id);
     switches_.clear();
     Open(id);
-    Press("StartCancel");
+    PressStartCancel();
     Tick();
     const std::wstring running = Shown();
     EXPECT_NE(running, L"0");
-    Press("StartCancel");
+    PressStartCancel();
     ASSERT_EQ(switches_.size(), 2u);
     EXPECT_EQ(switches_[1].substr(switches_[1].size() - 3), "off");
     EXPECT_EQ(Shown(), L"0");
@@ -188,7 +223,7 @@ TEST_F(CalibrationScreensTest, ARunGoesOnThroughDeactivationAndEndsWithItsScreen
     switches_.clear();
     played_.clear();
     Open(id);
-    Press("StartCancel");
+    PressStartCancel();
     Tick();
     CalibrationScreen* screen = Screen();
     const std::wstring before = Shown();
@@ -235,7 +270,7 @@ TEST_F(CalibrationScreensTest, RefusedStartsShowWhyAndStayIdle) {
     reply_ = c.reply;
     switches_.clear();
     Open(c.id);
-    Press("StartCancel");
+    PressStartCancel();
     EXPECT_TRUE(MessageShown());
     EXPECT_EQ(MessageText(), c.message);
     EXPECT_EQ(ButtonCaption(), L"Start");
