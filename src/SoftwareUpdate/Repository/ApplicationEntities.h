@@ -144,8 +144,8 @@ class Application : public ApplicationDB::Application::detail::interface_type {
   const Util::CVersion& GetCurrentVersion() const { return currentVersion; }
   void SetCurrentVersion(const Util::CVersion& version) { currentVersion = version; }
 
-  // A stored version newer than the installed one. An older stored version is never offered
-  // here: a downgrade is only made when a caller asks for that version by name.
+  // The highest stored version differs from the installed one: the service offers one version,
+  // and one older than the installed is an update back to it.
   bool IsUpdateAvailable() const;
   bool IsNewestPartAvailable() const;
 

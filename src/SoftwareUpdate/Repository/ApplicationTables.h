@@ -1,6 +1,6 @@
 #pragma once
 // The four tables of "Application.db3" as the mapping library sees them: row interfaces, table
-// and key descriptions, and one column reference per column the repository queries by.
+// and key descriptions, and one column term per column, named after it.
 
 #include "Orm/Core/FieldType.h"
 #include "Orm/Core/TDateTime.h"
@@ -17,6 +17,9 @@
 #include <string>
 
 namespace ApplicationDB {
+
+// A column of a table object, for the conditions of a select.
+typedef Queryable::ColumnRef ColumnTerm;
 
 // Every table is keyed by its generated 64-bit row id "ID".
 template <class I>
@@ -70,8 +73,20 @@ struct primary_key_info : IdKeyInfo<interface_type> {
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>
-Queryable::ColumnRef UUID(const T& t) {
+ColumnTerm ID(const T& t) {
+  return Queryable::Column(t, "ID");
+}
+template <class T>
+ColumnTerm Name(const T& t) {
+  return Queryable::Column(t, "Name");
+}
+template <class T>
+ColumnTerm UUID(const T& t) {
   return Queryable::Column(t, "UUID");
+}
+template <class T>
+ColumnTerm ModificationTs(const T& t) {
+  return Queryable::Column(t, "ModificationTs");
 }
 }  // namespace Application
 
@@ -111,24 +126,44 @@ struct primary_key_info : IdKeyInfo<interface_type> {
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>
-Queryable::ColumnRef ApplicationID(const T& t) {
+ColumnTerm ID(const T& t) {
+  return Queryable::Column(t, "ID");
+}
+template <class T>
+ColumnTerm ApplicationID(const T& t) {
   return Queryable::Column(t, "ApplicationID");
 }
 template <class T>
-Queryable::ColumnRef Major(const T& t) {
+ColumnTerm ExternalFileSystem(const T& t) {
+  return Queryable::Column(t, "ExternalFileSystem");
+}
+template <class T>
+ColumnTerm Major(const T& t) {
   return Queryable::Column(t, "Major");
 }
 template <class T>
-Queryable::ColumnRef Minor(const T& t) {
+ColumnTerm Minor(const T& t) {
   return Queryable::Column(t, "Minor");
 }
 template <class T>
-Queryable::ColumnRef Maintenance(const T& t) {
+ColumnTerm Maintenance(const T& t) {
   return Queryable::Column(t, "Maintenance");
 }
 template <class T>
-Queryable::ColumnRef Build(const T& t) {
+ColumnTerm Build(const T& t) {
   return Queryable::Column(t, "Build");
+}
+template <class T>
+ColumnTerm Size(const T& t) {
+  return Queryable::Column(t, "Size");
+}
+template <class T>
+ColumnTerm UnpackedSize(const T& t) {
+  return Queryable::Column(t, "UnpackedSize");
+}
+template <class T>
+ColumnTerm ModificationTs(const T& t) {
+  return Queryable::Column(t, "ModificationTs");
 }
 }  // namespace ApplicationPart
 
@@ -166,12 +201,40 @@ struct primary_key_info : IdKeyInfo<interface_type> {
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>
-Queryable::ColumnRef ApplicationPartID(const T& t) {
+ColumnTerm ID(const T& t) {
+  return Queryable::Column(t, "ID");
+}
+template <class T>
+ColumnTerm ApplicationPartID(const T& t) {
   return Queryable::Column(t, "ApplicationPartID");
 }
 template <class T>
-Queryable::ColumnRef PackageSubPath(const T& t) {
+ColumnTerm FilePath(const T& t) {
+  return Queryable::Column(t, "FilePath");
+}
+template <class T>
+ColumnTerm PackageSubPath(const T& t) {
   return Queryable::Column(t, "PackageSubPath");
+}
+template <class T>
+ColumnTerm Device(const T& t) {
+  return Queryable::Column(t, "Device");
+}
+template <class T>
+ColumnTerm Availability(const T& t) {
+  return Queryable::Column(t, "Availability");
+}
+template <class T>
+ColumnTerm MD5(const T& t) {
+  return Queryable::Column(t, "MD5");
+}
+template <class T>
+ColumnTerm Size(const T& t) {
+  return Queryable::Column(t, "Size");
+}
+template <class T>
+ColumnTerm ModificationTs(const T& t) {
+  return Queryable::Column(t, "ModificationTs");
 }
 }  // namespace ApplicationPartFile
 
@@ -210,6 +273,18 @@ class object_type : public detail::interface_type {
 };
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
+template <class T>
+ColumnTerm ID(const T& t) {
+  return Queryable::Column(t, "ID");
+}
+template <class T>
+ColumnTerm Version(const T& t) {
+  return Queryable::Column(t, "Version");
+}
+template <class T>
+ColumnTerm ModificationTs(const T& t) {
+  return Queryable::Column(t, "ModificationTs");
+}
 }  // namespace Version
 
 }  // namespace ApplicationDB

@@ -1,4 +1,5 @@
 #include "SoftwareUpdate/Repository/ApplicationEntities.h"
+#include "SoftwareUpdate/Repository/ApplicationTables.h"
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "RepositoryFixture.h"
 
@@ -63,6 +64,32 @@ TEST(EntitiesTest, ACopySharesNoPartAndNoFile) {
   EXPECT_NE(copy.GetNewestPart(), source.GetNewestPart());
   EXPECT_EQ(source.GetNewestPart()->GetFiles().front()->GetAvailability(), FileAvailability::NotAvailable);
   EXPECT_EQ(copy.GetNewestPart()->GetVersion(), Util::CVersion(1, 2, 3, 4));
+}
+
+// Every column of every table has its term, under the column's own name.
+TEST(EntitiesTest, EveryColumnHasATermNamedAfterIt) {
+  namespace DB = ApplicationDB;
+  const DB::Application::table application;
+  for (const DB::ColumnTerm& term :
+       {DB::Application::ID(application), DB::Application::Name(application), DB::Application::UUID(application),
+        DB::Application::ModificationTs(application)})
+    EXPECT_NE(term, nullptr);
+  const DB::ApplicationPart::table part;
+  namespace P = DB::ApplicationPart;
+  for (const DB::ColumnTerm& term :
+       {P::ID(part), P::ApplicationID(part), P::ExternalFileSystem(part), P::Major(part), P::Minor(part),
+        P::Maintenance(part), P::Build(part), P::Size(part), P::UnpackedSize(part), P::ModificationTs(part)})
+    EXPECT_NE(term, nullptr);
+  const DB::ApplicationPartFile::table file;
+  namespace F = DB::ApplicationPartFile;
+  for (const DB::ColumnTerm& term :
+       {F::ID(file), F::ApplicationPartID(file), F::FilePath(file), F::PackageSubPath(file), F::Device(file),
+        F::Availability(file), F::MD5(file), F::Size(file), F::ModificationTs(file)})
+    EXPECT_NE(term, nullptr);
+  const DB::Version::table version;
+  for (const DB::ColumnTerm& term :
+       {DB::Version::ID(version), DB::Version::Version(version), DB::Version::ModificationTs(version)})
+    EXPECT_NE(term, nullptr);
 }
 
 TEST(EntitiesTest, UuidTextIsLowerCaseEightFourFourFourTwelve) {
