@@ -206,12 +206,12 @@ int RunPower(const Options& options, std::ostream& out) {
   const bool wasEnabled = logger.IsCategoryEnabled(Util::LogGnssReceiver);
   logger.EnableCategory(Util::LogGnssReceiver, true);
   Util::SetDebugOutputSink([&trace](const std::wstring& text) { trace += Util::WideToUtf8(text); });
-  {
+  if (options.full) {
     SCREEN_MODEL::PowerManagementModel model;
-    if (options.full)
-      model.SynchronizeState(true);
-    else
-      model.SynchronizeState();
+    model.SynchronizeState(true);
+  } else {
+    SCREEN_MODEL::PowerQXManagementModel model;
+    model.SynchronizeState();
   }
   Util::SetDebugOutputSink(nullptr);
   logger.EnableCategory(Util::LogGnssReceiver, wasEnabled);
