@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -305,33 +306,75 @@ TEST_F(BaseScreenTest, BottomLineRecordsAndToggleTargets) {
     EXPECT_EQ(GetActionScreenToggleTarget(c.screen, c.type), c.target) << c.screen << " " << c.type;
 }
 
-TEST_F(BaseScreenTest, TheFrameOverlayNumbersTheFirstControlOne) {
+// A control the automation can find.
+class Numbered : public CGUIObject, public AutoTests::AutoTestIdentifiableBase {
+ public:
+  Numbered(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height)
+      : CGUIObject(parent, x - parent->GetAbsXPos(), y - parent->GetAbsYPos(), width, height) {}
+};
+
+std::string Recorded(const std::string& call, std::initializer_list<eC_Value> values) {
+  std::string text = call;
+  for (const eC_Value value : values) text += " " + FormatRecordedValue(value);
+  return text;
+}
+
+std::string NumberOf(const CGUIObject& object) { return std::to_string((object.GetID() - 97) % 10000); }
+
+std::vector<std::string> CallsStartingWith(const std::vector<std::string>& calls, const std::string& start) {
+  std::vector<std::string> found;
+  for (const std::string& call : calls)
+    if (call.rfind(start, 0) == 0) found.push_back(call);
+  return found;
+}
+
+TEST_F(BaseScreenTest, TheFrameOverlayFramesAndNumbersEveryAutomationObjectOfTheScreen) {
   DummyScreen* screen = Build(kPlainA);
+  // A control of the screen, one inside a group, and a hidden one; the screen's plain kit
+  // objects (its timer, "first" and "second") are no automation objects.
+  auto* direct = new Numbered(screen, 100, 200, 80, 40);
+  auto* group = new CGUICompositeObject(screen, 0, 0, 400, 400);
+  auto* nested = new Numbered(group, 300, 300, 60, 20);
+  auto* hidden = new Numbered(screen, 100, 200, 80, 40);
+  hidden->SetInvisible(true);
   CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
+
   CKP4BaseScreen::SetFrameOverlay(true);
   screen->DoPostDraw();
-  EXPECT_TRUE(gfx_->GetCalls().size() > 0) << "the frames without their numbers: the font is not loaded";
+  EXPECT_EQ(CallsStartingWith(gfx_->GetCalls(), "Rect ").size(), 2u) << "the frames without their numbers: no font";
+  EXPECT_TRUE(CallsStartingWith(gfx_->GetCalls(), "Text ").empty());
   CKP4BaseScreen::SetFrameOverlay(false);
   CFntWrap::GetInstance()->LoadFont(FontResource_t_FromString(L"FNT_16_BOLD"), "bold.ttf", 16, 0);
   gfx_->ClearCalls();
   screen->DoPostDraw();
   EXPECT_TRUE(gfx_->GetCalls().empty()) << "off by default";
+
   CKP4BaseScreen::SetFrameOverlay(true);
   screen->DoPostDraw();
   CKP4BaseScreen::SetFrameOverlay(false);
-  std::vector<std::string> texts;
-  for (const std::string& call : gfx_->GetCalls())
-    if (call.rfind("Text ", 0) == 0) texts.push_back(call.substr(call.rfind(' ') + 1));
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts[1], "1") << "the first control (after the screen timer)";
-  EXPECT_EQ(texts[2], "2");
-  EXPECT_NE(std::find(gfx_->GetCalls().begin(), gfx_->GetCalls().end(), "SetForegroundColor 255 255 255 192"),
-            gfx_->GetCalls().end());
+  const std::vector<std::string> calls = gfx_->GetCalls();
+  const std::vector<std::string> frames = CallsStartingWith(calls, "Rect ");
+  EXPECT_EQ(frames, (std::vector<std::string>{Recorded("Rect", {100, 200, 180, 240}),
+                                              Recorded("Rect", {300, 300, 360, 320})}))
+      << "a frame, not a fill, around the control and the nested one; none around the hidden one";
+  std::vector<std::string> numbers;
+  for (const std::string& call : CallsStartingWith(calls, "Text ")) numbers.push_back(call.substr(call.rfind(' ') + 1));
+  EXPECT_EQ(numbers, (std::vector<std::string>{NumberOf(*direct), NumberOf(*nested)}));
+  // The number stands on a white patch its own size, not on the whole control.
+  eC_Value width = 0;
+  eC_Value height = 0;
+  CFntWrap::GetInstance()->GetTextExtent(eC_String(NumberOf(*direct)), width, height);
+  const eC_Value x = std::floor(140 - width / 2 + 0.5f);
+  const eC_Value y = std::floor(220 - height / 2 + 0.5f);
+  const std::vector<std::string> patches = CallsStartingWith(calls, "FilledRect");
+  ASSERT_FALSE(patches.empty());
+  EXPECT_EQ(patches.front(), Recorded("FilledRect", {x, y, x + width, y + height}));
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetForegroundColor 255 255 255 192"), 0);
 
   // A control that reaches past the left edge: its number stands where half a pixel rounds up,
   // as over every other control (floor of the centre plus one half).
-  auto* offLeft = new CGUIObject(screen, -10 - screen->GetAbsXPos(), 0, 1, 20);
-  const std::string number = std::to_string((offLeft->GetID() - 97) % 10000);
+  auto* offLeft = new Numbered(screen, -10, 0, 1, 20);
+  const std::string number = NumberOf(*offLeft);
   const eC_Value centre = offLeft->GetAbsXPos() + 0.5f - 8.0f * static_cast<eC_Value>(number.size()) / 2;
   ASSERT_EQ(centre - std::floor(centre), 0.5f) << "the case needs a centre on a half pixel";
   gfx_->ClearCalls();
@@ -342,9 +385,9 @@ TEST_F(BaseScreenTest, TheFrameOverlayNumbersTheFirstControlOne) {
   for (const std::string& call : gfx_->GetCalls())
     if (call.rfind("Text ", 0) == 0 && call.substr(call.rfind(' ') + 1) == number) drawn = call;
   std::istringstream fields(drawn);
-  std::string word, font, x;
-  fields >> word >> font >> x;
-  EXPECT_EQ(x, FormatRecordedValue(std::floor(centre + 0.5f))) << drawn;
+  std::string word, font, xText;
+  fields >> word >> font >> xText;
+  EXPECT_EQ(xText, FormatRecordedValue(std::floor(centre + 0.5f))) << drawn;
   CFntWrap::DeleteInstance();
   delete screen;
 }

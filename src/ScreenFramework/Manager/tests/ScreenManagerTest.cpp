@@ -406,24 +406,25 @@ class Identifiable : public CGUIObject, public AutoTests::AutoTestIdentifiableBa
   }
 };
 
-TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreItsDirectChildrenBehindTheScreenAndBothBars) {
+TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreEveryObjectItHoldsBehindTheScreenAndBothBars) {
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
   CKP4BaseScreen* screen = Current();
   ASSERT_NE(screen, nullptr);
   auto* direct = new Identifiable(screen, "Direct");
   new Identifiable(screen, "CurrentScreen");
   auto* group = new CGUICompositeObject(screen, 0, 0, 100, 100);
-  new Identifiable(group, "Nested");
+  auto* nested = new Identifiable(new CGUICompositeObject(group, 0, 0, 50, 50), "Nested");
+  new Identifiable(group, "Direct");
   AutoTests::AutoTestObjectMap objects;
   screen->CollectAutoTestObjects(objects);
   EXPECT_EQ(objects.at("CurrentScreen"), screen) << "the first insert wins over a child's id";
   EXPECT_EQ(objects.at("Direct"), direct);
-  EXPECT_EQ(objects.count("Nested"), 0u) << "a control inside a composite is the placing screen's to add";
+  EXPECT_EQ(objects.at("Nested"), nested) << "a control inside a composite is the screen's too";
   CKP4BottomLine* bottom = window_->GetBottomLine();
   EXPECT_EQ(objects.at("BottomStatusBar:Minus"), bottom->GetLeftButton());
   EXPECT_EQ(objects.at("BottomStatusBar:Plus"), bottom->GetRightButton());
   EXPECT_EQ(screen->FindAutoTestObject("Direct"), direct);
-  EXPECT_EQ(screen->FindAutoTestObject("Nested"), nullptr);
+  EXPECT_EQ(screen->FindAutoTestObject("Nested"), nested);
   EXPECT_EQ(screen->FindAutoTestObject("direct"), nullptr);
   // The main window's box in front of the screen is none of its objects.
   window_->GetFirstMessageBox().Show(MessageBoxParams());

@@ -301,11 +301,12 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     bool listed = false;
     for (const auto& entry : objects) listed = listed || dynamic_cast<const CGUIObject*>(entry.second) == output;
     EXPECT_TRUE(listed);
-    // The keys sit inside the key set, not on the screen: automation types through "EnterString".
-    const auto& keys = Keyboard()->GetKeySetControl()->GetKeyButtons();
-    for (const auto& entry : objects)
-      EXPECT_EQ(std::count(keys.begin(), keys.end(), dynamic_cast<const CGUIObject*>(entry.second)), 0)
-          << entry.first;
+    // The keys inside the key set are the screen's objects too.
+    for (const CGUIObject* key : Keyboard()->GetKeySetControl()->GetKeyButtons()) {
+      bool found = false;
+      for (const auto& entry : objects) found = found || dynamic_cast<const CGUIObject*>(entry.second) == key;
+      EXPECT_TRUE(found) << key->GetID();
+    }
     EXPECT_TRUE(bottomLine->IsInvisible());
     EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
     EXPECT_EQ(statusBar->IsDisabled(), kind == Settings::kMultilineTextView);
