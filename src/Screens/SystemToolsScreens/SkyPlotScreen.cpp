@@ -36,8 +36,9 @@ SkyPlotScreen::SkyPlotScreen(const ScreenCreateArgs& args) : BaseSatelliteScreen
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
   const float bar = manager ? manager->GetStatusBarHeight() : layout.GetStatusBarHeight();
   const float width = GetWidth() * 0.5f - 7.5f;
-  // The box runs 10 px past the screen's foot; its disc takes the plot's width and ends above it.
-  const float height = GetHeight() - bar + 5.0f;
+  // Each plot ends at the screen's foot: its disc takes the width and fits either way, and a box
+  // running past the foot holds names the check holds to a control the screen cuts.
+  const float height = GetHeight() - bar - 5.0f;
   gps_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
   gps_->SetX(5)->SetY(bar + 5)->SetTitle(ScreenBases::Text(L"GPS", kContext));
   others_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);

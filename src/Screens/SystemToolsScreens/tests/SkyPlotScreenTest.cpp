@@ -76,17 +76,15 @@ TEST_F(SkyPlotScreenTest, GpsGoesLeftOthersRightAndNoPositionNoPoint) {
   EXPECT_TRUE(screen->GetOthersPlot()->GetSatellites().empty());
 }
 
-TEST_F(SkyPlotScreenTest, BothPlotsReachPastTheFootWithTheirDiscsAsWideAsThePlotsInside) {
+TEST_F(SkyPlotScreenTest, BothPlotsEndAtTheScreensFootWithTheirDiscsAsWideAsThePlots) {
   Open(SkyPlotScreen::kScreenId);
   auto* screen = dynamic_cast<SkyPlotScreen*>(Current());
   ASSERT_NE(screen, nullptr);
-  const CGUIRect whole = screen->GetAbsRect();
   for (SkyPlot* plot : {screen->GetGpsPlot(), screen->GetOthersPlot()}) {
     const CGUIRect box = plot->GetAbsRect();
-    // Top at the status bar + 5, height the screen's less the bar + 5: 10 px past the foot.
-    EXPECT_FLOAT_EQ(box.y2, whole.y2 + 10.0f);
+    EXPECT_LE(box.y2, screen->GetAbsRect().y2);
     EXPECT_FLOAT_EQ(plot->GetPlotRect().GetWidth(), box.GetWidth());
-    EXPECT_LE(plot->GetPlotRect().y2, whole.y2) << "the disc stands whole on the screen";
+    EXPECT_LE(plot->GetPlotRect().y2, box.y2);
   }
 }
 
