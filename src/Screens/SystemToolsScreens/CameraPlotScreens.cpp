@@ -130,24 +130,6 @@ void CameraSkyPlotScreen::DoAnimate(const eC_Value&) {
   InvalidateArea();
 }
 
-AutoTests::PropertyMap CameraSkyPlotScreen::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  if (sky_) {
-    properties["OutlinePoints"] = std::to_string(sky_->GetOutline().size());
-    properties["SkySatellites"] = std::to_string(sky_->GetProjectedSatellites().size());
-    // The outline's middle row on the chart: above the centre while facing north.
-    double y = 0;
-    for (const Yt::YVector3d& point : sky_->GetOutline()) y += point.y;
-    if (!sky_->GetOutline().empty()) properties["OutlineY"] = std::to_string(static_cast<int>(y / sky_->GetOutline().size()));
-  }
-  if (flat_) {
-    properties["FlatSatellites"] = std::to_string(flat_->GetProjectedSatellites().size());
-    properties["NorthX"] = std::to_string(static_cast<int>(flat_->GetNorthPoint().x));
-  }
-  if (WQCamera* camera = CameraViews::GetCamera()) properties["PoseTime"] = std::to_string(camera->PoseListeners().Pose().time);
-  return properties;
-}
-
 CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 3);
   // The plot joins the screen once its grid stands: after the buttons in the child list.
@@ -177,17 +159,6 @@ CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4B
 }
 
 CameraStakeOutScreen::~CameraStakeOutScreen() = default;
-
-AutoTests::PropertyMap CameraStakeOutScreen::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  if (plot_) {
-    properties["Targets"] = std::to_string(plot_->GetTargets().size());
-    properties["Distance"] = std::to_string(plot_->GetDistance());
-    properties["TurnHint"] = std::to_string(plot_->GetTurnHint());
-    properties["Camera"] = std::to_string(plot_->GetCameraInUse());
-  }
-  return properties;
-}
 
 void CameraStakeOutScreen::OnActivate() {
   StartPose(this);

@@ -29,10 +29,6 @@ class CameraSkyPlotScreen : public CKP4BaseScreen {
   // Reports the pass done and draws nothing after the children: the automatic tests' control
   // frames would lie over the live picture.
   bool DoPostDraw() override { return true; }
-  // The base properties and what the plots show: "OutlinePoints", "SkySatellites",
-  // "FlatSatellites", "NorthX" (-10 while north is out of the picture), "OutlineY" (the outline's
-  // mean row on the chart) and "PoseTime".
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4CameraFlatSatPlot* GetFlatPlot() const { return flat_; }

@@ -25,8 +25,6 @@ class CameraStakeOutScreen : public CKP4BaseScreen {
   // Reports the pass done and draws nothing after the children: the automatic tests' control
   // frames would lie over the live picture.
   bool DoPostDraw() override { return true; }
-  // The base properties, "Targets", "Distance" (-1 while nothing is shown), "TurnHint" and "Camera".
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4CameraStakeOutPlot* GetPlot() const { return plot_; }

@@ -144,6 +144,18 @@ TEST_F(CameraPlotScreensTest, SkyPlotOwnsTheCameraAndItsTimerOnlyWhileShown) {
   EXPECT_EQ(camera_->GetSensorIndex(), 1);
 }
 
+// Both camera screens answer the automation with a screen's properties only.
+TEST_F(CameraPlotScreensTest, TheCameraScreensAddNoPropertiesOfTheirOwn) {
+  for (const int id : {CameraSkyPlotScreen::kScreenId, CameraStakeOutScreen::kScreenId}) {
+    Open(id);
+    ASSERT_NE(Current(), nullptr) << id;
+    std::vector<std::string> names;
+    for (const auto& [key, value] : Current()->GetAllPropertyValues()) names.push_back(key.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BoundingRectAbs", "Id", "IsActive", "IsVisible", "Title", "Type"}))
+        << id;
+  }
+}
+
 // The control frames of the automatic tests would cover the live picture: neither camera screen
 // draws them, while an ordinary screen does.
 TEST_F(CameraPlotScreensTest, NoTestFramesAreDrawnOverTheCameraPicture) {
