@@ -141,7 +141,9 @@ void CalendarMonthBuilder::Build(CGUICompositeObject& panel, const CalendarDate&
     label->SetTextStyle(style);
   }
   grid.NextRow();
-  builder_.PushRowHeight(kDayRowHeight);
+  // Six weeks at the full height reach under the bottom line, which hides the last week's foot:
+  // the weeks take what the panel has below the weekdays.
+  builder_.PushRowHeight(std::min(kDayRowHeight, std::floor((panel.GetHeight() - kWeekDayRowHeight) / 6)));
   days_ = CalendarDays::MonthGrid(month);
   for (int row = 0; row < 6; ++row) {
     for (int column = 0; column < 7; ++column) {

@@ -95,8 +95,10 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   const CGUIRect first = month.GetCells()[0]->GetRelRect();
   const CGUIRect below = month.GetCells()[7]->GetRelRect();
   EXPECT_GT(below.y1, first.y1) << "weeks run downwards";
-  for (std::size_t i : {7u, 41u})
-    EXPECT_FLOAT_EQ(month.GetCells()[i]->GetHeight(), CalendarMonthBuilder::kDayRowHeight) << i;
+  // The last week ends above the bottom line: the weeks are as high as the screen lets them be.
+  const CGUIRect last = month.GetCells()[41]->GetAbsRect();
+  EXPECT_LE(last.y2, screen->GetHeight() - manager_->GetBottomLineHeight());
+  EXPECT_LE(month.GetCells()[7]->GetHeight(), CalendarMonthBuilder::kDayRowHeight);
 }
 
 // Built, the screen holds the empty panel; the month and its map queries come when it is shown.
