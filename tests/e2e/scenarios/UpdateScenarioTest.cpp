@@ -296,6 +296,23 @@ TEST_F(UpdateScenario, UpdateDownloadsBothPartsInstallsGeoDataAndHandsOverToTheI
   session_->Shot("388-e2e-after");
 }
 
+// Every check ends with the repository's clean-up: a file in the repository folder that the
+// database does not vouch for is deleted, the database itself stays.
+TEST_F(UpdateScenario, TheCheckDeletesWhatTheRepositoryDoesNotVouchFor) {
+  ASSERT_NO_FATAL_FAILURE(StartSession(false));
+  const fs::path repository = session_->DeviceRoot() / "Mounted Volume" / "YQ Data" / "UpdateService";
+  ASSERT_TRUE(fs::exists(repository / "Application.db3"));
+  const std::size_t before = Occurrences(session_->Trace(), "NAND-root:");
+  WriteFile(repository / "stray" / "left-over.bin", "a download nobody recorded");
+  ASSERT_NO_FATAL_FAILURE(OpenUpdateNow());
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (Occurrences(session_->Trace(), "NAND-root:") <= before && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_GT(Occurrences(session_->Trace(), "NAND-root:"), before) << TrailOfTrace();
+  EXPECT_FALSE(fs::exists(repository / "stray" / "left-over.bin"));
+  EXPECT_TRUE(fs::exists(repository / "Application.db3"));
+}
+
 // A device without the hidden-mode marker is at the ordinary update level: "Reset" and "Settings",
 // and no choice of software.
 TEST_F(UpdateScenario, AnOrdinaryDeviceOffersResetAndTheSettingsButNoChoiceOfSoftware) {
