@@ -9,7 +9,8 @@
 #include "Core/Settings/CustomSettings.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
-#include "Screens/SystemToolsScreens/InstrumentRefresh.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   readingsBefore_ = model.GetReadingCount();
   lapsesBefore_ = model.GetLapsedRequestCount();
   // A notification an earlier screen set stays: it refreshes whichever meter screen is current.
-  if (!model.HasNotify()) model.SetNotify(SystemToolsScreens::MakeInstrumentRefresh(kScreenId));
+  if (!model.HasNotify()) model.SetNotify(&LeicaDistoD8ConnectionScreen::PostRefresh);
   // The layer choices follow the current map on every visit.
   model.SetSendLayerSetting(
       GetOrCreateMapLayerIndexObject(SCREEN_MODEL::LeicaDistoD8ConnectionModel::kSendLayerSettingName, L""));
@@ -67,6 +68,16 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   claim.Subscribe([this] { UpdateGetDistanceState(); }, this);
   // Also while the run of a screen left a moment ago has not ended: the model keeps that run.
   model.StartReceiving();
+}
+
+void LeicaDistoD8ConnectionScreen::RefreshCommand::Do() {
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  CKP4BaseScreen* screen = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  if (screen && screen->GetScreenId() == kScreenId) screen->Refresh();
+}
+
+void LeicaDistoD8ConnectionScreen::PostRefresh() {
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new RefreshCommand()));
 }
 
 LeicaDistoD8ConnectionScreen::~LeicaDistoD8ConnectionScreen() {

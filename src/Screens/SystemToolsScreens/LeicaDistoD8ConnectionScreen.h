@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "GuiKit/Commands/CGUICommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Instruments/LeicaDistoD8ConnectionModel.h"
 
@@ -20,8 +21,18 @@ class LeicaDistoD8ConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::Le
   static constexpr int kScreenId = 176;
   static constexpr int kBluetoothScreenId = 264;
 
+  // Refreshes the current screen when it is this one; does nothing otherwise (GUI thread).
+  class RefreshCommand : public CGUICommand {
+   public:
+    void Do() override;
+  };
+
   explicit LeicaDistoD8ConnectionScreen(const ScreenCreateArgs& args);
   ~LeicaDistoD8ConnectionScreen() override;
+
+  // The model's new-reading notification (worker thread): posts a RefreshCommand, so the worker
+  // never holds a screen.
+  static void PostRefresh();
 
   void Refresh() override;
   CGUIObject* GetBluetoothButton() const { return bluetooth_; }

@@ -287,7 +287,7 @@ TEST_F(InstrumentScreensTest, MeterScreenChoiceNotificationAndRefresh) {
     Meter().WaitUntilIdle(10);
   EXPECT_EQ(Meter().GetDistance(), 4321);
   EXPECT_GT(calls->load(), 0);
-  Meter().SetNotify(SystemToolsScreens::MakeInstrumentRefresh(LeicaDistoD8ConnectionScreen::kScreenId));
+  Meter().SetNotify(&LeicaDistoD8ConnectionScreen::PostRefresh);
 
   // The link is judged when the claim changes, not on the worker's refresh.
   link_->registered = false;
