@@ -29,7 +29,7 @@ CKP4ReceiverDetailsScreen::CKP4ReceiverDetailsScreen(const ScreenCreateArgs& arg
            Value(L"Receiver Code", "Stng/Common/System/ReceiverCode").Break()},
           kContext);
   builder->GetGrid().NextRow();
-  systemId_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, true);
+  systemId_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
   builder->GetGrid().Arrange();
 }
 
@@ -44,6 +44,7 @@ void CKP4ReceiverDetailsScreen::ShowSystemId() {
     text = ScreenBases::Text(L"ID IS NOT AVAILABLE", kContext).Text;
   else
     text = prefix + eC_String(Util::Utf8ToWide(facts.controllerSystemId()));
+  // The label keeps its cell's full width: sized to its empty text at build time it would clip.
   if (systemId_) systemId_->SetTextAndHint(text, hint);
 }
 
