@@ -25,4 +25,6 @@ void ApplyUhfModemSettings() {
       UhfModemTypeFor(Settings::GetValueTextById("Stng/Common/RadioConnectionMode")));
 }
 
+void ReconnectUhfModem() { GetSystemFacts().reopenUhfModem(); }
+
 }  // namespace SystemToolsScreens

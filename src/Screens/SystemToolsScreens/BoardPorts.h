@@ -17,5 +17,7 @@ int UhfModemTypeFor(const std::wstring& radioConnectionMode);
 void ReconnectComBoard();
 // The UHF modem type from "Stng/Common/RadioConnectionMode", then the modem released.
 void ApplyUhfModemSettings();
+// The UHF modem of the type in use made again from "Stng/Connection/UHFModem/SerialPort/...".
+void ReconnectUhfModem();
 
 }  // namespace SystemToolsScreens

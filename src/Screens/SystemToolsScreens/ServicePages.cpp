@@ -320,7 +320,9 @@ Page UhfPortPage() {
                        {Value(L"Port Prefix", prefix + "PortPrefix"),
                         Value(L"Port Index", prefix + "PortIndex").Break().Sized(Width::OneThird),
                         Value(L"Baud Rate", prefix + "Baudrate"), CheckBox(L"Handshaking", prefix + "Handshaking"),
-                        InertReconnect().Sized(Width::Half)});
+                        CommandButton(L"Reconnect", CGUICommandPtr(new Commands::CommandWithHandler(&ReconnectUhfModem)))
+                            .CentredRow()
+                            .Sized(Width::Half)});
   return page;
 }
 

@@ -95,6 +95,14 @@ SystemFacts ProgramFacts() {
     Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
     if (!longTasks || !longTasks->Post(boost::make_shared<DeviceTask>("RecreateUhfModem", recreate))) recreate();
   };
+  facts.reopenUhfModem = [] {
+    const auto reopen = [] {
+      if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->ReleaseUhfModem();
+    };
+    // Off the GUI thread for the same wait as above.
+    Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
+    if (!longTasks || !longTasks->Post(boost::make_shared<DeviceTask>("ReopenUhfModem", reopen))) reopen();
+  };
   facts.isGnssBoardConnected = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     return devices && devices->GetSystemState().IsGnssBoardReady();
@@ -143,6 +151,7 @@ void SetSystemFacts(SystemFacts facts) {
   if (!facts.isRemoteControlActive) facts.isRemoteControlActive = std::move(program.isRemoteControlActive);
   if (!facts.reconnectComBoard) facts.reconnectComBoard = std::move(program.reconnectComBoard);
   if (!facts.recreateUhfModem) facts.recreateUhfModem = std::move(program.recreateUhfModem);
+  if (!facts.reopenUhfModem) facts.reopenUhfModem = std::move(program.reopenUhfModem);
   if (!facts.isGnssBoardConnected) facts.isGnssBoardConnected = std::move(program.isGnssBoardConnected);
   if (!facts.setCompassCalibration) facts.setCompassCalibration = std::move(program.setCompassCalibration);
   if (!facts.setImuCalibration) facts.setImuCalibration = std::move(program.setImuCalibration);

@@ -30,6 +30,9 @@ struct SystemFacts {
   // The UHF modem type selected, then the modem of that type let go and made again; in the program
   // this runs on the long-tasks thread and returns at once.
   std::function<void(int type)> recreateUhfModem;
+  // The UHF modem of the type in use let go and made again, its port opened from the port
+  // settings as they stand now; on the long-tasks thread as above.
+  std::function<void()> reopenUhfModem;
   // The GNSS board is connected (the device manager's board state).
   std::function<bool()> isGnssBoardConnected;
   // The board's calibration modes switched; the board's reply code (1 accepted, 0 refused,

@@ -50,18 +50,34 @@ TEST_F(SystemToolsScreensTest, ReconnectOpensTheCommBoardAtTheChangedIndex) {
   EXPECT_EQ(reconnects_, std::vector<std::wstring>{L"Serial:SER6:600"});
 }
 
-TEST_F(SystemToolsScreensTest, ReconnectOfBluetoothGsmAndUhfDoesNothing) {
+TEST_F(SystemToolsScreensTest, ReconnectOfBluetoothAndGsmDoesNothing) {
   SetSystem(1, true);
   Settings::SetValueTextById("Stng/Common/RadioConnectionMode", L"ExternalRadio", 1);
-  for (int id : {341, 348, 352}) {
+  for (int id : {341, 348}) {
     const TestSupport::LogCapture log;
     Open(id);
     Press("Reconnect");
     RunUntilIdle();
     EXPECT_TRUE(reconnects_.empty()) << id;
     EXPECT_TRUE(uhfTypes_.empty()) << id << ": the modem keeps its type and object";
+    EXPECT_EQ(uhfReopens_, 0) << id;
     EXPECT_EQ(log.TextNow().find(L"Reconnect"), std::wstring::npos) << id << ": " << Util::WideToUtf8(log.TextNow());
   }
+}
+
+TEST_F(SystemToolsScreensTest, UhfReconnectMakesTheModemAgainWithItsType) {
+  SetSystem(1, true);
+  // A mode that would choose another type: the press leaves the type alone.
+  Settings::SetValueTextById("Stng/Common/RadioConnectionMode", L"InternalRadio", 1);
+  const TestSupport::LogCapture log;
+  Open(352);
+  Press("Reconnect");
+  RunUntilIdle();
+  EXPECT_EQ(uhfReopens_, 1);
+  EXPECT_TRUE(uhfTypes_.empty());
+  EXPECT_TRUE(reconnects_.empty());
+  EXPECT_EQ(Current()->GetScreenId(), 352);
+  EXPECT_EQ(log.TextNow().find(L"Reconnect"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
 }
 
 TEST_F(SystemToolsScreensTest, UhfApplyChoosesTheModemTypeAndCancelNothing) {

@@ -25,6 +25,7 @@ class SystemToolsScreensTest : public SettingsScreensTest {
     facts.deviceKind = [this] { return deviceKind_; };
     facts.reconnectComBoard = [this](const std::wstring& address) { reconnects_.push_back(address); };
     facts.recreateUhfModem = [this](int type) { uhfTypes_.push_back(type); };
+    facts.reopenUhfModem = [this] { ++uhfReopens_; };
     SystemToolsScreens::SetSystemFacts(facts);
   }
   // Home, then the screen (so that Back has somewhere to go).
@@ -40,4 +41,5 @@ class SystemToolsScreensTest : public SettingsScreensTest {
   int deviceKind_ = 1;
   std::vector<std::wstring> reconnects_;
   std::vector<int> uhfTypes_;
+  int uhfReopens_ = 0;
 };
