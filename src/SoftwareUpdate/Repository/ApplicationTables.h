@@ -38,6 +38,23 @@ class InterfaceIdKey : public IdKey<I>, private boost::noncopyable {
   const I* row;
 };
 
+// A key that holds its own ID.
+template <class I>
+class ValueIdKeyInterface : public IdKey<I> {
+ public:
+  virtual void SetID(std::int64_t value) = 0;
+};
+
+template <class I>
+class ValueIdKey : public ValueIdKeyInterface<I> {
+ public:
+  std::int64_t GetID() const override { return id; }
+  void SetID(std::int64_t value) override { id = value; }
+
+ private:
+  std::int64_t id = 0;
+};
+
 template <class I>
 struct IdKeyInfo : uorm::interface_mapper::FieldSet<IdKey<I>> {
   explicit IdKeyInfo(const std::string& table) : uorm::interface_mapper::FieldSet<IdKey<I>>(table + "::primary_key") {
@@ -66,10 +83,14 @@ class interface_type {
 struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
   table_info();
 };
+typedef IdKey<interface_type> iprimary_key;
+typedef InterfaceIdKey<interface_type> interface_based_primary_key;
+typedef ValueIdKey<interface_type> value_based_primary_key;
 struct primary_key_info : IdKeyInfo<interface_type> {
   primary_key_info() : IdKeyInfo("Application") {}
 };
 }  // namespace detail
+typedef ValueIdKeyInterface<detail::interface_type> ivalue_based_primary_key;
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>
@@ -119,10 +140,14 @@ class interface_type {
 struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
   table_info();
 };
+typedef IdKey<interface_type> iprimary_key;
+typedef InterfaceIdKey<interface_type> interface_based_primary_key;
+typedef ValueIdKey<interface_type> value_based_primary_key;
 struct primary_key_info : IdKeyInfo<interface_type> {
   primary_key_info() : IdKeyInfo("ApplicationPart") {}
 };
 }  // namespace detail
+typedef ValueIdKeyInterface<detail::interface_type> ivalue_based_primary_key;
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>
@@ -194,10 +219,14 @@ class interface_type {
 struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
   table_info();
 };
+typedef IdKey<interface_type> iprimary_key;
+typedef InterfaceIdKey<interface_type> interface_based_primary_key;
+typedef ValueIdKey<interface_type> value_based_primary_key;
 struct primary_key_info : IdKeyInfo<interface_type> {
   primary_key_info() : IdKeyInfo("ApplicationPartFile") {}
 };
 }  // namespace detail
+typedef ValueIdKeyInterface<detail::interface_type> ivalue_based_primary_key;
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>
@@ -253,6 +282,9 @@ class interface_type {
 struct table_info : uorm::interface_mapper::FieldSet<interface_type> {
   table_info();
 };
+typedef IdKey<interface_type> iprimary_key;
+typedef InterfaceIdKey<interface_type> interface_based_primary_key;
+typedef ValueIdKey<interface_type> value_based_primary_key;
 struct primary_key_info : IdKeyInfo<interface_type> {
   primary_key_info() : IdKeyInfo("Version") {}
 };
@@ -271,6 +303,7 @@ class object_type : public detail::interface_type {
   std::int64_t version = 0;
   uorm::TDateTime modified;
 };
+typedef ValueIdKeyInterface<detail::interface_type> ivalue_based_primary_key;
 struct table : IdTable<detail::table_info, detail::primary_key_info> {};
 using TableResultHandler = uorm::interface_mapper::BasicTableResultHandler<table>;
 template <class T>

@@ -92,6 +92,26 @@ TEST(EntitiesTest, EveryColumnHasATermNamedAfterIt) {
     EXPECT_NE(term, nullptr);
 }
 
+// Each table's keys: over a row, its ID as the row has it at every call; by value, its own.
+TEST(EntitiesTest, EachTableHasItsKeyClasses) {
+  namespace P = ApplicationDB::ApplicationPart;
+  ApplicationPart part;
+  part.SetID(5);
+  P::detail::interface_based_primary_key overRow(&part);
+  const P::detail::iprimary_key& key = overRow;
+  part.SetID(6);
+  EXPECT_EQ(key.GetID(), 6);
+  P::detail::value_based_primary_key own;
+  EXPECT_EQ(own.GetID(), 0);
+  P::ivalue_based_primary_key& settable = own;
+  settable.SetID(9);
+  EXPECT_EQ(static_cast<const P::detail::iprimary_key&>(own).GetID(), 9);
+  ApplicationDB::Version::detail::value_based_primary_key version;
+  ApplicationDB::Application::detail::value_based_primary_key application;
+  ApplicationDB::ApplicationPartFile::detail::value_based_primary_key file;
+  EXPECT_EQ(version.GetID() + application.GetID() + file.GetID(), 0);
+}
+
 TEST(EntitiesTest, UuidTextIsLowerCaseEightFourFourFourTwelve) {
   const auto id = boost::uuids::string_generator()(std::string("{0123ABCD-4567-89ef-0A1b-C2D3E4F5A6B7}"));
   EXPECT_EQ(UuidToText(id), L"0123abcd-4567-89ef-0a1b-c2d3e4f5a6b7");
