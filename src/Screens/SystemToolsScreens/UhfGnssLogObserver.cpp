@@ -39,11 +39,9 @@ UhfLogLink ProgramLink() {
 class UhfGnssLogObserver final : public IUhfGnssLogObserver {
  public:
   explicit UhfGnssLogObserver(UhfLogLink link) : link_(std::move(link)), buffer_(Util::CreateSynchBuffer()) {}
-  // At the program's exit the logger goes after the device manager: a stopped logger asks for
-  // nothing (no modem is made or opened then); a running one still takes its route away first.
-  ~UhfGnssLogObserver() override {
-    if (stream_) Stop();
-  }
+  // At the program's exit the logger goes after the device manager, whose close has taken every
+  // route away and joined the router's threads: the end only lets the parts go.
+  ~UhfGnssLogObserver() override = default;
 
   bool Start(const std::wstring& directory) override {
     if (stream_) Stop();
@@ -69,11 +67,6 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     stream_ = std::make_unique<Util::CDataStream>("tmpFile", reader_.get(), destination_.get());
     // The modem's stream comes last: getting it opens the modem's port.
     source_ = link_.modemStream ? link_.modemStream() : nullptr;
-    if (!source_) {
-      Util::Log(L"UHF log: the UHF modem has no data stream");
-      Release();
-      return false;
-    }
     router_ = router;
     router->AddRoute(source_.get(), stream_.get());
     return true;

@@ -20,9 +20,8 @@ namespace DataStreamObserver {
 class IUhfGnssLogObserver {
  public:
   virtual ~IUhfGnssLogObserver() = default;
-  // Ends a running log first. False, with the reason in the log, when the file cannot be made
-  // or the modem has no data stream (the file made stays, empty): the logger then stays stopped
-  // and routes nothing.
+  // Ends a running log first. False, with the reason in the log, when the file cannot be made:
+  // the logger then stays stopped and routes nothing. The modem's stream is asked for last.
   virtual bool Start(const std::wstring& directory) = 0;
   // Removes the route, then closes the file. While stopped it only asks for the modem's stream
   // (which opens the modem's port).

@@ -77,11 +77,14 @@ TEST_F(ForTestScreenTest, ShowsWhatTheLoggerDoes) {
   Press("Disable uhf->gnss Logging");
   EXPECT_EQ(Status(), L"DISABLED");
 
-  // No modem stream: nothing runs, and the page says so.
+  // No modem stream: the log still counts as started, routing nothing, and the page says so.
   Link(false);
   Press("Enable uhf->gnss Logging");
+  EXPECT_EQ(Status(), L"ENABLED");
+  EXPECT_TRUE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
+  EXPECT_EQ(router_.GetRouteCount(), 0u);
+  Press("Disable uhf->gnss Logging");
   EXPECT_EQ(Status(), L"DISABLED");
-  EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
 }
 
 // At the program's exit the device manager, and its router with every route, goes before the

@@ -1,6 +1,6 @@
 // The UHF-to-GNSS data logger over a router of its own and a stand-in modem stream: the file's
-// name, its bytes (only those routed while it ran), a second log in a new file, and the failures
-// (no file, no modem stream) that leave it stopped.
+// name, its bytes (only those routed while it ran), a second log in a new file, the file that
+// cannot be made (the log stays stopped) and a modem without a stream (the log runs, routing nothing).
 
 #include <gtest/gtest.h>
 
@@ -136,13 +136,11 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
     return std::shared_ptr<Util::IDataStream>();
   };
   auto logger = DataStreamObserver::MakeUhfGnssLogObserver(noModem);
-  const auto files = [this] { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); };
-  EXPECT_FALSE(logger->Start(Util::Utf8ToWide(dir_)));
-  EXPECT_FALSE(logger->IsStarted());
+  // Without a modem stream the log still counts as started, its file made; nothing is routed.
+  EXPECT_TRUE(logger->Start(Util::Utf8ToWide(dir_)));
+  EXPECT_TRUE(logger->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
-  // The file is made before the modem is asked; it stays, empty.
-  EXPECT_EQ(files(), 2);
-  // Destroyed stopped (as at the program's exit), the logger asks the modem for nothing.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   logger.reset();
   EXPECT_EQ(noModemRequests, 1);
 }
@@ -150,6 +148,18 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
 TEST_F(UhfGnssLogTest, ALoggerDestroyedStoppedLeavesTheModemAlone) {
   logger_.reset();
   EXPECT_EQ(streamRequests_, 0);
+}
+
+// At the program's exit the device manager's close has taken the routes away first: the logger's
+// end neither asks for the modem's stream nor touches the router.
+TEST_F(UhfGnssLogTest, ALoggerDestroyedRunningOnlyLetsItsPartsGo) {
+  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  ASSERT_EQ(router_.GetRouteCount(), 1u);
+  // Nothing is sent meanwhile, so the route left behind writes nothing before the router's close.
+  logger_.reset();
+  EXPECT_EQ(streamRequests_, 1);
+  EXPECT_EQ(router_.GetRouteCount(), 1u) << "the route is the router's close to take";
+  router_.RemoveAll();
 }
 
 TEST(UhfGnssLogNames, AreNewEveryTime) {
