@@ -86,28 +86,13 @@ CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs&
 }
 
 ShutingdownScreen::ShutingdownScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  if (CGUICompositeObject* bar = GetStatusBar()) {
-    bar->SetInvisible(true);
-    barHidden_ = true;
-  }
+  // Should anything still switch away, the switch itself shows the bars again.
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
   // The device is going down: the bar's "Back" leads nowhere.
   bottomLine = BottomLineRecords::MakeBackApply();
   bottomLine.left.command = CGUICommandPtr();
   bottomLine.SetFirstOption(true);
   new CKP4Image(this, 0, 0, 800, 480, IMG_SCREENSBACKGROUNDS_SHUTDOWN, true);
-}
-
-ShutingdownScreen::~ShutingdownScreen() { RestoreStatusBar(); }
-
-void ShutingdownScreen::OnDeactivate() {
-  RestoreStatusBar();
-  CKP4BaseScreen::OnDeactivate();
-}
-
-void ShutingdownScreen::RestoreStatusBar() {
-  if (!barHidden_) return;
-  barHidden_ = false;
-  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(false);
 }
 
 bool PowerOffScreensRegistered() { return registered[0] && registered[1]; }

@@ -13,16 +13,10 @@ class CKP4StatusBarPowerOffScreen : public CKP4BaseScreen {
 };
 
 // Screen 353 "ShutingdownScreen": the full-screen picture shown while the device goes down, over
-// the hidden status bar. Should anything still switch away, the bar comes back as the screen is
-// left, before the next screen is made: at the screen's end it would undo what that screen set.
+// the hidden status bar.
 class ShutingdownScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 353;
   explicit ShutingdownScreen(const ScreenCreateArgs& args);
-  ~ShutingdownScreen() override;
-  void OnDeactivate() override;
-
- private:
-  void RestoreStatusBar();
-  bool barHidden_ = false;
+  ~ShutingdownScreen() override = default;
 };

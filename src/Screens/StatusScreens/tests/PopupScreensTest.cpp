@@ -395,6 +395,9 @@ TEST_F(PopupScreensTest, TheShuttingDownScreenIsTheWholeDisplaysPictureWithoutTh
   EXPECT_EQ(line.left.caption.ToWide(), L"Back");
   EXPECT_FALSE(line.left.command) << "no way back while the device goes down";
   EXPECT_FALSE(line.right.command);
+  // Left, the screen itself gives nothing back: the switch shows the bars again.
+  Current()->OnDeactivate();
+  EXPECT_TRUE(bar->IsInvisible());
   ASSERT_NE(Open<CKP4StatusBarPowerOffScreen>(225), nullptr);
   EXPECT_FALSE(bar->IsInvisible()) << "the bar comes back should the program go on";
 }
