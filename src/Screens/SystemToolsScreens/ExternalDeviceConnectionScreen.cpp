@@ -6,8 +6,6 @@
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Text/TextConversion.h"
@@ -15,20 +13,6 @@
 namespace {
 
 constexpr int kCentred = 2;
-
-// Finds the screen by id when it runs: the screen that subscribed may be gone by then.
-class UpdateConnectionScreenCommand : public CGUICommand {
- public:
-  explicit UpdateConnectionScreenCommand(int screenId) : screenId_(screenId) {}
-  void Do() override {
-    CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-    auto* screen = manager ? dynamic_cast<ExternalDeviceConnectionScreen*>(manager->GetCurrentScreen()) : nullptr;
-    if (screen && screen->GetScreenId() == screenId_) screen->UpdateControls();
-  }
-
- private:
-  int screenId_;
-};
 
 }  // namespace
 
@@ -131,5 +115,5 @@ void ExternalDeviceConnectionScreen::UpdateControls() {
 
 void ExternalDeviceConnectionScreen::OnChanged(Settings::ISettingObject* object) {
   if (!object || object->GetId().Text() != modeSetting_) return;
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new UpdateConnectionScreenCommand(GetScreenId())));
+  UpdateControls();
 }

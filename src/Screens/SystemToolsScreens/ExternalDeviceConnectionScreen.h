@@ -23,7 +23,7 @@ class ExternalDeviceConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::
   // Shows or hides the external block from the mode setting; the Bluetooth button greyed out
   // while another link holds Bluetooth.
   void UpdateControls();
-  // Any thread: the update runs on the GUI thread, on the screen then current.
+  // The mode setting is written on the GUI thread: the controls follow at once.
   void OnChanged(Settings::ISettingObject* object) override;
 
   CKP4LabelControl* GetMessage() const { return message_; }

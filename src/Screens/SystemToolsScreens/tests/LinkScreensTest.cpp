@@ -2,7 +2,6 @@
 // setting (also when it changes from another thread), Bluetooth is refused while another link
 // holds it, RodellYQ's serial choice, the messages, and the NetServer status over its timer.
 
-#include <thread>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -71,18 +70,17 @@ TEST_F(LinkScreensTest, ReceiverExternalBlockFollowsTheModeSetting) {
     EXPECT_TRUE(control->IsInvisible());
     EXPECT_TRUE(control->IsGrayedOut());
   }
-  // From the screen itself, and from another thread.
+  // From the screen itself, and from a write elsewhere: the controls follow within the write.
   Press("External receiver");
   EXPECT_EQ(Value(BluetoothLinkArbiter::kConnectionMode), L"ExternalReceiver");
   for (const char* caption : kReceiverExternal) EXPECT_TRUE(Usable(caption)) << caption;
   EXPECT_FALSE(screen->GetMessage()->IsInvisible());
-  std::thread([] { Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver"); }).join();
-  RunUntilIdle();
+  Write(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver");
   for (const char* caption : kReceiverExternal) EXPECT_FALSE(Usable(caption)) << caption;
 
   // The connection types write the receiver's setting; Internet also opens its set-up screen.
   Write(BluetoothLinkArbiter::kConnectionMode, L"ExternalReceiver");
-  RunUntilIdle();
+  for (const char* caption : kReceiverExternal) EXPECT_TRUE(Usable(caption)) << caption;
   Press("Disconnect");
   EXPECT_EQ(Value(BluetoothLinkArbiter::kReceiverConnectionType), L"None");
   Press("Connect using Internet");
