@@ -88,7 +88,7 @@ class LogStreamCommand : public KP4Observer {
     DataStreamObserver::IUhfGnssLogObserver& uhfLog = DataStreamObserver::GetUhfGnssLogObserver();
     if (!on) return uhfLog.Stop();
     // The card's root while a card is in; the folder of an empty slot lies on the flash.
-    if (uhfLog.Start(Util::FileSystem::FindStorageCardFolder())) return;
+    if (uhfLog.Start(Util::FileSystem::GetSDCardRootDir())) return;
     // Nothing is logged: the box and the category say so. The box's own notice is not a user's
     // uncheck: it stops nothing, so the modem's port is not opened for it.
     Util::Logger::Instance().EnableCategory(category_, false);

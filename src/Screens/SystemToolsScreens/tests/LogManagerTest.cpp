@@ -22,6 +22,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -203,9 +204,12 @@ TEST_F(LogManagerTest, UhfOutStreamHandedBackAsksTheModemForNothing) {
   DataStreamObserver::SetUhfGnssLogLink(link);
   Util::Logger::Instance().EnableCategory(19, false);
   Open(ScreenLogManager::kScreenId);
+  const TestSupport::LogCapture log;
   Press("UhfOutStream");
   EXPECT_FALSE(Find<CKP4CheckBoxControl>("UhfOutStream")->IsChecked());
   EXPECT_EQ(requests, 0);
+  // The folder is the card's root as the storage layer gives it, with its own line.
+  EXPECT_NE(log.TextNow().find(L"GetSDCardRootDir:"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
   DataStreamObserver::SetUhfGnssLogLink({});
 }
 
