@@ -48,7 +48,7 @@ bool CheckUpgradeResponse(const std::string& response, std::ostream& trace) {
 std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, std::ostream& trace,
                                                     const HandshakeClock& clock) {
   auto stream = std::make_unique<SocketStream>();
-  stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutSeconds);
+  stream->Connect(endpoint.port, endpoint.host, kConnectTimeoutMs);
   stream->SetBlocking(false);
   const std::int64_t startMs = clock.nowMs();
   const std::string request = "GET " + endpoint.path + " HTTP/1.1\r\n\r\n";
@@ -71,13 +71,15 @@ std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpo
         separator = 2;
       }
       if (headerEnd != std::string::npos) {
-        if (!CheckUpgradeResponse(response, trace)) throw std::runtime_error("Protocol error");
+        if (!CheckUpgradeResponse(response.substr(0, headerEnd + separator), trace))
+          throw std::runtime_error("Protocol error");
         stream->SetBlocking(true);
         // A service that sends its first frame right behind the answer must not lose it.
         stream->Unread(response.substr(headerEnd + separator));
         WriteTraceLine(trace, "Switching protocol");
         return stream;
       }
+      if (response.size() > kMaxUpgradeAnswerBytes) throw std::runtime_error("Protocol error");
     }
     clock.sleepMs(1);
     if (clock.nowMs() - startMs > kHandshakeTimeoutMs) throw std::runtime_error("Protocol error");

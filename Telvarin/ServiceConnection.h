@@ -25,16 +25,17 @@ struct HandshakeClock {
   static HandshakeClock System();
 };
 
-// The wait for a connected socket, in seconds: the connect itself takes the system's own time.
-constexpr int kConnectTimeoutSeconds = 3000;
+constexpr int kConnectTimeoutMs = 3000;
 constexpr int kHandshakeTimeoutMs = 10000;
+// An answer header longer than this is not an upgrade answer.
+constexpr std::size_t kMaxUpgradeAnswerBytes = 16384;
 
 // "/api/service/<name>/", lower-cased.
 std::string MakeServicePath(const std::string& serviceName);
 
 // Connects, sends the upgrade request and waits for the answer. Throws stk::StkError when the
-// connection cannot be made, std::runtime_error("Protocol error") when the answer is wrong or
-// does not come within the handshake time-out. The returned stream is blocking; bytes
+// connection cannot be made, std::runtime_error("Protocol error") when the answer is wrong, too
+// long or does not come within the handshake time-out. The returned stream is blocking; bytes
 // that came after the answer's empty line are the start of the frame phase and are kept.
 std::unique_ptr<SocketStream> OpenServiceConnection(const ServiceEndpoint& endpoint, std::ostream& trace,
                                                     const HandshakeClock& clock = HandshakeClock::System());

@@ -19,12 +19,12 @@ void SocketStream::Release() {
   if (fd >= 0) ::close(fd);
 }
 
-bool SocketStream::Connect(int port, const std::string& host, int timeoutSeconds) {
+bool SocketStream::Connect(int port, const std::string& host, int timeoutMs) {
   Release();
   closed_ = false;
   int fd = -1;
   std::string error;
-  const int result = TcpClient(port, host, timeoutSeconds, fd, error);
+  const int result = TcpClient(port, host, timeoutMs, fd, error);
   if (result != TcpResult::Connected) throw stk::StkError(error, result);
   socket_ = fd;
   return IsValid();

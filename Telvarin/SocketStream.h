@@ -18,8 +18,8 @@ class SocketStream : public IByteStream {
   SocketStream(const SocketStream&) = delete;
   SocketStream& operator=(const SocketStream&) = delete;
 
-  // Connects to host:port (TcpClient, with its time-out in seconds); throws stk::StkError on failure.
-  bool Connect(int port, const std::string& host, int timeoutSeconds);
+  // Connects to host:port within timeoutMs; throws stk::StkError on failure.
+  bool Connect(int port, const std::string& host, int timeoutMs);
   // Takes over a connected socket (tests and hosts that connect themselves).
   void Attach(int socket);
   void SetBlocking(bool blocking);

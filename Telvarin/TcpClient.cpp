@@ -1,15 +1,14 @@
 #include "TcpClient.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -61,7 +60,7 @@ bool Resolve(const std::string& host, int port, sockaddr_in& out) {
 
 }  // namespace
 
-int TcpClient(int port, const std::string& host, int timeoutSeconds, int& socketOut, std::string& error) {
+int TcpClient(int port, const std::string& host, int timeoutMs, int& socketOut, std::string& error) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fd < 0) {
     error = "TcpClient: Couldn't create socket client!";
@@ -75,22 +74,33 @@ int TcpClient(int port, const std::string& host, int timeoutSeconds, int& socket
     error = "TcpClient: unknown host (" + host + ")!";
     return TcpResult::UnknownHost;
   }
-  // The connect blocks until the connection stands or the system gives up on it; the wait after
-  // it then only confirms a connected socket.
-  if (Util::NetworkGuard::Connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  // A connect that blocks would hold the creating thread for the system's own connect time-out;
+  // a non-blocking connect bounded by the caller's time-out does not.
+  const int flags = fcntl(fd, F_GETFL, 0);
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  int result = Util::NetworkGuard::Connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  if (result != 0 && errno == EINPROGRESS) {
+    pollfd waiting{fd, POLLOUT, 0};
+    int ready;
+    do {
+      ready = ::poll(&waiting, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) {
+      ::close(fd);
+      error = "TcpClient: Connect timeout to socket server!";
+      return TcpResult::SocketFailure;
+    }
+    int socketError = 0;
+    socklen_t length = sizeof socketError;
+    getsockopt(fd, SOL_SOCKET, SO_ERROR, &socketError, &length);
+    result = socketError == 0 ? 0 : -1;
+  }
+  if (result != 0) {
     ::close(fd);
     error = "TcpClient: Couldn't connect to socket server! Code = -1";
     return TcpResult::SocketFailure;
   }
-  pollfd waiting{fd, POLLOUT, 0};
-  const long long timeoutMs = static_cast<long long>(timeoutSeconds) * 1000;
-  const int ready =
-      timeoutSeconds < 0 ? -1 : ::poll(&waiting, 1, static_cast<int>(std::min<long long>(timeoutMs, INT_MAX)));
-  if (ready <= 0 || (waiting.revents & POLLOUT) == 0) {
-    ::close(fd);
-    error = "TcpClient: Connect timeout to socket server!";
-    return TcpResult::SocketFailure;
-  }
+  fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   socketOut = fd;
   return TcpResult::Connected;
 }

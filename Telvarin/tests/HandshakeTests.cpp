@@ -197,25 +197,14 @@ TEST_F(Handshake, AServiceThatClosesOrResetsWithoutAnsweringFailsAfterTheTimeOut
   }
 }
 
-// The answer is judged whole once it holds an empty line: however long its header, and with the
-// lines that came behind the empty line in the same read.
-TEST_F(Handshake, TheWholeAnswerIsJudgedWhateverItsLength) {
-  const std::string longHeader = "X-Padding: " + std::string(20000, 'x') + "\r\n";
-  EXPECT_TRUE(Run(
-      [&](int fd) {
-        ReadRequestHead(fd);
-        SendAll(fd, "HTTP/1.1 101\r\n" + longHeader + "Upgrade: ZivuRurore\r\n\r\n");
-      },
-      Telvarin::HandshakeClock::System()));
-  trace.Clear();
-  EXPECT_TRUE(Run(
-      [&](int fd) {
-        ReadRequestHead(fd);
-        SendAll(fd, "HTTP/1.1 101\r\n\r\nUpgrade: ZivuRurore\r\n");
-      },
-      Telvarin::HandshakeClock::System()));
-  const auto lines = trace.Lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Upgrade: ZivuRurore\r"), lines.end());
+TEST_F(Handshake, EndlessHeaderIsRefused) {
+  EXPECT_THROW(Run(
+                   [&](int fd) {
+                     ReadRequestHead(fd);
+                     SendAll(fd, "HTTP/1.1 101\r\n" + std::string(Telvarin::kMaxUpgradeAnswerBytes + 10, 'x'));
+                   },
+                   Telvarin::HandshakeClock::System()),
+               std::runtime_error);
 }
 
 TEST(TcpConnect, FailuresCarryTheirTypeAndText) {
@@ -249,29 +238,17 @@ TEST(TcpConnect, FailuresCarryTheirTypeAndText) {
   }
 }
 
-// True once the system shows a connection to the port still waiting for the other side's answer
-// (state SYN_SENT in /proc/net/tcp).
-bool DialWaitsForAnswer(int port) {
-  std::FILE* table = std::fopen("/proc/net/tcp", "r");
-  if (!table) return false;
-  char line[512];
-  bool found = false;
-  while (!found && std::fgets(line, sizeof line, table)) {
-    unsigned remotePort = 0, state = 0;
-    if (std::sscanf(line, " %*d: %*x:%*x %*x:%x %x", &remotePort, &state) == 2)
-      found = int(remotePort) == port && state == 0x02;
-  }
-  std::fclose(table);
-  return found;
-}
-
 // A service whose host swallows the connection request (here: a listener whose accept queue is
-// full, so the system drops further requests): the connect waits as long as the system tries,
-// whatever the time-out, which is in seconds and only bounds the look at a connected socket. Once
-// the listener is gone, the system's next try is refused and the dial fails as a refused one.
-TEST(TcpConnect, AConnectThatIsNotAnsweredWaitsForTheSystem) {
+// full, so the system drops further requests) must not hold the creating thread, which is the
+// timer thread of the program's periodic work, for the system's own connect time-out: the dial
+// gives up with the time-out error within the time it was given.
+TEST(TcpConnect, AConnectThatIsNeverAnsweredEndsWithTheTimeOut) {
   const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(listening, 0);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closeListener{listening};
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -281,48 +258,21 @@ TEST(TcpConnect, AConnectThatIsNotAnsweredWaitsForTheSystem) {
   ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
   const int port = ntohs(address.sin_port);
 
-  // Nothing is accepted: dials of the test's own fill the queue until the system stops answering;
-  // the last, unanswered one is dropped again.
-  std::vector<int> queued;
-  bool full = false;
-  for (int attempt = 0; attempt < 16 && !full; ++attempt) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    ASSERT_GE(fd, 0);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    pollfd answered{fd, POLLOUT, 0};
-    full = ::poll(&answered, 1, 500) <= 0;
-    if (full)
-      ::close(fd);
-    else
-      queued.push_back(fd);
-  }
-  struct Closer {
-    std::vector<int>& fds;
-    ~Closer() {
-      for (const int fd : fds) ::close(fd);
-    }
-  } closeQueued{queued};
-  ASSERT_TRUE(full) << "every dial was answered";
-
-  auto dial = std::async(std::launch::async, [port] {
-    Telvarin::SocketStream stream;
+  // Nothing is accepted: the dials fill the queue until the system stops answering them.
+  std::vector<std::unique_ptr<Telvarin::SocketStream>> queued;
+  bool timedOut = false;
+  for (int attempt = 0; attempt < 16 && !timedOut; ++attempt) {
+    auto stream = std::make_unique<Telvarin::SocketStream>();
     try {
-      stream.Connect(port, "127.0.0.1", 1);
-      return std::string("connected");
+      stream->Connect(port, "127.0.0.1", 200);
+      queued.push_back(std::move(stream));
     } catch (const stk::StkError& error) {
-      return std::to_string(error.getType()) + " " + error.getMessage();
+      EXPECT_EQ(error.getType(), 10);
+      EXPECT_EQ(error.getMessage(), "TcpClient: Connect timeout to socket server!");
+      timedOut = true;
     }
-  });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!DialWaitsForAnswer(port) && dial.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready &&
-         std::chrono::steady_clock::now() < deadline) {
   }
-  const bool waiting = dial.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  ::close(listening);
-  ASSERT_EQ(dial.wait_for(std::chrono::seconds(60)), std::future_status::ready);
-  const std::string outcome = dial.get();
-  EXPECT_TRUE(waiting) << "the dial gave up on its own: " << outcome;
-  EXPECT_EQ(outcome, "10 TcpClient: Couldn't connect to socket server! Code = -1");
+  EXPECT_TRUE(timedOut) << "every dial was answered";
 }
 
 void IgnoreInterrupt(int) {}
