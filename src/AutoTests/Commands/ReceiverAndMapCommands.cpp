@@ -70,8 +70,17 @@ bool ReadGisMaps(std::string& value) {
 void SetReceiverModelSource(ReceiverModelSource source) { InstalledSource() = std::move(source); }
 
 bool IsSafeBoardText(const std::string& text) {
-  for (unsigned char c : text)
+  // Read as the board reads its command line: a quote opens or closes a quoted text anywhere, a
+  // brace outside one nests, and only a ";" outside both ends a command.
+  int depth = 0;
+  bool quoted = false;
+  for (unsigned char c : text) {
     if (c == '\r' || c == '\n') return false;
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '{') ++depth;
+    if (!quoted && c == '}' && depth > 0) --depth;
+    if (c == ';' && depth == 0 && !quoted) return false;
+  }
   return true;
 }
 
@@ -90,7 +99,8 @@ void OnKordaPrintParameter(Telvarin::IRemoteCommandRequest* request) {
 
 void OnKordaSetParameter(Telvarin::IRemoteCommandRequest* request) {
   const auto parameters = ParametersOf(request);
-  if (parameters.size() != 2 || !IsSafeBoardText(parameters[0]) || !IsSafeBoardText(parameters[1]))
+  // Path and value are read together: a quote the path leaves open is closed by the value.
+  if (parameters.size() != 2 || !IsSafeBoardText(parameters[0] + "," + parameters[1]))
     return ReplyText(request, "Invalid parameters");
   const WQRM::ReceiverModelPtr model = CommandPortModel();
   if (!model) return ReplyError(request, "Can't find receiver");

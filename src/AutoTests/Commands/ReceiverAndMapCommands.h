@@ -20,8 +20,10 @@ using ReceiverModelSource = std::function<boost::intrusive_ptr<WQRM::IReceiverMo
 // The model of receiver port 0 of the device manager unless a test installs its own.
 void SetReceiverModelSource(ReceiverModelSource source);
 
-// False for a path or value holding a line end: the board ends its command line at CR or LF, so
-// what followed would reach it as a command line of its own.
+// False for a parameter text (a path, or a path, a comma and a value, as the board's command
+// line holds them) with a line end, or a ";" outside braces and quotes: the board ends its
+// command line at CR or LF and runs each ";"-separated command of a line, so what followed would
+// reach it as a command of its own.
 bool IsSafeBoardText(const std::string& text);
 
 void OnKordaPrintParameter(Telvarin::IRemoteCommandRequest* request);

@@ -128,11 +128,16 @@ TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   // A value is passed on as written, "%" included ...
   Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8%1\")");
   EXPECT_TRUE(session_->WaitForTranscript("set,/par/spectr/n_aver,8%1", 10000)) << session_->Transcript().substr(0, 3000);
-  // ... but one holding a line end, which would reach the board as a command line of its own, is
-  // refused and nothing is sent.
+  // ... and so is a ";" inside braces, where the board does not end a command ...
+  Run("KordaSetParameter(\"/par/spectr/n_aver\", \"{8;1}\")");
+  EXPECT_TRUE(session_->WaitForTranscript("set,/par/spectr/n_aver,{8;1}", 10000)) << session_->Transcript().substr(0, 3000);
+  // ... but one holding a line end or a ";" that ends a command, either of which would reach the
+  // board as a command of its own, is refused and nothing is sent.
   const E2e::CommandResult refused = Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8\nprint,/par/e2e/never\")");
   EXPECT_EQ(refused.text, "Invalid parameters");
   EXPECT_EQ(Run("KordaPrintParameter(\"/par/spectr/n_aver\r\")").text, "Invalid parameters");
+  EXPECT_EQ(Run("KordaSetParameter(\"/par/spectr/n_aver\", \"8;print,/par/e2e/never\")").text, "Invalid parameters");
+  EXPECT_EQ(Run("KordaPrintParameter(\"/par/spectr/n_aver;print,/par/e2e/never\")").text, "Invalid parameters");
   // Only what the board heard counts: its own binary output may hold the same bytes by chance.
   std::istringstream transcript(session_->Transcript());
   for (std::string line; std::getline(transcript, line);)

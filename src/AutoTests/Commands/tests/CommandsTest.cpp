@@ -143,7 +143,7 @@ class BoardParameters : public ::testing::Test {
   WQRM::ReceiverModelPtr held{&model};
 };
 
-TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseALineEnd) {
+TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseASecondCommand) {
   model.parameters["/par/spectr/n_aver"] = "16";
   auto read = Request("KordaPrintParameter", {"/par/spectr/n_aver"});
   AutoTests::OnKordaPrintParameter(&read);
@@ -155,10 +155,14 @@ TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseALineEnd) {
   EXPECT_EQ(set.GetErrorCode(), 0);
   EXPECT_EQ(model.sets, (std::vector<std::pair<std::string, std::string>>{{"/par/spectr/n_aver", "8"}}));
 
-  // Only a line end would start a command line of its own on the board; every other byte goes
-  // through as the caller wrote it.
+  // A line end, or a ";" the board reads as the end of a command, would start a command of its
+  // own on the board; every other byte goes through as the caller wrote it.
   for (const auto& parameters : std::vector<std::vector<std::string>>{
-           {"/par/a%", " 1%\t\x01\x7F "}, {"/par/B", "{1;2}"}}) {
+           {"/par/a%", " 1%\t\x01\x7F "},
+           {"/par/B", "{1;2}"},
+           {"/par/C", "\"1;2\""},
+           {"/par/D", "{\"}\";x}"},
+           {"/par/E", "}{;}"}}) {
     auto passed = Request("KordaSetParameter", parameters);
     AutoTests::OnKordaSetParameter(&passed);
     EXPECT_EQ(passed.GetResult(), "Ok");
@@ -166,7 +170,8 @@ TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseALineEnd) {
   }
   for (const auto& parameters : std::vector<std::vector<std::string>>{
            {"/par/a", "1\r\n%set,/par/b,2"}, {"/par/a", "1\rset,/par/b,2"}, {"/par/a\n", "1"}, {"/par/a"},
-           {"/a", "1", "2"}}) {
+           {"/a", "1", "2"}, {"/par/a", "1;init,/par/"}, {"/par/a;init,/par/", "1"}, {"/par/a", "{1};x"},
+           {"/par/a", "\"1\";x"}, {"/par/a", "}1;x"}, {"/par/a\"", "\";init,/par/"}}) {
     auto refused = Request("KordaSetParameter", parameters);
     AutoTests::OnKordaSetParameter(&refused);
     EXPECT_EQ(refused.GetResult(), "Invalid parameters");
@@ -178,9 +183,12 @@ TEST_F(BoardParameters, ReadAndSetAnswerTheBoardAndRefuseALineEnd) {
   auto refusedRead = Request("KordaPrintParameter", {"/par/a\n"});
   AutoTests::OnKordaPrintParameter(&refusedRead);
   EXPECT_EQ(refusedRead.GetResult(), "Invalid parameters");
+  auto secondRead = Request("KordaPrintParameter", {"/par/a;init,/par/"});
+  AutoTests::OnKordaPrintParameter(&secondRead);
+  EXPECT_EQ(secondRead.GetResult(), "Invalid parameters");
   auto percentRead = Request("KordaPrintParameter", {"/par/%x"});
   AutoTests::OnKordaPrintParameter(&percentRead);
-  EXPECT_EQ(model.sets.size(), 3u) << "nothing refused reached the board";
+  EXPECT_EQ(model.sets.size(), 6u) << "nothing refused reached the board";
   EXPECT_EQ(model.gets, (std::vector<std::string>{"/par/spectr/n_aver", "/par/none", "/par/%x"}));
 }
 
