@@ -70,7 +70,8 @@ void RpcCommandProcessor::RegisterCommand(const std::string& name, const std::st
 }
 
 void RpcCommandProcessor::ProcessRequest(Telvarin::IRemoteCommandRequest* request) const {
-  Util::Log("Processing command: " + FormatRequestText(request), true, kAutomationLog);
+  Util::Log("Processing command: ", false, kAutomationLog);
+  Util::Log(FormatRequestText(request), true, kAutomationLog);
   const std::string key = Upper(request->GetMethodName());
   const CommandInfo* info = nullptr;
   if (const auto byName = byName_.find(key); byName != byName_.end())

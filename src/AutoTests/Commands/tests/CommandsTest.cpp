@@ -29,6 +29,9 @@
 #include "GuiKit/Loop/CGUI.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "Telvarin/RemoteCommandRequest.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
+#include "Utils/Streams/IByteWriter.h"
 
 namespace CommandTests {
 
@@ -89,6 +92,39 @@ TEST(CommandTable, ListsFourteenCommandsAndFindsNamesAndShortNamesInAnyCase) {
   EXPECT_EQ(AutoTests::FormatRequestText(&none), "TS()");
   auto typed = Request("ExecuteControlMethod", {"Password", "EnterString", "secret"});
   EXPECT_EQ(AutoTests::FormatRequestText(&typed), "ExecuteControlMethod(\"Password\", \"EnterString\", <6 characters>)");
+}
+
+// The request is logged in the automation category as two records: the caption without a line
+// end, then the request's text with one.
+TEST(CommandTable, LogsTheCaptionAndThenTheRequestText) {
+  struct Sink final : IByteWriter {
+    int Write(const void* data, int length) override {
+      records.emplace_back(static_cast<const char*>(data), static_cast<std::size_t>(length));
+      return 1;
+    }
+    int Write(const std::vector<unsigned char>& data) override { return Write(data.data(), static_cast<int>(data.size())); }
+    std::vector<std::string> records;
+  };
+  Util::Logger& logger = Util::Logger::Instance();
+  const unsigned outputs = logger.GetOutputs();
+  const bool enabled = logger.IsEnabled();
+  const bool automationOn = logger.IsCategoryEnabled(Util::LogAutomation);
+  auto sink = std::make_shared<Sink>();
+  logger.SetOutput(false, outputs);
+  logger.SetOutput(true, Util::LogOutput::Port);
+  logger.SetPortSink(sink);
+  logger.SetEnabled(true);
+  logger.EnableCategory(Util::LogAutomation, true);
+  AutoTests::RpcCommandProcessor processor("GetControlPropertyValue", "ExecuteControlMethod");
+  auto unknown = Request("Help", {"Home"});
+  processor.ProcessRequest(&unknown);
+  logger.SetPortSink(nullptr);
+  logger.SetOutput(false, logger.GetOutputs());
+  logger.SetOutput(true, outputs);
+  logger.SetEnabled(enabled);
+  logger.EnableCategory(Util::LogAutomation, automationOn);
+  EXPECT_EQ(sink->records, (std::vector<std::string>{"Processing command: ", "Help(\"Home\")\n"}));
+  EXPECT_EQ(unknown.GetResult(), "Unknown command");
 }
 
 TEST(HardwareKeys, TwoLayoutsEachNameAndCodeOnce) {
