@@ -21,26 +21,28 @@ boost::shared_ptr<App::ApplicationPart> GetNewestPart(const App::Application& ap
   return application.GetNewestPart();
 }
 
-boost::shared_ptr<App::ApplicationPart> FindNewestStoredPart(App::IKP4DomainModel* repository, const std::wstring& uuid) {
+namespace {
+
+// A repository that cannot be read holds no application for the caller.
+boost::shared_ptr<App::Application> FindApplication(App::IKP4DomainModel* repository, const std::wstring& uuid) {
   if (repository == nullptr) return nullptr;
-  boost::shared_ptr<App::Application> application;
   try {
-    application = repository->GetApplication(uuid);
+    return repository->GetApplication(uuid);
   } catch (const std::exception&) {
     return nullptr;
   }
+}
+
+}  // namespace
+
+boost::shared_ptr<App::ApplicationPart> FindNewestStoredPart(App::IKP4DomainModel* repository, const std::wstring& uuid) {
+  const auto application = FindApplication(repository, uuid);
   if (!application || application->GetID() <= 0 || application->GetParts().empty()) return nullptr;
   return GetNewestPart(*application);
 }
 
 boost::shared_ptr<App::ApplicationPart> FindStoredFirmwarePart(App::IKP4DomainModel* repository, const std::wstring& uuid) {
-  if (repository == nullptr) return nullptr;
-  boost::shared_ptr<App::Application> application;
-  try {
-    application = repository->GetApplication(uuid);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  const auto application = FindApplication(repository, uuid);
   if (!application || application->GetParts().empty()) return nullptr;
   const auto part = GetNewestPart(*application);
   if (!part || part->GetSize() <= 0 || part->GetFiles().empty()) return nullptr;
