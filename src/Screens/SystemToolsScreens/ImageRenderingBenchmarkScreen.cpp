@@ -60,19 +60,14 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
       pageCount_ > 0 ? CGUICommandPtr(startStop) : CGUICommandPtr(new Commands::CommandWithHandler([] {
         ShowMessageBox(ScreenBases::Text(L"Too few images for a page.", kContext).Text, 0, 1);
       }));
-  if (CKP4ButtonControl* button = builder->AddCommandButton(startStop->GetCaption(), command))
-    button->SetAutoTestId("StartStop");
+  builder->AddCommandButton(startStop->GetCaption(), command);
   pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   // The values are shown as the screen took them; they are edited in the model.
-  if (CKP4ButtonControl* first = builder->AddCommandButton(
-          ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
-          CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.first))))
-    first->SetAutoTestId("First");
-  if (CKP4ButtonControl* last = builder->AddCommandButton(
-          ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
-          CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.last))))
-    last->SetAutoTestId("Last");
+  builder->AddCommandButton(ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
+                            CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.first)));
+  builder->AddCommandButton(ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
+                            CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.last)));
   builder->PopRowHeight();
   builder->PopColumnWidth();
   // The home screen's tiles, seven a row spread over the width as on Home.

@@ -57,7 +57,6 @@ KP4BatStatisticTestScreen::KP4BatStatisticTestScreen(const ScreenCreateArgs& arg
   grid.NextRow();
   command_ = new StartMonitoringCommand(*this);
   button_ = builder->AddCommandButton(ScreenBases::Text(L"Start Test", kContext), CGUICommandPtr(command_));
-  if (button_) button_->SetAutoTestId("StartStopTest");
   Localization::TranslatedText idle = ScreenBases::Text(kIdle, kContext);
   idle.Hint = eC_String();
   result_ = builder->AddLabel(idle);

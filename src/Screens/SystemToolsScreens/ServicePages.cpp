@@ -433,12 +433,6 @@ bool Register(Page page) {
     Register(MakePage(226, L"Power Options", 1, BottomLine::Default, Gap::Default, Width::Whole, Height::Button,
                           {CheckBox(L"Auto-start on Power ON", "Stng/Common/Power/ResumeOnPowerOn")})),
     Register(MakePage(223, L"Tuning MCU", 1, BottomLine::Default, Gap::Default, Width::Keep, Height::Keep, {})),
-    // "Bluetooth Test" of the tests' menu and "System Alerts" of the managers open these; they
-    // hold nothing of their own.
-    Register(MakePage(266, L"Bluetooth Test", 0, BottomLine::Default, Gap::Default, Width::Keep,
-                          Height::Keep, {})),
-    Register(MakePage(401, L"System Alerts", 0, BottomLine::Default, Gap::Default, Width::Keep,
-                          Height::Keep, {})),
     Register(MakePage(412, L"Update Settings", 1, BottomLine::BackApplyVariant1, Gap::Default, Width::Keep,
                           Height::Keep, {})),
 };

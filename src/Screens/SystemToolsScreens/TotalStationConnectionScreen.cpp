@@ -12,7 +12,6 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/InstrumentRefresh.h"
 #include "Settings/Interfaces/ISettingObject.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -123,16 +122,9 @@ void TotalStationConnectionScreen::UpdateControls() {
     const eC_String& wanted = receiving ? stopText : receiveText;
     if (!(receive_->GetCaption() == wanted)) {
       receive_->SetCaption(wanted);
-      // Found by what it reads, as every other button.
-      receive_->SetAutoTestId(Util::WideToUtf8(wanted.ToWide()));
-      receive_->SetCommand(receiving ? Handler([this] {
-        GetModel().StopReceiving();
-        UpdateControls();
-      })
-                                     : Handler([this] {
-                                         GetModel().StartReceiving();
-                                         UpdateControls();
-                                       }));
+      // The caption follows the run's own notice, once the worker has begun or ended.
+      receive_->SetCommand(receiving ? Handler([this] { GetModel().StopReceiving(); })
+                                     : Handler([this] { GetModel().StartReceiving(); }));
     }
   }
   // Nothing to save or clear while the points still come in.

@@ -208,7 +208,9 @@ TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
   EXPECT_EQ(*model->first, L"2") << "swapped and written back";
   EXPECT_EQ(*model->last, L"3");
   EXPECT_EQ(Screen()->GetTileImage(0), 43);
-  Press("StartStop");
+  EXPECT_NE(Current()->FindAutoTestObject("First : 2"), nullptr);
+  EXPECT_NE(Current()->FindAutoTestObject("Last : 3"), nullptr);
+  Press("Start");
   std::vector<int> pages;
   for (int i = 0; i < 5; ++i) {
     clock_.Advance(50);
@@ -217,7 +219,7 @@ TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
   }
   EXPECT_EQ(pages, (std::vector<int>{3, 0, 1, 2, 3}));
   EXPECT_EQ(Screen()->GetTileImage(20), 84);
-  Press("StartStop");
+  Press("Start");
   *model->first = L"0";
   *model->last = L"100";
 }
@@ -226,7 +228,8 @@ TEST_F(ImageBenchmarkScreenTest, TheFirstPageIsEditedOnTheKeyboardAndTakenWhenTh
   RegisterImages(21 * 4);
   auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ImageRenderingBenchmarkModel>();
   Open(ImageRenderingBenchmarkScreen::kScreenId);
-  Press("First");
+  // Found by the caption the builder gave it, its number filled in.
+  Press("First : 0");
   ASSERT_EQ(CurrentId(), CKP4ScreenManager::kKeyboardScreenId);
   AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
   ASSERT_NE(editor, nullptr);
@@ -252,7 +255,7 @@ TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(Screen()->GetPageCount(), 0);
   EXPECT_EQ(Screen()->GetTileImage(0), 0);
-  Press("StartStop");
+  Press("Start");
   EXPECT_TRUE(MessageShown());
   EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(Screen()));
 }

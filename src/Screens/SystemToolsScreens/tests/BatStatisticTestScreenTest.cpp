@@ -74,20 +74,20 @@ TEST_F(BatStatisticTestScreenTest, TheMonitorLogsOnlyWhileItRuns) {
   auto* command = dynamic_cast<KP4BatStatisticTestScreen::StartMonitoringCommand*>(Screen()->GetButton()->GetCommand().get());
   ASSERT_NE(command, nullptr);
   EXPECT_FALSE(command->IsRunning());
-  Press("StartStopTest");
+  Press("Start Test");
   EXPECT_TRUE(command->IsRunning());
   EXPECT_EQ(Screen()->GetButton()->GetCaption().ToWide(), L"Stop Test");
   Tick();
   Tick();
   EXPECT_EQ(MonitorLines(), 2);
   EXPECT_NE(Screen()->GetResult()->GetLabel()->GetText().ToWide().find(L"WCETemp= 0.0"), std::wstring::npos);
-  Press("StartStopTest");
+  Press("Start Test");
   EXPECT_EQ(Screen()->GetButton()->GetCaption().ToWide(), L"Start Test");
   EXPECT_EQ(Screen()->GetResult()->GetLabel()->GetText().ToWide(), L"---------");
   Tick();
   EXPECT_EQ(MonitorLines(), 2);
 
-  Press("StartStopTest");
+  Press("Start Test");
   Tick();
   // Leaving ends the lines alone: the caption and the last line stay, and the next press stops.
   KP4BatStatisticTestScreen* shown = Screen();
@@ -98,10 +98,10 @@ TEST_F(BatStatisticTestScreenTest, TheMonitorLogsOnlyWhileItRuns) {
   EXPECT_EQ(MonitorLines(), before);
   EXPECT_EQ(shown->GetButton()->GetCaption().ToWide(), L"Stop Test");
   EXPECT_EQ(shown->GetResult()->GetLabel()->GetText().ToWide(), last);
-  Press("StartStopTest");
+  Press("Start Test");
   EXPECT_EQ(shown->GetButton()->GetCaption().ToWide(), L"Start Test");
   EXPECT_EQ(shown->GetResult()->GetLabel()->GetText().ToWide(), L"---------");
-  Press("StartStopTest");
+  Press("Start Test");
   Tick();
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();

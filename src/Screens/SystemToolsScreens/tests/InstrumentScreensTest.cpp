@@ -85,6 +85,12 @@ class InstrumentScreensTest : public SystemToolsScreensTest {
     simulator_.Play(script);
     ASSERT_TRUE(simulator_.WaitUntilPlayed(5000));
   }
+  // The receive button carries the id the screen builder gave it (its empty caption at build).
+  void PressReceive() {
+    auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+    ASSERT_NE(screen, nullptr);
+    Press(screen->GetReceiveButton()->GetAutoTestId());
+  }
   static std::wstring TextOf(CKP4LabelControl* label) { return label->GetLabel()->GetText().ToWide(); }
   // The run reports itself once its thread has begun; its notice refreshes the screen.
   void AwaitReceiving(TotalStationConnectionScreen* screen = nullptr) {
@@ -150,7 +156,7 @@ TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
   Open(TotalStationConnectionScreen::kScreenId);
   auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
   ASSERT_NE(screen, nullptr);
-  Press("Receive data");
+  PressReceive();
   AwaitReceiving(screen);
   ASSERT_TRUE(TotalStation().IsReceiving());
   EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Stop data receiving");
@@ -174,10 +180,33 @@ TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
   EXPECT_TRUE(screen->GetClearButton()->IsGrayedOut());
 }
 
+// The press only starts or stops the run: the caption changes with the run's notice, and the
+// button keeps the builder's id whatever it reads.
+TEST_F(InstrumentScreensTest, TheReceiveCaptionFollowsTheRunsNoticeNotThePress) {
+  TotalStation().SetNotify([] {});
+  Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
+  Open(TotalStationConnectionScreen::kScreenId);
+  auto* screen = dynamic_cast<TotalStationConnectionScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const std::string id = screen->GetReceiveButton()->GetAutoTestId();
+  EXPECT_EQ(id.rfind("Control ", 0), 0u) << id;
+  EXPECT_EQ(Current()->FindAutoTestObject("Receive data"), nullptr);
+  // Receiving already, unheard by the screen: a press starts nothing new and changes nothing.
+  TotalStation().StartReceiving();
+  AwaitReceiving();
+  ASSERT_TRUE(TotalStation().IsReceiving());
+  Press(id);
+  EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Receive data");
+  screen->Refresh();
+  EXPECT_EQ(screen->GetReceiveButton()->GetCaption().ToWide(), L"Stop data receiving");
+  EXPECT_EQ(screen->GetReceiveButton()->GetAutoTestId(), id);
+  TotalStation().SetNotify({});
+}
+
 TEST_F(InstrumentScreensTest, AScreenOpenedDuringARunHearsItsPoints) {
   Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
   Open(TotalStationConnectionScreen::kScreenId);
-  Press("Receive data");
+  PressReceive();
   AwaitReceiving();
   ASSERT_TRUE(TotalStation().IsReceiving());
   // Someone else held the run's notice in between (as the screenshot walk does).
@@ -199,7 +228,7 @@ TEST_F(InstrumentScreensTest, TotalStationKeepsTheNotificationAlreadySet) {
   TotalStation().SetNotify([calls] { ++*calls; });
   Settings::SetValueTextById(TotalStation().TotalStationConnectType().GetSettingId(), L"Bluetooth", 1);
   Open(TotalStationConnectionScreen::kScreenId);
-  Press("Receive data");
+  PressReceive();
   for (int turn = 0; turn < 500 && !TotalStation().IsReceiving(); ++turn) TotalStation().WaitUntilIdle(10);
   ASSERT_TRUE(TotalStation().IsReceiving());
   Play("points 1 1\nend\n");

@@ -16,13 +16,16 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/AntennaCalibrationScreenArgs.h"
 #include "Screens/SystemToolsScreens/CKP4ReceiverDetailsScreen.h"
 #include "Screens/SystemToolsScreens/CKP4SystemScreen.h"
 #include "Screens/SystemToolsScreens/RowTable.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -363,25 +366,27 @@ TEST_F(SystemToolsScreensTest, ManagersAndPhaseNoiseMenusUseArrowButtons) {
   }
 }
 
-// "Bluetooth Test" and "System Alerts" are live and open their screens, which show the title
-// and hold nothing of their own.
-TEST_F(SystemToolsScreensTest, BluetoothTestAndSystemAlertsOpenTheirScreens) {
+// "Bluetooth Test" and "System Alerts" are live and switch to 266 and 401, which no screen is
+// registered for: the screen manager refuses the switch, with its line, and the menu stays.
+TEST_F(SystemToolsScreensTest, BluetoothTestAndSystemAlertsSwitchToTheirUnregisteredIds) {
   const struct {
     int menu;
     const char* caption;
-    int opens;
+    int id;
   } cases[] = {{409, "Bluetooth Test", 266}, {240, "System Alerts", 401}};
   for (const auto& c : cases) {
+    EXPECT_FALSE(KP4ScreensFactory::Instance()->IsRegistered(c.id)) << c.id;
     Open(c.menu);
     auto* button = Find<CKP4ButtonControl>(c.caption);
     ASSERT_NE(button, nullptr) << c.caption;
     EXPECT_FALSE(button->IsGrayedOut()) << c.caption;
     EXPECT_FALSE(button->IsDisabled()) << c.caption;
+    const TestSupport::LogCapture log(Util::LogScreenManager);
     Press(c.caption);
     RunSlide();
-    EXPECT_EQ(CurrentId(), c.opens) << c.caption;
-    ASSERT_NE(Current(), nullptr) << c.caption;
-    EXPECT_EQ(Current()->GetTitle().ToWide(), std::wstring(c.caption, c.caption + std::strlen(c.caption)));
+    EXPECT_EQ(CurrentId(), c.menu) << c.caption;
+    EXPECT_NE(log.TextNow().find(L"PrepareScreenSwitching to \"\""), std::wstring::npos)
+        << c.caption << ": " << Util::WideToUtf8(log.TextNow());
   }
 }
 
