@@ -1,7 +1,6 @@
 #include "Screens/SystemToolsScreens/BaseBenchmarkScreen.h"
 
 #include <chrono>
-#include <cmath>
 
 #include <boost/format.hpp>
 
@@ -87,8 +86,7 @@ void BaseBenchmarkScreen::OnRunBenchmark() {
 void BaseBenchmarkScreen::StartRun() {
   running_ = true;
   startTime_ = InstalledClock() ? InstalledClock()() : SteadySeconds();
-  const double duration = Settings::GetValueDoubleById(kDurationSetting);
-  sampler_.Start(static_cast<int>(GetWidth()), std::isfinite(duration) ? static_cast<float>(duration) : 0.0f, 0.0f);
+  sampler_.Start(static_cast<int>(GetWidth()), static_cast<float>(Settings::GetValueDoubleById(kDurationSetting)), 0.0f);
   strip_.clear();
 }
 

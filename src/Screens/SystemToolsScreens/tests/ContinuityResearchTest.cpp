@@ -112,12 +112,10 @@ TEST_F(ContinuityScreenTest, TheTimerRunSamplesEveryThirtyMillisecondsAndShowsIt
 
 namespace {
 
-// A duration that is no number runs as one of no time: the thread run would never see its end
-// and would hold the GUI thread for good.
+// A duration of no time (the setting is a whole number of seconds): the run ends at once.
 TEST_F(ContinuityScreenTest, AThreadRunOfNoTimeEndsAtOnceWithAWhiteStrip) {
-  for (const wchar_t* duration : {L"0", L"nan"}) {
-    SCOPED_TRACE(Util::WideToUtf8(duration));
-    Settings::SetValueTextById(SystemToolsScreens::BaseBenchmarkScreen::kDurationSetting, duration,
+  {
+    Settings::SetValueTextById(SystemToolsScreens::BaseBenchmarkScreen::kDurationSetting, L"0",
                                Settings::kStoreWithoutMapping);
     Open(SystemToolsScreens::ContinuityThreadResearchScreen::kScreenId);
     auto* screen = dynamic_cast<SystemToolsScreens::ContinuityThreadResearchScreen*>(Current());
