@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Commands/BasicCommand.h"
+#include "Screens/HelpScreens/Desk/ScreenRowCommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 #include "Screens/HelpScreens/Desk/ConversationRows.h"
@@ -24,39 +25,24 @@ class CKP4SupportQAConversationScreen;
 
 // The conversation screens' commands. View and the deletion act on the message whose
 // identifier the selected row copies into their text.
-class CViewMessageCommand : public Commands::BasicCommand {
+class CViewMessageCommand : public SelectedRowCommand<CKP4SupportQAConversationScreen> {
  public:
-  explicit CViewMessageCommand(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
-  void SetText(const std::string& id) { id_ = id; }
-  const std::string& GetText() const { return id_; }
+  using SelectedRowCommand::SelectedRowCommand;
   // The message in full in a message box; marked read.
   void Execute() override;
-
- private:
-  CKP4SupportQAConversationScreen& screen_;
-  std::string id_;
 };
 
 // The current conversation again from the service; nothing while it has no identifier.
-class CGetMessagesCommand : public Commands::BasicCommand {
+class CGetMessagesCommand : public ScreenRowCommand<CKP4SupportQAConversationScreen> {
  public:
-  explicit CGetMessagesCommand(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
+  using ScreenRowCommand::ScreenRowCommand;
   void Execute() override;
-
- private:
-  CKP4SupportQAConversationScreen& screen_;
 };
 
-class CDeleteMessageCommand : public Commands::BasicCommand {
+class CDeleteMessageCommand : public SelectedRowCommand<CKP4SupportQAConversationScreen> {
  public:
-  explicit CDeleteMessageCommand(CKP4SupportQAConversationScreen& screen) : screen_(screen) {}
-  void SetText(const std::string& id) { id_ = id; }
-  const std::string& GetText() const { return id_; }
+  using SelectedRowCommand::SelectedRowCommand;
   void Execute() override;
-
- private:
-  CKP4SupportQAConversationScreen& screen_;
-  std::string id_;
 };
 
 // Delete: asks first; "Yes" runs the screen's deletion, "No" fetches the conversation again.

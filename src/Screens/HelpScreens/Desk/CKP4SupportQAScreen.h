@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Commands/BasicCommand.h"
+#include "Screens/HelpScreens/Desk/ScreenRowCommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 
@@ -20,48 +21,30 @@ class CKP4SupportQAScreen;
 
 // The subjects screen's commands. View and the deletion act on the conversation whose
 // identifier the selected row copies into their text.
-class CViewConversationCommand : public Commands::BasicCommand {
+class CViewConversationCommand : public SelectedRowCommand<CKP4SupportQAScreen> {
  public:
-  explicit CViewConversationCommand(CKP4SupportQAScreen& screen) : screen_(screen) {}
-  void SetText(const std::string& id) { id_ = id; }
-  const std::string& GetText() const { return id_; }
+  using SelectedRowCommand::SelectedRowCommand;
   // The conversation becomes the current one, then 384.
   void Execute() override;
-
- private:
-  CKP4SupportQAScreen& screen_;
-  std::string id_;
 };
 
-class CGetConversationsCommand : public Commands::BasicCommand {
+class CGetConversationsCommand : public ScreenRowCommand<CKP4SupportQAScreen> {
  public:
-  explicit CGetConversationsCommand(CKP4SupportQAScreen& screen) : screen_(screen) {}
+  using ScreenRowCommand::ScreenRowCommand;
   void Execute() override;
-
- private:
-  CKP4SupportQAScreen& screen_;
 };
 
-class CDeleteConversationCommand : public Commands::BasicCommand {
+class CDeleteConversationCommand : public SelectedRowCommand<CKP4SupportQAScreen> {
  public:
-  explicit CDeleteConversationCommand(CKP4SupportQAScreen& screen) : screen_(screen) {}
-  void SetText(const std::string& id) { id_ = id; }
-  const std::string& GetText() const { return id_; }
+  using SelectedRowCommand::SelectedRowCommand;
   void Execute() override;
-
- private:
-  CKP4SupportQAScreen& screen_;
-  std::string id_;
 };
 
 // Delete: asks first; "Yes" deletes, "No" fetches the list again.
-class CDeleteConversationCmd : public Commands::BasicCommand {
+class CDeleteConversationCmd : public ScreenRowCommand<CKP4SupportQAScreen> {
  public:
-  explicit CDeleteConversationCmd(CKP4SupportQAScreen& screen) : screen_(screen) {}
+  using ScreenRowCommand::ScreenRowCommand;
   void Execute() override;
-
- private:
-  CKP4SupportQAScreen& screen_;
 };
 
 class CKP4SupportQAScreen : public BaseScreenWithModel<CKP4HelpDeskScreenModel, CKP4BaseScreen> {
