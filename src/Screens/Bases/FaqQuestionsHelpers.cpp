@@ -43,7 +43,7 @@ CKP4PanelControl* FaqQuestionsHelpers::CreatePanel() {
 
 void FaqQuestionsHelpers::ShowAnswer() {
   const std::wstring question = current_.question.ToWide();
-  std::wstring title = title_ ? title_(question) : std::wstring();
+  std::wstring title = title_(question);
   SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::FaqAnswerModel>()->SetContent(current_.answer.ToWide(),
                                                                                  std::move(title));
   CGUICommandHandler::Instance().AddCommand(

@@ -31,7 +31,7 @@ class FaqQuestionsHelpers {
   };
   using TitleFunction = std::function<std::wstring(const std::wstring& question)>;
 
-  // An empty title function gives an empty title.
+  // The title function is never empty: every owner gives one.
   FaqQuestionsHelpers(ScreenBuilder& builder, StylesGen::IStyle* style, TitleFunction title);
   ~FaqQuestionsHelpers();
 

@@ -209,7 +209,7 @@ void CalendarPanel::RemoveCells() {
 void CalendarPanel::SetCurrentIndex(int index) {
   index_ = index;
   RemoveCells();
-  if (index < 0 || index > 11) {
+  if (index > 11) {
     ShowStatusMessage(eC_String());
   } else {
     date_.month = index + 1;
@@ -262,7 +262,9 @@ eC_String CalendarPanel::MonthTitle(const CalendarDate& month) {
   locale_t locale = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
   if (!locale) locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   char buffer[128] = {};
-  const std::size_t length = locale ? strftime_l(buffer, sizeof buffer, "%B %Y", &date, locale) : 0;
+  // The month standing alone: %B is the genitive where a language declines it (Russian, Polish,
+  // Czech), %OB the nominative.
+  const std::size_t length = locale ? strftime_l(buffer, sizeof buffer, "%OB %Y", &date, locale) : 0;
   if (locale) freelocale(locale);
   return eC_String(std::string(buffer, length).c_str());
 }

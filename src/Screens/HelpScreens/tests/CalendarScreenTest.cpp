@@ -3,6 +3,9 @@
 // limits, and "Today".
 
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 #include <ctime>
 #include <memory>
 
@@ -172,6 +175,34 @@ TEST_F(CalendarScreenTest, MonthNamesAndARebuildKeepsTheGridsOwnIds) {
   EXPECT_EQ(screen->GetMonthBuilder().GetCells()[0]->GetID(), firstId);
   for (CKP4ButtonControl* cell : screen->GetMonthBuilder().GetCells()) EXPECT_NE(cell->GetID(), other);
   EXPECT_EQ(panel->GetNumberOfChildren(), static_cast<std::size_t>(CalendarMonthBuilder::kControlCount));
+}
+
+// Only an index beyond December shows no month; the panel's navigator never gives one below 0.
+TEST_F(CalendarScreenTest, AnIndexBeyondDecemberClearsTheTitleAndBuildsNothing) {
+  CalendarScreen* screen = ShowCalendar();
+  ASSERT_NE(screen, nullptr);
+  CalendarPanel* panel = screen->GetPanel();
+  panel->SetCurrentIndex(12);
+  EXPECT_TRUE(StatusTitle().empty());
+  EXPECT_EQ(panel->GetNumberOfChildren(), 0u);
+  panel->SetCurrentIndex(-1);
+  EXPECT_FALSE(StatusTitle().empty());
+  EXPECT_EQ(panel->GetNumberOfChildren(), static_cast<std::size_t>(CalendarMonthBuilder::kControlCount));
+}
+
+// The month's title names the month standing alone: in Polish "wrzesień 2013", not the genitive
+// "września" of a date.
+TEST(CalendarMonthTitleTest, TheMonthIsInItsNominativeForm) {
+  const char* const name = "pl_PL.UTF-8";
+  locale_t polish = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
+  if (!polish) GTEST_SKIP() << name << " is not installed";
+  freelocale(polish);
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before ? before : "";
+  ::setenv("LC_ALL", name, 1);
+  const std::string title = CalendarPanel::MonthTitle({2013, 9, 1}).ToUtf8();
+  if (before) ::setenv("LC_ALL", saved.c_str(), 1); else ::unsetenv("LC_ALL");
+  EXPECT_EQ(title, "wrzesie\xc5\x84 2013");
 }
 
 TEST_F(CalendarScreenTest, TheNavigatorShowsAllTwelveMonthsBetweenItsEndButtons) {
