@@ -11,7 +11,6 @@
 #include "Utils/Buffers/BufferDataAdapters.h"
 #include "Utils/Buffers/BufferFactory.h"
 #include "Utils/FileSystem/StreamIO.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Streams/FileDataDestination.h"
@@ -46,21 +45,12 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
   bool Start(const std::wstring& directory) override {
     if (stream_) Stop();
     DataStreamRouter* router = link_.router ? link_.router() : nullptr;
-    if (!router) {
-      Util::Log(L"UHF log: no data-stream router");
-      return false;
-    }
-    if (directory.empty()) {
-      Util::Log(L"UHF log: cannot create a log without a folder (no card in the slot)");
-      return false;
-    }
+    // Refused without a word, as every failure of the logger goes unreported.
+    if (!router || directory.empty()) return false;
     const std::wstring path = Util::ToHostPath(directory) + L"/" + MakeUhfLogFileName();
     // The stream flushes after every write, so each chunk is in the file at once.
     auto file = boost::make_shared<Util::FileSystem::StreamIO>();
-    if (file->Open(path, L"wb") != 0) {
-      Util::Log((L"UHF log: cannot create " + path).c_str());
-      return false;
-    }
+    if (file->Open(path, L"wb") != 0) return false;
     file_ = std::move(file);
     destination_ = std::make_unique<Util::DataDestination<Util::FileSystem::StreamIO>>(file_);
     reader_ = Util::CreateDataSource(buffer_.get());

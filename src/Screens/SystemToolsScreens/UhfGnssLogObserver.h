@@ -20,7 +20,7 @@ namespace DataStreamObserver {
 class IUhfGnssLogObserver {
  public:
   virtual ~IUhfGnssLogObserver() = default;
-  // Ends a running log first. False, with the reason in the log, when the file cannot be made:
+  // Ends a running log first. False, unreported, when the file cannot be made:
   // the logger then stays stopped and routes nothing. The modem's stream is asked for last.
   virtual bool Start(const std::wstring& directory) = 0;
   // Removes the route, then closes the file. While stopped it only asks for the modem's stream

@@ -149,11 +149,15 @@ TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
   Tap("Log Manager", 183);
   session_->Shot("183-e2e");
   // No card in the slot: checking the box (it starts checked, as every category of the default
-  // logger) cannot make the log's file in the card's root, which the trace says; no file is left,
-  // not even in the empty mount point.
+  // logger) asks for the card's root, which the trace shows empty, and cannot make the log's file:
+  // the box unchecks itself and no file is left, not even in the empty mount point.
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  const std::size_t before = session_->Trace().size();
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
-  EXPECT_TRUE(session_->WaitForTrace("UHF log: cannot create", 10000));
+  EXPECT_TRUE(session_->WaitForValue("UhfOutStream", "Value", [](const std::string& v) { return v == "0"; }, 10));
+  const std::string trace = session_->Trace().substr(before);
+  EXPECT_NE(trace.find("GetSDCardRootDir:"), std::string::npos) << trace.substr(0, 2000);
+  EXPECT_EQ(trace.find("UHF log"), std::string::npos) << "the logger reports nothing of its own";
   session_->Shot("183-e2e-uhf-refused");
   bool anyLog = false;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DeviceRoot()))

@@ -17,6 +17,7 @@
 #include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -116,8 +117,13 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   EXPECT_FALSE(logger_->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
 
-  // A file that cannot be made is refused before the modem is asked.
-  EXPECT_FALSE(logger_->Start(Util::Utf8ToWide(dir_ + "/missing")));
+  // A file that cannot be made, or no folder, is refused before the modem is asked, unreported.
+  {
+    const TestSupport::LogCapture log;
+    EXPECT_FALSE(logger_->Start(Util::Utf8ToWide(dir_ + "/missing")));
+    EXPECT_FALSE(logger_->Start(std::wstring()));
+    EXPECT_TRUE(log.TextNow().empty()) << Util::WideToUtf8(log.TextNow());
+  }
   EXPECT_FALSE(logger_->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
   EXPECT_TRUE(logger_->GetFilePath().empty());
