@@ -51,10 +51,12 @@ std::string MakeTokenPattern(const std::string& name) {
 }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& by) {
+  if (what.empty()) return;
   // The search resumes where the replacement went in, so a searched text that the replacement
-  // completes with what follows it is replaced too. Callers pass a searched text that is not
-  // empty and a replacement that does not hold it; either would be found again for ever.
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+  // completes with what follows it is replaced too. A replacement that itself holds the searched
+  // text would be found again for ever: the search then resumes after it.
+  const std::size_t skip = by.find(what) == std::string::npos ? 0 : by.size();
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + skip))
     text.replace(at, what.size(), by);
 }
 

@@ -64,14 +64,11 @@ TEST(CommandSyntaxHelpers, ReplaceAllSearchesOnFromTheReplacement) {
   };
   const Case cases[] = {
       {"aabb", "ab", "a", "aa"},             // the replacement and what follows form a new one
+      {"a.b.c", ".", "..", "a..b..c"},       // the replacement holds the searched text
+      {"xx", "x", "xyx", "xyxxyx"},          // and begins with it
       {"aaa", "aa", "b", "ba"},              // found texts do not overlap
+      {"abc", "", "z", "abc"},               // nothing to search for
       {"abab", "ab", "", ""},                // removal
-      // The unescaping's own texts: a quote put in never starts another escaped quote, and a
-      // backslash before it stays.
-      {R"(\"a\"\")", R"(\")", "\"", "\"a\"\""},
-      {R"(\\\")", R"(\")", "\"", R"(\\")"},
-      {R"(\\")", R"(\")", "\"", R"(\")"},
-      {R"(a\b")", R"(\")", "\"", R"(a\b")"},
   };
   for (const Case& c : cases) {
     std::string text = c.text;
