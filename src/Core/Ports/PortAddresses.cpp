@@ -5,7 +5,6 @@
 
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Ports/PortKindNames.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -24,10 +23,7 @@ std::wstring Number(const char* id) { return std::to_wstring(Settings::GetValue<
 std::wstring Join(const std::wstring& kind, std::initializer_list<std::wstring> fields) {
   std::wstring address = kind;
   for (const std::wstring& field : fields) {
-    if (field.find(PortAddressSeparator) != std::wstring::npos) {
-      Util::Log("Port address refused: a setting of the " + Util::WideToUtf8(kind) + " address holds ':'", true, 0);
-      return std::wstring();
-    }
+    if (field.find(PortAddressSeparator) != std::wstring::npos) return std::wstring();
     address += PortAddressSeparator;
     address += field;
   }

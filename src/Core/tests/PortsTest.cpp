@@ -65,7 +65,7 @@ TEST_F(PortsTest, AColonInAFieldRefusesTheAddressWithoutLoggingIt) {
   Set("Stng/Connection/GnssBoard/Remote/TCP/Password", L"pa:ss");
   TestSupport::LogCapture log;
   EXPECT_EQ(GetRemoteGnssPortAddress(), L"");
-  EXPECT_NE(log.Text().find(L"Port address refused"), std::wstring::npos);
+  EXPECT_EQ(log.Text().find(L"Port address"), std::wstring::npos);
   EXPECT_EQ(log.Text().find(L"pa:ss"), std::wstring::npos);
 }
 

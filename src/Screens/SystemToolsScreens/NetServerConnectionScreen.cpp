@@ -75,11 +75,12 @@ void NetServerConnectionScreen::DoAnimate(const eC_Value&) { ShowStatus(); }
 
 void NetServerConnectionScreen::ShowStatus() {
   if (!status_) return;
-  const wchar_t* text = L"Connecting to NetServer...";
+  // Only the choice's prompt is a language item; the two states are shown as they stand.
+  eC_String text = L"Connecting to NetServer...";
   if (Settings::IsValueTextById(SCREEN_MODEL::BluetoothLinkArbiter::kNetServerConnectionType, L"None"))
-    text = L"You can connect to NetServer using one of the following connection type:";
+    text = ScreenBases::Text(L"You can connect to NetServer using one of the following connection type:", kContext).Text;
   else if (SystemToolsScreens::GetSystemFacts().isRemoteControlActive())
     text = L"You are connected to NetServer.";
-  status_->SetTextIfChanged(ScreenBases::Text(text, kContext).Text);
+  status_->SetTextIfChanged(text);
   status_->InvalidateArea();
 }
