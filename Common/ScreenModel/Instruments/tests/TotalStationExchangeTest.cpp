@@ -220,6 +220,10 @@ TEST_F(TotalStationExchangeTest, SendDataTakesEveryShapeOfTheLayer) {
     shape->Layer = layers_.at(3).ID.Value;
     shape->Coords.Edit() = {Coordinate(46.5, 14.5, 200.0, wgs, 1), Coordinate(46.75, 14.75, 210.0, wgs, 1),
                             Coordinate(46.0, 14.0, 220.0, wgs, 1)};
+    // A shape's vertices are read back in the order of their creation times, as a survey records
+    // them; vertices of one instant would come back in any order.
+    double created = 60000.5;
+    for (auto& vertex : shape->Coords.Edit()) vertex.CTime = created += 0.001;
     boost::uuids::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }
