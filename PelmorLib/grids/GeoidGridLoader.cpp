@@ -7,9 +7,7 @@ namespace SpacialReferencing::Grids {
 namespace {
 
 constexpr std::uint64_t kGeoid10xHeaderSize = 68;
-// The last field of a "WQGEO" header ends at byte 178.
-constexpr int kWqgeoMinimumHeaderSize = 178;
-// A real undulation is below 150 m; values above 900 are fill values.
+// "GEOID101" files mark their holes with values above 900 m.
 constexpr double kFillAbove = 900.0;
 
 enum Kind { kNone = -1, kGeoid100 = 100, kGeoid101 = 101, kWqgeo = 102 };
@@ -46,8 +44,8 @@ std::shared_ptr<GeoidGrid> readGeoid10x(const ByteReader& file, Kind kind, int& 
     d.countedFromOne = true;
   } else {
     d.valueType = kFloat32;
+    d.fillAbove = kFillAbove;
   }
-  d.fillAbove = kFillAbove;
   grid->nodeSize = valueSize(d.valueType);
   if (!file.has(kGeoid10xHeaderSize, blockSize(g.rows, g.columns, grid->nodeSize))) return nullptr;
   grid->nodes = nullptr;  // set by the caller from the file's base
@@ -73,17 +71,17 @@ bool readWqgeo(const ByteReader& file, WqgeoHeader& h) {
          file.read(174, h.blockBytes);
 }
 
-// Checks shared by both readers once the value type is known to be valid.
+// Checks shared by both readers once the value type is known to be valid. A negative header or
+// block size would put the nodes outside the file.
 bool wqgeoSizesAgree(const ByteReader& file, const WqgeoHeader& h) {
-  if (h.headerSize < kWqgeoMinimumHeaderSize || h.blockBytes < 0) return false;
+  if (h.headerSize < 0 || h.blockBytes < 0) return false;
   if (static_cast<std::uint64_t>(h.headerSize) + static_cast<std::uint64_t>(h.blockBytes) != file.size())
     return false;
   if (h.columns != h.columns2 || h.rows != h.rows2 || h.one1 != 1 || h.one2 != 1) return false;
   if (h.rows2 < 1 || h.columns2 < 1 || h.rows2 > kMaximumNodes || h.columns2 > kMaximumNodes) return false;
   const std::uint64_t block = blockSize(h.rows2, h.columns2, valueSize(h.valueType));
   if (static_cast<std::uint64_t>(h.headerSize) + block != file.size()) return false;
-  return std::isfinite(h.scale) && h.scale != 0 && std::isfinite(h.offset) &&
-         allFinite({h.longitudeA, h.latitudeA, h.longitudeB, h.latitudeB, h.longitudeStep, h.latitudeStep});
+  return allFinite({h.longitudeA, h.latitudeA, h.longitudeB, h.latitudeB, h.longitudeStep, h.latitudeStep});
 }
 
 bool countsMatch(GridGeometry& g, const WqgeoHeader& h) {
@@ -146,7 +144,6 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
   d.scale = h.scale;
   d.offset = h.offset;
   d.countedFromOne = h.valueType == kUnsigned16 || h.valueType == kUnsigned32;
-  d.fillAbove = kFillAbove;
   grid->nodeSize = valueSize(h.valueType);
   return finish(grid, file, static_cast<std::uint64_t>(h.headerSize));
 }
@@ -163,13 +160,15 @@ std::shared_ptr<const GeoidGrid> loadGeographic3dGeoid(const GridFileHandle& fil
     grid = readGeoid10x(reader, kind, method);
     if (!grid || method < kNearest || method > kBicubicPatch) return nullptr;
     grid->method = method;
+    // Here only the patch treats a "GEOID101" node above 900 m as a hole.
+    if (method != kBicubicPatch) grid->decoding.fillAbove = std::numeric_limits<double>::infinity();
   } else if (kind == kWqgeo) {
     WqgeoHeader h;
     if (!readWqgeo(reader, h)) return nullptr;
     if (h.valueType < kSigned16 || h.valueType > kFloat64 || (h.word142 != 2 && h.word142 != 3) ||
         h.method < kNearest || h.method > kBicubicPatch)
       return nullptr;
-    if (!wqgeoSizesAgree(reader, h)) return nullptr;
+    if (h.scale == 0 || !wqgeoSizesAgree(reader, h)) return nullptr;
     grid = std::make_shared<GeoidGrid>();
     GridGeometry& g = grid->geometry;
     const double k = h.word142 == 2 ? kPi / 180.0 : 1.0;
@@ -190,7 +189,6 @@ std::shared_ptr<const GeoidGrid> loadGeographic3dGeoid(const GridFileHandle& fil
     d.countedFromOne = h.valueType == kUnsigned16 || h.valueType == kUnsigned32;
     d.negativeIsMissing = !d.countedFromOne;
     if (h.method == kBicubicPatch && !d.countedFromOne) d.largestMagnitude = 150.0;
-    d.fillAbove = kFillAbove;
     grid->nodeSize = valueSize(h.valueType);
     headerSize = static_cast<std::uint64_t>(h.headerSize);
   } else {

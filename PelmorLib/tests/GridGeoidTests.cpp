@@ -207,9 +207,9 @@ TEST_F(GeoidGrids, GridGeoidBicubicFollowsItsFilesWindowAndParameter) {
   EXPECT_GT(checked, 2000);
 }
 
-// Fill values never reach a height: a "GEOID101" node above 900 m fails every method within
-// reach of it (also with a small weight), a "GEOID100" stored 0 likewise; a stored 1 is the
-// file's offset.
+// Fill values never reach a height: near a "GEOID101" node of 999 m every method fails (the patch
+// on the node, the others on an undulation above 900 m), a "GEOID100" stored 0 likewise; a stored
+// 1 is the file's offset.
 TEST_F(GeoidGrids, FillValuesFailInsteadOfBleedingIn) {
   const auto withFill = [](int r, int c) { return r == 5 && c == 6 ? 999.0 : 40.0; };
   // 1 % of the way from the fill node towards its neighbour.
@@ -234,6 +234,42 @@ TEST_F(GeoidGrids, FillValuesFailInsteadOfBleedingIn) {
   EXPECT_NEAR(heightAt(PelmorGeographic3dGeoid("g.100"), kSmall.north, kSmall.west, ok), 37.5, 1e-12);
   EXPECT_TRUE(ok);
   EXPECT_NEAR(heightAt(PelmorGridGeoid("g.100"), kSmall.north, kSmall.west, ok), 37.5, 1e-12);
+}
+
+// Only a "GEOID101" node above 900 m is a hole, and in the 3D geoid only for the patch; other
+// kinds and methods interpolate such a node like any other and fail only on an undulation above
+// 900 m. Midway in a cell with one 999 (or 950) corner and three of 40 the bilinear value is
+// their mean.
+TEST_F(GeoidGrids, NodesAbove900AreHolesOnlyWhereTheFileKindSaysSo) {
+  const auto corner = [](double high) {
+    return [high](int r, int c) { return r == 5 && c == 6 ? high : 40.0; };
+  };
+  const double lat = kSmall.north - 5.5 * kSmall.latitudeStep, lon = kSmall.west + 6.5 * kSmall.longitudeStep;
+  Wqgeo w{10 * kDeg, 51 * kDeg, 11.2 * kDeg, 50 * kDeg, 0.1 * kDeg, 0.1 * kDeg, 11, 13};
+  w.scale = 1;
+  write("int.wq", wqgeo(w, corner(950)));
+  Wqgeo w3 = w;
+  w3.valueType = 5, w3.word142 = 3;
+  write("float.wq", wqgeo(w3, corner(950)));
+  write("m1.101", geoid10x("GEOID101", 1, kSmall, corner(999)));
+  write("m4.101", geoid10x("GEOID101", 4, kSmall, corner(999)));
+  bool ok = false;
+  EXPECT_NEAR(heightAt(PelmorGridGeoid("int.wq"), lat, lon, ok), (950 + 3 * 40) / 4.0, 1e-9);
+  EXPECT_TRUE(ok);
+  heightAt(PelmorGridGeoid("m1.101"), lat, lon, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_NEAR(heightAt(PelmorGeographic3dGeoid("m1.101"), lat, lon, ok), (999 + 3 * 40) / 4.0, 1e-4);
+  EXPECT_TRUE(ok);
+  EXPECT_NEAR(heightAt(PelmorGeographic3dGeoid("float.wq"), lat, lon, ok), (950 + 3 * 40) / 4.0, 1e-4);
+  EXPECT_TRUE(ok);
+  heightAt(PelmorGeographic3dGeoid("m4.101"), lat, lon, ok);
+  EXPECT_FALSE(ok);
+  // A "WQGEO" scale of 0 loads in the grid geoid; its values have none, so every call fails.
+  write("scale0.wq", Bytes(wqgeo(w, corner(950))).put<double>(158, 0.0));
+  const PelmorGridGeoid scale0("scale0.wq");
+  EXPECT_TRUE(scale0.hasGrid());
+  heightAt(scale0, lat, lon, ok);
+  EXPECT_FALSE(ok);
 }
 
 // The patch takes its window from the southern row up, with v growing northwards from the

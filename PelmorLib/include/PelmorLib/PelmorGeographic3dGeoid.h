@@ -16,8 +16,8 @@ struct GeoidGrid;
 // forward: h -> h - N; inverse: H -> H + N at the same position.
 //
 // A grid laid out in 0..2pi (or -2pi..0) longitudes is evaluated at the input longitude moved
-// into that range; the output longitude keeps the input. Bounds are inclusive. Fill values are
-// never interpolated: "GEOID101" values above 900 m count as missing for every method. Missing
+// into that range; the output longitude keeps the input. Bounds are inclusive. With the
+// patch a "GEOID101" value above 900 m counts as missing; any method fails on N above 900 m. Missing
 // or rejected files give an object whose calls fail; failures leave the inputs in the outputs.
 class PELMORLIB_API PelmorGeographic3dGeoid : public PelmorBase {
  public:

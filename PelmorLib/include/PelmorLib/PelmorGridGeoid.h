@@ -17,8 +17,8 @@ struct GeoidGrid;
 //
 // The file is looked up in the data folder; a name that would leave it, a missing file or one
 // whose header does not match its size gives an object without a grid, whose calls fail. Fill
-// values (stored values above 900 m, zero in the counted-from-one types, NaN) are never
-// interpolated: a fill node within reach fails the call. Every failure leaves the inputs in the
+// values ("GEOID101" values above 900 m, zero in the counted-from-one types, NaN) are never
+// interpolated: a fill node within reach fails the call, and so does N above 900 m. Every failure leaves the inputs in the
 // outputs.
 class PELMORLIB_API PelmorGridGeoid : public PelmorBase {
  public:
