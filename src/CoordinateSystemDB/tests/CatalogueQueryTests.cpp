@@ -8,7 +8,6 @@
 #include "CatalogueTestSupport.h"
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
-#include "CoordinateSystemDB/GroupListing.h"
 #include "SqliteWrapper/Query.h"
 
 #include <sqlite3.h>
@@ -124,11 +123,9 @@ TEST_F(CatalogueQueries, ListsGroupsSystemsAndGeoids) {
   EXPECT_EQ(geoids[0].geoidModelFile, L"a.geo");
 }
 
-// The screens list a group in two statements; what they show must be what the single queries
-// give: the same children, names (with the English fallback) and types.
-TEST_F(CatalogueQueries, TheGroupListingAgreesWithTheSingleQueries) {
+// Only the word "VERTICAL" leaves a system of a group out: a row without a type word is listed.
+TEST_F(CatalogueQueries, AGroupListsEverySystemButTheVerticalOnes) {
   {
-    // A row without a type word is a horizontal system (its code is 0) and is listed.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(std::filesystem::path(catalogue.path()).string().c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db,
@@ -138,31 +135,12 @@ TEST_F(CatalogueQueries, TheGroupListingAgreesWithTheSingleQueries) {
               SQLITE_OK);
     sqlite3_close(db);
   }
-  using Entry = std::tuple<std::vector<std::wstring>, std::wstring, int>;
-  for (const wchar_t* language : {L"en-US", L"de-DE"}) {
-    const CSNode root{CSNode::kGroup, {L"GRP_ROOT"}};
-    std::vector<CSNode> groups, systems;
-    ListGroupChildren(groups, systems, root);
-    std::vector<Entry> expectedGroups, expectedSystems;
-    for (const CSNode& group : groups)
-      expectedGroups.emplace_back(group.ids, GetLocalizedName(group.ids[0], language), 0);
-    for (const CSNode& node : systems)
-      expectedSystems.emplace_back(node.ids, GetNodeName(node, language), GetSystemType(node));
-
-    std::vector<CSListedNode> listedGroups, listedSystems;
-    ListGroupEntries(listedGroups, listedSystems, root, language);
-    std::vector<Entry> shownGroups, shownSystems;
-    for (const CSListedNode& entry : listedGroups) shownGroups.emplace_back(entry.node.ids, entry.name, entry.type);
-    for (const CSListedNode& entry : listedSystems) {
-      EXPECT_EQ(entry.node.kind, CSNode::kSystem);
-      shownSystems.emplace_back(entry.node.ids, entry.name, entry.type);
-    }
-    for (auto* list : {&expectedGroups, &expectedSystems, &shownGroups, &shownSystems})
-      std::sort(list->begin(), list->end());
-    EXPECT_EQ(shownGroups, expectedGroups) << language;
-    EXPECT_EQ(shownSystems, expectedSystems) << language;
-    EXPECT_EQ(expectedSystems.size(), 4u);
-  }
+  std::vector<CSNode> groups, systems;
+  ListGroupChildren(groups, systems, {CSNode::kGroup, {L"GRP_ROOT"}});
+  std::vector<std::wstring> ids;
+  for (const CSNode& node : systems) ids.push_back(node.ids[0] + L"$" + node.ids[1]);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::wstring>{L"CSG_WGS_84$", L"CSL_SITE$", L"CSP_UTM$31N", L"CS_UNTYPED$"}));
 }
 
 // A failed statement is logged with its text: the values stand in it as quoted literals, a quote
@@ -195,11 +173,6 @@ TEST_F(CatalogueQueries, AFailedStatementIsLoggedWithItsValues) {
          LoadTransformationParameters(details);
        },
        "where TransformationID = 'P''1'"},
-      {[] {
-         std::vector<CSListedNode> groups, systems;
-         ListGroupEntries(groups, systems, {CSNode::kGroup, {L"G'1"}}, L"de-DE");
-       },
-       "LanguageID='de-DE'"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStderr();

@@ -3,7 +3,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "CoordinateSystemDB/GroupListing.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
@@ -80,14 +80,15 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
 }
 
 void CKP4CoordSystemScreen::AddGroupButtons(const std::wstring& parentGroupId, std::vector<CGUIObject*>& buttons) {
-  std::vector<CSC::CSListedNode> groups, systems;
-  CSC::ListGroupEntries(groups, systems, {CSC::CSNode::kGroup, {parentGroupId}}, CoordSystems::CurrentLanguage());
+  std::vector<CSC::CSNode> groups, systems;
+  CSC::ListGroupChildren(groups, systems, {CSC::CSNode::kGroup, {parentGroupId}});
+  const std::wstring language = CoordSystems::CurrentLanguage();
   GridLayout& grid = builder->GetGrid();
   const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
   for (std::size_t i = 0; i < groups.size() && static_cast<int>(i) < kMaxGroupButtons; ++i) {
     if (i > 0 && i % 2 == 0) grid.NextRow();
-    const std::wstring& id = groups[i].node.ids.front();
-    const std::wstring name = GroupDisplayName(id, groups[i].name);
+    const std::wstring& id = groups[i].ids.front();
+    const std::wstring name = GroupDisplayName(id, CSC::GetNodeName(groups[i], language));
     CKP4ButtonControl* button =
         builder->AddCommandButton(Localization::TranslatedText(eC_String(name)),
                                   CGUICommandPtr(new CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(id))),

@@ -4,7 +4,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
-#include "CoordinateSystemDB/GroupListing.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
@@ -28,17 +28,19 @@ std::wstring GroupDisplayName(const std::wstring& groupId, std::wstring catalogu
 GroupEntries LoadGroupEntries(const CSObjectKey& group, const std::wstring& language) {
   GroupEntries entries;
   if (group.kind != CSObjectKey::kGroup || group.ids.empty()) return entries;
-  std::vector<CSC::CSListedNode> groups, systems;
-  CSC::ListGroupEntries(groups, systems, {CSC::CSNode::kGroup, group.ids}, language);
+  std::vector<CSC::CSNode> groups, systems;
+  CSC::ListGroupChildren(groups, systems, {CSC::CSNode::kGroup, group.ids});
   entries.groups.reserve(groups.size());
-  for (CSC::CSListedNode& listed : groups) {
-    const std::wstring& id = listed.node.ids.front();
-    entries.groups.push_back({CSObjectKey::Group(id), GroupDisplayName(id, std::move(listed.name))});
+  for (const CSC::CSNode& node : groups) {
+    const std::wstring& id = node.ids.front();
+    entries.groups.push_back({CSObjectKey::Group(id), GroupDisplayName(id, CSC::GetNodeName(node, language))});
   }
   entries.systems.reserve(systems.size());
-  for (CSC::CSListedNode& listed : systems)
-    entries.systems.push_back(
-        {CSObjectKey{CSObjectKey::kSystem, std::move(listed.node.ids)}, std::move(listed.name), listed.type});
+  for (CSC::CSNode& node : systems) {
+    std::wstring name = CSC::GetNodeName(node, language);
+    const int type = CSC::GetSystemType(node);
+    entries.systems.push_back({CSObjectKey{CSObjectKey::kSystem, std::move(node.ids)}, std::move(name), type});
+  }
   std::sort(entries.groups.begin(), entries.groups.end(),
             [](const auto& a, const auto& b) { return CoordSystems::NameLess(a.name, b.name); });
   std::sort(entries.systems.begin(), entries.systems.end(),

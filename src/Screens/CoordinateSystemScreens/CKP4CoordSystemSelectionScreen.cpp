@@ -2,7 +2,6 @@
 
 #include "AutoTests/Model/Reply.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
-#include "CoordinateSystemDB/GroupListing.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -51,12 +50,12 @@ const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &C
 
 // The gallery opens it on the first world-wide group, as the first button of screen 61 does.
 const bool shootOpener = ShootStates::RegisterOpen(kSelection, [] {
-  std::vector<CoordinateSystemCommunication::CSListedNode> groups, systems;
-  CoordinateSystemCommunication::ListGroupEntries(
-      groups, systems, {CoordinateSystemCommunication::CSNode::kGroup, {L"GRP_WORLD"}}, CoordSystems::CurrentLanguage());
+  std::vector<CoordinateSystemCommunication::CSNode> groups, systems;
+  CoordinateSystemCommunication::ListGroupChildren(groups, systems,
+                                                   {CoordinateSystemCommunication::CSNode::kGroup, {L"GRP_WORLD"}});
   CoordSystems::GetCoordSystemSelection().groupStack.clear();
-  if (groups.empty() || groups.front().node.ids.empty()) return;
-  CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(groups.front().node.ids.front())).Do();
+  if (groups.empty() || groups.front().ids.empty()) return;
+  CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(groups.front().ids.front())).Do();
 });
 
 }  // namespace

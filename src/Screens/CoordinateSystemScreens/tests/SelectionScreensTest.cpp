@@ -2,8 +2,10 @@
 // automation of screen 62, and the group path back to 61.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "AutoTests/Model/ObjectAutoTestMethodBase.h"
+#include "CoordinateSystemDB/CatalogueQueries.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/CoordinateSystemScreens/CKP4CoordSystemScreen.h"
@@ -91,6 +93,30 @@ TEST_F(SelectionScreens, SevenGroupsAndFiveSystemsInCodeUnitOrderWithoutVertical
   EXPECT_EQ(Visible(*panel), (std::vector<std::wstring>{L"S:WGS 84", L"S:WGS 84 (ECEF)"}));
   EXPECT_EQ(panel->GetCsIds(), (std::vector<std::wstring>{L"CSX_ODD_", L"CSL_SITE_", L"CSP_UTM_31N", L"CSG_WGS_84_",
                                                           L"CSE_WGS_84_"}));
+}
+
+// A group is listed by the catalogue's own queries: its children, then each child's name and
+// type; on a catalogue whose tables are gone each of them reports its own statement.
+TEST_F(SelectionScreens, AGroupIsListedByItsChildrenTheirNamesAndTypes) {
+  const std::string catalogue = root_ + "/geodata/CoordinateSystemDB.db3";
+  EXPECT_EQ(LoadGroupEntries(CSObjectKey::Group(L"GRP_SEVEN"), L"en-US").systems.size(), 5u);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(catalogue.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "drop table LocalizedNames", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  CoordinateSystemCommunication::CSDataBase::Release();
+  testing::internal::CaptureStderr();
+  const GroupEntries entries = LoadGroupEntries(CSObjectKey::Group(L"GRP_SEVEN"), L"en-US");
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(entries.systems.size(), 5u);
+  EXPECT_EQ(entries.groups.size(), 7u);
+  EXPECT_NE(log.find("from LocalizedNames where ObjectID = 'CSP_UTM' and LanguageID = 'en-US'"), std::string::npos)
+      << log;
+  for (const auto& system : entries.systems) {
+    if (system.key.ids.front() == L"CSP_UTM") {
+      EXPECT_EQ(system.type, CoordinateSystemCommunication::kGrid);
+    }
+  }
 }
 
 TEST_F(SelectionScreens, AutomationListsClicksAndReplies) {
