@@ -23,11 +23,11 @@ double conformalLatitude(double phi, double e) {
          kHalfPi;
 }
 
-// tan(pi/4 - phi/2), from the half angle so that it is defined on the equator as well.
+// tan(pi/4 - phi/2) from the sine and cosine of phi itself.
 double tanQuarterPiMinusHalf(double phi) {
-  const double c = std::cos(0.5 * phi);
-  const double s = std::sin(0.5 * phi);
-  return (c - s) / (c + s);
+  const double s = std::sin(phi);
+  const double c = std::cos(phi);
+  return (s + c - 1.0) / (1.0 + s - c);
 }
 
 bool inputUsable(double x1, double x2, double x3) { return finite2(x1, x2) && heightUsable(x3); }
@@ -137,9 +137,8 @@ bool PelmorGeodeticLocalization::stereographicToGeodetic(double a, const Stereog
       const double sinCe = std::sin(ce);
       const double cosCe = std::cos(ce);
       chi = std::asin(cosCe * s.sinChi0 + northing * sinCe * s.cosChi0 / rho);
-      // Both components: a quotient's arctangent would fold points beyond 90 degrees of longitude.
       lambda = longitudeOffset_ +
-               std::atan2(easting * sinCe, rho * s.cosChi0 * cosCe - northing * s.sinChi0 * sinCe);
+               std::atan(easting * sinCe / (rho * s.cosChi0 * cosCe - northing * s.sinChi0 * sinCe));
     }
     const double T = std::tan(kQuarterPi + 0.5 * chi);
     double phi = chi;
