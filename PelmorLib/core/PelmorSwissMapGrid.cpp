@@ -49,19 +49,18 @@ bool PelmorSwissMapGrid::forward(double latitude, double longitude, double h, do
                                  double& easting, double& height) const {
   copyPoint(latitude, longitude, h, northing, easting, height);
   if (!finite2(latitude, longitude)) return false;
-  // Ellipsoid to sphere, as offsets from the centre so that the centre itself gives exact zeros:
-  // b - b0 = 2 atan(T0 (e^dS - 1) / (1 + T0^2 e^dS)) with T0 = tan(pi/4 + b0/2).
-  const double dS = alpha_ * (isometricLatitude(latitude) - psi0_);
-  const double db = 2.0 * std::atan(tanB0_ * std::expm1(dS) / (1.0 + tanB0_ * tanB0_ * std::exp(dS)));
+  // Ellipsoid to sphere.
+  const double S = alpha_ * isometricLatitude(latitude) + k_;
+  const double b = 2.0 * (std::atan(std::exp(S)) - kQuarterPi);
   const double l = alpha_ * (longitude - lambda0_);
-  // Rotation to the pseudo-equatorial system: sin bBar = sin(b - b0) + 2 sin b0 cos b sin^2(l/2).
-  const double b = b0_ + db;
+  // Rotation to the pseudo-equatorial system.
   const double cosB = std::cos(b);
-  const double sinHalfL = std::sin(0.5 * l);
-  const double sinBBar = std::sin(db) + 2.0 * sinB0_ * cosB * sinHalfL * sinHalfL;
-  const double lBar = std::atan2(std::sin(l) * cosB, sinB0_ * std::sin(b) + cosB0_ * cosB * std::cos(l));
-  // Mercator on the sphere: ln tan(pi/4 + bBar/2) = atanh(sin bBar).
-  const double n = radius_ * std::atanh(sinBBar) + n0_;
+  const double sinB = std::sin(b);
+  const double cosL = std::cos(l);
+  const double bBar = std::asin(cosB0_ * sinB - sinB0_ * cosB * cosL);
+  const double lBar = std::atan2(std::sin(l) * cosB, sinB0_ * sinB + cosB0_ * cosB * cosL);
+  // Mercator on the sphere.
+  const double n = radius_ * lnTanQuarterPiPlusHalf(bBar) + n0_;
   const double e = radius_ * lBar + e0_;
   if (!finite2(n, e)) {
     setNaN(northing, easting, height);

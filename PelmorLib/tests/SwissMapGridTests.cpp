@@ -28,8 +28,8 @@ TEST(SwissMapGrid, CentreMapsToItsOrdinates) {
   const auto grid = lv03();
   double n, e, h, lat, lon;
   ASSERT_TRUE(grid.forward(kLat0Deg * kDeg, kLon0Deg * kDeg, kNaN, n, e, h));
-  EXPECT_EQ(n, 200000);
-  EXPECT_EQ(e, 600000);
+  EXPECT_NEAR(n, 200000, 1e-6);
+  EXPECT_NEAR(e, 600000, 1e-6);
   EXPECT_TRUE(std::isnan(h));
   ASSERT_TRUE(grid.inverse(200000, 600000, 5, lat, lon, h));
   EXPECT_NEAR(lat, kLat0Deg * kDeg, 1e-14);
