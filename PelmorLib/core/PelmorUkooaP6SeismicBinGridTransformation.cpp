@@ -43,7 +43,9 @@ bool PelmorUkooaP6SeismicBinGridTransformation::forward(double j, double i, doub
   if (std::isnan(j) || std::isnan(i)) return false;
   const double e = cEJ_ * j + cEI_ * i + eConstant_;
   const double n = cNJ_ * j + cNI_ * i + nConstant_;
-  if (!finite2(n, e)) return false;
+  // An overflow to infinity is no position; NaN coefficients (a grid of zeros) give NaN as
+  // their result, and the caller sees NaN.
+  if (std::isinf(n) || std::isinf(e)) return false;
   northing = n;
   easting = e;
   return true;
@@ -57,7 +59,7 @@ bool PelmorUkooaP6SeismicBinGridTransformation::inverse(double northing, double 
   if (std::isnan(northing) || std::isnan(easting)) return false;
   const double binI = cIN_ * northing + cIE_ * easting + iConstant_;
   const double binJ = cJN_ * northing + cJE_ * easting + jConstant_;
-  if (!finite2(binJ, binI)) return false;
+  if (std::isinf(binJ) || std::isinf(binI)) return false;
   j = binJ;
   i = binI;
   return true;

@@ -42,11 +42,16 @@ TEST(SeismicBinGrid, FailuresLeaveNaNInThePlane) {
   EXPECT_FALSE(grid.forward(kNaN, 2, 5, n, e, h));
   EXPECT_TRUE(std::isnan(n) && std::isnan(e));
   EXPECT_EQ(h, 5);
-  // All-zero parameters give NaN coefficients: refused instead of a NaN "success".
+  // All-zero parameters give NaN coefficients: the calls succeed with NaN in the plane.
   std::unique_ptr<PelmorUkooaP6SeismicBinGridTransformation> zero(grid.create());
-  EXPECT_FALSE(zero->forward(3, 2, 5, n, e, h));
-  EXPECT_FALSE(zero->inverse(3, 2, 5, n, e, h));
-  EXPECT_TRUE(std::isnan(n));
+  EXPECT_TRUE(zero->forward(3, 2, 5, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
+  EXPECT_EQ(h, 5);
+  EXPECT_TRUE(zero->inverse(3, 2, 5, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
+  // A bin number whose position overflows is refused rather than given as an infinite one.
+  EXPECT_FALSE(grid.forward(1e307, 2, 5, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e));
 }
 
 TEST(GridPlaneLocalization, IsAPlaneSimilarity) {
