@@ -5,8 +5,8 @@
 namespace CoordSystems {
 
 std::wstring CurrentLanguage() {
-  const std::wstring language = Settings::GetObjectById("Stng/Common/Language/Language")->GetValue();
-  return language.empty() ? std::wstring(L"en-US") : language;
+  // The catalogue's own lookups fall back to "en-US" for a language without names.
+  return Settings::GetObjectById("Stng/Common/Language/Language")->GetValue();
 }
 
 }  // namespace CoordSystems

@@ -6,6 +6,8 @@
 
 #include "AutoTests/Model/ObjectAutoTestMethodBase.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
+#include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Screens/CoordinateSystemScreens/CKP4CoordSystemScreen.h"
@@ -117,6 +119,16 @@ TEST_F(SelectionScreens, AGroupIsListedByItsChildrenTheirNamesAndTypes) {
       EXPECT_EQ(system.type, CoordinateSystemCommunication::kGrid);
     }
   }
+}
+
+// The catalogue is asked in the language setting's own value, an empty one (this world's) too:
+// its lookups fall back to "en-US" themselves.
+TEST_F(SelectionScreens, TheCatalogueIsAskedInTheLanguageSetting) {
+  const std::wstring setting = Settings::GetObjectById("Stng/Common/Language/Language")->GetValue();
+  EXPECT_EQ(CoordSystems::CurrentLanguage(), setting);
+  EXPECT_TRUE(setting.empty());
+  EXPECT_EQ(LoadGroupEntries(CSObjectKey::Group(L"GRP_SEVEN"), CoordSystems::CurrentLanguage()).systems.front().name,
+            L"Odd kind");
 }
 
 TEST_F(SelectionScreens, AutomationListsClicksAndReplies) {
