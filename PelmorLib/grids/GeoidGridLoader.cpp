@@ -78,7 +78,7 @@ bool wqgeoSizesAgree(const ByteReader& file, const WqgeoHeader& h) {
   if (static_cast<std::uint64_t>(h.headerSize) + static_cast<std::uint64_t>(h.blockBytes) != file.size())
     return false;
   if (h.columns != h.columns2 || h.rows != h.rows2 || h.one1 != 1 || h.one2 != 1) return false;
-  if (h.rows2 < 1 || h.columns2 < 1 || h.rows2 > kMaximumNodes || h.columns2 > kMaximumNodes) return false;
+  if (h.rows2 < 1 || h.columns2 < 1) return false;
   const std::uint64_t block = blockSize(h.rows2, h.columns2, valueSize(h.valueType));
   if (static_cast<std::uint64_t>(h.headerSize) + block != file.size()) return false;
   return allFinite({h.longitudeA, h.latitudeA, h.longitudeB, h.latitudeB, h.longitudeStep, h.latitudeStep});

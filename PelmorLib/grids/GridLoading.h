@@ -7,13 +7,11 @@
 namespace SpacialReferencing::Grids {
 
 // Node count along an axis from its span and spacing: trunc(span / step + 1.5). False unless
-// the count is at least minimum and at most 2^24, so a crafted header can neither give a
-// negative count nor overflow the 64-bit size of a node block.
-constexpr double kMaximumNodes = 16777216.0;
-
+// the count is at least minimum and within an int (the truncation of anything beyond, of an
+// infinity or of NaN has no value); the node block is then held to the file's length.
 inline bool countNodes(double span, double step, int minimum, int& count) {
   const double value = span / step + 1.5;
-  if (!(value >= minimum) || !(value < kMaximumNodes + 1.0)) return false;
+  if (!(value >= minimum) || !(value < 2147483648.0)) return false;
   count = static_cast<int>(value);
   return count >= minimum;
 }
@@ -34,10 +32,16 @@ inline bool allFinite(std::initializer_list<double> values) {
   return true;
 }
 
-// Bytes taken by rows x columns nodes of nodeSize bytes, in 64-bit arithmetic.
+// Bytes taken by rows x columns nodes of nodeSize bytes, in 64-bit arithmetic; a product that
+// does not fit (or a negative factor) gives the largest value, which no file's length matches, so
+// a wrapped size can never pass for a short file's.
 inline std::uint64_t blockSize(int rows, int columns, int nodeSize) {
-  return static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(columns) *
-         static_cast<std::uint64_t>(nodeSize);
+  std::uint64_t nodes = 0, bytes = 0;
+  if (rows < 0 || columns < 0 || nodeSize < 0 ||
+      __builtin_mul_overflow(static_cast<std::uint64_t>(rows), static_cast<std::uint64_t>(columns), &nodes) ||
+      __builtin_mul_overflow(nodes, static_cast<std::uint64_t>(nodeSize), &bytes))
+    return UINT64_MAX;
+  return bytes;
 }
 
 // The same, false when the size does not fit 64 bits: counts of up to 2^31 a side could wrap

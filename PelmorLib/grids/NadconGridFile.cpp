@@ -22,8 +22,8 @@ bool NadconGridFile::load(const GridFileHandle& mapped, Size size) {
     return false;
   // The header must fit in record 0, in front of the first row.
   const std::int32_t minimumColumns = size == Size::kExact ? kMinimumColumns : 2;
-  if (rows < 2 || columns < minimumColumns || rows > kMaximumNodes || columns > kMaximumNodes) return false;
-  const std::uint64_t needed = blockSize(rows + 1, columns + 1, 4);
+  if (rows < 2 || columns < minimumColumns) return false;
+  const std::uint64_t needed = rows < INT32_MAX && columns < INT32_MAX ? blockSize(rows + 1, columns + 1, 4) : UINT64_MAX;
   if (size == Size::kExact ? needed != reader.size() : needed > reader.size()) return false;
   if (!allFinite({west, longitudeStep, south, latitudeStep}) || !(longitudeStep > 0) || !(latitudeStep > 0))
     return false;

@@ -43,9 +43,9 @@ std::shared_ptr<const UsGeoidGrid> load(const std::string& name) {
       !reader.read(24, longitudeStep) || !reader.read(32, rows) || !reader.read(36, columns) ||
       !reader.read(40, kind))
     return nullptr;
-  if (kind != 1 || rows < 2 || columns < 2 || rows > Grids::kMaximumNodes || columns > Grids::kMaximumNodes)
-    return nullptr;
-  if ((Grids::blockSize(rows, columns, 1) + kHeaderWords) * 4 != reader.size()) return nullptr;
+  if (kind != 1 || rows < 2 || columns < 2) return nullptr;
+  const std::uint64_t nodeBytes = Grids::blockSize(rows, columns, 4);
+  if (nodeBytes == UINT64_MAX || nodeBytes + kHeaderWords * 4 != reader.size()) return nullptr;
   if (!Grids::allFinite({south, west, latitudeStep, longitudeStep}) || !(latitudeStep > 0) ||
       !(longitudeStep > 0))
     return nullptr;

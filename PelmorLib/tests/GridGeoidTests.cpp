@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -416,6 +417,28 @@ TEST_F(GeoidGrids, HeadersThatDisagreeWithTheFileAreRefused) {
   bool ok = true;
   heightAt(order7, 50.5 * kDeg, 10.5 * kDeg, ok);
   EXPECT_FALSE(ok);
+}
+
+// A grid is held to its file's length, not to a count cap: 2^24 + 1 rows of two columns (a sparse
+// file of 128 MiB of zero undulations) load and give N = 0.
+TEST_F(GeoidGrids, LongGridsAreHeldToTheirFileOnly) {
+  const int rows = (1 << 24) + 1;
+  const double step = 1e-8;
+  const Layout l{rows * step - step, 0, step, 0, step, step};
+  ASSERT_EQ(l.rows(), rows);
+  ASSERT_EQ(l.columns(), 2);
+  Bytes header;
+  header.text("GEOID101").add<std::int32_t>(1);
+  header.add(l.north).add(l.south).add(l.latitudeStep).add(l.west).add(l.east).add(l.longitudeStep).add(0.0);
+  write("long.101", header);
+  std::filesystem::resize_file(path("long.101"), 68 + std::uintmax_t{4} * 2 * rows);
+  for (const bool gridGeoid : {true, false}) {
+    bool ok = false;
+    const double n = gridGeoid ? heightAt(PelmorGridGeoid("long.101"), 0.1234, 0.5 * step, ok)
+                               : heightAt(PelmorGeographic3dGeoid("long.101"), 0.1234, 0.5 * step, ok);
+    EXPECT_TRUE(ok) << gridGeoid;
+    EXPECT_EQ(n, 0.0) << gridGeoid;
+  }
 }
 
 TEST_F(GeoidGrids, BoundsAreInclusiveAndGridsIn0To2PiTakeNegativeLongitudes) {
