@@ -137,9 +137,9 @@ void endElement(ScriptReaderState& state) {
   PelmorBase* parentObject = state.objects.back().get();
   if (parentObject == nullptr) return;  // the child is destroyed with `object`
   if (parent == ElementKind::Transform || parent == ElementKind::JointAdapter) {
-    static_cast<PelmorJointAdapter*>(parentObject)->addStep(object.release(), forwardFlag);
+    static_cast<PelmorJointAdapter*>(parentObject)->append(object.release(), forwardFlag);
   } else if (parent == ElementKind::GeoidAdapter) {
-    static_cast<PelmorGeoidAdapter*>(parentObject)->addStep(object.release(), forwardFlag);
+    static_cast<PelmorGeoidAdapter*>(parentObject)->append(object.release(), forwardFlag);
   }
   // Any other parent (a list, a model, a skipped element) takes nothing: `object` is destroyed.
 }

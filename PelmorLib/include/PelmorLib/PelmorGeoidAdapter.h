@@ -21,7 +21,6 @@ class PELMORLIB_API PelmorGeoidAdapter : public PelmorBase {
 
   // As PelmorJointAdapter::append: the adapter takes over the object handed in.
   void append(PelmorBase* transformation, bool forwardFlag);
-  void addStep(PelmorBase* transformation, bool forwardFlag) { append(transformation, forwardFlag); }
 
   bool forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const override;
   bool inverse(double x1, double x2, double x3, double& y1, double& y2, double& y3) const override;

@@ -18,7 +18,6 @@ class PELMORLIB_API PelmorJointAdapter : public PelmorBase {
   // Appends a clone of transformation with the direction flag and deletes transformation: the
   // adapter takes over the object handed in, the caller must not use it afterwards.
   void append(PelmorBase* transformation, bool forwardFlag);
-  void addStep(PelmorBase* transformation, bool forwardFlag) { append(transformation, forwardFlag); }
 
   bool forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const override;
   bool inverse(double x1, double x2, double x3, double& y1, double& y2, double& y3) const override;
