@@ -41,13 +41,11 @@ StatementHandle prepare(sqlite3* db, const char* sql) {
   return StatementHandle(statement);
 }
 
-// 1 when the query with its bound texts gives a row, 0 when it gives none, -1 on an error.
-int hasRow(sqlite3* db, const char* sql, const std::string& first, const std::string& second = std::string()) {
+// 1 when the query with its bound text gives a row, 0 when it gives none, -1 on an error.
+int hasRow(sqlite3* db, const char* sql, const std::string& text) {
   StatementHandle statement = prepare(db, sql);
   if (!statement) return -1;
-  sqlite3_bind_text(statement.get(), 1, first.c_str(), -1, SQLITE_TRANSIENT);
-  if (sqlite3_bind_parameter_count(statement.get()) > 1)
-    sqlite3_bind_text(statement.get(), 2, second.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement.get(), 1, text.c_str(), -1, SQLITE_TRANSIENT);
   const int step = sqlite3_step(statement.get());
   if (step == SQLITE_ROW) return 1;
   return step == SQLITE_DONE ? 0 : -1;
@@ -76,25 +74,6 @@ CatalogueCheck checkCatalogue(const Request& request) {
     const int found = hasRow(db.get(), "select 1 from sqlite_master where type='table' and name=?", table);
     if (found != 1)
       return fail(CatalogueStatus::MissingTables, std::string("catalogue has no table ") + table + ": \"" + path + "\"");
-  }
-
-  // The source and target systems with their zones. Vertical systems and geoids are left to the
-  // library: a request may name one that only some transformations know.
-  const int systemFields[][2] = {{1, 2}, {6, 7}};
-  for (const auto& field : systemFields) {
-    const std::string id = toUtf8(request[field[0]]);
-    if (id.empty()) continue;
-    const std::string zone = toUtf8(request[field[1]]);
-    const int found =
-        zone.empty()
-            ? hasRow(db.get(), "select 1 from CoordinateSystems where CoordinateSystemID=?", id)
-            : hasRow(db.get(), "select 1 from CoordinateSystems where CoordinateSystemID=? and CoordinateSystemZN=?",
-                     id, zone);
-    if (found == -1) return fail(CatalogueStatus::MissingTables, "catalogue cannot be read: \"" + path + "\"");
-    if (found == 0) {
-      const std::string named = zone.empty() ? id : id + "$" + zone;
-      return fail(CatalogueStatus::UnknownSystem, "system " + named + " is not in the catalogue \"" + path + "\"");
-    }
   }
   return {};
 }

@@ -10,7 +10,6 @@ enum class CatalogueStatus {
   Usable,
   Unreadable,     // missing, not a file, cannot be opened, or not an SQLite database
   MissingTables,  // a database, but without the tables the list is built from
-  UnknownSystem,  // a system of the request is not in the catalogue
 };
 
 struct CatalogueCheck {
@@ -20,8 +19,9 @@ struct CatalogueCheck {
 
 // Looks at the catalogue the request names before any list is built, so that a catalogue that
 // cannot answer is told apart from a catalogue that knows no route between the two systems (the
-// library answers both with "No transformation"). The catalogue is opened read-only and never
-// created. The source and target systems must be in it (a zone is checked with its system).
+// library answers both with "No transformation", and creates a missing catalogue empty). The
+// catalogue is opened read-only and never created. Which systems it knows is the library's to
+// answer.
 CatalogueCheck checkCatalogue(const Request& request);
 
 }  // namespace PelmorTool

@@ -1,6 +1,7 @@
 #include "ListTool.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "PelmorLib/PelmorFactory.h"
@@ -19,38 +20,30 @@ struct LibraryText {
   ~LibraryText() { PelmorFactory::freeString(text); }
 };
 
-bool writeWhole(const std::string& path, const char* bytes, std::size_t size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes, 1, size, file) == size;
-  const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-  const bool closed = std::fclose(file) == 0;
-  return written && flushed && closed;
-}
-
+// The old answer goes first, so that a run that fails from here on leaves none: the host reads an
+// answer only after exit code 0, and no earlier list can be taken for this one.
 int writeAnswer(const std::string& answerPath, const wchar_t* list) {
-  LibraryText<char> utf8{PelmorFactory::unicodeToUtf8(list)};
-  if (utf8.text == nullptr) return kAnswerNotWritten;
-  const std::string text(utf8.text);
-
   std::remove(answerPath.c_str());
-  const std::string partial = answerPath + ".part";
-  if (!writeWhole(partial, text.data(), text.size())) {
-    std::remove(partial.c_str());
-    return kAnswerNotWritten;
+  std::FILE* file = std::fopen(answerPath.c_str(), "wb");
+  if (file == nullptr) return kAnswerNotWritten;
+  LibraryText<char> utf8{PelmorFactory::unicodeToUtf8(list)};
+  bool written = utf8.text != nullptr;
+  if (written) {
+    const std::size_t size = std::strlen(utf8.text);
+    written = std::fwrite(utf8.text, 1, size, file) == size;
+    written = std::fflush(file) == 0 && !std::ferror(file) && written;
   }
-  if (std::rename(partial.c_str(), answerPath.c_str()) != 0) {
-    std::remove(partial.c_str());
-    return kAnswerNotWritten;
-  }
-  return kAnswerWritten;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return kAnswerWritten;
+  // A list cut short by a full card is no answer: it goes, so nothing reads it as one.
+  std::remove(answerPath.c_str());
+  return kAnswerNotWritten;
 }
 
 int catalogueExitCode(CatalogueStatus status) {
   switch (status) {
     case CatalogueStatus::Unreadable: return kBadCatalogue;
     case CatalogueStatus::MissingTables: return kCatalogueIncomplete;
-    case CatalogueStatus::UnknownSystem: return kUnknownSystem;
     case CatalogueStatus::Usable: break;
   }
   return kAnswerWritten;

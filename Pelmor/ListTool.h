@@ -11,15 +11,13 @@ enum ExitCode {
   kAnswerNotWritten = 4,  // the answer file cannot be opened, or writing it failed
   kBadCatalogue = 5,      // the catalogue is missing, unreadable or not an SQLite database
   kCatalogueIncomplete = 6,  // the catalogue lacks the tables the list is built from
-  kUnknownSystem = 7,     // the source or target system is not in the catalogue
 };
 
 // One run: `Pelmor <request file> <answer file>` (further arguments are ignored). Reads the
 // request, asks the catalogue for the list and writes it as UTF-8 (no byte-order mark) into the
-// answer file. Any previous answer is removed first, and the new one appears only complete: it
-// is written beside the answer and renamed into place, so a failed run never leaves a
-// truncated list that the host would take for an answer. A failure is told by the exit code
-// alone: the tool writes no message.
+// answer file. Any previous answer is removed first; a write cut short removes the new one too,
+// so a failed run never leaves a truncated list that the host would take for an answer. A failure
+// is told by the exit code alone: the tool writes no message.
 int run(int argc, const char* const argv[]);
 
 }  // namespace PelmorTool

@@ -118,9 +118,6 @@ TEST(ListTool, CataloguesThatCannotAnswerAreRefusedWithTheirOwnCode) {
       {"text.db3", aToB, PelmorTool::kBadCatalogue, "not an SQLite database"},
       {"empty.db3", aToB, PelmorTool::kCatalogueIncomplete, "has no table CoordinateSystems"},
       {"tableless.db3", aToB, PelmorTool::kCatalogueIncomplete, "has no table CoordinateSystems"},
-      {"good.db3", "CSG_X\n\n\n\n\nCSG_B\n\n\n\n\nen-US\n", PelmorTool::kUnknownSystem, "system CSG_X is not"},
-      {"good.db3", "CSG_A\n\n\n\n\nCSG_B\nZN_9\n\n\n\nen-US\n", PelmorTool::kUnknownSystem,
-       "system CSG_B$ZN_9 is not"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.catalogue + " / " + c.message);
@@ -137,6 +134,34 @@ TEST(ListTool, CataloguesThatCannotAnswerAreRefusedWithTheirOwnCode) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.txt.part")));
   }
   EXPECT_FALSE(std::filesystem::exists(folder.file("absent.db3")));
+}
+
+// Which systems a readable catalogue knows is the library's answer: a system or zone it lacks gets
+// the library's list ("No transformation") with exit code 0, as a pair without a route does.
+TEST(ListTool, SystemsTheCatalogueLacksGetTheLibrarysList) {
+  TempFolder folder;
+  writeSmallCatalogue(folder.file("good.db3"));
+  const std::string bodies[] = {"CSG_X\n\n\n\n\nCSG_B\n\n\n\n\nen-US\n", "CSG_A\n\n\n\n\nCSG_B\nZN_9\n\n\n\nen-US\n"};
+  for (const std::string& body : bodies) {
+    SCOPED_TRACE(body);
+    writeFile(folder.file("intrans.txt"), folder.file("good.db3") + "\n" + body);
+    ASSERT_EQ(runTool(folder.file("intrans.txt"), folder.file("out.txt")), PelmorTool::kAnswerWritten);
+    EXPECT_NE(readFile(folder.file("out.txt")).find("<TRANSFORM NAME=\"No transformation\" selected=\"true\">"),
+              std::string::npos);
+  }
+}
+
+// The answer is written where it was asked for and nowhere beside it: a folder in the way of any
+// other name changes nothing.
+TEST(ListTool, TheAnswerIsWrittenInPlace) {
+  TempFolder folder;
+  writeSmallCatalogue(folder.file("CoordinateSystemDB.db3"));
+  writeFile(folder.file("intrans.txt"), request(folder.file("CoordinateSystemDB.db3")));
+  std::filesystem::create_directory(folder.file("outtrans.txt.part"));
+  ASSERT_EQ(runTool(folder.file("intrans.txt"), folder.file("outtrans.txt")), PelmorTool::kAnswerWritten);
+  EXPECT_NE(readFile(folder.file("outtrans.txt")).find("A to B"), std::string::npos);
+  const auto entries = std::distance(std::filesystem::directory_iterator(folder.file("")), {});
+  EXPECT_EQ(entries, 4);  // the catalogue, the request, the answer and the folder
 }
 
 // A write cut short (here by a file-size limit, as a full card would) is a failure, and no
