@@ -122,12 +122,4 @@ std::string FormatString(const char* format, ...) {
   return text;
 }
 
-std::string formatString(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = formatVarArgs(format, args);
-  va_end(args);
-  return text;
-}
-
 }  // namespace SpacialReferencing

@@ -38,13 +38,12 @@ double BicubicPatch(const double mono[16], const double f[16]);
 // printf into a string; a null format gives the empty string.
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The same operations under the names some callers use.
+// The same operations under the names the map projections use.
 inline double normalizeAngle(double angle) { return NormalizeAngle(angle); }
 inline double addAngle(double cosA, double sinA, double& cosB, double& sinB) {
   return ComplexMultiply(cosA, sinA, cosB, sinB);
 }
 inline double meridianArc(double a, double e2, double phi) { return MeridianArc(a, e2, phi); }
 inline double footpointLatitude(double e1, double mu) { return FootpointLatitude(e1, mu); }
-std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace SpacialReferencing

@@ -117,7 +117,7 @@ TEST(NumericFunctions, BicubicPatchReproducesQuadratics) {
 
 TEST(NumericFunctions, FormatStringHasNoLengthLimit) {
   EXPECT_EQ(SR::FormatString(nullptr), "");
-  EXPECT_EQ(SR::formatString("%.15lg", 6378137.0), "6378137");
+  EXPECT_EQ(SR::FormatString("%.15lg", 6378137.0), "6378137");
   const std::string longText(5000, 'x');
   EXPECT_EQ(SR::FormatString("<%s>", longText.c_str()), "<" + longText + ">");
 }
