@@ -19,7 +19,7 @@ class CoordinateAxesNames {
   // Loads the row with this key; the record stays new when there is none.
   CoordinateAxesNames(Database* database, const std::wstring& coordinateAxesName);
 
-  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  // The connection's last insert row id; the record is no longer new, even when the insert failed.
   std::int64_t Insert();
   // Inserts into another database; isNew is left as it is.
   std::int64_t Insert(Database& other);

@@ -21,7 +21,7 @@ class CoordinateSystems {
   CoordinateSystems(Database* database, const std::wstring& coordinateSystemID,
                     const std::wstring& coordinateSystemZN);
 
-  // The row id of the new row; 0 when the insert failed, and the record then stays new.
+  // The connection's last insert row id; the record is no longer new, even when the insert failed.
   std::int64_t Insert();
   // Inserts into another database; isNew is left as it is.
   std::int64_t Insert(Database& other);

@@ -3,7 +3,7 @@
 // once as its columns (name, kind, member), and the operations every record has, written once
 // over that description. Values stand in the statement as literals (texts single-quoted with their
 // quotes doubled), so a failed statement is reported with the values it carried; reals are
-// written with every digit they need to come back unchanged.
+// written as "%f" writes them, with six decimals.
 
 #include <cmath>
 #include <cstdint>
@@ -22,8 +22,7 @@ struct FromSql {};
 
 namespace Detail {
 
-// Real carries every digit of its double; Fixed carries six decimals, as "%f" writes them.
-enum class ColumnKind { Text, Integer, Long, Real, Fixed };
+enum class ColumnKind { Text, Integer, Long, Real };
 
 template <typename Record>
 struct Column {
@@ -51,12 +50,6 @@ template <typename Record>
 Column<Record> RealColumn(const wchar_t* name, double Record::*member) {
   return {name, ColumnKind::Real, nullptr, nullptr, nullptr, member};
 }
-// A real whose stored texts have six decimals (the bounds of a geographic area, in degrees, where
-// the sixth decimal is about a decimetre).
-template <typename Record>
-Column<Record> FixedRealColumn(const wchar_t* name, double Record::*member) {
-  return {name, ColumnKind::Fixed, nullptr, nullptr, nullptr, member};
-}
 
 // One table: its name, its columns in table order, and how many leading columns form the key.
 template <typename Record>
@@ -67,8 +60,6 @@ struct Table {
 };
 
 std::wstring FormatReal(double value);
-std::wstring FormatFixed(double value);
-bool IsXmlName(const std::wstring& name);
 bool StartsWithSelectStar(const std::wstring& sql);
 
 // The operations of a record class over its Table (Record::Shape()).
@@ -101,7 +92,6 @@ class Rows {
           record.*column.longValue = 0;
           break;
         case ColumnKind::Real:
-        case ColumnKind::Fixed:
           record.*column.real = 0.0;
           break;
       }
@@ -133,25 +123,24 @@ class Rows {
     Select(record, std::wstring(L"select * from ") + table().name + L" where " + keyCondition(key));
   }
 
-  // The row id of the new row, or 0 when the insert failed (the record then stays new).
+  // The connection's last insert row id; a failed statement is left to the error sink.
   static std::int64_t Insert(Record& record) {
     if (record.database == nullptr) return 0;
     const std::int64_t id = InsertInto(record, *record.database);
-    if (id != 0) record.isNew = 0;
+    record.isNew = 0;
     return id;
   }
 
   static std::int64_t InsertInto(const Record& record, Database& database) {
     std::wstring values;
-    SqlParams params;
     for (const auto& column : table().columns) {
       if (!values.empty()) values += L", ";
-      values += literal(record, column, false, params);
+      values += literal(record, column, false);
     }
     const std::wstring sql =
         std::wstring(L"insert into ") + table().name + L"(" + ColumnList() + L") values(" + values + L")";
     Query query(database);
-    if (!query.execute(sql, params)) return 0;
+    query.execute(sql);
     return query.GetLastInsertRowId();
   }
 
@@ -159,15 +148,14 @@ class Rows {
   static bool Update(const Record& record, const std::vector<std::wstring>& oldKey) {
     if (record.database == nullptr) return false;
     std::wstring assignments;
-    SqlParams params;
     for (const auto& column : table().columns) {
       if (!assignments.empty()) assignments += L", ";
-      assignments += std::wstring(column.name) + L"=" + literal(record, column, true, params);
+      assignments += std::wstring(column.name) + L"=" + literal(record, column, true);
     }
     const std::wstring sql =
         std::wstring(L"update ") + table().name + L" set " + assignments + L" where " + keyCondition(oldKey);
     Query query(*record.database);
-    return query.execute(sql, params);
+    return query.execute(sql);
   }
 
   static std::vector<std::wstring> CurrentKey(const Record& record) {
@@ -186,12 +174,10 @@ class Rows {
 
   static std::wstring ToXml(const Record& record) { return Open(L"") + Elements(record) + Close(); }
 
-  // The attribute value is escaped; a name that is not an XML name is left out.
+  // The attribute name and value stand as they are given.
   static std::wstring ToXml(const Record& record, const std::wstring& attributeName,
                             const std::wstring& attributeValue) {
-    if (!IsXmlName(attributeName)) return ToXml(record);
-    return Open(L" " + attributeName + L"=\"" + Database::EscapeXml(attributeValue) + L"\"") +
-           Elements(record) + Close();
+    return Open(L" " + attributeName + L"=\"" + attributeValue + L"\"") + Elements(record) + Close();
   }
 
  private:
@@ -206,10 +192,8 @@ class Rows {
     return condition;
   }
 
-  // The column's value as it stands in an insert (reals bare) or an update (reals quoted). A real
-  // that has no number text (NaN, an infinity) travels as a bound parameter instead.
-  static std::wstring literal(const Record& record, const Column<Record>& column, bool quoteReal,
-                              SqlParams& params) {
+  // The column's value as it stands in an insert (reals bare) or an update (reals quoted).
+  static std::wstring literal(const Record& record, const Column<Record>& column, bool quoteReal) {
     switch (column.kind) {
       case ColumnKind::Text:
         return quoted(record.*column.text);
@@ -217,14 +201,8 @@ class Rows {
         return std::to_wstring(static_cast<int>(record.*column.integer));
       case ColumnKind::Long:
         return std::to_wstring(record.*column.longValue);
-      case ColumnKind::Real:
-      case ColumnKind::Fixed: {
-        const double value = record.*column.real;
-        if (!std::isfinite(value)) {
-          params.emplace_back(value);
-          return L"?";
-        }
-        const std::wstring text = column.kind == ColumnKind::Fixed ? FormatFixed(value) : FormatReal(value);
+      case ColumnKind::Real: {
+        const std::wstring text = FormatReal(record.*column.real);
         return quoteReal ? L"'" + text + L"'" : text;
       }
     }
@@ -247,7 +225,6 @@ class Rows {
         record.*column.longValue = query.GetColumnInt(index);
         break;
       case ColumnKind::Real:
-      case ColumnKind::Fixed:
         record.*column.real = query.GetColumnDouble(index);
         break;
     }
@@ -274,9 +251,6 @@ class Rows {
           break;
         case ColumnKind::Real:
           value = FormatReal(record.*column.real);
-          break;
-        case ColumnKind::Fixed:
-          value = FormatFixed(record.*column.real);
           break;
       }
       xml += std::wstring(L"<") + column.name + L">" + value + L"</" + column.name + L">";

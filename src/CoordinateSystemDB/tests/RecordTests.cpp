@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CatalogueTestSupport.h"
 #include "CoordinateSystemDB/CsDb/CoordinateSystems.h"
 #include "CoordinateSystemDB/CsDb/Ellipsoids.h"
@@ -28,39 +30,51 @@ class Records : public ::testing::Test {
   Database database{catalogue.path()};
 };
 
-TEST_F(Records, RealsKeepEveryDigitThroughInsertUpdateAndXml) {
+// Reals stand as "%f" writes them: six decimals, bare in an insert, quoted in an update, and so
+// in the XML; what is stored is what the six decimals say.
+TEST_F(Records, RealsCarrySixDecimalsThroughInsertUpdateAndXml) {
   CsDb::TransformationValues value(&database);
   value.TransformationID = L"TRF_X";
   value.TransformationModelID = L"MDL_HELMERT";
   value.TransformationParameterID = L"PAR_X_AXIS_ROTATION";
-  value.DoubleValue = 4e-7;  // six decimals would store 0
+  value.DoubleValue = 4e-7;
   ASSERT_NE(value.Insert(), 0);
   EXPECT_EQ(value.isNew, 0);
   CsDb::TransformationValues loaded(&database, L"TRF_X", L"MDL_HELMERT", L"PAR_X_AXIS_ROTATION");
   EXPECT_EQ(loaded.isNew, 0);
-  EXPECT_EQ(loaded.DoubleValue, 4e-7);
+  EXPECT_EQ(loaded.DoubleValue, 0.0);
 
   loaded.DoubleValue = 0.0033528106647474807;
   loaded.Update();
   EXPECT_EQ(
       CsDb::TransformationValues(&database, L"TRF_X", L"MDL_HELMERT", L"PAR_X_AXIS_ROTATION").DoubleValue,
-      0.0033528106647474807);
-  EXPECT_NE(loaded.ToXml().find(L"<DoubleValue>0.0033528106647474805</DoubleValue>"), std::wstring::npos);
+      0.003353);
+  EXPECT_NE(loaded.ToXml().find(L"<DoubleValue>0.003353</DoubleValue>"), std::wstring::npos);
+  loaded.DoubleValue = 6378137.0;
+  EXPECT_NE(loaded.ToXml().find(L"<DoubleValue>6378137.000000</DoubleValue>"), std::wstring::npos);
+  loaded.DoubleValue = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_NE(loaded.ToXml().find(L"<DoubleValue>nan</DoubleValue>"), std::wstring::npos);
 
   CsDb::UnitOfMeasure unit(&database);
   unit.UnitID = L"ARC_SECOND";
-  unit.ConversionFactor = 4.84813681109536e-06;
+  unit.ConversionFactor = 0.0000048481368;
   unit.Save();
-  EXPECT_EQ(CsDb::UnitOfMeasure(&database, L"ARC_SECOND").ConversionFactor, 4.84813681109536e-06);
+  EXPECT_EQ(CsDb::UnitOfMeasure(&database, L"ARC_SECOND").ConversionFactor, 0.000005);
+  unit.ConversionFactor = 0.3048;
+  EXPECT_NE(unit.ToXml().find(L"<ConversionFactor>0.304800</ConversionFactor>"), std::wstring::npos);
 }
 
-TEST_F(Records, AFailedInsertIsReportedAndTheRecordStaysNew) {
+// A failed insert is left to the error sink: the record is no longer new and the result is the
+// connection's last insert row id.
+TEST_F(Records, AFailedInsertStillMakesTheRecordNotNew) {
   CsDb::Ellipsoids duplicate(&database);
   duplicate.EllipsoidID = L"ELL_WGS84";  // the key exists
-  EXPECT_EQ(duplicate.Insert(), 0);
-  EXPECT_EQ(duplicate.isNew, 1);
+  EXPECT_EQ(duplicate.Insert(), 0);     // nothing inserted on this connection yet
+  EXPECT_EQ(duplicate.isNew, 0);
   Database other(catalogue.file("other.db3"));
+  duplicate.isNew = 1;
   EXPECT_EQ(duplicate.Insert(other), 0);  // no such table there
+  EXPECT_EQ(duplicate.isNew, 1);
 }
 
 // Keeps the statement of every failed query, as the catalogue's error sink would log it.
@@ -92,9 +106,9 @@ TEST_F(Records, AFailedStatementCarriesItsValuesAsLiterals) {
       L"select EllipsoidID,SemiMajorAxis,Flattening,Editable,InformationSource,Remarks,RevisionDate "
       L"from Ellipsoids where EllipsoidID='ELL_O''X'",
       L"insert into Ellipsoids(EllipsoidID,SemiMajorAxis,Flattening,Editable,InformationSource,Remarks,"
-      L"RevisionDate) values('ELL_O''X', 6378137, 0.0033528106647474805, -1, '', 'a<b', '')",
-      L"update Ellipsoids set EllipsoidID='ELL_O''X', SemiMajorAxis='6378137', "
-      L"Flattening='0.0033528106647474805', Editable=-1, InformationSource='', Remarks='a<b', "
+      L"RevisionDate) values('ELL_O''X', 6378137.000000, 0.003353, -1, '', 'a<b', '')",
+      L"update Ellipsoids set EllipsoidID='ELL_O''X', SemiMajorAxis='6378137.000000', "
+      L"Flattening='0.003353', Editable=-1, InformationSource='', Remarks='a<b', "
       L"RevisionDate='' where EllipsoidID='ELL_OLD'",
       L"delete from Ellipsoids where EllipsoidID='ELL_O''X'",
       L"select ObjectID,LanguageID,LocalizedName from LocalizedNames where ObjectID='CS''1' and "
@@ -254,18 +268,18 @@ TEST(RecordStatements, EachTableSelectsItsColumnsInRowOrder) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST_F(Records, XmlEscapesValuesAndRefusesUnsafeAttributeNames) {
+// Texts are escaped; the attribute's name and value stand as they are given.
+TEST_F(Records, XmlEscapesValuesButNotTheAttribute) {
   CsDb::Ellipsoids ellipsoid(&database);
   ellipsoid.EllipsoidID = L"E<1>";
   ellipsoid.Remarks = L"a & \"b\"";
   ellipsoid.SemiMajorAxis = 6378137;
   EXPECT_EQ(ellipsoid.ToXml(),
-            L"<Ellipsoids><EllipsoidID>E&lt;1&gt;</EllipsoidID><SemiMajorAxis>6378137</SemiMajorAxis>"
-            L"<Flattening>0</Flattening><Editable>0</Editable><InformationSource></InformationSource>"
+            L"<Ellipsoids><EllipsoidID>E&lt;1&gt;</EllipsoidID><SemiMajorAxis>6378137.000000</SemiMajorAxis>"
+            L"<Flattening>0.000000</Flattening><Editable>0</Editable><InformationSource></InformationSource>"
             L"<Remarks>a &amp; &quot;b&quot;</Remarks><RevisionDate></RevisionDate></Ellipsoids>");
-  EXPECT_EQ(ellipsoid.ToXml(L"id", L"x\"><y"),
-            L"<Ellipsoids id=\"x&quot;&gt;&lt;y\">" + ellipsoid.ToXml().substr(12));
-  EXPECT_EQ(ellipsoid.ToXml(L"a b", L"1"), ellipsoid.ToXml());
+  EXPECT_EQ(ellipsoid.ToXml(L"id", L"x\"y"), L"<Ellipsoids id=\"x\"y\">" + ellipsoid.ToXml().substr(12));
+  EXPECT_EQ(ellipsoid.ToXml(L"a b", L"1"), L"<Ellipsoids a b=\"1\">" + ellipsoid.ToXml().substr(12));
 }
 
 TEST_F(Records, RowConstructorReadsFromItsFirstColumn) {
