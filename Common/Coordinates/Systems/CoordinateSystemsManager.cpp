@@ -365,7 +365,6 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
   list.clear();
   // The catalogue is not seeded here: the tool opens whatever the GeoData folder holds.
   CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
-  exchange.SetTimeout(toolTimeout_);
   exchange.SetCopyFolder(KeptRequestFolder(requestCopyFolder_));
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;
 }
@@ -383,11 +382,10 @@ void CoordinateSystemsManager::FetchTransformListAsync(const TransformListReques
   }
   auto ended = std::make_shared<std::atomic<bool>>(false);
   // Copies only: the worker never reads the manager itself.
-  std::thread worker([request, done = std::move(done), ended, cancel = cancelFetches_, timeout = toolTimeout_,
+  std::thread worker([request, done = std::move(done), ended, cancel = cancelFetches_,
                       copyFolder = KeptRequestFolder(requestCopyFolder_)] {
     TransformEntryList list;
     CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
-    exchange.SetTimeout(timeout);
     exchange.SetCopyFolder(copyFolder);
     exchange.SetCancel(cancel.get());
     if (!exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list)) list.clear();

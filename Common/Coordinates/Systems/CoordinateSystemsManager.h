@@ -123,8 +123,6 @@ class CoordinateSystemsManager {
   // request's geoid field takes: the preferable one, else the first by identifier. Empty without
   // a vertical system or when the catalogue has no geoid for it.
   std::wstring FindGeoid(const std::wstring& verticalSystem, const std::wstring& verticalZone) const;
-  // How long the tool may run before it is killed (default 60 s).
-  void SetToolTimeout(std::chrono::milliseconds timeout) { toolTimeout_ = timeout; }
   // "intrans.txt" and "outtrans.txt" of the last request stay in the program folder after the
   // call, or in this folder when one is set; each request itself works in a private folder that
   // is removed afterwards, so a later request never reads them.
@@ -142,7 +140,6 @@ class CoordinateSystemsManager {
   std::vector<CoordinateSystemFavorite> favorites_;
   int returnScreen_ = kHomeScreen;
   bool allowNoTransformation_ = true;
-  std::chrono::milliseconds toolTimeout_{60000};
   std::wstring requestCopyFolder_;
 
   struct Fetch {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -31,36 +32,31 @@ constexpr std::chrono::milliseconds kCancelLook{50};
 
 bool Cancelled(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(); }
 
-// Waits until the child can be reaped, the deadline passes or the wait is cancelled; true when it
-// ended.
-bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* cancel) {
+// Waits until the child can be reaped or the wait is cancelled; true when it ended.
+bool WaitForEnd(pid_t pid, const std::atomic<bool>* cancel) {
   const int descriptor = OpenProcessDescriptor(pid);
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (Cancelled(cancel)) left = std::chrono::milliseconds(0);
-    const bool sliced = cancel != nullptr && left > kCancelLook;
-    if (sliced) left = kCancelLook;
+    if (Cancelled(cancel)) {
+      if (descriptor >= 0) ::close(descriptor);
+      return false;
+    }
     if (descriptor >= 0) {
       pollfd entry{descriptor, POLLIN, 0};
-      const int ready = ::poll(&entry, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+      // Without a flag to look at there is nothing to wake up for but the end.
+      const int ready = ::poll(&entry, 1, cancel != nullptr ? static_cast<int>(kCancelLook.count()) : -1);
       if (ready > 0) {
         ::close(descriptor);
         return true;
       }
-      if (ready == 0 && sliced) continue;
-      if (ready == 0) {
-        ::close(descriptor);
-        return false;
-      }
-      if (errno != EINTR) {
+      if (ready < 0 && errno != EINTR) {
         ::close(descriptor);
         return false;
       }
     } else {
       // Kernels without process descriptors: look every few milliseconds.
       int status = 0;
-      if (::waitpid(pid, &status, WNOHANG | WNOWAIT) == pid) return true;
-      if (left.count() <= 0 && !sliced) return false;
+      const pid_t seen = ::waitpid(pid, &status, WNOHANG | WNOWAIT);
+      if (seen == pid || (seen < 0 && errno != EINTR)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
@@ -69,7 +65,7 @@ bool WaitForEnd(pid_t pid, std::chrono::steady_clock::time_point deadline, const
 }  // namespace
 
 ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                    std::chrono::milliseconds timeout, const std::atomic<bool>* cancel) {
+                    const std::atomic<bool>* cancel) {
   ToolOutcome outcome;
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -103,7 +99,7 @@ ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& 
     return outcome;
   }
 
-  const bool ended = WaitForEnd(child, std::chrono::steady_clock::now() + timeout, cancel);
+  const bool ended = WaitForEnd(child, cancel);
   if (!ended) {
     // The whole group: whatever the tool started goes with it.
     ::kill(-child, SIGKILL);
@@ -115,7 +111,7 @@ ToolOutcome RunTool(const std::string& program, const std::vector<std::string>& 
     reaped = ::waitpid(child, &status, 0);
   } while (reaped < 0 && errno == EINTR);
   if (!ended) {
-    outcome.kind = Cancelled(cancel) ? ToolOutcome::kCancelled : ToolOutcome::kTimedOut;
+    outcome.kind = ToolOutcome::kCancelled;
   } else if (reaped == child && WIFEXITED(status)) {
     outcome.kind = ToolOutcome::kExited;
     outcome.exitCode = WEXITSTATUS(status);
@@ -130,7 +126,6 @@ std::string DescribeOutcome(const ToolOutcome& outcome) {
   switch (outcome.kind) {
     case ToolOutcome::kExited: return "exit code " + std::to_string(outcome.exitCode);
     case ToolOutcome::kSignalled: return "killed by signal " + std::to_string(outcome.exitCode);
-    case ToolOutcome::kTimedOut: return "timed out and killed";
     case ToolOutcome::kCancelled: return "cancelled and killed";
     case ToolOutcome::kNotStarted: break;
   }

@@ -1,7 +1,6 @@
 #include "Coordinates/Systems/TransformListExchange.h"
 
 #include "Coordinates/Systems/ToolProcess.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/HostFiles.h"
 #include "Utils/Paths/PathHelpers.h"
@@ -19,8 +18,6 @@
 
 namespace CS {
 namespace {
-
-void LogRequest(const std::string& text) { Util::Log("Transformation list: " + text, true, Util::LogDefault); }
 
 bool WriteNewFile(const std::string& path, const std::string& content) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -80,21 +77,14 @@ std::string TransformListExchange::RequestText() const {
 
 bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& list) {
   const std::string request = RequestText();
-  if (request.empty()) {
-    LogRequest("refused: a field holds a line break, cannot be encoded or is longer than " +
-               std::to_string(CoordinateSystemsManager::kMaxRequestField) + " characters");
-    return false;
-  }
+  if (request.empty()) return false;
   PrivateFolder folder;
-  if (!folder.Made()) {
-    LogRequest("no private folder could be made in the data folder");
-    return false;
-  }
+  if (!folder.Made()) return false;
   const std::string requestPath = folder.File("intrans.txt");
   const std::string answerPath = folder.File("outtrans.txt");
   if (!WriteNewFile(requestPath, request)) return false;
 
-  const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath}, timeout_, cancel_);
+  const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath}, cancel_);
   std::string answer;
   const bool answered = outcome.Succeeded() && ReadWholeFile(answerPath, answer);
 
@@ -111,10 +101,7 @@ bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& li
     }
   }
 
-  // A failed tool or a missing answer is told by the result alone; only the time limit and the
-  // cancel, which the program adds, leave a line.
-  if (outcome.kind == ToolOutcome::kTimedOut || outcome.kind == ToolOutcome::kCancelled)
-    LogRequest("the tool was stopped: " + DescribeOutcome(outcome));
+  // A failed tool, a cancelled wait or a missing answer is told by the result alone.
   if (!outcome.Succeeded() || !answered || answer.empty()) return false;
   const std::wstring text = Util::Utf8ToWide(answer);
   if (text.empty()) return false;

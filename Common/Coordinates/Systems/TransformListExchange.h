@@ -7,7 +7,6 @@
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 
 #include <atomic>
-#include <chrono>
 #include <string>
 
 namespace CS {
@@ -16,7 +15,6 @@ class TransformListExchange {
  public:
   TransformListExchange(std::wstring catalogPath, const TransformListRequest& request);
 
-  void SetTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
   // When not empty, "intrans.txt" and "outtrans.txt" are copied there at the end, each over the
   // copy of an earlier request.
   void SetCopyFolder(const std::wstring& folder) { copyFolder_ = folder; }
@@ -27,15 +25,14 @@ class TransformListExchange {
   // when a value holds a line break or is longer than the tool reads as one line.
   std::string RequestText() const;
 
-  // Runs the tool (host path) and parses its answer into list. False, with the list untouched,
-  // when the request is refused, the tool cannot be started, fails, is killed or times out, or
-  // the answer is missing or empty. A malformed answer gives true with the entries before the
-  // fault (logged).
+  // Runs the tool (host path), waits for its end however long it runs, and parses its answer into
+  // list. False, with the list untouched, when the request is refused, the tool cannot be
+  // started, fails, is killed or cancelled, or the answer is missing or empty. A malformed answer
+  // gives true with the entries before the fault. Nothing of it is logged.
   bool Run(const std::wstring& tool, TransformEntryList& list);
 
  private:
   std::wstring lines_[12];
-  std::chrono::milliseconds timeout_{60000};
   std::wstring copyFolder_;
   const std::atomic<bool>* cancel_ = nullptr;
 };

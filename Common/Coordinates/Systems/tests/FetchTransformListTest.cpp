@@ -29,7 +29,6 @@ class FetchTransformList : public SystemsTest::TempRoots {
     TempRoots::SetUp();
     WriteFile(Host("answer.xml"), kAnswer);
     manager_ = std::make_unique<CoordinateSystemsManager>();
-    manager_->SetToolTimeout(std::chrono::milliseconds(5000));
   }
   void TearDown() override {
     manager_.reset();
@@ -85,8 +84,10 @@ TEST_F(FetchTransformList, AnAsyncRequestAnswersOnItsWorkerAndEndsWithTheManager
     std::this_thread::yield();
   }
   ASSERT_FALSE(pidText.empty() || pidText.back() != '\n') << "the tool never started";
+  TestSupport::LogCapture trace;
   manager_.reset();
   EXPECT_FALSE(called);
+  EXPECT_TRUE(trace.Text().empty()) << Util::WideToUtf8(trace.Text());  // the cancel leaves no line
   EXPECT_NE(::kill(static_cast<pid_t>(std::stol(pidText)), 0), 0) << "the tool outlived the manager";
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
@@ -118,17 +119,20 @@ TEST_F(FetchTransformList, EveryFailureOfTheToolGivesAnEmptyList) {
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
 
-TEST_F(FetchTransformList, AHangingToolIsKilledAfterTheTimeout) {
-  Tool("sleep 600 & wait");
-  manager_->SetToolTimeout(std::chrono::milliseconds(200));
+// The tool is waited for as long as it runs: a slow one's answer is read, and nothing is logged.
+TEST_F(FetchTransformList, ASlowToolIsWaitedForWithoutATimeLimit) {
+  Tool("sleep 1; cp '" + Host("answer.xml") + "' \"$2\"");
+  TestSupport::LogCapture trace;
   TransformEntryList list;
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Fetch(list), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(Fetch(list), 1);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(trace.Text().empty()) << Util::WideToUtf8(trace.Text());
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
 
+// A refused request is told by the result alone, as a failed tool is.
 TEST_F(FetchTransformList, MissingToolAndRefusedFieldsNeverRunAnything) {
+  TestSupport::LogCapture trace;
   TransformEntryList list;
   EXPECT_EQ(Fetch(list), 0);  // no tool in the program folder
   Tool("exit 0");
@@ -141,6 +145,7 @@ TEST_F(FetchTransformList, MissingToolAndRefusedFieldsNeverRunAnything) {
   request.language = std::wstring(1023, L'a');
   EXPECT_EQ(Fetch(list, request), 0);
   EXPECT_FALSE(std::filesystem::exists(Host("seen-request")));
+  EXPECT_TRUE(trace.Text().empty()) << Util::WideToUtf8(trace.Text());
   request.language = std::wstring(1022, L'a');
   Tool("cp '" + Host("answer.xml") + "' \"$2\"");
   EXPECT_EQ(Fetch(list, request), 1);
