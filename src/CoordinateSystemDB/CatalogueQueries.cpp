@@ -150,11 +150,13 @@ bool LoadTransformationParameters(CSSystemDetails& details) {
   const auto connection = CSDataBase::Instance();
   Database& database = *connection->database;
   {
+    CsDb::Transformations projection(&database);
     Query query(database);
     const std::wstring sql =
         CsDb::Transformations::SelectAllText() + L" where TransformationID = " + literal(details.projectionId);
     if (query.get_result(sql) != nullptr && query.NextRow()) {
-      details.transformationModelId = CsDb::Transformations(&database, query, 0).TransformationModelID;
+      projection = CsDb::Transformations(&database, query, 0);
+      details.transformationModelId = projection.TransformationModelID;
     }
     query.ReleaseResult();
   }
@@ -222,23 +224,26 @@ void ListGroupChildren(std::vector<CSNode>& groups, std::vector<CSNode>& systems
   Database& database = *connection->database;
   groups.clear();
   {
+    CsDb::CoordinateSystemGroups subgroup(&database);
     Query query(database);
     const std::wstring sql =
         CsDb::CoordinateSystemGroups::SelectAllText() + L" where ParentGroup = " + literal(group.ids[0]);
     if (query.get_result(sql) != nullptr) {
       while (query.NextRow()) {
-        groups.push_back({CSNode::kGroup, {CsDb::CoordinateSystemGroups(&database, query, 0).GroupID}});
+        subgroup = CsDb::CoordinateSystemGroups(&database, query, 0);
+        groups.push_back({CSNode::kGroup, {subgroup.GroupID}});
       }
     }
     query.ReleaseResult();
   }
   systems.clear();
+  CsDb::CoordinateSystems system(&database);
   Query query(database);
   const std::wstring sql =
       CsDb::CoordinateSystems::SelectAllText() + L" where GroupID = " + literal(group.ids[0]);
   if (query.get_result(sql) != nullptr) {
     while (query.NextRow()) {
-      const CsDb::CoordinateSystems system(&database, query, 0);
+      system = CsDb::CoordinateSystems(&database, query, 0);
       if (system.CoordinateSystemType == L"VERTICAL") continue;
       systems.push_back({CSNode::kSystem, {system.CoordinateSystemID, system.CoordinateSystemZN}});
     }
@@ -250,12 +255,13 @@ bool ListVerticalSystems(std::vector<CSNode>& systems) {
   systems.clear();
   const auto connection = CSDataBase::Instance();
   Database& database = *connection->database;
+  CsDb::CoordinateSystems system(&database);
   Query query(database);
   const std::wstring sql =
       CsDb::CoordinateSystems::SelectAllText() + L" where CoordinateSystemType = 'VERTICAL'";
   if (query.get_result(sql) != nullptr) {
     while (query.NextRow()) {
-      const CsDb::CoordinateSystems system(&database, query, 0);
+      system = CsDb::CoordinateSystems(&database, query, 0);
       systems.push_back({CSNode::kSystem, {system.CoordinateSystemID, system.CoordinateSystemZN}});
     }
   }

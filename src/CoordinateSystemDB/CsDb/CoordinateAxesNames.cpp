@@ -15,8 +15,7 @@ const Detail::Table<CoordinateAxesNames>& CoordinateAxesNames::Shape() {
 }
 
 const std::wstring& CoordinateAxesNames::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 CoordinateAxesNames::CoordinateAxesNames(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -64,7 +63,6 @@ std::wstring CoordinateAxesNames::ToXml(const std::wstring& attributeName,
 }
 
 void CoordinateAxesNames::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

@@ -20,8 +20,7 @@ const Detail::Table<CoordinateSystemGroups>& CoordinateSystemGroups::Shape() {
 }
 
 const std::wstring& CoordinateSystemGroups::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 CoordinateSystemGroups::CoordinateSystemGroups(Database* database_) : database(database_), isNew(1) {
@@ -69,7 +68,6 @@ std::wstring CoordinateSystemGroups::ToXml(const std::wstring& attributeName,
 }
 
 void CoordinateSystemGroups::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

@@ -15,8 +15,7 @@ const Detail::Table<CoordinateSystemTypes>& CoordinateSystemTypes::Shape() {
 }
 
 const std::wstring& CoordinateSystemTypes::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 CoordinateSystemTypes::CoordinateSystemTypes(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -64,7 +63,6 @@ std::wstring CoordinateSystemTypes::ToXml(const std::wstring& attributeName,
 }
 
 void CoordinateSystemTypes::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

@@ -28,8 +28,7 @@ const Detail::Table<CoordinateSystems>& CoordinateSystems::Shape() {
 }
 
 const std::wstring& CoordinateSystems::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 CoordinateSystems::CoordinateSystems(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -79,7 +78,6 @@ std::wstring CoordinateSystems::ToXml(const std::wstring& attributeName,
 }
 
 void CoordinateSystems::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

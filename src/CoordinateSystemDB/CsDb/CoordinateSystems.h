@@ -37,7 +37,8 @@ class CoordinateSystems {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 15; }
-  // "select <columns> from CoordinateSystems".
+  // "select <columns> from CoordinateSystems"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring CoordinateSystemID;

@@ -20,8 +20,7 @@ const Detail::Table<Ellipsoids>& Ellipsoids::Shape() {
 }
 
 const std::wstring& Ellipsoids::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 Ellipsoids::Ellipsoids(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -64,7 +63,6 @@ std::wstring Ellipsoids::ToXml(const std::wstring& attributeName, const std::wst
 }
 
 void Ellipsoids::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

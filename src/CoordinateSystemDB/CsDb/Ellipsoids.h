@@ -35,7 +35,8 @@ class Ellipsoids {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 7; }
-  // "select <columns> from Ellipsoids".
+  // "select <columns> from Ellipsoids"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring EllipsoidID;

@@ -26,8 +26,7 @@ const Detail::Table<GeographicAreas>& GeographicAreas::Shape() {
 }
 
 const std::wstring& GeographicAreas::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 GeographicAreas::GeographicAreas(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -73,7 +72,6 @@ std::wstring GeographicAreas::ToXml(const std::wstring& attributeName,
 }
 
 void GeographicAreas::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

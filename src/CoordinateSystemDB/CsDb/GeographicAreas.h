@@ -35,7 +35,8 @@ class GeographicAreas {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 13; }
-  // "select <columns> from GeographicAreas".
+  // "select <columns> from GeographicAreas"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring AreaID;

@@ -16,8 +16,7 @@ const Detail::Table<Languages>& Languages::Shape() {
 }
 
 const std::wstring& Languages::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 Languages::Languages(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -59,7 +58,6 @@ std::wstring Languages::ToXml(const std::wstring& attributeName, const std::wstr
 }
 
 void Languages::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

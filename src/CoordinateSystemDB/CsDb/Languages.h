@@ -35,7 +35,8 @@ class Languages {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 4; }
-  // "select <columns> from Languages".
+  // "select <columns> from Languages"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring LanguageID;

@@ -19,8 +19,7 @@ const Table<LocalizedTextRow<Field>>& LocalizedTextRow<Field>::Shape() {
 
 template <typename Field>
 const std::wstring& LocalizedTextRow<Field>::SelectAllText() {
-  static const std::wstring text = Rows<LocalizedTextRow>::SelectAllText();
-  return text;
+  return Rows<LocalizedTextRow>::SelectAllText();
 }
 
 template <typename Field>
@@ -94,7 +93,6 @@ std::wstring LocalizedTextRow<Field>::ToXml(const std::wstring& attributeName,
 
 template <typename Field>
 void LocalizedTextRow<Field>::Clear() {
-  SelectAllText();
   Rows<LocalizedTextRow>::Clear(*this);
 }
 

@@ -40,7 +40,8 @@ class LocalizedTextRow : public Field {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 3; }
-  // "select <columns> from <table>".
+  // "select <columns> from <table>"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring ObjectID;

@@ -19,8 +19,7 @@ const Detail::Table<PrimeMeridians>& PrimeMeridians::Shape() {
 }
 
 const std::wstring& PrimeMeridians::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 PrimeMeridians::PrimeMeridians(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -68,7 +67,6 @@ std::wstring PrimeMeridians::ToXml(const std::wstring& attributeName,
 }
 
 void PrimeMeridians::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

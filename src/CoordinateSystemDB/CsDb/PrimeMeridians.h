@@ -35,7 +35,8 @@ class PrimeMeridians {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 6; }
-  // "select <columns> from PrimeMeridians".
+  // "select <columns> from PrimeMeridians"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring PrimeMeridianID;

@@ -77,9 +77,15 @@ class Rows {
     return list;
   }
 
-  static std::wstring SelectAllText() { return L"select " + ColumnList() + L" from " + table().name; }
+  // The class's select-all text: empty until the first Clear of any record of the class.
+  static std::wstring& SelectAllText() {
+    static std::wstring text;
+    return text;
+  }
 
   static void Clear(Record& record) {
+    static const bool selectAllTextSet = (SelectAllText() = L"select " + ColumnList() + L" from " + table().name, true);
+    static_cast<void>(selectAllTextSet);
     for (const auto& column : table().columns) {
       switch (column.kind) {
         case ColumnKind::Text:

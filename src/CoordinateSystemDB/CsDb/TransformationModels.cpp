@@ -18,8 +18,7 @@ const Detail::Table<TransformationModels>& TransformationModels::Shape() {
 }
 
 const std::wstring& TransformationModels::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 TransformationModels::TransformationModels(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -67,7 +66,6 @@ std::wstring TransformationModels::ToXml(const std::wstring& attributeName,
 }
 
 void TransformationModels::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

@@ -35,7 +35,8 @@ class TransformationModels {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 5; }
-  // "select <columns> from TransformationModels".
+  // "select <columns> from TransformationModels"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring TransformationModelID;

@@ -18,8 +18,7 @@ const Detail::Table<TransformationParameters>& TransformationParameters::Shape()
 }
 
 const std::wstring& TransformationParameters::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 TransformationParameters::TransformationParameters(Database* database_) : database(database_), isNew(1) {
@@ -72,7 +71,6 @@ std::wstring TransformationParameters::ToXml(const std::wstring& attributeName,
 }
 
 void TransformationParameters::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

@@ -37,7 +37,8 @@ class TransformationParameters {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 5; }
-  // "select <columns> from TransformationParameters".
+  // "select <columns> from TransformationParameters"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring TransformationModelID;

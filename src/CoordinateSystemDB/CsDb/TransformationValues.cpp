@@ -19,8 +19,7 @@ const Detail::Table<TransformationValues>& TransformationValues::Shape() {
 }
 
 const std::wstring& TransformationValues::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 TransformationValues::TransformationValues(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -72,7 +71,6 @@ std::wstring TransformationValues::ToXml(const std::wstring& attributeName,
 }
 
 void TransformationValues::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

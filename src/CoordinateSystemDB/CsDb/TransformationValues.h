@@ -39,7 +39,8 @@ class TransformationValues {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 6; }
-  // "select <columns> from TransformationValues".
+  // "select <columns> from TransformationValues"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring TransformationID;

@@ -29,8 +29,7 @@ const Detail::Table<Transformations>& Transformations::Shape() {
 }
 
 const std::wstring& Transformations::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 Transformations::Transformations(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -78,7 +77,6 @@ std::wstring Transformations::ToXml(const std::wstring& attributeName,
 }
 
 void Transformations::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

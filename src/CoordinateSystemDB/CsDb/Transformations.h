@@ -35,7 +35,8 @@ class Transformations {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 16; }
-  // "select <columns> from Transformations".
+  // "select <columns> from Transformations"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring TransformationID;

@@ -20,8 +20,7 @@ const Detail::Table<UnitOfMeasure>& UnitOfMeasure::Shape() {
 }
 
 const std::wstring& UnitOfMeasure::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 UnitOfMeasure::UnitOfMeasure(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -67,7 +66,6 @@ std::wstring UnitOfMeasure::ToXml(const std::wstring& attributeName,
 }
 
 void UnitOfMeasure::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

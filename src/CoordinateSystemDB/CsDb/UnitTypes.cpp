@@ -14,8 +14,7 @@ const Detail::Table<UnitTypes>& UnitTypes::Shape() {
 }
 
 const std::wstring& UnitTypes::SelectAllText() {
-  static const std::wstring text = Rows::SelectAllText();
-  return text;
+  return Rows::SelectAllText();
 }
 
 UnitTypes::UnitTypes(Database* database_) : database(database_), isNew(1) { Clear(); }
@@ -57,7 +56,6 @@ std::wstring UnitTypes::ToXml(const std::wstring& attributeName, const std::wstr
 }
 
 void UnitTypes::Clear() {
-  SelectAllText();
   Rows::Clear(*this);
 }
 

@@ -35,7 +35,8 @@ class UnitTypes {
   void Select(const std::wstring& sql);
   void LoadFromRow(Query& query, int firstColumn);
   static int GetColumnCount() { return 2; }
-  // "select <columns> from UnitTypes".
+  // "select <columns> from UnitTypes"; empty until the first Clear of a record of the class (every
+  // constructor clears).
   static const std::wstring& SelectAllText();
 
   std::wstring UnitType;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -8,6 +9,9 @@
 #include "CatalogueTestSupport.h"
 #include "CoordinateSystemDB/CSDataBase.h"
 #include "CoordinateSystemDB/CatalogueQueries.h"
+#include "CoordinateSystemDB/CsDb/CoordinateSystemGroups.h"
+#include "CoordinateSystemDB/CsDb/CoordinateSystems.h"
+#include "CoordinateSystemDB/CsDb/Transformations.h"
 #include "SqliteWrapper/Query.h"
 
 #include <sqlite3.h>
@@ -121,6 +125,30 @@ TEST_F(CatalogueQueries, ListsGroupsSystemsAndGeoids) {
   EXPECT_EQ(geoids[0].sourceKey, L"CSG_WGS_84$");
   EXPECT_EQ(geoids[0].targetVerticalKey, L"CSV_EGM$");
   EXPECT_EQ(geoids[0].geoidModelFile, L"a.geo");
+}
+
+// A class's select-all text is empty until a record of the class is cleared (every constructor
+// clears); each query makes its empty record first, so even the first query of a process has
+// its text. Run in a process of its own, where no record was made yet.
+int FirstQueriesOfAProcess() {
+  const bool emptyAtFirst = CsDb::CoordinateSystems::SelectAllText().empty() &&
+                            CsDb::CoordinateSystemGroups::SelectAllText().empty() &&
+                            CsDb::Transformations::SelectAllText().empty();
+  std::vector<CSNode> groups, systems, vertical;
+  ListVerticalSystems(vertical);
+  ListGroupChildren(groups, systems, {CSNode::kGroup, {L"GRP_ROOT"}});
+  CSSystemDetails details;
+  details.projectionId = L"PRJ_UTM31";
+  LoadTransformationParameters(details);
+  const bool listed = vertical.size() == 1 && groups.size() == 1 && systems.size() == 3 &&
+                      details.transformationModelId == L"MPR_TRANSVERSE_MERCATOR" &&
+                      CsDb::CoordinateSystems::SelectAllText().rfind(L"select CoordinateSystemID,", 0) == 0;
+  return emptyAtFirst && listed ? 0 : 1;
+}
+
+TEST_F(CatalogueQueries, TheSelectAllTextComesWithTheFirstRecord) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(FirstQueriesOfAProcess()), ::testing::ExitedWithCode(0), "");
 }
 
 // Only the word "VERTICAL" leaves a system of a group out: a row without a type word is listed.

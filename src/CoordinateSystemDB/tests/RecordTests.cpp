@@ -225,44 +225,51 @@ TEST_F(Records, SelectStarReadsTheRecordsColumnsWhateverTheTableOrder) {
   EXPECT_EQ(CsDb::GeographicAreas::GetColumnCount(), 13);
 }
 
-// Every table's statement names its columns in the order the rows are read in.
+// Every table's statement names its columns in the order the rows are read in; a record's
+// first Clear (here, its empty constructor's) sets it.
+template <typename Record>
+std::wstring SelectAllTextAfterAClear() {
+  const Record cleared(nullptr);
+  return Record::SelectAllText();
+}
+
 TEST(RecordStatements, EachTableSelectsItsColumnsInRowOrder) {
   const std::pair<std::wstring, std::wstring> cases[] = {
-      {CsDb::CoordinateSystems::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::CoordinateSystems>(),
        L"select CoordinateSystemID,CoordinateSystemZN,BaseSystemID,BaseSystemZN,CoordinateSystemType,"
        L"CoordinateAxesName,ProjectionID,EllipsoidID,PrimeMeridianID,GroupID,AreaID,Editable,InformationSource,"
        L"RevisionDate,Remarks from CoordinateSystems"},
-      {CsDb::CoordinateAxesNames::SelectAllText(), L"select CoordinateAxesName,Remarks from CoordinateAxesNames"},
-      {CsDb::CoordinateSystemTypes::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::CoordinateAxesNames>(), L"select CoordinateAxesName,Remarks from CoordinateAxesNames"},
+      {SelectAllTextAfterAClear<CsDb::CoordinateSystemTypes>(),
        L"select CoordinateSystemType,Remarks from CoordinateSystemTypes"},
-      {CsDb::Ellipsoids::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::Ellipsoids>(),
        L"select EllipsoidID,SemiMajorAxis,Flattening,Editable,InformationSource,Remarks,RevisionDate from "
        L"Ellipsoids"},
-      {CsDb::Languages::SelectAllText(), L"select LanguageID,EnglishName,NativeName,Supported from Languages"},
-      {CsDb::LocalizedNames::SelectAllText(), L"select ObjectID,LanguageID,LocalizedName from LocalizedNames"},
-      {CsDb::CoordinateSystemGroups::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::Languages>(), L"select LanguageID,EnglishName,NativeName,Supported from Languages"},
+      {SelectAllTextAfterAClear<CsDb::LocalizedNames>(), L"select ObjectID,LanguageID,LocalizedName from LocalizedNames"},
+      {SelectAllTextAfterAClear<CsDb::CoordinateSystemGroups>(),
        L"select GroupID,ParentGroup,AreaID,Editable,InformationSource,RevisionDate,Remarks from "
        L"CoordinateSystemGroups"},
-      {CsDb::GeographicAreas::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::GeographicAreas>(),
        L"select AreaID,IsoA2Code,IsoA3Code,IsoNCode,SouthBoundLat,NorthBoundLat,WestBoundLon,EastBoundLon,"
        L"PolygonFileName,Editable,InformationSource,RevisionDate,Remarks from GeographicAreas"},
-      {CsDb::Transformations::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::Transformations>(),
        L"select TransformationID,TransformationModelID,SourceCoordinateSystemID,SourceCoordinateSystemZN,"
        L"SourceVerticalSystemID,SourceVerticalSystemZN,TargetCoordinateSystemID,TargetCoordinateSystemZN,"
        L"TargetVerticalSystemID,TargetVerticalSystemZN,AreaID,Editable,Preferable,InformationSource,Remarks,"
        L"RevisionDate from Transformations"},
-      {CsDb::TransformationModels::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::TransformationModels>(),
        L"select TransformationModelID,Editable,InformationSource,Remarks,RevisionDate from TransformationModels"},
-      {CsDb::TransformationParameters::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::TransformationParameters>(),
        L"select TransformationModelID,TransformationParameterID,UnitType,Editable,ParameterOrder from "
        L"TransformationParameters"},
-      {CsDb::TransformationValues::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::TransformationValues>(),
        L"select TransformationID,TransformationModelID,TransformationParameterID,DoubleValue,StringValue,Editable "
        L"from TransformationValues"},
-      {CsDb::UnitTypes::SelectAllText(), L"select UnitType,Remarks from UnitTypes"},
-      {CsDb::UnitOfMeasure::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::UnitTypes>(), L"select UnitType,Remarks from UnitTypes"},
+      {SelectAllTextAfterAClear<CsDb::UnitOfMeasure>(),
        L"select UnitID,ConversionFactor,UnitType,Editable,InformationSource,Remarks,RevisionDate from UnitOfMeasure"},
-      {CsDb::LocalizedAbbreviations::SelectAllText(),
+      {SelectAllTextAfterAClear<CsDb::LocalizedAbbreviations>(),
        L"select ObjectID,LanguageID,LocalizedAbbreviation from LocalizedAbbreviations"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
