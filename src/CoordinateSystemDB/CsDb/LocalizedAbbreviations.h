@@ -1,26 +1,53 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "CoordinateSystemDB/CsDb/LocalizedTextRow.h"
+#include "CoordinateSystemDB/CsDb/RecordShape.h"
 
 namespace CsDb {
 
-struct LocalizedAbbreviationField {
-  static constexpr const wchar_t* kTable = L"LocalizedAbbreviations";
-  static constexpr const wchar_t* kColumn = L"LocalizedAbbreviation";
-  static constexpr std::wstring LocalizedAbbreviationField::*Text() {
-    return &LocalizedAbbreviationField::LocalizedAbbreviation;
-  }
-
-  std::wstring LocalizedAbbreviation;
-};
-
 // One row of table LocalizedAbbreviations: The abbreviation of a catalogue object in one language.
 // Key: ObjectID, LanguageID. The record stores the values as the table holds them.
-class LocalizedAbbreviations : public Detail::LocalizedTextRow<LocalizedAbbreviationField> {
+class LocalizedAbbreviations {
  public:
-  using LocalizedTextRow::LocalizedTextRow;
+  explicit LocalizedAbbreviations(Database* database);
+  // Loads the first row of the statement; a leading "select * " reads this record's columns.
+  LocalizedAbbreviations(Database* database, FromSql, const std::wstring& sql);
+  // Loads the current row of the query, its columns starting at firstColumn.
+  LocalizedAbbreviations(Database* database, Query& query, int firstColumn);
+  // Loads the row with this key; the record stays new when there is none.
+  LocalizedAbbreviations(Database* database, const std::wstring& objectID, const std::wstring& languageID);
+
+  // The connection's last insert row id; the record is no longer new, even when the insert failed.
+  std::int64_t Insert();
+  // Inserts into another database; isNew is left as it is.
+  std::int64_t Insert(Database& other);
+  // Writes every column (the key included) into the row named by the old key.
+  void Update(const std::wstring& objectID, const std::wstring& languageID);
+  void Update();
+  void Save();
+  // Deletes the row of the current key; a new record deletes nothing.
+  void Erase();
+  std::wstring ToXml() const;
+  std::wstring ToXml(const std::wstring& attributeName, const std::wstring& attributeValue) const;
+  void Clear();
+  void Select(const std::wstring& sql);
+  void LoadFromRow(Query& query, int firstColumn);
+  static int GetColumnCount() { return 3; }
+  // "select <columns> from LocalizedAbbreviations"; empty until the first Clear of a record of the class (every
+  // constructor clears).
+  static const std::wstring& SelectAllText();
+
+  std::wstring ObjectID;
+  std::wstring LanguageID;
+  std::wstring LocalizedAbbreviation;
+  Database* database;
+  std::int16_t isNew;
+
+ private:
+  friend class Detail::Rows<LocalizedAbbreviations>;
+  static const Detail::Table<LocalizedAbbreviations>& Shape();
 };
 
 }  // namespace CsDb

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <type_traits>
 
 #include "CatalogueTestSupport.h"
 #include "CoordinateSystemDB/CsDb/CoordinateSystems.h"
@@ -273,6 +274,21 @@ TEST(RecordStatements, EachTableSelectsItsColumnsInRowOrder) {
        L"select ObjectID,LanguageID,LocalizedAbbreviation from LocalizedAbbreviations"},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+// The localized-text records are plain classes like the others: their text column is a member of
+// their own, after the key.
+TEST(RecordStatements, LocalizedTextRecordsHoldTheirColumnsThemselves) {
+  EXPECT_TRUE((std::is_same_v<decltype(&CsDb::LocalizedNames::LocalizedName), std::wstring CsDb::LocalizedNames::*>));
+  EXPECT_TRUE((std::is_same_v<decltype(&CsDb::LocalizedAbbreviations::LocalizedAbbreviation),
+                              std::wstring CsDb::LocalizedAbbreviations::*>));
+  EXPECT_FALSE(std::is_polymorphic_v<CsDb::LocalizedNames>);
+  CsDb::LocalizedNames name(nullptr);
+  name.ObjectID = L"CS";
+  name.LanguageID = L"en-US";
+  name.LocalizedName = L"A & B";
+  EXPECT_EQ(name.ToXml(), L"<LocalizedNames><ObjectID>CS</ObjectID><LanguageID>en-US</LanguageID>"
+                          L"<LocalizedName>A &amp; B</LocalizedName></LocalizedNames>");
 }
 
 // Texts are escaped; the attribute's name and value stand as they are given.
