@@ -10,9 +10,9 @@ FrameState::FrameState(MapControlCore& core, const SecondsSource& clock)
     : CartavelObjectBase(core), clock_(clock), frameClock_(clock), periodClock_(clock) {}
 
 void FrameState::BeginFrame() {
-  frameStartTick_.store(static_cast<std::uint64_t>(std::llround(clock_() * 1000.0)));
-  presentationCounts_.fill(0);
+  frameStartTick_.store(static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::llround(clock_() * 1000.0))));
   renderedQuads.clear();
+  presentationCounts_.fill(0);
   frameNumber_.fetch_add(1);
   frameClock_.Restart();
 }
@@ -23,7 +23,7 @@ void FrameState::EndFrame(const RenderSettings& settings) {
   frameTimeSum_ += t;
   const float p = periodClock_.GetElapsedSeconds();
   if (p < settings.AvgTimeSpan) return;
-  framesPerSecond_ = p > 0.0f ? frameCount_ / p : 0.0f;
+  framesPerSecond_ = frameCount_ / p;
   averageFrameTime_ = frameTimeSum_ / frameCount_;
   periodClock_.Restart();
   frameCount_ = 0.0f;

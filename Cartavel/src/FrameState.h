@@ -1,6 +1,7 @@
 #pragma once
 // Counts and times frames. The frame number and start tick are read by the tile loader thread,
-// so both are atomics; the tick is 64-bit milliseconds and never wraps.
+// so both are atomics; the tick is the 32-bit millisecond count of the core's clock, which wraps
+// as the system's tick count does.
 
 #include "CartavelObjectBase.h"
 #include "CoreClock.h"
@@ -24,7 +25,7 @@ class FrameState : public CartavelObjectBase {
   void EndFrame(const RenderSettings& settings);
 
   std::int32_t GetFrameNumber() const { return frameNumber_.load(); }
-  std::uint64_t GetFrameStartTick() const { return frameStartTick_.load(); }
+  std::uint32_t GetFrameStartTick() const { return frameStartTick_.load(); }
   float GetAverageFrameTime() const { return averageFrameTime_; }
   float GetFramesPerSecond() const { return framesPerSecond_; }
   // The first is the basic and the second the additional presentation count of the frame.
@@ -35,7 +36,7 @@ class FrameState : public CartavelObjectBase {
  private:
   const SecondsSource& clock_;
   std::atomic<std::int32_t> frameNumber_{0};
-  std::atomic<std::uint64_t> frameStartTick_{0};
+  std::atomic<std::uint32_t> frameStartTick_{0};
   std::array<std::int32_t, 5> presentationCounts_{};
   float averageFrameTime_ = 0.0f;
   float framesPerSecond_ = 0.0f;

@@ -73,9 +73,10 @@ GuiRender& CartavelObjectBase::GetGuiRender() const { return core_->GetGuiRender
 ImageStorageManager& CartavelObjectBase::GetImageStorageManager() const {
   return core_->GetImageStorageManagerPart();
 }
+// A frame before the host lent its drawing interface would call through null: it fails instead.
 IRender& CartavelObjectBase::GetRender() const {
   IRender* render = GetHostRecord().render;
-  if (render == nullptr) throw std::logic_error("No drawing host");
+  if (render == nullptr) throw std::runtime_error("Invalid operation");
   return *render;
 }
 BufferedRender& CartavelObjectBase::GetBufferedRender() const { return GetRenderConfig().GetBuffer(); }

@@ -17,9 +17,4 @@ Dll::Result RenderConfig::ApplySettings(const RenderSettings& settings) {
   });
 }
 
-const ResourceRecord& RenderConfig::GetResources() const {
-  if (!hasResources_) throw std::logic_error("Resources not set");
-  return resources_;
-}
-
 }  // namespace Cartavel

@@ -14,10 +14,7 @@ class RenderConfig : public CartavelObjectBase, public IRenderConfig {
   ~RenderConfig() override = default;
 
   void SetViewport(const TMarshalRect<float>& viewport) override { viewport_ = viewport; }
-  void SetResources(const ResourceRecord& resources) override {
-    resources_ = resources;
-    hasResources_ = true;
-  }
+  void SetResources(const ResourceRecord& resources) override { resources_ = resources; }
   void SetHost(const HostRecord& host) override { host_ = host; }
   RenderSettings* GetSettings() override { return &settings_; }
   Dll::Result ApplySettings(const RenderSettings& settings) override;
@@ -28,8 +25,8 @@ class RenderConfig : public CartavelObjectBase, public IRenderConfig {
   }
   const RenderSettings& GetSettingsRecord() const { return settings_; }
   const HostRecord& GetHost() const { return host_; }
-  // Throws std::logic_error until the host lent its resources.
-  const ResourceRecord& GetResources() const;
+  // All null until the host lends its resources: a frame before then draws no picture of them.
+  const ResourceRecord& GetResources() const { return resources_; }
   BufferedRender& GetBuffer() { return bufferedRender_; }
   FrameState& GetFrameState() { return frameState_; }
 
@@ -40,7 +37,6 @@ class RenderConfig : public CartavelObjectBase, public IRenderConfig {
   TMarshalRect<float> viewport_{};
   FrameState frameState_;
   ResourceRecord resources_{};
-  bool hasResources_ = false;
 };
 
 }  // namespace Cartavel

@@ -262,10 +262,25 @@ TEST_F(ControllerTest, FrameRateIsAveragedOverThePeriod) {
   EXPECT_NEAR(Config().GetFrameState().GetAverageFrameTime(), 0.1f, 1e-4f);
 }
 
-TEST_F(ControllerTest, FrameTickIsSixtyFourBit) {
-  now = 60.0 * 24 * 3600;  // sixty days of uptime: past a 32-bit millisecond counter
+// With no time between two ends of a period the rate is the division's own answer.
+TEST_F(ControllerTest, AFrameOfNoTimeHasAnInfiniteRate) {
+  RenderSettings settings{};
+  Config().ApplySettings(settings);
+  Config().GetFrameState().BeginFrame();
+  Config().GetFrameState().EndFrame(settings);
+  now += 0.5;
+  Config().GetFrameState().BeginFrame();
+  Config().GetFrameState().EndFrame(settings);
+  EXPECT_EQ(Config().GetFrameState().GetFramesPerSecond(), 2.0f);
+  Config().GetFrameState().BeginFrame();
+  Config().GetFrameState().EndFrame(settings);
+  EXPECT_TRUE(std::isinf(Config().GetFrameState().GetFramesPerSecond()));
+}
+
+TEST_F(ControllerTest, FrameTickIsThe32BitMillisecondCount) {
+  now = 60.0 * 24 * 3600;  // sixty days of uptime: the count has wrapped once
   Controller().DrawFrame();
-  EXPECT_EQ(Config().GetFrameState().GetFrameStartTick(), 5184000000ull);
+  EXPECT_EQ(Config().GetFrameState().GetFrameStartTick(), 5184000000ull - 4294967296ull);
 }
 
 TEST_F(ControllerTest, FrameWithoutHostFailsCleanly) {
@@ -273,6 +288,20 @@ TEST_F(ControllerTest, FrameWithoutHostFailsCleanly) {
   Config().SetHost(host);
   const Dll::Result r = Controller().DrawFrame();
   EXPECT_EQ(r.code, 1);
+  EXPECT_STREQ(r.message, "Invalid operation");
+}
+
+// Until the host lends its pictures the frame draws without them.
+TEST_F(ControllerTest, AFrameBeforeTheResourcesDrawsNoCursor) {
+  CartavelTest::RecordingRender otherRender;
+  std::unique_ptr<MapControlCore, CartavelTest::CoreDeleter> other(new MapControlCore([this] { return now; }));
+  HostRecord host{};
+  host.render = &otherRender;
+  other->GetRenderConfigPart().SetHost(host);
+  other->GetRenderConfigPart().SetViewport({0, 0, 100, 100});
+  const Dll::Result r = other->GetControllerPart().DrawFrame();
+  EXPECT_EQ(r.code, 0) << r.message;
+  for (const std::string& call : otherRender.calls) EXPECT_NE(call.rfind("DrawImage", 0), 0u) << call;
 }
 
 TEST_F(ControllerTest, SettingsAreCopiedAndAlwaysAskForARedraw) {

@@ -50,7 +50,7 @@ TEST_F(MeasuredTextTest, TheEmptyTextIsMeasuredByTheHostAndSeveralLinesAsTheyAre
 TEST_F(MeasuredTextTest, WithoutAHostRendererTheReadFailsAndIsTriedAgain) {
   Config().SetHost(HostRecord{});
   MeasuredText label(L"P1", [] { return 1; }, Owner());
-  EXPECT_THROW(label.GetExtent(), std::logic_error);
+  EXPECT_THROW(label.GetExtent(), std::runtime_error);
   HostRecord host{};
   host.render = &render;
   Config().SetHost(host);
