@@ -20,7 +20,7 @@ const std::wstring& CoordinateAxesNames::SelectAllText() {
 
 CoordinateAxesNames::CoordinateAxesNames(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-CoordinateAxesNames::CoordinateAxesNames(Database* database_, FromSql, const std::wstring& sql)
+CoordinateAxesNames::CoordinateAxesNames(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

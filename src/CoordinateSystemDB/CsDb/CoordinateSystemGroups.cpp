@@ -27,7 +27,7 @@ CoordinateSystemGroups::CoordinateSystemGroups(Database* database_) : database(d
   Clear();
 }
 
-CoordinateSystemGroups::CoordinateSystemGroups(Database* database_, FromSql, const std::wstring& sql)
+CoordinateSystemGroups::CoordinateSystemGroups(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -20,7 +20,7 @@ const std::wstring& CoordinateSystemTypes::SelectAllText() {
 
 CoordinateSystemTypes::CoordinateSystemTypes(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-CoordinateSystemTypes::CoordinateSystemTypes(Database* database_, FromSql, const std::wstring& sql)
+CoordinateSystemTypes::CoordinateSystemTypes(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -13,7 +13,7 @@ class CoordinateSystemTypes {
  public:
   explicit CoordinateSystemTypes(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  CoordinateSystemTypes(Database* database, FromSql, const std::wstring& sql);
+  CoordinateSystemTypes(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   CoordinateSystemTypes(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

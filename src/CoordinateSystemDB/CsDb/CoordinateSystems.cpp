@@ -33,7 +33,7 @@ const std::wstring& CoordinateSystems::SelectAllText() {
 
 CoordinateSystems::CoordinateSystems(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-CoordinateSystems::CoordinateSystems(Database* database_, FromSql, const std::wstring& sql)
+CoordinateSystems::CoordinateSystems(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -14,7 +14,7 @@ class CoordinateSystems {
  public:
   explicit CoordinateSystems(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  CoordinateSystems(Database* database, FromSql, const std::wstring& sql);
+  CoordinateSystems(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   CoordinateSystems(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

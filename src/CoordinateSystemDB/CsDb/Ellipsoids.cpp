@@ -25,7 +25,7 @@ const std::wstring& Ellipsoids::SelectAllText() {
 
 Ellipsoids::Ellipsoids(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-Ellipsoids::Ellipsoids(Database* database_, FromSql, const std::wstring& sql)
+Ellipsoids::Ellipsoids(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -13,7 +13,7 @@ class Ellipsoids {
  public:
   explicit Ellipsoids(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  Ellipsoids(Database* database, FromSql, const std::wstring& sql);
+  Ellipsoids(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   Ellipsoids(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

@@ -31,7 +31,7 @@ const std::wstring& GeographicAreas::SelectAllText() {
 
 GeographicAreas::GeographicAreas(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-GeographicAreas::GeographicAreas(Database* database_, FromSql, const std::wstring& sql)
+GeographicAreas::GeographicAreas(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -21,7 +21,7 @@ const std::wstring& Languages::SelectAllText() {
 
 Languages::Languages(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-Languages::Languages(Database* database_, FromSql, const std::wstring& sql) : database(database_), isNew(1) {
+Languages::Languages(Database* database_, const wchar_t* sql) : database(database_), isNew(1) {
   Select(sql);
 }
 

@@ -18,7 +18,7 @@ const std::wstring& LocalizedAbbreviations::SelectAllText() { return Rows::Selec
 
 LocalizedAbbreviations::LocalizedAbbreviations(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-LocalizedAbbreviations::LocalizedAbbreviations(Database* database_, FromSql, const std::wstring& sql) : database(database_), isNew(1) {
+LocalizedAbbreviations::LocalizedAbbreviations(Database* database_, const wchar_t* sql) : database(database_), isNew(1) {
   Select(sql);
 }
 

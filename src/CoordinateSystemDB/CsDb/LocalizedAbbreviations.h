@@ -13,7 +13,7 @@ class LocalizedAbbreviations {
  public:
   explicit LocalizedAbbreviations(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  LocalizedAbbreviations(Database* database, FromSql, const std::wstring& sql);
+  LocalizedAbbreviations(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   LocalizedAbbreviations(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

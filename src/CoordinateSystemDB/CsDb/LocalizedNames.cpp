@@ -18,7 +18,7 @@ const std::wstring& LocalizedNames::SelectAllText() { return Rows::SelectAllText
 
 LocalizedNames::LocalizedNames(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-LocalizedNames::LocalizedNames(Database* database_, FromSql, const std::wstring& sql) : database(database_), isNew(1) {
+LocalizedNames::LocalizedNames(Database* database_, const wchar_t* sql) : database(database_), isNew(1) {
   Select(sql);
 }
 

@@ -24,7 +24,7 @@ const std::wstring& PrimeMeridians::SelectAllText() {
 
 PrimeMeridians::PrimeMeridians(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-PrimeMeridians::PrimeMeridians(Database* database_, FromSql, const std::wstring& sql)
+PrimeMeridians::PrimeMeridians(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -13,7 +13,7 @@ class PrimeMeridians {
  public:
   explicit PrimeMeridians(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  PrimeMeridians(Database* database, FromSql, const std::wstring& sql);
+  PrimeMeridians(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   PrimeMeridians(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

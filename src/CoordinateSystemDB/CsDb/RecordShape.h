@@ -16,10 +16,6 @@
 
 namespace CsDb {
 
-// Selects the SQL constructor of a record (a single-key record's key constructor also takes one
-// text).
-struct FromSql {};
-
 namespace Detail {
 
 enum class ColumnKind { Text, Integer, Long, Real };

@@ -23,7 +23,7 @@ const std::wstring& TransformationModels::SelectAllText() {
 
 TransformationModels::TransformationModels(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-TransformationModels::TransformationModels(Database* database_, FromSql, const std::wstring& sql)
+TransformationModels::TransformationModels(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -25,7 +25,7 @@ TransformationParameters::TransformationParameters(Database* database_) : databa
   Clear();
 }
 
-TransformationParameters::TransformationParameters(Database* database_, FromSql, const std::wstring& sql)
+TransformationParameters::TransformationParameters(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -14,7 +14,7 @@ class TransformationParameters {
  public:
   explicit TransformationParameters(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  TransformationParameters(Database* database, FromSql, const std::wstring& sql);
+  TransformationParameters(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   TransformationParameters(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

@@ -24,7 +24,7 @@ const std::wstring& TransformationValues::SelectAllText() {
 
 TransformationValues::TransformationValues(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-TransformationValues::TransformationValues(Database* database_, FromSql, const std::wstring& sql)
+TransformationValues::TransformationValues(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -34,7 +34,7 @@ const std::wstring& Transformations::SelectAllText() {
 
 Transformations::Transformations(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-Transformations::Transformations(Database* database_, FromSql, const std::wstring& sql)
+Transformations::Transformations(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -25,7 +25,7 @@ const std::wstring& UnitOfMeasure::SelectAllText() {
 
 UnitOfMeasure::UnitOfMeasure(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-UnitOfMeasure::UnitOfMeasure(Database* database_, FromSql, const std::wstring& sql)
+UnitOfMeasure::UnitOfMeasure(Database* database_, const wchar_t* sql)
     : database(database_), isNew(1) {
   Select(sql);
 }

@@ -13,7 +13,7 @@ class UnitOfMeasure {
  public:
   explicit UnitOfMeasure(Database* database);
   // Loads the first row of the statement; a leading "select * " reads this record's columns.
-  UnitOfMeasure(Database* database, FromSql, const std::wstring& sql);
+  UnitOfMeasure(Database* database, const wchar_t* sql);
   // Loads the current row of the query, its columns starting at firstColumn.
   UnitOfMeasure(Database* database, Query& query, int firstColumn);
   // Loads the row with this key; the record stays new when there is none.

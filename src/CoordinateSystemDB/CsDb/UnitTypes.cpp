@@ -19,7 +19,7 @@ const std::wstring& UnitTypes::SelectAllText() {
 
 UnitTypes::UnitTypes(Database* database_) : database(database_), isNew(1) { Clear(); }
 
-UnitTypes::UnitTypes(Database* database_, FromSql, const std::wstring& sql) : database(database_), isNew(1) {
+UnitTypes::UnitTypes(Database* database_, const wchar_t* sql) : database(database_), isNew(1) {
   Select(sql);
 }
 

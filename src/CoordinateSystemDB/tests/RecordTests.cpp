@@ -60,7 +60,7 @@ TEST_F(Records, RealsCarrySixDecimalsThroughInsertUpdateAndXml) {
   unit.UnitID = L"ARC_SECOND";
   unit.ConversionFactor = 0.0000048481368;
   unit.Save();
-  EXPECT_EQ(CsDb::UnitOfMeasure(&database, L"ARC_SECOND").ConversionFactor, 0.000005);
+  EXPECT_EQ(CsDb::UnitOfMeasure(&database, std::wstring(L"ARC_SECOND")).ConversionFactor, 0.000005);
   unit.ConversionFactor = 0.3048;
   EXPECT_NE(unit.ToXml().find(L"<ConversionFactor>0.304800</ConversionFactor>"), std::wstring::npos);
 }
@@ -91,7 +91,7 @@ class StatementLog : public IError {
 TEST_F(Records, AFailedStatementCarriesItsValuesAsLiterals) {
   StatementLog log;
   Database empty(catalogue.file("empty.db3"), &log);  // no tables: every statement fails
-  CsDb::Ellipsoids ellipsoid(&empty, L"ELL_O'X");
+  CsDb::Ellipsoids ellipsoid(&empty, std::wstring(L"ELL_O'X"));
   ellipsoid.EllipsoidID = L"ELL_O'X";
   ellipsoid.SemiMajorAxis = 6378137.0;
   ellipsoid.Flattening = 0.0033528106647474805;
@@ -151,7 +151,7 @@ TEST_F(Records, AreaBoundsCarrySixDecimalsInInsertUpdateAndXml) {
   stored.AreaID = L"AREA_2";
   stored.EastBoundLon = 12.3456789;
   ASSERT_NE(stored.Insert(), 0);
-  EXPECT_EQ(CsDb::GeographicAreas(&database, L"AREA_2").EastBoundLon, 12.345679);
+  EXPECT_EQ(CsDb::GeographicAreas(&database, std::wstring(L"AREA_2")).EastBoundLon, 12.345679);
 }
 
 TEST_F(Records, KeyConstructorUpdateAndEraseUseTheKeyColumnsOnly) {
@@ -192,10 +192,10 @@ TEST_F(Records, SaveInsertsNewRecordsAndUpdatesLoadedOnes) {
 TEST_F(Records, FlagsKeepTheirLowEightBitsAndNullsReadAsEmpty) {
   Query query(database);
   ASSERT_TRUE(query.execute(L"insert into Languages values('xx', NULL, NULL, 255), ('yy', 'Y', 'Y', 256)"));
-  const CsDb::Languages xx(&database, L"xx");
+  const CsDb::Languages xx(&database, std::wstring(L"xx"));
   EXPECT_EQ(xx.Supported, -1);
   EXPECT_EQ(xx.EnglishName, L"");
-  EXPECT_EQ(CsDb::Languages(&database, L"yy").Supported, 0);
+  EXPECT_EQ(CsDb::Languages(&database, std::wstring(L"yy")).Supported, 0);
   EXPECT_NE(xx.ToXml().find(L"<Supported>-1</Supported>"), std::wstring::npos);
 }
 
@@ -210,14 +210,16 @@ TEST_F(Records, SelectStarReadsTheRecordsColumnsWhateverTheTableOrder) {
       L"insert into PrimeMeridians values('note', 'PM_PARIS', 0.04079234433198, 1, 'IGN', '')"));
   for (const wchar_t* sql : {L"select * from PrimeMeridians where PrimeMeridianID='PM_PARIS'",
                              L"SELECT * from PrimeMeridians where PrimeMeridianID='PM_PARIS'"}) {
-    const CsDb::PrimeMeridians meridian(&database, CsDb::FromSql(), sql);
+    const CsDb::PrimeMeridians meridian(&database, sql);
     EXPECT_EQ(meridian.PrimeMeridianID, L"PM_PARIS") << sql;
     EXPECT_EQ(meridian.GreenwichLongitude, 0.04079234433198);
     EXPECT_EQ(meridian.Remarks, L"note");
     EXPECT_EQ(meridian.isNew, 0);
   }
   // Without the blank there is no rewrite: the table's own order is read.
-  const CsDb::PrimeMeridians raw(&database, CsDb::FromSql(), L"select *from PrimeMeridians");
+  const CsDb::PrimeMeridians raw(&database, L"select *from PrimeMeridians");
+  // A key held in a wide string is looked up as a key.
+  EXPECT_EQ(CsDb::PrimeMeridians(&database, std::wstring(L"PM_PARIS")).Remarks, L"note");
   EXPECT_EQ(raw.PrimeMeridianID, L"note");
   EXPECT_EQ(CsDb::PrimeMeridians::SelectAllText(),
             L"select PrimeMeridianID,GreenwichLongitude,Editable,InformationSource,RevisionDate,Remarks from "
