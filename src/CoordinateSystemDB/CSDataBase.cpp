@@ -10,23 +10,15 @@
 namespace CoordinateSystemCommunication {
 namespace {
 
-std::mutex& stateMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
+// The catalogue path and the current object, both empty from program start; the lock serialises
+// SetPath, Instance and Release, since a geodata update releases the object on the update
+// manager's thread while the screens query the catalogue on the GUI thread.
+std::mutex stateMutex;
+std::wstring catalogueRecordPath;
+std::shared_ptr<CSDataBase> current;
 
-std::wstring& catalogueRecordPath() {
-  static std::wstring path;
-  return path;
-}
-
-std::shared_ptr<CSDataBase>& current() {
-  static std::shared_ptr<CSDataBase> object;
-  return object;
-}
-
-}  // namespace
-
+// The name handed to the SQLite wrapper for a read-only catalogue: a "file:" URI with mode=ro,
+// the path percent-encoded. Empty for an empty path.
 std::wstring ReadOnlyUri(const std::wstring& path) {
   if (path.empty()) return std::wstring();
   static const char kHex[] = "0123456789ABCDEF";
@@ -46,6 +38,8 @@ std::wstring ReadOnlyUri(const std::wstring& path) {
   return uri + L"?mode=ro";
 }
 
+}  // namespace
+
 CSDataBase::CSDataBase(const std::wstring& path) {
   // Without URI support SQLite would take the URI for a file name and create it: then the plain
   // path is used, and only when the file exists.
@@ -61,24 +55,19 @@ CSDataBase::CSDataBase(const std::wstring& path) {
 CSDataBase::~CSDataBase() { database.reset(); }
 
 void CSDataBase::SetPath(const wchar_t* path) {
-  std::lock_guard<std::mutex> lock(stateMutex());
-  catalogueRecordPath() = path != nullptr ? path : L"";
-}
-
-std::wstring CSDataBase::GetPath() {
-  std::lock_guard<std::mutex> lock(stateMutex());
-  return catalogueRecordPath();
+  std::lock_guard<std::mutex> lock(stateMutex);
+  catalogueRecordPath = path != nullptr ? path : L"";
 }
 
 std::shared_ptr<CSDataBase> CSDataBase::Instance() {
-  std::lock_guard<std::mutex> lock(stateMutex());
-  if (!current()) current() = std::make_shared<CSDataBase>(catalogueRecordPath());
-  return current();
+  std::lock_guard<std::mutex> lock(stateMutex);
+  if (!current) current.reset(new CSDataBase(catalogueRecordPath));
+  return current;
 }
 
 void CSDataBase::Release() {
-  std::lock_guard<std::mutex> lock(stateMutex());
-  current().reset();
+  std::lock_guard<std::mutex> lock(stateMutex);
+  current.reset();
 }
 
 }  // namespace CoordinateSystemCommunication

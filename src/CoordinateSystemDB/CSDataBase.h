@@ -14,14 +14,12 @@ namespace CoordinateSystemCommunication {
 // folder would stop the program's copy of the catalogue from being installed there later).
 class CSDataBase {
  public:
-  explicit CSDataBase(const std::wstring& path);
   ~CSDataBase();
   CSDataBase(const CSDataBase&) = delete;
   CSDataBase& operator=(const CSDataBase&) = delete;
 
   // Stores the catalogue path; an object already made keeps its own until Release.
   static void SetPath(const wchar_t* path);
-  static std::wstring GetPath();
   // The current object, made on the current path when there is none. Hold the returned pointer
   // for the whole of a catalogue operation: a Release meanwhile (a new geodata package) then
   // cannot destroy the connection under it.
@@ -32,10 +30,9 @@ class CSDataBase {
   Database::Mutex mutex;
   StderrLog errorLog;
   std::unique_ptr<Database> database;
-};
 
-// The name handed to the SQLite wrapper for a read-only catalogue: a "file:" URI with
-// mode=ro, the path percent-encoded. Empty for an empty path.
-std::wstring ReadOnlyUri(const std::wstring& path);
+ private:
+  explicit CSDataBase(const std::wstring& path);
+};
 
 }  // namespace CoordinateSystemCommunication

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <tuple>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,12 @@ TEST_F(CatalogueQueries, TheConnectionIsSharedUntilReleased) {
   // The old object stays usable by whoever still holds it.
   Query query(*first->database);
   EXPECT_EQ(query.QueryInt(L"select count(*) from CoordinateSystems"), 5);
+  // A new path waits for the next Release; only Instance makes the object.
+  CSDataBase::SetPath(catalogue.file("other.db3").c_str());
+  EXPECT_EQ(CSDataBase::Instance(), second);
+  CSDataBase::Release();
+  EXPECT_NE(CSDataBase::Instance()->database->GetFileName(), second->database->GetFileName());
+  EXPECT_FALSE((std::is_constructible_v<CSDataBase, std::wstring>));
 }
 
 TEST_F(CatalogueQueries, AMissingCatalogueIsNotCreatedAndFindsNothing) {
