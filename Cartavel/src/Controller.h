@@ -16,7 +16,7 @@ struct FitViewResult {
   double centerY;
 };
 
-class Controller : public CartavelObjectBase, public IController {
+class Controller : public CartavelObjectBase, public virtual IController {
  public:
   Controller(MapControlCore& core, const SecondsSource& clock);
   ~Controller() override;

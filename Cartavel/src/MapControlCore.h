@@ -18,7 +18,7 @@ class LayersDrawingManager;
 class GuiRender;
 class ImageCacheManager;
 
-class MapControlCore : public Dll::Object, public IMapControlCore {
+class MapControlCore : public Dll::Object, public virtual IMapControlCore {
  public:
   // Parts are built in order; a throwing constructor destroys the built ones in reverse.
   explicit MapControlCore(SecondsSource clock = SteadySeconds);

@@ -8,7 +8,7 @@
 
 namespace Cartavel {
 
-class RenderConfig : public CartavelObjectBase, public IRenderConfig {
+class RenderConfig : public CartavelObjectBase, public virtual IRenderConfig {
  public:
   RenderConfig(MapControlCore& core, const SecondsSource& clock);
   ~RenderConfig() override = default;

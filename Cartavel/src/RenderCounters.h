@@ -7,7 +7,7 @@
 
 namespace Cartavel {
 
-class RenderCounters : public IRenderCounters {
+class RenderCounters : public virtual IRenderCounters {
  public:
   RenderCounters() { Reset(); }
   virtual ~RenderCounters() = default;

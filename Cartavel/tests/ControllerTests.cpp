@@ -2,13 +2,34 @@
 #include "CoreFixture.h"
 #include "Geometry.h"
 #include "GuiRender.h"
+#include "RenderCounters.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 using namespace Cartavel;
 using Calls = std::vector<std::string>;
 
 namespace {
+
+// A cast down from a base is well formed only when the base is not virtual.
+template <class Base, class Derived, class = void>
+struct CastsDown : std::true_type {};
+template <class Base, class Derived>
+struct CastsDown<Base, Derived, std::void_t<decltype(static_cast<Derived*>(std::declval<Base*>()))>>
+    : std::false_type {};
+template <class Base, class Derived>
+constexpr bool kIsVirtualBase = std::is_base_of_v<Base, Derived> && CastsDown<Base, Derived>::value;
+
+// Each part implements its interface as a virtual base, as every interface of the library is.
+TEST(CoreParts, InterfacesAreVirtualBasesOfTheirParts) {
+  EXPECT_TRUE((kIsVirtualBase<IMapControlCore, MapControlCore>));
+  EXPECT_TRUE((kIsVirtualBase<Dll::IObject, MapControlCore>));
+  EXPECT_TRUE((kIsVirtualBase<IController, Cartavel::Controller>));
+  EXPECT_TRUE((kIsVirtualBase<IRenderConfig, RenderConfig>));
+  EXPECT_TRUE((kIsVirtualBase<IRenderCounters, RenderCounters>));
+}
 
 class ControllerTest : public CartavelTest::CoreFixture {
  protected:
