@@ -39,6 +39,9 @@ struct CSSystemDetails {
   std::wstring projectionId;
   std::wstring transformationModelId;
   std::vector<CSParameterValue> parameters;
+  // Two texts of the screens' own; the catalogue queries leave them as they are.
+  std::wstring userText1;
+  std::wstring userText2;
 };
 
 struct CSGeoidTransformation {

@@ -92,7 +92,10 @@ TEST_F(CatalogueQueries, NamesFallBackToEnglish) {
 
 TEST_F(CatalogueQueries, DetailsOfAGridSystemTakeTheBaseEllipsoidAndTheProjectionParameters) {
   CSSystemDetails details;
+  details.userText1 = L"one";
+  details.userText2 = L"two";
   ASSERT_TRUE(LoadSystemDetails(system(L"CSP_UTM", L"31N"), details, L"en-US"));
+  EXPECT_EQ(details.userText1 + details.userText2, L"onetwo");  // the screens' own texts stay
   EXPECT_EQ(details.key, L"CSP_UTM$31N");
   EXPECT_EQ(details.name, L"UTM zone 31N");
   EXPECT_EQ(details.type, 2);
