@@ -5,6 +5,8 @@
 #include "RenderCounters.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -29,6 +31,20 @@ TEST(CoreParts, InterfacesAreVirtualBasesOfTheirParts) {
   EXPECT_TRUE((kIsVirtualBase<IController, Cartavel::Controller>));
   EXPECT_TRUE((kIsVirtualBase<IRenderConfig, RenderConfig>));
   EXPECT_TRUE((kIsVirtualBase<IRenderCounters, RenderCounters>));
+}
+
+// The slot of a virtual operation, from its member pointer (Itanium C++ ABI: one more than the
+// slot's byte offset in the table).
+template <class Member>
+std::size_t SlotOf(Member member) {
+  std::uintptr_t raw = 0;
+  std::memcpy(&raw, &member, sizeof raw);
+  return (raw - 1) / sizeof(void*);
+}
+
+// The host calls by slot: the translation is the text provider's second operation.
+TEST(CoreParts, TheTextProviderTranslatesInItsSecondSlot) {
+  EXPECT_EQ(SlotOf(&ITextProvider::Translate), 1u);
 }
 
 class ControllerTest : public CartavelTest::CoreFixture {

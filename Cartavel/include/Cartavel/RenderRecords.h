@@ -11,9 +11,13 @@ namespace Cartavel {
 
 class ITextObject;
 
-// The host's translator of the label formats of line shapes.
+// The host's translator of the label formats of line shapes, laid out as the program's string
+// resource provider is: its kind first, the translation second. The renderer calls only the
+// translation.
 class ITextProvider {
  public:
+  // 0 untranslated, 1 a language file.
+  virtual int GetProviderType() const { return 0; }
   // A new text object the caller releases; null when there is no translation.
   virtual ITextObject* Translate(const wchar_t* text, const wchar_t* context) = 0;
 
