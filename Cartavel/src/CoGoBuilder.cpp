@@ -28,85 +28,29 @@ std::int32_t Canonical(std::int32_t kind) {
   }
 }
 
-void Require(bool condition, const char* message) {
-  if (!condition) throw std::invalid_argument(message);
-}
-
-// A count of zero or less is an empty list: the walks over it run no step.
-void RequireList(const MarshalCoGoPoint* points, std::int32_t count, const char* name) {
-  Require(count <= 0 || points != nullptr, name);
-}
-
-// How many source and target points each kind reads at fixed places.
-struct FixedPoints {
-  int sources;
-  int targets;
-};
-
-FixedPoints FixedPointsOf(std::int32_t kind) {
-  switch (kind) {
-    case K::Direct: return {1, 1};
-    case K::Traverse: case K::IntersectionBB: case K::IntersectionAA: case K::IntersectionAD: return {2, 1};
-    case K::Offset: return {2, 1};
-    case K::DivideLine: case K::StakeoutLine: case K::StakeoutCurve: return {2, 0};
-    case K::Diagonals: return {4, 0};
-    default: return {0, 0};
-  }
-}
-
 }  // namespace
 
-void CoGoBuilder::Validate(const MarshalCoGoObject& o) {
-  RequireList(o.sourcePoints, o.sourceCount, "Invalid CoGo source points");
-  RequireList(o.targetPoints, o.targetCount, "Invalid CoGo target points");
-  const std::int32_t kind = Canonical(o.kind);
-  const FixedPoints fixed = FixedPointsOf(kind);
-  Require(fixed.sources == 0 || o.sourceCount >= fixed.sources, "Too few CoGo source points");
-  Require(fixed.targets == 0 || o.targetCount >= fixed.targets, "Too few CoGo target points");
-  switch (kind) {
-    case K::Offset:
-      Require(o.auxPoints != nullptr && o.auxCount >= 1, "Too few CoGo auxiliary points");
-      break;
-    case K::IntersectionBD:
-      Require(o.targetCount <= 0 || o.sourceCount >= 1, "Too few CoGo source points");
-      break;
-    case K::StakeoutLine:
-      Require(o.targetCount == 0 || (o.option >= 1 && o.option <= o.targetCount), "Invalid CoGo point group count");
-      break;
-    case K::Shift: case K::Rotate:
-      Require(o.sourceCount <= 0 || o.targetCount >= o.sourceCount, "Too few CoGo target points");
-      break;
-    case K::AreaPerimeter: case K::PolylineLength:
-      Require(o.text1 != nullptr && (kind == K::PolylineLength || o.text3 != nullptr), "Missing CoGo text");
-      break;
-    case K::TwoAreas:
-      Require(o.text1 && o.text2 && o.text3 && o.text4, "Missing CoGo text");
-      break;
-    default: break;
-  }
-}
-
-void CoGoBuilder::Build(CoGoManager& manager, const MarshalCoGoObject* object) {
-  Require(object != nullptr, "Invalid CoGo object");
-  Validate(*object);
-  object_ = *object;
-  manager_ = &manager;
+void CoGoBuilder::Build(const MarshalCoGoObject& object) {
+  object_ = object;
   BuildKind();
   AddPointMarkers();
 }
 
-Layer* CoGoBuilder::NewLineLayer(RgbaColour colour) {
-  Layer* layer = manager_->CreateLayer();
+Layer* CoGoBuilder::NewLineLayer(RgbaColour colour, const InnerCoordSystemBase* system) {
+  Layer* layer = Manager().CreateLayer();
   layer->SetStyle({colour, GetRenderConfig().GetResources().labelFont, 2, 1, 1});
   layer->GetLayerAttributes().SetShowPointNames(true);
-  layer->SetInnerCoordSystem(GetRelationalCoordSystem());
+  layer->SetInnerCoordSystem(system);
   return layer;
 }
 
-Layer* CoGoBuilder::NewResultLayer() { return NewLineLayer(kBlack); }
+Layer* CoGoBuilder::NewResultLayer() { return NewLineLayer(kBlack, GetRelationalCoordSystem()); }
 
-// Map shapes like the result layer's; only the north arrow carries the screen system itself.
-Layer* CoGoBuilder::NewConstructionLayer() { return NewLineLayer(kGrey); }
+// The screen system is the north arrow's; the lines, arrows and figures placed beside it carry
+// the map's system themselves (Line, Arrow, BuildFigures), so they stay where their points are.
+Layer* CoGoBuilder::NewConstructionLayer() { return NewLineLayer(kGrey, GetAbsoluteCoordSystem()); }
+
+CoGoManager& CoGoBuilder::Manager() { return GetLayersDrawingManager().GetCoGoManager(); }
 
 void CoGoBuilder::AddPointMarkers() {
   const struct {
@@ -115,10 +59,11 @@ void CoGoBuilder::AddPointMarkers() {
     int count;
   } markers[] = {{kRed, object_.targetPoints, object_.targetCount}, {kGreen, object_.sourcePoints, object_.sourceCount}};
   for (const auto& m : markers) {
-    Layer* layer = manager_->CreateLayer();
+    Layer* layer = Manager().CreateLayer();
     layer->GetLayerAttributes().SetShowPointNames(true);
     layer->SetStyle({m.colour, GetRenderConfig().GetResources().labelFont, 1, 1, 1});
-    // The markers convert their positions while they are added: the layer's system comes first.
+    // The index places each marker as it is added: the layer needs its system first, since a new
+    // layer's none system fails every question.
     layer->SetInnerCoordSystem(GetRelationalCoordSystem());
     for (int i = 0; i < m.count; ++i) layer->AddNamedPoint(m.points[i].position, m.points[i].name);
   }
@@ -126,19 +71,20 @@ void CoGoBuilder::AddPointMarkers() {
 
 boost::shared_ptr<LineStripShape> CoGoBuilder::Line(const MarshalCoGoPoint& from, const MarshalCoGoPoint& to,
                                                     const std::wstring& label) {
-  return CoGoLineStripShape::Create(GetCore(), label, from.position, to.position);
+  return OnTheMap(CoGoLineStripShape::Create(GetCore(), label, from.position, to.position));
 }
 
 boost::shared_ptr<LineStripShape> CoGoBuilder::Arrow(const MarshalCoGoPoint& from, const MarshalCoGoPoint& to,
                                                      const std::wstring& label) {
-  return ArrowShape::Create(GetCore(), label, from.position, to.position);
+  return OnTheMap(ArrowShape::Create(GetCore(), label, from.position, to.position));
 }
 
-boost::shared_ptr<LineStripShape> CoGoBuilder::NorthArrow() {
-  const boost::shared_ptr<ArrowShape> arrow = ArrowShape::CreateNorthArrow(GetCore());
-  arrow->SetInnerSystemOverride(GetAbsoluteCoordSystem());
-  return arrow;
+boost::shared_ptr<LineStripShape> CoGoBuilder::OnTheMap(const boost::shared_ptr<LineStripShape>& shape) {
+  shape->SetInnerSystemOverride(GetRelationalCoordSystem());
+  return shape;
 }
+
+boost::shared_ptr<LineStripShape> CoGoBuilder::NorthArrow() { return ArrowShape::CreateNorthArrow(GetCore()); }
 
 std::vector<MarshalUnivCoord> CoGoBuilder::ToCoordinateList(const MarshalCoGoPoint* points, int count) {
   std::vector<MarshalUnivCoord> list;
@@ -239,6 +185,9 @@ void CoGoBuilder::BuildStakeoutLine() {
   result->InsertLineShape(Line(S(0), S(1)));
   if (object_.targetCount == 0) return;
   const int n = object_.targetCount / object_.option;
+  // A preview with fewer points than groups (the lines made before a failing one) has groups of
+  // no point: there is nothing to join, and T(-1) lies before the list.
+  if (n <= 0) return;
   for (int g = 0; g < object_.option; ++g) result->InsertLineShape(Line(T(g * n), T((g + 1) * n - 1)));
 }
 
@@ -264,8 +213,8 @@ void CoGoBuilder::BuildFigures() {
   result->GetLayerAttributes().SetShowPointNames(false);
   result->InsertLineShape(first);
   if (kind != K::TwoAreas) return;
-  const auto second = CoGoPolygonShape::Create(GetCore(), ToCoordinateList(object_.targetPoints, object_.targetCount),
-                                               L"", object_.text2, object_.text4);
+  const auto second = OnTheMap(CoGoPolygonShape::Create(
+      GetCore(), ToCoordinateList(object_.targetPoints, object_.targetCount), L"", object_.text2, object_.text4));
   Layer* construction = NewConstructionLayer();
   construction->GetLayerAttributes().SetShowPointNames(false);
   construction->InsertLineShape(second);

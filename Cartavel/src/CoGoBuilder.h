@@ -14,19 +14,19 @@
 namespace Cartavel {
 
 class CoGoManager;
+class InnerCoordSystemBase;
 class Layer;
 class LineStripShape;
 
 class CoGoBuilder : public CartavelObjectBase {
  public:
   using CartavelObjectBase::CartavelObjectBase;
-  // The whole record is checked first: a record that would read past a list, divide by zero or
-  // read a missing text throws std::invalid_argument before any layer is made.
-  void Build(CoGoManager& manager, const MarshalCoGoObject* object);
-  static void Validate(const MarshalCoGoObject& object);
+  // The host keeps the record within what each kind reads; the lists and texts stay the host's
+  // and are read only here.
+  void Build(const MarshalCoGoObject& object);
 
  private:
-  Layer* NewLineLayer(RgbaColour colour);
+  Layer* NewLineLayer(RgbaColour colour, const InnerCoordSystemBase* system);
   Layer* NewResultLayer();
   Layer* NewConstructionLayer();
   void AddPointMarkers();
@@ -40,12 +40,14 @@ class CoGoBuilder : public CartavelObjectBase {
   boost::shared_ptr<LineStripShape> Arrow(const MarshalCoGoPoint& from, const MarshalCoGoPoint& to,
                                           const std::wstring& label = L"");
   boost::shared_ptr<LineStripShape> NorthArrow();
+  // A shape with map positions keeps the map's system in the construction layer as well.
+  boost::shared_ptr<LineStripShape> OnTheMap(const boost::shared_ptr<LineStripShape>& shape);
+  CoGoManager& Manager();
   const MarshalCoGoPoint& S(int i) const { return object_.sourcePoints[i]; }
   const MarshalCoGoPoint& T(int i) const { return object_.targetPoints[i]; }
   static std::vector<MarshalUnivCoord> ToCoordinateList(const MarshalCoGoPoint* points, int count);
 
   MarshalCoGoObject object_{};
-  CoGoManager* manager_ = nullptr;
 };
 
 }  // namespace Cartavel

@@ -56,7 +56,7 @@ Dll::StaticResult& CoGoManager::Clear(Dll::StaticResult& out, Dll::IAutoReleaseP
 
 Dll::StaticResult& CoGoManager::Build(Dll::StaticResult& out, const MarshalCoGoObject* object,
                                       Dll::IAutoReleasePool* pool) {
-  return GuardPoolResult(out, pool, [&] { builder_->Build(*this, object); });
+  return GuardPoolResult(out, pool, [&] { builder_->Build(*object); });
 }
 
 TMarshalRect<double> CoGoManager::GetBoundRect() const {

@@ -112,10 +112,13 @@ void DrawArrowHead(LineStripShape& line, const std::vector<OpenGL::Vertex2>& pos
   const nv::vec2<double> delta = previous - tip;
   const double length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
   const nv::vec2<double> d = length > 0.0 ? delta / length : nv::vec2<double>(0.0, 0.0);
-  const nv::vec2<double> base = tip + (d * 10.0) / scale;
+  // A matrix that collapses the view (its first element 0) leaves the offsets as they are
+  // rather than putting the head at infinity.
+  const double divisor = scale != 0.0 ? scale : 1.0;
+  const nv::vec2<double> base = tip + (d * 10.0) / divisor;
   const nv::vec2<double> n(-d.y, d.x);
-  const nv::vec2<double> a = base - (n * 10.0) / scale;
-  const nv::vec2<double> b = base + (n * 10.0) / scale;
+  const nv::vec2<double> a = base - (n * 10.0) / divisor;
+  const nv::vec2<double> b = base + (n * 10.0) / divisor;
   const OpenGL::Vertex2 triangle[3] = {{static_cast<float>(tip.x), static_cast<float>(tip.y)},
                                        {static_cast<float>(a.x), static_cast<float>(a.y)},
                                        {static_cast<float>(b.x), static_cast<float>(b.y)}};

@@ -63,19 +63,21 @@ void TransformCoordsInvalidatorVisitor::VisitSimplePointShape(SimplePointShape* 
 
 void BoundRectVisitor::VisitSimplePointShape(SimplePointShape* point) {
   if (!AcceptsShape(point)) return;
+  // A layer fixed on the screen (the CoGo construction layer with its north arrow) has no map
+  // positions, whatever its shapes carry.
   const IShapeLayer* layer = point->GetOwnerLayer();
-  if (layer == nullptr || !point->GetInnerSystem().HasMapPositions()) return;
+  if (layer == nullptr || !layer->GetInnerCoordSystem().HasMapPositions()) return;
   const PointD p = point->GetMapPosition();
   if (!rect.IsValid()) {
     rect = {p.x, p.y, p.x, p.y};
     return;
   }
-  // A point without a finite place (a pole, a missing coordinate) must not wipe the extent of
-  // the others: comparisons with NaN fail, so its NaN components change nothing here.
-  if (p.x < rect.left) rect.left = p.x;
-  if (p.y < rect.top) rect.top = p.y;
-  if (p.x > rect.right) rect.right = p.x;
-  if (p.y > rect.bottom) rect.bottom = p.y;
+  // Written so that a NaN coordinate is taken in: the rectangle then is no longer valid and the
+  // next point starts a new one.
+  if (!(p.x >= rect.left)) rect.left = p.x;
+  if (!(p.y >= rect.top)) rect.top = p.y;
+  if (!(rect.right >= p.x)) rect.right = p.x;
+  if (!(rect.bottom >= p.y)) rect.bottom = p.y;
 }
 
 bool BoundRectOfSpecifiedLayersVisitor::AcceptsShape(SimplePointShape* point) {

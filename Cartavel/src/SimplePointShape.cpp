@@ -50,10 +50,6 @@ void SimplePointShape::SetPosition(const PointD& position) {
   position_ = position;
   // A moved point is drawn at its new place and re-indexed, not left where it was.
   renderPosition_.Invalidate();
-  if (!HasFinitePosition()) {
-    const HostRecord& host = GetHostRecord();
-    if (host.log != nullptr) host.log(L"Map point without a finite position: kept out of the index");
-  }
   if (index_ != nullptr) index_->OnPointMoved(*this);
 }
 

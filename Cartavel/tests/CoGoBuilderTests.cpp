@@ -171,42 +171,50 @@ TEST_F(CoGoBuilderTest, ANegativeCountIsAnEmptyList) {
   }
 }
 
-TEST_F(CoGoBuilderTest, BadRecordsAreRefusedBeforeAnyLayerIsMade) {
+// The host keeps each record within what its kind reads; the builder tests nothing itself. A
+// stake-out preview of the lines made before a failing one may hold fewer points than groups:
+// each group is then empty and joins nothing. The offset reads its first auxiliary point whatever
+// the count says.
+TEST_F(CoGoBuilderTest, RecordsAreTakenAsTheHostGivesThem) {
   struct Case {
     const char* what;
     MarshalCoGoObject object;
+    std::vector<std::size_t> linesPerLayer;
   };
   std::vector<Case> cases;
-  MarshalCoGoObject o = Object(13, 2, 7);
-  o.option = 0;
-  cases.push_back({"zero groups", o});
-  o.option = 8;
-  cases.push_back({"more groups than points", o});
-  o = Object(1, 0, 1);
-  cases.push_back({"missing source", o});
-  o = Object(3, 2, 1);
-  o.sourcePoints = nullptr;
-  cases.push_back({"null list", o});
-  o = Object(16, 3, 2);
-  cases.push_back({"fewer targets than sources", o});
-  o = Object(18, 3, 0);
-  o.text3 = nullptr;
-  cases.push_back({"missing area text", o});
+  MarshalCoGoObject o = Object(13, 2, 2);
+  o.option = 3;
+  cases.push_back({"more groups than points", o, {1, 2, 2}});
   o = Object(4, 2, 1);
-  o.auxPoints = nullptr;
-  cases.push_back({"missing auxiliary point", o});
-  o = Object(13, 2, -1);
-  o.option = 1;
-  cases.push_back({"groups of a negative count", o});
+  o.auxCount = 0;
+  cases.push_back({"offset with no auxiliary count", o, {1, 2, 1, 2}});
   for (const Case& c : cases) {
+    Dll::StaticResult cleared = Dll::StaticResult::UnknownError();
+    Manager().Clear(cleared, &pool);
     const Dll::StaticResult result = Build(c.object);
-    EXPECT_EQ(result.code, 1) << c.what;
-    EXPECT_NE(std::string(result.message).find("CoGo"), std::string::npos) << c.what << ": " << result.message;
-    EXPECT_TRUE(Manager().GetLayers().empty()) << c.what;
+    ASSERT_EQ(result.code, 0) << c.what << ": " << result.message;
+    ASSERT_EQ(Manager().GetLayers().size(), c.linesPerLayer.size()) << c.what;
+    for (std::size_t i = 0; i + 2 < c.linesPerLayer.size(); ++i)
+      EXPECT_EQ(LinesOf(i).size(), c.linesPerLayer[i]) << c.what << " layer " << i;
   }
-  Dll::StaticResult result = Dll::StaticResult::Success();
-  Layers().GetCoGoVectorLayersManager()->Build(result, nullptr, &pool);
-  EXPECT_EQ(result.code, 1);
+}
+
+// The construction layer is fixed on the screen for its north arrow; its lines and arrows keep
+// their points' places on the map.
+TEST_F(CoGoBuilderTest, TheConstructionLayerIsScreenFixedAndItsLinesStayOnTheMap) {
+  ASSERT_EQ(Build(Object(5, 2, 1)).code, 0);  // construction layer: N2, N1, S0 -> T0, S1 -> T0
+  ASSERT_EQ(Manager().GetLayers().size(), 3u);
+  const Layer& construction = *Manager().GetLayers()[0];
+  EXPECT_FALSE(construction.GetInnerCoordSystem().HasMapPositions());
+  const std::vector<LineStripShape*> lines = LinesOf(0);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_FALSE(lines[0]->GetInnerSystem().HasMapPositions()) << "the north arrow is the screen's";
+  const LineStripShape& line = *lines[2];
+  ASSERT_TRUE(line.GetInnerSystem().HasMapPositions());
+  const PointD start = const_cast<LineStripShape&>(line).GetPoint(0)->GetMapPosition();
+  const PointD expected = Wgs84ToMercator({sources[0].position.x, sources[0].position.y, 0});
+  EXPECT_DOUBLE_EQ(start.x, expected.x);
+  EXPECT_DOUBLE_EQ(start.y, expected.y);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndTellsTheIndex) {
   EXPECT_EQ(index.moved.size(), 2u);
 }
 
-TEST_F(PointShapeTest, APointAtThePoleIsLoggedAndKeptOutOfTheTree) {
+// The index keeps it out of its tree; the point itself writes nothing to the host's log.
+TEST_F(PointShapeTest, APointAtThePoleIsKeptOutOfTheTreeWithoutALogLine) {
   const auto point = Make<SimplePointShape>();
   MarshalPointData pole = Record(0, 0);
   pole.position = {CoordKind::Wgs84, 90.0, 10.0, 0};
@@ -126,7 +127,7 @@ TEST_F(PointShapeTest, APointAtThePoleIsLoggedAndKeptOutOfTheTree) {
   EXPECT_FALSE(point->HasFinitePosition());
   ASSERT_EQ(index.moved.size(), 1u);
   EXPECT_FALSE(index.moved[0].second);
-  EXPECT_EQ(logLines.size(), 1u);
+  EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(PointShapeTest, MarkerIsAFivePixelPointInTheLayerColour) {

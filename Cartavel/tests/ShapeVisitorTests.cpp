@@ -146,19 +146,34 @@ TEST_F(VisitorTest, BoundRectangles) {
   EXPECT_EQ(all.rect.bottom, maxY);
 }
 
-TEST_F(VisitorTest, ANaNComponentLeavesTheRectangleOfTheOthers) {
+// A NaN coordinate is taken into its field: the rectangle is then not valid, and the next
+// point starts a new one from its own position.
+TEST_F(VisitorTest, ANaNComponentEndsTheRectangleAndTheNextPointStartsANewOne) {
   BoundRectVisitor visitor;
-  At(map, kNaN, 2, 1)->Accept(visitor);  // the first counted point sets all four, NaN or not
-  EXPECT_FALSE(visitor.rect.IsValid());
-  At(map, 1, 2, 2)->Accept(visitor);
+  At(map, 1, 2, 1)->Accept(visitor);
+  At(map, 5, 9, 2)->Accept(visitor);
   At(map, kNaN, 7, 3)->Accept(visitor);
-  At(map, -3, kNaN, 4)->Accept(visitor);
+  EXPECT_FALSE(visitor.rect.IsValid());
+  EXPECT_EQ(visitor.rect.top, 2);
+  EXPECT_EQ(visitor.rect.bottom, 9);
+  At(map, -3, 4, 4)->Accept(visitor);
   ASSERT_TRUE(visitor.rect.IsValid());
   EXPECT_EQ(visitor.rect.left, -3);
-  EXPECT_EQ(visitor.rect.top, 2);
-  EXPECT_EQ(visitor.rect.right, 1);
-  EXPECT_EQ(visitor.rect.bottom, 7);
-  At(map, 4, 5, 5)->Accept(visitor);
-  EXPECT_EQ(visitor.rect.right, 4);
-  EXPECT_EQ(visitor.rect.top, 2);
+  EXPECT_EQ(visitor.rect.top, 4);
+  EXPECT_EQ(visitor.rect.right, -3);
+  EXPECT_EQ(visitor.rect.bottom, 4);
+  At(map, 4, kNaN, 5)->Accept(visitor);
+  EXPECT_FALSE(visitor.rect.IsValid());
+}
+
+// What counts is the system of the point's layer: a point carrying the map's system in a layer
+// fixed on the screen does not.
+TEST_F(VisitorTest, APointOfAScreenLayerDoesNotCountWhateverItsOwnSystem) {
+  BoundRectVisitor visitor;
+  const auto point = At(screen, 10, 20, 1);
+  point->SetInnerSystemOverride(GetRelationalCoordSystem());
+  point->Accept(visitor);
+  EXPECT_FALSE(visitor.rect.IsValid());
+  At(map, 10, 20, 2)->Accept(visitor);
+  EXPECT_TRUE(visitor.rect.IsValid());
 }
