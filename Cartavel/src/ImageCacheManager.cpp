@@ -48,7 +48,6 @@ struct ImageCacheManager::Shared {
   std::atomic<std::int32_t> currentFrame{0};
   std::atomic<std::uint32_t> frameTick{0};
   StorageSlotPtr storage;
-  ImageStorageHostPtr host;
 
   int Count(bool empty) const {
     int n = 0;
@@ -81,8 +80,6 @@ struct ImageCacheManager::Shared {
     for (std::size_t i = 0; i < count; ++i) keys.push_back(candidates[i]->first);
     for (const ImageCacheKey& key : keys) map.erase(key);
   }
-
-  void Log(const std::wstring& line) const { host->Write(line); }
 
   // The latest frame's requests, then the coarsest level, then the nearest the view centre.
   bool TakeBestRequest(std::pair<ImageCacheKey, ImageQueueValue>& best) {
@@ -170,26 +167,23 @@ class Loader : public IRunnable {
 ImageCacheManager::ImageCacheManager(MapControlCore& core)
     : CartavelObjectBase(core), shared_(std::make_shared<Shared>()) {
   shared_->storage = GetImageStorageManager().GetSlot();
-  shared_->host = shared_->storage->host;
   thread_ = std::make_unique<Util::Thread>("ImageCacheManager", std::make_shared<Loader>(shared_));
   thread_->Start();
 }
 
 ImageCacheManager::~ImageCacheManager() {
-  // The loader's copy of the host record is brought up to date only by tile requests and
-  // openings; a core that never showed a background still logs its release through the host.
-  GetImageStorageManager().RefreshHost();
-  shared_->Log(L"Destroying ImageCacheManager...");
+  const auto log = GetRenderConfig().GetHost().log;
+  if (log != nullptr) log(L"Destroying ImageCacheManager...");
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->stop = true;
     thread_->RequestStop();
+    shared_->wakeUp.notify_one();
   }
-  shared_->wakeUp.notify_all();
   shared_->storage->Interrupt();
   thread_->Join(-1);
+  if (log != nullptr) log(L"ImageCacheManager has been destroyed.");
   thread_.reset();
-  shared_->Log(L"ImageCacheManager has been destroyed.");
 }
 
 void ImageCacheManager::UpdateFrame() {
@@ -198,15 +192,14 @@ void ImageCacheManager::UpdateFrame() {
   shared_->frameTick.store(static_cast<std::uint32_t>(frame.GetFrameStartTick()));
 }
 
-bool ImageCacheManager::GetImage(const ImageCacheKey& key, float priority, ImagePtr& image) {
+ImagePtr ImageCacheManager::GetImage(const ImageCacheKey& key, float priority) {
   UpdateFrame();
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     const auto found = shared_->cache.find(key);
     if (found != shared_->cache.end()) {
       found->second.lastUsedTick = shared_->frameTick.load();
-      image = found->second.image;
-      return true;
+      return found->second.image;
     }
     if (shared_->queue.size() >= kMaxQueued)
       Shared::RemoveOldest(shared_->queue, [](const ImageQueueValue& v) { return v.requestTick; },
@@ -214,9 +207,8 @@ bool ImageCacheManager::GetImage(const ImageCacheKey& key, float priority, Image
     shared_->queue[key] = ImageQueueValue{shared_->frameTick.load(), shared_->currentFrame.load(), priority};
   }
   GetImageStorageManager().RefreshHost();
-  shared_->wakeUp.notify_all();
-  image.reset();
-  return false;
+  shared_->wakeUp.notify_one();
+  return nullptr;
 }
 
 bool ImageCacheManager::IsLoaderRunning() const { return thread_->IsRunning(); }
@@ -252,15 +244,13 @@ void ImageCacheManager::TrimAfterFrame() {
   // Every frame ends here, also one that asked for no tile (background off or hidden), so the
   // loader judges the age of its requests by the frame now drawn.
   UpdateFrame();
-  {
-    std::lock_guard<std::mutex> lock(shared_->mutex);
-    for (const bool empty : {false, true}) {
-      if (shared_->Count(empty) <= kMaxImages) continue;
-      Shared::RemoveOldest(shared_->cache, [](const CacheEntry& e) { return e.lastUsedTick; },
-                           [empty](const CacheEntry& e) { return IsEmptyImage(e.image) == empty; }, kTrimCount);
-    }
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  for (const bool empty : {false, true}) {
+    if (shared_->Count(empty) <= kMaxImages) continue;
+    Shared::RemoveOldest(shared_->cache, [](const CacheEntry& e) { return e.lastUsedTick; },
+                         [empty](const CacheEntry& e) { return IsEmptyImage(e.image) == empty; }, kTrimCount);
+    shared_->wakeUp.notify_one();  // the loader may wait for room
   }
-  shared_->wakeUp.notify_all();
 }
 
 ImageCacheStatistics ImageCacheManager::GetStatistics() const {
@@ -276,7 +266,7 @@ void ImageCacheManager::Clear() {
     shared_->cache.clear();
     shared_->queue.clear();
   }
-  shared_->wakeUp.notify_all();
+  shared_->wakeUp.notify_one();
 }
 
 }  // namespace Cartavel

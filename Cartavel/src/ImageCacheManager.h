@@ -66,9 +66,9 @@ class ImageCacheManager : public CartavelObjectBase {
   // Stops the loader, interrupts its load and waits until the thread has ended.
   ~ImageCacheManager() override;
 
-  // True with the held image (null or empty when the tile has none); false when the tile was
-  // queued instead.
-  bool GetImage(const ImageCacheKey& key, float priority, ImagePtr& image);
+  // The held image (an empty one when the database has none for the tile); nothing when the tile
+  // was queued instead.
+  ImagePtr GetImage(const ImageCacheKey& key, float priority);
   bool IsIdle() const;
   // False once the loader has ended (a load failed) or was stopped.
   bool IsLoaderRunning() const;

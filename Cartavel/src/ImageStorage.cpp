@@ -22,9 +22,10 @@ int TruncatedInt(double value) {
   return static_cast<int>(value);
 }
 
+// A file, as a listing of the folder's files shows it: a folder of that name is none.
 bool FileExists(const std::wstring& path) {
   struct stat info {};
-  return ::stat(Util::WideToUtf8(path).c_str(), &info) == 0;
+  return ::stat(Util::WideToUtf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -32,7 +33,6 @@ bool FileExists(const std::wstring& path) {
 void ImageStorageHost::Refresh(MapControlCore& core) {
   const HostRecord& host = core.GetRenderConfigPart().GetHost();
   createImageHandle.store(host.createImageHandle);
-  log.store(host.log);
 }
 
 IImageHandle* ImageStorageHost::NewHandle() const {
@@ -40,10 +40,6 @@ IImageHandle* ImageStorageHost::NewHandle() const {
   IImageHandle* handle = factory != nullptr ? factory() : nullptr;
   if (handle == nullptr) throw std::runtime_error("Can't create image handle");
   return handle;
-}
-
-void ImageStorageHost::Write(const std::wstring& line) const {
-  if (const Log write = log.load()) write(line.c_str());
 }
 
 void DummyImageStorage::GetMapInfo(MapInfo& out) const {
@@ -72,14 +68,11 @@ void DbImageStorage::Open() {
   // values edited by hand (a layer's preferred view) that no scan of the database gives back.
   const bool fresh = FileExists(infoFile) && ReadMapInfo(info_, infoFile);
   if (!fresh) {
-    MapInfo built;
-    if (!BuildMapInfo(built)) throw std::runtime_error("Tile database has no layers");
-    info_ = built;
     built_ = true;
-    // The writer's failure is the opening's: the storage is not made.
-    WriteMapInfo(info_, infoFile);
+    // The writer's failure is the opening's: the storage is not made. A database without layers
+    // leaves no file; the factory refuses it.
+    if (BuildMapInfo(info_)) WriteMapInfo(info_, infoFile);
   }
-  if (info_.layers.empty()) throw std::runtime_error("Tile database has no layers");
 }
 
 DbImageStorage::Range DbImageStorage::QueryRange(const char* minSql, const char* maxSql, int a, int b,
@@ -145,8 +138,8 @@ bool DbImageStorage::BuildMapInfo(MapInfo& info) {
   info = MapInfo{};
   info.imageTileSize = ProbeTileSize();
   const Range zoom = QueryRange("SELECT MIN(zoom) FROM images", "SELECT MAX(zoom) FROM images");
-  info.mipLevelMin = ClampLevel(zoom.min);
-  info.mipLevelMax = ClampLevel(zoom.max);
+  info.mipLevelMin = zoom.min;
+  info.mipLevelMax = zoom.max;
   std::vector<int> ids;
   {
     SqliteStatement statement;
@@ -157,8 +150,8 @@ bool DbImageStorage::BuildMapInfo(MapInfo& info) {
     LayerInfo layer(id);
     const Range levels = QueryRange("SELECT MIN(zoom) FROM images WHERE flags=?1",
                                     "SELECT MAX(zoom) FROM images WHERE flags=?1", id, 0, 1);
-    layer.mipLevelMin = ClampLevel(levels.min);
-    layer.mipLevelMax = ClampLevel(levels.max);
+    layer.mipLevelMin = levels.min;
+    layer.mipLevelMax = levels.max;
     const Range xs = QueryRange("SELECT MIN(x) FROM images WHERE flags=?1 AND zoom=?2",
                                 "SELECT MAX(x) FROM images WHERE flags=?1 AND zoom=?2", id, levels.min, 2);
     const Range ys = QueryRange("SELECT MIN(y) FROM images WHERE flags=?1 AND zoom=?2",

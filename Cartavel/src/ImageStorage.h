@@ -16,17 +16,14 @@ namespace Cartavel {
 
 class MapControlCore;
 
-// How a storage makes image handles and reports. The GUI thread copies them from the host record
-// (Refresh); the loader thread reads them here and never reaches into the core, which may be
-// going away while a load is still blocked.
+// How a storage makes image handles. The GUI thread copies the factory from the host record
+// (Refresh); the loader thread reads it here and never reaches into the core, which may be going
+// away while a load is still blocked.
 struct ImageStorageHost {
   using Factory = IImageHandle* (*)();
-  using Log = void (*)(const wchar_t* line);
   std::atomic<Factory> createImageHandle{nullptr};
-  std::atomic<Log> log{nullptr};
   void Refresh(MapControlCore& core);
   IImageHandle* NewHandle() const;
-  void Write(const std::wstring& line) const;
 };
 using ImageStorageHostPtr = std::shared_ptr<ImageStorageHost>;
 
@@ -63,7 +60,7 @@ class DummyImageStorage : public ImageStorageBase {
 class DbImageStorage : public ImageStorageBase {
  public:
   // Opens the database read-only and reads or builds its map info; throws std::runtime_error
-  // "Can't open database", "Tile database has no layers" or the map info's failures.
+  // "Can't open database" or the map info's failures.
   DbImageStorage(ImageStorageHostPtr host, const std::wstring& path);
   ~DbImageStorage() override;
 
@@ -92,7 +89,8 @@ class DbImageStorage : public ImageStorageBase {
   bool built_ = false;
 };
 
-// An empty path gives the dummy storage; the current layer is the smallest id.
+// An empty path gives the dummy storage; the current layer is the smallest id. A map info without
+// layers has none: std::runtime_error "Tile database has no layers".
 std::unique_ptr<ImageStorageBase> CreateImageStorage(const ImageStorageHostPtr& host, const std::wstring& path);
 
 }  // namespace Cartavel

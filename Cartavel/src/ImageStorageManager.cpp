@@ -28,23 +28,21 @@ ImageStorageManager::ImageStorageManager(MapControlCore& core)
 void ImageStorageManager::RefreshHost() { slot_->host->Refresh(GetCore()); }
 
 Dll::Result& ImageStorageManager::OpenStorage(Dll::Result& out, const wchar_t* path) {
-  out = GuardResult([&] {
+  Dll::Result opened = Dll::Result::Success();
+  const Dll::Result guarded = GuardResult([&] {
     RefreshHost();
     const std::wstring text = path != nullptr ? path : L"";
-    std::string failure;
-    {
-      std::lock_guard<std::mutex> lock(slot_->mutex);
-      GetImageCacheManager().Clear();
-      try {
-        slot_->storage = CreateImageStorage(slot_->host, text);
-      } catch (const std::exception& error) {
-        failure = error.what();  // the storage in use stays
-      }
+    std::lock_guard<std::mutex> lock(slot_->mutex);
+    GetImageCacheManager().Clear();
+    try {
+      slot_->storage = CreateImageStorage(slot_->host, text);
+    } catch (const std::exception& error) {
+      opened = Dll::Result(Dll::ResultCode::Failure, error.what());  // the storage in use stays
     }
-    // The host's redraw runs with no lock held: it may call back into the map control.
+    // The host's redraw only marks its control for repainting: it does not come back here.
     GetController().RequestRedraw();
-    if (!failure.empty()) throw std::runtime_error(failure);
   });
+  out = guarded.code != Dll::ResultCode::Success ? guarded : opened;
   return out;
 }
 
@@ -92,24 +90,20 @@ void ImageStorageManager::GetMapInfo(MapInfo& out) const {
 
 LayerInfo ImageStorageManager::GetCurrentLayerInfo() const {
   MapInfo info;
-  int current = 0;
-  {
-    std::lock_guard<std::mutex> lock(slot_->mutex);
-    slot_->storage->GetMapInfo(info);
-    current = slot_->storage->currentLayerId;
-  }
-  const auto found = info.layers.find(current);
+  slot_->storage->GetMapInfo(info);
+  const auto found = info.layers.find(slot_->storage->currentLayerId);
   if (found == info.layers.end()) throw std::runtime_error("Invalid current layer id");
   return found->second;
 }
 
 TMarshalRect<double> ImageStorageManager::GetDefaultViewRect() const {
+  std::lock_guard<std::mutex> lock(slot_->mutex);
   const LayerInfo layer = GetCurrentLayerInfo();
   const TMarshalRect<double>& v = layer.defaultViewRect;
   if (!std::isnan(v.left) && !std::isnan(v.top) && !std::isnan(v.right) && !std::isnan(v.bottom)) return v;
   MapInfo info;
-  GetMapInfo(info);
-  const double s = std::ldexp(1.0, -ClampLevel(info.mipLevelMin));
+  slot_->storage->GetMapInfo(info);
+  const double s = std::ldexp(1.0, -info.mipLevelMin);
   const double x0 = layer.xIndexMin * s, x1 = (static_cast<double>(layer.xIndexMax) + 1.0) * s;
   const double y0 = layer.yIndexMin * s, y1 = (static_cast<double>(layer.yIndexMax) + 1.0) * s;
   const double cx = (x1 + x0) * 0.5, cy = (y1 + y0) * 0.5;

@@ -44,6 +44,7 @@ class ImageStorageManager : public CartavelObjectBase, public IImageStorageManag
   const StorageSlotPtr& GetSlot() const { return slot_; }
 
  private:
+  // The caller holds the mutex.
   LayerInfo GetCurrentLayerInfo() const;
 
   StorageSlotPtr slot_;

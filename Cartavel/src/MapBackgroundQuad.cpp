@@ -56,7 +56,8 @@ void MapBackgroundQuad::CollectRenderedQuads(const QuadSplitLimits& limits) {
   MapInfo info;
   GetImageStorageManager().GetMapInfo(info);
   if (level_ > info.mipLevelMax) return;
-  // The levels of a file are clamped, so the recursion ends by the last addressable level.
+  // A map info may name levels deeper than an int's indexes reach (a file edited by hand): the
+  // children of the deepest level would wrap their indexes, so that level is not split.
   if (NeedsSplit(limits) && level_ < kMaxPyramidLevel) {
     for (const auto& d : {std::make_pair(0, 0), std::make_pair(0, 1), std::make_pair(1, 0), std::make_pair(1, 1)}) {
       MapBackgroundQuad child = CreateChild(d.first, d.second);
@@ -67,8 +68,8 @@ void MapBackgroundQuad::CollectRenderedQuads(const QuadSplitLimits& limits) {
   const PointF c{(r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f};
   const PointF p = GetRenderConfig().GetViewportCenter();
   const float priority = (c.x - p.x) * (c.x - p.x) + (c.y - p.y) * (c.y - p.y);
-  ImagePtr image;
-  if (!GetImageCacheManager().GetImage(GetCacheKey(), priority, image) || !image || image->IsEmpty()) return;
+  ImagePtr image = GetImageCacheManager().GetImage(GetCacheKey(), priority);
+  if (!image || image->IsEmpty()) return;
   auto rendered = std::make_shared<RenderedBackgroundQuad>(GetCore());
   rendered->rect = r;
   rendered->level = level_;

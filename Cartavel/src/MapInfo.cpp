@@ -5,10 +5,7 @@
 #include <boost/lexical_cast.hpp>
 #include <tinyxml.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -54,12 +51,19 @@ void ReadRange(const TiXmlElement& parent, const char* minName, const char* maxN
   max = hi;
 }
 
-// Leading blanks skipped, the number ends where it cannot go on, no number is 0.
-int LenientIdOf(const char* text) {
+// Leading blanks skipped, the number ends where it cannot go on; no number, or one an int cannot
+// hold, is 0.
+int WStringToInt(const std::wstring& text) {
+  std::wistringstream in(text);
+  in.imbue(std::locale::classic());
+  int value = 0;
+  in >> value;
+  return in.fail() ? 0 : value;
+}
+
+int IdOf(const char* text) {
   if (text == nullptr) throw std::runtime_error("Missing map info layer id");
-  const std::wstring wide = Util::Utf8ToWide(text);
-  const long long value = std::wcstoll(wide.c_str(), nullptr, 10);
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+  return WStringToInt(Util::Utf8ToWide(text));
 }
 
 void AddText(TiXmlElement& parent, const char* name, const std::string& text) {
@@ -72,13 +76,9 @@ void AddInt(TiXmlElement& parent, const char* name, int value) { AddText(parent,
 
 }  // namespace
 
-int ClampLevel(int level) { return std::clamp(level, 0, kMaxPyramidLevel); }
-
 LayerInfo ReadLayerInfo(const TiXmlElement& element) {
-  LayerInfo layer(LenientIdOf(element.Attribute("id")));
+  LayerInfo layer(IdOf(element.Attribute("id")));
   ReadRange(element, "MipLevelMin", "MipLevelMax", layer.mipLevelMin, layer.mipLevelMax);
-  layer.mipLevelMin = ClampLevel(layer.mipLevelMin);
-  layer.mipLevelMax = ClampLevel(layer.mipLevelMax);
   ReadRange(element, "XIndexMin", "XIndexMax", layer.xIndexMin, layer.xIndexMax);
   ReadRange(element, "YIndexMin", "YIndexMax", layer.yIndexMin, layer.yIndexMax);
   if (const TiXmlElement* view = element.FirstChildElement("DefaultViewRect")) {
@@ -103,8 +103,6 @@ bool ReadMapInfo(MapInfo& info, const std::wstring& fileName) {
   info.layers.clear();
   info.imageTileSize = IntOf(*root, "ImageTileSize");
   ReadRange(*root, "MipLevelMin", "MipLevelMax", info.mipLevelMin, info.mipLevelMax);
-  info.mipLevelMin = ClampLevel(info.mipLevelMin);
-  info.mipLevelMax = ClampLevel(info.mipLevelMax);
   for (const TiXmlElement* layer = root->FirstChildElement("Layer"); layer != nullptr;
        layer = layer->NextSiblingElement()) {
     const LayerInfo parsed = ReadLayerInfo(*layer);

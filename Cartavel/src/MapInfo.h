@@ -31,9 +31,9 @@ struct MapInfo {
   int imageTileSize = 0;
 };
 
-// Levels outside this range are clamped: deeper levels cannot be addressed by 32-bit tile indexes.
-constexpr int kMaxPyramidLevel = 30;
-int ClampLevel(int level);
+// The deepest level whose tile indexes (up to 2^level - 1) an int holds: a frame's walk splits no
+// tile of this level, whatever level a map info gives.
+constexpr int kMaxPyramidLevel = 31;
 
 extern const char* const kMapInfoVersion;
 

@@ -174,15 +174,22 @@ TEST(MapInfoFile, VersionsNumbersAndLayers) {
                               LayerText("12abc") + LayerText("abc") +
                                   LayerText("12", "<DefaultViewRect><XRelMin>0.1</XRelMin><YRelMin>0.2</YRelMin>"
                                                   "<XRelMax>0.3</XRelMax><YRelMax>0.4</YRelMax></DefaultViewRect>") +
-                                  "<Layer id=\"7\"><MipLevelMin>0</MipLevelMin><MipLevelMax>40</MipLevelMax>"
+                                  "<Layer id=\"7\"><MipLevelMin>-3</MipLevelMin><MipLevelMax>40</MipLevelMax>"
                                   "<XIndexMin>0</XIndexMin><XIndexMax>0</XIndexMax><YIndexMin>0</YIndexMin>"
-                                  "<YIndexMax>0</YIndexMax></Layer>"));
+                                  "<YIndexMax>0</YIndexMax></Layer>" +
+                                  LayerText(" 8 9") + LayerText("99999999999") + LayerText("-2147483648")));
   MapInfo info;
   ASSERT_TRUE(ReadMapInfo(info, file.wstring()));
-  ASSERT_EQ(info.layers.size(), 3u);  // 12, 0 and 7: the second 12 lost to the first
+  // 12, 0, 7, 8 and INT_MIN: the second 12 lost to the first, the id no int holds read as 0 and
+  // lost to the first 0.
+  ASSERT_EQ(info.layers.size(), 5u);
   EXPECT_TRUE(std::isnan(info.layers.at(12).defaultViewRect.left));
   EXPECT_EQ(info.layers.count(0), 1u);
-  EXPECT_EQ(info.layers.at(7).mipLevelMax, kMaxPyramidLevel);  // clamped
+  EXPECT_EQ(info.layers.count(8), 1u);
+  EXPECT_EQ(info.layers.count(2147483647), 0u);
+  EXPECT_EQ(info.layers.count(-2147483647 - 1), 1u);
+  EXPECT_EQ(info.layers.at(7).mipLevelMin, -3);  // levels stand as the file gives them
+  EXPECT_EQ(info.layers.at(7).mipLevelMax, 40);
   EXPECT_THROW(ReadMapInfo(info, (folder / "missing.xml").wstring()), std::runtime_error);
 
   // A file of the current version empties the layers before it reads on: one that fails part way
@@ -216,6 +223,8 @@ TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
     db.Add(1, 0, 0, 5, {1, 2, 3});     // the mark of a tile without image
     db.Add(1, 1, 0, 5, {1, 2});        // two bytes: handed to the decoder
     db.Add(1, 1, 1, 5, {1, 2, 3, 4});  // four bytes likewise
+    db.Add(-1, 0, 0, 11, {1, 2, 3});   // levels no pyramid walk reaches stand as the rows give them
+    db.Add(35, 0, 0, 11, {1, 2, 3});
   }
   {
     DbImageStorage storage(TestHost(), path.wstring());
@@ -223,8 +232,11 @@ TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
     MapInfo info;
     storage.GetMapInfo(info);
     EXPECT_EQ(info.imageTileSize, 256);
-    EXPECT_EQ(info.mipLevelMax, 2);
-    ASSERT_EQ(info.layers.size(), 3u);
+    EXPECT_EQ(info.mipLevelMin, -1);
+    EXPECT_EQ(info.mipLevelMax, 35);
+    ASSERT_EQ(info.layers.size(), 4u);
+    EXPECT_EQ(info.layers.at(11).mipLevelMin, -1);
+    EXPECT_EQ(info.layers.at(11).mipLevelMax, 35);
     EXPECT_EQ(info.layers.begin()->first, 3);  // ascending whatever the rows' order
     EXPECT_EQ(info.layers.at(3).xIndexMax, 0);  // at the layer's first level
     EXPECT_EQ(info.layers.at(5).mipLevelMin, 1);
@@ -364,8 +376,7 @@ TEST_F(BackgroundTest, StorageManagerOpensCyclesAndKeepsTheOldOnFailure) {
     ASSERT_EQ(Storage().SelectNextLayer(r).code, 0);
     EXPECT_EQ(Storage().GetCurrentLayerId(), expected);
   }
-  ImagePtr image;
-  Cache().GetImage({0, 0, 0, 5}, 0.0f, image);
+  EXPECT_FALSE(Cache().GetImage({0, 0, 0, 5}, 0.0f));
   ASSERT_EQ(QueuedAndCached(), 1);
 
   const Dll::Result failed = Open(folder / "no" / "such.sqlitedb");
@@ -375,6 +386,45 @@ TEST_F(BackgroundTest, StorageManagerOpensCyclesAndKeepsTheOldOnFailure) {
   EXPECT_EQ(QueuedAndCached(), 0);  // cleared all the same
   ASSERT_EQ(Open(fs::path()).code, 0);
   EXPECT_EQ(Storage().GetCurrentLayerId(), 128);
+}
+
+// The host's redraw of an opening runs while the manager holds its lock: the redraw only marks
+// the control, and the loader cannot swap in a tile of the old database meanwhile.
+bool lockHeldDuringRedraw = false;
+Cartavel::StorageSlot* redrawSlot = nullptr;
+void RedrawSeeingTheLock(void*) {
+  std::thread other([] {
+    const bool locked = redrawSlot->mutex.try_lock();
+    if (locked) redrawSlot->mutex.unlock();
+    lockHeldDuringRedraw = !locked;
+  });
+  other.join();
+}
+
+struct SilentFailure : std::exception {
+  const char* what() const noexcept override { return ""; }
+};
+IImageHandle* FailingFactory() { throw SilentFailure(); }
+
+TEST_F(BackgroundTest, OpeningRedrawsUnderItsLockAndReportsEveryFailure) {
+  const fs::path path = folder / "o.sqlitedb";
+  { TileDatabase(path).AddPyramid(0, 4); }
+  redrawSlot = Storage().GetSlot().get();
+  lockHeldDuringRedraw = false;
+  ASSERT_EQ(Controller().SetHost(nullptr, RedrawSeeingTheLock, nullptr, nullptr).code, 0);
+  ASSERT_EQ(Open(path).code, 0);
+  EXPECT_TRUE(lockHeldDuringRedraw);
+
+  // A failure whose text is empty is a failure all the same: code 1, the old storage kept.
+  const fs::path other = folder / "other.sqlitedb";
+  { TileDatabase(other).AddPyramid(0, 6); }
+  HostRecord host = Config().GetHost();
+  host.createImageHandle = &FailingFactory;
+  Config().SetHost(host);
+  const Dll::Result failed = Open(other);
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_STREQ(failed.message, "");
+  EXPECT_EQ(Storage().GetCurrentLayerId(), 4);
 }
 
 std::vector<std::wstring> loggedLines;
@@ -398,20 +448,20 @@ TEST_F(BackgroundTest, LoaderStoresRequestedTilesAndAsksForARedraw) {
   const fs::path path = folder / "p.sqlitedb";
   { TileDatabase(path).AddPyramid(2, 1); }
   ASSERT_EQ(Open(path).code, 0);
-  ImagePtr image;
-  EXPECT_FALSE(Cache().GetImage({1, 1, 0, 1}, 5.0f, image));
+  EXPECT_FALSE(Cache().GetImage({1, 1, 0, 1}, 5.0f));
   EXPECT_FALSE(Cache().IsIdle());  // a request of this frame is pending
   ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().cachedImages == 1; }));
-  EXPECT_TRUE(Cache().GetImage({1, 1, 0, 1}, 5.0f, image));
+  ImagePtr image = Cache().GetImage({1, 1, 0, 1}, 5.0f);
   ASSERT_TRUE(image);
   EXPECT_EQ(AsTile(*image).colour, CartavelTest::TileColour(1, 1, 1, 0));
   EXPECT_EQ(Cache().TakeLoadingStatus(), ImageCacheManager::StatusLoaded);
   EXPECT_TRUE(Cache().IsIdle());
   // A tile the database lacks is held as an empty image, and not asked for again.
-  Cache().GetImage({2, 9, 9, 1}, 0.0f, image);
+  EXPECT_FALSE(Cache().GetImage({2, 9, 9, 1}, 0.0f));
   ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().emptyImages == 1; }));
-  EXPECT_TRUE(Cache().GetImage({2, 9, 9, 1}, 0.0f, image));
-  EXPECT_TRUE(!image || image->IsEmpty());
+  image = Cache().GetImage({2, 9, 9, 1}, 0.0f);
+  ASSERT_TRUE(image);  // held: the empty image itself, which the background skips
+  EXPECT_TRUE(image->IsEmpty());
 }
 
 // A storage whose loads wait until the test lets them go, recording what was asked.
@@ -490,10 +540,7 @@ class LatchedTest : public BackgroundTest {
     std::unique_lock<std::mutex> lock(gate->mutex);
     return gate->changed.wait_for(lock, std::chrono::seconds(2), [&] { return gate->asked.size() >= asked && gate->waiting > 0; });
   }
-  void Request(ImageCacheKey key, float priority) {
-    ImagePtr image;
-    Cache().GetImage(key, priority, image);
-  }
+  void Request(ImageCacheKey key, float priority) { Cache().GetImage(key, priority); }
   std::shared_ptr<LatchedStorage::Gate> gate;
 };
 
@@ -644,6 +691,34 @@ TEST_F(BackgroundTest, PyramidRequestsTheVisibleLevelsAndDrawsCoarseFirst) {
   viewer.SetVisibleWidth(r, 1.0);
   ASSERT_EQ(Controller().DrawFrame().code, 0);
   EXPECT_GT(QueuedAndCached(), 5);
+}
+
+// A map info may name levels deeper than an int's tile indexes reach (a file edited by hand): at
+// the greatest zoom the walk goes down to level 31, whose indexes still fit, and no further.
+TEST_F(BackgroundTest, PyramidStopsAtTheDeepestLevelAnIntAddresses) {
+  const fs::path path = folder / "deep.sqlitedb";
+  { TileDatabase(path).AddPyramid(1, 2); }
+  WriteText(folder / "deep.sqlitedb.xml",
+            "<MapInfo><ImageTileSize>256</ImageTileSize><Version>1.10</Version><MipLevelMin>0</MipLevelMin>"
+            "<MipLevelMax>40</MipLevelMax><Layer id=\"2\"><MipLevelMin>0</MipLevelMin><MipLevelMax>40</MipLevelMax>"
+            "<XIndexMin>0</XIndexMin><XIndexMax>1</XIndexMax><YIndexMin>0</YIndexMin><YIndexMax>1</YIndexMax>"
+            "</Layer></MapInfo>");
+  ASSERT_EQ(Open(path).code, 0);
+  MapInfo info;
+  Storage().GetMapInfo(info);
+  ASSERT_EQ(info.mipLevelMax, 40);
+  UseWgsSystem();
+  Dll::Result r = Dll::Result::Success();
+  Viewer().SetCenterPoint({0.5, 0.5});
+  Viewer().SetVisibleWidth(r, 0.0);  // the zoom clamp's greatest zoom
+  const TMarshalRect<float> tile31 = Viewer().MapRectToScreen({0.5, 0.5, 0.5 + std::ldexp(1.0, -31), 0.5});
+  ASSERT_GT(tile31.right - tile31.left, 384.0f)
+      << "level 31 tiles would be split";
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().queuedRequests == 0; }));
+  const int half31 = 1 << 30;
+  EXPECT_TRUE(Cache().GetImage({31, half31, half31, 2}, 0.0f)) << "level 31 was requested and loaded";
+  EXPECT_EQ(Cache().GetStatistics().cachedImages, 4 * 31 + 1);  // four tiles meet at the centre
 }
 
 }  // namespace
