@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Cartavel {
 
@@ -178,8 +179,11 @@ float* MapViewer::GetSegmentLengths(float out[3]) {
 
 MarshalUnivCoord& MapViewer::GetCenter(MarshalUnivCoord& out) {
   try {
-    const OuterCoordSystemPtr system = GetLayersDrawingManager().GetEffectiveCoordSystem();
-    out = system->FromMapPoint(center_);
+    CoordSystemInfo info{};
+    GetLayersDrawingManager().GetCoordSystemInfo(&info);
+    CoordSystemDescription description{info.kind, {}};
+    std::memcpy(description.parameters.data(), info.parameters, sizeof info.parameters);
+    out = CreateOuterCoordSystem(description)->FromMapPoint(center_);
   } catch (...) {
     out = {CoordKind::None, kNaN, kNaN, kNaN};
   }

@@ -28,7 +28,7 @@ class MapViewer : public CartavelObjectBase, public IMapViewer {
   void SetFollowPosition(std::int32_t follow) override { followPosition_ = follow; }
   ViewState& GetViewState(ViewState& out) override;
   Dll::Result& SetViewState(Dll::Result& out, const ViewState& state) override;
-  MarshaledEvent* GetViewChangedEvent() override { return &viewChangedOutside; }
+  MarshaledEvent* GetChangedEvent() override { return &viewChangedOutside; }
 
   // Inside the renderer
   double GetEffectiveZoom() const;

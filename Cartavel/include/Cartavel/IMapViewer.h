@@ -34,7 +34,7 @@ class IMapViewer {
   virtual Dll::Result& SetViewState(Dll::Result& out, const ViewState& state) = 0;
   // Raised on every change of the view, a pan as well as a zoom (after the zoom-changed event's
   // own reasons); the last slot, so the ones before keep their places.
-  virtual MarshaledEvent* GetViewChangedEvent() = 0;
+  virtual MarshaledEvent* GetChangedEvent() = 0;
 
  protected:
   ~IMapViewer() = default;

@@ -77,12 +77,12 @@ void MapControlUiCommon::RefreshButtons() {
 
 void MapControlUiCommon::AttachViewListener() {
   if (MapControl* control = Control())
-    control->GetCore()->GetMapViewer()->GetViewChangedEvent()->Subscribe(&OnViewChangedEvent, EventHandling::KeyOf(this));
+    control->GetCore()->GetMapViewer()->GetChangedEvent()->Subscribe(&OnViewChangedEvent, EventHandling::KeyOf(this));
 }
 
 void MapControlUiCommon::DetachViewListener() {
   if (MapControl* control = Control())
-    control->GetCore()->GetMapViewer()->GetViewChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
+    control->GetCore()->GetMapViewer()->GetChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
 }
 
 void MapControlUiCommon::OnViewChangedEvent(const void* self) {

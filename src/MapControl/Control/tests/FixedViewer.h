@@ -33,7 +33,7 @@ class FixedViewer : public Cartavel::IMapViewer {
   void SetFollowPosition(std::int32_t) override {}
   Cartavel::ViewState& GetViewState(Cartavel::ViewState& out) override { return out; }
   Dll::Result& SetViewState(Dll::Result& out, const Cartavel::ViewState&) override { return out; }
-  Cartavel::MarshaledEvent* GetViewChangedEvent() override { return nullptr; }
+  Cartavel::MarshaledEvent* GetChangedEvent() override { return nullptr; }
 };
 
 }  // namespace MapControlTest
