@@ -5,14 +5,14 @@
 
 namespace Cartavel {
 
+// The vector layer answers IsVisible for ILayer too, whose answer is a bool; a drawable layer
+// draws nothing in a pass it does not override.
 class IBasicLayer {
  public:
+  virtual ~IBasicLayer() = default;
   virtual bool IsVisible() = 0;
-  virtual void DrawBasicPresentation(PlacedLabels& placed) = 0;
-  virtual void DrawAdditionalPresentation(PlacedLabels& placed) = 0;
-
- protected:
-  ~IBasicLayer() = default;
+  virtual void DrawBasicPresentation(PlacedLabels&) {}
+  virtual void DrawAdditionalPresentation(PlacedLabels&) {}
 };
 
 }  // namespace Cartavel

@@ -18,13 +18,12 @@ class MapBackgroundQuadRoot : public CartavelObjectBase, public IQuadRoot, publi
   CoordSystemInfo* GetCoordSystem(CoordSystemInfo* out) override;
   void SetCoordSystem(const CoordSystemInfo& info) override;
 
-  bool IsVisible() override { return visible; }
+  bool IsVisible() override { return visible != 0; }
   void DrawBasicPresentation(PlacedLabels& placed) override;
-  void DrawAdditionalPresentation(PlacedLabels&) override {}
 
   // The system of the background maps; the map's own unless a visible map layer has one.
   OuterCoordSystemPtr coordSystem;
-  bool visible = true;
+  std::int32_t visible = 1;
 };
 
 }  // namespace Cartavel
