@@ -41,11 +41,10 @@ Dll::Result GpsLayerManager::UpdatePosition(double latitude, double longitude, d
     if (Util::IsApproximatelyEqual(latitude, last_[0]) && Util::IsApproximatelyEqual(longitude, last_[1]) &&
         Util::IsApproximatelyEqual(height, last_[2]))
       return;
-    ReplaceMarker(latitude, longitude, height);
-    // Stored only once the marker is in place: a failed update is tried again with the same position.
     last_[0] = latitude;
     last_[1] = longitude;
     last_[2] = height;
+    ReplaceMarker(latitude, longitude, height);
   });
 }
 
@@ -75,7 +74,7 @@ TMarshalRect<float> GpsLayerManager::GetMarkerScreenRect() {
   const TMarshalRect<float> none = TMarshalRect<float>::Empty();
   if (!layer_.IsVisible()) return none;
   const boost::shared_ptr<SimplePointShape> marker = GetLayersDrawingManager().GetQuadTree().FindShapeById(MarkerId());
-  if (!marker || marker->GetOwnerLayer() != &layer_) return none;
+  if (!marker) return none;
   return marker->GetMarkerRect();
 }
 

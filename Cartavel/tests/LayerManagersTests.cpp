@@ -99,6 +99,20 @@ TEST_F(LayerManagersTest, GpsMarkerFollowsThePosition) {
   EXPECT_FALSE(Gps().GetMarkerScreenRect().IsValid());
 }
 
+// The position is taken as the last one before the marker is replaced: after a failed update
+// the same position again is a position already had, and only a new one places the marker.
+TEST_F(LayerManagersTest, AFailedUpdateStillTakesThePosition) {
+  UseWgsSystem();
+  IPointIndex* index = Layers().GetPointIndex();
+  Layers().SetPointIndex(nullptr);  // the marker then has nowhere to go
+  EXPECT_EQ(Gps().UpdatePosition(47.5, 8.25, 430.0).code, 1);
+  Layers().SetPointIndex(index);
+  EXPECT_EQ(Gps().UpdatePosition(47.5, 8.25, 430.0).code, 0);
+  EXPECT_EQ(Markers(), 0u);
+  ASSERT_EQ(Gps().UpdatePosition(47.6, 8.25, 430.0).code, 0);
+  EXPECT_EQ(Markers(), 1u);
+}
+
 TEST_F(LayerManagersTest, HiddenGpsLayerKeepsTheMarkerButNeverCentres) {
   UseLocalSystem();  // hides the receiver's layer
   ASSERT_FALSE(GpsLayer().IsVisible());
