@@ -45,8 +45,8 @@ struct ImageCacheManager::Shared {
   std::uint64_t generation = 0;
   bool stop = false;
   std::atomic<std::int32_t> loadingStatus{StatusNone};
-  std::atomic<std::int32_t> currentFrame{0};
-  std::atomic<std::uint32_t> frameTick{0};
+  // The core's frame state, which outlives the loader (the cache joins it first).
+  const FrameState* frame = nullptr;
   StorageSlotPtr storage;
 
   int Count(bool empty) const {
@@ -110,7 +110,7 @@ struct ImageCacheManager::Shared {
     wakeUp.wait(lock, [&] { return stop || generation != loadedFor || HasRoomForImage(); });
     if (stop || generation != loadedFor) return;  // the image goes with `image`
     cache[request.first] = CacheEntry{request.second.requestTick, std::move(image)};
-    SetLoadingStatus(request.second.requestFrame + kStaleFrames >= currentFrame.load() ? StatusLoaded : StatusLoading);
+    SetLoadingStatus(request.second.requestFrame + kStaleFrames >= frame->GetFrameNumber() ? StatusLoaded : StatusLoading);
     queue.erase(request.first);
   }
 
@@ -122,7 +122,7 @@ struct ImageCacheManager::Shared {
     }
     std::pair<ImageCacheKey, ImageQueueValue> request{};
     if (!TakeBestRequest(request)) return;
-    if (request.second.requestFrame + kStaleFrames < currentFrame.load()) {
+    if (request.second.requestFrame + kStaleFrames < frame->GetFrameNumber()) {
       // Nobody asked for it lately: give fresher requests a chance to arrive first.
       std::unique_lock<std::mutex> lock(mutex);
       if (wakeUp.wait_for(lock, std::chrono::milliseconds(500), [&] { return stop; })) return;
@@ -167,6 +167,7 @@ class Loader : public IRunnable {
 ImageCacheManager::ImageCacheManager(MapControlCore& core)
     : CartavelObjectBase(core), shared_(std::make_shared<Shared>()) {
   shared_->storage = GetImageStorageManager().GetSlot();
+  shared_->frame = &GetRenderConfig().GetFrameState();
   thread_ = std::make_unique<Util::Thread>("ImageCacheManager", std::make_shared<Loader>(shared_));
   thread_->Start();
 }
@@ -186,25 +187,19 @@ ImageCacheManager::~ImageCacheManager() {
   thread_.reset();
 }
 
-void ImageCacheManager::UpdateFrame() {
-  const FrameState& frame = GetRenderConfig().GetFrameState();
-  shared_->currentFrame.store(frame.GetFrameNumber());
-  shared_->frameTick.store(static_cast<std::uint32_t>(frame.GetFrameStartTick()));
-}
-
 ImagePtr ImageCacheManager::GetImage(const ImageCacheKey& key, float priority) {
-  UpdateFrame();
+  const FrameState& frame = GetRenderConfig().GetFrameState();
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     const auto found = shared_->cache.find(key);
     if (found != shared_->cache.end()) {
-      found->second.lastUsedTick = shared_->frameTick.load();
+      found->second.lastUsedTick = frame.GetFrameStartTick();
       return found->second.image;
     }
     if (shared_->queue.size() >= kMaxQueued)
       Shared::RemoveOldest(shared_->queue, [](const ImageQueueValue& v) { return v.requestTick; },
                            [](const ImageQueueValue&) { return true; }, kTrimCount);
-    shared_->queue[key] = ImageQueueValue{shared_->frameTick.load(), shared_->currentFrame.load(), priority};
+    shared_->queue[key] = ImageQueueValue{frame.GetFrameStartTick(), frame.GetFrameNumber(), priority};
   }
   GetImageStorageManager().RefreshHost();
   shared_->wakeUp.notify_one();
@@ -241,9 +236,6 @@ bool ImageCacheManager::IsRedrawStatus(std::int32_t status) {
 }
 
 void ImageCacheManager::TrimAfterFrame() {
-  // Every frame ends here, also one that asked for no tile (background off or hidden), so the
-  // loader judges the age of its requests by the frame now drawn.
-  UpdateFrame();
   std::lock_guard<std::mutex> lock(shared_->mutex);
   for (const bool empty : {false, true}) {
     if (shared_->Count(empty) <= kMaxImages) continue;

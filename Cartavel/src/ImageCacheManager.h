@@ -89,8 +89,6 @@ class ImageCacheManager : public CartavelObjectBase {
   struct Shared;
 
  private:
-  void UpdateFrame();
-
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<Util::Thread> thread_;
 };

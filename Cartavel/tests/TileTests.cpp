@@ -574,6 +574,17 @@ TEST_F(LatchedTest, FramesWithoutBackgroundAgeThePendingRequest) {
   EXPECT_EQ(Cache().TakeLoadingStatus(), ImageCacheManager::StatusLoading);
 }
 
+// The loader judges a request's age by the frame now begun, also before that frame asks for any
+// tile or ends.
+TEST_F(LatchedTest, FramesBegunAgeThePendingRequestAtOnce) {
+  Request({1, 0, 0, 1}, 0.0f);
+  ASSERT_TRUE(WaitForLoad(1));
+  for (int i = 0; i < 4; ++i) Config().GetFrameState().BeginFrame();
+  Let(1);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return Cache().GetStatistics().cachedImages == 1; }));
+  EXPECT_EQ(Cache().TakeLoadingStatus(), ImageCacheManager::StatusLoading);
+}
+
 TEST_F(LatchedTest, ClearDuringALoadDropsTheTile) {
   Request({1, 0, 0, 1}, 0.0f);
   ASSERT_TRUE(WaitForLoad(1));
