@@ -31,7 +31,10 @@ int Sign(double v) { return (v > 0.0) - (v < 0.0); }
 GeomertyQuadTree::GeomertyQuadTree(MapControlCore* core)
     : core_(core), root_(boost::make_shared<GeomertyQuadTreeItem>(this)) {
   geometryLodChanged.Subscribe([this](float level) { OnGeometryLodChanged(level); }, EventHandling::KeyOf(this));
-  if (core_ != nullptr) Core().GetMapViewerPart().zoomChanged.Subscribe(&GeomertyQuadTree::ZoomChanged, EventHandling::KeyOf(this));
+  // The viewer's view-changed event as it tells the host: raised once the viewer has taken the
+  // change in, so the root's width on screen is read at the new scale.
+  if (core_ != nullptr)
+    Core().GetMapViewerPart().viewChangedOutside.Subscribe(&GeomertyQuadTree::ViewChanged, EventHandling::KeyOf(this));
 }
 
 GeomertyQuadTree::~GeomertyQuadTree() {
@@ -42,10 +45,10 @@ GeomertyQuadTree::~GeomertyQuadTree() {
   } catch (...) {
   }
   root_->Clear();  // points that outlive the tree must not keep a cell of it
-  if (core_ != nullptr) Core().GetMapViewerPart().zoomChanged.Unsubscribe(EventHandling::KeyOf(this));
+  if (core_ != nullptr) Core().GetMapViewerPart().viewChangedOutside.Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void GeomertyQuadTree::ZoomChanged(const void* self) {
+void GeomertyQuadTree::ViewChanged(const void* self) {
   static_cast<GeomertyQuadTree*>(const_cast<void*>(self))->OnViewChanged();
 }
 
@@ -59,8 +62,7 @@ void GeomertyQuadTree::UnregisterShape(const PointPtr& shape) {
   shapes_.Remove(*shape);
   const ShapeId id = shape->GetId();
   if (id.IsNil()) return;
-  // Only the entry that holds this shape goes: a duplicate identifier must not hide a live one.
-  shapesById_.EraseIfHolds(id, shape.get());
+  shapesById_.Erase(id);  // whichever shape the entry holds
 }
 
 bool GeomertyQuadTree::AdmitToTree(const PointPtr& shape) {
@@ -117,22 +119,7 @@ void GeomertyQuadTree::AddShape(const PointPtr& point) {
   if (!point) return;
   RegisterShape(point);
   if (point->IsIndexable() && IsOnVisibleLayer(*point)) InsertIntoTree(point);
-  if (PointShape* full = point->ToPointShape()) {
-    pointAdded.Raise(full);
-    added_.assign(1, full);
-    RaisePointsAdded();
-  }
-}
-
-void GeomertyQuadTree::RaisePointsAdded() {
-  // A listener that adds points fills the buffer anew: the raise reads its own.
-  AddedPoints told;
-  told.swap(added_);
-  pointsAdded.Raise(told);
-  if (added_.empty()) {
-    told.clear();
-    added_.swap(told);
-  }
+  if (PointShape* full = point->ToPointShape()) pointAdded.Raise(full);
 }
 
 void GeomertyQuadTree::RegisterIds(const std::vector<const PointPtr*>& points) {
@@ -193,18 +180,13 @@ void GeomertyQuadTree::AddShapes(const PointPtr* points, std::size_t count) {
     pending.push_back({p, entry, PointOrderKey(*shape)});
   }
   flush();
-  added_.clear();
-  for (const PointPtr* point : batch) {
-    if (PointShape* full = (*point)->ToPointShape()) added_.push_back(full);
-  }
-  if (added_.empty()) return;
   // A raise copies its handlers even when there are none to call.
-  if (pointAdded.SubscriberCount() != 0) {
-    const AddedPoints told(added_);  // a listener may add points and reuse the buffer
-    for (PointShape* full : told) pointAdded.Raise(full);
-    added_ = told;
+  if (pointAdded.SubscriberCount() == 0) return;
+  std::vector<PointShape*> full;  // a listener may add points: the batch's own are told
+  for (const PointPtr* point : batch) {
+    if (PointShape* shape = (*point)->ToPointShape()) full.push_back(shape);
   }
-  RaisePointsAdded();
+  for (PointShape* shape : full) pointAdded.Raise(shape);
 }
 
 void GeomertyQuadTree::RemoveShape(const PointPtr& point) {

@@ -40,15 +40,10 @@ class GeomertyQuadTree : public IPointIndex {
   // Reads the current selection, so a cell that holds the selected point shows that point.
   using SelectionSource = boost::function<boost::shared_ptr<AbstractShape>()>;
 
-  // Raised when a full point has been registered (only while someone listens), and when any point
-  // is about to be unregistered (still registered and indexed then).
+  // Raised when a full point has been registered, and when any point is about to be unregistered
+  // (still registered and indexed then).
   EventHandling::TEventWithParameter<PointShape*> pointAdded;
   EventHandling::TEventWithParameter<SimplePointShape*> pointRemoved;
-  // Raised once for the full points an `AddShape` or `AddShapes` registered, in their order, after
-  // `pointAdded` told of each: a raise copies the handlers, too dear to pay once a point of a
-  // million-point fill.
-  using AddedPoints = std::vector<PointShape*>;
-  EventHandling::TEventWithParameter<const AddedPoints&> pointsAdded;
   // Raised when a registered point has taken a new position (the host changed its record), once
   // the tree holds it at its new place: the lines through it follow.
   EventHandling::TEventWithParameter<SimplePointShape*> pointMoved;
@@ -62,7 +57,7 @@ class GeomertyQuadTree : public IPointIndex {
   void AddShape(const PointPtr& point) override;
   // The same registry, tree and events as `AddShape` point by point in their order, made at once:
   // the containers reserved, the registry filled in the batch's order, the tree's points placed in
-  // one descent. Listeners of `pointAdded` hear of each point in order once all are in.
+  // one descent. `pointAdded` tells of each full point in order once all are in.
   void AddShapes(const PointPtr* points, std::size_t count) override;
   // Room in the registry and the identifier table for `count` more points. The table's slots are
   // written now (its pages touched), so a fill that follows neither moves nor faults them in; a
@@ -125,8 +120,6 @@ class GeomertyQuadTree : public IPointIndex {
 
  private:
   void RegisterShape(const PointPtr& shape);
-  // `pointsAdded` for the points in `added_`.
-  void RaisePointsAdded();
   // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
   void RegisterIds(const std::vector<const PointPtr*>& points);
   void UnregisterShape(const PointPtr& shape);
@@ -149,7 +142,7 @@ class GeomertyQuadTree : public IPointIndex {
   void DrawNodeBorders(const std::vector<TMarshalRect<double>>& cells);
   void VisitNearIn(const GeomertyQuadTreeItem& node, AbstractShapeVisitor& visitor, const TMarshalRect<double>& area) const;
   MapControlCore& Core() const;
-  static void ZoomChanged(const void* self);
+  static void ViewChanged(const void* self);
 
   MapControlCore* core_;
 
@@ -168,8 +161,6 @@ class GeomertyQuadTree : public IPointIndex {
   // The points whose label lost a contest since the last change of the level of detail: the
   // change retries only them.
   std::unordered_set<SimplePointShape*> collided_;
-  // The full points of the last batch, for `pointsAdded`: the next batch reuses the buffer.
-  AddedPoints added_;
   // The label pass's entries of the last frame: the next one reuses the buffer.
   std::vector<GatheredPoint> gathered_;
   SelectionSource selection_;

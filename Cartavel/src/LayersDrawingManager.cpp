@@ -30,7 +30,7 @@ LayersDrawingManager::LayersDrawingManager(MapControlCore& core) : CartavelObjec
 
 void LayersDrawingManager::Init() {
   const EventHandling::EventKey key = EventHandling::KeyOf(this);
-  quadTree_.pointsAdded.Subscribe([this](const GeomertyQuadTree::AddedPoints& points) { OnPointShapesAdded(points); }, key);
+  quadTree_.pointAdded.Subscribe([this](PointShape* point) { OnPointShapeAdded(point); }, key);
   quadTree_.pointRemoved.Subscribe([this](SimplePointShape* point) { OnShapeRemoved(point); }, key);
   gps_ = std::make_unique<GpsLayerManager>(GetCore());
   cogo_ = std::make_unique<CoGoManager>(GetCore());
@@ -66,7 +66,7 @@ void LayersDrawingManager::ReleaseLayers() {
 
 // Points still registered let go of the tree before it goes, so none keeps a dangling index.
 LayersDrawingManager::~LayersDrawingManager() {
-  quadTree_.pointsAdded.Unsubscribe(EventHandling::KeyOf(this));
+  quadTree_.pointAdded.Unsubscribe(EventHandling::KeyOf(this));
   quadTree_.pointRemoved.Unsubscribe(EventHandling::KeyOf(this));
   quadTree_.RemoveAllShapes();
 }
@@ -153,15 +153,6 @@ IAbstractShape* LayersDrawingManager::FindShapeById(const ShapeId* id) {
     return FindShape(*id);
   } catch (...) {
     return nullptr;
-  }
-}
-
-void LayersDrawingManager::ReservePoints(std::int64_t count) {
-  if (count <= 0) return;
-  try {
-    quadTree_.ReservePoints(static_cast<std::size_t>(count));
-  } catch (...) {
-    // Only a hint: the fill grows the index as it goes.
   }
 }
 
@@ -312,12 +303,11 @@ void LayersDrawingManager::DropSelectionIfMovedAway() {
   if (!(dx * dx + dy * dy <= 1.0)) SetSelectedShape(nullptr);
 }
 
-// Each new point is highlighted in its turn, so every one of them is placed ahead of the labels
-// of before and the last one stays highlighted; one redraw shows them all.
-void LayersDrawingManager::OnPointShapesAdded(const GeomertyQuadTree::AddedPoints& points) {
-  if (points.empty()) return;
-  for (PointShape* point : points) point->SetLabelState(LabelState::Placed);
-  SetHighlightedShape(points.back());
+// The most recently added point carries the highlight until another is added or a shape is
+// selected.
+void LayersDrawingManager::OnPointShapeAdded(PointShape* point) {
+  SetHighlightedShape(nullptr);
+  SetHighlightedShape(point);
   GetController().RequestRedraw();
 }
 
@@ -375,18 +365,16 @@ void LayersDrawingManager::ApplyCoordSystem(OuterCoordSystemPtr background) {
 
 void LayersDrawingManager::ApplyCoordSystem() {
   const OuterCoordSystemPtr system = GetEffectiveCoordSystem();
-  // With no system at all nothing can be placed on the earth: no clamps, and nothing is shown
-  // that needs earth coordinates.
-  const bool none = system->GetKind() == CoordKind::None;
-  GetMapViewer().SetClampCenter(!none && system->ClampsCenter());
-  GetMapViewer().SetClampZoom(!none && system->ClampsZoom());
-  const bool background = !none && system->ShowsBackground();
-  GetBackgroundQuadRoot().visible = background;
+  // The none system answers these with "Invalid operation": the layer operation that asked for
+  // the change reports it, and nothing after the failing step is applied.
+  GetMapViewer().SetClampCenter(system->ClampsCenter());
+  GetMapViewer().SetClampZoom(system->ClampsZoom());
+  GetBackgroundQuadRoot().visible = system->ShowsBackground();
   if (gps_) {
     Dll::Result result = Dll::Result::Success();
-    Dll::ThrowIfFailed(gps_->GetLayer().SetVisible(result, !none && system->ShowsGpsLayer()));
+    Dll::ThrowIfFailed(gps_->GetLayer().SetVisible(result, system->ShowsGpsLayer()));
   }
-  if (cogo_) cogo_->SetLayersVisible(background);
+  if (cogo_) cogo_->SetLayersVisible(system->ShowsBackground());
   if (const auto selected = GetSelectedShape()) CentreOn(*selected);
 }
 

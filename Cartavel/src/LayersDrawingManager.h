@@ -57,7 +57,6 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
   Dll::Result& RemovePointShape(Dll::Result& out, ISimplePointShape* shape) override;
   IAbstractShape* FindShapeById(const ShapeId* id) override;
   ShapeIdRange* GetShapeIds(ShapeIdRange* out, Dll::IAutoReleasePool* pool) override;
-  void ReservePoints(std::int64_t count) override;
 
   // The vector part of a frame: the point passes, then every visible layer in drawing order.
   void Draw();
@@ -82,8 +81,8 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
 
   // The system the map shows: the first visible map layer's, else the background's.
   OuterCoordSystemPtr GetEffectiveCoordSystem() const;
-  // Applies the effective system to the view clamps and to what is shown. The none system clamps
-  // nothing and hides the receiver's layer, the CoGo layers and the background.
+  // Applies the effective system to the view clamps and to what is shown; the none system fails
+  // with "Invalid operation".
   void ApplyCoordSystem();
   // Makes the system the background's and applies the result.
   void ApplyCoordSystem(OuterCoordSystemPtr background);
@@ -106,7 +105,7 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
  private:
   std::vector<Layer*> CollectVectorLayers();
   std::vector<IBasicLayer*> CollectDrawableLayers();
-  void OnPointShapesAdded(const GeomertyQuadTree::AddedPoints& points);
+  void OnPointShapeAdded(PointShape* point);
   void OnShapeRemoved(SimplePointShape* shape);
   void OnOriginMoved();
   void OnLayerAdded(Layer* layer);

@@ -74,11 +74,17 @@ const PointIdTable::PointPtr* PointIdTable::Find(const ShapeId& id) const {
 }
 
 void PointIdTable::EraseIfHolds(const ShapeId& id, const SimplePointShape* point) {
+  if (point != nullptr) EraseEntry(id, point);
+}
+
+void PointIdTable::Erase(const ShapeId& id) { EraseEntry(id, nullptr); }
+
+void PointIdTable::EraseEntry(const ShapeId& id, const SimplePointShape* point) {
   if (size_ == 0) return;
   std::size_t hole = Home(id);
   for (; slots_[hole].point; hole = (hole + 1) & mask_)
     if (slots_[hole].id == id) break;
-  if (!slots_[hole].point || slots_[hole].point.get() != point) return;
+  if (!slots_[hole].point || (point != nullptr && slots_[hole].point.get() != point)) return;
   // The entries after the hole that would no longer be reached from their home move back into it.
   for (std::size_t next = (hole + 1) & mask_; slots_[next].point; next = (next + 1) & mask_) {
     const std::size_t home = Home(slots_[next].id);

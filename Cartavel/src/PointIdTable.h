@@ -34,10 +34,14 @@ class PointIdTable {
   const PointPtr* Find(const ShapeId& id) const;
   // The identifier's entry goes only where it holds this point.
   void EraseIfHolds(const ShapeId& id, const SimplePointShape* point);
+  // The identifier's entry goes, whichever point it holds.
+  void Erase(const ShapeId& id);
   // Every entry goes, and the room with them.
   void Clear();
 
  private:
+  // The entry of the identifier, when it holds `point` or `point` is null.
+  void EraseEntry(const ShapeId& id, const SimplePointShape* point);
   struct Entry {
     ShapeId id;
     PointPtr point;  // null: an empty slot

@@ -195,6 +195,7 @@ TEST_F(ControllerTest, FitViewCases) {
 // While a CoGo preview is on the map, a fit frames the preview and not the whole map.
 TEST_F(ControllerTest, FitViewFramesTheCoGoPreviewWhenThereIsOne) {
   Dll::Result r = Dll::Result::Success();
+  GiveTheBackgroundSystem(CoordKind::Wgs84);
   ILayer* layer = Layers().GetStandardVectorLayersManager()->AddLayer(ShapeId{{1}});
   ASSERT_EQ(layer->SetOuterCoordSystem(r, CoordSystemInfo{CoordKind::Wgs84, {}}).code, 0);
   ASSERT_EQ(layer->SetVisible(r, true).code, 0);

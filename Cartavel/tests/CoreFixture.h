@@ -58,8 +58,19 @@ class CoreFixture : public ::testing::Test {
   Cartavel::MapViewer& Viewer() { return core->GetMapViewerPart(); }
   Cartavel::LayersDrawingManager& Layers() { return core->GetLayersDrawingManagerPart(); }
   Cartavel::BufferedRender& Buffer() { return Config().GetBuffer(); }
-  void UseLocalSystem() { Layers().ApplyCoordSystem(Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{2, 0, 0, 0})); }
-  void UseWgsSystem() { Layers().ApplyCoordSystem(Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{1, 0, 0, 0})); }
+  // The background's system, as the host sets it through the pyramid, applied at once.
+  void UseBackgroundSystem(int kind) {
+    core->GetBackgroundQuadRootPart().coordSystem = Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{kind, 0, 0, 0});
+    Layers().ApplyCoordSystem();
+  }
+  void UseLocalSystem() { UseBackgroundSystem(2); }
+  void UseWgsSystem() { UseBackgroundSystem(1); }
+  // As the map screen does before it loads a map: the background's system set, not yet applied.
+  // Layers given a system while the background has none would fail: the none system cannot say
+  // what the view clamps.
+  void GiveTheBackgroundSystem(int kind) {
+    core->GetBackgroundQuadRootPart().coordSystem = Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{kind, 0, 0, 0});
+  }
 
   double now = 100.0;
   RecordingRender render;

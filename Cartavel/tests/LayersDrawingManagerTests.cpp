@@ -30,11 +30,12 @@ MarshalPointData PointAt(double x, double y, ShapeId id, const wchar_t* name = L
   return MarshalPointData{{CoordKind::Local, x, y, 0}, id, name, L'*', L"", 0, 0, 0};
 }
 
-// A core with one visible local map layer; its system is the map's.
+// A core with one visible local map layer; its system is the map's. The background's is local too.
 class ManagerTest : public CartavelTest::CoreFixture {
  protected:
   ManagerTest() {
     ConnectHost();
+    GiveTheBackgroundSystem(CoordKind::Local);
     selectionEvents = 0;
     Layers().GetSelectionChangedEvent()->Subscribe(CountSelection, 7);
     map = AddMapLayer(Id(1));
@@ -73,8 +74,8 @@ TEST_F(ManagerTest, NewManagerAnswersItsDefaults) {
   const ShapeId stored = Id(3, 4);
   Layers().SetCurrentMapId(&stored);
   EXPECT_EQ(*Layers().GetCurrentMapId(&mapId), stored);
-  // The visible local layer decides; hidden, the background's (none) system is the map's again.
-  // Hiding it succeeds and lets its selected point go, though no system is left to apply.
+  // The visible local layer decides; hidden, the background's system is the map's again, and its
+  // selected point goes.
   CoordSystemInfo info{};
   EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::Local);
   Dll::Result r = Dll::Result::Success();
@@ -82,7 +83,7 @@ TEST_F(ManagerTest, NewManagerAnswersItsDefaults) {
   const ShapeId point = Id(5);
   ASSERT_EQ(Layers().SelectShapeById(r, &point).code, 0);
   EXPECT_EQ(map->SetVisible(r, false).code, 0) << r.message;
-  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::None);
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::Local);
   EXPECT_TRUE(SelectedId().IsNil());
 }
 
@@ -272,6 +273,14 @@ TEST_F(ManagerTest, AddedFullPointIsHighlightedAndRedrawn) {
   EXPECT_EQ(Layers().GetHighlightedShape().get(), p);
   EXPECT_GT(counters.redraws, redraws);
   EXPECT_EQ(p->GetLabelState(), LabelState::Placed);
+
+  // A fill of several points: each is highlighted in its turn, with a redraw for each.
+  const MarshalPointData records[] = {PointAt(3, 4, Id(6)), PointAt(5, 6, Id(7)), PointAt(7, 8, Id(8))};
+  const int before = counters.redraws;
+  ASSERT_EQ(map->AddPoints(records, 3), 3u);
+  EXPECT_EQ(counters.redraws - before, 3);
+  const ShapeId last = Id(8);
+  EXPECT_EQ(Layers().GetHighlightedShape().get(), Layers().FindShapeById(&last));
 }
 
 TEST_F(ManagerTest, ShapeIdsListVisibleMapPointsOnly) {
@@ -340,14 +349,24 @@ TEST_F(ManagerTest, HidingTheLastWgsLayerFallsBackToTheBackgroundSystem) {
   EXPECT_FALSE(cogo->IsVisible());
   EXPECT_FALSE(core->GetBackgroundQuadRootPart().visible);
 
-  // No system at all: nothing clamps, nothing that needs earth coordinates shows, no failure.
-  Layers().ApplyCoordSystem(CreateNoneCoordSystem());
-  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::None);
-  EXPECT_FALSE(gps.IsVisible());
-  EXPECT_FALSE(core->GetBackgroundQuadRootPart().visible);
   EXPECT_EQ(wgs->SetVisible(r, true).code, 0);
   EXPECT_TRUE(gps.IsVisible());
   EXPECT_TRUE(cogo->IsVisible());
+
+  // No system at all: the none system cannot say what to clamp. The layer operation that made it
+  // the map's reports "Invalid operation"; nothing after the failing step is applied, and the
+  // manager's own visibility event is not raised.
+  core->GetBackgroundQuadRootPart().coordSystem = CreateNoneCoordSystem();
+  int heard = 0;
+  Layers().layerVisibilityChanged.Subscribe([&](Layer*) { ++heard; }, 77);
+  EXPECT_EQ(wgs->SetVisible(r, false).code, 1);
+  EXPECT_STREQ(r.message, "Invalid operation");
+  EXPECT_EQ(Layers().GetCoordSystemInfo(&info)->kind, CoordKind::None);
+  EXPECT_TRUE(gps.IsVisible());
+  EXPECT_TRUE(cogo->IsVisible());
+  EXPECT_TRUE(core->GetBackgroundQuadRootPart().visible);
+  EXPECT_EQ(heard, 0);
+  Layers().layerVisibilityChanged.Unsubscribe(77);
 }
 
 }  // namespace

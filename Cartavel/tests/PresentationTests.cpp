@@ -147,6 +147,30 @@ TEST_F(PresentationTest, ZoomChangesTheLevelOfDetail) {
   Tree().geometryLodChanged.Unsubscribe(99);
 }
 
+// A pan changes the view as a zoom does: while the map moves with a full tree the cells grow, the
+// level of detail follows and labels that lost a contest are tried again.
+TEST_F(PresentationTest, APanWhileMovingChangesTheLevelOfDetail) {
+  PointShape* a = AddAtScreen(300, 200, L"AAAAAAAA");
+  PointShape* b = AddAtScreen(330, 200, L"BBBBBBBB");
+  AddAtScreen(700, 400, L"c");
+  ASSERT_TRUE(a && b);
+  Layers().SetLodShiftThreashold(1);
+  Tree().OnViewChanged();
+  const float before = Tree().geometryLod;
+  for (PointShape* p : {a, b}) p->SetLabelState(LabelState::NeverPassed);
+  Layers().SetHighlightedShape(nullptr);
+  ASSERT_EQ(Controller().DrawFrame().code, 0);
+  PointShape* loser = a->GetLabelState() == LabelState::Collided ? a : b;
+  ASSERT_EQ(loser->GetLabelState(), LabelState::Collided);
+  ASSERT_EQ(Controller().StartMoveLeft().code, 0);
+  ASSERT_NE(Controller().GetMotionMode(), MotionMode::None);
+  const PointF c = Config().GetViewportCenter();
+  Viewer().SetCenterPoint(Viewer().ScreenToMap({c.x - 5.0f, c.y}));
+  // Cells 1.5 times wider: log2 1.5 rounded up is two quarter steps fewer.
+  EXPECT_FLOAT_EQ(Tree().geometryLod, before - 0.5f);
+  EXPECT_EQ(loser->GetLabelState(), LabelState::NeverPassed);
+}
+
 TEST_F(PresentationTest, DummyVisitorDrawsNoPointButCellBorders) {
   AddAtScreen(100, 100, L"a");
   AddAtScreen(500, 300, L"b");

@@ -3,6 +3,7 @@
 #include "GeomertyQuadTree.h"
 #include "Layer.h"
 #include "LineStripShape.h"
+#include "QuadTreeSplit.h"
 #include "ShapeVisitors.h"
 #include "SimplePointShape.h"
 
@@ -182,6 +183,15 @@ TEST_F(QuadTreeTest, PointsAFewUlpsApartAtLargeMagnitudeTerminate) {
   const Drawn drawn = Query(0.0);
   EXPECT_EQ(ItemsOf(drawn.cells).size(), 5u);
   EXPECT_EQ(drawn.cells.size(), 2u);  // each cluster is one position
+
+  // Split whenever the extent passes 1e-14, these two would split for ever: halving the cell of
+  // two positions one ulp apart gives a first quadrant that is the cell itself or one position
+  // (which takes any position), so both positions meet again one level down, level after level.
+  const double m = std::nextafter(n, 1e7);
+  ASSERT_GT(m - n, 1e-14);
+  const TMarshalRect<double> cell{n, n, m, m};
+  const TMarshalRect<double> first = QuadTreeSplit::QuadrantOf(cell, 0, 0);
+  EXPECT_TRUE(QuadTreeSplit::CellUnset(first) || (first.left == cell.left && first.right == cell.right));
 }
 
 TEST_F(QuadTreeTest, RemovingEmptiesNodesAndKeepsTheCell) {
@@ -195,12 +205,14 @@ TEST_F(QuadTreeTest, RemovingEmptiesNodesAndKeepsTheCell) {
   EXPECT_TRUE(Query(0.0).cells.empty());
 }
 
-TEST_F(QuadTreeTest, DuplicateIdentifierNeverHidesTheLiveShape) {
+// The identifier's entry keeps the first shape; unregistering the second erases it as well.
+TEST_F(QuadTreeTest, UnregisteringADuplicateErasesTheIdentifiersEntry) {
   const auto first = Point(0, 0, 9);
   const auto second = Point(1, 1, 9);
   EXPECT_EQ(tree.FindShapeById(first->GetId()), first);
   tree.RemoveShape(second);
-  EXPECT_EQ(tree.FindShapeById(first->GetId()), first);
+  EXPECT_EQ(tree.FindShapeById(first->GetId()), nullptr);
+  EXPECT_EQ(tree.GetPointCount(), 1u);
   tree.RemoveShape(first);
   EXPECT_EQ(tree.FindShapeById(first->GetId()), nullptr);
   const auto nil = Point(2, 2, 0);

@@ -102,6 +102,10 @@ struct ShapeIdRange {
 };
 
 class ILayersDrawingManager {
+ protected:
+  // First in the table; the core destroys the manager, the host never does.
+  virtual ~ILayersDrawingManager() = default;
+
  public:
   virtual ICoGoVectorLayersManager* GetCoGoVectorLayersManager() = 0;
   virtual IStandardVectorLayersManager* GetStandardVectorLayersManager() = 0;
@@ -127,13 +131,6 @@ class ILayersDrawingManager {
   // The identifiers of the points of visible map layers, 16 bytes each, in a block of `pool`.
   // Throws when the pool fails.
   virtual ShapeIdRange* GetShapeIds(ShapeIdRange* out, Dll::IAutoReleasePool* pool) = 0;
-  // Room for `count` points more than the map holds, so that a fill told how many come grows its
-  // index once instead of by doubling; a hint: nothing changes on a count of 0 or less, or when
-  // the room cannot be had.
-  virtual void ReservePoints(std::int64_t count) = 0;
-
- protected:
-  virtual ~ILayersDrawingManager() = default;
 };
 
 }  // namespace Cartavel

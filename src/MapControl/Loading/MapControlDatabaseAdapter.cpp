@@ -423,7 +423,6 @@ void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPo
 std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
   boost::optional<LayerRecords> layers;
   std::size_t waiting = 0;
-  std::size_t toCome = 0;
   {
     std::lock_guard<std::mutex> lock(handOverLock_);
     signalled_ = false;
@@ -436,7 +435,7 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     handed_.clear();
     handedPoints_ = 0;
     waiting = unfilled_;
-    toCome = std::exchange(pointsToCome_, 0);
+    pointsToCome_ = 0;
   }
   if (layers) {
     Util::ResetLogStopwatch(Util::LogMapScreen);
@@ -455,8 +454,6 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
     skipped_ = 0;
     earlyFilled_ = 0;
   }
-  // After the layers: replacing them empties the renderer's index, its room too.
-  if (toCome > 0 && manager_ != nullptr) manager_->ReservePoints(static_cast<std::int64_t>(toCome + waiting));
   const std::size_t wanted = std::min(std::max<std::size_t>(budget, 1), waiting);
   std::size_t filled = 0;
   std::vector<DrawnBatch> done;
@@ -557,12 +554,10 @@ void MapControlDatabaseAdapter::BeginFill() {
     handed_.clear();
     points_.Prepend(std::move(waiting));
   }
-  std::size_t toFill = points_.size();
   if (earlyLayersApplied_) {
     // Else the points filled while the list was read are its first ones, in its order.
     if (!dropsRecords_) {
       std::size_t skip = std::min(earlyFilled_, points_.size());
-      toFill -= skip;
       const auto& batches = points_.Batches();
       while (fill_.shape < batches.size() && skip >= batches[fill_.shape]->Size()) skip -= batches[fill_.shape++]->Size();
       fill_.vertex = skip;
@@ -574,9 +569,6 @@ void MapControlDatabaseAdapter::BeginFill() {
     filledIds_.clear();
   }
   holdsShapes_ = true;
-  // The renderer's index made room for the whole list at once (a reload of a million points grew
-  // it by doubling as the slices came).
-  if (manager_ != nullptr) manager_->ReservePoints(static_cast<std::int64_t>(toFill));
   const bool early = earlyLayersApplied_;
   EndHandOver();
   earlyLayersApplied_ = early;

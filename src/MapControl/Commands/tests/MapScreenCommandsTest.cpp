@@ -56,7 +56,6 @@ class FakeDrawingManager : public Cartavel::ILayersDrawingManager {
   Dll::Result& RemovePointShape(Dll::Result& out, Cartavel::ISimplePointShape*) override { return out; }
   Cartavel::IAbstractShape* FindShapeById(const Cartavel::ShapeId*) override { return nullptr; }
   Cartavel::ShapeIdRange* GetShapeIds(Cartavel::ShapeIdRange* out, Dll::IAutoReleasePool*) override { return out; }
-  void ReservePoints(std::int64_t) override {}
 
   MapControlTest::FakeLayers layers;
 };

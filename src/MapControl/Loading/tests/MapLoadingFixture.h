@@ -43,7 +43,9 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
     resources.centerCursor = &cursor;
     resources.centerCursorSelected = &cursor;
     core->GetRenderConfigPart().SetResources(resources);
-    core->GetLayersDrawingManagerPart().ApplyCoordSystem(Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{1, 0, 0, 0}));
+    // As the map screen does before a load: the background's system is WGS-84.
+    core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
+    core->GetLayersDrawingManagerPart().ApplyCoordSystem();
     adapter.Init(&Manager(), [this](const MapControl::MapLoadOutcome& outcome) {
       std::lock_guard<std::mutex> lock(outcomesMutex);
       outcomes.push_back(outcome);
