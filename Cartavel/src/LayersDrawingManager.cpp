@@ -56,11 +56,14 @@ void LayersDrawingManager::ReleaseLayers() {
     cogo_->layersCleared.Unsubscribe(key);
   }
   GetMapViewer().originMoved.Unsubscribe(key);
-  // The layers clear themselves: their points leave the index, which still exists.
+  quadTree_.pointAdded.Unsubscribe(key);
+  quadTree_.pointRemoved.Unsubscribe(key);
+  highlighted_.reset();
+  // The layers clear themselves: their points leave the index, which still exists; the host hears
+  // of no selection or redraw on the way.
   standard_.reset();
   cogo_.reset();
   gps_.reset();
-  highlighted_.reset();
   quadTree_.RemoveAllShapes();
 }
 

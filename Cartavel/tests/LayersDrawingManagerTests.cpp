@@ -261,6 +261,21 @@ TEST_F(ManagerTest, RemovingOrHidingTheSelectedPointClearsTheSelection) {
   EXPECT_EQ(SelectedId(), id);
 }
 
+// Taking the layers down with the core: the manager no longer hears the index, so the points
+// leaving it ask no redraw; the layer that clears its selected point says so once.
+TEST_F(ManagerTest, ReleasingTheLayersAsksNoRedraw) {
+  Add(map, 10, 20, Id(5));
+  Add(map, 30, 40, Id(6));
+  Dll::Result r = Dll::Result::Success();
+  const ShapeId id = Id(5);
+  Layers().SelectShapeById(r, &id);
+  ASSERT_EQ(selectionEvents, 1);
+  const int redraws = counters.redraws;
+  Layers().ReleaseLayers();
+  EXPECT_EQ(selectionEvents, 2);
+  EXPECT_EQ(counters.redraws, redraws);
+}
+
 TEST_F(ManagerTest, RemovePointShapeRefusesOtherKinds) {
   Dll::Result r = Dll::Result::Success();
   EXPECT_EQ(Layers().RemovePointShape(r, nullptr).code, 1);
