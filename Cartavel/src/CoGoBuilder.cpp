@@ -84,7 +84,7 @@ boost::shared_ptr<LineStripShape> CoGoBuilder::OnTheMap(const boost::shared_ptr<
   return shape;
 }
 
-boost::shared_ptr<LineStripShape> CoGoBuilder::NorthArrow() { return ArrowShape::CreateNorthArrow(GetCore()); }
+boost::shared_ptr<LineStripShape> CoGoBuilder::NorthArrow() { return ArrowShape::CreateNorthArrow(GetRenderConfig()); }
 
 std::vector<MarshalUnivCoord> CoGoBuilder::ToCoordinateList(const MarshalCoGoPoint* points, int count) {
   std::vector<MarshalUnivCoord> list;
@@ -132,10 +132,15 @@ void CoGoBuilder::BuildKind() {
       for (const auto& shape : {n2, n1, b, a}) construction->InsertLineShape(shape);
       break;
     }
-    case K::IntersectionDD: NewConstructionLayer()->InsertLineShape(NorthArrow()); break;
+    case K::IntersectionDD: {
+      const auto n = NorthArrow();
+      NewConstructionLayer()->InsertLineShape(n);
+      break;
+    }
     case K::IntersectionBD: {
+      const auto n = NorthArrow();
       Layer* construction = NewConstructionLayer();
-      construction->InsertLineShape(NorthArrow());
+      construction->InsertLineShape(n);
       for (int i = 0; i < object_.targetCount; ++i) construction->InsertLineShape(Line(S(0), T(i)));
       break;
     }
@@ -156,7 +161,11 @@ void CoGoBuilder::BuildKind() {
       for (const auto& shape : {n, b, a}) construction->InsertLineShape(shape);
       break;
     }
-    case K::DivideLine: NewResultLayer()->InsertLineShape(Line(S(0), S(1))); break;
+    case K::DivideLine: {
+      const auto a = Line(S(0), S(1));
+      NewResultLayer()->InsertLineShape(a);
+      break;
+    }
     case K::Diagonals: {
       const auto a = Line(S(1), S(3));
       const auto b = Line(S(0), S(2));

@@ -57,11 +57,12 @@ boost::shared_ptr<ArrowShape> ArrowShape::Create(MapControlCore& core, const std
   return MakeSegment<ArrowShape>(core, name, start, end);
 }
 
-boost::shared_ptr<ArrowShape> ArrowShape::CreateNorthArrow(MapControlCore& core) {
+boost::shared_ptr<ArrowShape> ArrowShape::CreateNorthArrow(RenderConfig& config) {
+  MapControlCore& core = config.GetCore();
   auto arrow = boost::make_shared<ArrowShape>(core);
   arrow->SetName(L"N");
   arrow->SetNameLayout(GetCompositeNameLayoutTop());
-  const TMarshalRect<float> r = ScaleRectAboutCentre(core.GetRenderConfigPart().GetViewport(), 0.75f);
+  const TMarshalRect<float> r = ScaleRectAboutCentre(config.GetViewport(), 0.75f);
   for (const PointD& corner : {PointD{r.left, r.bottom}, PointD{r.left, r.top}}) {
     const boost::shared_ptr<SimplePointShape> point = arrow->CreatePointShape();
     point->SetPosition(corner);

@@ -41,7 +41,7 @@ class ArrowShape : public CoGoLineStripShape {
                             const MarshalUnivCoord& end);
   // "N" along the left edge of the viewport shrunk to 3/4 about its centre, head at the top, in
   // screen coordinates as they are.
-  static boost::shared_ptr<ArrowShape> CreateNorthArrow(MapControlCore& core);
+  static boost::shared_ptr<ArrowShape> CreateNorthArrow(RenderConfig& config);
 };
 
 class CoGoPolylineShape : public PolylineShape, public PointOwner<CoGoPolylineShape>, public virtual IPointOwner {

@@ -78,7 +78,7 @@ TEST_F(CoGoTest, PolylinesAndPolygonsMakeUnnamedNamedPoints) {
 
 TEST_F(CoGoTest, NorthArrowRunsUpTheLeftEdge) {
   Config().SetViewport({0, 0, 400, 300});
-  auto arrow = ArrowShape::CreateNorthArrow(*core);
+  auto arrow = ArrowShape::CreateNorthArrow(core->GetRenderConfigPart());
   ASSERT_EQ(arrow->Vertices().size(), 2u);
   EXPECT_DOUBLE_EQ(arrow->Vertices()[0]->GetPosition().x, 50.0);
   EXPECT_DOUBLE_EQ(arrow->Vertices()[0]->GetPosition().y, 262.5);
