@@ -63,7 +63,7 @@ void BM_TrajectoryDraw(benchmark::State& state) {
   BufferedRender& buffer = scene.core->GetRenderConfigPart().GetBuffer();
   for (auto _ : state) {
     buffer.Clear();
-    trajectory->InvalidateCachedCoordinates();
+    trajectory->InvalidateCachedCoords();
     trajectory->Draw();
     buffer.Flush();
   }

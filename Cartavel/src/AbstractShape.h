@@ -58,7 +58,7 @@ class AbstractShape : public CartavelObjectBase,
   virtual bool DrawLabels() { return true; }
   virtual bool HasAdditionalPresentation() const { return true; }
   // Drops the coordinates cached for drawing, after the view changed.
-  virtual void InvalidateCachedCoordinates() {}
+  virtual void InvalidateCachedCoords() {}
 
   // Lines hand the layer on to their vertex points.
   virtual void SetOwnerLayer(IShapeLayer* layer) { layer_ = layer; }

@@ -33,7 +33,7 @@ void Layer::AddPointShape(const boost::shared_ptr<SimplePointShape>& point) {
   IPointIndex* index = GetLayersDrawingManager().GetPointIndex();
   if (index == nullptr) throw std::logic_error("No point index");
   point->SetOwnerLayer(this);
-  point->InvalidateCachedCoordinates();
+  point->InvalidateCachedCoords();
   point->SetPointIndex(index);
   index->AddShape(point);
 }
@@ -65,7 +65,7 @@ std::size_t Layer::AddPoints(const MarshalPointData* records, std::size_t count)
       auto point = boost::make_shared<PointShape>(GetCore());
       point->SetOwnerLayer(this);
       point->UpdateFrom(records[i]);
-      point->InvalidateCachedCoordinates();
+      point->InvalidateCachedCoords();
       point->SetPointIndex(index);
       made.push_back(std::move(point));
     }

@@ -69,7 +69,7 @@ void LineStripShape::InvalidateAll() {
   boundRect_.Invalidate();
 }
 
-void LineStripShape::InvalidateCachedCoordinates() {
+void LineStripShape::InvalidateCachedCoords() {
   vertexPositions_.Invalidate();
   renderVertices_.Invalidate();
 }

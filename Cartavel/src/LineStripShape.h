@@ -35,7 +35,7 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
   TMarshalRect<double> GetBoundRect() override { return boundRect_.Get(); }
   int GetGeometryKind() const override { return 1; }
   void Draw() override;
-  void InvalidateCachedCoordinates() override;
+  void InvalidateCachedCoords() override;
   void SetOwnerLayer(IShapeLayer* layer) override;
   void SetInnerSystemOverride(const InnerCoordSystemBase* system) override;
 

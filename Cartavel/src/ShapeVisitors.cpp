@@ -55,10 +55,10 @@ void ShapeFinderVisitor::Match(AbstractShape* shape) {
   if (shape->GetId() == id_) found = shape;
 }
 
-void TransformCoordsInvalidatorVisitor::VisitLineShape(LineStripShape* line) { line->InvalidateCachedCoordinates(); }
+void TransformCoordsInvalidatorVisitor::VisitLineShape(LineStripShape* line) { line->InvalidateCachedCoords(); }
 
 void TransformCoordsInvalidatorVisitor::VisitSimplePointShape(SimplePointShape* point) {
-  point->InvalidateCachedCoordinates();
+  point->InvalidateCachedCoords();
 }
 
 void BoundRectVisitor::VisitSimplePointShape(SimplePointShape* point) {

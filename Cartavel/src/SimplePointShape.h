@@ -60,7 +60,7 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   const PointD& GetPosition() const { return position_; }
   bool HasFinitePosition() const { return std::isfinite(position_.x) && std::isfinite(position_.y); }
   OpenGL::Vertex2 GetRenderPosition();
-  void InvalidateCachedCoordinates() override { renderPosition_.Invalidate(); }
+  void InvalidateCachedCoords() override { renderPosition_.Invalidate(); }
   // The index that holds the point hears when it moves.
   void SetPointIndex(IPointIndex* index) { index_ = index; }
   // The leaf of the index's tree that holds the point, null outside a tree; the tree's nodes keep it.
