@@ -132,11 +132,11 @@ void MapControlSettingsAdapter::ApplyCoGoView(const MapSelection& selection) {
   Dll::StaticResult result(0, nullptr);
   Dll::ThrowIfFailed(
       control_.GetCore()->GetLayersDrawingManager()->GetCoGoVectorLayersManager()->Build(result, &object, &pool));
-  // The preview is framed whatever the auto-scale mode: on a map screen shown for the first time
-  // (no mode applied yet) or after a visit that left the fit off, the view would otherwise stay
-  // where it was, the whole world or an earlier pick, with the points a dot in it.
   Cartavel::IController& controller = *control_.GetCore()->GetController();
-  controller.SetFitEnabled(true);
+  if (!autoScaleApplied_) {
+    controller.SetFitEnabled(readSetting_(kAutoScaleId) == L"AutoFit");
+    autoScaleApplied_ = true;
+  }
   Dll::ThrowIfFailed(controller.FitView());
 }
 
@@ -236,6 +236,7 @@ void MapControlSettingsAdapter::ApplyAutoScale() {
   const bool autoFit = readSetting_(kAutoScaleId) == L"AutoFit";
   Cartavel::IController& controller = *control_.GetCore()->GetController();
   controller.SetFitEnabled(autoFit);
+  autoScaleApplied_ = true;
   Dll::ThrowIfFailed(controller.FitView());
   if (autoFit) SnapToFittedCentre();
   if (readSetting_(kAutoScaleId) == L"OneToOne") {

@@ -56,6 +56,9 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   // the cursor motion, the render settings record and the presentation parameters.
   void ApplyAll();
   // The selection's preview handed to the CoGo layers, then the view fitted when fitting is on.
+  // Before the auto-scale mode was ever applied the fit flag is still the controller's initial
+  // "off": it is then taken from the mode's setting, or a map first shown from a CoGo task would
+  // leave its preview a dot in the whole world.
   void ApplyCoGoView(const MapSelection& selection);
 
  private:
@@ -73,6 +76,8 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   CoGoSelectionSource cogoSelection_;
   CoGoPointConverter cogoToWgs84_ = Wgs84CoGoPosition;
   CoordSystemFactory cogoSystems_ = ReadCurrentMapCoordSystem;
+  // Whether the auto-scale mode reached the controller's fit flag yet.
+  bool autoScaleApplied_ = false;
 };
 
 }  // namespace MapControl

@@ -573,8 +573,16 @@ TEST_F(MapControlTest, InTheCoGoModeTheSelectionIsPreviewedInsteadOfTheAutoScale
   adapter.SetCoGo([&current] { return current; });
 
   Cartavel::CoGoManager& cogo = core_->GetLayersDrawingManagerPart().GetCoGoManager();
+  Cartavel::MapViewer& viewer = core_->GetMapViewerPart();
+  double before[3], after[3];
+  viewer.GetVisibleSize(before);
   adapter.ApplyAll();
-  EXPECT_EQ(0, autoScaleReads) << "the auto-scale mode is not applied in the CoGo mode";
+  // The mode is read once, for the fit flag no mode has set yet ("OneToOne": no fit), and not
+  // applied: the view stays as it was.
+  EXPECT_EQ(1, autoScaleReads);
+  EXPECT_DOUBLE_EQ(before[0], viewer.GetVisibleSize(after)[0]);
+  adapter.ApplyAll();
+  EXPECT_EQ(1, autoScaleReads) << "the auto-scale mode is not applied in the CoGo mode";
   EXPECT_FALSE(cogo.GetLayers().empty());
   const Cartavel::TMarshalRect<double> bounds = cogo.GetBoundRect();
   EXPECT_TRUE(std::isfinite(bounds.left) && std::isfinite(bounds.right)) << "the two points are placed";
