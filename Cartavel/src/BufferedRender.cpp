@@ -124,11 +124,11 @@ void CheckResult(const Dll::Result& result) {
 // Raises ExitEvent however the flush ends, so the kit's drawing state is always restored.
 class FlushGuard {
  public:
-  explicit FlushGuard(GraphicStateController& controller) : controller_(controller) {}
-  ~FlushGuard() { controller_.ProcessEvent(GraphicStateController::ExitEvent); }
+  explicit FlushGuard(GraphicStateControllerImpl& controller) : controller_(controller) {}
+  ~FlushGuard() { controller_.process_event(ExitEvent{}); }
 
  private:
-  GraphicStateController& controller_;
+  GraphicStateControllerImpl& controller_;
 };
 
 }  // namespace
@@ -177,11 +177,11 @@ void BufferedRender::Flush() {
     }
   }
   IRender& render = GetRender();
-  GraphicStateController controller(render);
+  GraphicStateControllerImpl controller(render);
   FlushGuard guard(controller);
   for (const Run& run : runs) {
     if (!run.IsEmpty()) {
-      controller.ProcessEvent(GraphicStateController::OpenGlModeEvent);
+      controller.process_event(OpenGlModeEvent{});
       CheckResult(render.PushMatrix());
       try {
         run.state->Apply(*this);
@@ -193,7 +193,7 @@ void BufferedRender::Flush() {
       CheckResult(render.PopMatrix());
     }
     if (run.HasTexts()) {
-      controller.ProcessEvent(GraphicStateController::GuilianiModeEvent);
+      controller.process_event(GuilianiModeEvent{});
       run.state->ApplyText(render);
       run.DrawTexts(render);
     }

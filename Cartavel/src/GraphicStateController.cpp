@@ -8,29 +8,29 @@ namespace {
 
 struct Cell {
   enum Kind { None, Internal, Transition } kind;
-  GraphicStateController::State target;
+  GraphicStateControllerImpl::State target;
   bool (IRender::*action)();
 };
 
 // Rows by state, columns by event. ExitState handles nothing.
 const Cell kTable[4][3] = {
-    {{Cell::Transition, GraphicStateController::OpenGlModeState, &IRender::BeginFrame},
-     {Cell::Transition, GraphicStateController::GuilianiModeState, nullptr},
-     {Cell::Transition, GraphicStateController::ExitState, nullptr}},
-    {{Cell::Internal, GraphicStateController::OpenGlModeState, nullptr},
-     {Cell::Transition, GraphicStateController::GuilianiModeState, &IRender::EndFrame},
-     {Cell::Transition, GraphicStateController::ExitState, &IRender::EndFrame}},
-    {{Cell::Transition, GraphicStateController::OpenGlModeState, &IRender::BeginFrame},
-     {Cell::Internal, GraphicStateController::GuilianiModeState, nullptr},
-     {Cell::Transition, GraphicStateController::ExitState, nullptr}},
-    {{Cell::None, GraphicStateController::ExitState, nullptr},
-     {Cell::None, GraphicStateController::ExitState, nullptr},
-     {Cell::None, GraphicStateController::ExitState, nullptr}},
+    {{Cell::Transition, GraphicStateControllerImpl::OpenGlModeState, &IRender::BeginFrame},
+     {Cell::Transition, GraphicStateControllerImpl::GuilianiModeState, nullptr},
+     {Cell::Transition, GraphicStateControllerImpl::ExitState, nullptr}},
+    {{Cell::Internal, GraphicStateControllerImpl::OpenGlModeState, nullptr},
+     {Cell::Transition, GraphicStateControllerImpl::GuilianiModeState, &IRender::EndFrame},
+     {Cell::Transition, GraphicStateControllerImpl::ExitState, &IRender::EndFrame}},
+    {{Cell::Transition, GraphicStateControllerImpl::OpenGlModeState, &IRender::BeginFrame},
+     {Cell::Internal, GraphicStateControllerImpl::GuilianiModeState, nullptr},
+     {Cell::Transition, GraphicStateControllerImpl::ExitState, nullptr}},
+    {{Cell::None, GraphicStateControllerImpl::ExitState, nullptr},
+     {Cell::None, GraphicStateControllerImpl::ExitState, nullptr},
+     {Cell::None, GraphicStateControllerImpl::ExitState, nullptr}},
 };
 
 }  // namespace
 
-int GraphicStateController::ProcessEvent(Event event) {
+int GraphicStateControllerImpl::Process(Event event) {
   if (processing_) {
     queue_.push_back(event);
     return 1;
@@ -39,12 +39,12 @@ int GraphicStateController::ProcessEvent(Event event) {
   if (!queue_.empty()) {
     const Event next = queue_.front();
     queue_.pop_front();
-    ProcessEvent(next);
+    Process(next);
   }
   return result;
 }
 
-int GraphicStateController::Dispatch(Event event) {
+int GraphicStateControllerImpl::Dispatch(Event event) {
   processing_ = true;
   const Cell& cell = kTable[state_][event];
   int handled = 0;

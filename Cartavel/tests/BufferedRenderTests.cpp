@@ -206,19 +206,19 @@ class ThrowingRender : public RecordingRender {
 
 TEST(GraphicStateController, TransitionsAndSwallowedFailures) {
   RecordingRender render;
-  GraphicStateController machine(render);
-  EXPECT_EQ(machine.ProcessEvent(GraphicStateController::OpenGlModeEvent), 1);
-  EXPECT_EQ(machine.ProcessEvent(GraphicStateController::OpenGlModeEvent), 1);
-  EXPECT_EQ(machine.ProcessEvent(GraphicStateController::GuilianiModeEvent), 1);
-  EXPECT_EQ(machine.ProcessEvent(GraphicStateController::ExitEvent), 1);
-  EXPECT_EQ(machine.ProcessEvent(GraphicStateController::OpenGlModeEvent), 0);
-  EXPECT_EQ(machine.CurrentState(), GraphicStateController::ExitState);
+  GraphicStateControllerImpl machine(render);
+  EXPECT_EQ(machine.process_event(OpenGlModeEvent{}), 1);
+  EXPECT_EQ(machine.process_event(OpenGlModeEvent{}), 1);
+  EXPECT_EQ(machine.process_event(GuilianiModeEvent{}), 1);
+  EXPECT_EQ(machine.process_event(ExitEvent{}), 1);
+  EXPECT_EQ(machine.process_event(OpenGlModeEvent{}), 0);
+  EXPECT_EQ(machine.CurrentState(), GraphicStateControllerImpl::ExitState);
   EXPECT_EQ(render.calls, (Calls{"BeginFrame", "EndFrame"}));
 
   ThrowingRender broken;
-  GraphicStateController failing(broken);
-  EXPECT_EQ(failing.ProcessEvent(GraphicStateController::OpenGlModeEvent), 0);
-  EXPECT_EQ(failing.CurrentState(), GraphicStateController::InitialState);
+  GraphicStateControllerImpl failing(broken);
+  EXPECT_EQ(failing.process_event(OpenGlModeEvent{}), 0);
+  EXPECT_EQ(failing.CurrentState(), GraphicStateControllerImpl::InitialState);
 }
 
 namespace {
