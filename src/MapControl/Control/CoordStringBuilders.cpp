@@ -75,15 +75,15 @@ void LocalCoordStringBuilder::GetVisibleSize(VisibleSize& out) {
 std::wstring MakeCoordText(BaseCoordStringBuilder& builder) { return builder.GetCenterText(); }
 
 std::wstring MakeScaleText(BaseCoordStringBuilder& builder) {
-  // Formatting mask. %1% - is placeholder for scale distance (at bottom of screen)
+  // Note for translators: Formatting mask. %1% - is placeholder for scale distance (at bottom of screen)
   const std::wstring mask = Core::Translate(L"%1% x %2%", L"No name group");
   VisibleSize size{};
   builder.GetVisibleSize(size);
   const double horizontal = size.horizontal, vertical = size.vertical;
 
   std::wstring hNumber, hUnit, vNumber, vUnit;
-  if (!std::isnan(horizontal)) FormatDistanceWithPrecision(horizontal, hNumber, hUnit);
-  if (!std::isnan(vertical)) FormatDistanceWithPrecision(vertical, vNumber, vUnit);
+  FormatDistanceWithPrecision(horizontal, hNumber, hUnit, 2);
+  FormatDistanceWithPrecision(vertical, vNumber, vUnit, 2);
   std::wstring first;
   if (hUnit == vUnit)
     first = std::isnan(horizontal) ? L"--" : hNumber;

@@ -167,7 +167,7 @@ bool UpdatePolyShape(const boost::uuids::uuid& id, const MapEventTarget& target)
     line = AddShapeToMap(*target.manager, *closed)->AsPolylineShape();
     if (line == nullptr) throw std::runtime_error("Shape was not added to map");
   }
-  line->SetPerimeterText(MakePerimeterText(record->Length.GetValue()).c_str());
+  line->SetPerimeterText(MakeDistanceText(record->Length.GetValue()).c_str());
   line->SetName(record->Name.GetValue().c_str());
   if (Cartavel::IPolygonShape* polygon = line->AsPolygonShape()) {
     polygon->SetAreaText(MakeAreaText(record->Area.GetValue()).c_str());

@@ -154,7 +154,7 @@ boost::shared_ptr<LayerObject> ReadLayerRecord(const boost::uuids::uuid& layerId
 Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manager, const ShapeObject& shape,
                                          const MissingVertex& missing) {
   const std::wstring name = shape.Name.GetValue();
-  const std::wstring perimeter = MakePerimeterText(shape.Length.GetValue());
+  const std::wstring perimeter = MakeDistanceText(shape.Length.GetValue());
   const std::wstring area = MakeAreaText(shape.Area.GetValue());
   Cartavel::LineStripRecord record{ToShapeId(shape.ID.Value), name.c_str(), perimeter.c_str(), area.c_str()};
 

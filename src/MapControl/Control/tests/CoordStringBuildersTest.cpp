@@ -27,12 +27,6 @@ CoordinateSystem NamedSystem(const std::wstring& name, int type) {
   return system;
 }
 
-std::wstring Distance(double meters, bool withUnit) {
-  std::wstring number, unit;
-  FormatDistanceWithPrecision(meters, number, unit);
-  return withUnit ? number + unit : number;
-}
-
 TEST(CoordStringBuildersTest, Wgs84BuilderShowsTheConvertedCentreInTheCurrentSystem) {
   FixedViewer viewer;
   MapControl::Wgs84CoordStringBuilder builder(viewer, Shifted, [] { return NamedSystem(L"UTM 33N", 3); });
@@ -74,26 +68,15 @@ TEST(CoordStringBuildersTest, ScaleTextWritesASharedUnitOnce) {
   MapControl::LocalCoordStringBuilder builder(viewer, Shifted);
   struct Case {
     double horizontal, vertical;
+    const wchar_t* text;
   };
-  // Same unit; units that differ (metres against kilometres); an unknown horizontal size.
-  for (const Case& c : {Case{200.0, 120.0}, Case{0.5, 5000.0}, Case{std::nan(""), 80.0}}) {
+  // Same unit; units that differ; an unknown horizontal size. Two decimals throughout.
+  for (const Case& c : {Case{200.0, 80.0, L"200.00 x 80.00m"}, Case{0.5, 5000.0, L"50.00cm x 5.00km"},
+                        Case{std::nan(""), 80.0, L"-- x 80.00m"}}) {
     viewer.extent[0] = c.horizontal;
     viewer.extent[1] = c.vertical;
-    std::wstring hUnit, vUnit, number;
-    FormatDistanceWithPrecision(c.horizontal, number, hUnit);
-    FormatDistanceWithPrecision(c.vertical, number, vUnit);
-    std::wstring first;
-    if (std::isnan(c.horizontal))
-      first = L"--";
-    else
-      first = Distance(c.horizontal, hUnit != vUnit);
-    EXPECT_EQ(first + L" x " + MapControl::MakeDistanceText(c.vertical), MapControl::MakeScaleText(builder))
-        << c.horizontal << " x " << c.vertical;
+    EXPECT_EQ(c.text, MapControl::MakeScaleText(builder)) << c.horizontal << " x " << c.vertical;
   }
-  viewer.extent[0] = 0.5;
-  viewer.extent[1] = 5000.0;
-  EXPECT_NE(Distance(0.5, true).substr(Distance(0.5, false).size()), Distance(5000.0, true).substr(Distance(5000.0, false).size()))
-      << "the second case must have two units";
 }
 
 }  // namespace

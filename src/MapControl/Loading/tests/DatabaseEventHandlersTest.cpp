@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MapAccess/DatabaseEvent.h"
+#include "MapControl/Loading/ShapeBuilders.h"
 
 namespace {
 
@@ -163,6 +164,20 @@ TEST_F(DatabaseEventHandlersTest, ClosingAPolylineReplacesItByAPolygon) {
   ASSERT_NE(nullptr, polygon);
   EXPECT_NE(nullptr, polygon->GetAreaText());
   EXPECT_EQ(4u, VertexCount(line)) << "three vertices and the closing one";
+}
+
+// A line the store has no length for is labelled as any unknown distance is.
+TEST_F(DatabaseEventHandlersTest, ALineWithoutALengthIsLabelledWithTwoHyphens) {
+  const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
+  LoadAll();
+  boost::shared_ptr<ShapeObject> record;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(line, &record, true, true, true)));
+  record->ID.Value.data[0] ^= 0x5a;
+  record->Length = std::nan("");
+  Cartavel::ILineStripShape* added = MapControl::AddShapeToMap(Manager(), *record);
+  ASSERT_NE(nullptr, added);
+  ASSERT_NE(nullptr, added->AsPolylineShape());
+  EXPECT_STREQ(L"P = --", added->AsPolylineShape()->GetPerimeterText());
 }
 
 TEST_F(DatabaseEventHandlersTest, CoordinatesAddedToATrajectoryBecomeItsVerticesInOrder) {

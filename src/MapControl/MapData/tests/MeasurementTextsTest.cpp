@@ -23,7 +23,7 @@ TEST_F(MeasurementTextsTest, NumberAndUnitGoThroughTheMapScreensMask) {
     return text == L"%1%%2%" ? std::wstring(L"%1% [%2%]") : text;
   });
   std::wstring number, unit;
-  FormatDistanceWithPrecision(12.5, number, unit);
+  FormatDistanceWithPrecision(12.5, number, unit, 2);
   EXPECT_EQ(number + L" [" + unit + L"]", MapControl::MakeDistanceText(12.5));
   EXPECT_EQ(L"Map Screen", context);
   FormatArea(250.0, number, unit);
@@ -38,10 +38,13 @@ TEST_F(MeasurementTextsTest, AnUnknownLengthIsTwoHyphens) {
   EXPECT_NE(L"--", MapControl::MakeAreaText(std::nan(""))) << "areas leave NaN to the area formatting";
 }
 
-// A line whose measures are still to be computed has no perimeter to show.
-TEST_F(MeasurementTextsTest, APerimeterIsShownOnlyWhenTheStoreHasOne) {
-  for (const double unknown : {-1.0, -0.5, std::nan("")}) EXPECT_EQ(L"", MapControl::MakePerimeterText(unknown)) << unknown;
-  for (const double known : {0.0, 12.5}) EXPECT_EQ(MapControl::MakeDistanceText(known), MapControl::MakePerimeterText(known));
+// Every size keeps two decimals in the unit it is written in.
+TEST_F(MeasurementTextsTest, DistancesHaveTwoDecimals) {
+  const struct {
+    double meters;
+    const wchar_t* text;
+  } cases[] = {{80.0, L"80.00m"}, {5.0, L"5.00m"}, {250.0, L"250.00m"}, {0.0, L"0.00m"}};
+  for (const auto& c : cases) EXPECT_EQ(c.text, MapControl::MakeDistanceText(c.meters)) << c.meters;
 }
 
 }  // namespace
