@@ -361,11 +361,6 @@ OuterCoordSystemPtr LayersDrawingManager::GetEffectiveCoordSystem() const {
   return background ? background : CreateNoneCoordSystem();
 }
 
-void LayersDrawingManager::ApplyCoordSystem(OuterCoordSystemPtr background) {
-  GetBackgroundQuadRoot().coordSystem = background ? std::move(background) : CreateNoneCoordSystem();
-  ApplyCoordSystem();
-}
-
 void LayersDrawingManager::ApplyCoordSystem() {
   const OuterCoordSystemPtr system = GetEffectiveCoordSystem();
   // The none system answers these with "Invalid operation": the layer operation that asked for

@@ -84,8 +84,6 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
   // Applies the effective system to the view clamps and to what is shown; the none system fails
   // with "Invalid operation".
   void ApplyCoordSystem();
-  // Makes the system the background's and applies the result.
-  void ApplyCoordSystem(OuterCoordSystemPtr background);
 
   // The spatial index of the core's points: the core's own quad tree unless another is attached
   // (tests attach recording stand-ins, or none).

@@ -92,9 +92,12 @@ class MapControlTest : public ::testing::Test {
     CFntWrap::DeleteInstance();
     CGfxWrap::DeleteInstance();
   }
+  // The background's system, as the host sets it, applied. The none system cannot say what the
+  // view clamps: applying it fails, and the map shows it all the same.
   void ShowKind(int kind) {
-    core_->GetLayersDrawingManagerPart().ApplyCoordSystem(
-        Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{kind, 0, 0, 0}));
+    core_->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{kind, {}});
+    if (kind == 0) EXPECT_THROW(core_->GetLayersDrawingManagerPart().ApplyCoordSystem(), std::runtime_error);
+    else core_->GetLayersDrawingManagerPart().ApplyCoordSystem();
   }
   bool Recorded(const std::vector<std::string>& calls, const std::string& prefix) const {
     return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
@@ -511,8 +514,8 @@ TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
   styles.coord.font = styles.scale.font = styles.name.font = 5;
   auto* control = new MapControl::MapControl(root_.get(), 0, 0, 800, 480, &spareRender_, MapControl::AdoptCore(core),
                                              services, styles, 7);
-  core->GetLayersDrawingManagerPart().ApplyCoordSystem(
-      Cartavel::CreateOuterCoordSystem(Cartavel::MarshalUnivCoord{1, 0, 0, 0}));
+  core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
+  core->GetLayersDrawingManagerPart().ApplyCoordSystem();
   // The marker images are the control's own, the fonts those of the resource tables.
   const Cartavel::ResourceRecord record = services.markerImages->Record();
   EXPECT_NE(nullptr, record.rawDataIcon);
