@@ -224,7 +224,6 @@ bool ImageCacheManager::IsIdle() const {
 
 std::int32_t ImageCacheManager::TakeLoadingStatus() { return shared_->loadingStatus.exchange(StatusNone); }
 void ImageCacheManager::SetLoadingStatus(std::int32_t status) { shared_->SetLoadingStatus(status); }
-void ImageCacheManager::OverwriteLoadingStatus(std::int32_t status) { shared_->loadingStatus.store(status); }
 
 bool ImageCacheManager::IsRedrawStatus(std::int32_t status) {
   switch (status) {

@@ -76,8 +76,6 @@ class ImageCacheManager : public CartavelObjectBase {
   std::int32_t TakeLoadingStatus();
   // 1 only over 0, 2 always; other values throw std::runtime_error "Unexpected image loading status".
   void SetLoadingStatus(std::int32_t status);
-  // Stores any value as it is (tests of the status readers).
-  void OverwriteLoadingStatus(std::int32_t status);
   // True for new images; throws std::runtime_error "Invalid loaded image status" for a value
   // that is no status.
   static bool IsRedrawStatus(std::int32_t status);

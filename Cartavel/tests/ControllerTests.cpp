@@ -142,10 +142,20 @@ TEST_F(ControllerTest, PanStepKindsAndFailures) {
   EXPECT_EQ(Controller().StepLeft().code, 0);
   EXPECT_NEAR(PixelsMoved(before), -10.0, 1e-9);
 
-  core->GetImageCacheManagerPart().OverwriteLoadingStatus(5);
-  const Dll::Result bad = Controller().OnTimer();
-  EXPECT_EQ(bad.code, 1);
-  EXPECT_STREQ(bad.message, "Invalid loaded image status");
+  // The status word holds no other value than 0, 1 and 2: the cache refuses to store one.
+  try {
+    core->GetImageCacheManagerPart().SetLoadingStatus(5);
+    ADD_FAILURE() << "status 5 stored";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Unexpected image loading status");
+  }
+  try {
+    Cartavel::ImageCacheManager::IsRedrawStatus(5);
+    ADD_FAILURE() << "status 5 read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Invalid loaded image status");
+  }
+  EXPECT_EQ(Controller().OnTimer().code, 0);
   const int redraws = counters.redraws;
   core->GetImageCacheManagerPart().SetLoadingStatus(2);
   EXPECT_EQ(Controller().OnTimer().code, 0);
