@@ -9,11 +9,10 @@
 
 namespace Cartavel {
 
-class CoGoLineStripShape : public LineStripShape, public PointOwner<CoGoLineStripShape>, public virtual IPointOwner {
+class CoGoLineStripShape : public LineStripShape, public PointOwner<CoGoLineStripShape> {
  public:
   explicit CoGoLineStripShape(MapControlCore& core) : LineStripShape(core) {}
   ~CoGoLineStripShape() override { ReleaseAllPointShapes(); }
-  Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
   boost::shared_ptr<SimplePointShape> CreatePointShape() override;
 
   // Start and end as WGS-84 latitude and longitude.
@@ -44,21 +43,19 @@ class ArrowShape : public CoGoLineStripShape {
   static boost::shared_ptr<ArrowShape> CreateNorthArrow(RenderConfig& config);
 };
 
-class CoGoPolylineShape : public PolylineShape, public PointOwner<CoGoPolylineShape>, public virtual IPointOwner {
+class CoGoPolylineShape : public PolylineShape, public PointOwner<CoGoPolylineShape> {
  public:
   explicit CoGoPolylineShape(MapControlCore& core) : PolylineShape(core) {}
   ~CoGoPolylineShape() override { ReleaseAllPointShapes(); }
-  Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
   boost::shared_ptr<SimplePointShape> CreatePointShape() override;
   static boost::shared_ptr<CoGoPolylineShape> Create(MapControlCore& core, std::vector<MarshalUnivCoord> vertices,
                                    const std::wstring& name, const std::wstring& perimeter);
 };
 
-class CoGoPolygonShape : public PolygonShape, public PointOwner<CoGoPolygonShape>, public virtual IPointOwner {
+class CoGoPolygonShape : public PolygonShape, public PointOwner<CoGoPolygonShape> {
  public:
   explicit CoGoPolygonShape(MapControlCore& core) : PolygonShape(core) {}
   ~CoGoPolygonShape() override { ReleaseAllPointShapes(); }
-  Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
   boost::shared_ptr<SimplePointShape> CreatePointShape() override;
   static boost::shared_ptr<CoGoPolygonShape> Create(MapControlCore& core, std::vector<MarshalUnivCoord> vertices,
                                   const std::wstring& name, const std::wstring& perimeter, const std::wstring& area);

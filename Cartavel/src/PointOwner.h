@@ -16,7 +16,9 @@
 
 namespace Cartavel {
 
-class PointOwnerBase {
+// The host reaches the vertex append through IPointOwner; the library adds and removes points
+// itself through the rest.
+class PointOwnerBase : public virtual IPointOwner {
  public:
   virtual ~PointOwnerBase() = default;
   virtual SimplePointShape* AddPointShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
@@ -28,8 +30,10 @@ class PointOwnerBase {
 // T is the owning line (a LineStripShape); it calls ReleaseAllPointShapes from its destructor,
 // while its line members still exist.
 template <class T>
-class PointOwner : public PointOwnerBase {
+class PointOwner : public virtual PointOwnerBase {
  public:
+  Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
+
   SimplePointShape* AddPointShape(const boost::shared_ptr<SimplePointShape>& point) override {
     T& owner = Owner();
     point->SetOwnerLayer(owner.GetOwnerLayer());

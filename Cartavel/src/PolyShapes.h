@@ -49,7 +49,6 @@ class TrajectoryShape : public PolylineShape, public PointOwner<TrajectoryShape>
   // Every owned vertex leaves the index before the line's members go.
   ~TrajectoryShape() override { ReleaseAllPointShapes(); }
   ITrajectoryShape* AsTrajectoryShape() override { return this; }
-  Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
   void Accept(AbstractShapeVisitor& visitor) override;
   // The walks over all layers (the searches near a place) see a trajectory as the plain line it
   // draws: only a visit of the shape itself may skip it.

@@ -4,10 +4,16 @@
 #include "RecordingIndex.h"
 
 #include <cmath>
+#include <type_traits>
 
 using namespace Cartavel;
 
 namespace {
+
+// Every owner of its vertices hands the host the one vertex append through its point owner part.
+static_assert(std::is_base_of<IPointOwner, PointOwnerBase>::value, "a point owner is an IPointOwner");
+static_assert(std::is_base_of<PointOwnerBase, CoGoLineStripShape>::value && std::is_base_of<PointOwnerBase, TrajectoryShape>::value,
+              "the owning lines are point owners");
 
 class CoGoLayer : public IShapeLayer {
  public:
