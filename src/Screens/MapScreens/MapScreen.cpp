@@ -246,7 +246,8 @@ void MapScreen::PrepareMapControl() {
     return controller ? static_cast<ImageResource_t>(controller->GetModeImage()) : ImageResource_t(0);
   };
   services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
-  services.onFailure = [this] { shownError_ = "draw failed"; };
+  // A failed frame stops the screen's work on the map; the report itself says what failed.
+  services.onFailure = [this] { cacheable = false; };
   map_ = new MapControl::MapControl(this, 0, 0, GetWidth(), GetHeight(), new MapControl::GuilianiRender(*stack),
                                     MapControl::CreateMapCore(*library), services,
                                     MapControl::OverlayStylesFromTheme(controlTemplates.GetMapControl()), kMapControlId);
@@ -840,7 +841,7 @@ void MapScreen::UpdatePositionMarker() {
   const MapControl::CMapController* controller = MapControl::GetMapController();
   const MapControl::ReceiverPositionRecord position =
       MapControl::ReceiverPositionForMap(controller != nullptr && controller->IsCoGoActive(),
-                                         Setting("Stng/Maps/Draw/IsShowGpsPos") != L"off", ReceiverPosition());
+                                         SettingOn("Stng/Maps/Draw/IsShowGpsPos"), ReceiverPosition());
   MapControl::UpdateReceiverPositionMarker(*map_->GetCore()->GetLayersDrawingManager()->GetGpsLayerManager(), position);
   map_->InvalidateArea();
 }

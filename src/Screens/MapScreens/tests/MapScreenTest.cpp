@@ -15,6 +15,7 @@
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/LayerIconButton.h"
+#include "MapControl/Control/MapControlHost.h"
 #include "MapControl/Controller/CMapController.h"
 #include "MapControl/Loading/ShapeBuilders.h"
 #include "Screens/StatusScreens/tests/TestStatusDevices.h"
@@ -199,6 +200,24 @@ TEST_F(MapScreenTest, TheReceiverMarkerStandsAtTheBoardsPositionAndATapOnItTurns
   source_->PostMouse(ET_LBUTTONUP, mx, my);
   Turn();
   Map()->OnKeyUp(5);
+}
+
+// The marker shows only while its switch reads "on"; any other text is off.
+TEST_F(MapScreenTest, TheReceiverMarkerIsHiddenUnlessItsSwitchIsOn) {
+  AddSite();
+  receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
+  for (const wchar_t* value : {L"off", L"", L"yes"}) {
+    settings_["Stng/Maps/Draw/IsShowGpsPos"] = value;
+    ShowMap();
+    Turn(1000);
+    EXPECT_TRUE(std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left))
+        << "\"" << Util::WideToUtf8(value) << "\"";
+    world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  }
+  settings_["Stng/Maps/Draw/IsShowGpsPos"] = L"on";
+  ShowMap();
+  Turn(1000);
+  EXPECT_FALSE(std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left));
 }
 
 // Distinct colours of a rectangle of the frame.
@@ -449,6 +468,47 @@ TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->caption.ToWide(), L"Unhandled exception");
   EXPECT_NE(report->message.ToWide().find(L"Can't create map control core"), std::wstring::npos);
+}
+
+// Every drawing call of the renderer's back end fails.
+class FailingRender : public Cartavel::IRender {
+ public:
+  void Release() override {}
+  bool BeginFrame() override { return false; }
+  bool EndFrame() override { return false; }
+  bool SetColor(std::uint32_t) override { return false; }
+  bool SetPointSize(float) override { return false; }
+  bool MultMatrix(const float*) override { return false; }
+  bool SetLineWidth(float) override { return false; }
+  void SetImage(Cartavel::IImageHandle*) override {}
+  Dll::Result PushMatrix() override { return Dll::Result(1, "push failed"); }
+  Dll::Result PopMatrix() override { return Dll::Result(1, "pop failed"); }
+  Dll::Result DrawImage(float, float, float, float) override { return Dll::Result(1, "image failed"); }
+  bool DrawPrimitives(int, const OpenGL::Vertex2*, int) override { return false; }
+  bool SetTextColor(std::uint32_t) override { return false; }
+  bool SetFont(int) override { return false; }
+  bool DrawText(float, float, const wchar_t*) override { return false; }
+  bool MeasureText(const wchar_t*, int, float*, float*) override { return false; }
+};
+
+// A frame that fails stops the screen's work on the map and is reported; no text of the screen's
+// own is written over the map.
+TEST_F(MapScreenTest, AFailedFrameClearsTheWorkingFlagAndWritesNothingOverTheMap) {
+  ASSERT_TRUE(messageStandIn);
+  AddSite();
+  ShowMap();
+  ASSERT_TRUE(Map()->IsCacheable());
+  FailingRender failing;
+  Core().GetRenderConfig()->SetHost(MapControl::MakeHostRecord(&MapControl::ProgramTextProvider(), &failing));
+  MapScreen* const map = Map();
+  map->GetMapControl()->InvalidateArea();
+  Turn();
+  EXPECT_FALSE(map->IsCacheable());
+  EXPECT_EQ(map->GetShownError(), "");
+  ASSERT_TRUE(TurnUntil([this] {
+    CKP4BaseScreen* shown = world_->Manager().GetCurrentBaseScreen();
+    return shown && shown->GetScreenId() == Commands::kMessageScreenId;
+  }));
 }
 
 // The map is a status-bar screen: coming up, it shows a pending overheat notice once.
