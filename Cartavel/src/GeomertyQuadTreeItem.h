@@ -102,9 +102,10 @@ class GeomertyQuadTreeItem {
     bool built = false;
   };
 
-  // A backstop only: the split test already refuses content that doubles cannot tell apart.
-  // Grown roots count downwards, so the cap holds below whatever the root has become.
-  static constexpr int kMaxDepth = 128;
+  // A backstop only, never reached: the split test already refuses content that doubles cannot
+  // tell apart, and a cell as wide as the largest double halves below the split's floor of 1e-14
+  // in some 1070 steps. Grown roots count downwards, so the cap holds below the first root.
+  static constexpr int kMaxDepth = 1100;
   // Points of more than one position a leaf keeps before it splits.
   static constexpr std::size_t kLeafCapacity = 256;
 

@@ -194,6 +194,15 @@ TEST_F(QuadTreeTest, PointsAFewUlpsApartAtLargeMagnitudeTerminate) {
   EXPECT_TRUE(QuadTreeSplit::CellUnset(first) || (first.left == cell.left && first.right == cell.right));
 }
 
+// However wide the first cell, points apart by more than the split's floor end in cells of their
+// own: 1e-9 apart under a first cell of 1e30 is some 130 halvings down.
+TEST_F(QuadTreeTest, PointsApartSplitHoweverWideTheFirstCell) {
+  Point(0, 0);
+  Point(1e30, 1e30);
+  Point(1e-9, 0);
+  EXPECT_EQ(Query(0.0).cells.size(), 3u);
+}
+
 TEST_F(QuadTreeTest, RemovingEmptiesNodesAndKeepsTheCell) {
   const auto a = Point(0, 0);
   const auto b = Point(4, 2);
