@@ -40,14 +40,14 @@ LineStripShape::~LineStripShape() {
   index.pointMoved.Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void LineStripShape::OnIndexPointMoved(SimplePointShape* point) {
+void LineStripShape::OnPointMoved(SimplePointShape* point) {
   const auto held = [point](const boost::shared_ptr<SimplePointShape>& vertex) { return vertex.get() == point; };
   if (std::none_of(vertices_.begin(), vertices_.end(), held)) return;
   InvalidateAll();
   GetController().RequestRedraw();
 }
 
-void LineStripShape::OnIndexPointRemoved(SimplePointShape* point) {
+void LineStripShape::OnPointRemoved(SimplePointShape* point) {
   const auto held = [point](const boost::shared_ptr<SimplePointShape>& vertex) { return vertex.get() == point; };
   const auto entry = std::find_if(vertices_.begin(), vertices_.end(), held);
   if (entry == vertices_.end()) return;
@@ -92,9 +92,9 @@ Dll::Result LineStripShape::AddPoint(ISimplePointShape* point) {
     shared->SetOwnerLayer(GetOwnerLayer());
     if (!followsIndex_) {
       GeomertyQuadTree& index = GetLayersDrawingManager().GetQuadTree();
-      index.pointRemoved.Subscribe([this](SimplePointShape* removed) { OnIndexPointRemoved(removed); },
+      index.pointRemoved.Subscribe([this](SimplePointShape* removed) { OnPointRemoved(removed); },
                                    EventHandling::KeyOf(this));
-      index.pointMoved.Subscribe([this](SimplePointShape* moved) { OnIndexPointMoved(moved); },
+      index.pointMoved.Subscribe([this](SimplePointShape* moved) { OnPointMoved(moved); },
                                  EventHandling::KeyOf(this));
       followsIndex_ = true;
     }

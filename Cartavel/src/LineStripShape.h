@@ -56,10 +56,10 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
   // The core's point index is about to let the point go (its removed event, which the line
   // follows from its first vertex on): every entry of it leaves the line, so a point taken off
   // the map is no corner of a line any more.
-  void OnIndexPointRemoved(SimplePointShape* point);
+  void OnPointRemoved(SimplePointShape* point);
   // A vertex took a new position (the index's moved event): the line's positions and bounds are
   // computed again, or it would keep its old course and extent.
-  void OnIndexPointMoved(SimplePointShape* point);
+  void OnPointMoved(SimplePointShape* point);
   TMarshalRect<float> GetScreenBoundRect();
   bool UsesNameLayout();
   void SetNameLayout(const CompositeNameLayoutBase* layout) { nameLayout_ = layout; }
