@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 
 namespace MapControl {
@@ -383,13 +385,20 @@ Dll::Result GuilianiRender::DoDrawImage(float x1, float y1, float x2, float y2) 
       Ogl::DrawTextureImage(decoded->GetTextureImage(), x1, y1, x2, y2);
     }));
   }
-  // Kit images go through the kit's own blit, which knows their padding; nothing is drawn while
-  // the kit draws into an off-screen bitmap.
+  // Kit images go through the kit's own blit, which knows their padding and the order of their
+  // rows, tinted by the current colour as every textured quad is (a layer's colour and opacity
+  // reach its markers); nothing is drawn while the kit draws into an off-screen bitmap.
   if (auto* kit = dynamic_cast<GuilianiImageHandle*>(image_)) {
     return CheckedResult(Checked([&] {
       CGfxWrap* gfx = CGfxWrap::GetInstance();
       if (gfx == nullptr || gfx->IsOffscreen()) return;
-      gfx->BlitImgExt(kit->GetImageId(), x1, y1, x2 - x1, y2 - y1);
+      GLfloat colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+      glGetFloatv(GL_CURRENT_COLOR, colour);
+      const auto byte = [](GLfloat v) {
+        return static_cast<std::uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f));
+      };
+      gfx->BlitImgTinted(kit->GetImageId(), x1, y1, x2 - x1, y2 - y1,
+                         CGUIColor(byte(colour[0]), byte(colour[1]), byte(colour[2]), byte(colour[3])));
     }));
   }
   if (auto* handler = dynamic_cast<IOglImageHandler*>(image_)) {

@@ -215,6 +215,19 @@ TEST_F(KitRenderTest, KitImagesAreNamedInOrderAndDrawn) {
   glFinish();
   EXPECT_TRUE(Near(KitScreenshot::ReadPixel(420, 120), 255, 0, 0));
   EXPECT_TRUE(Near(KitScreenshot::ReadPixel(508, 208), 255, 255, 255));
+
+  // Under the current colour, as the receiver marker is drawn in its solution's colour at half
+  // opacity: the white quarter takes the colour, blended half over the black below; the red
+  // quarter keeps only the colour's red.
+  glClear(GL_COLOR_BUFFER_BIT);
+  ASSERT_TRUE(render->BeginFrame());
+  ASSERT_TRUE(render->SetColor(0x80F59120));
+  render->SetImage(loaded.get());
+  ASSERT_EQ(render->DrawImage(400, 100, 528, 228).code, 0);
+  ASSERT_TRUE(render->EndFrame());
+  glFinish();
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(508, 208), 123, 73, 16));
+  EXPECT_TRUE(Near(KitScreenshot::ReadPixel(420, 120), 123, 0, 0));
 }
 
 }  // namespace
