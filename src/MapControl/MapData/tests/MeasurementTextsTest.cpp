@@ -43,7 +43,7 @@ TEST_F(MeasurementTextsTest, DistancesHaveTwoDecimals) {
   const struct {
     double meters;
     const wchar_t* text;
-  } cases[] = {{80.0, L"80.00m"}, {5.0, L"5.00m"}, {250.0, L"250.00m"}, {0.0, L"0.00m"}};
+  } cases[] = {{80.0, L"80.00m"}, {5.0, L"5.00m"}, {250.0, L"250.00m"}, {0.5, L"50.00cm"}};
   for (const auto& c : cases) EXPECT_EQ(c.text, MapControl::MakeDistanceText(c.meters)) << c.meters;
 }
 
