@@ -13,7 +13,6 @@
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Library/AutoReleasePool.h"
-#include "Utils/Logging/Log.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
 #include <climits>
@@ -24,22 +23,6 @@
 
 namespace MapControl {
 namespace {
-
-// Keeps the variant's view listener off for one scope.
-class SilencedViewListener {
- public:
-  explicit SilencedViewListener(MapControlUiPtr ui) : ui_(std::move(ui)) {
-    if (ui_) ui_->DetachViewListener();
-  }
-  ~SilencedViewListener() {
-    if (ui_) ui_->AttachViewListener();
-  }
-  SilencedViewListener(const SilencedViewListener&) = delete;
-  SilencedViewListener& operator=(const SilencedViewListener&) = delete;
-
- private:
-  MapControlUiPtr ui_;
-};
 
 constexpr const char* kDebug = "Stng/Maps/Draw/DebugParameters/";
 
@@ -212,13 +195,8 @@ MapControlSettingsAdapter::~MapControlSettingsAdapter() {
 
 void MapControlSettingsAdapter::OnChanged(Settings::ISettingObject* object) {
   if (!object || object->GetId().Text() != kAutoScaleId) return;
-  // Called inside the writer's notification: a failure must neither undo the write nor keep the
-  // setting's other observers from hearing of it. The map keeps the view it had.
-  try {
-    ApplyAutoScale();
-  } catch (const std::exception& e) {
-    Util::Log(std::string("Map auto-scale not applied: ") + e.what(), true, Util::LogMapScreen);
-  }
+  // A failure reaches the writer, whose command runner reports it.
+  ApplyAutoScale();
 }
 
 void MapControlSettingsAdapter::SnapToFittedCentre() {
@@ -232,7 +210,8 @@ void MapControlSettingsAdapter::SnapToFittedCentre() {
 }
 
 void MapControlSettingsAdapter::ApplyAutoScale() {
-  const SilencedViewListener silenced(control_.GetUi());
+  const MapControlUiPtr ui = control_.GetUi();
+  if (ui) ui->DetachViewListener();
   const bool autoFit = readSetting_(kAutoScaleId) == L"AutoFit";
   Cartavel::IController& controller = *control_.GetCore()->GetController();
   controller.SetFitEnabled(autoFit);
@@ -244,6 +223,8 @@ void MapControlSettingsAdapter::ApplyAutoScale() {
     Dll::Result result = Dll::Result::Success();
     Dll::ThrowIfFailed(control_.GetCore()->GetMapViewer()->SetVisibleWidth(result, width));
   }
+  // Not reached after a failed step: the listener then stays off until a later application.
+  if (ui) ui->AttachViewListener();
 }
 
 }  // namespace MapControl

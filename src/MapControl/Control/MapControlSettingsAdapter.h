@@ -38,7 +38,7 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   MapControlSettingsAdapter(const MapControlSettingsAdapter&) = delete;
   MapControlSettingsAdapter& operator=(const MapControlSettingsAdapter&) = delete;
 
-  // Applies the auto-scale mode when it is the changed setting; a failure is logged, not thrown.
+  // Applies the auto-scale mode when it is the changed setting; a failure goes to the writer.
   void OnChanged(Settings::ISettingObject* object) override;
   // Where the CoGo preview comes from; without a source the map is never in its CoGo mode. A
   // point the converter cannot place whose key is a system identifier is converted through the
@@ -49,7 +49,7 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   // "AutoFit" turns fitting on, fits the view and then centres on the fitted centre, so the point
   // under the centre cross is selected as after any centring; any other mode turns it off, and "OneToOne"
   // then shows the map at the one-to-one scale of the shown coordinate kind. The UI variant's
-  // view listener is silenced meanwhile and listens again afterwards, also when a step throws.
+  // view listener is silenced meanwhile and listens again when every step succeeded.
   void ApplyAutoScale();
   // The CoGo objects cleared, then the CoGo preview (in the CoGo mode) or the auto-scale mode,
   // the variant's buttons shown, the point presentation of every vector layer, the snap radius,

@@ -238,7 +238,7 @@ TEST_F(MapControlTest, AVariantIsTakenOnlyWhenItsStyleDiffers) {
   EXPECT_EQ(nullptr, handle->control);
 }
 
-TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerOnEveryPath) {
+TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerWhileItApplies) {
   ShowKind(1);
   auto ui = std::make_shared<RecordingUi>(L"QX");
   control_->SetUi(ui);
@@ -272,7 +272,7 @@ TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerOnEveryPath) {
   ui->calls.clear();
   failRead = true;
   EXPECT_THROW(adapter.ApplyAutoScale(), std::runtime_error);
-  EXPECT_EQ((std::vector<std::string>{"Silence", "Listen"}), ui->calls) << "listening again after the failure";
+  EXPECT_EQ((std::vector<std::string>{"Silence"}), ui->calls) << "a failed step leaves the listener off";
 
   control_->SetUi(nullptr);
   failRead = false;
@@ -431,13 +431,12 @@ TEST_F(MapControlTest, AutoScaleModesFollowTheSettingWhileTheAdapterLives) {
     adapter.OnChanged(&autoScale);
     EXPECT_DOUBLE_EQ(0.25, width()) << "NoFit only turns fitting off";
 
-    // A failure inside the writer's notification stays with the adapter.
+    // A failure reaches the writer of the setting, and the map's log has no line of it.
     mode = L"AutoFit";
     ShowKind(0);
-    EXPECT_THROW(adapter.ApplyAutoScale(), std::exception);
     const TestSupport::LogCapture mapLog(Util::LogMapScreen);
-    EXPECT_NO_THROW(adapter.OnChanged(&autoScale));
-    EXPECT_NE(std::wstring::npos, mapLog.Text().find(L"Map auto-scale not applied")) << "logged with the map's lines";
+    EXPECT_THROW(adapter.OnChanged(&autoScale), std::domain_error);
+    EXPECT_EQ(std::wstring::npos, mapLog.Text().find(L"auto-scale")) << mapLog.Text();
   }
   EXPECT_TRUE(observers.subscribed.empty()) << "unsubscribed at destruction";
 }
