@@ -1,8 +1,8 @@
 #include "MapControl/Commands/MapScreenCommands.h"
 
 #include "Commands/MapCommands/AddPointCommands.h"
-#include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/SwitchToScreen.h"
+#include "Core/Settings/SettingValueReaders.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
@@ -10,6 +10,7 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "Settings/Interfaces/ISettingObject.h"
 
 namespace Commands {
 
@@ -74,13 +75,18 @@ EditCursorMotionCommand::EditCursorMotionCommand() {
 
 void EditCursorMotionCommand::Execute() { Post(new BindingCommand(kCursorMotionSetting, kValueListViewKind)); }
 
+namespace {
+// The mode is a change of the screen's settings like any other: stored when they are committed.
+void WriteAutoScale(const wchar_t* mode) { Settings::SetValueText(kAutoScaleSetting, mode, Settings::kDeferChange); }
+}  // namespace
+
 void FitAllCommand::Execute() {
-  SetSettingText(kAutoScaleSetting, L"NoFit");
-  SetSettingText(kAutoScaleSetting, L"AutoFit");
+  WriteAutoScale(L"NoFit");
+  WriteAutoScale(L"AutoFit");
 }
 
-void ZoomOneToOneCommand::Execute() { SetSettingText(kAutoScaleSetting, L"OneToOne"); }
+void ZoomOneToOneCommand::Execute() { WriteAutoScale(L"OneToOne"); }
 
-void DisableAutoFitCommand::Execute() { SetSettingText(kAutoScaleSetting, L"NoFit"); }
+void DisableAutoFitCommand::Execute() { WriteAutoScale(L"NoFit"); }
 
 }  // namespace Commands

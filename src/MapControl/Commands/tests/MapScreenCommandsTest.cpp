@@ -173,6 +173,18 @@ TEST_F(MapScreenCommandsTest, AutoScaleCommandsWriteTheirModesFitAllTwice) {
   Run(new Commands::FitAllCommand());
   observers->UnsubscribeAll(&recorder);
   EXPECT_EQ((std::vector<std::wstring>{L"OneToOne", L"NoFit", L"AutoFit", L"NoFit", L"AutoFit"}), recorder.values);
+
+  // The writes wait for the screen's commit like every other setting change: a rollback undoes them.
+  Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel();
+  model->CommitChanges(true);
+  Run(new Commands::ZoomOneToOneCommand());
+  EXPECT_EQ(L"OneToOne", Settings::GetObjectById(Commands::kAutoScaleSetting)->GetValue());
+  model->CommitChanges(false);
+  EXPECT_EQ(L"AutoFit", Settings::GetObjectById(Commands::kAutoScaleSetting)->GetValue());
+  Run(new Commands::DisableAutoFitCommand());
+  model->CommitChanges(true);
+  model->CommitChanges(false);
+  EXPECT_EQ(L"NoFit", Settings::GetObjectById(Commands::kAutoScaleSetting)->GetValue());
 }
 
 TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
