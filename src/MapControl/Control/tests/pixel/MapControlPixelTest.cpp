@@ -116,6 +116,9 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     root_ = std::make_unique<CGUICompositeObject>(nullptr, 0, 0, kWidth, kHeight);
     control_ = new MapControl::MapControl(root_.get(), 0, 0, kWidth, kHeight, render_,
                                           MapControl::CreateMapCore(*library_), services, styles, 6);
+    // The map screen gives the background its system before every load; the layers take theirs
+    // from it, and the none system a core starts with answers every question with a failure.
+    control_->GetCore()->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
     adapter_.Init(Manager(), MapControl::MakeKitQueueOutcomeSink([this](const MapLoadOutcome& o) { outcomes_.push_back(o); }),
                   [](int) { return false; });
     WriteSite();
