@@ -31,7 +31,6 @@ float ImageSize(int image, bool width) {
   return size;
 }
 float ImageWidth(int image) { return ImageSize(image, true); }
-float ImageHeight(int image) { return ImageSize(image, false); }
 
 // The command with the variant's icon; nothing when the map screen gave no maker.
 Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPtr()>& make, int image) {
@@ -41,6 +40,8 @@ Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPt
 }
 
 }  // namespace
+
+float MapControlUiCommon::ImageHeight(int image) { return ImageSize(image, false); }
 
 MapControlUiCommon::MapControlUiCommon(MapUiContext context) : context_(std::move(context)) {}
 

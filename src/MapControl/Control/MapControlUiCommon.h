@@ -84,6 +84,8 @@ class MapControlUiCommon : public MapControlUiBase {
   // Throws std::out_of_range for an index outside the list.
   void SetButtonCommand(std::size_t index, const CGUICommandPtr& command);
   void DestroyButtons();
+  // The image's height, read while the image is claimed when nothing has loaded it yet.
+  static float ImageHeight(int image);
   // Null once the control is gone.
   MapControl* Control() const;
   int VectorLayerCount() const;

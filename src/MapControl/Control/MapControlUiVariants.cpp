@@ -2,18 +2,12 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "GuiKit/Drawing/CGfxWrap.h"
 #include "MapControl/Control/MapControl.h"
 
 namespace MapControl {
 namespace {
 
 CGUICommandPtr Make(const std::function<CGUICommandPtr()>& make) { return make ? make() : CGUICommandPtr(); }
-
-float ImageHeight(int image) {
-  const CGfxWrap* gfx = CGfxWrap::GetInstance();
-  return gfx ? static_cast<float>(gfx->GetImgHeight(image)) : 0.0f;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Events/CGUIEventDispatcher.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "Library.h"
@@ -50,6 +51,21 @@ class NamedCommand : public Commands::BasicCommand {
   std::function<void()> run_;
 };
 
+// As the device's wrapper: an image has a size only while it is loaded, when the test asks so.
+class LoadingGfxRecorder : public CGfxWrapRecorder {
+ public:
+  unsigned GetImgWidth(ImageResource_t image) const override {
+    return Known(image) ? CGfxWrapRecorder::GetImgWidth(image) : 0;
+  }
+  unsigned GetImgHeight(ImageResource_t image) const override {
+    return Known(image) ? CGfxWrapRecorder::GetImgHeight(image) : 0;
+  }
+  bool sizesOnlyWhenLoaded = false;
+
+ private:
+  bool Known(ImageResource_t image) const { return !sizesOnlyWhenLoaded || IsImgLoaded(image); }
+};
+
 // A plain kit command, not one of the program's.
 class KitCommand : public CGUICommand {
  public:
@@ -59,7 +75,7 @@ class KitCommand : public CGUICommand {
 class MapControlUiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gfx_ = new CGfxWrapRecorder;
+    gfx_ = new LoadingGfxRecorder;
     CGfxWrap::SetInstance(gfx_);
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
     for (int image : {IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, IMG_SMALLICONS_MAP_LAYERS, IMG_SMALLICONS_MAP_QX_GREEN,
@@ -134,7 +150,7 @@ class MapControlUiTest : public ::testing::Test {
     CGUICommandHandler::Instance().Execute();
   }
 
-  CGfxWrapRecorder* gfx_ = nullptr;
+  LoadingGfxRecorder* gfx_ = nullptr;
   CartavelTest::RecordingRender render_;
   CartavelTest::FakeImage cursor_{32, 16};
   Cartavel::MapControlCore* core_ = nullptr;
@@ -143,6 +159,21 @@ class MapControlUiTest : public ::testing::Test {
   std::map<std::string, std::wstring> settings_{{kAutoScale, L"AutoFit"}};
   int writes_ = 0;
 };
+
+// The bottom row is built before anything drew the map view picture: its height is still the
+// picture's, so the row stays above the bottom line.
+TEST_F(MapControlUiTest, QxBottomRowSitsAboveTheBottomLineBeforeItsPictureWasDrawn) {
+  CGUIResourceManager& resources = CGUIResourceManager::Instance();
+  for (int image : {IMG_SMALLICONS_MAP_QX_GREEN, IMG_SMALLICONS_MAP_QX_VIEW})
+    resources.RegisterImageResource("KP4Resources/Images/test.png", static_cast<ImageResource_t>(image));
+  gfx_->sizesOnlyWhenLoaded = true;
+  ASSERT_FALSE(gfx_->IsImgLoaded(IMG_SMALLICONS_MAP_QX_VIEW));
+  const auto ui = Install(L"QX");
+  const float rowY = 400.0f - 50 - 30 + 3;
+  EXPECT_EQ(rowY, ui->Buttons().at(10)->GetRelYPos());
+  EXPECT_EQ(rowY, ui->Buttons().at(11)->GetRelYPos());
+  EXPECT_LE(ui->Buttons().at(10)->GetRelYPos() + ui->Buttons().at(10)->GetHeight(), 400.0f - 50 + 3);
+}
 
 TEST_F(MapControlUiTest, QxPutsFiveLayersAtEachEdgeAndTwoCommandsAtTheBottom) {
   const auto ui = Install(L"QX");
