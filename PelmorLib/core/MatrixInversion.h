@@ -2,8 +2,8 @@
 
 namespace SpacialReferencing {
 
-// Inverts a row-major 3x3 matrix with newmat. False, with out untouched, when the matrix is
-// singular or the library fails in any other way; nothing is thrown.
-bool invert3x3(const double in[9], double out[9]);
+// Inverts a row-major 3x3 matrix with newmat. A matrix newmat cannot invert (singular) throws
+// newmat's own exception, with out untouched; the script reader turns it into a failed reading.
+void invert3x3(const double in[9], double out[9]);
 
 }  // namespace SpacialReferencing

@@ -16,9 +16,8 @@ PelmorHelmert::PelmorHelmert(double tx, double ty, double tz, double rx, double 
                        ry,  -rx,                1.0};
   // clang-format on
   for (int i = 0; i < 9; ++i) rotation_[i] = r[i];
-  // A matrix that cannot be inverted leaves an object that refuses every point instead of
-  // throwing out of the constructor (which may run inside the script reader's XML callbacks).
-  if (!invert3x3(r, inverseRotation_)) usable_ = false;
+  // A matrix newmat cannot invert throws out of the constructor: no object is made.
+  invert3x3(r, inverseRotation_);
 }
 
 PelmorHelmert* PelmorHelmert::clone() const { return new PelmorHelmert(*this); }

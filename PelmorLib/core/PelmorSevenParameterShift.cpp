@@ -41,7 +41,6 @@ PelmorSevenParameterShift::PelmorSevenParameterShift(double tx, double ty, doubl
       inverseScale_(1.0 / (1.0 + ds)),
       rotation_{1, 0, 0, 0, 1, 0, 0, 0, 1},
       inverseRotation_{1, 0, 0, 0, 1, 0, 0, 0, 1},
-      usable_(true),
       source_(makeConverter(sourceA, sourceF, sourcePm)),
       target_(makeConverter(targetA, targetF, targetPm)) {}
 
@@ -62,7 +61,6 @@ PelmorSevenParameterShift::PelmorSevenParameterShift(const PelmorSevenParameterS
       targetPm_(other.targetPm_),
       scale_(other.scale_),
       inverseScale_(other.inverseScale_),
-      usable_(other.usable_),
       source_(other.source_ ? other.source_->clone() : nullptr),
       target_(other.target_ ? other.target_->clone() : nullptr) {
   for (int i = 0; i < 9; ++i) {
@@ -76,7 +74,7 @@ PelmorSevenParameterShift::~PelmorSevenParameterShift() = default;
 bool PelmorSevenParameterShift::shift(const double* matrix, bool towardsTarget, double x1, double x2,
                                       double x3, double& y1, double& y2, double& y3) const {
   copyPoint(x1, x2, x3, y1, y2, y3);
-  if (!usable_ || std::isnan(x1) || std::isnan(x2)) return false;
+  if (std::isnan(x1) || std::isnan(x2)) return false;
   const PelmorGeodetic* from = towardsTarget ? source_.get() : target_.get();
   const PelmorGeodetic* to = towardsTarget ? target_.get() : source_.get();
   const bool heightMissing = std::isnan(x3);

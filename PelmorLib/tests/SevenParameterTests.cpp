@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include <newmat/newmat.h>
+
+#include "PelmorLib/PelmorFactory.h"
 #include "PelmorLib/PelmorHelmert.h"
 #include "PelmorLib/PelmorPositionVector7ParamTransformation.h"
 #include "TestSupport.h"
@@ -143,12 +146,27 @@ TEST(SevenParameterShift, AnEndWithoutASemiMajorAxisIsEarthCentred) {
   }
 }
 
-TEST(SevenParameterShift, RefusesWhatItCannotCompute) {
+TEST(SevenParameterShift, ASingularHelmertMatrixThrowsAndItsScriptFails) {
   double in[9] = {};
   double out[9] = {7};
-  EXPECT_FALSE(SpacialReferencing::invert3x3(in, out));  // singular: newmat throws, caught inside
+  EXPECT_THROW(SpacialReferencing::invert3x3(in, out), NEWMAT::SingularException);
   EXPECT_EQ(out[0], 7);
 
+  // The linearised matrix has a determinant of at least 1; only rounding of absurd rotations
+  // makes newmat find it singular.
+  EXPECT_THROW(PelmorHelmert(0, 0, 0, 1e20, 1e100, 1e20, 0, 0, 0, 0, 0, 0, 0), NEWMAT::SingularException);
+  const std::string script =
+      "<TRANSFORM_LIST><TRANSFORM><MDL_HELMERT PAR_X_AXIS_ROTATION=\"1e20\" PAR_Y_AXIS_ROTATION=\"1e100\" "
+      "PAR_Z_AXIS_ROTATION=\"1e20\"/></TRANSFORM></TRANSFORM_LIST>";
+  EXPECT_EQ(SpacialReferencing::PelmorFactory::createUtf8(script.c_str()), nullptr);
+  const std::string plain = "<TRANSFORM_LIST><TRANSFORM><MDL_HELMERT PAR_Z_AXIS_ROTATION=\"0.001\"/>"
+                            "</TRANSFORM></TRANSFORM_LIST>";
+  SpacialReferencing::PelmorBase* built = SpacialReferencing::PelmorFactory::createUtf8(plain.c_str());
+  EXPECT_NE(built, nullptr);
+  SpacialReferencing::PelmorFactory::destroy(built);
+}
+
+TEST(SevenParameterShift, RefusesWhatItCannotCompute) {
   // Non-finite parameters make every call fail instead of returning NaN as a success.
   const PelmorHelmert broken(0, 0, 0, kNaN, 0, 0, 0, 0, 0, 0, kWgs84A, kWgs84F, 0);
   const PelmorPositionVector7ParamTransformation overflow(1e308, 1e308, 0, 0, 0, 0, 1e305, 0, 0, 0, 0, 0, 0);

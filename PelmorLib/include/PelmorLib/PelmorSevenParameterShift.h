@@ -40,8 +40,6 @@ class PELMORLIB_API PelmorSevenParameterShift : public PelmorBase {
   double inverseScale_;
   double rotation_[9];
   double inverseRotation_[9];
-  // False when the rotation could not be inverted; every call then fails with the inputs.
-  bool usable_;
 
  private:
   bool shift(const double* matrix, bool towardsTarget, double x1, double x2, double x3, double& y1,
