@@ -5,12 +5,6 @@
 #include "grids/GridLoading.h"
 
 namespace SpacialReferencing::Grids {
-namespace {
-
-// Record 0 of 4 x (columns + 1) bytes holds the 92 header bytes.
-constexpr int kMinimumColumns = 22;
-
-}  // namespace
 
 bool NadconGridFile::load(const GridFileHandle& mapped, Size size) {
   if (!mapped) return false;
@@ -20,13 +14,13 @@ bool NadconGridFile::load(const GridFileHandle& mapped, Size size) {
   if (!reader.read(64, columns) || !reader.read(68, rows) || !reader.read(76, west) ||
       !reader.read(80, longitudeStep) || !reader.read(84, south) || !reader.read(88, latitudeStep))
     return false;
-  // The header must fit in record 0, in front of the first row.
-  const std::int32_t minimumColumns = size == Size::kExact ? kMinimumColumns : 2;
-  if (rows < 2 || columns < minimumColumns) return false;
+  // A grid narrower than the header's record reads header bytes as its southern nodes: the file's
+  // own values, never a byte outside it.
+  if (rows < 2 || columns < 2) return false;
   const std::uint64_t needed = rows < INT32_MAX && columns < INT32_MAX ? blockSize(rows + 1, columns + 1, 4) : UINT64_MAX;
   if (size == Size::kExact ? needed != reader.size() : needed > reader.size()) return false;
-  if (!allFinite({west, longitudeStep, south, latitudeStep}) || !(longitudeStep > 0) || !(latitudeStep > 0))
-    return false;
+  // Bounds and spacings are taken as they are: a negative, zero or NaN spacing or a NaN bound
+  // leaves no point inside the bounds or no usable cell, so every call fails.
   constexpr double kDegree = kPi / 180.0;
   grid.rows = rows;
   grid.columns = columns;

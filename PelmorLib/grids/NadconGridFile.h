@@ -20,8 +20,7 @@ struct NadconGridFile {
   // beyond its end, the bytes after its last row being none of the grid's.
   enum class Size { kExact, kAtLeast };
   // Reads the counts and the bounds (degrees in the file, radians here) and checks the file's
-  // size against them in 64-bit arithmetic; at least 2 rows, and for an exact size enough
-  // columns for the header to fit in record 0 (22), else at least 2.
+  // size against them in 64-bit arithmetic; at least 2 rows and 2 columns.
   bool load(const GridFileHandle& mapped, Size size = Size::kExact);
 
   float node(int row, int column) const;

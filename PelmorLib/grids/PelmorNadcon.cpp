@@ -1,5 +1,6 @@
 #include "PelmorLib/PelmorNadcon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Nan.h"
@@ -94,8 +95,11 @@ bool PelmorNadcon::inverse(double latitude, double longitude, double h, double& 
   if (!grids_ || !finite2(latitude, longitude)) return false;
   const Grids::SouthWestGrid& g = grids_->latitude.grid;
   double dLatitude, dLongitude;
-  if (!shifts(*grids_, std::clamp(latitude, g.south, g.north), std::clamp(longitude, g.west, g.east),
-              dLatitude, dLongitude))
+  // Bounds in the wrong order (a negative spacing) are no range for std::clamp: north and east
+  // are the last word.
+  const auto into = [](double value, double low, double high) { return std::min(std::max(value, low), high); };
+  if (!shifts(*grids_, into(latitude, g.south, g.north), into(longitude, g.west, g.east), dLatitude,
+              dLongitude))
     return false;
   if (!shifts(*grids_, latitude - dLatitude * kSecond, longitude + dLongitude * kSecond, dLatitude,
               dLongitude))

@@ -54,7 +54,7 @@ class Nadcon : public GridFolderTest {
   }
 };
 
-// 11 rows x 31 columns (a NADCON header needs at least 22 columns).
+// 11 rows x 31 columns.
 Ntv2SubGrid smallGrid() { return linearSubGrid("A", "NONE", 180000, 183600, -36000, -25200, 360, 1.0, 2.0); }
 
 }  // namespace
@@ -137,6 +137,46 @@ TEST_F(Nadcon, MismatchedOrBadFilesGiveNoGrid) {
     EXPECT_FALSE(grid.forward(181000 * kSecond, 34000 * kSecond, 0, y1, y2, y3));
   }
   EXPECT_TRUE(PelmorNadcon("a.las", "a.los").hasGrid());
+}
+
+// 3 columns: record 0 is 16 bytes, so the 92 header bytes run into the rows 0 to 4; the grid
+// still loads, and rows 5 to 9 hold the file's own shifts (1" north, 2" west).
+TEST_F(Nadcon, AGridNarrowerThanItsHeaderRecordLoads) {
+  const int rows = 10, columns = 3;
+  const auto narrow = [&](float value, float latitudeStep) {
+    Bytes b;
+    b.resize(4 * (rows + 1) * (columns + 1));
+    for (int r = 5; r < rows; ++r)
+      for (int c = 0; c < columns; ++c) b.put<float>(4 * ((r + 1) * (columns + 1) + c + 1), value);
+    b.putText(0, kNadconText).putText(56, "NADGRD  ");
+    b.put<std::int32_t>(64, columns).put<std::int32_t>(68, rows);
+    b.put<float>(76, 10.0f).put<float>(80, 0.5f).put<float>(84, 50.0f).put<float>(88, latitudeStep);
+    return b;
+  };
+  write("n.las", narrow(1.0f, 0.5f));
+  write("n.los", narrow(2.0f, 0.5f));
+  const PelmorNadcon nadcon("n.las", "n.los");
+  ASSERT_TRUE(nadcon.hasGrid());
+  const double lat = 53.125 * kDeg, lon = 10.25 * kDeg;
+  double y1, y2, y3;
+  ASSERT_TRUE(nadcon.forward(lat, lon, 4, y1, y2, y3));
+  EXPECT_NEAR((y1 - lat) / kSecond, 1.0, 1e-9);
+  EXPECT_NEAR((lon - y2) / kSecond, 2.0, 1e-9);
+  EXPECT_EQ(y3, 4);
+
+  // A negative or zero spacing is loaded as it is (a NaN one never matches its partner's): no
+  // point is inside its bounds.
+  for (float step : {-0.5f, 0.0f}) {
+    write("s.las", narrow(1.0f, step));
+    write("s.los", narrow(2.0f, step));
+    const PelmorNadcon bad("s.las", "s.los");
+    EXPECT_TRUE(bad.hasGrid()) << step;
+    for (double latitude : {lat, 50.0 * kDeg, 45.0 * kDeg}) {
+      EXPECT_FALSE(bad.forward(latitude, lon, 4, y1, y2, y3)) << step;
+      EXPECT_EQ(y1, latitude);
+    }
+  }
+  EXPECT_FALSE(PelmorNadcon("s.las", "s.los").inverse(lat, lon, 4, y1, y2, y3));  // no usable cell
 }
 
 class Vertcon : public GridFolderTest {
