@@ -6,7 +6,7 @@ namespace PelmorTool {
 enum ExitCode {
   kAnswerWritten = 0,
   kTooFewArguments = 1,
-  kBadRequest = 2,        // the request file cannot be opened or read, lacks lines, or has an over-long line
+  kBadRequest = 2,        // the request file cannot be opened or read, lacks lines, or is not UTF-8
   kNoList = 3,            // the library built no list
   kAnswerNotWritten = 4,  // the answer file cannot be opened, or writing it failed
   kBadCatalogue = 5,      // the catalogue is missing, unreadable or not an SQLite database

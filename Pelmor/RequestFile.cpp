@@ -27,47 +27,51 @@ RequestStatus readRequest(const std::string& path, Request& request) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return RequestStatus::CannotOpen;
 
-  // Generous in bytes (a UTF-8 character has up to four), exact in characters below.
-  constexpr std::size_t kMaxLineBytes = 4 * kMaxLineCharacters;
   std::size_t index = 0;
-  std::string line;
-  bool atStart = true;  // a byte-order mark is looked for at the start of the first line only
-  bool lineOpen = false;
-  int c;
-  const auto finishLine = [&]() -> RequestStatus {
-    const std::size_t cr = line.find('\r');
-    if (cr != std::string::npos) line.erase(cr);
-    if (line.find('\0') != std::string::npos) return RequestStatus::BadText;
+  std::string piece;          // the bytes of the read in progress
+  std::size_t characters = 0; // how many characters it holds
+  bool atStart = true;        // a byte-order mark is looked for at the start of the file only
+  const auto finishPiece = [&]() -> RequestStatus {
+    // Like a C string, the text ends at its first NUL; then it is cut at its first line feed and
+    // its first carriage return, so CR LF and LF read alike.
+    const std::size_t end = piece.find_first_of(std::string("\0\n\r", 3));
+    if (end != std::string::npos) piece.erase(end);
     std::wstring text;
-    if (!toWide(line, text)) return RequestStatus::BadText;
+    if (!toWide(piece, text)) return RequestStatus::BadText;
     request[index++] = text;
-    line.clear();
-    lineOpen = false;
-    atStart = false;
+    piece.clear();
+    characters = 0;
     return RequestStatus::Read;
   };
 
+  int c;
   while (index < request.size() && (c = std::fgetc(file.get())) != EOF) {
-    lineOpen = true;
-    if (c == '\n') {
-      if (const RequestStatus status = finishLine(); status != RequestStatus::Read) return status;
-      continue;
+    // A read takes at most kMaxReadCharacters characters: a longer line goes on in the next read,
+    // as the next field. A continuation byte belongs to the character before it.
+    const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (startsCharacter && characters == kMaxReadCharacters) {
+      if (const RequestStatus status = finishPiece(); status != RequestStatus::Read) return status;
+      if (index == request.size()) break;
     }
-    line.push_back(static_cast<char>(c));
-    if (atStart && line.size() == 3) {
+    piece.push_back(static_cast<char>(c));
+    if (startsCharacter) ++characters;
+    if (atStart && piece.size() == 3) {
       atStart = false;
-      if (line == "\xEF\xBB\xBF") line.clear();
+      if (piece == "\xEF\xBB\xBF") {
+        piece.clear();
+        characters = 0;
+      }
     }
-    if (line.size() > kMaxLineBytes) return RequestStatus::LineTooLong;
+    if (c == '\n') {
+      atStart = false;
+      if (const RequestStatus status = finishPiece(); status != RequestStatus::Read) return status;
+    }
   }
   if (std::ferror(file.get())) return RequestStatus::CannotOpen;
-  if (index < request.size() && lineOpen) {
-    if (const RequestStatus status = finishLine(); status != RequestStatus::Read) return status;
+  if (index < request.size() && !piece.empty()) {
+    if (const RequestStatus status = finishPiece(); status != RequestStatus::Read) return status;
   }
   if (index < request.size()) return RequestStatus::MissingLines;
-  for (const std::wstring& field : request) {
-    if (field.size() > kMaxLineCharacters) return RequestStatus::LineTooLong;
-  }
   return RequestStatus::Read;
 }
 
