@@ -29,8 +29,7 @@ std::shared_ptr<GeoidGrid> readGeoid10x(const ByteReader& file, Kind kind, int& 
       !file.read(28, g.step1) || !file.read(36, g.west) || !file.read(44, g.east) ||
       !file.read(52, g.step2) || !file.read(60, offset))
     return nullptr;
-  if (!allFinite({g.north, g.south, g.step1, g.west, g.east, g.step2}) || !(g.step1 > 0) || !(g.step2 > 0))
-    return nullptr;
+  if (!(g.step1 > 0) || !(g.step2 > 0)) return nullptr;
   if (!countNodes(g.north - g.south, g.step1, 1, g.rows) ||
       !countNodes(g.east - g.west, g.step2, 1, g.columns))
     return nullptr;
@@ -80,8 +79,14 @@ bool wqgeoSizesAgree(const ByteReader& file, const WqgeoHeader& h) {
   if (h.columns != h.columns2 || h.rows != h.rows2 || h.one1 != 1 || h.one2 != 1) return false;
   if (h.rows2 < 1 || h.columns2 < 1) return false;
   const std::uint64_t block = blockSize(h.rows2, h.columns2, valueSize(h.valueType));
-  if (static_cast<std::uint64_t>(h.headerSize) + block != file.size()) return false;
-  return allFinite({h.longitudeA, h.latitudeA, h.longitudeB, h.latitudeB, h.longitudeStep, h.latitudeStep});
+  return static_cast<std::uint64_t>(h.headerSize) + block == file.size();
+}
+
+// The grid geoid takes its node counts from the bounds by a truncation that has no value for a
+// quotient that is not finite: such bounds and steps are refused first. (The geographic 3D geoid
+// compares the counts with the header's, which no such quotient matches.)
+bool finiteGeometry(const GridGeometry& g) {
+  return allFinite({g.north, g.south, g.step1, g.west, g.east, g.step2});
 }
 
 bool countsMatch(GridGeometry& g, const WqgeoHeader& h) {
@@ -111,7 +116,7 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
   if (kind == kGeoid100 || kind == kGeoid101) {
     int order = 0;
     auto grid = readGeoid10x(reader, kind, order);
-    if (!grid) return nullptr;
+    if (!grid || !finiteGeometry(grid->geometry)) return nullptr;
     // An order outside 1..3 loads, but yields no value.
     grid->method = order >= kBilinear && order <= kBicubic ? order : -1;
     grid->cubicParameter = CubicParameter::kStepsThenThird;
@@ -136,7 +141,7 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
   } else {
     g.west = h.longitudeB, g.east = h.longitudeA, g.step2 = -h.longitudeStep;
   }
-  if (!countsMatch(g, h)) return nullptr;
+  if (!finiteGeometry(g) || !countsMatch(g, h)) return nullptr;
   grid->method = h.method == kNearest ? -1 : h.method;
   grid->cubicParameter = CubicParameter::kStepsThenThird;
   ValueDecoding& d = grid->decoding;

@@ -27,8 +27,8 @@ bool PelmorGeographic3dGeoid::apply(double latitude, double longitude, double he
   if (!grid_->geometry.contains(latitude, gridLongitude)) return false;
   const double N = grid_->undulation(latitude, gridLongitude);
   if (!std::isfinite(N) || N > 900.0) return false;
-  y3 = height + sign * N;
-  return std::isfinite(y3);
+  y3 = height + sign * N;  // an infinite height stays the input's own infinity
+  return true;
 }
 
 bool PelmorGeographic3dGeoid::forward(double latitude, double longitude, double h, double& y1, double& y2,

@@ -419,6 +419,34 @@ TEST_F(GeoidGrids, HeadersThatDisagreeWithTheFileAreRefused) {
   EXPECT_FALSE(ok);
 }
 
+// The geographic 3D geoid compares the counts its bounds give with the header's and nothing
+// more: an infinite step makes a one-row grid that reads its one row (the grid geoid, which
+// takes its counts from the bounds alone, refuses it). An infinite height is passed through.
+TEST_F(GeoidGrids, Geographic3dGeoidTakesAnInfiniteStepAndAnInfiniteHeight) {
+  Wqgeo w{10 * kDeg, 50 * kDeg, 11.2 * kDeg, 50 * kDeg, 0.1 * kDeg, INFINITY, 1, 13};
+  w.word142 = 3;
+  w.method = 0;
+  write("row.wq", wqgeo(w, [](int, int c) { return 4000.0 + 100 * c; }));
+  const PelmorGeographic3dGeoid row("row.wq");
+  ASSERT_TRUE(row.hasGrid());
+  Wqgeo forGridGeoid = w;
+  forGridGeoid.word142 = 1;
+  write("row1.wq", wqgeo(forGridGeoid, [](int, int c) { return 4000.0 + 100 * c; }));
+  EXPECT_FALSE(PelmorGridGeoid("row1.wq").hasGrid());
+  double y1, y2, y3;
+  ASSERT_TRUE(row.forward(50 * kDeg, 10.3 * kDeg, 100.0, y1, y2, y3));
+  EXPECT_NEAR(y3, 100.0 - 4.3, 1e-9);
+
+  write("a.101", geoid10x("GEOID101", 1, kSmall, [](int, int) { return 40.0; }));
+  const PelmorGeographic3dGeoid geoid("a.101");
+  for (const double h : {INFINITY, -INFINITY}) {
+    EXPECT_TRUE(geoid.forward(50.5 * kDeg, 10.5 * kDeg, h, y1, y2, y3));
+    EXPECT_EQ(y3, h);
+    EXPECT_TRUE(geoid.inverse(50.5 * kDeg, 10.5 * kDeg, h, y1, y2, y3));
+    EXPECT_EQ(y3, h);
+  }
+}
+
 // A grid is held to its file's length, not to a count cap: 2^24 + 1 rows of two columns (a sparse
 // file of 128 MiB of zero undulations) load and give N = 0.
 TEST_F(GeoidGrids, LongGridsAreHeldToTheirFileOnly) {
