@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Utils/Generic/WideToInt.h"
 
 namespace MapControl {
 
@@ -16,6 +18,8 @@ GUID DrawPolySetting::GetCoordSysId() {
   if (layer == GUID{}) return GUID{};
   return _MapAnticorruptionLayer_::GetLayerCoordSysID(layer);
 }
+
+int DrawPolySetting::GetAverageTime() { return Util::WideToInt(SURVEY::SettingText("Stng/Common/Survey/AverageTime")); }
 
 std::wstring DrawPolySetting::GetParcelName() {
   if (!parcelName_) throw std::runtime_error("Invalid controller");

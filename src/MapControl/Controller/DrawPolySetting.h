@@ -25,7 +25,8 @@ class DrawPolySetting : public Commands::DrawPolyPointValues {
   GUID GetCoordSysId() override;
   std::wstring GetParcelName() override;
   GUID GetParcelLayerId() override { return GetLayerId(); }
-  int GetAverageTime() override { return common_.GetAverageTime(); }
+  // Read as the settings read an integer: a text that is not exactly one gives 2147483647.
+  int GetAverageTime() override;
   double GetDeltaDistance() override { return common_.GetDeltaDistance(); }
   void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
     common_.GetAntenna(name, height, heightMode);

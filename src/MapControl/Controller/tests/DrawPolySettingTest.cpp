@@ -90,6 +90,11 @@ TEST_F(DrawPolySettingTest, SurveyWideValuesComeFromTheSettings) {
   settings.values["Stng/Antenna/Orientation"] = L"Vertical";
   MapControl::DrawPolySetting setting(nullptr);
   EXPECT_EQ(5, setting.GetAverageTime());
+  // Only a whole number text is an averaging time.
+  for (const wchar_t* text : {L"12a", L" 5", L"", L"abc", L"99999999999"}) {
+    settings.values["Stng/Common/Survey/AverageTime"] = text;
+    EXPECT_EQ(2147483647, setting.GetAverageTime()) << Util::WideToUtf8(text);
+  }
   EXPECT_DOUBLE_EQ(0.25, setting.GetDeltaDistance());
   std::wstring name;
   double height = 0;
