@@ -41,8 +41,8 @@ PointF CompositeNameLayoutTop::GetNamePosition(INameLayoutLine& line) const {
   return {(r.left + r.right) * 0.5f - size.x * 0.5f, r.top - size.y};
 }
 
-const CompositeNameLayoutBase* GetCompositeNameLayoutNone() { return Library::Singletons().layoutNone.get(); }
-const CompositeNameLayoutBase* GetCompositeNameLayoutCenter() { return Library::Singletons().layoutCenter.get(); }
-const CompositeNameLayoutBase* GetCompositeNameLayoutTop() { return Library::Singletons().layoutTop.get(); }
+const CompositeNameLayoutBase* GetCompositeNameLayoutNone() { return Library::Singletons().layoutNone; }
+const CompositeNameLayoutBase* GetCompositeNameLayoutCenter() { return Library::Singletons().layoutCenter; }
+const CompositeNameLayoutBase* GetCompositeNameLayoutTop() { return Library::Singletons().layoutTop; }
 
 }  // namespace Cartavel

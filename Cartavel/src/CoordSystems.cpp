@@ -169,9 +169,9 @@ nv::matrix4<double> RelationalCoordSystem::GetMatrix(MapControlCore& core) const
   return core.GetMapViewerPart().GetMapToScreenMatrix();
 }
 
-const InnerCoordSystemBase* GetRelationalCoordSystem() { return Library::Singletons().relational.get(); }
-const InnerCoordSystemBase* GetAbsoluteCoordSystem() { return Library::Singletons().absolute.get(); }
-const InnerCoordSystemBase* GetNoneInnerCoordSystem() { return Library::Singletons().noneInner.get(); }
+const InnerCoordSystemBase* GetRelationalCoordSystem() { return Library::Singletons().relational; }
+const InnerCoordSystemBase* GetAbsoluteCoordSystem() { return Library::Singletons().absolute; }
+const InnerCoordSystemBase* GetNoneInnerCoordSystem() { return Library::Singletons().noneInner; }
 
 PointF ProjectThroughInnerSystem(const InnerCoordSystemBase& system, const PointD& point, MapControlCore& core) {
   const nv::vec2<double> r = system.GetMatrix(core).TransformPoint(point.x, point.y);

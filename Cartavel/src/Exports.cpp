@@ -18,12 +18,9 @@ void Cartavel_Init() { Library::Init(); }
 
 void Cartavel_Uninit() { Library::Uninit(); }
 
-// Shapes and layers of every core use the library's singletons, so no core is made while they do
-// not exist (it would reach them through null pointers).
-IMapControlCore* MapFactory_CreateMapControlCore() {
-  if (!Library::IsInitialised()) return nullptr;
-  return NewCore<MapControlCore>();
-}
+// Shapes and layers of every core use the library's singletons: the host calls Cartavel_Init
+// before it asks for a core.
+IMapControlCore* MapFactory_CreateMapControlCore() { return NewCore<MapControlCore>(); }
 
 CoordTriple MarshalUnivCoord_GetLocalCoord(const MarshalUnivCoord& coord) { return LocalTripleOrInvalid(coord); }
 

@@ -12,24 +12,23 @@ void Library::Init() {
     ++useCount;
     return;
   }
-  singletons.layoutNone = std::make_unique<CompositeNameLayoutNone>();
-  singletons.layoutCenter = std::make_unique<CompositeNameLayoutCenter>();
-  singletons.layoutTop = std::make_unique<CompositeNameLayoutTop>();
-  singletons.relational = std::make_unique<RelationalCoordSystem>();
-  singletons.absolute = std::make_unique<AbsoluteCoordSystem>();
-  singletons.noneInner = std::make_unique<NoneInnerCoordSystem>();
+  singletons.layoutNone = new CompositeNameLayoutNone();
+  singletons.layoutCenter = new CompositeNameLayoutCenter();
+  singletons.layoutTop = new CompositeNameLayoutTop();
+  singletons.relational = new RelationalCoordSystem();
+  singletons.absolute = new AbsoluteCoordSystem();
+  singletons.noneInner = new NoneInnerCoordSystem();
   ++useCount;
 }
 
 void Library::Uninit() {
-  if (useCount <= 0) return;
   if (--useCount != 0) return;
-  singletons.layoutNone.reset();
-  singletons.layoutCenter.reset();
-  singletons.layoutTop.reset();
-  singletons.relational.reset();
-  singletons.absolute.reset();
-  singletons.noneInner.reset();
+  delete singletons.layoutNone;
+  delete singletons.layoutCenter;
+  delete singletons.layoutTop;
+  delete singletons.relational;
+  delete singletons.absolute;
+  delete singletons.noneInner;
 }
 
 int Library::UseCount() { return useCount; }

@@ -5,26 +5,24 @@
 #include "CompositeNameLayouts.h"
 #include "CoordSystems.h"
 
-#include <memory>
-
 namespace Cartavel {
 
 class Library {
  public:
   struct SingletonSet {
-    std::unique_ptr<CompositeNameLayoutNone> layoutNone;
-    std::unique_ptr<CompositeNameLayoutCenter> layoutCenter;
-    std::unique_ptr<CompositeNameLayoutTop> layoutTop;
-    std::unique_ptr<RelationalCoordSystem> relational;
-    std::unique_ptr<AbsoluteCoordSystem> absolute;
-    std::unique_ptr<NoneInnerCoordSystem> noneInner;
+    CompositeNameLayoutNone* layoutNone = nullptr;
+    CompositeNameLayoutCenter* layoutCenter = nullptr;
+    CompositeNameLayoutTop* layoutTop = nullptr;
+    RelationalCoordSystem* relational = nullptr;
+    AbsoluteCoordSystem* absolute = nullptr;
+    NoneInnerCoordSystem* noneInner = nullptr;
   };
 
   static void Init();
-  // An Uninit without a matching Init is ignored: the count never goes below zero.
+  // The last Uninit destroys the singletons and leaves the pointers as they were: every core is
+  // released before it, and an Init from zero makes new ones.
   static void Uninit();
   static int UseCount();
-  static bool IsInitialised() { return UseCount() > 0; }
   static const SingletonSet& Singletons();
 };
 

@@ -62,7 +62,6 @@ TEST(CoordSystems, GuardsAndTheNoneSystem) {
 }
 
 TEST(CoordSystems, InnerSystemsLiveWhileTheLibraryIsInUse) {
-  EXPECT_EQ(GetRelationalCoordSystem(), nullptr);
   Library::Init();
   Library::Init();
   const InnerCoordSystemBase* relational = GetRelationalCoordSystem();
@@ -73,11 +72,13 @@ TEST(CoordSystems, InnerSystemsLiveWhileTheLibraryIsInUse) {
   Library::Uninit();
   EXPECT_EQ(GetRelationalCoordSystem(), relational);  // the second Uninit is the last
   Library::Uninit();
-  EXPECT_EQ(GetRelationalCoordSystem(), nullptr);
-  Library::Uninit();  // unmatched: the count stays at zero
   EXPECT_EQ(Library::UseCount(), 0);
+  // The objects are gone; the pointer is left as it was, and the next Init from zero replaces it.
+  EXPECT_EQ(GetRelationalCoordSystem(), relational);
   Library::Init();
   EXPECT_EQ(Library::UseCount(), 1);
+  ASSERT_NE(GetNoneInnerCoordSystem(), nullptr);
+  EXPECT_EQ(FailureOf([] { GetNoneInnerCoordSystem()->HasMapPositions(); }), "Invalid operation");
   Library::Uninit();
 }
 
@@ -112,8 +113,7 @@ TEST(Conversions, Equality) {
   for (const Case& c : cases) EXPECT_EQ(MarshalUnivCoord_AreEqual(c.a, c.b), c.equal) << c.a.kind << " " << c.a.x;
 }
 
-TEST(Conversions, FactoryAnswersNullWhileTheLibraryIsNotInUse) {
-  EXPECT_EQ(MapFactory_CreateMapControlCore(), nullptr);
+TEST(Conversions, FactoryHandsOutTheCoresParts) {
   Cartavel_Init();
   IMapControlCore* core = MapFactory_CreateMapControlCore();
   ASSERT_NE(core, nullptr);

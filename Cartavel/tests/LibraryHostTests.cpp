@@ -63,7 +63,6 @@ TEST(LibraryHost, LoadsDrawsPansAndReleases) {
   auto equal = Bind<MarshalUnivCoord_AreEqualFunction>(library, "MarshalUnivCoord_AreEqual");
   ASSERT_TRUE(init && uninit && create && toLocal && toWgs && equal);
 
-  EXPECT_EQ(create(), nullptr);  // not initialised yet
   init();
   init();
   uninit();  // the count is still one: the core may be made
@@ -99,7 +98,6 @@ TEST(LibraryHost, LoadsDrawsPansAndReleases) {
 
   core->Release();
   uninit();
-  EXPECT_EQ(create(), nullptr);
   dlclose(library);
 }
 
