@@ -43,7 +43,7 @@ bool digitalModelForward(const ShiftGrid* grid, const DigitalModelRules& rules, 
 bool digitalModelInverse(const ShiftGrid* grid, const DigitalModelRules& rules, double x1, double x2,
                          double x3, double& y1, double& y2, double& y3) {
   y1 = x1, y2 = x2, y3 = x3;
-  if (grid == nullptr || !std::isfinite(x1) || !std::isfinite(x2)) return false;
+  if (grid == nullptr || std::isnan(x1) || std::isnan(x2)) return false;
   double d1 = grid->limitA * rules.shiftFactor, d2 = grid->limitB * rules.shiftFactor;
   int fallback = kNone;
   bool moving = true;

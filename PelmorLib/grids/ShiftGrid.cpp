@@ -1,6 +1,6 @@
 #include "grids/ShiftGrid.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "grids/ByteReader.h"
@@ -12,9 +12,10 @@ namespace {
 constexpr std::uint64_t kHeaderSize = 76;
 constexpr double kFloatNoDataAbove = 9000.0;
 
-// trunc(distance / step + 1.5), limited first so that the conversion cannot overflow.
+// trunc(distance / step + 1.5), limited first so that the conversion cannot overflow; a NaN
+// quotient is limited to the far side (fmin takes the number), a node with no neighbours.
 long long nearestNode(double distance, double step, int count) {
-  return static_cast<long long>(std::clamp(distance / step + 1.5, -3.0, count + 3.0));
+  return static_cast<long long>(std::fmax(std::fmin(distance / step + 1.5, count + 3.0), -3.0));
 }
 
 }  // namespace
@@ -56,7 +57,6 @@ void ShiftGrid::interpolateShift(double x1, double x2, double& d1, double& d2) c
 
 void ShiftGrid::neighbourMeanShift(double x1, double x2, double& d1, double& d2) const {
   d1 = d2 = kNaN;
-  if (!std::isfinite(x1) || !std::isfinite(x2)) return;
   // The nearest node, not moved into the grid: a point beyond the ring of edge nodes has no
   // neighbours.
   const long long nearestRow = nearestNode(geometry.north - x1, geometry.step1, geometry.rows);
@@ -105,8 +105,6 @@ std::shared_ptr<const ShiftGrid> loadShiftGrid(const GridFileHandle& file, unsig
   grid->order = code % 10;
   grid->modelType = code / 10;
   if (grid->modelType != modelType || grid->order < kBilinear || grid->order > kBicubicPatch) return nullptr;
-  if (!allFinite({g.north, g.south, g.step1, g.west, g.east, g.step2, grid->limitA, grid->limitB}))
-    return nullptr;
   if (!(g.step1 > 0) || !(g.step2 > 0) || g.step1 < minimumStep || g.step2 < minimumStep) return nullptr;
   if (!countNodes(g.north - g.south, g.step1, 1, g.rows) ||
       !countNodes(g.east - g.west, g.step2, 1, g.columns))

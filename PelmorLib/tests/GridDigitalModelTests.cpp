@@ -183,6 +183,31 @@ TEST_F(DigitalModels, FilesTheClassDoesNotAcceptGiveNoData) {
   EXPECT_TRUE(PelmorGrid2dDigitalModel("good.dgm").hasGrid());
 }
 
+// A and B are taken as they are: infinite ones leave every "DGMDL102" node usable forward,
+// while the inverse, starting from an infinite estimate, finds no shift and fails. An infinite
+// input fails the inverse with the input kept.
+TEST_F(DigitalModels, InfiniteReferenceValuesLoad) {
+  write("open.dgm", gridModel("DGMDL102", 1, quadraticShift, INFINITY, INFINITY));
+  const PelmorGrid2dDigitalModel model("open.dgm");
+  ASSERT_TRUE(model.hasGrid());
+  double y1, y2, y3;
+  ASSERT_TRUE(model.forward(5700, 1200, 3, y1, y2, y3));
+  const Node n = quadraticShift(1, 2);
+  EXPECT_NEAR(y1, 5700 + n.first, 1e-6);
+  EXPECT_NEAR(y2, 1200 + n.second, 1e-6);
+  EXPECT_FALSE(model.inverse(5700, 1200, 3, y1, y2, y3));
+  EXPECT_EQ(y1, 5700);
+
+  write("good.dgm", gridModel("DGMDL102", 1));
+  const PelmorGrid2dDigitalModel good("good.dgm");
+  for (const double x : {INFINITY, -INFINITY}) {
+    EXPECT_FALSE(good.inverse(x, 1500, 3, y1, y2, y3));
+    EXPECT_EQ(y1, x);
+    EXPECT_FALSE(good.inverse(5400, x, 3, y1, y2, y3));
+    EXPECT_EQ(y2, x);
+  }
+}
+
 // "DGMDL100": int16 values counted from 1 above the bases A and B, in seconds of arc; the
 // prime meridians move the longitude forward by pmS - pmT and back in the inverse.
 TEST_F(DigitalModels, Int16GeodeticModelWithPrimeMeridians) {
@@ -233,6 +258,13 @@ TEST_F(DigitalModels, ShiftGridRoutinesAtTheEdges) {
   EXPECT_NEAR(d2, (2.0 + 4.0 + 2.0 + 2.0) / 4, 1e-9);
   grid->neighbourMeanShift(4000, 1000, d1, d2);  // far outside: no neighbours
   EXPECT_TRUE(std::isnan(d1) && std::isnan(d2));
+  // A point that is no number has no nearest node inside, so no neighbours either.
+  for (const double x : {PelmorTest::kNaN, double{INFINITY}, -double{INFINITY}}) {
+    grid->neighbourMeanShift(x, 1000, d1, d2);
+    EXPECT_TRUE(std::isnan(d1) && std::isnan(d2)) << x;
+    grid->neighbourMeanShift(5800, x, d1, d2);
+    EXPECT_TRUE(std::isnan(d1) && std::isnan(d2)) << x;
+  }
 }
 
 // The neighbour mean multiplies the sums by the reciprocal of the count (here 9 nodes whose
