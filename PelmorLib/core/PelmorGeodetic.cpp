@@ -13,8 +13,6 @@ constexpr double kWgs84F = 0.0033528106647474805;
 constexpr double kFourThirds = 4.0 / 3.0;
 constexpr double kOneThird = 1.0 / 3.0;
 
-bool anyInfinite(double a, double b, double c) { return std::isinf(a) || std::isinf(b) || std::isinf(c); }
-
 }  // namespace
 
 PelmorGeodetic::PelmorGeodetic(double semiMajorAxis, double flattening, double primeMeridianLongitude)
@@ -26,9 +24,6 @@ PelmorGeodetic::PelmorGeodetic(double semiMajorAxis, double flattening, double p
 
 bool PelmorGeodetic::forward(double x, double y, double z, double& latitude, double& longitude,
                              double& height) const {
-  copyPoint(x, y, z, latitude, longitude, height);
-  if (anyInfinite(x, y, z)) return false;
-
   const double p = std::sqrt(x * x + y * y);
   const double b = TransferSign(b_, z);
   if (p == 0.0) {
@@ -62,8 +57,6 @@ bool PelmorGeodetic::forward(double x, double y, double z, double& latitude, dou
 
 bool PelmorGeodetic::inverse(double latitude, double longitude, double height, double& x, double& y,
                              double& z) const {
-  copyPoint(latitude, longitude, height, x, y, z);
-  if (anyInfinite(latitude, longitude, height)) return false;
   const double lambda = longitude + primeMeridian_;
   const double sinPhi = std::sin(latitude);
   const double cosPhi = std::cos(latitude);

@@ -69,15 +69,20 @@ TEST(PelmorGeodetic, PrimeMeridianShiftsLongitudesIntoRange) {
   EXPECT_NEAR(lon, 100 * kDeg, 1e-14);
 }
 
-TEST(PelmorGeodetic, NaNPropagatesAndInfinityIsRefused) {
+TEST(PelmorGeodetic, NeitherDirectionFailsOnNaNOrInfinity) {
   const PelmorGeodetic wgs84(kWgs84A, kWgs84F, 0);
   double a, b, c;
   EXPECT_TRUE(wgs84.forward(kNaN, 1, 2, a, b, c));
   EXPECT_TRUE(std::isnan(a) || std::isnan(b) || std::isnan(c));
-  EXPECT_FALSE(wgs84.forward(kInf, 1, 2, a, b, c));
-  EXPECT_EQ(a, kInf);
-  EXPECT_FALSE(wgs84.inverse(0.1, 0.2, -kInf, a, b, c));
-  EXPECT_EQ(b, 0.2);
+  // Borkowski's steps at X = inf: E = -0 and F = 0, so t = sqrt(0/0): latitude and height NaN.
+  EXPECT_TRUE(wgs84.forward(kInf, 0, 0, a, b, c));
+  EXPECT_TRUE(std::isnan(a));
+  EXPECT_TRUE(std::isnan(c));
+  // sin and cos of an infinite latitude are NaN.
+  EXPECT_TRUE(wgs84.inverse(kInf, 0.2, 0, a, b, c));
+  EXPECT_TRUE(std::isnan(a) && std::isnan(b) && std::isnan(c));
+  EXPECT_TRUE(wgs84.inverse(0.1, 0.2, -kInf, a, b, c));
+  EXPECT_EQ(a, -kInf);
 }
 
 // PROJ's cart conversion is the independent reference for geodetic -> earth-centred (closed form

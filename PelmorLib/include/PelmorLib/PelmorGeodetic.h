@@ -14,8 +14,8 @@ namespace SpacialReferencing {
 // surface to 10 000 km above it the round trip with PROJ's cart conversion closes to 1e-11 rad and
 // 0.1 mm.
 //
-// NaN inputs give NaN outputs and a successful call (callers test for NaN first); an infinite
-// input fails with the inputs in the outputs.
+// Neither direction fails: NaN or infinite inputs give what the arithmetic gives (NaN outputs
+// for the most part) and a successful call; callers test the results.
 class PELMORLIB_API PelmorGeodetic : public PelmorBase {
  public:
   // semiMajorAxis in metres, flattening f itself (not 1/f), prime meridian in radians.
