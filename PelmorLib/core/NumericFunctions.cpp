@@ -10,14 +10,16 @@ namespace {
 
 std::string formatVarArgs(const char* format, va_list args) {
   if (format == nullptr) return std::string();
-  va_list measure;
-  va_copy(measure, args);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
-  if (length <= 0) return std::string();
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  return std::string(buffer.data());
+  // 1024 characters first, twice as many each time the text did not fit. Any other failure of
+  // the formatting (an encoding error) keeps what was written before it.
+  for (std::size_t characters = 1024;; characters *= 2) {
+    std::vector<char> buffer(characters + 1, '\0');
+    va_list attempt;
+    va_copy(attempt, args);
+    const int written = std::vsnprintf(buffer.data(), buffer.size(), format, attempt);
+    va_end(attempt);
+    if (written < 0 || static_cast<std::size_t>(written) < buffer.size()) return std::string(buffer.data());
+  }
 }
 
 }  // namespace

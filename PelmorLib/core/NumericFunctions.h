@@ -35,7 +35,8 @@ double PolynomialInterpolate(const double* y, const double* M, double t, int n);
 // quadratics exactly. A NaN sample gives a NaN result.
 double BicubicPatch(const double mono[16], const double f[16]);
 
-// printf into a string; a null format gives the empty string.
+// printf into a string of any length, up to its first zero character; a null format gives the
+// empty string, and a formatting error the text written before it.
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The same operations under the names the map projections use.

@@ -120,4 +120,12 @@ TEST(NumericFunctions, FormatStringHasNoLengthLimit) {
   EXPECT_EQ(SR::FormatString("%.15lg", 6378137.0), "6378137");
   const std::string longText(5000, 'x');
   EXPECT_EQ(SR::FormatString("<%s>", longText.c_str()), "<" + longText + ">");
+  for (const std::size_t length : {1024u, 1025u, 2048u, 2049u}) {
+    const std::string text(length, 'y');
+    EXPECT_EQ(SR::FormatString("%s", text.c_str()), text) << length;
+  }
+  EXPECT_EQ(SR::FormatString("a%cb", 0), "a");
+  // A wide character the "C" locale cannot write: the text before it is kept.
+  const wchar_t accented[] = {L'x', static_cast<wchar_t>(0xE9), 0};
+  EXPECT_EQ(SR::FormatString("ab%lsc", accented), "ab");
 }
