@@ -11,7 +11,7 @@ std::wstring RemoveWhiteSpace(std::wstring text);
 double TextToDouble(std::wstring text);
 float TextToFloat(std::wstring text);
 // Lenient: the leading number of the text, 0 without one (the settings' strict reader is
-// Settings::WStringToIntStrict).
+// Settings::WStringToInt).
 int WStringToInt(std::wstring text);
 // The first piece of the text cut at the degree sign, "'" and '"', read as a double (0 if none).
 double ParseFirstNumber(std::wstring text);

@@ -47,7 +47,7 @@ int StringToInt(const std::string& text) {
   }
 }
 
-int WStringToIntStrict(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
+int WStringToInt(const std::wstring& text) { return StringToInt(Util::WideToUtf8(text)); }
 
 double StringToDoubleOrThrow(const std::string& text) {
   const double value = ConvertOrThrow<double>(text);
@@ -58,7 +58,7 @@ double StringToDoubleOrThrow(const std::string& text) {
 
 GUID WStringToGuid(const std::wstring& text) { return Util::StringToGuid(text); }
 
-void GetValueInt(const char* id, int& out) { out = WStringToIntStrict(GetValueText(id)); }
+void GetValueInt(const char* id, int& out) { out = WStringToInt(GetValueText(id)); }
 int GetInt(const char* id) {
   int value = -1;
   GetValueInt(id, value);

@@ -5,8 +5,8 @@
 // like any other. Nothing here keeps state.
 //
 // The integer conversions here are strict (sign and digits only, the whole text, within int) and
-// answer -1 (hence WStringToIntStrict); the global lenient WStringToInt of the number texts reads
-// a leading number and answers 0.
+// answer -1; the global lenient ::WStringToInt of the number texts reads a leading number and
+// answers 0, so callers outside this namespace name Settings::WStringToInt in full.
 
 #include <string>
 
@@ -36,7 +36,7 @@ void SetValueText(const char* id, const wchar_t* value, int flags);
 // answer their fallback.
 int StringToIntOrThrow(const std::string& text);
 int StringToInt(const std::string& text);
-int WStringToIntStrict(const std::wstring& text);
+int WStringToInt(const std::wstring& text);
 double StringToDoubleOrThrow(const std::string& text);
 // Braces optional; all zero for anything else.
 GUID WStringToGuid(const std::wstring& text);

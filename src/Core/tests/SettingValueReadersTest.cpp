@@ -83,7 +83,7 @@ TEST(SettingTextConversions, StrictFormsRaiseAndGuidsTakeBracesOrNot) {
     EXPECT_STREQ("bad cast", e.what());
   }
   EXPECT_DOUBLE_EQ(1.5, Settings::StringToDoubleOrThrow("1.5"));
-  EXPECT_EQ(-1, Settings::WStringToIntStrict(L"x"));
+  EXPECT_EQ(-1, Settings::WStringToInt(L"x"));
   const GUID braced = Settings::WStringToGuid(L"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
   EXPECT_EQ(braced, Settings::WStringToGuid(L"0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9"));
   EXPECT_NE(GUID{}, braced);
