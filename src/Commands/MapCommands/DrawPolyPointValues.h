@@ -13,7 +13,7 @@ namespace Commands {
 
 class DrawPolyPointValues : public SURVEY::ISurveySetting {
  public:
-  void SetPointName(const std::wstring& value) { pointName_ = value; }
+  void SetName(const std::wstring& value) { pointName_ = value; }
   void SetComment(const std::wstring& value) { comment_ = value; }
   void SetCodeName(const std::wstring& value) { codeName_ = value; }
   void SetCodeNumber(int value) { codeNumber_ = value; }

@@ -17,7 +17,7 @@ void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attribut
   if (!setting) return;
   auto* draw = dynamic_cast<DrawPolyPointValues*>(setting.get());
   if (draw == nullptr) throw std::runtime_error("Unknown SurveySetting class");
-  draw->SetPointName(attributes.pointName);
+  draw->SetName(attributes.pointName);
   draw->SetComment(attributes.comment);
   if (attributes.block == nullptr) return;
   const PointAttributeBlock& block = *attributes.block;

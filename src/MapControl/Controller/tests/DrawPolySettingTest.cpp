@@ -51,7 +51,7 @@ TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {
   EXPECT_TRUE(setting.GetAttrNames().empty());
   EXPECT_TRUE(setting.GetAttrValues().empty());
 
-  setting.SetPointName(L"P1");
+  setting.SetName(L"P1");
   setting.SetComment(L"corner");
   setting.SetCodeName(L"FE");
   setting.SetCodeNumber(12);
