@@ -5,7 +5,6 @@
 
 #include "Cartavel/ILayerManagers.h"
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
-#include "Utils/Logging/Log.h"
 
 namespace Commands {
 
@@ -28,14 +27,15 @@ void LayerVisibilitySwitchingCommand::Execute() {
   if (fit_) Dll::ThrowIfFailed(fit_());
 }
 
+// The icon is read while the buttons are built and from inside the renderer's view-change event:
+// a layer set that cannot be read shows the layer as hidden rather than failing either.
 int LayerVisibilitySwitchingCommand::GetImage() {
   try {
     const MapControl::LayerSet layers = MapControl::ReadCurrentLayerSet();
     if (layerIndex_ >= 0 && static_cast<std::size_t>(layerIndex_) < layers->size() &&
         (*layers)[static_cast<std::size_t>(layerIndex_)].State.GetValue())
       return visibleImage_;
-  } catch (const std::exception& error) {
-    Util::Log(std::string("LayerVisibilitySwitchingCommand: ") + error.what(), true, Util::LogMapScreen);
+  } catch (const std::exception&) {
   }
   return hiddenImage_;
 }

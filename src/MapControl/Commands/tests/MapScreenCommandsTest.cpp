@@ -29,6 +29,8 @@
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -185,6 +187,17 @@ TEST_F(MapScreenCommandsTest, AutoScaleCommandsWriteTheirModesFitAllTwice) {
   model->CommitChanges(true);
   model->CommitChanges(false);
   EXPECT_EQ(L"NoFit", Settings::GetObjectById(Commands::kAutoScaleSetting)->GetValue());
+}
+
+// Without a readable layer set (no map open) the button shows its layer hidden, and says nothing.
+TEST_F(MapScreenCommandsTest, ALayerButtonWithoutALayerSetShowsTheHiddenImageSilently) {
+  MapControl::MapControlDatabaseAdapter adapter;
+  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> button(
+      new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101));
+  ASSERT_THROW(MapControl::ReadCurrentLayerSet(), std::runtime_error);
+  const TestSupport::LogCapture mapLog(Util::LogMapScreen);
+  EXPECT_EQ(101, button->GetImage());
+  EXPECT_EQ(L"", mapLog.Text());
 }
 
 TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
