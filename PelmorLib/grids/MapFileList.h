@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "grids/MmapFile.h"
 
 namespace SpacialReferencing {
@@ -29,32 +30,61 @@ class MappedFile {
 using GridFileHandle = std::shared_ptr<const MappedFile>;
 
 // The process-wide cache that shares one mapping per grid file among all transformations that
-// read it. Entries are keyed by the file name as the script gives it: the data folder is set once
-// for the program's life, and the cache is emptied when the coordinate-system manager goes, so a
-// name always stands for the same file while it is cached. An entry lives while some object holds
-// its mapping; the last holder's release unmaps the file and the name is mapped afresh on its next
-// use. Every operation takes the cache's lock, so grid transformations may be built and destroyed
-// on any thread.
+// read it, keyed by the file name as the script gives it (the path is looked at only when a name
+// is mapped): each entry counts the acquisitions not yet released, and the release that brings
+// the count to 0 unmaps the file. clear forgets every entry without unmapping anything.
+//
+// A grid object keeps the mapping itself (the handle) besides its use of the name: an object
+// built before a clear gives its use back after it, when the name may be listed afresh for other
+// objects, and a release by name alone would then unmap a file they still read. Every operation
+// takes the cache's lock.
 class MapFileList {
  public:
   static MapFileList& instance();
 
-  // The mapping cached under key, shared without looking at path; otherwise the file at path
-  // mapped and cached under key. Null when the file cannot be mapped, and then nothing is cached.
-  GridFileHandle acquire(const std::string& key, const std::string& path);
-  // Forgets every entry. Mappings still held stay valid until their holders release them.
+  bool acquire(const std::string& name, const std::string& path);
+  bool release(const std::string& name);
+  std::uint64_t size(const std::string& name) const;
+  const unsigned char* data(const std::string& name) const;
+  // The mapping listed under name, null when the name is not listed.
+  GridFileHandle handle(const std::string& name) const;
+  // Acquisitions of name not yet released (0 when the name is not listed).
+  long useCount(const std::string& name) const;
   void clear();
-  // How many holders share the mapping cached under key (0 when none is cached).
-  long useCount(const std::string& key) const;
 
  private:
+  struct Entry {
+    GridFileHandle file;
+    long uses = 0;
+    std::uint64_t size = 0;
+  };
   mutable std::mutex mutex_;
-  std::map<std::string, std::weak_ptr<const MappedFile>> entries_;
+  std::map<std::string, Entry> entries_;
 };
 
-// The mapping of a file named by a script, cached under that name: a name already cached is
-// shared; otherwise the file below the data folder is mapped (names that would climb out of it
-// are refused). Null when refused or not mappable.
-GridFileHandle openGridFile(const std::string& name);
+// The cache's operations. AcquireMapFile: a listed name counts one more use (the path is not
+// looked at); otherwise the file at path is mapped and listed with one use. False, with nothing
+// listed, when it cannot be mapped. ReleaseMapFile: false when the name is not listed; the last
+// use unlists the name. GetMapFileSize and GetMapFileData: 0 and null for a name not listed.
+bool AcquireMapFile(const std::string& name, const std::string& path);
+bool ReleaseMapFile(const std::string& name);
+std::uint64_t GetMapFileSize(const std::string& name);
+const unsigned char* GetMapFileData(const std::string& name);
+
+// Acquires the file a script names: the data folder followed by the name (names that would climb
+// out of the folder are refused, core/DataFile.h). On success the use is recorded in use and the
+// mapping returned; null, with no use taken, when refused or not mappable.
+GridFileHandle acquireGridFile(const std::string& name, MapFileUse& use);
+
+// Acquires the file a script names and hands its mapping to load; the use is given back when
+// load refuses the file (null), so an object without a grid holds none.
+template <typename Load>
+auto loadGridFile(const std::string& name, MapFileUse& use, Load load) -> decltype(load(GridFileHandle())) {
+  const GridFileHandle file = acquireGridFile(name, use);
+  if (!file) return nullptr;
+  auto grid = load(file);
+  if (!grid) use.release();
+  return grid;
+}
 
 }  // namespace SpacialReferencing

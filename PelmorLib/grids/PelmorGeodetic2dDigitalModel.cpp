@@ -20,7 +20,9 @@ PelmorGeodetic2dDigitalModel::PelmorGeodetic2dDigitalModel(const char* fileName,
     : fileName_(fileName != nullptr ? fileName : ""),
       primeMeridianSource_(primeMeridianSource),
       primeMeridianTarget_(primeMeridianTarget),
-      grid_(Grids::loadShiftGrid(openGridFile(fileName_), kAcceptedKinds, 2, 1e-12)) {}
+      grid_(loadGridFile(fileName_, use_, [](const GridFileHandle& file) {
+        return Grids::loadShiftGrid(file, kAcceptedKinds, 2, 1e-12);
+      })) {}
 
 PelmorGeodetic2dDigitalModel::~PelmorGeodetic2dDigitalModel() = default;
 

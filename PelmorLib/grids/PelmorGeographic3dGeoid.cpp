@@ -8,7 +8,9 @@ namespace SpacialReferencing {
 
 PelmorGeographic3dGeoid::PelmorGeographic3dGeoid(const char* fileName)
     : fileName_(fileName != nullptr ? fileName : "") {
-  grid_ = Grids::loadGeographic3dGeoid(openGridFile(fileName_), longitudeWrap_);
+  grid_ = loadGridFile(fileName_, use_, [this](const GridFileHandle& file) {
+    return Grids::loadGeographic3dGeoid(file, longitudeWrap_);
+  });
 }
 
 PelmorGeographic3dGeoid::~PelmorGeographic3dGeoid() = default;

@@ -33,10 +33,9 @@ constexpr int kGridColumns = 1440;
 constexpr std::uint64_t kGridFileSize = 2ull * kGridRows * kGridColumns;
 enum Kind { kNoFile = 0, kCoefficients = 1, kGrid = 2 };
 
-std::shared_ptr<const Egm96Model> load(const std::string& name) {
+std::shared_ptr<const Egm96Model> load(const GridFileHandle& file) {
   auto model = std::make_shared<Egm96Model>();
-  model->file = openGridFile(name);
-  if (!model->file) return nullptr;
+  model->file = file;
   const unsigned char* base = model->file->data();
   if (model->file->size() == kCoefficientFileSize) {
     model->kind = kCoefficients;
@@ -76,7 +75,7 @@ double gridUndulation(const unsigned char* base, double latitude, double longitu
 }  // namespace
 
 PelmorGeographic3dToGravityrelatedheightEgm::PelmorGeographic3dToGravityrelatedheightEgm(const char* fileName)
-    : fileName_(fileName != nullptr ? fileName : ""), model_(load(fileName_)) {}
+    : fileName_(fileName != nullptr ? fileName : ""), model_(loadGridFile(fileName_, use_, load)) {}
 
 PelmorGeographic3dToGravityrelatedheightEgm::~PelmorGeographic3dToGravityrelatedheightEgm() = default;
 

@@ -33,9 +33,7 @@ using Grids::UsGeoidGrid;
 
 constexpr std::uint64_t kHeaderWords = 11;
 
-std::shared_ptr<const UsGeoidGrid> load(const std::string& name) {
-  const GridFileHandle file = openGridFile(name);
-  if (!file) return nullptr;
+std::shared_ptr<const UsGeoidGrid> load(const GridFileHandle& file) {
   const Grids::ByteReader reader(file->data(), file->size());
   double south = 0, west = 0, latitudeStep = 0, longitudeStep = 0;
   std::int32_t rows = 0, columns = 0, kind = 0;
@@ -68,7 +66,7 @@ std::shared_ptr<const UsGeoidGrid> load(const std::string& name) {
 }  // namespace
 
 PelmorGeographic3dToGravityrelatedheightUs::PelmorGeographic3dToGravityrelatedheightUs(const char* fileName)
-    : fileName_(fileName != nullptr ? fileName : ""), grid_(load(fileName_)) {}
+    : fileName_(fileName != nullptr ? fileName : ""), grid_(loadGridFile(fileName_, use_, load)) {}
 
 PelmorGeographic3dToGravityrelatedheightUs::~PelmorGeographic3dToGravityrelatedheightUs() = default;
 

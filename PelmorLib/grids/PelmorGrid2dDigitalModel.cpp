@@ -15,7 +15,9 @@ constexpr unsigned kAcceptedKinds = 1u << 1 | 1u << 2;  // "DGMDL101", "DGMDL102
 
 PelmorGrid2dDigitalModel::PelmorGrid2dDigitalModel(const char* fileName)
     : fileName_(fileName != nullptr ? fileName : ""),
-      grid_(Grids::loadShiftGrid(openGridFile(fileName_), kAcceptedKinds, 1, std::nextafter(1e-12, 1.0))) {}
+      grid_(loadGridFile(fileName_, use_, [](const GridFileHandle& file) {
+        return Grids::loadShiftGrid(file, kAcceptedKinds, 1, std::nextafter(1e-12, 1.0));
+      })) {}
 
 PelmorGrid2dDigitalModel::~PelmorGrid2dDigitalModel() = default;
 

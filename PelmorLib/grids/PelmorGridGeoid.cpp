@@ -7,7 +7,8 @@
 namespace SpacialReferencing {
 
 PelmorGridGeoid::PelmorGridGeoid(const char* fileName)
-    : fileName_(fileName != nullptr ? fileName : ""), grid_(Grids::loadGridGeoid(openGridFile(fileName_))) {}
+    : fileName_(fileName != nullptr ? fileName : ""),
+      grid_(loadGridFile(fileName_, use_, Grids::loadGridGeoid)) {}
 
 PelmorGridGeoid::~PelmorGridGeoid() = default;
 

@@ -43,17 +43,29 @@ bool sameGrid(const Grids::SouthWestGrid& a, const Grids::SouthWestGrid& b) {
          std::fabs(a.latitudeStep - b.latitudeStep) <= kHeaderTolerance;
 }
 
-std::shared_ptr<const NadconPair> load(const std::string& latitudeName, const std::string& longitudeName) {
-  if (!hasExtension(latitudeName, ".las") || !hasExtension(longitudeName, ".los")) return nullptr;
-  const GridFileHandle latitudeFile = openGridFile(latitudeName);
-  if (!latitudeFile) return nullptr;
-  const GridFileHandle longitudeFile = openGridFile(longitudeName);
-  if (!longitudeFile) return nullptr;
+std::shared_ptr<const NadconPair> check(const GridFileHandle& latitudeFile,
+                                        const GridFileHandle& longitudeFile) {
   if (!hasHeaderText(latitudeFile) || !hasHeaderText(longitudeFile)) return nullptr;
   if (latitudeFile->size() != longitudeFile->size()) return nullptr;
   auto pair = std::make_shared<NadconPair>();
   if (!pair->latitude.load(latitudeFile) || !pair->longitude.load(longitudeFile)) return nullptr;
   if (!sameGrid(pair->latitude.grid, pair->longitude.grid)) return nullptr;
+  return pair;
+}
+
+// Both files are acquired, the latitude shifts first; whatever was acquired is given back when
+// the pair fails.
+std::shared_ptr<const NadconPair> load(const std::string& latitudeName, const std::string& longitudeName,
+                                       MapFileUse& latitudeUse, MapFileUse& longitudeUse) {
+  if (!hasExtension(latitudeName, ".las") || !hasExtension(longitudeName, ".los")) return nullptr;
+  const GridFileHandle latitudeFile = acquireGridFile(latitudeName, latitudeUse);
+  if (!latitudeFile) return nullptr;
+  const GridFileHandle longitudeFile = acquireGridFile(longitudeName, longitudeUse);
+  std::shared_ptr<const NadconPair> pair = longitudeFile ? check(latitudeFile, longitudeFile) : nullptr;
+  if (!pair) {
+    latitudeUse.release();
+    longitudeUse.release();
+  }
   return pair;
 }
 
@@ -73,7 +85,7 @@ bool shifts(const NadconPair& pair, double latitude, double longitude, double& d
 PelmorNadcon::PelmorNadcon(const char* latitudeFileName, const char* longitudeFileName)
     : latitudeFileName_(latitudeFileName != nullptr ? latitudeFileName : ""),
       longitudeFileName_(longitudeFileName != nullptr ? longitudeFileName : ""),
-      grids_(load(latitudeFileName_, longitudeFileName_)) {}
+      grids_(load(latitudeFileName_, longitudeFileName_, latitudeUse_, longitudeUse_)) {}
 
 PelmorNadcon::~PelmorNadcon() = default;
 
@@ -97,7 +109,9 @@ bool PelmorNadcon::inverse(double latitude, double longitude, double h, double& 
   double dLatitude, dLongitude;
   // Bounds in the wrong order (a negative spacing) are no range for std::clamp: north and east
   // are the last word.
-  const auto into = [](double value, double low, double high) { return std::min(std::max(value, low), high); };
+  const auto into = [](double value, double low, double high) {
+    return std::min(std::max(value, low), high);
+  };
   if (!shifts(*grids_, into(latitude, g.south, g.north), into(longitude, g.west, g.east), dLatitude,
               dLongitude))
     return false;

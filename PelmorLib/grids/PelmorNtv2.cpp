@@ -159,7 +159,7 @@ bool interpolate(const Ntv2Grid& grid, double latitude, double longitude, double
 }  // namespace
 
 PelmorNtv2::PelmorNtv2(const char* fileName)
-    : fileName_(fileName != nullptr ? fileName : ""), grid_(load(openGridFile(fileName_))) {}
+    : fileName_(fileName != nullptr ? fileName : ""), grid_(loadGridFile(fileName_, use_, load)) {}
 
 PelmorNtv2::~PelmorNtv2() = default;
 

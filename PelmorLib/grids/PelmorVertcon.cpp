@@ -12,9 +12,7 @@ namespace {
 
 constexpr double kMillimetre = 0.001;
 
-std::shared_ptr<const Grids::NadconGridFile> load(const std::string& name) {
-  const GridFileHandle file = openGridFile(name);
-  if (!file) return nullptr;
+std::shared_ptr<const Grids::NadconGridFile> load(const GridFileHandle& file) {
   const Grids::ByteReader reader(file->data(), file->size());
   const bool known = reader.matches(0, "vertCONw.94") || reader.matches(0, "vertCONe.94") ||
                      reader.matches(0, "vertCONc.94");
@@ -35,7 +33,7 @@ double shiftMillimetres(const Grids::NadconGridFile& g, int row, int column, dou
 }  // namespace
 
 PelmorVertcon::PelmorVertcon(const char* fileName)
-    : fileName_(fileName != nullptr ? fileName : ""), grid_(load(fileName_)) {}
+    : fileName_(fileName != nullptr ? fileName : ""), grid_(loadGridFile(fileName_, use_, load)) {}
 
 PelmorVertcon::~PelmorVertcon() = default;
 

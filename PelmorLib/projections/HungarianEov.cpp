@@ -26,9 +26,7 @@ constexpr int kNodeSize = 8;
 constexpr double kZeroStep = 1e-12;
 
 // The correction grid read in place, or null when the file fails a check.
-std::shared_ptr<const Grids::ShiftGrid> loadCorrectionGrid(const std::string& name) {
-  GridFileHandle file = openGridFile(name);
-  if (!file) return nullptr;
+std::shared_ptr<const Grids::ShiftGrid> loadCorrectionGrid(const GridFileHandle& file) {
   const Grids::ByteReader reader(file->data(), file->size());
   auto grid = std::make_shared<Grids::ShiftGrid>();
   Grids::GridGeometry& g = grid->geometry;
@@ -73,7 +71,7 @@ PelmorHungarianEovProjection::PelmorHungarianEovProjection(
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian),
-      grid_(fileName_.empty() ? nullptr : loadCorrectionGrid(fileName_)) {}
+      grid_(fileName_.empty() ? nullptr : loadGridFile(fileName_, use_, loadCorrectionGrid)) {}
 
 PelmorHungarianEovProjection::~PelmorHungarianEovProjection() = default;
 

@@ -30,7 +30,7 @@ int HMNETRS89::compute(double latitudeDegrees, double longitudeDegrees, double h
 
 PelmorRomanianQgeoid::PelmorRomanianQgeoid(const char* geoidModelFile)
     : fileName_(geoidModelFile != nullptr ? geoidModelFile : ""),
-      grid_(fileName_.empty() ? nullptr : openRomanianGrid(fileName_, 1)) {}
+      grid_(fileName_.empty() ? nullptr : openRomanianGrid(fileName_, 1, use_)) {}
 
 PelmorRomanianQgeoid::~PelmorRomanianQgeoid() = default;
 

@@ -33,7 +33,7 @@ PelmorTransDatRo::PelmorTransDatRo(double northingOffset, double eastingOffset, 
       a_(semiMajorAxis),
       f_(flattening),
       primeMeridian_(primeMeridian),
-      grid_(fileName_.empty() ? nullptr : openRomanianGrid(fileName_, 2)) {}
+      grid_(fileName_.empty() ? nullptr : openRomanianGrid(fileName_, 2, use_)) {}
 
 PelmorTransDatRo::~PelmorTransDatRo() = default;
 

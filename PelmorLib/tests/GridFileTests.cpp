@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GridTestSupport.h"
+#include "PelmorLib/PelmorFactory.h"
 #include "grids/MapFileList.h"
 #include "grids/MmapFile.h"
 
@@ -115,85 +116,128 @@ TEST_F(GridFiles, MmapFileOpenedForWritingMapsAndKeepsWhatIsWritten) {
   EXPECT_EQ(std::string(written.data.begin(), written.data.end()), std::string("grID\0!", 6));
 }
 
-TEST_F(GridFiles, CacheSharesOneMappingPerNameUntilTheLastHolderLetsGo) {
+TEST_F(GridFiles, CacheCountsUsesPerNameUntilTheLastRelease) {
+  using namespace SpacialReferencing;
   write("a.grd", Bytes().text("first"));
-  auto one = cache().acquire("a.grd", path("a.grd"));
-  auto two = cache().acquire("a.grd", path("a.grd"));
-  ASSERT_TRUE(one);
-  EXPECT_EQ(one.get(), two.get());
+  ASSERT_TRUE(AcquireMapFile("a.grd", path("a.grd")));
+  ASSERT_TRUE(AcquireMapFile("a.grd", path("a.grd")));
   EXPECT_EQ(cache().useCount("a.grd"), 2);
   EXPECT_EQ(cache().useCount(path("a.grd")), 0);  // the key is the name, not the path
-  one.reset();
-  EXPECT_EQ(cache().useCount("a.grd"), 1);
-  EXPECT_EQ(std::memcmp(two->data(), "first", 5), 0);
-  two.reset();
-  EXPECT_EQ(cache().useCount("a.grd"), 0);
-  EXPECT_EQ(cache().useCount("never.grd"), 0);
+  EXPECT_EQ(GetMapFileSize("a.grd"), 5u);
+  EXPECT_TRUE(ReleaseMapFile("a.grd"));
+  ASSERT_NE(GetMapFileData("a.grd"), nullptr);
+  EXPECT_EQ(std::memcmp(GetMapFileData("a.grd"), "first", 5), 0);
+  EXPECT_TRUE(ReleaseMapFile("a.grd"));  // the last use: unmapped and unlisted
+  EXPECT_EQ(GetMapFileData("a.grd"), nullptr);
+  EXPECT_EQ(GetMapFileSize("a.grd"), 0u);
+  EXPECT_FALSE(ReleaseMapFile("a.grd"));
+  EXPECT_FALSE(ReleaseMapFile("never.grd"));
+  EXPECT_EQ(GetMapFileData("never.grd"), nullptr);
+  EXPECT_EQ(GetMapFileSize("never.grd"), 0u);
 }
 
 TEST_F(GridFiles, MissingEmptyAndRefusedFilesAreNotCached) {
-  EXPECT_FALSE(cache().acquire("late.grd", path("late.grd")));
+  using namespace SpacialReferencing;
+  EXPECT_FALSE(AcquireMapFile("late.grd", path("late.grd")));
+  EXPECT_EQ(cache().useCount("late.grd"), 0);
   write("late.grd", Bytes().text("now"));
-  EXPECT_TRUE(cache().acquire("late.grd", path("late.grd")));
+  EXPECT_TRUE(AcquireMapFile("late.grd", path("late.grd")));
   write("empty.grd", Bytes());
-  EXPECT_FALSE(cache().acquire("empty.grd", path("empty.grd")));
-  EXPECT_FALSE(cache().acquire("folder", folder_));  // a folder is no grid
+  EXPECT_FALSE(AcquireMapFile("empty.grd", path("empty.grd")));
+  EXPECT_FALSE(AcquireMapFile("folder", folder_));  // a folder is no grid
+  EXPECT_EQ(GetMapFileData("empty.grd"), nullptr);
   // An absolute name is looked for below the data folder, an empty one names the folder itself.
-  for (const std::string& name : {std::string("../late.grd"), std::string("a/../../late.grd"), path("late.grd"),
-                                  std::string("")})
-    EXPECT_FALSE(SpacialReferencing::openGridFile(name)) << name;
+  for (const std::string& name :
+       {std::string("../late.grd"), std::string("a/../../late.grd"), path("late.grd"), std::string("")}) {
+    MapFileUse use;
+    EXPECT_FALSE(acquireGridFile(name, use)) << name;
+    EXPECT_FALSE(use.held()) << name;
+  }
   EXPECT_EQ(cache().useCount(""), 0);
-  EXPECT_TRUE(SpacialReferencing::openGridFile("late.grd"));
+  MapFileUse use;
+  EXPECT_TRUE(acquireGridFile("late.grd", use));
+  EXPECT_EQ(cache().useCount("late.grd"), 2);
+  use.release();
+  EXPECT_EQ(cache().useCount("late.grd"), 1);
 }
 
-// A name cached is shared without looking at its path again: while some object holds the
-// mapping, a changed data folder or a file replaced on disk leaves later objects on that mapping.
-// Once the last holder lets go, the name is mapped afresh from the folder of that moment.
+// A name cached is shared without looking at its path again: while some use is held, a changed
+// data folder or a file replaced on disk leaves later acquisitions on that mapping. Once the
+// last use is given back, the name is mapped afresh from the folder of that moment.
 TEST_F(GridFiles, CachedNameIsSharedWithoutLookingAtThePath) {
+  using namespace SpacialReferencing;
   std::filesystem::create_directory(path("old"));
   std::filesystem::create_directory(path("new"));
   write("old/g.grd", Bytes().text("old grid"));
   write("new/g.grd", Bytes().text("new grid"));
-  SpacialReferencing::PelmorBase::SetDataPathUtf8((folder_ + "/old/").c_str());
-  auto before = SpacialReferencing::openGridFile("g.grd");
-  SpacialReferencing::PelmorBase::SetDataPathUtf8((folder_ + "/new/").c_str());
-  auto after = SpacialReferencing::openGridFile("g.grd");
+  PelmorBase::SetDataPathUtf8((folder_ + "/old/").c_str());
+  MapFileUse first, second;
+  const GridFileHandle before = acquireGridFile("g.grd", first);
+  PelmorBase::SetDataPathUtf8((folder_ + "/new/").c_str());
+  const GridFileHandle after = acquireGridFile("g.grd", second);
   ASSERT_TRUE(before && after);
   EXPECT_EQ(after.get(), before.get());
-  EXPECT_EQ(std::memcmp(after->data(), "old grid", 8), 0);
-  EXPECT_EQ(cache().acquire("g.grd", "").get(), before.get());  // no path needed for a cached name
+  EXPECT_EQ(std::memcmp(GetMapFileData("g.grd"), "old grid", 8), 0);
+  EXPECT_TRUE(AcquireMapFile("g.grd", ""));  // no path needed for a cached name
+  EXPECT_TRUE(ReleaseMapFile("g.grd"));
 
   write("old/g.grd.part", Bytes().text("newer grid"));
   std::filesystem::rename(path("old/g.grd.part"), path("old/g.grd"));
-  EXPECT_EQ(SpacialReferencing::openGridFile("g.grd").get(), before.get());
-
-  before.reset();
-  after.reset();
-  const auto fresh = SpacialReferencing::openGridFile("g.grd");
-  ASSERT_TRUE(fresh);
-  EXPECT_EQ(std::memcmp(fresh->data(), "new grid", 8), 0);
+  {
+    MapFileUse third;
+    EXPECT_EQ(acquireGridFile("g.grd", third).get(), before.get());
+  }
+  first.release();
+  second.release();
+  EXPECT_EQ(GetMapFileData("g.grd"), nullptr);
+  MapFileUse fresh;
+  ASSERT_TRUE(acquireGridFile("g.grd", fresh));
+  EXPECT_EQ(std::memcmp(GetMapFileData("g.grd"), "new grid", 8), 0);
   EXPECT_EQ(cache().useCount("g.grd"), 1);
 }
 
-TEST_F(GridFiles, ClearForgetsEntriesWhileHeldMappingsStayValid) {
+TEST_F(GridFiles, ClearForgetsEntriesWhileHeldViewsStayValid) {
+  using namespace SpacialReferencing;
   write("c.grd", Bytes().text("kept"));
-  const auto held = cache().acquire("c.grd", path("c.grd"));
-  SpacialReferencing::PelmorFactory::ClearMapFileList();
+  MapFileUse use;
+  const GridFileHandle held = acquireGridFile("c.grd", use);
+  ASSERT_TRUE(held);
+  PelmorFactory::ClearMapFileList();
+  EXPECT_EQ(GetMapFileData("c.grd"), nullptr);
   EXPECT_EQ(cache().useCount("c.grd"), 0);
   EXPECT_EQ(std::memcmp(held->data(), "kept", 4), 0);
-  const auto again = cache().acquire("c.grd", path("c.grd"));
-  EXPECT_NE(again.get(), held.get());
-  EXPECT_EQ(std::memcmp(again->data(), "kept", 4), 0);
+  EXPECT_FALSE(AcquireMapFile("c.grd", ""));  // a copy made now finds no entry
+  const MapFileUse copy(use);
+  EXPECT_FALSE(copy.held());
+  ASSERT_TRUE(AcquireMapFile("c.grd", path("c.grd")));
+  EXPECT_NE(GetMapFileData("c.grd"), held->data());
+  EXPECT_TRUE(ReleaseMapFile("c.grd"));
+}
+
+// An object from before a clear gives its use back by name after the name was listed afresh for
+// another: the other keeps reading its file.
+TEST_F(GridFiles, AReleaseAfterAClearLeavesTheNewHoldersFileMapped) {
+  write("v.grd", Bytes().text("vertical"));
+  auto before = std::make_unique<SpacialReferencing::MapFileUse>();
+  ASSERT_TRUE(SpacialReferencing::acquireGridFile("v.grd", *before));
+  SpacialReferencing::PelmorFactory::ClearMapFileList();
+  SpacialReferencing::MapFileUse afterUse;
+  const SpacialReferencing::GridFileHandle after = SpacialReferencing::acquireGridFile("v.grd", afterUse);
+  ASSERT_TRUE(after);
+  before.reset();  // releases the new entry's only use
+  EXPECT_EQ(cache().useCount("v.grd"), 0);
+  EXPECT_EQ(std::memcmp(after->data(), "vertical", 8), 0);
 }
 
 TEST_F(GridFiles, AcquiringFromSeveralThreadsGivesOneMapping) {
   write("t.grd", Bytes().text("shared"));
-  std::vector<SpacialReferencing::GridFileHandle> handles(8);
   std::vector<std::thread> threads;
-  for (auto& handle : handles) threads.emplace_back([&] { handle = cache().acquire("t.grd", path("t.grd")); });
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([&] { EXPECT_TRUE(SpacialReferencing::AcquireMapFile("t.grd", path("t.grd"))); });
   for (auto& thread : threads) thread.join();
-  for (const auto& handle : handles) EXPECT_EQ(handle.get(), handles.front().get());
   EXPECT_EQ(cache().useCount("t.grd"), 8);
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(SpacialReferencing::ReleaseMapFile("t.grd"));
+  EXPECT_EQ(cache().useCount("t.grd"), 0);
 }
 
 // Every grid model of the script language is built from its element; a file name that would

@@ -11,6 +11,7 @@
 #include "PelmorLib/PelmorVertcon.h"
 #include "PelmorLib/PelmorVerticalOffset.h"
 #include "TestSupport.h"
+#include "grids/MapFileList.h"
 
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorNadcon;
@@ -137,6 +138,41 @@ TEST_F(Nadcon, MismatchedOrBadFilesGiveNoGrid) {
     EXPECT_FALSE(grid.forward(181000 * kSecond, 34000 * kSecond, 0, y1, y2, y3));
   }
   EXPECT_TRUE(PelmorNadcon("a.las", "a.los").hasGrid());
+}
+
+// Each live object with a grid, clones included, holds one use of each of its two files; one
+// without a grid holds none, whatever it acquired before a check failed.
+TEST_F(Nadcon, EachObjectAndCloneHoldsOneUseOfEachFile) {
+  using SpacialReferencing::GetMapFileData;
+  const auto uses = [](const char* name) {
+    return SpacialReferencing::MapFileList::instance().useCount(name);
+  };
+  writePair(smallGrid(), "a.las", "a.los");
+  writePair(linearSubGrid("B", "NONE", 180000, 183600, -36000, -24840, 360, 1.0, 2.0), "wide.las",
+            "wide.los");
+  auto one = std::make_unique<PelmorNadcon>("a.las", "a.los");
+  EXPECT_EQ(uses("a.las"), 1);
+  EXPECT_EQ(uses("a.los"), 1);
+  std::unique_ptr<PelmorNadcon> copy(one->clone());
+  EXPECT_EQ(uses("a.las"), 2);
+  EXPECT_EQ(uses("a.los"), 2);
+  one.reset();
+  EXPECT_EQ(uses("a.las"), 1);
+  double y1, y2, y3;
+  const Ntv2SubGrid s = smallGrid();
+  EXPECT_TRUE(copy->forward(s.south * kSecond, -s.west * kSecond, 0, y1, y2, y3));
+  copy.reset();
+  EXPECT_EQ(uses("a.las"), 0);
+  EXPECT_EQ(GetMapFileData("a.las"), nullptr);  // the last use unmapped it
+
+  for (const auto& names :
+       {std::pair<const char*, const char*>{"a.las", "wide.los"}, {"a.las", "missing.los"}}) {
+    const PelmorNadcon bad(names.first, names.second);
+    EXPECT_FALSE(bad.hasGrid());
+    std::unique_ptr<PelmorNadcon> badCopy(bad.clone());
+    EXPECT_EQ(uses(names.first), 0) << names.second;
+    EXPECT_EQ(uses(names.second), 0) << names.second;
+  }
 }
 
 // 3 columns: record 0 is 16 bytes, so the 92 header bytes run into the rows 0 to 4; the grid

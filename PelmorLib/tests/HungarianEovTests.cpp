@@ -256,12 +256,12 @@ TEST_F(HungarianEov, MissingRefusedAndSharedFiles) {
   EXPECT_FALSE(hasGrid(*make("sub/../../zero.grd")));
   EXPECT_FALSE(hasGrid(*make(path("zero.grd").c_str())));
 
-  // Two objects share one mapping and a clone shares its original's grid; each keeps working
-  // when the others are gone.
+  // Two objects share one mapping and a clone shares its original's grid, each holding one use
+  // of the file; each keeps working when the others are gone.
   auto first = make("zero.grd");
   auto second = make("zero.grd");
   std::unique_ptr<SpacialReferencing::PelmorBase> copy(first->clone());
-  EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount("zero.grd"), 2);
+  EXPECT_EQ(SpacialReferencing::MapFileList::instance().useCount("zero.grd"), 3);
   first.reset();
   SpacialReferencing::PelmorFactory::ClearMapFileList();
   EXPECT_TRUE(second->forward(47.5 * kDeg, 19 * kDeg, 0, n, e, h));

@@ -43,7 +43,8 @@ Bytes correctionGrid(const std::function<double(int, int, int)>& value) {
 class Romanian : public PelmorGridTest::GridFolderTest {
  protected:
   std::shared_ptr<const RomanianGrid> open(const char* name, int values) {
-    return openRomanianGrid(name, values);
+    SpacialReferencing::MapFileUse use;  // given back at once: the grid keeps its mapping
+    return openRomanianGrid(name, values, use);
   }
   double at(const RomanianGrid& grid, double x, double y, int& status) {
     Interpolation_1D i(&grid, x, y);

@@ -159,8 +159,9 @@ TEST(SevenParameterShift, ASingularHelmertMatrixThrowsAndItsScriptFails) {
       "<TRANSFORM_LIST><TRANSFORM><MDL_HELMERT PAR_X_AXIS_ROTATION=\"1e20\" PAR_Y_AXIS_ROTATION=\"1e100\" "
       "PAR_Z_AXIS_ROTATION=\"1e20\"/></TRANSFORM></TRANSFORM_LIST>";
   EXPECT_EQ(SpacialReferencing::PelmorFactory::createUtf8(script.c_str()), nullptr);
-  const std::string plain = "<TRANSFORM_LIST><TRANSFORM><MDL_HELMERT PAR_Z_AXIS_ROTATION=\"0.001\"/>"
-                            "</TRANSFORM></TRANSFORM_LIST>";
+  const std::string plain =
+      "<TRANSFORM_LIST><TRANSFORM><MDL_HELMERT PAR_Z_AXIS_ROTATION=\"0.001\"/>"
+      "</TRANSFORM></TRANSFORM_LIST>";
   SpacialReferencing::PelmorBase* built = SpacialReferencing::PelmorFactory::createUtf8(plain.c_str());
   EXPECT_NE(built, nullptr);
   SpacialReferencing::PelmorFactory::destroy(built);

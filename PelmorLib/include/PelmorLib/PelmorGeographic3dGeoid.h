@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -41,6 +42,7 @@ class PELMORLIB_API PelmorGeographic3dGeoid : public PelmorBase {
              double& y3) const;
 
   std::string fileName_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::GeoidGrid> grid_;
   int longitudeWrap_ = 0;
 };

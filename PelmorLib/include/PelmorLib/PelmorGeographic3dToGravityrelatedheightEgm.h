@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -44,6 +45,7 @@ class PELMORLIB_API PelmorGeographic3dToGravityrelatedheightEgm : public PelmorB
              double& y3) const;
 
   std::string fileName_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::Egm96Model> model_;
 };
 

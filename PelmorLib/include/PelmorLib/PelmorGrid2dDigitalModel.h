@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -35,6 +36,7 @@ class PELMORLIB_API PelmorGrid2dDigitalModel : public PelmorBase {
 
  private:
   std::string fileName_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::ShiftGrid> grid_;
 };
 

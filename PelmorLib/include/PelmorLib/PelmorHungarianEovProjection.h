@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -52,6 +53,7 @@ class PelmorHungarianEovProjection : public PelmorBase {
   double phi0_, lambda0_, k0_, fe_, fn_, phiE_, phiS_;
   std::string fileName_;
   [[maybe_unused]] double a_, f_, primeMeridian_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::ShiftGrid> grid_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -34,6 +35,8 @@ class PELMORLIB_API PelmorNadcon : public PelmorBase {
 
  private:
   std::string latitudeFileName_, longitudeFileName_;
+  // One use of each file while the object has its grid.
+  MapFileUse latitudeUse_, longitudeUse_;
   std::shared_ptr<const Grids::NadconPair> grids_;
 };
 

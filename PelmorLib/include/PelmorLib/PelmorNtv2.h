@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -39,6 +40,7 @@ class PELMORLIB_API PelmorNtv2 : public PelmorBase {
 
  private:
   std::string fileName_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::Ntv2Grid> grid_;
 };
 

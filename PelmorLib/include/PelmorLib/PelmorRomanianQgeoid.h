@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -31,6 +32,7 @@ class PELMORLIB_API PelmorRomanianQgeoid : public PelmorBase {
 
  private:
   std::string fileName_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const RomanianGrid> grid_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "PelmorLib/MapFileUse.h"
 #include "PelmorLib/PelmorBase.h"
 
 namespace SpacialReferencing {
@@ -42,6 +43,7 @@ class PELMORLIB_API PelmorTransDatRo : public PelmorBase {
   double northingOffsetInverse_, eastingOffsetInverse_, rotationInverse_, scaleDifferenceInverse_;
   std::string fileName_;
   [[maybe_unused]] double a_, f_, primeMeridian_;
+  MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const RomanianGrid> grid_;
 };
 

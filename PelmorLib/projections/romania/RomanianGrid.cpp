@@ -46,9 +46,14 @@ bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& o
   return true;
 }
 
-std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode) {
-  GridFileHandle file = openGridFile(name);
-  if (!file) return nullptr;
+std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode,
+                                                     MapFileUse& use) {
+  return loadGridFile(name, use, [valuesPerNode](const GridFileHandle& file) {
+    return readRomanianGrid(file, valuesPerNode);
+  });
+}
+
+std::shared_ptr<const RomanianGrid> readRomanianGrid(const GridFileHandle& file, int valuesPerNode) {
   const Grids::ByteReader reader(file->data(), file->size());
   auto grid = std::make_shared<RomanianGrid>();
   if (!reader.read(0, grid->x0) || !reader.read(8, grid->x1) || !reader.read(16, grid->y0) ||

@@ -25,8 +25,12 @@ struct RomanianGrid {
 // Opens the grid named by a script in the data folder. Null when the name would climb out of
 // the folder, the file cannot be mapped or is shorter than its header, a header value is not
 // finite, or a step is not positive. Neither the node count of a row nor the file's length is
-// held to anything: nodes are read in place, each checked against the end of the file.
-std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode);
+// held to anything: nodes are read in place, each checked against the end of the file. The use
+// of the file is recorded in use while the grid is held, none when null.
+std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, int valuesPerNode,
+                                                     MapFileUse& use);
+// The grid in a mapping already acquired, null when it fails the checks above.
+std::shared_ptr<const RomanianGrid> readRomanianGrid(const GridFileHandle& file, int valuesPerNode);
 
 // The bicubic patch over the 4 x 4 nodes around a point, one value per node.
 class Interpolation_1D {
