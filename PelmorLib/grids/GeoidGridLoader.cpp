@@ -36,7 +36,6 @@ std::shared_ptr<GeoidGrid> readGeoid10x(const ByteReader& file, Kind kind, int& 
   method = storedMethod;
   ValueDecoding& d = grid->decoding;
   if (kind == kGeoid100) {
-    if (!std::isfinite(offset)) return nullptr;
     d.valueType = kUnsigned16;
     d.scale = 1000;
     d.offset = offset;
@@ -116,7 +115,8 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
   if (kind == kGeoid100 || kind == kGeoid101) {
     int order = 0;
     auto grid = readGeoid10x(reader, kind, order);
-    if (!grid || !finiteGeometry(grid->geometry)) return nullptr;
+    // A "GEOID100" offset that is no number would make every node's value none.
+    if (!grid || !finiteGeometry(grid->geometry) || !std::isfinite(grid->decoding.offset)) return nullptr;
     // An order outside 1..3 loads, but yields no value.
     grid->method = order >= kBilinear && order <= kBicubic ? order : -1;
     grid->cubicParameter = CubicParameter::kStepsThenThird;

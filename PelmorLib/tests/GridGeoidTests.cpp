@@ -437,6 +437,15 @@ TEST_F(GeoidGrids, Geographic3dGeoidTakesAnInfiniteStepAndAnInfiniteHeight) {
   ASSERT_TRUE(row.forward(50 * kDeg, 10.3 * kDeg, 100.0, y1, y2, y3));
   EXPECT_NEAR(y3, 100.0 - 4.3, 1e-9);
 
+  // A "GEOID100" offset that is no number loads here; every undulation is then none.
+  write("nan.100", geoid10x(
+                       "GEOID100", 1, kSmall, [](int, int) { return 4001.0; }, PelmorTest::kNaN));
+  const PelmorGeographic3dGeoid nanOffset("nan.100");
+  EXPECT_TRUE(nanOffset.hasGrid());
+  EXPECT_FALSE(nanOffset.forward(50.5 * kDeg, 10.5 * kDeg, 100.0, y1, y2, y3));
+  EXPECT_EQ(y3, 100.0);
+  EXPECT_FALSE(PelmorGridGeoid("nan.100").hasGrid());
+
   write("a.101", geoid10x("GEOID101", 1, kSmall, [](int, int) { return 40.0; }));
   const PelmorGeographic3dGeoid geoid("a.101");
   for (const double h : {INFINITY, -INFINITY}) {
