@@ -27,11 +27,6 @@ using _MapAnticorruptionLayer_::MapStyleObject;
 
 void LogStep(const char* step) { Util::LogWithTime(step, Util::LogMapScreen); }
 
-void LogSkipped(const char* what, const boost::uuids::uuid& id, const std::wstring& name) {
-  Util::Log(std::string("Map load: ") + what + " left out, " + Util::UuidToString(id), false, Util::LogMapScreen);
-  Util::Log(L" \"" + name + L"\"", true, Util::LogMapScreen);
-}
-
 // The first batch handed over is a first picture's worth, the next ones this many: one lock and
 // one look at the waiting words a batch on the loader.
 constexpr std::size_t kFirstPicturePoints = 256;
@@ -164,8 +159,9 @@ MapControlDatabaseAdapter::LayerRecords MapControlDatabaseAdapter::ReadLayerReco
   auto factory = MapCommands();
   LayerRecords records;
   // Without a layer set nothing below could be right: the map is refused rather than shown empty.
+  // A set read with no layers is the map's own: it is shown with none.
   if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&records.layers)) ||
-      !records.layers || records.layers->empty()) {
+      !records.layers) {
     throw std::runtime_error("Can't read layer");
   }
   boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
@@ -266,10 +262,6 @@ void MapControlDatabaseAdapter::Run() {
   } catch (const std::exception& error) {
     outcome.kind = MapLoadOutcome::Kind::Error;
     outcome.errorText = error.what();
-  } catch (...) {
-    // Nothing may leave the loader thread: the map screen would wait for an outcome for ever.
-    outcome.kind = MapLoadOutcome::Kind::Error;
-    outcome.errorText = "Unknown error";
   }
   Post(outcome);
 }
@@ -644,7 +636,6 @@ std::size_t MapControlDatabaseAdapter::FillTrajectory(const _MapAnticorruptionLa
     const PointData vertex = MakeVertexData(coordinate, system, coordSystemCache_.Factory());
     if (vertex.position.kind == 0) {
       ++skipped_;
-      LogSkipped("trajectory vertex", coordinate.ID.Value, trajectory.Name.GetValue());
       continue;
     }
     Dll::ThrowIfFailed(fill_.line->AddVertex(vertex.Record()));
@@ -693,10 +684,9 @@ void MapControlDatabaseAdapter::AddToPointRun(PointRun& run, const _MapAnticorru
     }
     const Cartavel::MarshalPointData record = MakePointRecord(batch, i, run.system, coordSystemCache_);
     // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
-    // must not keep the rest of the map from the screen: it is left out and logged.
+    // must not keep the rest of the map from the screen: it is left out.
     if (record.position.kind == 0) {
       ++skipped_;
-      LogSkipped("point without a usable coordinate", point.id, batch.NameOf(point));
       continue;
     }
     pointRecords_.push_back(record);
@@ -723,10 +713,7 @@ void MapControlDatabaseAdapter::FillPolyShape(const _MapAnticorruptionLayer_::Sh
   Cartavel::ILayersDrawingManager& manager = Manager();
   FindShapeLayer(*manager.GetStandardVectorLayersManager(), shape.Layer.Value);
   // A vertex point left out above leaves a gap in its line, not an unloadable map.
-  AddShapeToMap(manager, shape, [this, &shape](const boost::uuids::uuid& vertex) {
-    ++skipped_;
-    LogSkipped("vertex not on the map", vertex, shape.Name.GetValue());
-  });
+  AddShapeToMap(manager, shape, [this](const boost::uuids::uuid&) { ++skipped_; });
 }
 
 boost::optional<GUID> MapControlDatabaseAdapter::ReadMapCoordSystemId() {

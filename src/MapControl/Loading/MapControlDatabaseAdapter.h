@@ -104,14 +104,14 @@ class MapControlDatabaseAdapter : public IRunnable {
   // The renderer holds a map of this adapter's making (a fill ended, or points came early); a
   // fill given up (`ClearFilledShapes`) and a new set of layers leave it without.
   bool HoldsShapes() const { return holdsShapes_; }
-  // Loader thread: reads the shapes and posts the outcome; every exception becomes an Error.
+  // Loader thread: reads the shapes and posts the outcome; every std::exception becomes an Error.
   void Run() override;
   // Reads the four shape lists; std::runtime_error("Can't get points from db") on a failed read
   // that was not cancelled.
   void LoadAllShapes();
   // GUI thread, after ShapesWereLoaded: points, then polylines and polygons, trajectories last.
   // A point or trajectory vertex that cannot be placed, and a line's vertex that is thus not on
-  // the map, is left out and logged; the rest is filled. The whole fill in one call.
+  // the map, is left out; the rest is filled. The whole fill in one call.
   void FillMapControlByShapes();
   // The same fill in steps, so that the GUI thread answers keys and "Cancel" between them:
   // `BeginFill` starts at the first shape, each `FillSlice` adds shapes in the same order until
@@ -169,7 +169,7 @@ class MapControlDatabaseAdapter : public IRunnable {
   // layer and its system looked up once a run (nothing changes them while the GUI thread fills).
   struct PointRun;
   // The batch's points from `first` on, `count` of them, into the run in their order; a point that
-  // cannot be placed is left out and logged.
+  // cannot be placed is left out.
   void AddToPointRun(PointRun& run, const _MapAnticorruptionLayer_::DrawnPointBatch& batch, std::size_t first,
                      std::size_t count);
   // The run's last layer's records into it.

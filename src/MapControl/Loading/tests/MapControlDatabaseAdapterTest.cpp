@@ -9,6 +9,8 @@
 
 #include "Enumerations/StyleEnumerations.h"
 #include "TestSupport.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -319,7 +321,11 @@ TEST_F(MapControlDatabaseAdapterTest, APointWithoutASurveyPositionNeitherStopsTh
 
   LoadOnLoaderThread();
   ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
-  ASSERT_NO_THROW(adapter.FillMapControlByShapes());
+  {
+    TestSupport::LogCapture log(Util::LogMapScreen);
+    ASSERT_NO_THROW(adapter.FillMapControlByShapes());
+    EXPECT_EQ(std::wstring::npos, log.Text().find(L"left out")) << "what the map leaves out is not logged";
+  }
 
   EXPECT_NE(nullptr, Find(placed));
   EXPECT_NE(nullptr, Find(after)) << "records after the unplaceable one are filled";
@@ -688,6 +694,25 @@ TEST_F(MapControlDatabaseAdapterTest, ACancelInsideABatchStopsTheReadAtTheNextPo
     EXPECT_EQ(1u, adapter.Points().size()) << "kept in order, not drawn";
     adapter.ClearFilledShapes();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The domain model's store reads a map without layers as an empty set: such a map is shown with
+// no layers, not refused.
+class MapControlDatabaseAdapterDomainTest : public MapLoadingTest {
+ protected:
+  bool OnDomainSide() const override { return true; }
+};
+
+TEST_F(MapControlDatabaseAdapterDomainTest, AnEmptyLayerSetMakesNoLayers) {
+  adapter.LoadAndFillLayers();
+  ASSERT_EQ(10, VectorLayers().GetLayerCount());
+  MapsDbTest::FileLook(SiteFile()).Exec("DELETE FROM Layers");
+  ASSERT_NO_THROW(adapter.LoadAndFillLayers());
+  EXPECT_EQ(0, VectorLayers().GetLayerCount());
 }
 
 }  // namespace
