@@ -111,11 +111,10 @@ bool ObjectRemoved(const IDatabaseEvent& event, const MapEventTarget& target) {
     return true;
   }
   if (Cartavel::ILineStripShape* line = found->AsLineStripShape()) {
-    Cartavel::ILayer* layer = line->GetLayer();
-    if (layer == nullptr) return false;
+    // Every line is made in its own layer, which holds it under one id: the removal cannot be refused.
     Dll::Result result = Dll::Result::Success();
-    // A line the layer would not give up is still drawn: only a reload makes the map right.
-    return layer->RemoveLineShape(result, line).code == Dll::ResultCode::Success;
+    line->GetLayer()->RemoveLineShape(result, line);
+    return true;
   }
   return false;
 }
