@@ -8,17 +8,40 @@
 #include "RenderConfig.h"
 #include "ShapeLayer.h"
 
+#include <cwchar>
+#include <string>
+
 namespace CartavelBench {
 
+// The host's height text of a point: the number in metres.
+class HeightText : public Cartavel::ITextObject {
+ public:
+  explicit HeightText(double value) {
+    wchar_t buffer[32];
+    std::swprintf(buffer, 32, L"%.2f", value);
+    text = buffer;
+  }
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+inline Cartavel::ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
+
+// As the map control lends them before its first frame: the back end, the text factory and the
+// cursor pictures.
 struct BenchCore {
-  BenchCore() {
+  BenchCore() : cursor(32, 16) {
     Cartavel::Library::Init();
     core = new Cartavel::MapControlCore();
     Cartavel::HostRecord host{};
     host.render = &render;
+    host.createTextObject = MakeHeightText;
     core->GetRenderConfigPart().SetHost(host);
     core->GetRenderConfigPart().SetViewport({0, 0, 800, 480});
-    core->GetRenderConfigPart().SetResources(Cartavel::ResourceRecord{});
+    Cartavel::ResourceRecord resources{};
+    resources.centerCursor = &cursor;
+    resources.centerCursorSelected = &cursor;
+    core->GetRenderConfigPart().SetResources(resources);
   }
   ~BenchCore() {
     core->Release();
@@ -27,6 +50,7 @@ struct BenchCore {
   BenchCore(const BenchCore&) = delete;
   BenchCore& operator=(const BenchCore&) = delete;
   NullRender render;
+  NullImage cursor;
   Cartavel::MapControlCore* core;
 };
 

@@ -10,6 +10,18 @@
 
 namespace CartavelBench {
 
+// A picture of a fixed size that holds no pixels (the centre cursor of a bench core).
+class NullImage : public Cartavel::IImageHandle {
+ public:
+  NullImage(std::uint32_t w, std::uint32_t h) : width(w), height(h) {}
+  void Release() override {}
+  void LoadFromMemory(const char*, int) override {}
+  bool IsEmpty() override { return false; }
+  std::uint32_t GetWidth() override { return width; }
+  std::uint32_t GetHeight() override { return height; }
+  std::uint32_t width, height;
+};
+
 class NullRender : public Cartavel::IRender {
  public:
   void Release() override {}

@@ -19,7 +19,6 @@ void GuiRender::DrawCenterCursor() {
   const ResourceRecord& resources = GetRenderConfig().GetResources();
   IImageHandle* image =
       GetLayersDrawingManager().HasSelectedShape() ? resources.centerCursorSelected : resources.centerCursor;
-  if (image == nullptr) return;
   const float w = static_cast<float>(image->GetWidth()), h = static_cast<float>(image->GetHeight());
   const PointF c = GetRenderConfig().GetViewportCenter();
   const float left = c.x - w * 0.5f, top = c.y - h * 0.5f;

@@ -27,7 +27,6 @@ PointF IconSize(IImageHandle* icon) {
   return {static_cast<float>(icon->GetWidth()), static_cast<float>(icon->GetHeight())};
 }
 
-const wchar_t* OrEmpty(const wchar_t* text) { return text != nullptr ? text : L""; }
 
 }  // namespace
 
@@ -133,15 +132,12 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
   // The host's text object lives to the end of the update, so its text goes into the block
   // without a copy of its own between (a fill makes one a point).
-  std::unique_ptr<ITextObject, void (*)(ITextObject*)> heightText(nullptr,
+  std::unique_ptr<ITextObject, void (*)(ITextObject*)> heightText(GetHostRecord().createTextObject(&height),
                                                                   [](ITextObject* t) { Dll::ReleaseObject(t); });
-  if (const auto factory = GetHostRecord().createTextObject) heightText.reset(factory(&height));
   // The texts in one block, made before the position is taken: the name, height and code go in
-  // together (one block a point), not the name first as a named point's record takes it. No
-  // factory or no text: an empty height, still shown as one.
+  // together (one block a point), not the name first as a named point's record takes it.
   PointTexts texts;
-  const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText ? OrEmpty(heightText->GetText()) : L"",
-                                                  record.code};
+  const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText->GetText(), record.code};
   texts.Assign(all, PointTexts::kSlots);
   SimplePointShape::UpdateFrom(record);
   texts_ = std::move(texts);
@@ -173,11 +169,9 @@ float PointShape::SymbolOrMarkerWidth() {
   return r.right - r.left;
 }
 
-// An icon the host did not lend is not shown.
 TMarshalRect<float> PointShape::CalculateRawDataIconRect() {
-  IImageHandle* icon = GetRenderConfig().GetResources().rawDataIcon;
-  if (!hasRawData_ || !Layer().IsViewAttributeOn(ShowRawData) || icon == nullptr) return kNoRect;
-  const PointF size = IconSize(icon);
+  if (!hasRawData_ || !Layer().IsViewAttributeOn(ShowRawData)) return kNoRect;
+  const PointF size = IconSize(GetRenderConfig().GetResources().rawDataIcon);
   const PointF p = GetScreenPosition();
   const float s = SymbolOrMarkerWidth();
   return Sized(std::floor(p.x - size.x - 1.0f + 0.5f) - s * 0.5f, std::floor(p.y - size.y * 0.5f + 0.5f), size);
@@ -185,9 +179,8 @@ TMarshalRect<float> PointShape::CalculateRawDataIconRect() {
 
 TMarshalRect<float> PointShape::CalculateMediaIconRect() {
   const bool shown = (hasAudio_ && Layer().IsViewAttributeOn(ShowAudio)) || (hasImage_ && Layer().IsViewAttributeOn(ShowImage));
-  IImageHandle* icon = GetRenderConfig().GetResources().imageIcon;
-  if (!shown || icon == nullptr) return kNoRect;
-  const PointF size = IconSize(icon);
+  if (!shown) return kNoRect;
+  const PointF size = IconSize(GetRenderConfig().GetResources().imageIcon);
   const PointF p = GetScreenPosition();
   return Sized(p.x + 1.0f + SymbolOrMarkerWidth() * 0.5f, p.y - size.y * 0.5f, size);
 }
@@ -259,7 +252,7 @@ bool PointShape::DrawLabels() {
   const TMarshalRect<float> media = GetMediaIconRect();
   if (media.IsValid()) {
     if (hasImage_ && Layer().IsViewAttributeOn(ShowImage)) DrawIcon(resources.imageIcon, media, 2);
-    if (hasAudio_ && Layer().IsViewAttributeOn(ShowAudio) && resources.audioIcon != nullptr) {
+    if (hasAudio_ && Layer().IsViewAttributeOn(ShowAudio)) {
       const PointF size = IconSize(resources.audioIcon);
       const float left = media.left + ((media.right - media.left) - size.x) * 0.5f;
       const float top = media.top + ((media.bottom - media.top) - size.y) * 0.5f;

@@ -340,16 +340,25 @@ TEST_F(ControllerTest, FrameWithoutHostFailsCleanly) {
 }
 
 // Until the host lends its pictures the frame draws without them.
-TEST_F(ControllerTest, AFrameBeforeTheResourcesDrawsNoCursor) {
+// The cursor is the lent image at its own size, centred on the viewport, in the top drawing level.
+TEST_F(ControllerTest, TheCursorIsCentredOnTheViewportAtItsImagesSize) {
   CartavelTest::RecordingRender otherRender;
+  CartavelTest::FakeImage otherCursor(20, 10), otherSelected(12, 12);
   std::unique_ptr<MapControlCore, CartavelTest::CoreDeleter> other(new MapControlCore([this] { return now; }));
   HostRecord host{};
   host.render = &otherRender;
   other->GetRenderConfigPart().SetHost(host);
   other->GetRenderConfigPart().SetViewport({0, 0, 100, 100});
+  ResourceRecord resources{};
+  resources.centerCursor = &otherCursor;
+  resources.centerCursorSelected = &otherSelected;
+  other->GetRenderConfigPart().SetResources(resources);
   const Dll::Result r = other->GetControllerPart().DrawFrame();
   EXPECT_EQ(r.code, 0) << r.message;
-  for (const std::string& call : otherRender.calls) EXPECT_NE(call.rfind("DrawImage", 0), 0u) << call;
+  std::vector<std::string> images;
+  for (const std::string& call : otherRender.calls)
+    if (call.rfind("DrawImage", 0) == 0) images.push_back(call);
+  EXPECT_EQ(images, std::vector<std::string>{"DrawImage 40 45 60 55"});
 }
 
 TEST_F(ControllerTest, SettingsAreCopiedAndAlwaysAskForARedraw) {
@@ -375,12 +384,15 @@ TEST_F(ControllerTest, TwoCoresAreIndependent) {
   other->GetRenderConfigPart().SetHost(host);
   other->GetRenderConfigPart().SetViewport({0, 0, 100, 100});
   ResourceRecord resources{};
+  resources.centerCursor = &cursor;
   other->GetRenderConfigPart().SetResources(resources);
   UseLocalSystem();
   Controller().MoveBy(50, 0);
   Controller().DrawFrame();
   ASSERT_EQ(other->GetControllerPart().DrawFrame().code, 0);
   EXPECT_EQ(other->GetMapViewerPart().GetCenterPoint().x, 0.5);
-  EXPECT_EQ(otherRender.calls.size(), 9u);  // the fill alone: no cursor picture was lent
+  // The fill and the cursor at the other viewport's centre, nothing of this core's view.
+  ASSERT_EQ(otherRender.calls.size(), kFirstFrame.size());
+  EXPECT_EQ(otherRender.calls[13], "DrawImage 34 42 66 58");
   EXPECT_EQ(render.calls.size(), kFirstFrame.size());
 }

@@ -37,6 +37,7 @@ class CoreFixture : public ::testing::Test {
         core((Cartavel::Library::Init(), new Cartavel::MapControlCore([this] { return now; }))) {
     Cartavel::HostRecord host{};
     host.render = &render;
+    host.createTextObject = MakeHeightTextObject;
     Config().SetHost(host);
     Config().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
     Cartavel::ResourceRecord resources{};

@@ -1,14 +1,30 @@
 #pragma once
-// Test back end: every call is recorded as one line of text with its arguments, MeasureText is
+// Test back end (and the host's height text and pictures): every call is recorded as one line of text with its arguments, MeasureText is
 // deterministic (8 px per character, 16 px per line), and results can be made to fail.
 
 #include "Cartavel/IRender.h"
+#include "Cartavel/RenderRecords.h"
 
+#include <cwchar>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace CartavelTest {
+
+// The host's height text, as the map control lends it: the number in metres with two decimals.
+class HeightTextObject : public Cartavel::ITextObject {
+ public:
+  explicit HeightTextObject(double value) {
+    wchar_t buffer[64];
+    std::swprintf(buffer, 64, L"%.2f", value);
+    text = buffer;
+  }
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+inline Cartavel::ITextObject* MakeHeightTextObject(const double* value) { return new HeightTextObject(*value); }
 
 class FakeImage : public Cartavel::IImageHandle {
  public:

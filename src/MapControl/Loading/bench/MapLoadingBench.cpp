@@ -91,6 +91,16 @@ BenchMap& Map() {
   return map;
 }
 
+// The map control's height text of a point: the number in metres.
+class HeightText : public Cartavel::ITextObject {
+ public:
+  explicit HeightText(double value) : text(std::to_wstring(value)) {}
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+Cartavel::ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
+
 struct CoreDeleter {
   void operator()(Cartavel::MapControlCore* core) const { Dll::ReleaseObject(core); }
 };
@@ -99,9 +109,16 @@ struct CoreDeleter {
 // its shapes come.
 std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> CoreWithLayers(MapControl::MapControlDatabaseAdapter& adapter) {
   std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
+  // Every loaded point asks the host for its height text.
+  Cartavel::HostRecord host{};
+  host.createTextObject = MakeHeightText;
+  core->GetRenderConfigPart().SetHost(host);
   Cartavel::ResourceRecord resources{};
   core->GetRenderConfigPart().SetResources(resources);
   core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
+  // As the map screen does before a load: the background's system is WGS-84.
+  core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
+  core->GetLayersDrawingManagerPart().ApplyCoordSystem();
   adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
   adapter.LoadAndFillLayers();
   return core;

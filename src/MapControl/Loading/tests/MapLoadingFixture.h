@@ -37,6 +37,7 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
     core.reset(new Cartavel::MapControlCore([] { return 100.0; }));
     Cartavel::HostRecord host{};
     host.render = &render;
+    host.createTextObject = CartavelTest::MakeHeightTextObject;
     core->GetRenderConfigPart().SetHost(host);
     core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
     Cartavel::ResourceRecord resources{};
