@@ -48,10 +48,11 @@ TEST(ValueTypes, ARectangleDeclaredWithoutValuesIsAllZero) {
 TEST(ValueTypes, RangeRefusesMinAboveMax) {
   EXPECT_NO_THROW(ValueRange<double>(3, 3));
   EXPECT_NO_THROW(ValueRange<double>(kNaN, 3));
+  EXPECT_THROW(ValueRange<double>(4, 3), std::runtime_error);
   try {
     ValueRange<double>(4, 3);
     FAIL();
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Min can't be greater than max");
   }
   EXPECT_TRUE(ValueRange<int>(1, 2) == ValueRange<int>(1, 2));

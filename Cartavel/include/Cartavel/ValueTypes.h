@@ -91,11 +91,12 @@ struct TMarshalRect {
   TPoint2<T> Center() const { return {CenterX(), CenterY()}; }
 };
 
-// A closed range whose construction refuses min > max; equal and NaN bounds are accepted.
+// A closed range whose construction refuses min > max; equal and NaN bounds are accepted. The
+// refusal is a standard exception with its own text: this library's std::exception takes none.
 template <class T>
 struct ValueRange {
   ValueRange(T minimum, T maximum) : min(minimum), max(maximum) {
-    if (min > max) throw std::invalid_argument("Min can't be greater than max");
+    if (min > max) throw std::runtime_error("Min can't be greater than max");
   }
   bool operator==(const ValueRange& other) const { return min == other.min && max == other.max; }
   bool operator!=(const ValueRange& other) const { return !(*this == other); }
