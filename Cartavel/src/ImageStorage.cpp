@@ -35,12 +35,8 @@ void ImageStorageHost::Refresh(MapControlCore& core) {
   createImageHandle.store(host.createImageHandle);
 }
 
-IImageHandle* ImageStorageHost::NewHandle() const {
-  const Factory factory = createImageHandle.load();
-  IImageHandle* handle = factory != nullptr ? factory() : nullptr;
-  if (handle == nullptr) throw std::runtime_error("Can't create image handle");
-  return handle;
-}
+// The host sets its factory before it asks for any tile.
+IImageHandle* ImageStorageHost::NewHandle() const { return createImageHandle.load()(); }
 
 void DummyImageStorage::GetMapInfo(MapInfo& out) const {
   out = MapInfo{};

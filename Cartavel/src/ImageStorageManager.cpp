@@ -47,14 +47,13 @@ Dll::Result& ImageStorageManager::OpenStorage(Dll::Result& out, const wchar_t* p
 }
 
 const wchar_t* ImageStorageManager::GetStoragePath(Dll::IAutoReleasePool* pool) {
-  if (pool == nullptr) return nullptr;
   std::wstring path;
   {
     std::lock_guard<std::mutex> lock(slot_->mutex);
     path = slot_->storage->GetPath();
   }
+  // Room for the text and its zero in this platform's wide characters (four bytes each here).
   auto* copy = static_cast<wchar_t*>(pool->Allocate(static_cast<int>((path.size() + 1) * sizeof(wchar_t))));
-  if (copy == nullptr) return nullptr;
   std::wmemcpy(copy, path.c_str(), path.size() + 1);
   return copy;
 }

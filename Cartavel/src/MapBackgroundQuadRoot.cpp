@@ -12,7 +12,6 @@
 namespace Cartavel {
 
 CoordSystemInfo* MapBackgroundQuadRoot::GetCoordSystem(CoordSystemInfo* out) {
-  if (out == nullptr) return out;
   const CoordSystemDescription d = DescribeOuterCoordSystem(*coordSystem);
   out->kind = d.kind;
   std::memcpy(out->parameters, d.parameters.data(), sizeof out->parameters);
