@@ -17,8 +17,7 @@ Dll::StaticResult& GuardPoolResult(Dll::StaticResult& out, Dll::IAutoReleasePool
     operation();
     out = Dll::StaticResult::Success();
   } catch (const std::exception& error) {
-    if (pool != nullptr) out = Dll::StaticResult(error, *pool);
-    else out = Dll::StaticResult(Dll::ResultCode::Failure, "Invalid argument");
+    out = Dll::StaticResult(error, *pool);  // the host always lends its pool
   } catch (...) {
     out = Dll::StaticResult::UnknownError();
   }
