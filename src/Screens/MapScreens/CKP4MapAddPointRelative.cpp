@@ -73,7 +73,7 @@ const bool registered =
 // selected (a chosen point centres its view and bears the selection's ring).
 const bool shootOpener = ShootStates::RegisterOpen(CKP4MapAddPointRelative::kScreenId, [] {
   MapControl::CMapController* controller = MapControl::GetMapController();
-  if (controller == nullptr || (!controller->IsDrawPolyActive() && !controller->BeginDrawPoly(0))) return;
+  if (controller == nullptr || (!controller->IsDrawPolyActive() && !controller->BeginDrawPoly(1))) return;
   _MapAnticorruptionLayer_::CoordObject first;
   boost::uuids::uuid id{};
   if (SCREEN_MODEL::ReadFirstPointOfCurrentMap(first, nullptr, &id)) {

@@ -799,17 +799,12 @@ void MapScreen::RunMapAction() {
   if (!controller || !map_) return;
   Cartavel::ShapeId id{};
   const bool selected = !map_->GetCore()->GetLayersDrawingManager()->GetSelectedShapeId(&id)->IsNil();
-  // The point editor opens on the selected point; one the map cannot read opens nothing.
-  if (selected) {
-    try {
-      SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(ToGuid(id));
-    } catch (const std::exception& e) {
-      ShowMessageBox(Localization::Translate(eC_String(e.what()), eC_String(L"Edit Point")).Text, 0, 1);
-      return;
-    }
-  }
   const CGUICommandPtr command = selected ? controller->GetObjectTapCommand() : controller->GetMainCommand();
-  if (command) CGUICommandHandler::Instance().AddCommand(command);
+  if (!command) return;
+  // The point editor opens on the map's current object; one the map cannot read raises here and
+  // nothing is posted.
+  if (selected) SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EditPointModel>()->SetPointId(model_->selectedObjectId);
+  CGUICommandHandler::Instance().AddCommand(command);
 }
 
 // Database events, marker, background, bottom line ---------------------------------------------------

@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <set>
+#include <sqlite3.h>
 #include <boost/make_shared.hpp>
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Generic/CommandWithDelegate.h"
@@ -22,6 +23,7 @@
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Commands/SwitchToScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 
 namespace {
 
@@ -445,6 +447,33 @@ TEST_F(MapScreenTest, TheMapControlIsFilledInOneStepAndLeavingDoesNotEndTheFill)
     EXPECT_TRUE(whole()) << "the step put every point in";
     ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready; }));
   }
+}
+
+// The action key on the selected point opens the point editor on the map's current object; a
+// point the map can no longer read is the map screen's error, and nothing is posted.
+TEST_F(MapScreenTest, TheActionKeyOnAPointTheMapCannotReadIsTheScreensError) {
+  const uuid gone = AddPoint(L"A", 47.000, 19.000);
+  AddPoint(L"B", 47.004, 19.006);
+  MapControl::CMapController controller{MapControl::MapControllerServices{}};
+  struct Installed {
+    explicit Installed(MapControl::CMapController* c) { MapControl::SetMapController(c); }
+    ~Installed() { MapControl::SetMapController(nullptr); }
+  } installed(&controller);
+  model_->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(gone));
+  ShowMap();
+  Cartavel::ShapeId selected{};
+  ASSERT_FALSE(Core().GetLayersDrawingManager()->GetSelectedShapeId(&selected)->IsNil());
+  // The map file loses its coordinate table behind the map's back: the point can no longer be read.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(SiteFile().string().c_str(), &db));
+  const int renamed = sqlite3_exec(db, "ALTER TABLE [Coords] RENAME TO [CoordsGone]", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(SQLITE_OK, renamed);
+  EXPECT_TRUE(Map()->OnKeyDown(1));
+  EXPECT_EQ(State(), MapScreenState::Error);
+  EXPECT_NE(Map()->GetShownError().find("Required point info not found in database"), std::string::npos)
+      << Map()->GetShownError();
+  EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands()) << "nothing posted";
 }
 
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
