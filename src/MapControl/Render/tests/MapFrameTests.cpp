@@ -38,6 +38,16 @@ struct FrameReleased {
 };
 void NoCallback(void*) {}
 
+// The host's height text of a point, which every added point asks for.
+class HeightText : public Cartavel::ITextObject {
+ public:
+  explicit HeightText(double metres) : text(std::to_wstring(metres)) {}
+  static Cartavel::ITextObject* Create(const double* metres) { return new HeightText(*metres); }
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+
 using Screen = std::vector<std::uint8_t>;
 
 Screen ReadScreen() {
@@ -77,6 +87,7 @@ class MapFrameTest : public ::testing::Test {
     Cartavel::HostRecord host{};
     host.render = render.get();
     host.createImageHandle = &MapControl::CxImageHandle::Create;
+    host.createTextObject = &HeightText::Create;
     core->GetRenderConfig()->SetHost(host);
     core->GetRenderConfig()->SetViewport({0, 0, kWidth, kHeight});
     Cartavel::ResourceRecord resources{};
