@@ -9,7 +9,7 @@ namespace {
 
 bool IsPng(const char* bytes, int length) {
   static const unsigned char kSignature[4] = {0x89, 0x50, 0x4E, 0x47};
-  return bytes != nullptr && length >= 4 && std::memcmp(bytes, kSignature, 4) == 0;
+  return length >= 4 && std::memcmp(bytes, kSignature, 4) == 0;
 }
 
 // The size a PNG header declares, read before the decoder allocates for it.
@@ -33,36 +33,41 @@ bool CxImageHandle::DeclaresTooLargePicture(const char* bytes, int length) {
   return IsPng(bytes, length) && PngHeaderTooLarge(bytes, length);
 }
 
-std::unique_ptr<CxImage> CxImageHandle::Decode(const char* bytes, int length) {
-  if (bytes == nullptr || length <= 0) return nullptr;
+bool CxImageHandle::Decode(CxImage& image, const char* bytes, int length) {
   const std::uint32_t format = IsPng(bytes, length) ? CxImage::FORMAT_PNG : CxImage::FORMAT_UNKNOWN;
-  if (format == CxImage::FORMAT_PNG && PngHeaderTooLarge(bytes, length)) return nullptr;
-  auto image = std::make_unique<CxImage>();
-  if (!image->Decode(reinterpret_cast<const std::uint8_t*>(bytes), static_cast<std::uint32_t>(length), format))
-    return nullptr;
-  if (!image->IsValid() || image->GetWidth() > kMaxSide || image->GetHeight() > kMaxSide) return nullptr;
-  return image;
+  if (format == CxImage::FORMAT_PNG && PngHeaderTooLarge(bytes, length)) return false;
+  if (!image.Decode(reinterpret_cast<const std::uint8_t*>(bytes), static_cast<std::uint32_t>(length), format))
+    return false;
+  return image.IsValid() && image.GetWidth() <= kMaxSide && image.GetHeight() <= kMaxSide;
 }
 
 void CxImageHandle::LoadFromMemory(const char* bytes, int length) {
-  pictureKey_ = NewPictureKey();
-  opaque_ = false;
-  empty_ = true;
-  width_ = height_ = 0;
-  image_ = Decode(bytes, length);
-  if (!image_) return;
+  image_ = std::make_unique<CxImage>();
+  // A failed decode leaves the handle as it was: the renderer loads each handle once, right after
+  // the factory made it.
+  if (!Decode(*image_, bytes, length)) return;
   width_ = image_->GetWidth();
   height_ = image_->GetHeight();
-  const auto powerOfTwo = [](std::uint32_t side) { return (side & (side - 1)) == 0; };
-  opaque_ = powerOfTwo(width_) && powerOfTwo(height_) && image_->IsOpaque();
   empty_ = false;
+  // The next draw makes the texture of this picture.
+  pictureKey_ = NewPictureKey();
+}
+
+bool CxImageHandle::IsOpaque() const {
+  const std::uint64_t key = pictureKey_.load();
+  if (opaqueKey_ != key && !empty_ && image_ && image_->IsValid()) {
+    opaqueKey_ = key;
+    const auto powerOfTwo = [](std::uint32_t side) { return (side & (side - 1)) == 0; };
+    opaque_ = powerOfTwo(width_) && powerOfTwo(height_) && image_->IsOpaque();
+  }
+  return opaque_ && opaqueKey_ == key;
 }
 
 std::uint32_t CxImageHandle::GetTexture() {
   // A handle loaded again shows its new picture, not the texture of the one before.
   const std::uint64_t key = pictureKey_.load();
   if (texture_.texture && textureKey_ != key) texture_ = Ogl::TextureImage{};
-  if (!texture_.texture && image_ && !empty_) {
+  if (!texture_.texture && !empty_) {
     textureKey_ = key;
     Ogl::TextureImage made;
     made.texture = std::make_shared<OpenGL::Texture2D>(true);

@@ -32,13 +32,15 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
 
   // Every pixel its quad draws replaces what lies below at full colour alpha: an opaque picture
   // whose sides are powers of two, so that the texture has no padding for the edges to blend in.
-  bool IsOpaque() const { return opaque_.load(); }
+  // GUI thread.
+  bool IsOpaque() const;
   // The picture part of the texture (after GetTexture).
   const Ogl::TextureImage& GetTextureImage() const { return texture_; }
   // The host's factory of the renderer.
   static Cartavel::IImageHandle* Create();
-  // PNG by signature, else the codec's own recognition; null when undecodable or too large.
-  static std::unique_ptr<CxImage> Decode(const char* bytes, int length);
+  // PNG by signature, else the codec's own recognition, into `image`; false when undecodable or
+  // too large.
+  static bool Decode(CxImage& image, const char* bytes, int length);
   // A PNG whose header declares a side above kMaxSide (read before any decoder allocates).
   static bool DeclaresTooLargePicture(const char* bytes, int length);
 
@@ -48,11 +50,13 @@ class CxImageHandle : public Dll::Object, public Cartavel::IImageHandle, public 
  private:
   Ogl::TextureImage texture_;
   std::unique_ptr<CxImage> image_;
-  // Written by a load on the tile loader thread, read by the GUI thread's frame.
+  // Renewed by a load that decodes (on the tile loader thread), read by the GUI thread's frame.
   std::atomic<std::uint64_t> pictureKey_{NewPictureKey()};
   std::uint64_t textureKey_ = 0;  // the picture the texture was made of
   bool empty_ = true;
-  std::atomic<bool> opaque_{false};
+  // Whether the picture of `opaqueKey_` is opaque, worked out on the GUI thread when first asked.
+  mutable std::uint64_t opaqueKey_ = 0;
+  mutable bool opaque_ = false;
   std::uint32_t width_ = 0;
   std::uint32_t height_ = 0;
 };

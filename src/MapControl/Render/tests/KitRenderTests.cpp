@@ -169,14 +169,19 @@ TEST(CxImageHandle, DecodesPngAndRefusesTheRest) {
   handle->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
   EXPECT_FALSE(handle->IsEmpty());
   EXPECT_EQ(handle->GetHeight(), 16u);
+  // A load that does not decode leaves a loaded handle as it was.
+  handle->LoadFromMemory("abc", 3);
+  EXPECT_FALSE(handle->IsEmpty());
+  EXPECT_EQ(handle->GetHeight(), 16u);
   // A header that claims a picture of 100 000 px a side is refused before decoding.
   png[16] = 0x00;
   png[17] = 0x01;
   png[18] = 0x86;
   png[19] = 0xA0;
-  handle->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
-  EXPECT_TRUE(handle->IsEmpty());
-  EXPECT_EQ(handle->GetWidth(), 0u);
+  std::unique_ptr<CxImageHandle, Released> forged(new CxImageHandle());
+  forged->LoadFromMemory(reinterpret_cast<const char*>(png.data()), static_cast<int>(png.size()));
+  EXPECT_TRUE(forged->IsEmpty());
+  EXPECT_EQ(forged->GetWidth(), 0u);
 }
 
 }  // namespace
