@@ -160,7 +160,7 @@ void BM_LayerClear(benchmark::State& state) {
 BENCHMARK(BM_LayerClear)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A fill as the map screen makes it: N points of a WGS-84 layer with names and heights, handed to
-// the layer 2 000 records at a time (`ILayer::AddPoints`), the host's height texts made by a
+// the layer one by one (`ILayer::AddPoint`) in turns of 2 000, the host's height texts made by a
 // factory that formats like the program's. Arg 1: 1 draws a frame after every batch, as the
 // screen does between the fill's turns (the view on the whole area).
 constexpr std::size_t kFillBatch = 2000;
@@ -220,7 +220,8 @@ void BM_LayerAddPoints(benchmark::State& state) {
       state.ResumeTiming();
       for (std::size_t at = 0; at < records.size(); at += kFillBatch) {
         const std::size_t count = std::min(kFillBatch, records.size() - at);
-        if (layer->AddPoints(records.data() + at, count) != count) state.SkipWithError("points were left out");
+        for (std::size_t i = at; i < at + count; ++i)
+          if (layer->AddPoint(records[i]) == nullptr) state.SkipWithError("points were left out");
         if (frames) {
           const Dll::Result drawn = bench.core->GetControllerPart().DrawFrame();
           if (drawn.code != 0) state.SkipWithError("frame failed");

@@ -20,7 +20,7 @@ Layer::Layer(MapControlCore& core)
 
 Layer::~Layer() {
   Dll::Result result = Dll::Result::Success();
-  Clear(result);
+  Dll::ThrowIfFailed(Clear(result));
 }
 
 const InnerCoordSystemBase& Layer::GetInnerCoordSystem() const {
@@ -48,35 +48,6 @@ ISimplePointShape* Layer::AddPoint(const MarshalPointData& record) {
   } catch (...) {
     return nullptr;
   }
-}
-
-std::size_t Layer::AddPoints(const MarshalPointData* records, std::size_t count) {
-  IPointIndex* index = GetLayersDrawingManager().GetPointIndex();
-  if (index == nullptr || count == 0) return 0;
-  // The points are made first, up to the first record that cannot be taken, then handed to the
-  // index together: it reserves, sorts and places them once instead of once a point.
-  std::vector<boost::shared_ptr<SimplePointShape>> made;
-  made.reserve(count);
-  try {
-    // The records' texts are the host's, anywhere in memory: the next ones are asked for early.
-    constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i + kAhead < count && records[i + kAhead].name != nullptr) __builtin_prefetch(records[i + kAhead].name);
-      auto point = boost::make_shared<PointShape>(GetCore());
-      point->SetOwnerLayer(this);
-      point->UpdateFrom(records[i]);
-      point->InvalidateCachedCoords();
-      point->SetPointIndex(index);
-      made.push_back(std::move(point));
-    }
-  } catch (...) {
-  }
-  try {
-    index->AddShapes(made.data(), made.size());
-  } catch (...) {
-    return 0;
-  }
-  return made.size();
 }
 
 void Layer::AddNamedPoint(const MarshalUnivCoord& position, const wchar_t* name) {

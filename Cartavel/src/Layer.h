@@ -49,7 +49,6 @@ class Layer : public CartavelObjectBase, public virtual ILayer, public IShapeLay
   std::int32_t GetIndex() override { return index_; }
   std::int32_t GetManagerKind() override { return managerKind_; }
   ISimplePointShape* AddPoint(const MarshalPointData& record) override;
-  std::size_t AddPoints(const MarshalPointData* records, std::size_t count) override;
   ILineStripShape* AddLineShape(const LineStripRecord& record, int kind) override;
   Dll::Result& RemoveLineShape(Dll::Result& out, ILineStripShape* shape) override;
   Dll::Result& Clear(Dll::Result& out) override;

@@ -127,40 +127,6 @@ TEST_F(LayerTest, ShapesComeAndGo) {
   Layers().SetPointIndex(&index);
 }
 
-// Points added together are those AddPoint one after another makes, up to the first record that
-// cannot be taken; without an index nothing is made.
-TEST_F(LayerTest, PointsAddedTogetherAreThoseAddedOneByOne) {
-  std::vector<MarshalPointData> records;
-  for (int i = 0; i < 6; ++i) records.push_back(Point(i, 2.0 * i, static_cast<std::uint8_t>(10 + i)));
-  records[1].name = L"second";
-  records[4].position.kind = CoordKind::None;
-  for (Layer* l : {&layer, &other}) l->GetAttributes()->SetShowPointNames(true);
-  EXPECT_EQ(layer.AddPoints(records.data(), records.size()), 4u);
-  std::size_t oneByOne = 0;
-  while (oneByOne < records.size() && other.AddPoint(records[oneByOne]) != nullptr) ++oneByOne;
-  ASSERT_EQ(oneByOne, 4u);
-  ASSERT_EQ(index.live.size(), 8u);
-  for (std::size_t i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    auto* together = dynamic_cast<PointShape*>(index.live[i].get());
-    auto* single = dynamic_cast<PointShape*>(index.live[4 + i].get());
-    ASSERT_TRUE(together != nullptr && single != nullptr);
-    EXPECT_EQ(together->GetOwnerLayer(), &layer);
-    EXPECT_TRUE(together->GetId() == single->GetId());
-    EXPECT_EQ(together->GetPosition().x, single->GetPosition().x);
-    EXPECT_EQ(together->GetPosition().y, single->GetPosition().y);
-    EXPECT_LT(together->GetSerial(), index.live[i + 1]->GetSerial());  // made in the records' order
-    const TMarshalRect<float> a = together->GetNameRect(), b = single->GetNameRect();
-    ASSERT_TRUE(a.IsValid() && b.IsValid());
-    EXPECT_EQ(a.right - a.left, b.right - b.left);
-  }
-  EXPECT_EQ(layer.AddPoints(records.data(), 0), 0u);
-  Layers().SetPointIndex(nullptr);
-  EXPECT_EQ(layer.AddPoints(records.data(), 2), 0u);  // nothing would hold the points
-  Layers().SetPointIndex(&index);
-  EXPECT_EQ(index.live.size(), 8u);
-}
-
 TEST_F(LayerTest, CoordinateSystemChangesAreAnnouncedOnce) {
   int changes = 0;
   layer.coordSystemChanged.Subscribe([&](ILayer* l) { changes += l == &layer ? 1 : 100; }, 1);

@@ -292,7 +292,10 @@ TEST_F(ManagerTest, AddedFullPointIsHighlightedAndRedrawn) {
   // A fill of several points: each is highlighted in its turn, with a redraw for each.
   const MarshalPointData records[] = {PointAt(3, 4, Id(6)), PointAt(5, 6, Id(7)), PointAt(7, 8, Id(8))};
   const int before = counters.redraws;
-  ASSERT_EQ(map->AddPoints(records, 3), 3u);
+  for (const MarshalPointData& record : records) {
+    ASSERT_NE(map->AddPoint(record), nullptr);
+    EXPECT_EQ(Layers().GetHighlightedShape().get(), Layers().FindShapeById(&record.id));
+  }
   EXPECT_EQ(counters.redraws - before, 3);
   const ShapeId last = Id(8);
   EXPECT_EQ(Layers().GetHighlightedShape().get(), Layers().FindShapeById(&last));

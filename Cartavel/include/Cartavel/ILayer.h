@@ -67,13 +67,6 @@ class ILayer {
   virtual void SetStyle(const LayerStyle& style) = 0;
   virtual CoordSystemInfo GetOuterCoordSystem() = 0;
   virtual Dll::Result& SetOuterCoordSystem(Dll::Result& out, const CoordSystemInfo& info) = 0;
-  // The records' points as `AddPoint` one after another would add them, up to the first that
-  // fails; how many were added. A layer may add them at once.
-  virtual std::size_t AddPoints(const MarshalPointData* records, std::size_t count) {
-    std::size_t added = 0;
-    while (added < count && AddPoint(records[added]) != nullptr) ++added;
-    return added;
-  }
 };
 
 }  // namespace Cartavel

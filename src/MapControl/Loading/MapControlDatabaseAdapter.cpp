@@ -695,14 +695,14 @@ void MapControlDatabaseAdapter::AddToPointRun(PointRun& run, const _MapAnticorru
 
 void MapControlDatabaseAdapter::EndPointRun(PointRun& run) {
   if (pointRecords_.empty()) return;
-  const std::size_t wanted = pointRecords_.size();
-  // Emptied first: a refused run is not added again by the next.
+  // Emptied however it ends: a refused run is not added again by the next. The points before the
+  // refused one stay on the map.
   struct Clear {
     std::vector<Cartavel::MarshalPointData>& records;
     ~Clear() { records.clear(); }
   } clear{pointRecords_};
-  const std::size_t added = run.layer->AddPoints(pointRecords_.data(), wanted);
-  if (added != wanted) throw std::runtime_error("Can't add point");
+  for (const Cartavel::MarshalPointData& record : pointRecords_)
+    if (run.layer->AddPoint(record) == nullptr) throw std::runtime_error("Can't add point");
 }
 
 void MapControlDatabaseAdapter::FillPolyShapes(const ShapeList& shapes) {

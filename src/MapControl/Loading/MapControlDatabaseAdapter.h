@@ -165,8 +165,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   void WriteLayerStyle(std::size_t index, const boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>& style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
-  // The records of the points a step adds: each layer's run goes in one `ILayer::AddPoints`, the
-  // layer and its system looked up once a run (nothing changes them while the GUI thread fills).
+  // The records of the points a step adds: each layer's run goes in point by point with
+  // `ILayer::AddPoint`, the layer and its system looked up once a run (nothing changes them while
+  // the GUI thread fills).
   struct PointRun;
   // The batch's points from `first` on, `count` of them, into the run in their order; a point that
   // cannot be placed is left out.
