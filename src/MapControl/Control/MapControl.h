@@ -8,6 +8,7 @@
 #include "MapControl/Control/MapOverlay.h"
 #include "MapControl/Control/MapOverlayDrawing.h"
 #include "MapControl/Control/MapControlUiBase.h"
+#include "Utils/Text/Guid.h"
 
 #include <exception>
 #include <functional>
@@ -61,6 +62,9 @@ class MapControl : public CGUICompositeObject {
   // coordinate system" for a kind without one.
   BaseCoordStringBuilder& GetCoordTextBuilder();
   bool IsTimerRunning() const;
+  // The current map's coordinate system, as the map screen stored it while it initialised.
+  void SetMapCoordSystemId(const GUID& id) { mapCoordSystemId_ = id; }
+  const GUID& GetMapCoordSystemId() const { return mapCoordSystemId_; }
 
   // The background tile database the core shows; an empty path shows none. A failure (the file
   // cannot be opened or holds no tiles) raises std::domain_error and keeps the previous one.
@@ -94,6 +98,7 @@ class MapControl : public CGUICompositeObject {
   CoordTextBuilders coordTextBuilders_;
   MapControlHandlePtr selfHandle_;
   MapControlUiPtr ui_;
+  GUID mapCoordSystemId_{};
   MapControlServices services_;
   OverlayStyles styles_;
 };

@@ -716,10 +716,10 @@ void MapControlDatabaseAdapter::FillPolyShape(const _MapAnticorruptionLayer_::Sh
   AddShapeToMap(manager, shape, [this](const boost::uuids::uuid&) { ++skipped_; });
 }
 
-boost::optional<GUID> MapControlDatabaseAdapter::ReadMapCoordSystemId() {
+void MapControlDatabaseAdapter::ReadMapCoordSystemId(const std::function<void(const GUID&)>& store) {
   boost::uuids::uuid id{};
-  if (!MapAccess::ExecuteMapCommand(MapCommands()->GetCoordSysCommands()->GetCoordSysID_CurMap(&id))) return boost::none;
-  return _MapAnticorruptionLayer_::ToGuid(id);
+  if (!MapAccess::ExecuteMapCommand(MapCommands()->GetCoordSysCommands()->GetCoordSysID_CurMap(&id))) return;
+  store(_MapAnticorruptionLayer_::ToGuid(id));
 }
 
 }  // namespace MapControl

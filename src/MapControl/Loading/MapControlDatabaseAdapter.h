@@ -130,8 +130,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   // Shape objects' points, made drawn records first.
   void FillPoints(const ShapeList& points);
   void FillPolyShapes(const ShapeList& shapes);
-  // The current map's coordinate system, none when it cannot be read.
-  boost::optional<GUID> ReadMapCoordSystemId();
+  // Hands the current map's coordinate system to `store` (the map control keeps it); nothing is
+  // handed on when it cannot be read.
+  void ReadMapCoordSystemId(const std::function<void(const GUID&)>& store);
 
   // Any thread: stops the running load. LoadAndFillLayers starts each load uncancelled.
   void RequestCancel();

@@ -437,9 +437,7 @@ void MapScreen::StoreViewCentre() {
     systemText = UuidToWString(MapControl::Wgs84CoordSystemId());
     converted = library->GetWgsCoord(centre);
   } else {
-    const boost::optional<GUID> system = adapter_.ReadMapCoordSystemId();
-    if (!system) return;
-    systemText = UuidToWString(_MapAnticorruptionLayer_::ToUuid(*system));
+    systemText = UuidToWString(_MapAnticorruptionLayer_::ToUuid(map_->GetMapCoordSystemId()));
     converted = library->GetLocalCoord(centre);
   }
   CoordPoint& point = model_->currentCoordinate;
@@ -662,6 +660,7 @@ void MapScreen::InitializeMap() {
       EventHandling::KeyOf(this));
   selectionSubscribed_ = true;
   MapControl::ApplyLayerVisibility(selectedLayer, *manager.GetStandardVectorLayersManager(), &IsUnreferencedLayer);
+  adapter_.ReadMapCoordSystemId([this](const GUID& id) { map_->SetMapCoordSystemId(id); });
   UpdatePositionMarker();
 
   MapControl::MapUiContext context;

@@ -354,9 +354,13 @@ TEST_F(MapControlDatabaseAdapterTest, ShapesOfALayerTheRendererLacksStopTheFill)
       std::runtime_error);
 }
 
-TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsRead) {
-  const auto id = adapter.ReadMapCoordSystemId();
-  ASSERT_TRUE(id.has_value());
+TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsHandedOnOnceRead) {
+  boost::uuids::uuid expected{};
+  ASSERT_TRUE(Run(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&expected)));
+  std::vector<GUID> stored;
+  adapter.ReadMapCoordSystemId([&](const GUID& id) { stored.push_back(id); });
+  ASSERT_EQ(1u, stored.size());
+  EXPECT_EQ(_MapAnticorruptionLayer_::ToGuid(expected), stored[0]);
 }
 
 }  // namespace

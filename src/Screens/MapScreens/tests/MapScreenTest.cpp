@@ -83,6 +83,12 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   // The end of the initialization says how long the load took.
   EXPECT_NE(log.TextNow().find(L" sec] : Leaving initialize method..."), std::wstring::npos) << log.TextNow();
   Keep("203-ready");
+  // The map's coordinate system was stored in the map control while the screen initialised: leaving
+  // a map shown in its local coordinates names it.
+  boost::uuids::uuid system{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      MapAccess::GetMapCommandFactory()->GetCoordSysCommands()->GetCoordSysID_CurMap(&system)));
+  EXPECT_EQ(Map()->GetMapControl()->GetMapCoordSystemId(), _MapAnticorruptionLayer_::ToGuid(system));
 
   // Leaving keeps the view centre for the point screens (WGS-84 here).
   const Cartavel::MarshalUnivCoord shownCentre = Centre();
