@@ -27,8 +27,8 @@ const InnerCoordSystemBase& AbstractShape::GetInnerSystem() const {
 
 void AbstractShapeVisitor::VisitAsLine(LineStripShape* line) {
   currentLine_ = line;
-  VisitLineShape(line);
-  LeaveLineShape(line);
+  BeginLineStrip(line);
+  EndLineStrip(line);
   currentLine_ = nullptr;
 }
 

@@ -85,19 +85,19 @@ class AbstractShape : public CartavelObjectBase,
   std::uint64_t serial_;
 };
 
-// Walks call back the operation that fits each shape's kind: a point calls VisitSimplePointShape first,
-// then the more specific ones; a line calls VisitLineShape and LeaveLineShape with itself; a
-// trajectory first asks VisitTrajectoryShape, which handles it when it answers true.
+// Walks call back the operation that fits each shape's kind: a point calls VisitSimplePoint first,
+// then the more specific ones; a line calls BeginLineStrip and EndLineStrip with itself; a
+// trajectory first asks SkipsTrajectories, which handles it when it answers true.
 class AbstractShapeVisitor : private boost::noncopyable {
  public:
   virtual ~AbstractShapeVisitor() = default;
   virtual void VisitLayer(IShapeLayer*) {}
-  virtual void VisitLineShape(LineStripShape*) {}
-  virtual void LeaveLineShape(LineStripShape*) {}
-  virtual void VisitPointShape(PointShape*) {}
-  virtual void VisitSimplePointShape(SimplePointShape*) {}
-  virtual void VisitNamedPointShape(NamedPointShape*) {}
-  virtual void VisitImagePointShape(ImagePointShape*) {}
+  virtual void BeginLineStrip(LineStripShape*) {}
+  virtual void EndLineStrip(LineStripShape*) {}
+  virtual void VisitPoint(PointShape*) {}
+  virtual void VisitSimplePoint(SimplePointShape*) {}
+  virtual void VisitNamedPoint(NamedPointShape*) {}
+  virtual void VisitImagePoint(ImagePointShape*) {}
   virtual void VisitQuadTreeItem(GeomertyQuadTreeItem*) {}
   // A cell a walk draws by one point, with the node that holds it (a leaf holds several cells).
   virtual void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>&) { VisitQuadTreeItem(node); }
@@ -107,7 +107,7 @@ class AbstractShapeVisitor : private boost::noncopyable {
   virtual void VisitQuadTreeCells(const QuadTreeCellSpan& cells);
   virtual void Finish() {}
   // True: the trajectory is handled, and its line is not visited.
-  virtual bool VisitTrajectoryShape(TrajectoryShape*) { return false; }
+  virtual bool SkipsTrajectories(TrajectoryShape*) { return false; }
 
   // How layers and lines drive the protocol.
   void EnterLayer(IShapeLayer* layer) {

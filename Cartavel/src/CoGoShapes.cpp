@@ -16,9 +16,9 @@ namespace {
 template <class Owner>
 void Fill(Owner& shape, const std::vector<MarshalUnivCoord>& vertices, const std::wstring& name) {
   for (const MarshalUnivCoord& vertex : vertices) {
-    const boost::shared_ptr<SimplePointShape> point = shape.CreatePointShape();
+    const boost::shared_ptr<SimplePointShape> point = shape.CreatePoint();
     point->SetPosition(ToInternalPosition(vertex));
-    shape.AddPointShape(point);
+    shape.AddPoint(point);
   }
   shape.SetName(name.c_str());
 }
@@ -64,9 +64,9 @@ boost::shared_ptr<ArrowShape> ArrowShape::CreateNorthArrow(RenderConfig& config)
   arrow->SetNameLayout(GetCompositeNameLayoutTop());
   const TMarshalRect<float> r = ScaleRectAboutCentre(config.GetViewport(), 0.75f);
   for (const PointD& corner : {PointD{r.left, r.bottom}, PointD{r.left, r.top}}) {
-    const boost::shared_ptr<SimplePointShape> point = arrow->CreatePointShape();
+    const boost::shared_ptr<SimplePointShape> point = arrow->CreatePoint();
     point->SetPosition(corner);
-    arrow->AddPointShape(point);
+    arrow->AddPoint(point);
   }
   return arrow;
 }
@@ -92,13 +92,13 @@ boost::shared_ptr<CoGoPolygonShape> CoGoPolygonShape::Create(MapControlCore& cor
   return shape;
 }
 
-boost::shared_ptr<SimplePointShape> CoGoLineStripShape::CreatePointShape() {
+boost::shared_ptr<SimplePointShape> CoGoLineStripShape::CreatePoint() {
   return boost::make_shared<CogoHiddenVertexPointShape>(GetCore());
 }
-boost::shared_ptr<SimplePointShape> CoGoPolylineShape::CreatePointShape() {
+boost::shared_ptr<SimplePointShape> CoGoPolylineShape::CreatePoint() {
   return boost::make_shared<NamedPointShape>(GetCore());
 }
-boost::shared_ptr<SimplePointShape> CoGoPolygonShape::CreatePointShape() {
+boost::shared_ptr<SimplePointShape> CoGoPolygonShape::CreatePoint() {
   return boost::make_shared<NamedPointShape>(GetCore());
 }
 
@@ -108,9 +108,9 @@ void CoGoLineStripShape::SetSegment(CoGoLineStripShape& shape, const std::wstrin
   // The end is reached by adding the difference to the start, as the builder's callers expect.
   double x = x1, y = y1;
   for (int pass = 0; pass < 2; ++pass) {
-    const boost::shared_ptr<SimplePointShape> point = shape.CreatePointShape();
+    const boost::shared_ptr<SimplePointShape> point = shape.CreatePoint();
     point->SetPosition(ToInternalPosition({CoordKind::Wgs84, x, y, 0.0}));
-    shape.AddPointShape(point);
+    shape.AddPoint(point);
     x += x2 - x1;
     y += y2 - y1;
   }

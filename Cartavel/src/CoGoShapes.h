@@ -13,7 +13,10 @@ class CoGoLineStripShape : public LineStripShape, public PointOwner<CoGoLineStri
  public:
   explicit CoGoLineStripShape(MapControlCore& core) : LineStripShape(core) {}
   ~CoGoLineStripShape() override { ReleaseAllPointShapes(); }
-  boost::shared_ptr<SimplePointShape> CreatePointShape() override;
+  // A vertex as the line takes it, and as its owner makes and registers it.
+  using LineStripShape::AddPoint;
+  using PointOwner<CoGoLineStripShape>::AddPoint;
+  boost::shared_ptr<SimplePointShape> CreatePoint() override;
 
   // Start and end as WGS-84 latitude and longitude.
   static boost::shared_ptr<CoGoLineStripShape> Create(MapControlCore& core, const std::wstring& name, double x1, double y1, double x2,
@@ -47,7 +50,10 @@ class CoGoPolylineShape : public PolylineShape, public PointOwner<CoGoPolylineSh
  public:
   explicit CoGoPolylineShape(MapControlCore& core) : PolylineShape(core) {}
   ~CoGoPolylineShape() override { ReleaseAllPointShapes(); }
-  boost::shared_ptr<SimplePointShape> CreatePointShape() override;
+  // A vertex as the line takes it, and as its owner makes and registers it.
+  using PolylineShape::AddPoint;
+  using PointOwner<CoGoPolylineShape>::AddPoint;
+  boost::shared_ptr<SimplePointShape> CreatePoint() override;
   static boost::shared_ptr<CoGoPolylineShape> Create(MapControlCore& core, std::vector<MarshalUnivCoord> vertices,
                                    const std::wstring& name, const std::wstring& perimeter);
 };
@@ -56,7 +62,10 @@ class CoGoPolygonShape : public PolygonShape, public PointOwner<CoGoPolygonShape
  public:
   explicit CoGoPolygonShape(MapControlCore& core) : PolygonShape(core) {}
   ~CoGoPolygonShape() override { ReleaseAllPointShapes(); }
-  boost::shared_ptr<SimplePointShape> CreatePointShape() override;
+  // A vertex as the line takes it, and as its owner makes and registers it.
+  using PolygonShape::AddPoint;
+  using PointOwner<CoGoPolygonShape>::AddPoint;
+  boost::shared_ptr<SimplePointShape> CreatePoint() override;
   static boost::shared_ptr<CoGoPolygonShape> Create(MapControlCore& core, std::vector<MarshalUnivCoord> vertices,
                                   const std::wstring& name, const std::wstring& perimeter, const std::wstring& area);
 };

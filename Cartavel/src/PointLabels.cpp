@@ -35,8 +35,8 @@ PointF IconSize(IImageHandle* icon) {
 NamedPointShape::NamedPointShape(MapControlCore& core) : SimplePointShape(core) {}
 
 void NamedPointShape::Accept(AbstractShapeVisitor& visitor) {
-  visitor.VisitSimplePointShape(this);
-  visitor.VisitNamedPointShape(this);
+  visitor.VisitSimplePoint(this);
+  visitor.VisitNamedPoint(this);
 }
 
 int NamedPointShape::LayerFont() const { return Layer().GetShapeStyle().font; }
@@ -122,7 +122,7 @@ PointShape::PointShape(MapControlCore& core) : NamedPointShape(core) {}
 
 void PointShape::Accept(AbstractShapeVisitor& visitor) {
   NamedPointShape::Accept(visitor);
-  visitor.VisitPointShape(this);
+  visitor.VisitPoint(this);
 }
 
 // Every new text is made before anything is replaced, so a record that cannot be taken leaves

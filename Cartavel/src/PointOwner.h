@@ -21,10 +21,10 @@ namespace Cartavel {
 class PointOwnerBase : public virtual IPointOwner {
  public:
   virtual ~PointOwnerBase() = default;
-  virtual SimplePointShape* AddPointShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
-  virtual void RemovePointShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
+  virtual SimplePointShape* AddPoint(const boost::shared_ptr<SimplePointShape>& point) = 0;
+  virtual void RemovePoint(const boost::shared_ptr<SimplePointShape>& point) = 0;
   // A new point of the owner's vertex kind, already shared.
-  virtual boost::shared_ptr<SimplePointShape> CreatePointShape() = 0;
+  virtual boost::shared_ptr<SimplePointShape> CreatePoint() = 0;
 };
 
 // T is the owning line (a LineStripShape); it calls ReleaseAllPointShapes from its destructor,
@@ -34,7 +34,7 @@ class PointOwner : public virtual PointOwnerBase {
  public:
   Dll::Result AddVertex(const MarshalPointData& record) override { return AddVertexRecord(record); }
 
-  SimplePointShape* AddPointShape(const boost::shared_ptr<SimplePointShape>& point) override {
+  SimplePointShape* AddPoint(const boost::shared_ptr<SimplePointShape>& point) override {
     T& owner = Owner();
     point->SetOwnerLayer(owner.GetOwnerLayer());
     if (IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex()) {
@@ -46,7 +46,7 @@ class PointOwner : public virtual PointOwnerBase {
     return point.get();
   }
 
-  void RemovePointShape(const boost::shared_ptr<SimplePointShape>& point) override {
+  void RemovePoint(const boost::shared_ptr<SimplePointShape>& point) override {
     T& owner = Owner();
     owner.RemoveVertex(point);
     point->SetPointIndex(nullptr);
@@ -56,9 +56,9 @@ class PointOwner : public virtual PointOwnerBase {
  protected:
   Dll::Result AddVertexRecord(const MarshalPointData& record) {
     return GuardResult([&] {
-      const boost::shared_ptr<SimplePointShape> point = CreatePointShape();
+      const boost::shared_ptr<SimplePointShape> point = CreatePoint();
       point->UpdateFrom(record);
-      AddPointShape(point);
+      AddPoint(point);
     });
   }
 

@@ -82,11 +82,11 @@ std::size_t PolygonShape::GetPointCount() {
 }
 
 void TrajectoryShape::Accept(AbstractShapeVisitor& visitor) {
-  if (visitor.VisitTrajectoryShape(this)) return;
+  if (visitor.SkipsTrajectories(this)) return;
   LineStripShape::Accept(visitor);
 }
 
-boost::shared_ptr<SimplePointShape> TrajectoryShape::CreatePointShape() {
+boost::shared_ptr<SimplePointShape> TrajectoryShape::CreatePoint() {
   return boost::make_shared<SimplePointShape>(GetCore());
 }
 

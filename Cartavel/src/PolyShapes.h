@@ -48,6 +48,9 @@ class TrajectoryShape : public PolylineShape, public PointOwner<TrajectoryShape>
   explicit TrajectoryShape(MapControlCore& core) : PolylineShape(core) {}
   // Every owned vertex leaves the index before the line's members go.
   ~TrajectoryShape() override { ReleaseAllPointShapes(); }
+  // A vertex as the line takes it, and as its owner makes and registers it.
+  using PolylineShape::AddPoint;
+  using PointOwner<TrajectoryShape>::AddPoint;
   ITrajectoryShape* AsTrajectoryShape() override { return this; }
   void Accept(AbstractShapeVisitor& visitor) override;
   // The walks over all layers (the searches near a place) see a trajectory as the plain line it
@@ -55,7 +58,7 @@ class TrajectoryShape : public PolylineShape, public PointOwner<TrajectoryShape>
   void Accept(AbstractShapeVisitor& visitor, int) override { LineStripShape::Accept(visitor); }
   // The start dot, then the arrow head.
   void DrawDecorations() override;
-  boost::shared_ptr<SimplePointShape> CreatePointShape() override;
+  boost::shared_ptr<SimplePointShape> CreatePoint() override;
 };
 
 // An isosceles head 10 units long and 20 wide at the last vertex, in the units the shape's model

@@ -8,7 +8,7 @@
 
 namespace Cartavel {
 
-void DrawerToBufferVisitor::VisitSimplePointShape(SimplePointShape* point) {
+void DrawerToBufferVisitor::VisitSimplePoint(SimplePointShape* point) {
   if (!pointsOff_) points.push_back(point);
 }
 
@@ -36,7 +36,7 @@ void DrawerToBufferVisitor::VisitQuadTreeCells(const QuadTreeCellSpan& cells) {
   }
 }
 
-void SelectedPointVisitor::VisitPointShape(PointShape* point) {
+void SelectedPointVisitor::VisitPoint(PointShape* point) {
   if (ignoreUnidentified_ && point->GetId().IsNil()) return;
   const PointF p = point->GetScreenPosition();
   const double dx = static_cast<double>(p.x) - queryX_, dy = static_cast<double>(p.y) - queryY_;
@@ -47,21 +47,21 @@ void SelectedPointVisitor::VisitPointShape(PointShape* point) {
   bestDistance2 = d2;
 }
 
-void ShapeFinderVisitor::VisitLineShape(LineStripShape* line) { Match(line); }
+void ShapeFinderVisitor::BeginLineStrip(LineStripShape* line) { Match(line); }
 
-void ShapeFinderVisitor::VisitSimplePointShape(SimplePointShape* point) { Match(point); }
+void ShapeFinderVisitor::VisitSimplePoint(SimplePointShape* point) { Match(point); }
 
 void ShapeFinderVisitor::Match(AbstractShape* shape) {
   if (shape->GetId() == id_) found = shape;
 }
 
-void TransformCoordsInvalidatorVisitor::VisitLineShape(LineStripShape* line) { line->InvalidateCachedCoords(); }
+void TransformCoordsInvalidatorVisitor::BeginLineStrip(LineStripShape* line) { line->InvalidateCachedCoords(); }
 
-void TransformCoordsInvalidatorVisitor::VisitSimplePointShape(SimplePointShape* point) {
+void TransformCoordsInvalidatorVisitor::VisitSimplePoint(SimplePointShape* point) {
   point->InvalidateCachedCoords();
 }
 
-void BoundRectVisitor::VisitSimplePointShape(SimplePointShape* point) {
+void BoundRectVisitor::VisitSimplePoint(SimplePointShape* point) {
   if (!AcceptsShape(point)) return;
   // A layer fixed on the screen (the CoGo construction layer with its north arrow) has no map
   // positions, whatever its shapes carry.

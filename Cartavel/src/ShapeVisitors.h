@@ -11,10 +11,10 @@ namespace Cartavel {
 class DrawerToBufferVisitor : public AbstractShapeVisitor {
  public:
   DrawerToBufferVisitor(bool pointsOff, bool collectItems) : pointsOff_(pointsOff), collectItems_(collectItems) {}
-  void VisitSimplePointShape(SimplePointShape* point) override;
+  void VisitSimplePoint(SimplePointShape* point) override;
   void VisitQuadTreeItem(GeomertyQuadTreeItem* item) override;
   void VisitQuadTreeCell(GeomertyQuadTreeItem* node, const TMarshalRect<double>& cell) override;
-  // Every point kind visits VisitSimplePointShape first and this visitor hears nothing else of a
+  // Every point kind visits VisitSimplePoint first and this visitor hears nothing else of a
   // point, so a walk's cells are taken in as they come, with no shape read.
   void VisitQuadTreeCells(const QuadTreeCellSpan& cells) override;
   std::vector<SimplePointShape*> points;
@@ -32,8 +32,8 @@ class SelectedPointVisitor : public AbstractShapeVisitor {
  public:
   SelectedPointVisitor(double radius, double queryX, double queryY)
       : radius2_(radius * radius), queryX_(queryX), queryY_(queryY) {}
-  void VisitPointShape(PointShape* point) override;
-  bool VisitTrajectoryShape(TrajectoryShape*) override { return true; }
+  void VisitPoint(PointShape* point) override;
+  bool SkipsTrajectories(TrajectoryShape*) override { return true; }
   PointShape* best = nullptr;
   double bestDistance2 = 0.0;
 
@@ -52,15 +52,15 @@ class SnapToPointVisitor : public SelectedPointVisitor {
   SnapToPointVisitor(double radius, double queryX, double queryY) : SelectedPointVisitor(radius, queryX, queryY) {
     ignoreUnidentified_ = false;
   }
-  bool VisitTrajectoryShape(TrajectoryShape*) override { return false; }
+  bool SkipsTrajectories(TrajectoryShape*) override { return false; }
 };
 
 // The last shape visited whose identifier matches.
 class ShapeFinderVisitor : public AbstractShapeVisitor {
  public:
   explicit ShapeFinderVisitor(const ShapeId& id) : id_(id) {}
-  void VisitLineShape(LineStripShape* line) override;
-  void VisitSimplePointShape(SimplePointShape* point) override;
+  void BeginLineStrip(LineStripShape* line) override;
+  void VisitSimplePoint(SimplePointShape* point) override;
   AbstractShape* found = nullptr;
 
  private:
@@ -71,8 +71,8 @@ class ShapeFinderVisitor : public AbstractShapeVisitor {
 class TransformCoordsInvalidatorVisitor : public AbstractShapeVisitor {
  public:
   explicit TransformCoordsInvalidatorVisitor(PointD reference) : reference_(reference) {}
-  void VisitLineShape(LineStripShape* line) override;
-  void VisitSimplePointShape(SimplePointShape* point) override;
+  void BeginLineStrip(LineStripShape* line) override;
+  void VisitSimplePoint(SimplePointShape* point) override;
   PointD Reference() const { return reference_; }
 
  private:
@@ -83,7 +83,7 @@ class TransformCoordsInvalidatorVisitor : public AbstractShapeVisitor {
 // counted. Points of screen-fixed layers have no map position and are skipped.
 class BoundRectVisitor : public AbstractShapeVisitor {
  public:
-  void VisitSimplePointShape(SimplePointShape* point) override;
+  void VisitSimplePoint(SimplePointShape* point) override;
   virtual bool AcceptsShape(SimplePointShape* point) { return true; }
   TMarshalRect<double> rect = TMarshalRect<double>::Empty();
 };

@@ -23,7 +23,7 @@ const IShapeLayer& SimplePointShape::Layer() const {
   return *layer;
 }
 
-void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimplePointShape(this); }
+void SimplePointShape::Accept(AbstractShapeVisitor& visitor) { visitor.VisitSimplePoint(this); }
 
 bool SimplePointShape::IsInView() { return IsInside(GetMapViewer().GetVisibleMapRect()); }
 
@@ -92,8 +92,8 @@ void SimplePointShape::Draw() {
 }
 
 void ImagePointShape::Accept(AbstractShapeVisitor& visitor) {
-  visitor.VisitSimplePointShape(this);
-  visitor.VisitImagePointShape(this);
+  visitor.VisitSimplePoint(this);
+  visitor.VisitImagePoint(this);
 }
 
 void ImagePointShape::Draw() {

@@ -17,7 +17,7 @@ namespace {
 
 // Counts what each layer holds.
 struct LayerContents : AbstractShapeVisitor {
-  void VisitLineShape(LineStripShape* line) override { lines.push_back(line); }
+  void BeginLineStrip(LineStripShape* line) override { lines.push_back(line); }
   std::vector<LineStripShape*> lines;
 };
 

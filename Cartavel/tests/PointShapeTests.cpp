@@ -29,10 +29,10 @@ using CartavelTest::RecordingIndex;
 
 class OrderVisitor : public AbstractShapeVisitor {
  public:
-  void VisitSimplePointShape(SimplePointShape*) override { calls += "simple "; }
-  void VisitImagePointShape(ImagePointShape*) override { calls += "image "; }
-  void VisitNamedPointShape(NamedPointShape*) override { calls += "named "; }
-  void VisitPointShape(PointShape*) override { calls += "point "; }
+  void VisitSimplePoint(SimplePointShape*) override { calls += "simple "; }
+  void VisitImagePoint(ImagePointShape*) override { calls += "image "; }
+  void VisitNamedPoint(NamedPointShape*) override { calls += "named "; }
+  void VisitPoint(PointShape*) override { calls += "point "; }
   std::string calls;
 };
 

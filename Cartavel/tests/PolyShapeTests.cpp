@@ -152,12 +152,12 @@ TEST_F(PolyTest, TrajectoryDecorationsAndSkipping) {
 TEST_F(PolyTest, ATrajectoryIsOfferedToTheVisitorBeforeItsLine) {
   struct Asking : AbstractShapeVisitor {
     explicit Asking(bool handles) : handles(handles) {}
-    bool VisitTrajectoryShape(TrajectoryShape* trajectory) override {
+    bool SkipsTrajectories(TrajectoryShape* trajectory) override {
       offered.push_back(trajectory);
       return handles;
     }
-    void VisitLineShape(LineStripShape* line) override { lines.push_back(line); }
-    void LeaveLineShape(LineStripShape* line) override { left.push_back(line); }
+    void BeginLineStrip(LineStripShape* line) override { lines.push_back(line); }
+    void EndLineStrip(LineStripShape* line) override { left.push_back(line); }
     bool handles;
     std::vector<TrajectoryShape*> offered;
     std::vector<LineStripShape*> lines, left;
@@ -177,8 +177,8 @@ TEST_F(PolyTest, ATrajectoryIsOfferedToTheVisitorBeforeItsLine) {
 
 TEST_F(PolyTest, APassWalkSeesATrajectoryAsAPlainLine) {
   struct Skipping : AbstractShapeVisitor {
-    bool VisitTrajectoryShape(TrajectoryShape*) override { return true; }
-    void VisitLineShape(LineStripShape*) override { ++lines; }
+    bool SkipsTrajectories(TrajectoryShape*) override { return true; }
+    void BeginLineStrip(LineStripShape*) override { ++lines; }
     int lines = 0;
   } visitor;
   auto trajectory = Shape<TrajectoryShape>({});

@@ -32,7 +32,7 @@ namespace {
 class CellVisitor : public AbstractShapeVisitor {
  public:
   void VisitQuadTreeItem(GeomertyQuadTreeItem* item) override { cells.push_back(item); }
-  void VisitSimplePointShape(SimplePointShape* p) override { visited.push_back(p); }
+  void VisitSimplePoint(SimplePointShape* p) override { visited.push_back(p); }
   std::vector<GeomertyQuadTreeItem*> cells;
   std::vector<SimplePointShape*> visited;
 };
@@ -434,7 +434,7 @@ void ReferenceCells(const TMarshalRect<double>& cell, int depth, const std::vect
 class DrawnCellVisitor : public AbstractShapeVisitor {
  public:
   void VisitQuadTreeCell(GeomertyQuadTreeItem*, const TMarshalRect<double>& cell) override { cells.push_back({cell, nullptr}); }
-  void VisitSimplePointShape(SimplePointShape* p) override {
+  void VisitSimplePoint(SimplePointShape* p) override {
     ASSERT_FALSE(cells.empty());
     cells.back().representative = p;
   }

@@ -61,8 +61,8 @@ TEST_F(VisitorTest, SelectionAndSnapAtTheRadius) {
   Walk(snap, points);
   ASSERT_NE(snap.best, nullptr);
   EXPECT_TRUE(snap.best->GetId().IsNil());
-  EXPECT_FALSE(snap.VisitTrajectoryShape(nullptr));
-  EXPECT_TRUE(selected.VisitTrajectoryShape(nullptr));
+  EXPECT_FALSE(snap.SkipsTrajectories(nullptr));
+  EXPECT_TRUE(selected.SkipsTrajectories(nullptr));
 
   SelectedPointVisitor none(4.99, 100, 100);
   Walk(none, std::vector<boost::shared_ptr<PointShape>>{points[0], points[1]});
