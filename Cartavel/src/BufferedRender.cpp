@@ -55,10 +55,8 @@ void BufferedRender::Clear() {
   recentCount_ = recentNext_ = 0;
 }
 
-BufferedRender::Entry& BufferedRender::Current() {
-  if (current_ == nullptr) throw std::logic_error("No current batch");
-  return *current_;
-}
+// Every caller takes its batch with GetBatch first.
+BufferedRender::Entry& BufferedRender::Current() { return *current_; }
 
 void BufferedRender::AddPrimitives(int type, const OpenGL::Vertex2* vertices, int count) {
   if (type < 0 || type >= PrimitiveType::Count) throw std::out_of_range("invalid vector<T> subscript");

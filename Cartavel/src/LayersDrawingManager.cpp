@@ -100,7 +100,6 @@ ShapeId* LayersDrawingManager::GetSelectedShapeId(ShapeId* out) {
 
 Dll::Result& LayersDrawingManager::SelectShapeById(Dll::Result& out, const ShapeId* id) {
   out = GuardResult([&] {
-    if (id == nullptr) throw std::invalid_argument("Invalid argument");
     if (id->IsNil()) {
       SetSelectedShape(nullptr);
       return;
@@ -160,7 +159,6 @@ IAbstractShape* LayersDrawingManager::FindShapeById(const ShapeId* id) {
 }
 
 ShapeIdRange* LayersDrawingManager::GetShapeIds(ShapeIdRange* out, Dll::IAutoReleasePool* pool) {
-  if (out == nullptr || pool == nullptr) throw std::invalid_argument("Invalid argument");
   std::vector<ShapeId> ids;
   for (const auto& shape : quadTree_.GetShapes()) {
     IShapeLayer* owner = shape->GetOwnerLayer();
@@ -169,7 +167,6 @@ ShapeIdRange* LayersDrawingManager::GetShapeIds(ShapeIdRange* out, Dll::IAutoRel
     if (layer != nullptr && layer->IsVisible() && layer->GetIndex() >= 0) ids.push_back(shape->GetId());
   }
   auto* block = static_cast<ShapeId*>(pool->Allocate(static_cast<int>(ids.size() * sizeof(ShapeId))));
-  if (block == nullptr) throw std::bad_alloc();
   if (!ids.empty()) std::memcpy(block, ids.data(), ids.size() * sizeof(ShapeId));
   *out = ShapeIdRange{block, block + ids.size()};
   return out;

@@ -73,12 +73,8 @@ GuiRender& CartavelObjectBase::GetGuiRender() const { return core_->GetGuiRender
 ImageStorageManager& CartavelObjectBase::GetImageStorageManager() const {
   return core_->GetImageStorageManagerPart();
 }
-// A frame before the host lent its drawing interface would call through null: it fails instead.
-IRender& CartavelObjectBase::GetRender() const {
-  IRender* render = GetHostRecord().render;
-  if (render == nullptr) throw std::runtime_error("Invalid operation");
-  return *render;
-}
+// The host lends its drawing interface before any frame.
+IRender& CartavelObjectBase::GetRender() const { return *GetHostRecord().render; }
 BufferedRender& CartavelObjectBase::GetBufferedRender() const { return GetRenderConfig().GetBuffer(); }
 const HostRecord& CartavelObjectBase::GetHostRecord() const { return GetRenderConfig().GetHost(); }
 

@@ -25,7 +25,7 @@ class RenderConfig : public CartavelObjectBase, public virtual IRenderConfig {
   }
   const RenderSettings& GetSettingsRecord() const { return settings_; }
   const HostRecord& GetHost() const { return host_; }
-  // All null until the host lends its resources: a frame before then draws no picture of them.
+  // Read only once the host has lent them (SetResources), before any frame.
   const ResourceRecord& GetResources() const { return resources_; }
   BufferedRender& GetBuffer() { return bufferedRender_; }
   FrameState& GetFrameState() { return frameState_; }
@@ -36,7 +36,7 @@ class RenderConfig : public CartavelObjectBase, public virtual IRenderConfig {
   HostRecord host_{};
   TMarshalRect<float> viewport_{};
   FrameState frameState_;
-  ResourceRecord resources_{};
+  ResourceRecord resources_;
 };
 
 }  // namespace Cartavel

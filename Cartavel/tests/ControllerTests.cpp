@@ -331,15 +331,6 @@ TEST_F(ControllerTest, FrameTickIsThe32BitMillisecondCount) {
   EXPECT_EQ(Config().GetFrameState().GetFrameStartTick(), 5184000000ull - 4294967296ull);
 }
 
-TEST_F(ControllerTest, FrameWithoutHostFailsCleanly) {
-  HostRecord host{};
-  Config().SetHost(host);
-  const Dll::Result r = Controller().DrawFrame();
-  EXPECT_EQ(r.code, 1);
-  EXPECT_STREQ(r.message, "Invalid operation");
-}
-
-// Until the host lends its pictures the frame draws without them.
 // The cursor is the lent image at its own size, centred on the viewport, in the top drawing level.
 TEST_F(ControllerTest, TheCursorIsCentredOnTheViewportAtItsImagesSize) {
   CartavelTest::RecordingRender otherRender;

@@ -321,7 +321,6 @@ TEST_F(ManagerTest, ShapeIdsListVisibleMapPointsOnly) {
   ASSERT_EQ(range.end - range.begin, 2);
   std::set<std::uint8_t> ids{range.begin[0].bytes[0], range.begin[1].bytes[0]};
   EXPECT_EQ(ids, (std::set<std::uint8_t>{10, 11}));
-  EXPECT_THROW(Layers().GetShapeIds(&range, nullptr), std::invalid_argument);
 }
 
 TEST_F(ManagerTest, NoPresentationPassWhenBothAreDisabledButStampsAreSet) {

@@ -47,13 +47,14 @@ TEST_F(MeasuredTextTest, TheEmptyTextIsMeasuredByTheHostAndSeveralLinesAsTheyAre
   EXPECT_EQ(render.measures, 3);
 }
 
-TEST_F(MeasuredTextTest, WithoutAHostRendererTheReadFailsAndIsTriedAgain) {
-  Config().SetHost(HostRecord{});
-  MeasuredText label(L"P1", [] { return 1; }, Owner());
+TEST_F(MeasuredTextTest, AReadThatFailsIsTriedAgain) {
+  bool fails = true;
+  MeasuredText label(L"P1", [&] {
+    if (fails) throw std::runtime_error("no font yet");
+    return 1;
+  }, Owner());
   EXPECT_THROW(label.GetExtent(), std::runtime_error);
-  HostRecord host{};
-  host.render = &render;
-  Config().SetHost(host);
+  fails = false;
   EXPECT_EQ(label.GetExtent(), (MeasuredText::Extent{16.0f, 16.0f}));
 }
 
