@@ -55,14 +55,6 @@ class GeomertyQuadTree : public IPointIndex {
   virtual ~GeomertyQuadTree();
 
   void AddShape(const PointPtr& point) override;
-  // The same registry, tree and events as `AddShape` point by point in their order, made at once:
-  // the containers reserved, the registry filled in the batch's order, the tree's points placed in
-  // one descent. `pointAdded` tells of each full point in order once all are in.
-  void AddShapes(const PointPtr* points, std::size_t count) override;
-  // Room in the registry and the identifier table for `count` more points. The table's slots are
-  // written now (its pages touched), so a fill that follows neither moves nor faults them in; a
-  // million points' table grew by doubling was a tenth of their fill.
-  void ReservePoints(std::size_t count);
   void RemoveShape(const PointPtr& point) override;
   void OnPointMoved(SimplePointShape& point) override;
   void OnPointIdChanged(SimplePointShape& point, const ShapeId& before) override;
@@ -120,8 +112,6 @@ class GeomertyQuadTree : public IPointIndex {
 
  private:
   void RegisterShape(const PointPtr& shape);
-  // The identifiers of a batch, as `RegisterShape` in the batch's order would enter them.
-  void RegisterIds(const std::vector<const PointPtr*>& points);
   void UnregisterShape(const PointPtr& shape);
   void ForgetUnindexed(const PointPtr& shape);
   // Whether the point goes into the tree: an unindexed one goes to its own set instead, one that

@@ -120,17 +120,6 @@ class GeomertyQuadTreeItem {
   // A point already in the tree is not added twice.
   bool TryInsert(const PointPtr& shape);
   void Insert(const PointPtr& shape);
-  // A point waiting to be placed by `InsertAll`, with the position it is placed at and its order
-  // key (a node's first point is found from the keys, reading a point only where two are equal).
-  struct Pending {
-    PointD position;
-    const PointPtr* point;
-    std::uint64_t key;
-  };
-  // Places points that lie in this node's cell and are in no tree, as inserting them one by one
-  // in their order would: the same nodes, splits, leaf order, extents and first points. A leaf's
-  // layout is dropped once. The entries are reordered (the buffer is the walk's scratch).
-  void InsertAll(std::vector<Pending>& points);
   // Takes the point out of the leaf that holds it and of the counts and extents above it.
   void Remove(const PointPtr& shape);
   void Clear();
@@ -171,9 +160,6 @@ class GeomertyQuadTreeItem {
   void PlaceInLeaf(const PointPtr& shape, PointD p, std::uint64_t key);
   // Takes the point as the first one where it comes before it.
   void OfferFirst(const PointPtr& shape, std::uint64_t key);
-  // `n` points into this node in their order; `scratch` has room for as many.
-  void PlaceAll(Pending* points, std::size_t n, Pending* scratch);
-  void PlaceInChildren(Pending* points, std::size_t n, Pending* scratch);
   void CollectInto(PointSet& out) const;
   void ForgetLeaves();
   void RecomputeFirst();

@@ -44,28 +44,6 @@ bool PointIdTable::Insert(const ShapeId& id, const PointPtr& point) {
   return true;
 }
 
-void PointIdTable::InsertEach(const PointPtr* const* points, std::size_t count) {
-  if (count == 0) return;
-  Reserve(size_ + count);
-  // The homes first, in one pass over the shapes (near in memory, just made): the slots they name
-  // are asked for this far ahead of their insertion, to be in the cache when it comes.
-  constexpr std::size_t kAhead = 16;
-  homes_.resize(count);
-  for (std::size_t i = 0; i < count; ++i) homes_[i] = Home((*points[i])->Id());
-  const Entry* const slots = slots_.data();
-  for (std::size_t i = 0; i < std::min(kAhead, count); ++i) __builtin_prefetch(slots + homes_[i], 1);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(slots + homes_[i + kAhead], 1);
-    const ShapeId& id = (*points[i])->Id();
-    if (id.IsNil()) continue;
-    const std::size_t at = Probe(id, homes_[i]);
-    if (slots_[at].point) continue;  // present: it keeps its shape
-    slots_[at].id = id;
-    slots_[at].point = *points[i];
-    ++size_;
-  }
-}
-
 const PointIdTable::PointPtr* PointIdTable::Find(const ShapeId& id) const {
   if (size_ == 0) return nullptr;
   for (std::size_t at = Home(id); slots_[at].point; at = (at + 1) & mask_)

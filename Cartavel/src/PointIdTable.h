@@ -26,10 +26,6 @@ class PointIdTable {
   void Reserve(std::size_t count);
   // False, and the present entry kept, when the identifier is present. The identifier is not nil.
   bool Insert(const ShapeId& id, const PointPtr& point);
-  // The points' identifiers in their order, as `Insert` one by one would (the nil ones passed
-  // over): the room is made once and each entry's slot asked for some points ahead, the table
-  // being far larger than the caches.
-  void InsertEach(const PointPtr* const* points, std::size_t count);
   // Null when absent.
   const PointPtr* Find(const ShapeId& id) const;
   // The identifier's entry goes only where it holds this point.
@@ -70,8 +66,6 @@ class PointIdTable {
   }
 
   std::vector<Entry> slots_;
-  // The homes of a batch's identifiers, kept from batch to batch.
-  std::vector<std::size_t> homes_;
   std::size_t mask_ = 0;
   std::size_t size_ = 0;
 };

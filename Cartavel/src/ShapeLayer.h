@@ -32,10 +32,6 @@ class IShapeLayer {
 class IPointIndex {
  public:
   virtual void AddShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
-  // The points as `AddShape` in their order would add them; an index may take them at once.
-  virtual void AddShapes(const boost::shared_ptr<SimplePointShape>* points, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) AddShape(points[i]);
-  }
   // Also tells the lines that hold the point as a vertex.
   virtual void RemoveShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
   // The point's position changed: re-insert it and drop cached representatives. A point whose

@@ -76,41 +76,4 @@ TEST_F(PointIdTableTest, GrowingKeepsEveryEntryAndEntriesShareTheirPoints) {
   EXPECT_TRUE(held.expired());
 }
 
-// A batch enters as the same insertions one by one would: an identifier already present keeps
-// its point, the first of a batch's duplicates wins, points without an identifier stay out, and
-// batches that grow the table past several doublings lose nothing.
-TEST_F(PointIdTableTest, ABatchEntersAsItsPointsOneByOne) {
-  PointIdTable batched, single;
-  std::vector<PointIdTable::PointPtr> points;
-  std::vector<const PointIdTable::PointPtr*> batch;
-  std::mt19937 random(3);
-  for (int round = 0; round < 6; ++round) {
-    points.clear();
-    for (int i = 0; i < 700; ++i) {
-      const auto point = Point();
-      const std::uint32_t n = random() % 3000;
-      if (n % 10 != 0) {
-        // A shape takes its identifier with a record, as from the host.
-        point->UpdateFrom(MarshalPointData{{CoordKind::Local, 0, 0, 0}, Id(n), nullptr, 0, nullptr, 0, 0, 0});
-      }
-      points.push_back(point);
-    }
-    batch.clear();
-    for (const auto& point : points) batch.push_back(&point);
-    batched.InsertEach(batch.data(), batch.size());
-    for (const auto& point : points)
-      if (!point->Id().IsNil()) single.Insert(point->Id(), point);
-    ASSERT_EQ(batched.size(), single.size()) << "round " << round;
-    for (std::uint32_t n = 0; n < 3000; ++n) {
-      const PointIdTable::PointPtr* a = batched.Find(Id(n));
-      const PointIdTable::PointPtr* b = single.Find(Id(n));
-      ASSERT_EQ(a != nullptr, b != nullptr) << "identifier " << n;
-      if (a != nullptr) {
-        ASSERT_EQ(a->get(), b->get()) << "identifier " << n;
-      }
-    }
-    EXPECT_EQ(batched.Find(ShapeId{}), nullptr);
-  }
-}
-
 }  // namespace

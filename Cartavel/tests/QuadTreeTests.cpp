@@ -755,194 +755,6 @@ TEST_F(QuadTreeTest, QueryCoversEveryPointInViewAgainstAnRTree) {
   }
 }
 
-// What a tree shows of itself, in its own order: the registry (the shapes' order, the shape each
-// identifier finds), every node (cell, extent, first point, the leaf's points and positions in
-// their order) and the cells and representatives of walks at several cell sizes and views.
-struct TreeSnapshot {
-  std::vector<const void*> shapes;
-  std::vector<const void*> nodes;
-  std::vector<double> numbers;
-  std::vector<const void*> drawn;
-  std::vector<double> drawnCells;
-};
-
-void PutRect(std::vector<double>& out, const TMarshalRect<double>& r) {
-  out.push_back(r.IsValid() ? 1.0 : 0.0);
-  if (r.IsValid()) out.insert(out.end(), {r.left, r.top, r.right, r.bottom});
-}
-
-TreeSnapshot Snap(GeomertyQuadTree& tree, const std::vector<boost::shared_ptr<SimplePointShape>>& all) {
-  TreeSnapshot s;
-  for (const auto& shape : tree.GetShapes()) s.shapes.push_back(shape.get());
-  for (const auto& shape : all) s.shapes.push_back(tree.FindShapeById(shape->GetId()).get());
-  s.numbers.push_back(static_cast<double>(tree.GetRoot()->GetCount()));
-  std::vector<GeomertyQuadTreeItem*> pending{tree.GetRoot().get()};
-  while (!pending.empty()) {
-    GeomertyQuadTreeItem* node = pending.back();
-    pending.pop_back();
-    PutRect(s.numbers, node->GetBounds());
-    PutRect(s.numbers, node->GetContentBounds());
-    s.numbers.push_back(static_cast<double>(node->GetChildren().size()));
-    s.nodes.push_back(node->GetRepresentative().get());
-    for (const auto& item : node->GetLeafItems()) {
-      s.nodes.push_back(item.point.get());
-      s.numbers.insert(s.numbers.end(), {item.position.x, item.position.y});
-      EXPECT_EQ(item.point->GetIndexCell(), node);
-    }
-    for (auto child = node->GetChildren().rbegin(); child != node->GetChildren().rend(); ++child)
-      pending.push_back(child->get());
-  }
-  for (const double minCell : {0.0, 3.0, 40.0, 5000.0}) {
-    for (const TMarshalRect<double>& view : {TMarshalRect<double>::Empty(), TMarshalRect<double>{100, 100, 420, 380}}) {
-      DrawnCellVisitor visitor;
-      tree.GetRoot()->Query(QuadTreeQuery{&visitor, minCell, view});
-      for (const auto& cell : visitor.cells) {
-        PutRect(s.drawnCells, cell.cell);
-        s.drawn.push_back(cell.representative);
-      }
-    }
-  }
-  return s;
-}
-
-// Points added together make the tree, registry and walks that adding them one by one in their
-// order makes: from an empty tree, into a tree that must grow towards them, over identifiers met
-// before or twice, the same point twice, a leaf crowded at one position before it spreads, points
-// that stay out of the tree, a tree thinned by removals, and an empty batch; also with room made
-// for the batch before it comes.
-TEST_F(QuadTreeTest, PointsAddedTogetherMakeTheTreeOneByOneMakes) {
-  Layer hidden(*core);
-  hidden.SetInnerCoordSystem(GetRelationalCoordSystem());
-  Dll::Result result = Dll::Result::Success();
-  hidden.SetVisible(result, false);
-  std::mt19937 rng(71);
-  std::uniform_real_distribution<double> uniform(0.0, 1000.0);
-  using Points = std::vector<boost::shared_ptr<SimplePointShape>>;
-  int serial = 0;
-  const auto make = [&](double x, double y, int id = -1, Layer* owner = nullptr) {
-    auto p = boost::make_shared<TestPoint>(*core);
-    p->SetOwnerLayer(owner != nullptr ? owner : &layer);
-    ShapeId shapeId{};
-    const int value = id < 0 ? ++serial : id;
-    shapeId.bytes[0] = static_cast<std::uint8_t>(value & 0xff);
-    shapeId.bytes[1] = static_cast<std::uint8_t>((value >> 8) & 0xff);
-    shapeId.bytes[2] = static_cast<std::uint8_t>(value >> 16);
-    p->SetId(shapeId);
-    p->SetPosition({x, y});
-    return boost::static_pointer_cast<SimplePointShape>(p);
-  };
-  const auto spread = [&](Points& out, int n, double scale = 1.0) {
-    for (int i = 0; i < n; ++i) out.push_back(make(uniform(rng) * scale, uniform(rng) * scale));
-  };
-  struct Made {
-    Points before;        // added one by one first
-    std::size_t removed;  // how many of them leave again
-    Points batch;
-  };
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case {
-    const char* name;
-    std::function<Made()> make;
-  };
-  const std::vector<Case> cases = {
-      {"an empty tree", [&] { Made m{{}, 0, {}}; spread(m.batch, 3000); return m; }},
-      {"the first points at one place", [&] {
-         Made m{{}, 0, {make(5, 5), make(5, 5), make(5, 5)}};
-         spread(m.batch, 900);
-         return m;
-       }},
-      {"the tree grows towards the batch", [&] {
-         Made m{{}, 0, {}};
-         spread(m.before, 300, 0.1);
-         spread(m.batch, 700, 0.1);
-         for (const PointD p : {PointD{-500, 50}, PointD{5000, 5000}, PointD{-3000, -2500}, PointD{50, 40}}) {
-           m.batch.push_back(make(p.x, p.y));
-           spread(m.batch, 400, 0.1);
-         }
-         spread(m.batch, 900, 5.0);
-         return m;
-       }},
-      {"identifiers met before and twice", [&] {
-         Made m{{}, 0, {}};
-         for (int i = 1; i <= 10; ++i) m.before.push_back(make(uniform(rng), uniform(rng), i));
-         for (int i = 0; i < 600; ++i) m.batch.push_back(make(uniform(rng), uniform(rng), i % 40));
-         m.batch.push_back(m.batch[17]);  // the same point again
-         m.batch.push_back(m.before[3]);  // a point already in
-         return m;
-       }},
-      {"one place until full, then spread", [&] {
-         Made m{{}, 0, {}};
-         spread(m.before, 2);
-         for (int i = 0; i < 400; ++i) m.batch.push_back(make(7, 7));
-         spread(m.batch, 300);
-         return m;
-       }},
-      {"points kept out of the tree", [&] {
-         Made m{{}, 0, {}};
-         spread(m.before, 50);
-         for (int i = 0; i < 500; ++i) {
-           if (i % 50 == 0) m.batch.push_back(make(nan, 3));
-           if (i % 70 == 0) m.batch.push_back(make(uniform(rng), uniform(rng), -1, &hidden));
-           m.batch.push_back(make(uniform(rng), uniform(rng)));
-         }
-         return m;
-       }},
-      {"a tree thinned by removals", [&] {
-         Made m{{}, 0, {}};
-         spread(m.before, 1500);
-         m.removed = 1300;
-         spread(m.batch, 800);
-         return m;
-       }},
-      {"an empty batch", [&] {
-         Made m{{}, 0, {}};
-         spread(m.before, 700);
-         return m;
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Made m = c.make();
-    Points all(m.before);
-    all.insert(all.end(), m.batch.begin(), m.batch.end());
-    const auto fill = [&](GeomertyQuadTree& index, bool together, bool roomFirst = false) {
-      for (const auto& p : all) p->SetPointIndex(&index);
-      for (const auto& p : m.before) index.AddShape(p);
-      for (std::size_t i = 0; i < m.removed; ++i) index.RemoveShape(m.before[i * 7 % m.before.size()]);
-      if (roomFirst) index.ReservePoints(m.batch.size());
-      if (together) {
-        index.AddShapes(m.batch.data(), m.batch.size());
-      } else {
-        for (const auto& p : m.batch) index.AddShape(p);
-      }
-      CheckEveryNode(index.GetRoot());
-      return Snap(index, all);
-    };
-    TreeSnapshot oneByOne, together, roomMadeFirst;
-    {
-      GeomertyQuadTree index;
-      oneByOne = fill(index, false);
-    }
-    {
-      GeomertyQuadTree index;
-      together = fill(index, true);
-    }
-    {
-      // The room a fill makes for the points it is told of changes nothing it shows.
-      GeomertyQuadTree index;
-      roomMadeFirst = fill(index, true, true);
-    }
-    for (const TreeSnapshot* other : {&together, &roomMadeFirst}) {
-      EXPECT_EQ(other->shapes, oneByOne.shapes);
-      EXPECT_EQ(other->nodes, oneByOne.nodes);
-      EXPECT_EQ(other->numbers, oneByOne.numbers);
-      EXPECT_EQ(other->drawn, oneByOne.drawn);
-      EXPECT_EQ(other->drawnCells, oneByOne.drawnCells);
-    }
-    EXPECT_GT(oneByOne.drawn.size(), 0u);
-  }
-}
-
 }  // namespace
 
 namespace {
@@ -1166,7 +978,7 @@ class CellIdVisitor : public AbstractShapeVisitor {
 
 // What a crowded cell draws follows the points' identifiers, not where the shapes lie in memory:
 // the same points made in opposite orders (so lying the other way round) and added in one order
-// draw the same cells with the same representatives, added one by one or together, and again
+// draw the same cells with the same representatives, and again
 // after a third of them left; the registry lists them as they came. Half of the identifiers
 // differ only in their last bytes (counters), so the order reads past the leading bytes too.
 TEST_F(QuadTreeTest, CrowdedCellsDrawTheSamePointsWhereverTheShapesLie) {
@@ -1197,8 +1009,7 @@ TEST_F(QuadTreeTest, CrowdedCellsDrawTheSamePointsWhereverTheShapesLie) {
     for (const auto& shape : index.GetShapes()) p.ids.push_back(shape->GetId());
     return p;
   };
-  for (const bool together : {false, true}) {
-    SCOPED_TRACE(together ? "added together" : "added one by one");
+  {
     Picture pictures[2];
     Picture thinned[2];
     for (const bool backwards : {false, true}) {
@@ -1213,11 +1024,7 @@ TEST_F(QuadTreeTest, CrowdedCellsDrawTheSamePointsWhereverTheShapesLie) {
         p->SetPointIndex(&index);
         points[i] = p;
       }
-      if (together) {
-        index.AddShapes(points.data(), points.size());
-      } else {
-        for (const auto& p : points) index.AddShape(p);
-      }
+      for (const auto& p : points) index.AddShape(p);
       pictures[backwards] = picture(index);
       for (int i = 0; i < kCount; i += 3) index.RemoveShape(points[i]);
       thinned[backwards] = picture(index);
