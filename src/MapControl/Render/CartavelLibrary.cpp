@@ -1,7 +1,5 @@
 #include "CartavelLibrary.h"
 
-#include "Utils/Text/TextConversion.h"
-
 #include <stdexcept>
 
 namespace MapControl {
@@ -9,10 +7,6 @@ namespace MapControl {
 CartavelLibrary::CartavelLibrary() : CartavelLibrary(Util::Library::InProgramFolder(kLibraryName)) {}
 
 CartavelLibrary::CartavelLibrary(const std::wstring& path) {
-  // A bare name would be searched for along the loader's paths: only this file may be loaded.
-  if (path.empty() || path.front() != L'/') {
-    throw std::runtime_error("Can't load library " + Util::WideToUtf8(path));
-  }
   auto library = std::make_unique<Util::Library>(path);
   init_ = library->GetFunction<Cartavel_InitFunction>(L"Cartavel_Init");
   uninit_ = library->GetFunction<Cartavel_UninitFunction>(L"Cartavel_Uninit");

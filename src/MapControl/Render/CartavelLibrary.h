@@ -16,8 +16,8 @@ class CartavelLibrary {
 
   // libCartavel.so in the program's folder.
   CartavelLibrary();
-  // Throws std::runtime_error "Can't load library <path>" (also for a path that is not absolute)
-  // or "Can't get function from dll"; the library is unloaded then and never initialised.
+  // Throws std::runtime_error "Can't load library <path>" or "Can't get function from dll"; the
+  // library is unloaded then and never initialised.
   explicit CartavelLibrary(const std::wstring& path);
   ~CartavelLibrary();
   CartavelLibrary(const CartavelLibrary&) = delete;

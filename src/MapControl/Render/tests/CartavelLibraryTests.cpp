@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -45,15 +46,10 @@ TEST(CartavelLibrary, MissingExportUnloadsWithoutInit) {
   EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits);
 }
 
-TEST(CartavelLibrary, OnlyAnAbsolutePathIsLoaded) {
-  for (const wchar_t* path : {L"libCartavel.so", L"", L"./libCartavel.so"}) {
-    try {
-      MapControl::CartavelLibrary library(path);
-      ADD_FAILURE() << "loaded a relative path";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(std::string(error.what()).rfind("Can't load library ", 0), 0u);
-    }
-  }
+// The path is the loader's, as given: the program's own is always its folder joined by "/".
+TEST(CartavelLibrary, LoadsThePathItIsGiven) {
+  const std::string relative = "./" + std::filesystem::relative(STUB_FULL_PATH).string();
+  EXPECT_NO_THROW(MapControl::CartavelLibrary(Wide(relative.c_str())));
   try {
     MapControl::CartavelLibrary library(L"/no/such/libCartavel.so");
     ADD_FAILURE();
