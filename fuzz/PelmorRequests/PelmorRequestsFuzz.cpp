@@ -1,5 +1,5 @@
 // The request file of the transformation-list tool, any bytes: it is read or refused, never a
-// fault, and a request that was read holds twelve fields within the line bound, none with a line
+// fault, and a request that was read holds twelve fields within one read's bound, none with a line
 // break left in it.
 #include "../FuzzCheck.h"
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (written < size) return 0;
   if (status != PelmorTool::RequestStatus::Read) return 0;
   for (const std::wstring& field : request) {
-    FUZZ_CHECK(field.size() <= PelmorTool::kMaxLineCharacters);
+    FUZZ_CHECK(field.size() <= PelmorTool::kMaxReadCharacters);
     FUZZ_CHECK(field.find(L'\n') == std::wstring::npos);
     FUZZ_CHECK(field.find(L'\r') == std::wstring::npos);
   }
