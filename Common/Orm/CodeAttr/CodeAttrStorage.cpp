@@ -46,7 +46,7 @@ SharedState& Shared() {
   return state;
 }
 
-// The schema's errors are not reported: CreateSchema's result says whether the file got it.
+// The schema's errors are not reported.
 class SilentErrors : public IError {
  public:
   void error(Database&, Query&, const std::wstring&) override {}
@@ -58,19 +58,14 @@ bool IsEmptyDatabase(uorm::sqlite::DbWrapper& connection) {
   return connection.ExecuteSql("SELECT 1 FROM sqlite_master");
 }
 
-bool CreateSchema(const std::wstring& path) {
+// The table and then its index, each a statement of its own; what the file holds when one of
+// them fails is what the next open uses.
+void CreateSchema(const std::wstring& path) {
   SilentErrors errors;
   Database::Mutex mutex;
   Database database(mutex, path, &errors);
   Query query(database);
-  if (!query.execute(L"BEGIN")) return false;
-  for (const wchar_t* statement : kSchemaStatements) {
-    if (!query.execute(statement)) {
-      query.execute(L"ROLLBACK");
-      return false;
-    }
-  }
-  return query.execute(L"COMMIT");
+  for (const wchar_t* statement : kSchemaStatements) query.execute(statement);
 }
 
 typedef Queryable::Helper::TableEx<CodeAttrDB::CodeAttr::TableResultHandler> Handler;
@@ -94,12 +89,12 @@ void CloseCodeAttrDatabase() {
   Shared().connection.reset();
 }
 
-bool CreateCodeAttrDatabase(const std::wstring& path) {
+void CreateCodeAttrDatabase(const std::wstring& path) {
   {
     std::ofstream empty(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    if (!empty) return false;
+    if (!empty) return;
   }
-  return CreateSchema(path);
+  CreateSchema(path);
 }
 
 boost::shared_ptr<uorm::IDbWrapper> OpenCodeAttrDatabase() {
@@ -116,7 +111,7 @@ boost::shared_ptr<uorm::IDbWrapper> OpenCodeAttrDatabase() {
   // else is left as it is.
   if (IsEmptyDatabase(*connection)) {
     connection.reset();
-    if (!CreateSchema(path)) return boost::shared_ptr<uorm::IDbWrapper>();
+    CreateSchema(path);
     connection = uorm::sqlite::DbWrapper::Create();
     if (!connection->Open(Util::WideToUtf8(path))) return boost::shared_ptr<uorm::IDbWrapper>();
   }

@@ -22,8 +22,8 @@ std::wstring GetDatabasePath();
 // The shared connection, opened (and the file created with its schema) on first use; empty when
 // the file cannot be opened, and the next call tries again.
 boost::shared_ptr<uorm::IDbWrapper> OpenCodeAttrDatabase();
-// Creates the file with the table and its unique index; false when the schema could not be made.
-bool CreateCodeAttrDatabase(const std::wstring& path);
+// Creates the file with the table and its unique index; failures are not reported.
+void CreateCodeAttrDatabase(const std::wstring& path);
 // Closes the shared connection (the next use opens it again).
 void CloseCodeAttrDatabase();
 

@@ -106,6 +106,33 @@ TEST_F(CodeAttrTest, SharedConnectionUnderThreads) {
   EXPECT_EQ(40u, storage.GetAttributeValues("Code", "Attr").size());
 }
 
+// Every connection opened while it lives refuses to make the unique index of the values.
+class IndexRefused {
+ public:
+  IndexRefused() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Install)); }
+  ~IndexRefused() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Install)); }
+
+ private:
+  static int Deny(void*, int action, const char* index, const char*, const char*, const char*) {
+    return action == SQLITE_CREATE_INDEX && index && std::string(index) == "DoublingProtecter" ? SQLITE_DENY
+                                                                                                 : SQLITE_OK;
+  }
+  static int Install(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_set_authorizer(db, &Deny, nullptr);
+    return SQLITE_OK;
+  }
+};
+
+TEST_F(CodeAttrTest, ARefusedIndexLeavesTheTableInUse) {
+  {
+    IndexRefused refused;
+    storage.AddAttributeValue("Tree", "Kind", "a");
+  }
+  EXPECT_EQ((std::vector<std::wstring>{L"a"}), storage.GetAttributeValues("Tree", "Kind"));
+  EXPECT_EQ((std::vector<std::string>{"CodeAttr"}), Column("SELECT name FROM sqlite_master WHERE type = 'table'"));
+  EXPECT_TRUE(Column("SELECT name FROM sqlite_master WHERE name = 'DoublingProtecter'").empty());
+}
+
 TEST_F(CodeAttrTest, UnopenableOrEmptyFiles) {
   // A file that cannot be had is answered by empty results alone.
   TestSupport::LogCapture log(Util::LogMapsDatabase);
