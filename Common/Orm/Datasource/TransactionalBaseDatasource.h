@@ -29,7 +29,6 @@ class TransactionalBaseDatasource : public BaseDatasource {
   // Rolls back the outermost transaction; an inner one marks it for rollback.
   void RollbackTransaction();
   bool IsInTransaction() const { return inTransaction && heldConnection; }
-  int TransactionDepth() const { return depth; }
 
  protected:
   virtual boost::shared_ptr<IDbWrapper> CreateSession() = 0;

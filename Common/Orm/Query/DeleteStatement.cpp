@@ -9,14 +9,14 @@ void BuildDeleteStatement(IDbWrapper& connection, std::stringstream& text, const
   text << "delete from " << connection.QuoteName(tableName) << " where ";
 }
 
-bool DeleteWhere(IDbWrapper& connection, const DeleteRequest& request) {
+void DeleteWhere(IDbWrapper& connection, const DeleteRequest& request) {
   std::stringstream text;
   BuildDeleteStatement(connection, text, request.tableName);
   if (request.predicate != nullptr) request.predicate->WriteTo(connection, text);
   boost::shared_ptr<IDbCommand> command = connection.CreateCommand(text.str());
-  if (!command) return false;
+  if (!command) return;
   if (request.predicate != nullptr) request.predicate->BindTo(*command, command->FirstParameterIndex());
-  return command->ExecuteNonQuery();
+  command->ExecuteNonQuery();
 }
 
 }  // namespace uorm

@@ -21,7 +21,7 @@ struct DeleteRequest {
 };
 
 // Deletes the rows that match the predicate. Without a predicate the text does not prepare and
-// nothing is deleted. True when the statement ran to completion.
-bool DeleteWhere(IDbWrapper& connection, const DeleteRequest& request);
+// nothing is deleted. Reports nothing.
+void DeleteWhere(IDbWrapper& connection, const DeleteRequest& request);
 
 }  // namespace uorm

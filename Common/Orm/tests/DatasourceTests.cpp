@@ -115,7 +115,7 @@ TEST_F(DatasourceTest, ScopesRollBackUnlessCommittedAndNest) {
       ASSERT_TRUE(AddSample(repository, "inner"));
       EXPECT_TRUE(inner.Commit());
     }
-    EXPECT_EQ(1, repository.TransactionDepth());
+    EXPECT_TRUE(repository.IsInTransaction());  // the outer one is still open
     EXPECT_EQ(0, repository.connection->commits);  // only the outermost commits
     EXPECT_TRUE(outer.Commit());
   }
@@ -130,7 +130,7 @@ TEST_F(DatasourceTest, ScopesRollBackUnlessCommittedAndNest) {
     EXPECT_FALSE(outer.Commit());                          // the whole transaction was rolled back
   }
   EXPECT_EQ(3, StoredRows());
-  EXPECT_EQ(0, repository.TransactionDepth());
+  EXPECT_FALSE(repository.IsInTransaction());
 }
 
 TEST_F(DatasourceTest, RefusedCommitIsRolledBackAndReported) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/function.hpp>
+
+#include <type_traits>
 #include <boost/uuid/random_generator.hpp>
 
 #include <sstream>
@@ -136,12 +138,14 @@ TEST_F(PredicateTest, OrderingLimitDeleteAndDistinct) {
 
   ASSERT_TRUE(db->ExecuteSql("CREATE TABLE CodeAttr (UUID, Code_Name)"));
   ASSERT_TRUE(db->ExecuteSql("INSERT INTO CodeAttr VALUES (1, 'x')"));
-  EXPECT_FALSE(uorm::DeleteWhere(connection, {nullptr, "CodeAttr"}));  // " where " alone does not prepare
+  static_assert(std::is_void<decltype(uorm::DeleteWhere(connection, {nullptr, "CodeAttr"}))>::value, "");
+  uorm::DeleteWhere(connection, {nullptr, "CodeAttr"});  // " where " alone does not prepare
+  EXPECT_FALSE(db->ExecuteSql("SELECT 1 FROM CodeAttr"));
   std::unique_ptr<IPredicate> other(CA::Code_Name(table)->Equal(std::string("y")));
-  EXPECT_TRUE(uorm::DeleteWhere(connection, {other.get(), "CodeAttr"}));
+  uorm::DeleteWhere(connection, {other.get(), "CodeAttr"});
   EXPECT_FALSE(db->ExecuteSql("SELECT 1 FROM CodeAttr"));  // a row is left, so this yields it
   std::unique_ptr<IPredicate> match(CA::Code_Name(table)->Equal(std::string("x")));
-  EXPECT_TRUE(uorm::DeleteWhere(connection, {match.get(), "CodeAttr"}));
+  uorm::DeleteWhere(connection, {match.get(), "CodeAttr"});
   EXPECT_TRUE(db->ExecuteSql("SELECT 1 FROM CodeAttr"));  // no row left
 }
 
