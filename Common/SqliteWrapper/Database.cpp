@@ -184,44 +184,25 @@ std::wstring Database::EscapeXml(const std::wstring& text) {
   return result;
 }
 
-bool Database::TryParseUInt64(const std::wstring& text, std::uint64_t& value) {
-  if (text.empty()) return false;
-  const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+namespace {
+
+// Every character counts as a digit, its code less that of "0"; the sum wraps as unsigned 64-bit
+// arithmetic does.
+std::uint64_t AccumulateDigits(const std::wstring& text, std::size_t from) {
   std::uint64_t result = 0;
-  for (wchar_t c : text) {
-    if (c < L'0' || c > L'9') return false;
-    const std::uint64_t digit = static_cast<std::uint64_t>(c - L'0');
-    if (result > (max - digit) / 10) return false;
-    result = result * 10 + digit;
-  }
-  value = result;
-  return true;
+  for (std::size_t i = from; i < text.size(); ++i)
+    result = result * 10u + static_cast<std::uint64_t>(static_cast<std::int64_t>(text[i]) - L'0');
+  return result;
 }
 
-bool Database::TryParseInt64(const std::wstring& text, std::int64_t& value) {
-  const bool negative = !text.empty() && text[0] == L'-';
-  std::uint64_t magnitude = 0;
-  if (!TryParseUInt64(negative ? text.substr(1) : text, magnitude)) return false;
-  const std::uint64_t limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  if (negative) {
-    if (magnitude > limit + 1) return false;
-    value = magnitude == limit + 1 ? std::numeric_limits<std::int64_t>::min()
-                                   : -static_cast<std::int64_t>(magnitude);
-    return true;
-  }
-  if (magnitude > limit) return false;
-  value = static_cast<std::int64_t>(magnitude);
-  return true;
-}
+}  // namespace
 
 std::int64_t Database::ParseInt64(const std::wstring& text) {
-  std::int64_t value = 0;
-  return TryParseInt64(text, value) ? value : 0;
+  const bool negative = !text.empty() && text[0] == L'-';
+  const std::uint64_t magnitude = AccumulateDigits(text, negative ? 1 : 0);
+  return static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
 }
 
-std::uint64_t Database::ParseUInt64(const std::wstring& text) {
-  std::uint64_t value = 0;
-  return TryParseUInt64(text, value) ? value : 0;
-}
+std::uint64_t Database::ParseUInt64(const std::wstring& text) { return AccumulateDigits(text, 0); }
 
 std::wstring Database::JulianNowExpression() { return L"strftime('%J', 'now')"; }

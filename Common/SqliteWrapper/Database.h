@@ -70,11 +70,8 @@ class Database {
   // preceded by the escape character; use with "LIKE ? ESCAPE '\'" (for the default escape).
   static std::wstring EscapeLike(const std::wstring& text, wchar_t escape = L'\\');
   static std::wstring EscapeXml(const std::wstring& text);
-  // Strict decimal parsing: an optional "-" (signed form only) and at least one digit, nothing
-  // else, within range. The Try forms tell whether the text was valid; the plain forms give 0
-  // for an invalid or empty text.
-  static bool TryParseInt64(const std::wstring& text, std::int64_t& value);
-  static bool TryParseUInt64(const std::wstring& text, std::uint64_t& value);
+  // Decimal text as the device's files write it: an optional "-" (signed form only), then every
+  // character is taken for a digit and nothing is rejected; 0 for an empty text.
   static std::int64_t ParseInt64(const std::wstring& text);
   static std::uint64_t ParseUInt64(const std::wstring& text);
   // The SQL expression of the current Julian day number.
