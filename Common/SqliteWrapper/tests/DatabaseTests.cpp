@@ -8,8 +8,12 @@
 
 #include <atomic>
 #include <thread>
+#include <type_traits>
 
 namespace {
+
+// The sink's two operations are its only virtual slots.
+static_assert(!std::has_virtual_destructor<IError>::value, "");
 
 TEST(DatabaseText, EscapesQuotesNamesPatternsAndXml) {
   struct Case {
