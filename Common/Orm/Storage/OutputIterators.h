@@ -37,13 +37,8 @@ template <class X, class I>
 class SimpleOutputIteratorWithFactory<boost::shared_ptr<X>, I> : public IOutputIterator<I> {
  public:
   typedef boost::function<boost::shared_ptr<X>()> Factory;
-  // Takes the factory over: the caller's function object is left empty.
-  SimpleOutputIteratorWithFactory(boost::shared_ptr<X>* target, Factory& factory) : target(target) {
-    this->factory.swap(factory);
-  }
-  SimpleOutputIteratorWithFactory(boost::shared_ptr<X>* target, Factory&& factory) : target(target) {
-    this->factory.swap(factory);
-  }
+  SimpleOutputIteratorWithFactory(boost::shared_ptr<X>* target, Factory factory)
+      : target(target), factory(std::move(factory)) {}
   void NewObject() override { *target = factory(); }
   I* Current() override { return target->get(); }
   void Discard() override { target->reset(); }
@@ -58,14 +53,8 @@ template <class X, class I>
 class SimpleOutputIteratorWithFactory<std::vector<boost::shared_ptr<X>>, I> : public IOutputIterator<I> {
  public:
   typedef boost::function<boost::shared_ptr<X>()> Factory;
-  // Takes the factory over: the caller's function object is left empty.
-  SimpleOutputIteratorWithFactory(std::vector<boost::shared_ptr<X>>* target, Factory& factory) : target(target) {
-    this->factory.swap(factory);
-  }
-  SimpleOutputIteratorWithFactory(std::vector<boost::shared_ptr<X>>* target, Factory&& factory)
-      : target(target) {
-    this->factory.swap(factory);
-  }
+  SimpleOutputIteratorWithFactory(std::vector<boost::shared_ptr<X>>* target, Factory factory)
+      : target(target), factory(std::move(factory)) {}
   void NewObject() override { target->push_back(factory()); }
   I* Current() override { return target->empty() ? nullptr : target->back().get(); }
   void Discard() override {

@@ -448,14 +448,15 @@ TEST(ResultStorages, TableStorageKindsAndNulls) {
   EXPECT_EQ("kept", single.name);
   EXPECT_EQ(7, single.id);
 
-  // The iterator takes the caller's factory over and leaves it empty.
+  // The iterator keeps a copy of the factory: the caller's stays usable.
   boost::shared_ptr<Sample::object_type> last;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<Sample::object_type>,
                                                           Sample::detail::interface_type>
       Latest;
   Latest::Factory make = &boost::make_shared<Sample::object_type>;
   Latest latest(&last, make);
-  EXPECT_TRUE(make.empty());
+  ASSERT_FALSE(make.empty());
+  EXPECT_TRUE(make());
   latest.NewObject();
   Sample::detail::interface_type* first = latest.Current();
   latest.NewObject();
