@@ -39,8 +39,10 @@ std::tm TDateTime::ToCalendar() const {
   return fields;
 }
 
+// The shift is formed as a 32-bit product, so callers keep it within 24855 days either way.
 TDateTime TDateTime::AddDays(int days) const {
-  return FromSeconds(seconds + static_cast<std::int64_t>(days) * 86400);
+  const std::int32_t shift = static_cast<std::int32_t>(static_cast<std::uint32_t>(days) * 86400u);
+  return FromSeconds(seconds + shift);
 }
 
 }  // namespace uorm

@@ -22,7 +22,8 @@ struct TDateTime {
   // False when either value holds no valid time.
   bool Equals(const TDateTime& other) const;
   std::tm ToCalendar() const;
-  // Shifted by whole days (computed in 64 bits); the result is not date-only.
+  // Shifted by whole days (the shift in seconds is a 32-bit product, which wraps beyond 24855
+  // days); the result is not date-only.
   TDateTime AddDays(int days) const;
   bool IsEarlier(const TDateTime& other) const { return seconds < other.seconds; }
 };
