@@ -237,11 +237,14 @@ void Query::ViewResult(std::FILE* out) {
   }
   const int count = result.ColumnCount();
   std::fprintf(out, "result column count = %d\n", count);
+  // The statement's own row, also the one get_result has stepped to before the first NextRow.
   for (int i = 0; i < count; ++i) {
+    const int type = result.ColumnType(i);
     const std::wstring columnName = Util::FromUtf16(result.ColumnName16(i));
-    const std::wstring text = GetColumnText(i);
-    std::fprintf(out, " %2d   type %d   name '%s'  / '%s'  / %d  / %f\n", i,
-                 rowReady ? result.ColumnType(i) : SQLITE_NULL, WideToNarrow(columnName).c_str(),
-                 WideToNarrow(text).c_str(), GetColumnInt(i), GetColumnDouble(i));
+    const std::wstring text = Util::FromUtf16(result.ColumnText16(i));
+    const int integer = result.ColumnInt(i);
+    const double real = result.ColumnDouble(i);
+    std::fprintf(out, " %2d   type %d   name '%s'  / '%s'  / %d  / %f\n", i, type, WideToNarrow(columnName).c_str(),
+                 WideToNarrow(text).c_str(), integer, real);
   }
 }

@@ -199,6 +199,7 @@ TEST_F(QueryTest, ViewResultListsTheColumns) {
   std::FILE* out = std::tmpfile();
   query.ViewResult(out);
   ASSERT_NE(nullptr, query.get_result(L"SELECT name, score FROM people WHERE id = 2"));
+  query.ViewResult(out);  // the row that get_result stepped to
   ASSERT_TRUE(query.NextRow());
   query.ViewResult(out);
   query.ReleaseResult();
@@ -209,6 +210,9 @@ TEST_F(QueryTest, ViewResultListsTheColumns) {
   std::fclose(out);
   EXPECT_EQ(
       "no result stored\nresult column count = 2\n"
+      "  0   type 3   name 'name'  / 'Bob'  / 0  / 0.000000\n"
+      "  1   type 2   name 'score'  / '1.5'  / 1  / 1.500000\n"
+      "result column count = 2\n"
       "  0   type 3   name 'name'  / 'Bob'  / 0  / 0.000000\n"
       "  1   type 2   name 'score'  / '1.5'  / 1  / 1.500000\n",
       text);
