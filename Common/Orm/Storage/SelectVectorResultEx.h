@@ -65,9 +65,6 @@ class SelectVectorResultEx : public virtual uorm::ISelectResultStorage, private 
     dropped = iterator->Current() == nullptr;
   }
 
-  // True from a NULL in a non-nullable column until the next row begins, unless the sink kept
-  // its object.
-  bool IsRowDropped() const { return dropped; }
   void SetBlob(const std::string& name, const unsigned char* bytes, int count) override {
     if (dropped) return;
     const uorm::interface_mapper::Bytes value(bytes, bytes + (bytes ? count : 0));
