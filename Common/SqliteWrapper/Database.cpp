@@ -81,13 +81,8 @@ OPENDB* Database::grabdb() {
     ReportError(L"grabdb: OPENDB struct couldn't be created");
     return nullptr;
   }
+  // The name is opened as given: an empty one is SQLite's private temporary database.
   const std::u16string path = Util::ToUtf16(fileName);
-  // An empty path would open a private temporary database; a name that does not convert is an error.
-  if (path.empty()) {
-    ReportError(L"Can't open database: %ls\n", L"invalid file name");
-    delete connection;
-    return nullptr;
-  }
   if (sqlite3_open16(path.c_str(), &connection->db) != SQLITE_OK) {
     ReportError(L"Can't open database: %ls\n", SqliteMessage(connection->db).c_str());
     sqlite3_close(connection->db);

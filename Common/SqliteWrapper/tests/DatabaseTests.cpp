@@ -120,4 +120,14 @@ TEST(DatabasePool, UnopenableFileIsReportedOnceAndQueriesFailQuietly) {
   EXPECT_FALSE(database.Connected());
 }
 
+TEST(DatabasePool, AnEmptyNameOpensATemporaryDatabase) {
+  RecordingErrors errors;
+  Database database(L"", &errors);
+  Query query(database);
+  EXPECT_TRUE(query.Connected());
+  EXPECT_TRUE(query.execute(L"CREATE TABLE t (a)"));
+  EXPECT_EQ(0, query.QueryInt(L"SELECT count(*) FROM t"));
+  EXPECT_TRUE(errors.reports.empty());
+}
+
 }  // namespace
