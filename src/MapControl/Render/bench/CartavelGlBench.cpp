@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <list>
 #include <memory>
@@ -34,6 +35,16 @@ struct Released {
   void operator()(Dll::IObject* object) const { Dll::ReleaseObject(object); }
 };
 void NoCallback(void*) {}
+
+// The map control's height text of a point, as the program's host makes it: the number in metres.
+class HeightText : public Cartavel::ITextObject {
+ public:
+  explicit HeightText(double value) : text(std::to_wstring(value)) {}
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+Cartavel::ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
 
 struct GlScene {
   // zoom 0 shows the whole square of points, zoom 1 about 1 % of its area; without background no
@@ -55,9 +66,24 @@ struct GlScene {
     Cartavel::HostRecord host{};
     host.render = render.get();
     host.createImageHandle = &MapControl::CxImageHandle::Create;
+    host.createTextObject = MakeHeightText;
     core->GetRenderConfig()->SetHost(host);
     core->GetRenderConfig()->SetViewport({0, 0, 800, 480});
-    core->GetRenderConfig()->SetResources(Cartavel::ResourceRecord{});
+    // The map control lends its icons and cursors before the first frame; small solid pictures
+    // stand in for the program's images.
+    const std::vector<std::uint8_t> picture = MapControlTest::SolidPng(16, {200, 40, 40});
+    for (auto& icon : icons) {
+      icon.reset(MapControl::CxImageHandle::Create());
+      icon->LoadFromMemory(reinterpret_cast<const char*>(picture.data()), static_cast<int>(picture.size()));
+    }
+    Cartavel::ResourceRecord resources{};
+    resources.rawDataIcon = icons[0].get();
+    resources.imageIcon = icons[1].get();
+    resources.audioIcon = icons[2].get();
+    resources.positionMarker = icons[3].get();
+    resources.centerCursor = icons[4].get();
+    resources.centerCursorSelected = icons[5].get();
+    core->GetRenderConfig()->SetResources(resources);
     core->GetController()->SetHost(nullptr, NoCallback, NoCallback, NoCallback);
     core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
     Dll::Result r = Dll::Result::Success();
@@ -94,6 +120,7 @@ struct GlScene {
   }
   ~GlScene() {
     core.reset();
+    for (auto& icon : icons) icon.reset();  // their textures go while the context lives
     render.reset();
     library.reset();
     CFntWrap::DeleteInstance();
@@ -151,6 +178,7 @@ struct GlScene {
   std::unique_ptr<MapControl::CartavelLibrary> library;
   std::unique_ptr<MapControl::GuilianiRender, Released> render;
   std::unique_ptr<Cartavel::IMapControlCore, Released> core;
+  std::array<std::unique_ptr<Cartavel::IImageHandle, Released>, 6> icons;
   std::list<std::wstring> names;
 };
 
