@@ -17,8 +17,6 @@ DbWrapper::~DbWrapper() { Close(); }
 
 void DbWrapper::Close() {
   if (!open) return;
-  reused.clear();
-  reusedByKey.clear();
   sqlite3_close_v2(handle);
   handle = nullptr;
   open = 0;
@@ -58,46 +56,6 @@ boost::shared_ptr<IDbCommand> DbWrapper::CreateCommand(const std::string& text) 
   if (!open) return boost::shared_ptr<IDbCommand>();
   boost::shared_ptr<DbCommand> command(new DbCommand(this));
   if (!command->Prepare(text)) return boost::shared_ptr<IDbCommand>();
-  return command;
-}
-
-namespace {
-
-// Bounds what a connection keeps when callers build many different texts.
-constexpr std::size_t kMostKept = 64;
-
-// The kept statement again, reset and unbound, unless its last taker still holds it.
-bool HandOutAgain(const boost::shared_ptr<IDbCommand>& kept) {
-  if (kept.use_count() != 1) return false;
-  kept->Reset();
-  kept->ClearBindings();
-  return true;
-}
-
-}  // namespace
-
-boost::shared_ptr<IDbCommand> DbWrapper::CreateReusedCommandByKey(const void* key, StatementText text) {
-  if (!open) return boost::shared_ptr<IDbCommand>();
-  const auto known = reusedByKey.find(key);
-  if (known != reusedByKey.end() && HandOutAgain(known->second)) return known->second;
-  const std::string made = text(*this, key);
-  if (made.empty()) return boost::shared_ptr<IDbCommand>();
-  boost::shared_ptr<IDbCommand> command = CreateCommand(made);
-  // A statement still held stays where it is; the fresh one serves this caller alone.
-  if (!command || known != reusedByKey.end()) return command;
-  if (reusedByKey.size() >= kMostKept) reusedByKey.clear();
-  reusedByKey.emplace(key, command);
-  return command;
-}
-
-boost::shared_ptr<IDbCommand> DbWrapper::CreateReusedCommand(const std::string& text) {
-  if (!open) return boost::shared_ptr<IDbCommand>();
-  const auto known = reused.find(text);
-  if (known != reused.end()) return HandOutAgain(known->second) ? known->second : CreateCommand(text);
-  boost::shared_ptr<IDbCommand> command = CreateCommand(text);
-  if (!command) return command;
-  if (reused.size() >= kMostKept) reused.clear();
-  reused.emplace(text, command);
   return command;
 }
 

@@ -29,8 +29,6 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
 
   bool ExecuteSql(const std::string& text) override;
   boost::shared_ptr<IDbCommand> CreateCommand(const std::string& text) override;
-  boost::shared_ptr<IDbCommand> CreateReusedCommand(const std::string& text) override;
-  boost::shared_ptr<IDbCommand> CreateReusedCommandByKey(const void* key, StatementText text) override;
   const std::string& GetLastError() override { return lastError; }
   bool BeginTransaction() override;
   bool RollbackTransaction() override;
@@ -46,10 +44,6 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
  private:
   bool Exec(const char* text);
 
-  // The statements of CreateReusedCommand by their text; finalized before the handle closes.
-  std::map<std::string, boost::shared_ptr<IDbCommand>> reused;
-  // The statements of CreateReusedCommandByKey, by their caller's key.
-  std::unordered_map<const void*, boost::shared_ptr<IDbCommand>> reusedByKey;
   sqlite3* handle = nullptr;
   int open = 0;
   std::string lastError;

@@ -131,11 +131,10 @@ std::string InsertText(uorm::IDbWrapper& connection, const T& table) {
 // The prepared INSERT of the table, nothing bound; empty when the table has no getters or the
 // text does not prepare.
 template <class T>
-boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table,
-                                                      bool reused = false) {
+boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table) {
   const std::string text = InsertText(connection, table);
   if (text.empty()) return boost::shared_ptr<uorm::IDbCommand>();
-  return reused ? connection.CreateReusedCommand(text) : connection.CreateCommand(text);
+  return connection.CreateCommand(text);
 }
 
 template <class T>
@@ -294,10 +293,6 @@ struct InsertPlan {
     keySetter = GeneratedKeySetter(table, keyInfo);
   }
 
-  static std::string Text(uorm::IDbWrapper& connection, const void* plan) {
-    return InsertText(connection, static_cast<const InsertPlan*>(plan)->table);
-  }
-
   void Bind(uorm::IDbCommand& command, const I& row) const {
     int index = command.FirstParameterIndex();
     for (const Column& column : columns) column.bind(command, index++, row, *column.getter);
@@ -322,12 +317,11 @@ const InsertPlan<T>& InsertPlanOf() {
 }  // namespace detail
 
 // Inserts the row; a generated 64-bit key is written back. True when the statement completed.
-// The statement is the connection's reused one, so a run of single-row inserts prepares once.
+// The statement is prepared for this row and finalized when it returns.
 template <class T>
 bool Insert(uorm::IDbWrapper& connection, typename T::interface_type& row) {
   const detail::InsertPlan<T>& plan = detail::InsertPlanOf<T>();
-  boost::shared_ptr<uorm::IDbCommand> command =
-      connection.CreateReusedCommandByKey(&plan, &detail::InsertPlan<T>::Text);
+  boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, plan.table);
   if (!command) return false;
   plan.Bind(*command, row);
   if (!command->ExecuteNonQuery()) return false;

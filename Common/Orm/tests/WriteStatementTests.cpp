@@ -253,9 +253,10 @@ TEST_F(WriteTest, CodeAttrStatementTextsAndBindOrder) {
             connection->binds);
 }
 
-// Single-row inserts reuse one statement of the connection; it writes after a rollback with the
-// keys the file gives, fails when its table was renamed away, and goes with the connection.
-TEST_F(WriteTest, ReusedInsertStatementFollowsRollbackRenameAndClose) {
+// Each single-row insert prepares its own statement and finalizes it when it returns: the
+// connection holds none afterwards. It writes after a rollback with the keys the file gives,
+// fails when its table was renamed away, and fails on a closed connection.
+TEST_F(WriteTest, SingleRowInsertPreparesAfreshAndLeavesNoStatement) {
   const auto insert = [this](const char* name) {
     Sample::object_type row;
     row.SetName(name);
@@ -263,14 +264,12 @@ TEST_F(WriteTest, ReusedInsertStatementFollowsRollbackRenameAndClose) {
     return done ? row.GetID() : -1;
   };
   EXPECT_EQ(1, insert("a"));
+  EXPECT_EQ(nullptr, sqlite3_next_stmt(raw->Handle(), nullptr));
   ASSERT_TRUE(raw->BeginTransaction());
   EXPECT_EQ(2, insert("undone"));
   ASSERT_TRUE(raw->RollbackTransaction());
   EXPECT_EQ(2, insert("b"));
-  // A statement still held is not handed out a second time.
-  const std::string text = "SELECT Name FROM Sample ORDER BY ID";
-  const boost::shared_ptr<uorm::IDbCommand> held = raw->CreateReusedCommand(text);
-  EXPECT_NE(held, raw->CreateReusedCommand(text));
+  EXPECT_EQ(nullptr, sqlite3_next_stmt(raw->Handle(), nullptr));
   ASSERT_TRUE(raw->ExecuteSql("ALTER TABLE Sample RENAME TO SampleOld"));
   EXPECT_EQ(-1, insert("lost"));
   EXPECT_EQ("2", Scalar("SELECT count(*) FROM SampleOld"));
@@ -278,29 +277,6 @@ TEST_F(WriteTest, ReusedInsertStatementFollowsRollbackRenameAndClose) {
   EXPECT_EQ(1, insert("new"));
   raw->Close();
   EXPECT_EQ(-1, insert("closed"));
-  EXPECT_FALSE(raw->CreateReusedCommand(text));
-}
-
-// A statement kept by key is made from its text once; one still held is not handed out twice,
-// and an empty text gives no statement.
-TEST_F(WriteTest, StatementKeptByKeyAsksForItsTextOnce) {
-  static int asked = 0;
-  const auto text = [](uorm::IDbWrapper&, const void* key) {
-    ++asked;
-    return std::string(static_cast<const char*>(key));
-  };
-  static const char kCount[] = "SELECT count(*) FROM Sample";
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(raw->CreateReusedCommandByKey(kCount, text));
-  EXPECT_EQ(1, asked);
-  const boost::shared_ptr<uorm::IDbCommand> held = raw->CreateReusedCommandByKey(kCount, text);
-  const boost::shared_ptr<uorm::IDbCommand> second = raw->CreateReusedCommandByKey(kCount, text);
-  ASSERT_TRUE(second);
-  EXPECT_NE(held, second);
-  EXPECT_EQ(2, asked);
-  static const char kNothing[] = "";
-  EXPECT_FALSE(raw->CreateReusedCommandByKey(kNothing, text));
-  raw->Close();
-  EXPECT_FALSE(raw->CreateReusedCommandByKey(kCount, text));
 }
 
 // The single-row insert keeps its table description and text for the table type, never a
