@@ -274,11 +274,10 @@ boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connecti
 
 namespace detail {
 
-// What an insert of T needs that never changes between rows: the table and key descriptions, the
-// binding of each column and the setter of a generated key, all chosen once. Building them per row
-// cost more than the insert itself. Made once per table type (never destroyed, so an insert late
-// in the program's exit still finds it) and only read afterwards, so connections on other threads
-// share it. It holds nothing of a connection: each connection makes the text in its own quoting.
+// What an insert of T needs: the table and key descriptions, the binding of each column and the
+// setter of a generated key. A single-row insert makes its own and lets it go when it returns; a
+// PreparedInsert keeps one for its rows. It holds nothing of a connection: each connection makes
+// the text in its own quoting.
 template <class T>
 struct InsertPlan {
   typedef typename T::interface_type I;
@@ -308,19 +307,13 @@ struct InsertPlan {
   typename uorm::interface_mapper::AccessorKinds<I>::Int64Setter keySetter = nullptr;
 };
 
-template <class T>
-const InsertPlan<T>& InsertPlanOf() {
-  static const InsertPlan<T>* const plan = new InsertPlan<T>();
-  return *plan;
-}
-
 }  // namespace detail
 
 // Inserts the row; a generated 64-bit key is written back. True when the statement completed.
 // The statement is prepared for this row and finalized when it returns.
 template <class T>
 bool Insert(uorm::IDbWrapper& connection, typename T::interface_type& row) {
-  const detail::InsertPlan<T>& plan = detail::InsertPlanOf<T>();
+  const detail::InsertPlan<T> plan;
   boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, plan.table);
   if (!command) return false;
   plan.Bind(*command, row);
@@ -369,7 +362,7 @@ template <class T>
 class PreparedInsert {
  public:
   explicit PreparedInsert(uorm::IDbWrapper& connection)
-      : plan(detail::InsertPlanOf<T>()), command(MakeInsertCommand(connection, plan.table)) {}
+      : command(MakeInsertCommand(connection, plan.table)) {}
 
   bool IsValid() const { return static_cast<bool>(command); }
 
@@ -384,7 +377,7 @@ class PreparedInsert {
   }
 
  private:
-  const detail::InsertPlan<T>& plan;
+  const detail::InsertPlan<T> plan;
   boost::shared_ptr<uorm::IDbCommand> command;
 };
 

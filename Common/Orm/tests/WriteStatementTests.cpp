@@ -279,8 +279,26 @@ TEST_F(WriteTest, SingleRowInsertPreparesAfreshAndLeavesNoStatement) {
   EXPECT_EQ(-1, insert("closed"));
 }
 
-// The single-row insert keeps its table description and text for the table type, never a
-// connection: rows alternating between two files each land in their own file with its own keys,
+// A table object that counts how many were made.
+struct CountedTable : Sample::table {
+  CountedTable() { ++made; }
+  static int made;
+};
+int CountedTable::made = 0;
+
+// Each single-row insert builds its own table description and lets it go.
+TEST_F(WriteTest, SingleRowInsertBuildsItsDescriptionsEachTime) {
+  Sample::object_type first, second;
+  first.SetName("a");
+  second.SetName("b");
+  const int before = CountedTable::made;
+  ASSERT_TRUE(Mapper::DB::Insert<CountedTable>(*raw, first));
+  ASSERT_TRUE(Mapper::DB::Insert<CountedTable>(*raw, second));
+  EXPECT_EQ(before + 2, CountedTable::made);
+  EXPECT_EQ(2, second.GetID());
+}
+
+// The single-row insert keeps nothing of a connection: rows alternating between two files each land in their own file with its own keys,
 // and a connection that quotes names otherwise prepares its own text.
 TEST_F(WriteTest, SingleRowInsertKeepsNothingOfAConnection) {
   boost::shared_ptr<uorm::sqlite::DbWrapper> other = OpenDb(folder.File("other.db3"));
