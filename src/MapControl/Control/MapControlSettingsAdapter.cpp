@@ -56,6 +56,24 @@ Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point) {
   return {0, nan, nan, nan};
 }
 
+Cartavel::MarshalUnivCoord CoGoPointPosition(const CoordPoint& point, const CoGoPointConverter& toWgs84,
+                                             CoordSystemCache& systems) {
+  const Cartavel::MarshalUnivCoord plain = toWgs84(point);
+  if (plain.kind != 0) return plain;
+  const GUID id = Util::StringToGuid(point.Keys.first);
+  if (id == GUID{}) return plain;
+  if (id == CS::Wgs84SystemId) return {PositionKind::Wgs84, point.GetLatitude(), point.GetLongitude(), point.GetHeight()};
+  // The preview places every converted point; one whose conversion failed carries NaN there.
+  constexpr double kDegreesPerRadian = 57.29577951308232;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  double latitude = nan, longitude = nan, height = nan;
+  if (const CoordSystemPtr system = systems.Get(_MapAnticorruptionLayer_::ToUuid(id))) {
+    if (!system->Inverse(point.GetX(), point.GetY(), point.GetHeight(), latitude, longitude, height))
+      latitude = longitude = height = nan;
+  }
+  return {PositionKind::Wgs84, latitude * kDegreesPerRadian, longitude * kDegreesPerRadian, height};
+}
+
 void MapControlSettingsAdapter::SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84,
                                         CoordSystemFactory systems) {
   cogoSelection_ = std::move(source);
@@ -70,23 +88,8 @@ void MapControlSettingsAdapter::ApplyCoGoView(const MapSelection& selection) {
     const Cartavel::MarshalCoGoPoint* Data() const { return records.empty() ? nullptr : records.data(); }
     std::int32_t Count() const { return static_cast<std::int32_t>(records.size()); }
   };
-  // A point kept in a system of the map (its key the system's identifier) is converted through
-  // that system, made once per call for all the points that share it.
   CoordSystemCache systems(cogoSystems_);
-  const auto position = [this, &systems](const CoordPoint& point) {
-    const Cartavel::MarshalUnivCoord plain = cogoToWgs84_(point);
-    if (plain.kind != 0) return plain;
-    const GUID id = Util::StringToGuid(point.Keys.first);
-    if (id == GUID{}) return plain;
-    const CoordSystemPtr system = systems.Get(_MapAnticorruptionLayer_::ToUuid(id));
-    ToWgs84Transform transform;
-    if (system) {
-      transform = [system](double x1, double x2, double x3, double& lat, double& lon, double& h) {
-        return system->Inverse(x1, x2, x3, lat, lon, h);
-      };
-    }
-    return ConvertToWgs84(point.GetX(), point.GetY(), point.GetHeight(), false, transform, PositionKind::Wgs84);
-  };
+  const auto position = [this, &systems](const CoordPoint& point) { return CoGoPointPosition(point, cogoToWgs84_, systems); };
   const auto collect = [&position](const std::vector<NamedPoint>& points) {
     PointList list;
     for (const NamedPoint& p : points) list.records.push_back({position(p.coordinate), p.name.c_str()});

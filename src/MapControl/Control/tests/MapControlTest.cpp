@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@
 #include "CoGoManager.h"
 #include "Localization/Translate.h"
 #include "Coordinates/CoordPoint.h"
+#include "MapAccess/IdentifierForms.h"
+#include "Utils/Text/GuidConversion.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -603,6 +606,47 @@ TEST_F(MapControlTest, InTheCoGoModeTheSelectionIsPreviewedInsteadOfTheAutoScale
   EXPECT_TRUE(std::isnan(utm.x));
 }
 
+
+TEST(CoGoPointPosition, EveryPointKeyedByASystemIdentifierIsAWgs84Record) {
+  const auto point = [](const std::wstring& key) {
+    CoordPoint p;
+    p.SetLatitude(47.5).SetLongitude(19.25).SetHeight(120);
+    p.Keys = {key, L"$"};
+    return p;
+  };
+  const GUID other = {0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  int made = 0;
+  MapControl::CoordSystemCache systems([&made, &other](const boost::uuids::uuid& id) -> MapControl::CoordSystemPtr {
+    ++made;
+    // A system without a transformation fails every conversion; any other identifier is unknown.
+    if (id != _MapAnticorruptionLayer_::ToUuid(other)) return nullptr;
+    return std::make_shared<const CoordinateSystem>();
+  });
+  const std::wstring unknown = Util::GuidToWString({0x0BADF00D, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}});
+  const struct {
+    std::wstring key;
+    int kind;
+    double latitude;
+  } cases[] = {
+      {Util::GuidToWString(other), 1, std::nan("")},    // the conversion fails
+      {unknown, 1, std::nan("")},                       // the map has no such system
+      {Util::GuidToBracedWString(CS::Wgs84SystemId), 1, 47.5},  // stored as they are
+      {L"CSP_UTM$33N", 0, std::nan("")},                // no identifier: the converter's answer
+  };
+  for (const auto& c : cases) {
+    const Cartavel::MarshalUnivCoord position =
+        MapControl::CoGoPointPosition(point(c.key), MapControl::Wgs84CoGoPosition, systems);
+    EXPECT_EQ(c.kind, position.kind) << std::string(c.key.begin(), c.key.end());
+    if (std::isnan(c.latitude)) {
+      EXPECT_TRUE(std::isnan(position.x) && std::isnan(position.y)) << std::string(c.key.begin(), c.key.end());
+    } else {
+      EXPECT_EQ(c.latitude, position.x);
+      EXPECT_EQ(19.25, position.y);
+      EXPECT_EQ(120.0, position.z);
+    }
+  }
+  EXPECT_EQ(2, made);
+}
 
 #ifdef STUB_CARTAVEL_PATH
 TEST(CreateMapCore, ALibraryThatMakesNoCoreFailsTheControl) {
