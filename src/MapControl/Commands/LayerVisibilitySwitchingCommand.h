@@ -18,13 +18,15 @@ class LayerVisibilitySwitchingCommand : public BasicCommand {
  public:
   // The renderer controller's fit; a failed one is thrown.
   using Fit = std::function<Dll::Result()>;
-  // The adapter must outlive the command (the map control owns both). Without `fit` the view stays.
+  // The adapter must outlive the command (the map control owns both) and be bound to the map's
+  // renderer before the first press. Without `fit` the view stays.
   LayerVisibilitySwitchingCommand(MapControl::MapControlDatabaseAdapter& adapter, int layerIndex, int visibleImage,
                                   int hiddenImage, Fit fit = {});
   // The layers shown change, and with them what an auto-fit view covers and the map's coordinate
   // system: the fit comes after the new visibility reached the renderer.
   void Execute() override;
-  // From a fresh read of the layer set; the hidden image when it cannot be read.
+  // From a fresh read of the layer set; a set that cannot be read, or has no such layer, is the
+  // caller's failure.
   int GetImage() override;
 
  private:

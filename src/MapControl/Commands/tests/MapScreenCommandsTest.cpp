@@ -5,6 +5,7 @@
 #include <boost/make_shared.hpp>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,14 +190,19 @@ TEST_F(MapScreenCommandsTest, AutoScaleCommandsWriteTheirModesFitAllTwice) {
   EXPECT_EQ(L"NoFit", Settings::GetObjectById(Commands::kAutoScaleSetting)->GetValue());
 }
 
-// Without a readable layer set (no map open) the button shows its layer hidden, and says nothing.
-TEST_F(MapScreenCommandsTest, ALayerButtonWithoutALayerSetShowsTheHiddenImageSilently) {
+// Without a readable layer set (no map open) the icon cannot be told: the read's failure reaches
+// the caller, and nothing is logged here.
+TEST_F(MapScreenCommandsTest, ALayerButtonWithoutALayerSetFailsItsIconRead) {
   MapControl::MapControlDatabaseAdapter adapter;
   SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> button(
       new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101));
-  ASSERT_THROW(MapControl::ReadCurrentLayerSet(), std::runtime_error);
   const TestSupport::LogCapture mapLog(Util::LogMapScreen);
-  EXPECT_EQ(101, button->GetImage());
+  try {
+    button->GetImage();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ("Can't read layer", e.what());
+  }
   EXPECT_EQ(L"", mapLog.Text());
 }
 
@@ -227,13 +233,10 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
   EXPECT_EQ(101, button->GetImage());
   EXPECT_FALSE(renderer.layers.layers[3].visible);
   EXPECT_EQ((std::vector<bool>{true, false}), shownAtFit);
-
-  // Without a renderer the press fails through the command's report; the store is untouched.
-  MapControl::MapControlDatabaseAdapter unbound;
-  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> orphan(
-      new Commands::LayerVisibilitySwitchingCommand(unbound, 3, 100, 101));
-  EXPECT_THROW(orphan->Execute(), std::runtime_error);
-  EXPECT_FALSE((*MapControl::ReadCurrentLayerSet())[3].State.GetValue());
+  // A map has layers 0 to 9 and no others.
+  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> eleventh(
+      new Commands::LayerVisibilitySwitchingCommand(adapter, 10, 100, 101));
+  EXPECT_THROW(eleventh->GetImage(), std::out_of_range);
 
   // A fit the renderer refuses is the press's failure; the toggle itself stays done.
   SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> refused(new Commands::LayerVisibilitySwitchingCommand(
