@@ -130,14 +130,16 @@ bool GetGlobalCoordSysListCommand::Execute() {
   out_->reset();
   auto store = GetMapsDbManager();
   if (!store) return false;
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  if (map == nullptr) return false;
   std::vector<MapsDb::MapsDbRecord> systems;
-  const int listed = store->General().GetCoordSysList(systems, MapsDb::CoordSysFilter{});
+  const int listed = map->GetCoordSysList(systems, MapsDb::CoordSysFilter{});
   if (listed != MapsDb::Result::Ok && listed != MapsDb::Result::NotFound) return false;
   auto list = boost::make_shared<std::vector<CoordSysObject>>(systems.size());
   *out_ = list;
   MapsDb::MapsDbCoordSysRecord record;
   for (std::size_t i = 0; i < systems.size(); ++i) {
-    if (store->General().GetCoordSys(record, systems[i].ID()) == MapsDb::Result::Ok) RecordToObject(record, (*list)[i]);
+    if (map->GetCoordSys(record, systems[i].ID()) == MapsDb::Result::Ok) RecordToObject(record, (*list)[i]);
   }
   return true;
 }

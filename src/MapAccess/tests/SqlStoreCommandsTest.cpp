@@ -585,6 +585,33 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
   EXPECT_TRUE(Run(systems->DeleteCoordSys(L"CSG_NONE", L"", L"", L"")));
 }
 
+TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedInTheCurrentMap) {
+  auto* systems = factory->GetCoordSysCommands();
+  auto system = boost::make_shared<CoordSysObject>();
+  system->Name = L"Only in Site";
+  system->Sys = L"CSG_SITE_ONLY";
+  system->CoordSysType = _DB_Specs_::GRID;
+  uuid siteOnly{};
+  ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &siteOnly)));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
+  ASSERT_EQ(L"Other", Store().CurrentMap().Name());
+
+  boost::shared_ptr<CoordSysObject> read = boost::make_shared<CoordSysObject>();
+  EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
+  EXPECT_FALSE(read);
+  boost::shared_ptr<std::vector<CoordSysObject>> list;
+  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
+  for (const CoordSysObject& listed : *list) EXPECT_NE(L"CSG_SITE_ONLY", listed.Sys.Value);
+
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+  ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
+  EXPECT_EQ(L"CSG_SITE_ONLY", read->Sys.Value);
+  // With no map open there is no current map to read from or list.
+  Store().CurrentMap().Close();
+  EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
+  EXPECT_FALSE(Run(systems->GetGlobalCoordSysList(&list)));
+}
+
 TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
   auto* layers = factory->GetLayerCommands();
   boost::shared_ptr<LayerObject> layer;
