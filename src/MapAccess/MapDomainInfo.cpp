@@ -5,17 +5,7 @@
 
 #include <boost/make_shared.hpp>
 
-#include "Utils/Logging/Log.h"
-
 namespace _Map_Domain_Model_ {
-
-namespace {
-
-void LogFailure(const char* what, const char* detail) {
-  Util::Log(std::string(what) + detail, true, Util::LogMapsDatabase);
-}
-
-}  // namespace
 
 MapDomainInfo::MapDomainInfo(bool isOldUormUsed)
     : factory_(boost::make_shared<_MapAnticorruptionLayer_::CommandFactoryX>(isOldUormUsed)) {}
@@ -24,20 +14,18 @@ bool MapDomainInfo::Execute(const _MapAnticorruptionLayer_::MapCommandPtr& comma
   if (!command) return false;
   std::lock_guard<std::recursive_mutex> lock(executeLock_);
   command->SetContext(this);
+  // No caller of a command is ready for an exception (on the GUI thread it would end the program),
+  // so a command that throws has failed.
   bool done = false;
   try {
     done = command->Execute();
-  } catch (const std::exception& e) {
-    LogFailure("Map command failed with an exception: ", e.what());
   } catch (...) {
-    LogFailure("Map command failed with an exception", "");
   }
   // What the command recorded before it failed still happened, so it is still published.
   _MapAnticorruptionLayer_::DatabaseEvents events;
   try {
     events = command->GetEvents();
-  } catch (const std::exception& e) {
-    LogFailure("Map command events unavailable: ", e.what());
+  } catch (...) {
   }
   for (const auto& event : events) Publish(event);
   return done;
@@ -72,10 +60,7 @@ void MapDomainInfo::SubscribeDatabaseEvent(const DatabaseEventHandler& handler, 
       [handler](const EventPtr& event) {
         try {
           handler(event);
-        } catch (const std::exception& e) {
-          LogFailure("Database event handler failed: ", e.what());
         } catch (...) {
-          LogFailure("Database event handler failed", "");
         }
       },
       key);

@@ -6,7 +6,7 @@
 // Commands come from the GUI thread and from the map loader's thread; one lock serialises their
 // runs (a handler that runs a further command from within a raise is on the same thread and
 // passes). Neither a command nor a handler can throw through Execute: a throwing command counts as
-// failed, a throwing handler is logged and the others are still called.
+// failed, a throwing handler is passed over and the others are still called.
 
 #include <cstddef>
 #include <map>

@@ -11,6 +11,9 @@
 
 #include "MapAccess/MapCommandBase.h"
 #include "MapAccess/MapDomainInfo.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
 
 namespace {
 
@@ -77,6 +80,17 @@ TEST_F(ContextTest, ThrowingHandlerDoesNotStopTheOthers) {
   Listen("after", 3);
   EXPECT_TRUE(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Succeed)));
   EXPECT_EQ(2u, received.size());
+}
+
+TEST_F(ContextTest, AThrowingCommandOrHandlerWritesNoLogLine) {
+  std::wstring logged;
+  Util::Logger::Instance().EnableCategory(Util::LogMapsDatabase, true);
+  Util::SetDebugOutputSink([&](const std::wstring& text) { logged += text; });
+  context.SubscribeDatabaseEvent([](const MapDomainInfo::EventPtr&) { throw std::logic_error("handler"); }, 1);
+  context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Throw));
+  Util::SetDebugOutputSink(nullptr);
+  Util::Logger::Instance().EnableCategory(Util::LogMapsDatabase, false);
+  EXPECT_EQ(std::wstring(), logged);
 }
 
 TEST_F(ContextTest, SecondSubscriptionOfAKeyKeepsTheFirstHandler) {
