@@ -185,8 +185,7 @@ bool MapManager::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId,
   return repository_->LinkPointToSet(pointId, polyShapeId);
 }
 
-// Any shape of the map counts, a line or a parcel as much as a point, so that a new point never
-// takes a name the map already uses (the SQL store asks about points only).
-bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return !repository_->IsShapeNameFree(name); }
+// Points only, as the SQL store asks: a line or a parcel may share a point's name.
+bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return repository_->HasPointNamed(name); }
 
 }  // namespace MapDomainModel

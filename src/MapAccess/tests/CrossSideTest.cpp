@@ -196,14 +196,13 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   Restart(!writerIsDomain);
   EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
   ExpectSameMap(written, Look());
-  // The point-name check: the SQL store counts points only, the domain model any shape of the
-  // map, so a new point never takes the name of the map's line there.
-  const bool readerIsDomain = !writerIsDomain;
+  // The point-name check counts points only on both sides: the map's line "Fence" takes no name.
   bool taken = false;
   EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"P2", &taken)));
   EXPECT_TRUE(taken);
+  taken = true;
   EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"Fence", &taken)));
-  EXPECT_EQ(readerIsDomain, taken);
+  EXPECT_FALSE(taken);
   EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"p2", &taken)));
   EXPECT_FALSE(taken);
 
