@@ -33,10 +33,7 @@ eC_String CMCSDrawPoly::GetCaption() {
       name = setting->GetParcelName();
   }
   const std::wstring mask = Localization::TranslateToWString(L"Drawing polygon/polyline \"%1%\"", L"Map Screen");
-  boost::wformat format(mask);
-  // A translation with a broken placeholder shows the text as it is rather than failing the frame.
-  format.exceptions(boost::io::no_error_bits);
-  return eC_String((format % name).str());
+  return eC_String((boost::wformat(mask) % name).str());
 }
 
 CGUICommandPtr CMCSDrawPoly::GetMainCommand() { return CGUICommandPtr(new Commands::SwitchToAddPolyScreenCommand()); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -244,6 +247,22 @@ TEST_F(MapControllerStates, ARenameReachesTheCaptionAndTheStoredShapeOnlyWhenThe
   EXPECT_EQ(L"Fence 2", controller.GetDrawContext().action->GetSurveySetting()->GetParcelName());
   controller.EndDrawPoly(0);
   EXPECT_THROW(controller.GetDrawContext().action->GetSurveySetting()->GetParcelName(), std::runtime_error);
+}
+
+// The caption is the translation with the name in its placeholder; a translation whose
+// placeholders do not fit the one name is the caption's failure, not a text.
+TEST_F(MapControllerStates, TheDrawCaptionFailsOnATranslationThatDoesNotFitTheName) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Map Screen",
+                                                                Entry("Drawing polygon/polyline \\\"%1%\\\"",
+                                                                      "Zeichnen %1% von %2%"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Enter(Mode::Draw);
+  EXPECT_THROW(controller.GetCaption(), std::exception);
+  GetStringResourceProvider()->SetLanguage(L"");
 }
 
 TEST_F(MapControllerStates, TheViewCaptionKeepsTheLastMapNameRead) {
