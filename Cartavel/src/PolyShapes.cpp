@@ -19,12 +19,9 @@ PolylineShape::PolylineShape(MapControlCore& core) : LineStripShape(core) {
 }
 
 std::wstring PolylineShape::TranslatedLine(const wchar_t* format, const std::wstring& value) {
-  std::wstring translated = format;
-  if (ITextProvider* provider = GetHostRecord().textProvider) {
-    std::unique_ptr<ITextObject, void (*)(ITextObject*)> text(provider->Translate(format, L"Map Screen"),
-                                                              [](ITextObject* t) { Dll::ReleaseObject(t); });
-    if (text && text->GetText() != nullptr) translated = text->GetText();
-  }
+  std::unique_ptr<ITextObject, void (*)(ITextObject*)> text(GetHostRecord().textProvider->Translate(format, L"Map Screen"),
+                                                            [](ITextObject* t) { Dll::ReleaseObject(t); });
+  const std::wstring translated = text->GetText();
   // A translation that is no usable template shows the untranslated format instead.
   for (const std::wstring& candidate : {translated, std::wstring(format)}) {
     try {

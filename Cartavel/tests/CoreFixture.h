@@ -38,6 +38,7 @@ class CoreFixture : public ::testing::Test {
     Cartavel::HostRecord host{};
     host.render = &render;
     host.createTextObject = MakeHeightTextObject;
+    host.textProvider = Untranslating();
     Config().SetHost(host);
     Config().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
     Cartavel::ResourceRecord resources{};

@@ -46,6 +46,7 @@ class PointLabelTest : public CartavelTest::CoreFixture {
     HostRecord host{};
     host.render = &render;
     host.createTextObject = MakeHeightText;
+    host.textProvider = CartavelTest::Untranslating();
     Config().SetHost(host);
     ResourceRecord resources{};
     resources.rawDataIcon = &rawIcon;

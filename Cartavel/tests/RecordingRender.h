@@ -26,6 +26,23 @@ class HeightTextObject : public Cartavel::ITextObject {
 };
 inline Cartavel::ITextObject* MakeHeightTextObject(const double* value) { return new HeightTextObject(*value); }
 
+// The host's translator gives every text back as it is, as a language without a translation does.
+class UntranslatedText : public Cartavel::ITextObject {
+ public:
+  explicit UntranslatedText(const wchar_t* t) : text(t) {}
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+class UntranslatingProvider : public Cartavel::ITextProvider {
+ public:
+  Cartavel::ITextObject* Translate(const wchar_t* text, const wchar_t*) override { return new UntranslatedText(text); }
+};
+inline Cartavel::ITextProvider* Untranslating() {
+  static UntranslatingProvider provider;
+  return &provider;
+}
+
 class FakeImage : public Cartavel::IImageHandle {
  public:
   FakeImage(std::uint32_t w, std::uint32_t h, bool empty = false) : width(w), height(h), empty(empty) {}

@@ -38,6 +38,7 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
     Cartavel::HostRecord host{};
     host.render = &render;
     host.createTextObject = CartavelTest::MakeHeightTextObject;
+    host.textProvider = CartavelTest::Untranslating();
     core->GetRenderConfigPart().SetHost(host);
     core->GetRenderConfigPart().SetViewport({0.0f, 0.0f, 800.0f, 480.0f});
     Cartavel::ResourceRecord resources{};
