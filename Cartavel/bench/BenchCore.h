@@ -27,6 +27,19 @@ class HeightText : public Cartavel::ITextObject {
 };
 inline Cartavel::ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
 
+// The host's translator in a language without translations: every text as it is.
+class Untranslated : public Cartavel::ITextObject {
+ public:
+  explicit Untranslated(const wchar_t* t) : text(t) {}
+  void Release() override { delete this; }
+  const wchar_t* GetText() override { return text.c_str(); }
+  std::wstring text;
+};
+class UntranslatingProvider : public Cartavel::ITextProvider {
+ public:
+  Cartavel::ITextObject* Translate(const wchar_t* text, const wchar_t*) override { return new Untranslated(text); }
+};
+
 // As the map control lends them before its first frame: the back end, the text factory and the
 // cursor pictures.
 struct BenchCore {
@@ -36,6 +49,7 @@ struct BenchCore {
     Cartavel::HostRecord host{};
     host.render = &render;
     host.createTextObject = MakeHeightText;
+    host.textProvider = &translator;
     core->GetRenderConfigPart().SetHost(host);
     core->GetRenderConfigPart().SetViewport({0, 0, 800, 480});
     Cartavel::ResourceRecord resources{};
@@ -51,6 +65,7 @@ struct BenchCore {
   BenchCore& operator=(const BenchCore&) = delete;
   NullRender render;
   NullImage cursor;
+  UntranslatingProvider translator;
   Cartavel::MapControlCore* core;
 };
 
