@@ -247,6 +247,9 @@ void YQcoreRegistry::CloseModules() {
 
   LogClosing(L"Domain Model closing");
   ReleaseMapQueries();
+  // The map data access goes with the modules that run its commands, not at the process's end.
+  mapAccess_.reset();
+  MapAccess::CloseMapDataAccess();
   domainModel_.reset();
 
   LogClosing(L"Domain Model closing [Setting Model Registry]");

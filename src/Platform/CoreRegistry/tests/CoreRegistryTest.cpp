@@ -14,6 +14,7 @@
 #include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Maps/MapCommandQueries.h"
 #include "Core/Maps/MapQueries.h"
+#include "MapAccess/MapDataAccess.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -125,8 +126,11 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   EXPECT_EQ(Core::GetMapQueries(), nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams",
                                              "disconnect", "close"}));
-  // The map data access and the hub stay for late users until the registry goes.
-  EXPECT_NE(registry->GetMapAccess(), nullptr);
+  // The map data access is released with the modules; the hub stays for late users until the
+  // registry goes.
+  EXPECT_EQ(registry->GetMapAccess(), nullptr);
+  EXPECT_EQ(MapAccess::GetMapDomainInfo(), nullptr);
+  EXPECT_EQ(MapAccess::GetMapCommandFactory(), nullptr);
   // The screens' slot reads the hub of the registry alive now.
   EXPECT_EQ(GetCoreEventHub(), &registry->GetEventHub());
   registry.reset();
