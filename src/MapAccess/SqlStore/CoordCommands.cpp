@@ -98,11 +98,14 @@ bool DeleteCoordSysCommand::Execute() {
   filter.zone = zone_;
   filter.vsys = vsys_;
   filter.vzone = vzone_;
+  // The current map's systems alone: another map's rows stay as that map keeps them.
+  MapsDb::MapDb* map = OpenCurrentMap(*store);
+  if (map == nullptr) return false;
   std::vector<MapsDb::MapsDbRecord> systems;
-  const int listed = store->General().GetCoordSysList(systems, filter);
+  const int listed = map->GetCoordSysList(systems, filter);
   if (listed != MapsDb::Result::Ok && listed != MapsDb::Result::NotFound) return false;
   for (const MapsDb::MapsDbRecord& system : systems) {
-    if (store->DeleteCoordSysEverywhere(system.ID()) != MapsDb::Result::Ok) return false;
+    if (map->DeleteCoordSys(system.ID()) != MapsDb::Result::Ok) return false;
   }
   AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_CoordSys);
   return true;

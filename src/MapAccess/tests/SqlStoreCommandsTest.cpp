@@ -603,6 +603,8 @@ TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedIn
   ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
   for (const CoordSysObject& listed : *list) EXPECT_NE(L"CSG_SITE_ONLY", listed.Sys.Value);
 
+  // Deleting by the four texts in "Other" leaves "Site"'s row alone.
+  EXPECT_TRUE(Run(systems->DeleteCoordSys(L"CSG_SITE_ONLY", L"", L"", L"")));
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
   ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
   EXPECT_EQ(L"CSG_SITE_ONLY", read->Sys.Value);
@@ -610,6 +612,7 @@ TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedIn
   Store().CurrentMap().Close();
   EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
   EXPECT_FALSE(Run(systems->GetGlobalCoordSysList(&list)));
+  EXPECT_FALSE(Run(systems->DeleteCoordSys(L"CSG_SITE_ONLY", L"", L"", L"")));
 }
 
 TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
