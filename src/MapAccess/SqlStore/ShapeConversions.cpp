@@ -256,7 +256,7 @@ void RecordToObject(const MapsDb::MapsDbSpectrumMeasRecord& r, SpectrumMeas& o) 
   RecordToObject(static_cast<const MapsDb::MapsDbRecord&>(r), o);
   std::vector<SpectrumMeasChannel> channels;
   for (const auto& data : r.data) channels.push_back(ToChannel(data));
-  o.Channels.Set(channels);
+  o.Channels.Load(channels);
   LoadEnum(o.AntConnection, r.antConnection);
   o.AntID.Load(r.antId);
   o.CableName.Load(r.cableName);
@@ -297,7 +297,7 @@ void RecordToObject(const MapsDb::MapsDbSpectrumTestRecord& r, SpectrumTestObjec
   RecordToObject(static_cast<const MapsDb::MapsDbRecord&>(r), o);
   std::vector<SpectrumMeas> measurements(r.runs.size());
   for (std::size_t i = 0; i < r.runs.size(); ++i) RecordToObject(r.runs[i], measurements[i]);
-  o.Measurements.Set(measurements);
+  o.Measurements.Load(measurements);
   o.RCVName.Load(r.rcvName);
   o.RCVID.Load(r.rcvId);
 }

@@ -615,6 +615,24 @@ TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedIn
   EXPECT_FALSE(Run(systems->DeleteCoordSys(L"CSG_SITE_ONLY", L"", L"", L"")));
 }
 
+TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsLoaded) {
+  SpectrumTestObject test;
+  test.ID.GenerateNew();
+  test.Name = std::wstring(L"Roof");
+  SpectrumMeas meas;
+  meas.ID.GenerateNew();
+  meas.TestID = test.ID.Value;
+  meas.Channels.Edit().push_back(SpectrumMeasChannel());
+  test.Measurements.Edit().push_back(meas);
+  ASSERT_TRUE(Run(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test)));
+  boost::shared_ptr<SpectrumTestObject> read;
+  ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(test.ID.Value, &read)));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Loaded, read->Measurements.GetState());
+  ASSERT_EQ(1u, read->Measurements.Value.size());
+  EXPECT_EQ(Loaded, read->Measurements.Value[0].Channels.GetState());
+}
+
 TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
   auto* layers = factory->GetLayerCommands();
   boost::shared_ptr<LayerObject> layer;
