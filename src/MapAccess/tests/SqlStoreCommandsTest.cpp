@@ -608,6 +608,9 @@ TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedIn
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
   ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
   EXPECT_EQ(L"CSG_SITE_ONLY", read->Sys.Value);
+  // The read marks its identity fields, and only those.
+  EXPECT_TRUE(read->ID.Flag && read->Name.Flag);
+  EXPECT_FALSE(read->Sys.Flag);
   // With no map open there is no current map to read from or list.
   Store().CurrentMap().Close();
   EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
