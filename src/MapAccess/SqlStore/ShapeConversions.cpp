@@ -160,9 +160,9 @@ void RecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
   std::vector<CoordObject> coords(r.coordinates.size());
   for (std::size_t i = 0; i < r.coordinates.size(); ++i) RecordToObject(r.coordinates[i], coords[i]);
   o.Coords.Load(coords);
-  o.HasMedia.Set((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
-  o.HasPictures.Set((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
-  o.HasRaw.Set((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
+  o.HasMedia.Load((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
+  o.HasPictures.Load((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
+  o.HasRaw.Load((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
 }
 
 void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {

@@ -269,9 +269,9 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_EQ(L"Renamed", read->Name.Value);
   EXPECT_EQ(2u, read->Coords.Value.size());
   EXPECT_EQ(layer0, read->Layer.Value);
-  // The flags come back Assigned, as the SQL store reads them; writing the whole record back still
-  // keeps the real count.
-  EXPECT_EQ(Assigned, read->HasPictures.GetState());
+  // The flags come back Loaded, as every read field; writing the whole record back still keeps the
+  // real count.
+  EXPECT_EQ(Loaded, read->HasPictures.GetState());
   EXPECT_TRUE(read->HasPictures.Value);
   read->Name = L"Again";
   General().Exec("DELETE FROM Objects WHERE ID = " + Hex(point));  // the index lost the shape

@@ -163,7 +163,7 @@ TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordTakesItsEmptyCoordinatesAndKe
   ASSERT_TRUE(Run(shapes->ReadShape(id, &read, false, false, false)));
   EXPECT_TRUE(read->Coords.Value.empty());
   EXPECT_EQ(Loaded, read->Coords.GetState());
-  EXPECT_EQ(Assigned, read->HasMedia.GetState());
+  for (const auto* flag : {&read->HasMedia, &read->HasPictures, &read->HasRaw}) EXPECT_EQ(Loaded, flag->GetState());
 }
 
 TEST_F(SqlStoreCommandsTest, UpdateOfAShapeInTwoPolyShapesNamesBoth) {
