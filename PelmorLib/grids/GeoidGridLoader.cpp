@@ -102,7 +102,7 @@ bool countsMatch(GridGeometry& g, const WqgeoHeader& h) {
 std::shared_ptr<GeoidGrid> finish(std::shared_ptr<GeoidGrid> grid, const GridFileHandle& file,
                                   std::uint64_t headerSize) {
   grid->file = file;
-  grid->nodes = file->data() + headerSize;
+  grid->nodes = file.data() + headerSize;
   return grid;
 }
 
@@ -110,7 +110,7 @@ std::shared_ptr<GeoidGrid> finish(std::shared_ptr<GeoidGrid> grid, const GridFil
 
 std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
   if (!file) return nullptr;
-  const ByteReader reader(file->data(), file->size());
+  const ByteReader reader(file.data(), file.size());
   const Kind kind = kindOf(reader);
   if (kind == kGeoid100 || kind == kGeoid101) {
     int order = 0;
@@ -156,7 +156,7 @@ std::shared_ptr<const GeoidGrid> loadGridGeoid(const GridFileHandle& file) {
 std::shared_ptr<const GeoidGrid> loadGeographic3dGeoid(const GridFileHandle& file, int& longitudeWrap) {
   longitudeWrap = 0;
   if (!file) return nullptr;
-  const ByteReader reader(file->data(), file->size());
+  const ByteReader reader(file.data(), file.size());
   const Kind kind = kindOf(reader);
   std::shared_ptr<GeoidGrid> grid;
   std::uint64_t headerSize = kGeoid10xHeaderSize;

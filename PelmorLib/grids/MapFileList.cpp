@@ -2,18 +2,33 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 #include "core/DataFile.h"
 
 namespace SpacialReferencing {
 
-std::shared_ptr<const MappedFile> MappedFile::open(const std::string& path) {
-  auto mapped = std::make_shared<MappedFile>(path);
+namespace {
+
+// Opens and maps the file at path read-only, whole. Null when it cannot be opened or mapped
+// (missing, unreadable, not a regular file, empty).
+std::unique_ptr<mmap_file> mapWhole(const std::string& path, std::uint64_t& size) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
-  if (mapped->file_.open(kAccessRead, kRandomAccess | kShareRead | kOpenExisting) != kFileOk) return nullptr;
-  if (mapped->file_.get_size(mapped->size_) != kFileOk || mapped->size_ == 0) return nullptr;
-  return mapped;
+  auto file = std::make_unique<mmap_file>(path.c_str());
+  if (file->open(kAccessRead, kRandomAccess | kShareRead | kOpenExisting) != kFileOk) return nullptr;
+  if (file->get_size(size) != kFileOk || size == 0) return nullptr;
+  return file;
 }
+
+// The files a clear forgot. They are never closed: transformations made before the clear may
+// still read them. Held here only so that they stay reachable.
+std::vector<std::unique_ptr<mmap_file>>& forgottenFiles() {
+  static auto* files = new std::vector<std::unique_ptr<mmap_file>>();
+  return *files;
+}
+
+}  // namespace
 
 MapFileList& MapFileList::instance() {
   static MapFileList list;
@@ -27,9 +42,9 @@ bool MapFileList::acquire(const std::string& name, const std::string& path) {
     ++found->second.uses;
     return true;
   }
-  GridFileHandle mapped = MappedFile::open(path);
+  std::uint64_t size = 0;
+  std::unique_ptr<mmap_file> mapped = mapWhole(path, size);
   if (!mapped) return false;
-  const std::uint64_t size = mapped->size();
   entries_[name] = Entry{std::move(mapped), 1, size};
   return true;
 }
@@ -39,7 +54,8 @@ bool MapFileList::release(const std::string& name) {
   const auto found = entries_.find(name);
   if (found == entries_.end()) return false;
   if (--found->second.uses > 0) return true;
-  entries_.erase(found);  // unmapped with the entry unless an object from before a clear holds it
+  found->second.file->close();
+  entries_.erase(found);
   return true;
 }
 
@@ -52,13 +68,7 @@ std::uint64_t MapFileList::size(const std::string& name) const {
 const unsigned char* MapFileList::data(const std::string& name) const {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto found = entries_.find(name);
-  return found == entries_.end() ? nullptr : found->second.file->data();
-}
-
-GridFileHandle MapFileList::handle(const std::string& name) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  const auto found = entries_.find(name);
-  return found == entries_.end() ? nullptr : found->second.file;
+  return found == entries_.end() ? nullptr : found->second.file->view();
 }
 
 long MapFileList::useCount(const std::string& name) const {
@@ -69,6 +79,7 @@ long MapFileList::useCount(const std::string& name) const {
 
 void MapFileList::clear() {
   std::lock_guard<std::mutex> lock(mutex_);
+  for (auto& entry : entries_) forgottenFiles().push_back(std::move(entry.second.file));
   entries_.clear();
 }
 
@@ -84,26 +95,40 @@ const unsigned char* GetMapFileData(const std::string& name) { return MapFileLis
 
 GridFileHandle acquireGridFile(const std::string& name, MapFileUse& use) {
   std::string path;
-  if (!resolveDataFile(name, path) || !AcquireMapFile(name, path)) return nullptr;
-  use.hold(name);
-  return MapFileList::instance().handle(name);
+  if (!resolveDataFile(name, path) || !AcquireMapFile(name, path)) return GridFileHandle();
+  const GridFileHandle file(GetMapFileData(name), GetMapFileSize(name));
+  use.hold(name, file.data());
+  return file;
 }
 
+// A copy reads the bytes its original read, so it holds a use only while the cache lists those
+// same bytes under the name. After a clear the name is either not listed (nothing to take) or
+// listed afresh from a file that may be another, shorter one than the original's grid describes.
 MapFileUse::MapFileUse(const MapFileUse& other) : name_(other.name_) {
-  held_ = other.held_ && AcquireMapFile(name_, std::string());
+  if (!other.held_ || !AcquireMapFile(name_, std::string())) return;
+  if (GetMapFileData(name_) != other.base_) {
+    ReleaseMapFile(name_);
+    return;
+  }
+  base_ = other.base_;
+  held_ = true;
 }
 
 MapFileUse::~MapFileUse() { release(); }
 
-void MapFileUse::hold(const std::string& name) {
+void MapFileUse::hold(const std::string& name, const unsigned char* base) {
   release();
   name_ = name;
+  base_ = base;
   held_ = true;
 }
 
 void MapFileUse::release() {
   if (held_) ReleaseMapFile(name_);
   held_ = false;
+  base_ = nullptr;
 }
+
+bool MapFileUse::held() const { return held_; }
 
 }  // namespace SpacialReferencing

@@ -11,32 +11,27 @@
 
 namespace SpacialReferencing {
 
-// One grid or geoid file mapped read-only, whole. It is unmapped when its last holder lets go.
-class MappedFile {
+// The bytes of a cached file as GetMapFileData and GetMapFileSize give them. A view holds no part
+// of the mapping: the file stays mapped while its name has uses, and a view kept past the last
+// release reads unmapped memory. A view forgotten by clear stays valid for the whole process.
+class GridFileHandle {
  public:
-  // Null when the file cannot be opened or mapped (missing, unreadable, empty).
-  static std::shared_ptr<const MappedFile> open(const std::string& path);
-
-  const unsigned char* data() const { return file_.view(); }
+  GridFileHandle() = default;
+  GridFileHandle(const unsigned char* data, std::uint64_t size) : data_(data), size_(size) {}
+  const unsigned char* data() const { return data_; }
   std::uint64_t size() const { return size_; }
-
-  explicit MappedFile(const std::string& path) : file_(path.c_str()) {}
+  explicit operator bool() const { return data_ != nullptr; }
 
  private:
-  mutable mmap_file file_;
+  const unsigned char* data_ = nullptr;
   std::uint64_t size_ = 0;
 };
-
-using GridFileHandle = std::shared_ptr<const MappedFile>;
 
 // The process-wide cache that shares one mapping per grid file among all transformations that
 // read it, keyed by the file name as the script gives it (the path is looked at only when a name
 // is mapped): each entry counts the acquisitions not yet released, and the release that brings
-// the count to 0 unmaps the file. clear forgets every entry without unmapping anything.
-//
-// A grid object keeps the mapping itself (the handle) besides its use of the name: an object
-// built before a clear gives its use back after it, when the name may be listed afresh for other
-// objects, and a release by name alone would then unmap a file they still read. Every operation
+// the count to 0 unmaps the file. clear forgets every entry without unmapping anything, so the
+// views that transformations still read stay mapped until the process ends. Every operation
 // takes the cache's lock.
 class MapFileList {
  public:
@@ -46,15 +41,13 @@ class MapFileList {
   bool release(const std::string& name);
   std::uint64_t size(const std::string& name) const;
   const unsigned char* data(const std::string& name) const;
-  // The mapping listed under name, null when the name is not listed.
-  GridFileHandle handle(const std::string& name) const;
   // Acquisitions of name not yet released (0 when the name is not listed).
   long useCount(const std::string& name) const;
   void clear();
 
  private:
   struct Entry {
-    GridFileHandle file;
+    std::unique_ptr<mmap_file> file;
     long uses = 0;
     std::uint64_t size = 0;
   };
@@ -73,7 +66,7 @@ const unsigned char* GetMapFileData(const std::string& name);
 
 // Acquires the file a script names: the data folder followed by the name (names that would climb
 // out of the folder are refused, core/DataFile.h). On success the use is recorded in use and the
-// mapping returned; null, with no use taken, when refused or not mappable.
+// cached bytes returned; null, with no use taken, when refused or not mappable.
 GridFileHandle acquireGridFile(const std::string& name, MapFileUse& use);
 
 // Acquires the file a script names and hands its mapping to load; the use is given back when

@@ -8,7 +8,7 @@ namespace SpacialReferencing::Grids {
 
 bool NadconGridFile::load(const GridFileHandle& mapped, Size size) {
   if (!mapped) return false;
-  const ByteReader reader(mapped->data(), mapped->size());
+  const ByteReader reader(mapped.data(), mapped.size());
   std::int32_t columns = 0, rows = 0;
   float west = 0, longitudeStep = 0, south = 0, latitudeStep = 0;
   if (!reader.read(64, columns) || !reader.read(68, rows) || !reader.read(76, west) ||
@@ -30,7 +30,7 @@ bool NadconGridFile::load(const GridFileHandle& mapped, Size size) {
   grid.latitudeStep = static_cast<double>(latitudeStep) * kDegree;
   grid.completeBounds();
   file = mapped;
-  data = mapped->data() + 4 * (static_cast<std::uint64_t>(columns) + 1);
+  data = mapped.data() + 4 * (static_cast<std::uint64_t>(columns) + 1);
   return true;
 }
 

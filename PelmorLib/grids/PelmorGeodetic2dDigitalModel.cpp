@@ -52,7 +52,9 @@ void PelmorGeodetic2dDigitalModel::neighbourMeanShift(double x1, double x2, doub
 }
 
 PelmorGeodetic2dDigitalModel* PelmorGeodetic2dDigitalModel::clone() const {
-  return new PelmorGeodetic2dDigitalModel(*this);
+  auto* copy = new PelmorGeodetic2dDigitalModel(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
 }
 
 PelmorGeodetic2dDigitalModel* PelmorGeodetic2dDigitalModel::create() const {

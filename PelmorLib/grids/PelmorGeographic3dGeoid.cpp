@@ -43,7 +43,11 @@ bool PelmorGeographic3dGeoid::inverse(double latitude, double longitude, double 
   return apply(latitude, longitude, H, 1.0, y1, y2, y3);
 }
 
-PelmorGeographic3dGeoid* PelmorGeographic3dGeoid::clone() const { return new PelmorGeographic3dGeoid(*this); }
+PelmorGeographic3dGeoid* PelmorGeographic3dGeoid::clone() const {
+  auto* copy = new PelmorGeographic3dGeoid(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
+}
 
 PelmorGeographic3dGeoid* PelmorGeographic3dGeoid::create() const { return new PelmorGeographic3dGeoid(""); }
 

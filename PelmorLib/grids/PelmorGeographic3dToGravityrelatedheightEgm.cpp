@@ -36,11 +36,11 @@ enum Kind { kNoFile = 0, kCoefficients = 1, kGrid = 2 };
 std::shared_ptr<const Egm96Model> load(const GridFileHandle& file) {
   auto model = std::make_shared<Egm96Model>();
   model->file = file;
-  const unsigned char* base = model->file->data();
-  if (model->file->size() == kCoefficientFileSize) {
+  const unsigned char* base = model->file.data();
+  if (model->file.size() == kCoefficientFileSize) {
     model->kind = kCoefficients;
     model->coefficients = {base, base + kBlockBytes, base + 2 * kBlockBytes, base + 3 * kBlockBytes};
-  } else if (model->file->size() == kGridFileSize) {
+  } else if (model->file.size() == kGridFileSize) {
     model->kind = kGrid;
   } else {
     return nullptr;
@@ -84,7 +84,7 @@ int PelmorGeographic3dToGravityrelatedheightEgm::fileKind() const { return model
 double PelmorGeographic3dToGravityrelatedheightEgm::undulation(double latitude, double longitude) const {
   if (!model_ || !finite2(latitude, longitude)) return kNaN;
   if (model_->kind == kCoefficients) return Grids::egm96Undulation(model_->coefficients, latitude, longitude);
-  return gridUndulation(model_->file->data(), latitude, longitude);
+  return gridUndulation(model_->file.data(), latitude, longitude);
 }
 
 bool PelmorGeographic3dToGravityrelatedheightEgm::apply(double latitude, double longitude, double height,
@@ -110,7 +110,9 @@ bool PelmorGeographic3dToGravityrelatedheightEgm::inverse(double latitude, doubl
 }
 
 PelmorGeographic3dToGravityrelatedheightEgm* PelmorGeographic3dToGravityrelatedheightEgm::clone() const {
-  return new PelmorGeographic3dToGravityrelatedheightEgm(*this);
+  auto* copy = new PelmorGeographic3dToGravityrelatedheightEgm(*this);
+  if (!copy->use_.held()) copy->model_ = nullptr;  // the cache no longer lists the file
+  return copy;
 }
 
 PelmorGeographic3dToGravityrelatedheightEgm* PelmorGeographic3dToGravityrelatedheightEgm::create() const {

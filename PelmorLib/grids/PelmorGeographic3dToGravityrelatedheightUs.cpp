@@ -21,7 +21,7 @@ struct UsGeoidGrid {
   double node(int row, int column) const {
     const std::uint64_t index =
         static_cast<std::uint64_t>(row) * static_cast<std::uint64_t>(grid.columns) + column;
-    return loadLittle<float>(file->data() + 44 + 4 * index);
+    return loadLittle<float>(file.data() + 44 + 4 * index);
   }
 };
 
@@ -34,7 +34,7 @@ using Grids::UsGeoidGrid;
 constexpr std::uint64_t kHeaderWords = 11;
 
 std::shared_ptr<const UsGeoidGrid> load(const GridFileHandle& file) {
-  const Grids::ByteReader reader(file->data(), file->size());
+  const Grids::ByteReader reader(file.data(), file.size());
   double south = 0, west = 0, latitudeStep = 0, longitudeStep = 0;
   std::int32_t rows = 0, columns = 0, kind = 0;
   if (!reader.read(0, south) || !reader.read(8, west) || !reader.read(16, latitudeStep) ||
@@ -99,7 +99,9 @@ bool PelmorGeographic3dToGravityrelatedheightUs::inverse(double latitude, double
 }
 
 PelmorGeographic3dToGravityrelatedheightUs* PelmorGeographic3dToGravityrelatedheightUs::clone() const {
-  return new PelmorGeographic3dToGravityrelatedheightUs(*this);
+  auto* copy = new PelmorGeographic3dToGravityrelatedheightUs(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
 }
 
 PelmorGeographic3dToGravityrelatedheightUs* PelmorGeographic3dToGravityrelatedheightUs::create() const {

@@ -42,7 +42,9 @@ void PelmorGrid2dDigitalModel::neighbourMeanShift(double x1, double x2, double& 
 }
 
 PelmorGrid2dDigitalModel* PelmorGrid2dDigitalModel::clone() const {
-  return new PelmorGrid2dDigitalModel(*this);
+  auto* copy = new PelmorGrid2dDigitalModel(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
 }
 
 PelmorGrid2dDigitalModel* PelmorGrid2dDigitalModel::create() const {

@@ -33,7 +33,7 @@ bool hasExtension(const std::string& name, const char* extension) {
 }
 
 bool hasHeaderText(const GridFileHandle& file) {
-  return Grids::ByteReader(file->data(), file->size()).matches(0, std::string_view(kHeaderText, 64));
+  return Grids::ByteReader(file.data(), file.size()).matches(0, std::string_view(kHeaderText, 64));
 }
 
 bool sameGrid(const Grids::SouthWestGrid& a, const Grids::SouthWestGrid& b) {
@@ -46,7 +46,7 @@ bool sameGrid(const Grids::SouthWestGrid& a, const Grids::SouthWestGrid& b) {
 std::shared_ptr<const NadconPair> check(const GridFileHandle& latitudeFile,
                                         const GridFileHandle& longitudeFile) {
   if (!hasHeaderText(latitudeFile) || !hasHeaderText(longitudeFile)) return nullptr;
-  if (latitudeFile->size() != longitudeFile->size()) return nullptr;
+  if (latitudeFile.size() != longitudeFile.size()) return nullptr;
   auto pair = std::make_shared<NadconPair>();
   if (!pair->latitude.load(latitudeFile) || !pair->longitude.load(longitudeFile)) return nullptr;
   if (!sameGrid(pair->latitude.grid, pair->longitude.grid)) return nullptr;
@@ -123,7 +123,16 @@ bool PelmorNadcon::inverse(double latitude, double longitude, double h, double& 
   return true;
 }
 
-PelmorNadcon* PelmorNadcon::clone() const { return new PelmorNadcon(*this); }
+PelmorNadcon* PelmorNadcon::clone() const {
+  auto* copy = new PelmorNadcon(*this);
+  // The clone reads the files only while the cache still lists both under their names.
+  if (!copy->latitudeUse_.held() || !copy->longitudeUse_.held()) {
+    copy->latitudeUse_.release();
+    copy->longitudeUse_.release();
+    copy->grids_ = nullptr;
+  }
+  return copy;
+}
 
 PelmorNadcon* PelmorNadcon::create() const { return new PelmorNadcon("", ""); }
 

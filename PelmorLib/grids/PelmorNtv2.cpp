@@ -102,8 +102,8 @@ void setDepths(std::vector<Ntv2Grid::SubGrid>& subGrids) {
 
 std::shared_ptr<const Ntv2Grid> load(const GridFileHandle& file) {
   if (!file) return nullptr;
-  const unsigned char* data = file->data();
-  const ByteReader reader(data, file->size());
+  const unsigned char* data = file.data();
+  const ByteReader reader(data, file.size());
   if (reader.size() % kRecord != 0) return nullptr;
   std::int32_t count = 0;
   if (!reader.matches(32, "NUM_FILE") || !reader.read(40, count)) return nullptr;
@@ -140,7 +140,7 @@ bool interpolate(const Ntv2Grid& grid, double latitude, double longitude, double
   if (column < 0) column = 0;
   const double fy = ((latitude - s->south) - row * s->latitudeStep) / s->latitudeStep;
   const double fx = ((s->east - longitude) - column * s->longitudeStep) / s->longitudeStep;
-  const unsigned char* nodes = grid.file->data() + s->nodes;
+  const unsigned char* nodes = grid.file.data() + s->nodes;
   const auto node = [&](int r, int c, int component) {
     const std::uint64_t index = static_cast<std::uint64_t>(r) * static_cast<std::uint64_t>(s->columns) + c;
     return static_cast<double>(Grids::loadLittle<float>(nodes + index * kRecord + 4 * component));
@@ -193,7 +193,11 @@ bool PelmorNtv2::inverse(double latitude, double longitude, double h, double& y1
   return true;
 }
 
-PelmorNtv2* PelmorNtv2::clone() const { return new PelmorNtv2(*this); }
+PelmorNtv2* PelmorNtv2::clone() const {
+  auto* copy = new PelmorNtv2(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
+}
 
 PelmorNtv2* PelmorNtv2::create() const { return new PelmorNtv2(""); }
 

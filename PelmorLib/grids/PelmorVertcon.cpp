@@ -13,7 +13,7 @@ namespace {
 constexpr double kMillimetre = 0.001;
 
 std::shared_ptr<const Grids::NadconGridFile> load(const GridFileHandle& file) {
-  const Grids::ByteReader reader(file->data(), file->size());
+  const Grids::ByteReader reader(file.data(), file.size());
   const bool known = reader.matches(0, "vertCONw.94") || reader.matches(0, "vertCONe.94") ||
                      reader.matches(0, "vertCONc.94");
   if (!known || !reader.matches(56, "vertc2.0")) return nullptr;
@@ -61,7 +61,11 @@ bool PelmorVertcon::inverse(double latitude, double longitude, double h, double&
   return apply(latitude, longitude, h, -1.0, y1, y2, y3);
 }
 
-PelmorVertcon* PelmorVertcon::clone() const { return new PelmorVertcon(*this); }
+PelmorVertcon* PelmorVertcon::clone() const {
+  auto* copy = new PelmorVertcon(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
+}
 
 PelmorVertcon* PelmorVertcon::create() const { return new PelmorVertcon(""); }
 

@@ -84,7 +84,7 @@ void ShiftGrid::neighbourMeanShift(double x1, double x2, double& d1, double& d2)
 std::shared_ptr<const ShiftGrid> loadShiftGrid(const GridFileHandle& file, unsigned acceptedKinds,
                                                int modelType, double minimumStep) {
   if (!file) return nullptr;
-  const ByteReader reader(file->data(), file->size());
+  const ByteReader reader(file.data(), file.size());
   auto grid = std::make_shared<ShiftGrid>();
   if (reader.matches(0, "DGMDL100")) {
     grid->kind = kShiftInt16;
@@ -111,7 +111,7 @@ std::shared_ptr<const ShiftGrid> loadShiftGrid(const GridFileHandle& file, unsig
     return nullptr;
   if (kHeaderSize + blockSize(g.rows, g.columns, grid->nodeSize()) != reader.size()) return nullptr;
   grid->file = file;
-  grid->view = file->data();
+  grid->view = file.data();
   grid->nodeOffset = static_cast<int>(kHeaderSize);
   return grid;
 }

@@ -27,7 +27,7 @@ constexpr double kZeroStep = 1e-12;
 
 // The correction grid read in place, or null when the file fails a check.
 std::shared_ptr<const Grids::ShiftGrid> loadCorrectionGrid(const GridFileHandle& file) {
-  const Grids::ByteReader reader(file->data(), file->size());
+  const Grids::ByteReader reader(file.data(), file.size());
   auto grid = std::make_shared<Grids::ShiftGrid>();
   Grids::GridGeometry& g = grid->geometry;
   std::int32_t code = 0;
@@ -50,7 +50,7 @@ std::shared_ptr<const Grids::ShiftGrid> loadCorrectionGrid(const GridFileHandle&
   grid->modelType = 1;
   grid->nodeOffset = static_cast<int>(kHeaderSize);
   grid->file = file;
-  grid->view = file->data();
+  grid->view = file.data();
   return grid;
 }
 
@@ -151,7 +151,9 @@ bool PelmorHungarianEovProjection::inverse(double northing, double easting, doub
 }
 
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::clone() const {
-  return Projection::copyOf(*this);
+  auto* copy = new PelmorHungarianEovProjection(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
 }
 
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::create() const {

@@ -54,7 +54,11 @@ bool PelmorRomanianQgeoid::inverse(double latitude, double longitude, double h, 
   return true;
 }
 
-PelmorRomanianQgeoid* PelmorRomanianQgeoid::clone() const { return Projection::copyOf(*this); }
+PelmorRomanianQgeoid* PelmorRomanianQgeoid::clone() const {
+  auto* copy = new PelmorRomanianQgeoid(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
+}
 
 PelmorRomanianQgeoid* PelmorRomanianQgeoid::create() const { return new PelmorRomanianQgeoid(""); }
 

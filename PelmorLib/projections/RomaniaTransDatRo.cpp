@@ -66,7 +66,11 @@ bool PelmorTransDatRo::inverse(double northing, double easting, double h, double
   return true;
 }
 
-PelmorTransDatRo* PelmorTransDatRo::clone() const { return Projection::copyOf(*this); }
+PelmorTransDatRo* PelmorTransDatRo::clone() const {
+  auto* copy = new PelmorTransDatRo(*this);
+  if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file
+  return copy;
+}
 
 PelmorTransDatRo* PelmorTransDatRo::create() const {
   return new PelmorTransDatRo(0, 0, 0, 0, 0, 0, 0, 0, "", 0, 0, 0);

@@ -53,9 +53,8 @@ Bytes gridModel(const char* magic, int order, const Nodes& node = quadraticShift
   return dgmdl(magic, 1, order, 5800, 5000, 100, 1000, 2000, 100, a, b, node);
 }
 
-// The mapping of a file in the data folder, its use given back at once (the handle keeps it).
-SpacialReferencing::GridFileHandle acquired(const std::string& name) {
-  SpacialReferencing::MapFileUse use;
+// The cached bytes of a file in the data folder; they stay mapped while use holds its name.
+SpacialReferencing::GridFileHandle acquired(const std::string& name, SpacialReferencing::MapFileUse& use) {
   return SpacialReferencing::acquireGridFile(name, use);
 }
 
@@ -248,7 +247,8 @@ TEST_F(DigitalModels, ShiftGridRoutinesAtTheEdges) {
     return Node{1.0 * (r + c), 2.0};
   };
   write("national.dgm", gridModel("DGMDL102", 1, node));
-  const auto grid = SpacialReferencing::Grids::loadShiftGrid(acquired("national.dgm"), 1u << 2, 1, 1e-12);
+  SpacialReferencing::MapFileUse use;
+  const auto grid = SpacialReferencing::Grids::loadShiftGrid(acquired("national.dgm", use), 1u << 2, 1, 1e-12);
   ASSERT_NE(grid, nullptr);
   double d1, d2;
   grid->interpolateShift(5800, 1800, d1, d2);  // on the north limit: inside
@@ -277,7 +277,8 @@ TEST_F(DigitalModels, ShiftGridRoutinesAtTheEdges) {
 TEST_F(DigitalModels, NeighbourMeanScalesTheSumsByTheReciprocalOfTheCount) {
   const auto node = [](int r, int c) { return Node{0.2 + 0.01 * (3 * r + c), 0.3}; };
   write("mean.dgm", dgmdl("DGMDL102", 1, 1, 5200, 5000, 100, 1000, 1200, 100, 100, 100, node));
-  const auto grid = SpacialReferencing::Grids::loadShiftGrid(acquired("mean.dgm"), 1u << 2, 1, 1e-12);
+  SpacialReferencing::MapFileUse use;
+  const auto grid = SpacialReferencing::Grids::loadShiftGrid(acquired("mean.dgm", use), 1u << 2, 1, 1e-12);
   ASSERT_NE(grid, nullptr);
   double sum = 0;
   for (int k = 0; k < 9; ++k) sum += static_cast<float>(0.2 + 0.01 * k);

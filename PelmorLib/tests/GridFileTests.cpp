@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -8,6 +11,7 @@
 
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorFactory.h"
+#include "PelmorLib/PelmorNtv2.h"
 #include "grids/MapFileList.h"
 #include "grids/MmapFile.h"
 
@@ -17,6 +21,18 @@ using SpacialReferencing::mmap_file;
 using SpacialReferencing::os_file;
 
 namespace {
+
+// Whether address lies in one of this process's mappings.
+bool isMapped(const void* address) {
+  std::ifstream maps("/proc/self/maps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  std::string line;
+  while (std::getline(maps, line)) {
+    unsigned long long from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%llx-%llx", &from, &to) == 2 && at >= from && at < to) return true;
+  }
+  return false;
+}
 
 class GridFiles : public GridFolderTest {
  protected:
@@ -176,7 +192,7 @@ TEST_F(GridFiles, CachedNameIsSharedWithoutLookingAtThePath) {
   PelmorBase::SetDataPathUtf8((folder_ + "/new/").c_str());
   const GridFileHandle after = acquireGridFile("g.grd", second);
   ASSERT_TRUE(before && after);
-  EXPECT_EQ(after.get(), before.get());
+  EXPECT_EQ(after.data(), before.data());
   EXPECT_EQ(std::memcmp(GetMapFileData("g.grd"), "old grid", 8), 0);
   EXPECT_TRUE(AcquireMapFile("g.grd", ""));  // no path needed for a cached name
   EXPECT_TRUE(ReleaseMapFile("g.grd"));
@@ -185,7 +201,7 @@ TEST_F(GridFiles, CachedNameIsSharedWithoutLookingAtThePath) {
   std::filesystem::rename(path("old/g.grd.part"), path("old/g.grd"));
   {
     MapFileUse third;
-    EXPECT_EQ(acquireGridFile("g.grd", third).get(), before.get());
+    EXPECT_EQ(acquireGridFile("g.grd", third).data(), before.data());
   }
   first.release();
   second.release();
@@ -205,28 +221,69 @@ TEST_F(GridFiles, ClearForgetsEntriesWhileHeldViewsStayValid) {
   PelmorFactory::ClearMapFileList();
   EXPECT_EQ(GetMapFileData("c.grd"), nullptr);
   EXPECT_EQ(cache().useCount("c.grd"), 0);
-  EXPECT_EQ(std::memcmp(held->data(), "kept", 4), 0);
+  EXPECT_EQ(std::memcmp(held.data(), "kept", 4), 0);
   EXPECT_FALSE(AcquireMapFile("c.grd", ""));  // a copy made now finds no entry
   const MapFileUse copy(use);
   EXPECT_FALSE(copy.held());
   ASSERT_TRUE(AcquireMapFile("c.grd", path("c.grd")));
-  EXPECT_NE(GetMapFileData("c.grd"), held->data());
+  EXPECT_NE(GetMapFileData("c.grd"), held.data());
+  const MapFileUse other(use);  // the name is listed again, but for other bytes
+  EXPECT_FALSE(other.held());
+  EXPECT_EQ(cache().useCount("c.grd"), 1);
   EXPECT_TRUE(ReleaseMapFile("c.grd"));
+  EXPECT_TRUE(isMapped(held.data()));  // forgotten, never unmapped
 }
 
-// An object from before a clear gives its use back by name after the name was listed afresh for
-// another: the other keeps reading its file.
-TEST_F(GridFiles, AReleaseAfterAClearLeavesTheNewHoldersFileMapped) {
-  write("v.grd", Bytes().text("vertical"));
-  auto before = std::make_unique<SpacialReferencing::MapFileUse>();
-  ASSERT_TRUE(SpacialReferencing::acquireGridFile("v.grd", *before));
-  SpacialReferencing::PelmorFactory::ClearMapFileList();
-  SpacialReferencing::MapFileUse afterUse;
-  const SpacialReferencing::GridFileHandle after = SpacialReferencing::acquireGridFile("v.grd", afterUse);
-  ASSERT_TRUE(after);
-  before.reset();  // releases the new entry's only use
-  EXPECT_EQ(cache().useCount("v.grd"), 0);
-  EXPECT_EQ(std::memcmp(after->data(), "vertical", 8), 0);
+// A grid object reads its file only through the use of its name: its release is a release by
+// name, and the file is unmapped when the name's count reaches 0, whoever still reads it. A
+// file forgotten by a clear stays mapped when the objects that read it go.
+TEST_F(GridFiles, GridObjectsHoldTheirFileOnlyThroughTheName) {
+  using namespace SpacialReferencing;
+  write("v.gsb", ntv2File({linearSubGrid("A", "NONE", 180000, 183600, -36000, -32400, 360, 1.0, 2.0)}));
+  auto before = std::make_unique<PelmorNtv2>("v.gsb");
+  const unsigned char* forgotten = GetMapFileData("v.gsb");
+  ASSERT_NE(forgotten, nullptr);
+  PelmorFactory::ClearMapFileList();
+  auto after = std::make_unique<PelmorNtv2>("v.gsb");
+  const unsigned char* listed = GetMapFileData("v.gsb");
+  ASSERT_NE(listed, nullptr);
+  ASSERT_NE(listed, forgotten);
+  before.reset();  // gives back the use of the name: the one use of the fresh entry
+  EXPECT_EQ(cache().useCount("v.gsb"), 0);
+  EXPECT_EQ(GetMapFileData("v.gsb"), nullptr);
+  EXPECT_FALSE(isMapped(listed));
+  EXPECT_TRUE(isMapped(forgotten));
+  EXPECT_FALSE(ReleaseMapFile("v.gsb"));
+
+  // Without a clear, the last of an object and its clone unmaps the file.
+  auto one = std::make_unique<PelmorNtv2>("v.gsb");
+  std::unique_ptr<PelmorNtv2> copy(one->clone());
+  const unsigned char* shared = GetMapFileData("v.gsb");
+  EXPECT_EQ(cache().useCount("v.gsb"), 2);
+  one.reset();
+  EXPECT_TRUE(isMapped(shared));
+  copy.reset();
+  EXPECT_FALSE(isMapped(shared));
+  // The object from after the clear no longer holds its name (its file was unmapped) and its
+  // release finds no entry.
+  after.reset();
+  EXPECT_EQ(cache().useCount("v.gsb"), 0);
+}
+
+// A clone made after a clear reads what the cache lists under the name: nothing, so it has no
+// grid, while its original keeps working on the forgotten view.
+TEST_F(GridFiles, AClonePastAClearHasNoGrid) {
+  using namespace SpacialReferencing;
+  const Ntv2SubGrid s = linearSubGrid("A", "NONE", 180000, 183600, -36000, -32400, 360, 1.0, 2.0);
+  write("k.gsb", ntv2File({s}));
+  const PelmorNtv2 original("k.gsb");
+  PelmorFactory::ClearMapFileList();
+  std::unique_ptr<PelmorNtv2> copy(original.clone());
+  double y1, y2, y3;
+  const double latitude = s.north * kSecond - 0.001, longitude = -s.east * kSecond - 0.001;
+  EXPECT_TRUE(original.forward(latitude, longitude, 0, y1, y2, y3));
+  EXPECT_FALSE(copy->forward(latitude, longitude, 0, y1, y2, y3));
+  EXPECT_EQ(cache().useCount("k.gsb"), 0);
 }
 
 TEST_F(GridFiles, AcquiringFromSeveralThreadsGivesOneMapping) {

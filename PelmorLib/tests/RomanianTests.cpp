@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <list>
 #include <memory>
 
 #include "GridTestSupport.h"
@@ -43,14 +44,16 @@ Bytes correctionGrid(const std::function<double(int, int, int)>& value) {
 class Romanian : public PelmorGridTest::GridFolderTest {
  protected:
   std::shared_ptr<const RomanianGrid> open(const char* name, int values) {
-    SpacialReferencing::MapFileUse use;  // given back at once: the grid keeps its mapping
-    return openRomanianGrid(name, values, use);
+    uses_.emplace_back();  // held for the test: the grid reads the file only while its name has a use
+    return openRomanianGrid(name, values, uses_.back());
   }
   double at(const RomanianGrid& grid, double x, double y, int& status) {
     Interpolation_1D i(&grid, x, y);
     status = i.interpolate();
     return i.value();
   }
+
+  std::list<SpacialReferencing::MapFileUse> uses_;
 };
 
 std::unique_ptr<PelmorTransDatRo> transDatRo(const char* file, double tN = 0, double tE = 0,

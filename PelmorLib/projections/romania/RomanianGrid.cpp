@@ -34,7 +34,7 @@ bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& o
   // neighbour: the patch would give a wrong correction as a good one, so it fails instead. Rows
   // are bounded by the file alone.
   if (column < 0 || column >= columns || row < 0 || v < 0 || v >= valuesPerNode) return false;
-  const std::uint64_t stored = (file->size() - kHeaderSize) / 8;  // whole doubles after the header
+  const std::uint64_t stored = (file.size() - kHeaderSize) / 8;  // whole doubles after the header
   const auto perRow = static_cast<std::uint64_t>(columns);
   // Formed only below the file's size, so the index cannot wrap.
   if (perRow != 0 && static_cast<std::uint64_t>(row) > stored / perRow) return false;
@@ -42,7 +42,7 @@ bool RomanianGrid::value(std::int64_t column, std::int64_t row, int v, double& o
   if (node >= stored) return false;
   const std::uint64_t index = node * static_cast<std::uint64_t>(valuesPerNode) + static_cast<std::uint64_t>(v);
   if (index >= stored) return false;
-  out = Grids::loadLittle<double>(file->data() + kHeaderSize + 8 * index);
+  out = Grids::loadLittle<double>(file.data() + kHeaderSize + 8 * index);
   return true;
 }
 
@@ -54,7 +54,7 @@ std::shared_ptr<const RomanianGrid> openRomanianGrid(const std::string& name, in
 }
 
 std::shared_ptr<const RomanianGrid> readRomanianGrid(const GridFileHandle& file, int valuesPerNode) {
-  const Grids::ByteReader reader(file->data(), file->size());
+  const Grids::ByteReader reader(file.data(), file.size());
   auto grid = std::make_shared<RomanianGrid>();
   if (!reader.read(0, grid->x0) || !reader.read(8, grid->x1) || !reader.read(16, grid->y0) ||
       !reader.read(24, grid->y1) || !reader.read(32, grid->dx) || !reader.read(40, grid->dy))
