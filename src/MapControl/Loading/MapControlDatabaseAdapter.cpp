@@ -103,9 +103,11 @@ void MapControlDatabaseAdapter::LoadAndFillLayers() {
   unwrittenStyles_.clear();
   Util::ResetLogStopwatch(Util::LogMapScreen);
   layerSet_.reset();
-  LayerRecords records = ReadLayerRecords();
+  LayerRecords records;
+  records.layers = ReadLayerSet();
   LogStep("LoadAndFillLayers (reading)");
   Util::ResetLogStopwatch(Util::LogMapScreen);
+  ReadMapAndStyles(records);
   ApplyLayerRecords(std::move(records));
   LogStep("LoadAndFillLayers (filling)");
 }
@@ -152,24 +154,26 @@ void MapControlDatabaseAdapter::ApplyReadLayers() {
   LayerRecords records = std::move(*read);
   Util::ResetLogStopwatch(Util::LogMapScreen);
   ApplyLayerRecords(std::move(records));
-  LogStep("ApplyReadLayers");
+  LogStep("LoadAndFillLayers (filling)");
 }
 
-MapControlDatabaseAdapter::LayerRecords MapControlDatabaseAdapter::ReadLayerRecords() const {
-  auto factory = MapCommands();
-  LayerRecords records;
+LayerSet MapControlDatabaseAdapter::ReadLayerSet() const {
+  LayerSet layers;
   // Without a layer set nothing below could be right: the map is refused rather than shown empty.
   // A set read with no layers is the map's own: it is shown with none.
-  if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&records.layers)) ||
-      !records.layers) {
+  if (!MapAccess::ExecuteMapCommand(MapCommands()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers) {
     throw std::runtime_error("Can't read layer");
   }
+  return layers;
+}
+
+void MapControlDatabaseAdapter::ReadMapAndStyles(LayerRecords& records) const {
+  auto factory = MapCommands();
   boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
   if (MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) && map) records.mapId = map->ID.Value;
   for (const LayerObject& layer : *records.layers) {
     records.styles.push_back(layer.StyleID.IsNil() ? nullptr : ReadMapStyleOrDefault(layer.StyleID.Value));
   }
-  return records;
 }
 
 void MapControlDatabaseAdapter::ApplyLayerRecords(LayerRecords records) {
@@ -184,7 +188,6 @@ void MapControlDatabaseAdapter::ApplyLayerRecords(LayerRecords records) {
   Dll::ThrowIfFailed(layers.RemoveAllLayers(result));
   for (std::size_t i = 0; i < layerSet_->size(); ++i) {
     Cartavel::ILayer* layer = layers.AddLayer(ToShapeId((*layerSet_)[i].ID.Value));
-    if (layer == nullptr) throw std::runtime_error("Can't create layer");
     Dll::ThrowIfFailed(layer->Clear(result));
     FillLayer(i, records.styles[i]);
   }
@@ -244,10 +247,12 @@ void MapControlDatabaseAdapter::Run() {
   try {
     if (readsLayers_) {
       Util::ResetLogStopwatch(Util::LogMapScreen);
-      LayerRecords records = ReadLayerRecords();
+      LayerRecords records;
+      records.layers = ReadLayerSet();
+      LogStep("LoadAndFillLayers (reading)");
+      ReadMapAndStyles(records);
       std::lock_guard<std::mutex> lock(handOverLock_);
       readLayers_ = std::move(records);
-      LogStep("ReadLayerRecords");
     }
     {
       std::lock_guard<std::mutex> lock(handOverLock_);
@@ -439,6 +444,7 @@ std::size_t MapControlDatabaseAdapter::FillHandedOver(std::size_t budget) {
       ~Reset() { flag = false; }
     } reset{stylesWaitForTheRead_};
     ApplyLayerRecords(std::move(*layers));
+    LogStep("LoadAndFillLayers (filling)");
     filledIds_.clear();
     earlyLayersApplied_ = true;
     holdsShapes_ = true;

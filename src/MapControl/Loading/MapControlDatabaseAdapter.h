@@ -158,7 +158,10 @@ class MapControlDatabaseAdapter : public IRunnable {
     // Each layer's style, null for a layer without one (one is made when the layer is filled).
     std::vector<boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>> styles;
   };
-  LayerRecords ReadLayerRecords() const;
+  // std::runtime_error("Can't read layer") when the set cannot be read.
+  LayerSet ReadLayerSet() const;
+  // The map's id and the style of each layer of `records.layers`.
+  void ReadMapAndStyles(LayerRecords& records) const;
   // GUI thread: the renderer's layers from the records, which become `Layers()`.
   void ApplyLayerRecords(LayerRecords records);
   void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);

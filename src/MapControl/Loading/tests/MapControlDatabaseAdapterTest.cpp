@@ -3,6 +3,7 @@
 
 #include "MapLoadingFixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -197,6 +198,44 @@ TEST_F(MapControlDatabaseAdapterTest, AReloadReadsTheLayersOnTheLoaderAndReplace
   // A later load of the plain kind reads nothing on the loader and applies nothing.
   adapter.ApplyReadLayers();
   EXPECT_NE(nullptr, Find(d));
+}
+
+// The load's timing lines name its steps, whether the layers are read on this thread or on the
+// loader with the shapes.
+TEST_F(MapControlDatabaseAdapterTest, TheLoadsTimingLinesNameItsSteps) {
+  WriteSite();
+  const auto steps = [](const std::wstring& text) {
+    std::vector<std::pair<std::size_t, std::wstring>> found;
+    for (const wchar_t* step : {L"LoadAndFillLayers (reading)", L"LoadAndFillLayers (filling)", L"LoadAllShapes",
+                                L"FillMapControlByShapes", L"ReadLayerRecords", L"ApplyReadLayers"}) {
+      for (std::size_t at = text.find(step); at != std::wstring::npos; at = text.find(step, at + 1))
+        found.emplace_back(at, step);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::wstring> names;
+    for (const auto& step : found) names.push_back(step.second);
+    return names;
+  };
+  const std::vector<std::wstring> expected{L"LoadAndFillLayers (reading)", L"LoadAndFillLayers (filling)",
+                                           L"LoadAllShapes", L"FillMapControlByShapes"};
+  {
+    TestSupport::LogCapture log(Util::LogMapScreen);
+    LoadOnLoaderThread();
+    adapter.FillMapControlByShapes();
+    EXPECT_EQ(expected, steps(log.TextNow()));
+  }
+  {
+    TestSupport::LogCapture log(Util::LogMapScreen);
+    adapter.BeginLoadWithLayers();
+    RunLoader();
+    ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+    adapter.ApplyReadLayers();
+    adapter.FillMapControlByShapes();
+    // The layers are made once the shapes are read.
+    EXPECT_EQ((std::vector<std::wstring>{L"LoadAndFillLayers (reading)", L"LoadAllShapes",
+                                         L"LoadAndFillLayers (filling)", L"FillMapControlByShapes"}),
+              steps(log.TextNow()));
+  }
 }
 
 // The fill in slices of one unit: a point each, a line whole however many vertices it has, a
