@@ -45,8 +45,7 @@ GUID CMCSDrawPoly::AddPoint(const CoordPoint& coordinate) {
     firstPoint_.reset(new FirstPoint{coordinate, setting ? setting->GetName() : std::wstring()});
   }
   const auto refuse = [this] {
-    if (Services().showMessage)
-      Services().showMessage(Localization::TranslateToWString(L"Can't add point to polyline", L"Map Screen"));
+    if (Services().showMessage) Services().showMessage(L"Can't add point to polyline");
     return GUID{};
   };
   if (action == nullptr) return refuse();

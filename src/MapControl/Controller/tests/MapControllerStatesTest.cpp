@@ -265,6 +265,23 @@ TEST_F(MapControllerStates, TheDrawCaptionFailsOnATranslationThatDoesNotFitTheNa
   GetStringResourceProvider()->SetLanguage(L"");
 }
 
+// The refusal's message is shown as it stands, whatever the language file holds for it.
+TEST_F(MapControllerStates, TheRefusedCoordinatesMessageIsNotTranslated) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Map Screen",
+                                                                Entry("Can't add point to polyline", "Kein Punkt"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  fakes.acceptCoordinates = false;
+  Enter(Mode::Draw);
+  EXPECT_EQ(GUID{}, controller.AddPoint(CoordPoint()));
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_EQ(1u, fakes.messages.size());
+  EXPECT_EQ(L"Can't add point to polyline", fakes.messages[0]);
+}
+
 TEST_F(MapControllerStates, TheViewCaptionKeepsTheLastMapNameRead) {
   EXPECT_EQ("Field 7", controller.GetCaption().ToUtf8());
   // The name read is kept where the screens that open a map keep theirs.
