@@ -11,6 +11,7 @@
 #include "MapControl/MapData/MeasurementTexts.h"
 #include "MapControl/MapData/Wgs84Conversion.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/SystemConversion.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Library/AutoReleasePool.h"
 #include "Settings/Interfaces/ISettingObject.h"
@@ -64,14 +65,16 @@ Cartavel::MarshalUnivCoord CoGoPointPosition(const CoordPoint& point, const CoGo
   if (id == GUID{}) return plain;
   if (id == CS::Wgs84SystemId) return {PositionKind::Wgs84, point.GetLatitude(), point.GetLongitude(), point.GetHeight()};
   // The preview places every converted point; one whose conversion failed carries NaN there.
-  constexpr double kDegreesPerRadian = 57.29577951308232;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double latitude = nan, longitude = nan, height = nan;
-  if (const CoordSystemPtr system = systems.Get(_MapAnticorruptionLayer_::ToUuid(id))) {
-    if (!system->Inverse(point.GetX(), point.GetY(), point.GetHeight(), latitude, longitude, height))
-      latitude = longitude = height = nan;
-  }
-  return {PositionKind::Wgs84, latitude * kDegreesPerRadian, longitude * kDegreesPerRadian, height};
+  const CoordSystemPtr source = systems.Get(_MapAnticorruptionLayer_::ToUuid(id));
+  // A system without a transformation has no way to WGS-84, whatever its type says.
+  const CoordSystemPtr target =
+      source && source->HasTransformation() ? systems.Get(_MapAnticorruptionLayer_::ToUuid(CS::Wgs84SystemId)) : nullptr;
+  if (!target || !ConvertCoordinatesInSystems(point.GetX(), point.GetY(), point.GetHeight(), *source, *target, latitude,
+                                              longitude, height))
+    latitude = longitude = height = nan;
+  return {PositionKind::Wgs84, latitude, longitude, height};
 }
 
 void MapControlSettingsAdapter::SetCoGo(CoGoSelectionSource source, CoGoPointConverter toWgs84,

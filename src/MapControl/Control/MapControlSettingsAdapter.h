@@ -27,8 +27,9 @@ Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point);
 
 // The record of one CoGo point: the converter's position; failing that, for a key that is a
 // system identifier, the stored values when it is WGS-84's and otherwise the values converted
-// through that system (NaN where the conversion fails), always as kind 1. A key that is no
-// identifier keeps the converter's answer.
+// from that system into the WGS-84 system, both made by the cache (NaN where either is missing
+// or the conversion fails), always as kind 1. A key that is no identifier keeps the converter's
+// answer.
 Cartavel::MarshalUnivCoord CoGoPointPosition(const CoordPoint& point, const CoGoPointConverter& toWgs84,
                                              CoordSystemCache& systems);
 

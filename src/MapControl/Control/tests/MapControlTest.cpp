@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "CoordSystems.h"
 #include "Layer.h"
 #include "LayersDrawingManager.h"
@@ -607,6 +608,10 @@ TEST_F(MapControlTest, InTheCoGoModeTheSelectionIsPreviewedInsteadOfTheAutoScale
 }
 
 
+// The map's WGS-84 record and a geodetic system of its own, both with the identical model.
+constexpr const wchar_t* kIdenticalScript =
+    LR"(<TRANSFORM_LIST SOURCE_COORDINATE_SYSTEM_NAME="WGS 84" SOURCE_COORDINATE_SYSTEM_ID="CSG_WGS_84" SOURCE_COORDINATE_SYSTEM_ZN="" SOURCE_VERTICAL_SYSTEM_ID="" SOURCE_VERTICAL_SYSTEM_ZN="" TARGET_COORDINATE_SYSTEM_NAME="WGS 84" TARGET_COORDINATE_SYSTEM_ID="CSG_WGS_84" TARGET_COORDINATE_SYSTEM_ZN="" TARGET_VERTICAL_SYSTEM_ID="" TARGET_VERTICAL_SYSTEM_ZN="" LANGUAGE_ID="en-US"><TRANSFORM NAME="Identical Transformation" selected="true"><MDL_IDENTICAL /></TRANSFORM></TRANSFORM_LIST>)";
+
 TEST(CoGoPointPosition, EveryPointKeyedByASystemIdentifierIsAWgs84Record) {
   const auto point = [](const std::wstring& key) {
     CoordPoint p;
@@ -615,12 +620,21 @@ TEST(CoGoPointPosition, EveryPointKeyedByASystemIdentifierIsAWgs84Record) {
     return p;
   };
   const GUID other = {0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
-  int made = 0;
-  MapControl::CoordSystemCache systems([&made, &other](const boost::uuids::uuid& id) -> MapControl::CoordSystemPtr {
-    ++made;
+  const GUID geodetic = {0x22345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 9}};
+  std::vector<GUID> made;
+  bool wgs84Stored = true;
+  MapControl::CoordSystemCache systems([&](const boost::uuids::uuid& uuid) -> MapControl::CoordSystemPtr {
+    const GUID id = _MapAnticorruptionLayer_::ToGuid(uuid);
+    made.push_back(id);
     // A system without a transformation fails every conversion; any other identifier is unknown.
-    if (id != _MapAnticorruptionLayer_::ToUuid(other)) return nullptr;
-    return std::make_shared<const CoordinateSystem>();
+    if (id == other) return std::make_shared<const CoordinateSystem>();
+    if ((id == CS::Wgs84SystemId && wgs84Stored) || id == geodetic) {
+      auto system = std::make_shared<CoordinateSystem>();
+      EXPECT_TRUE(CoordinateSystemsManager::CreateTransformation(kIdenticalScript, CS::kGeodeticSystemType, L"G", id,
+                                                                 *system));
+      return system;
+    }
+    return nullptr;
   });
   const std::wstring unknown = Util::GuidToWString({0x0BADF00D, 1, 2, {3, 4, 5, 6, 7, 8, 9, 10}});
   const struct {
@@ -631,6 +645,7 @@ TEST(CoGoPointPosition, EveryPointKeyedByASystemIdentifierIsAWgs84Record) {
       {Util::GuidToWString(other), 1, std::nan("")},    // the conversion fails
       {unknown, 1, std::nan("")},                       // the map has no such system
       {Util::GuidToBracedWString(CS::Wgs84SystemId), 1, 47.5},  // stored as they are
+      {Util::GuidToWString(geodetic), 1, 47.5},         // degrees in, degrees out
       {L"CSP_UTM$33N", 0, std::nan("")},                // no identifier: the converter's answer
   };
   for (const auto& c : cases) {
@@ -640,12 +655,21 @@ TEST(CoGoPointPosition, EveryPointKeyedByASystemIdentifierIsAWgs84Record) {
     if (std::isnan(c.latitude)) {
       EXPECT_TRUE(std::isnan(position.x) && std::isnan(position.y)) << std::string(c.key.begin(), c.key.end());
     } else {
-      EXPECT_EQ(c.latitude, position.x);
-      EXPECT_EQ(19.25, position.y);
-      EXPECT_EQ(120.0, position.z);
+      EXPECT_NEAR(c.latitude, position.x, 1e-9) << std::string(c.key.begin(), c.key.end());
+      EXPECT_NEAR(19.25, position.y, 1e-9);
+      EXPECT_NEAR(120.0, position.z, 1e-6);
     }
   }
-  EXPECT_EQ(2, made);
+  // The target is the map's WGS-84 system, made once through the same cache.
+  EXPECT_EQ((std::vector<GUID>{other, Util::StringToGuid(unknown), geodetic,
+                               CS::Wgs84SystemId}),
+            made);
+
+  // Without the map's WGS-84 record nothing is converted.
+  wgs84Stored = false;
+  MapControl::CoordSystemCache fresh(systems.Factory());
+  EXPECT_TRUE(std::isnan(MapControl::CoGoPointPosition(point(Util::GuidToWString(geodetic)), MapControl::Wgs84CoGoPosition,
+                                                       fresh).x));
 }
 
 #ifdef STUB_CARTAVEL_PATH
