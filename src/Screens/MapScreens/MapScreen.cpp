@@ -696,15 +696,16 @@ void MapScreen::InitializeMap() {
 int MapScreen::SelectedObjectLayerNumber() {
   if (model_->selectedObjectId == GUID{}) return -1;
   const auto factory = MapAccess::GetMapCommandFactory();
-  boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
-  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape(
-                      _MapAnticorruptionLayer_::ToUuid(model_->selectedObjectId), &shape, false, false, false)) ||
-      !shape)
+  if (!factory) return -1;
+  // The map model keeps its selection when the point is deleted elsewhere (the points list): a
+  // point without a layer leaves the visibility as it is, so that the map still comes up.
+  GUID layerId{};
+  if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->GetLayerOfShape_CurMap(model_->selectedObjectId, &layerId)))
     return -1;
-  if (adapter_.Layers())
-    for (const _MapAnticorruptionLayer_::LayerObject& layer : *adapter_.Layers())
-      if (layer.ID.Value == shape->Layer.Value) return layer.LayerNum.Value;
-  throw std::runtime_error("Can't read layer information");
+  boost::shared_ptr<_MapAnticorruptionLayer_::LayerObject> layer;
+  if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(layerId, &layer)) || !layer)
+    throw std::runtime_error("Can't read layer");
+  return layer->LayerNum.Value;
 }
 
 void MapScreen::AbortLoaderAndWait() {

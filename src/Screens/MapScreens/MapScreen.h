@@ -161,7 +161,7 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   void StoreViewCentre();
   void OnOutcome(const MapControl::MapLoadOutcome& outcome);
   void EnableMap(bool on);
-  // -1 when nothing is selected or the object cannot be read.
+  // -1 when nothing is selected or the store names no layer for it.
   int SelectedObjectLayerNumber();
   // Runs a raise; what it throws makes the screen uncacheable and is logged (the machine has
   // shown the error once).

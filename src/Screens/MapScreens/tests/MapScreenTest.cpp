@@ -482,6 +482,47 @@ TEST_F(MapScreenTest, TheActionKeyOnAPointTheMapCannotReadIsTheScreensError) {
   EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands()) << "nothing posted";
 }
 
+// The selected point's layer is looked up in the store as the map comes up: a layer the store
+// cannot read is the screen's error; a selected point that is gone leaves the map usable.
+TEST_F(MapScreenTest, TheSelectedPointsLayerIsReadFromTheStoreAsTheMapComesUp) {
+  const uuid kept = AddPoint(L"A", 47.000, 19.000);
+  const uuid gone = AddPoint(L"B", 47.004, 19.006);
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(gone)));
+  model_->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(gone));
+  ShowMap();
+  EXPECT_EQ(State(), MapScreenState::Ready) << Map()->GetShownError();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+
+  // The point's layer becomes one the map does not have; the file is put right afterwards.
+  const auto exec = [this](const std::string& sql, std::string* value = nullptr) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(SiteFile().string().c_str(), &db));
+    const int rc = sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** cells, char**) {
+          if (out) *static_cast<std::string*>(out) = cells[0] ? cells[0] : "";
+          return 0;
+        },
+        value, nullptr);
+    sqlite3_close(db);
+    return rc;
+  };
+  std::string layer;
+  ASSERT_EQ(SQLITE_OK, exec("SELECT quote([Layer]) FROM [GeometryObjects] WHERE [Name]='A'", &layer));
+  model_->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(kept));
+  model_->fullReload = 1;
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  // Moved once the shapes are read, so that only the look-up of the selected point meets it.
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::MapControlFilling; }));
+  ASSERT_EQ(SQLITE_OK, exec("UPDATE [GeometryObjects] SET [Layer]=randomblob(16) WHERE [Name]='A'"));
+  const bool failed = TurnUntil([this] { return State() == MapScreenState::Error; });
+  const std::string shown = Map()->GetShownError();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  ASSERT_EQ(SQLITE_OK, exec("UPDATE [GeometryObjects] SET [Layer]=" + layer + " WHERE [Name]='A'"));
+  ASSERT_TRUE(failed) << shown;
+  EXPECT_EQ(shown, "Can't read layer");
+}
+
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   ASSERT_TRUE(messageStandIn);
   rendererMissing_ = true;
