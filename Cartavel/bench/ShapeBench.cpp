@@ -34,7 +34,7 @@ void BM_LabelPass(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) {
     auto p = boost::make_shared<PointShape>(*scene.core);
     p->SetOwnerLayer(&scene.layer);
-    p->UpdateFrom({{CoordKind::Local, -y(random), x(random), 0}, {}, L"P1234", L'*', L"", 0, 0, 0});
+    p->Update({{CoordKind::Local, -y(random), x(random), 0}, {}, L"P1234", L'*', L"", 0, 0, 0});
     points.push_back(p);
   }
   PlacedLabels prefilled;

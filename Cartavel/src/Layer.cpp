@@ -42,7 +42,7 @@ ISimplePointShape* Layer::AddPoint(const MarshalPointData& record) {
   try {
     const auto point = boost::make_shared<PointShape>(GetCore());
     point->SetOwnerLayer(this);  // the labels read the layer's fonts while they are made
-    point->UpdateFrom(record);
+    point->Update(record);
     AddPointShape(point);
     return point.get();
   } catch (...) {
@@ -53,7 +53,7 @@ ISimplePointShape* Layer::AddPoint(const MarshalPointData& record) {
 void Layer::AddNamedPoint(const MarshalUnivCoord& position, const wchar_t* name) {
   const auto point = boost::make_shared<NamedPointShape>(GetCore());
   point->SetOwnerLayer(this);
-  point->UpdateFrom(MarshalPointData{position, {}, name, 0, nullptr, 0, 0, 0});
+  point->Update(MarshalPointData{position, {}, name, 0, nullptr, 0, 0, 0});
   AddPointShape(point);
 }
 

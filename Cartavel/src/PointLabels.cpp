@@ -64,8 +64,8 @@ void NamedPointShape::SetName(const wchar_t* name) {
   if (labels_) labels_->texts[PointLabelCache::Name] = TextMeasure{};
 }
 
-void NamedPointShape::UpdateFrom(const MarshalPointData& record) {
-  SimplePointShape::UpdateFrom(record);
+void NamedPointShape::Update(const MarshalPointData& record) {
+  SimplePointShape::Update(record);
   SetName(record.name);
 }
 
@@ -127,7 +127,7 @@ void PointShape::Accept(AbstractShapeVisitor& visitor) {
 
 // Every new text is made before anything is replaced, so a record that cannot be taken leaves
 // the point as it was.
-void PointShape::UpdateFrom(const MarshalPointData& record) {
+void PointShape::Update(const MarshalPointData& record) {
   const int symbolFont = GetRenderConfig().GetResources().symbolFont;
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
   // The host's text object lives to the end of the update, so its text goes into the block
@@ -139,7 +139,7 @@ void PointShape::UpdateFrom(const MarshalPointData& record) {
   PointTexts texts;
   const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText->GetText(), record.code};
   texts.Assign(all, PointTexts::kSlots);
-  SimplePointShape::UpdateFrom(record);
+  SimplePointShape::Update(record);
   texts_ = std::move(texts);
   ForgetMeasures();
   hasRawData_ = record.hasRawData != 0;

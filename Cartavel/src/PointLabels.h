@@ -17,7 +17,7 @@ class NamedPointShape : public SimplePointShape {
   explicit NamedPointShape(MapControlCore& core);
   using SimplePointShape::Accept;
   void Accept(AbstractShapeVisitor& visitor) override;
-  void UpdateFrom(const MarshalPointData& record) override;
+  void Update(const MarshalPointData& record) override;
   bool Layout(PlacedLabels& placed) override;
   bool DrawLabels() override;
 
@@ -61,7 +61,7 @@ class PointShape : public NamedPointShape {
   using NamedPointShape::Accept;
   PointShape* ToPointShape() override { return this; }
   void Accept(AbstractShapeVisitor& visitor) override;
-  void UpdateFrom(const MarshalPointData& record) override;
+  void Update(const MarshalPointData& record) override;
   bool DrawLabels() override;
   TMarshalRect<float> ComputeLabelsRect() override;
   float GetFigureHeight() override;

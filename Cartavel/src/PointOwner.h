@@ -57,7 +57,7 @@ class PointOwner : public virtual PointOwnerBase {
   Dll::Result AddVertexRecord(const MarshalPointData& record) {
     return GuardResult([&] {
       const boost::shared_ptr<SimplePointShape> point = CreatePoint();
-      point->UpdateFrom(record);
+      point->Update(record);
       AddPoint(point);
     });
   }

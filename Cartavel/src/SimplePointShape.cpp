@@ -34,11 +34,7 @@ TMarshalRect<double> SimplePointShape::GetBoundRect() {
   return GetLayersDrawingManager().GetVisibleShapesBoundRect();
 }
 
-Dll::Result SimplePointShape::Update(const MarshalPointData& record) {
-  return GuardResult([&] { UpdateFrom(record); });
-}
-
-void SimplePointShape::UpdateFrom(const MarshalPointData& record) {
+void SimplePointShape::Update(const MarshalPointData& record) {
   const PointD position = ToInternalPosition(record.position);
   const ShapeId before = Id();
   SetId(record.id);

@@ -37,10 +37,8 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   int GetGeometryKind() const override { return 0; }
   void Draw() override;
 
-  // Host side: code 1 "Invalid operation" for a position no coordinate system converts.
-  Dll::Result Update(const MarshalPointData& record) override;
-  // Library side: throws and keeps the old position and identifier on failure.
-  virtual void UpdateFrom(const MarshalPointData& record);
+  // Throws and keeps the old position and identifier on failure.
+  void Update(const MarshalPointData& record) override;
   // Places the point at a position in its layer's coordinates, as Update does after conversion.
   void SetPosition(const PointD& position);
   // False for points that are registered with the index without entering its tree.

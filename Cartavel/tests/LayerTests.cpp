@@ -146,7 +146,7 @@ TEST_F(LayerTest, DrawsItsLinesAndStampsTheirLabels) {
   for (const auto& p : {Point(-0.4, 0.4, 2), Point(-0.6, 0.6, 3)}) {
     auto vertex = boost::make_shared<SimplePointShape>(*core);
     vertex->SetOwnerLayer(&layer);
-    vertex->UpdateFrom(p);
+    vertex->Update(p);
     line->AddPoint(vertex.get());
     keep.push_back(vertex);
   }

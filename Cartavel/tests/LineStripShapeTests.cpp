@@ -42,7 +42,7 @@ class LineTest : public CartavelTest::CoreFixture {
     for (const PointF& p : screen) {
       auto point = boost::make_shared<SimplePointShape>(*core);
       point->SetOwnerLayer(&layer);
-      point->UpdateFrom({{CoordKind::Local, -p.y, p.x, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});
+      point->Update({{CoordKind::Local, -p.y, p.x, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});
       EXPECT_EQ(line->AddPoint(point.get()).code, 0);
       points.push_back(point);
     }
@@ -142,7 +142,7 @@ TEST_F(LineTest, AddPointRefusesForeignPointsAndRemovalDropsEveryEntry) {
     IPolygonShape* AsPolygonShape() override { return nullptr; }
     ITrajectoryShape* AsTrajectoryShape() override { return nullptr; }
     ISimplePointShape* AsSimplePointShape() override { return this; }
-    Dll::Result Update(const MarshalPointData&) override { return Dll::Result::Success(); }
+    void Update(const MarshalPointData&) override {}
   } foreign;
   const auto line = Line({{1, 1}, {2, 2}});
   const Dll::Result r = line->AddPoint(&foreign);
@@ -227,7 +227,7 @@ TEST_F(LineTest, AVertexMovedByItsRecordMovesTheLine) {
   line->Draw();
   EXPECT_DOUBLE_EQ(line->GetBoundRect().bottom, 10.0);
   const int redraws = counters.redraws;
-  points[1]->UpdateFrom({{CoordKind::Local, -60, 50, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});  // screen (50, 60)
+  points[1]->Update({{CoordKind::Local, -60, 50, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});  // screen (50, 60)
   EXPECT_GT(counters.redraws, redraws);
   Buffer().Clear();
   render.calls.clear();

@@ -61,7 +61,7 @@ class PointLabelTest : public CartavelTest::CoreFixture {
     auto point = boost::make_shared<PointShape>(*core);
     point->SetOwnerLayer(&layer);
     MarshalPointData record{{CoordKind::Local, -screenY, screenX, 12.0}, {}, name, symbol, code, raw, image, audio};
-    point->UpdateFrom(record);
+    point->Update(record);
     return point;
   }
   std::vector<std::string> Drawn() {
@@ -170,7 +170,7 @@ TEST_F(PointLabelTest, TheHeightTextIsMadeWhenTheRecordIsApplied) {
   EXPECT_TRUE(has(Drawn(), " 12"));
   Buffer().Clear();  // a frame's start
   render.calls.clear();
-  point->UpdateFrom(MarshalPointData{{CoordKind::Local, -200, 200, 30.0}, {}, L"n", L'*', L"", 0, 0, 0});
+  point->Update(MarshalPointData{{CoordKind::Local, -200, 200, 30.0}, {}, L"n", L'*', L"", 0, 0, 0});
   EXPECT_EQ(heightTextsMade, 2);
   EXPECT_EQ(heightTextsAlive, 0);
   PlacedLabels after;
@@ -208,7 +208,7 @@ TEST_F(PointLabelTest, TextsAreMeasuredOnceWhenFirstLaidOutAndAnewAfterARecord) 
                                              "MeasureText cd 52"}));
 
   MarshalPointData record{{CoordKind::Local, -200, 200, 12.0}, {}, L"abcdef", L'%', L"cd", 0, 0, 0};
-  point->UpdateFrom(record);
+  point->Update(record);
   PlacedLabels placed;
   ASSERT_TRUE(point->Layout(placed));
   EXPECT_EQ(point->GetNameRect().right - point->GetNameRect().left, 48.0f);
@@ -222,10 +222,10 @@ TEST_F(PointLabelTest, TextsAreMeasuredOnceWhenFirstLaidOutAndAnewAfterARecord) 
 TEST_F(PointLabelTest, RecordThatCannotBeTakenLeavesThePoint) {
   const auto point = Point(10, 10, L"keep");
   MarshalPointData none{{CoordKind::None, 0, 0, 0}, {}, L"other", L'x', nullptr, 0, 0, 0};
-  EXPECT_EQ(point->Update(none).code, 1);
+  EXPECT_THROW(point->Update(none), std::exception);
   EXPECT_EQ(point->GetNameRect().right - point->GetNameRect().left, 32.0f);
   MarshalPointData nulls{{CoordKind::Local, -10, 10, 0}, {}, nullptr, L'x', nullptr, 0, 0, 0};
-  EXPECT_EQ(point->Update(nulls).code, 0);  // null texts count as empty
+  EXPECT_NO_THROW(point->Update(nulls));  // null texts count as empty
 }
 
 // A frame of 300 named points laid out in visiting order places exactly the labels that greedy
@@ -265,7 +265,7 @@ TEST_F(PointLabelTest, LabelOracleOnThreeHundredPoints) {
     for (float x0 : {50.0f, 750.0f}) {
       auto vertex = boost::make_shared<SimplePointShape>(*core);
       vertex->SetOwnerLayer(&layer);
-      vertex->UpdateFrom({{CoordKind::Local, -y0, x0, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});
+      vertex->Update({{CoordKind::Local, -y0, x0, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});
       line->AddPoint(vertex.get());
       lineVertices.push_back(vertex);
     }

@@ -99,10 +99,10 @@ TEST_F(PointShapeTest, KindsAnswerOnlyForWhatTheyAre) {
 
 TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndTellsTheIndex) {
   const auto point = Make<SimplePointShape>();
-  ASSERT_EQ(point->Update(Record(0.0, 0.5)).code, 0);  // local (x 0, y 0.5) is map (0.5, 0)
+  ASSERT_NO_THROW(point->Update(Record(0.0, 0.5)));  // local (x 0, y 0.5) is map (0.5, 0)
   EXPECT_EQ(point->GetId().bytes[0], 7);
   const OpenGL::Vertex2 first = point->GetRenderPosition();
-  ASSERT_EQ(point->Update(Record(-0.25, 0.5)).code, 0);
+  ASSERT_NO_THROW(point->Update(Record(-0.25, 0.5)));
   const OpenGL::Vertex2 second = point->GetRenderPosition();
   EXPECT_FLOAT_EQ(second.y - first.y, 0.25f);
   ASSERT_EQ(index.moved.size(), 2u);
@@ -110,9 +110,13 @@ TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndTellsTheIndex) {
 
   MarshalPointData none = Record(1, 1, 9);
   none.position.kind = CoordKind::None;
-  const Dll::Result failed = point->Update(none);
-  EXPECT_EQ(failed.code, 1);
-  EXPECT_STREQ(failed.message, "Invalid operation");
+  // The host's call throws, as the layer's own calls do.
+  try {
+    point->Update(none);
+    ADD_FAILURE() << "a position of kind none was taken";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Invalid operation");
+  }
   EXPECT_EQ(point->GetId().bytes[0], 7);
   EXPECT_DOUBLE_EQ(point->GetPosition().y, 0.25);
   EXPECT_EQ(index.moved.size(), 2u);
@@ -123,7 +127,7 @@ TEST_F(PointShapeTest, APointAtThePoleIsKeptOutOfTheTreeWithoutALogLine) {
   const auto point = Make<SimplePointShape>();
   MarshalPointData pole = Record(0, 0);
   pole.position = {CoordKind::Wgs84, 90.0, 10.0, 0};
-  ASSERT_EQ(point->Update(pole).code, 0);
+  ASSERT_NO_THROW(point->Update(pole));
   EXPECT_FALSE(point->HasFinitePosition());
   ASSERT_EQ(index.moved.size(), 1u);
   EXPECT_FALSE(index.moved[0].second);

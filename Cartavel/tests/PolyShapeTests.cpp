@@ -60,7 +60,7 @@ class PolyTest : public CartavelTest::CoreFixture {
     for (const PointF& p : screen) {
       auto point = boost::make_shared<SimplePointShape>(*core);
       point->SetOwnerLayer(&layer);
-      point->UpdateFrom({{CoordKind::Local, -p.y, p.x, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});
+      point->Update({{CoordKind::Local, -p.y, p.x, 0}, {}, nullptr, 0, nullptr, 0, 0, 0});
       shape->AddPoint(point.get());
       keep.push_back(point);
     }

@@ -103,7 +103,7 @@ TEST_F(PresentationTest, ContestedLabelWaitsForTheNextLevelOfDetail) {
   // The winner moves away: the place is free, but the loser is not tried again ...
   const PointD away = Viewer().ScreenToMap({600, 400});
   MarshalPointData moved{{CoordKind::Local, -away.y, away.x, 0}, winner->GetId(), L"AAAAAAAA", L'*', L"", 0, 0, 0};
-  ASSERT_EQ(winner->Update(moved).code, 0);
+  ASSERT_NO_THROW(winner->Update(moved));
   ASSERT_EQ(Controller().DrawFrame().code, 0);
   EXPECT_EQ(loser->GetLabelState(), LabelState::Collided);
   // ... until the level of detail changes.

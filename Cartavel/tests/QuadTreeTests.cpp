@@ -786,12 +786,12 @@ TEST_F(CoreTreeTest, AnUpdatedIdentifierFindsThePointAndTheOldOneNoLonger) {
 
   MarshalPointData renumbered = record;
   renumbered.id.bytes[0] = 6;
-  ASSERT_EQ(point->Update(renumbered).code, Dll::ResultCode::Success);
+  ASSERT_NO_THROW(point->Update(renumbered));
   EXPECT_EQ(tree.FindShapeById(renumbered.id), point);
   EXPECT_EQ(tree.FindShapeById(record.id), nullptr);  // the twin never held the look-up
 
   renumbered.id = ShapeId{};
-  ASSERT_EQ(point->Update(renumbered).code, Dll::ResultCode::Success);
+  ASSERT_NO_THROW(point->Update(renumbered));
   MarshalPointData six = record;
   six.id.bytes[0] = 6;
   EXPECT_EQ(tree.FindShapeById(six.id), nullptr);
@@ -818,16 +818,16 @@ TEST_F(CoreTreeTest, ACrowdedCellsPointFollowsAnUpdatedIdentifier) {
   const auto shape = tree.FindShapeById(record.id);  // the point of identifier 9
   ASSERT_NE(shape, nullptr);
   record.id.bytes[0] = 3;
-  ASSERT_EQ(shape->Update(record).code, Dll::ResultCode::Success);
+  ASSERT_NO_THROW(shape->Update(record));
   EXPECT_EQ(drawn(), points[2]);
   record.id.bytes[0] = 200;
-  ASSERT_EQ(shape->Update(record).code, Dll::ResultCode::Success);
+  ASSERT_NO_THROW(shape->Update(record));
   EXPECT_EQ(drawn(), points[0]);
   // The first point renumbered after the others hands the cell to the next.
   const auto firstShape = tree.FindShapeById(ShapeId{{5}});
   ASSERT_NE(firstShape, nullptr);
   record.id.bytes[0] = 250;
-  ASSERT_EQ(firstShape->Update(record).code, Dll::ResultCode::Success);
+  ASSERT_NO_THROW(firstShape->Update(record));
   EXPECT_EQ(drawn(), points[1]);
   EXPECT_EQ(tree.FindShapeById(ShapeId{{5}}), nullptr);
 }

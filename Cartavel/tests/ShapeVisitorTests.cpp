@@ -35,7 +35,7 @@ class VisitorTest : public CartavelTest::CoreFixture {
     point->SetOwnerLayer(&layer);
     MarshalPointData r{{CoordKind::Local, -mapY, mapX, 0}, {}, L"", L' ', L"", 0, 0, 0};
     r.id.bytes[0] = id;
-    point->UpdateFrom(r);
+    point->Update(r);
     return point;
   }
   template <class P>

@@ -54,8 +54,9 @@ class IAbstractShape {
 
 class ISimplePointShape : public virtual IAbstractShape {
  public:
-  // A new position and identifier; code 1 "Invalid operation" for a position of kind none.
-  virtual Dll::Result Update(const MarshalPointData& record) = 0;
+  // A new position and identifier. Throws std::exception "Invalid operation" for a position the
+  // coordinate systems do not accept; the point then keeps its old position and identifier.
+  virtual void Update(const MarshalPointData& record) = 0;
 
  protected:
   ~ISimplePointShape() = default;

@@ -147,7 +147,7 @@ bool UpdatePoint(const ShapeObject& point, const MapEventTarget& target) {
   Cartavel::IAbstractShape* found = Find(target, point.ID.Value);
   Cartavel::ISimplePointShape* shape = found ? found->AsSimplePointShape() : nullptr;
   if (shape == nullptr) throw std::runtime_error("Can't find point on the map");
-  Dll::ThrowIfFailed(shape->Update(data.Record()));
+  shape->Update(data.Record());
   return true;
 }
 

@@ -329,7 +329,7 @@ TEST_F(MapFrameTest, EveryChangeReachesTheNextFrame) {
       {"point added", [&] { AddPoint(200, 3.3, 13.1); }},
       {"point moved", [&] {
          Cartavel::MarshalPointData p{{1, 2.4, 12.9, 0}, moved->GetId(), L"Moved", L'*', L"", 0, 0, 0};
-         ASSERT_EQ(moved->Update(p).code, 0);
+         ASSERT_NO_THROW(moved->Update(p));
        }},
       {"view moved", [&] { core->GetMapViewer()->SetCenter(r, Cartavel::MarshalUnivCoord{1, 2.6, 12.4, 0.0}); }},
       {"view zoomed", [&] { core->GetMapViewer()->SetVisibleWidth(r, 3.0 / 360.0); }},
