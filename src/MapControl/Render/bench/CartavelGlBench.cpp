@@ -3,6 +3,7 @@
 
 #include "BenchIterations.h"
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "MapControl/Render/CxImageHandle.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "../tests/PyramidSupport.h"
@@ -60,7 +61,7 @@ struct GlScene {
     fs::create_directories(folder);
     MapControlTest::WritePyramid(folder / "world.sqlitedb");
     stack.SetScreenSize(800, 480);
-    library = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));
     core.reset(library->CreateMapControlCore());
     Cartavel::HostRecord host{};

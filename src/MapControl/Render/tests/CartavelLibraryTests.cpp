@@ -1,9 +1,9 @@
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -13,12 +13,13 @@ int Counted(const char* name) {
   return value != nullptr ? std::atoi(value) : 0;
 }
 
-std::wstring Wide(const char* path) { return std::wstring(path, path + std::char_traits<char>::length(path)); }
+using MapControlTest::LoadRendererFrom;
 
 TEST(CartavelLibrary, BindsInitialisesOnceAndUnloads) {
   const int inits = Counted("STUB_CARTAVEL_INIT"), uninits = Counted("STUB_CARTAVEL_UNINIT");
   {
-    MapControl::CartavelLibrary library(Wide(STUB_FULL_PATH));
+    const auto bound = LoadRendererFrom(std::string(STUB_FULL_PATH));
+    const MapControl::CartavelLibrary& library = *bound;
     EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits + 1);
     EXPECT_TRUE(library.AreEqual({1, 0, 0, 0}, {1, 5, 5, 5}));
     EXPECT_EQ(library.GetWgsCoord({1, 47.0, 8.0, 400.0}).y, 8.0);
@@ -36,7 +37,7 @@ TEST(CartavelLibrary, BindsInitialisesOnceAndUnloads) {
 TEST(CartavelLibrary, MissingExportUnloadsWithoutInit) {
   const int inits = Counted("STUB_CARTAVEL_INIT");
   try {
-    MapControl::CartavelLibrary library(Wide(STUB_PARTIAL_PATH));
+    LoadRendererFrom(std::string(STUB_PARTIAL_PATH));
     ADD_FAILURE() << "bound a library without MarshalUnivCoord_AreEqual";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "Can't get function from dll");
@@ -46,15 +47,15 @@ TEST(CartavelLibrary, MissingExportUnloadsWithoutInit) {
   EXPECT_EQ(Counted("STUB_CARTAVEL_INIT"), inits);
 }
 
-// The path is the loader's, as given: the program's own is always its folder joined by "/".
-TEST(CartavelLibrary, LoadsThePathItIsGiven) {
-  const std::string relative = "./" + std::filesystem::relative(STUB_FULL_PATH).string();
-  EXPECT_NO_THROW(MapControl::CartavelLibrary(Wide(relative.c_str())));
+// The library is the program folder's: where it holds none, the load fails with the path.
+TEST(CartavelLibrary, LoadsTheProgramFoldersLibrary) {
   try {
-    MapControl::CartavelLibrary library(L"/no/such/libCartavel.so");
+    LoadRendererFrom(std::string("/no/such/library.so"));
     ADD_FAILURE();
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Can't load library /no/such/libCartavel.so");
+    const std::string text = error.what();
+    EXPECT_EQ(0u, text.rfind("Can't load library /tmp/yq-program-", 0)) << text;
+    EXPECT_EQ(text.size() - 15, text.rfind("/libCartavel.so")) << text;
   }
 }
 

@@ -3,6 +3,7 @@
 // "*.sqlitedb"; the screen is read back and sampled in the middle of each tile.
 
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "MapControl/Render/CxImageHandle.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "PyramidSupport.h"
@@ -52,7 +53,7 @@ class PyramidRenderTest : public ::testing::Test {
     fs::create_directories(folder);
     WritePyramid(folder / "world.sqlitedb");
     stack.SetScreenSize(800, 480);
-    library = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));
     cursor.reset(new MapControl::CxImageHandle());
     const std::vector<std::uint8_t> magenta = SolidPng(8, {255, 0, 255});

@@ -9,6 +9,7 @@
 #include "Localization/Translate.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
@@ -38,7 +39,9 @@ class AppRegistryTest : public TestSupport::TempRootsTest {
  protected:
   KP4AppRegistry::Factories Factories() {
     KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
-    factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(Util::Utf8ToWide(CARTAVEL_LIBRARY_PATH)); };
+    factories.mapRenderer = [] {
+      return std::shared_ptr<MapControl::CartavelLibrary>(MapControlTest::LoadRendererFrom(std::string(CARTAVEL_LIBRARY_PATH)));
+    };
     return factories;
   }
 };
@@ -205,7 +208,8 @@ TEST_F(AppRegistryTest, AModuleThatThrowsLeavesWhatExistsForTheDestructor) {
 
 TEST_F(AppRegistryTest, AMissingRendererTakesTheLoadFailure) {
   KP4AppRegistry::Factories factories = Factories();
-  factories.mapRenderer = [this] { return std::make_shared<MapControl::CartavelLibrary>(Path("program/libCartavel.so")); };
+  // The program's folder holds no renderer.
+  factories.mapRenderer = [] { return std::make_shared<MapControl::CartavelLibrary>(); };
   KP4AppRegistry registry(factories);
   try {
     registry.InitializeModules(nullptr);

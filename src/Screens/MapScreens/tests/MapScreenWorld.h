@@ -36,6 +36,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "ScreenModel/Map/MapModel.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "Screens/MapScreens/MapScreen.h"
@@ -83,7 +84,7 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
     root_ = std::make_unique<CGUI>(0, 0, 800, 480, 5);
     root_->SetMaxWaitMs(0);
     stack_.SetScreenSize(800, 480);
-    library_ = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library_ = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     model_ = std::make_unique<SCREEN_MODEL::MapModel>(MapAccess::GetMapDomainInfo());
     MapScreenEnvironment environment;
     environment.renderer = [this] { return rendererMissing_ ? nullptr : library_.get(); };

@@ -30,6 +30,7 @@
 #include "MapControl/Loading/DatabaseEventHandlers.h"
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "../../../Render/tests/PyramidSupport.h"
 #include "Utils/Commands/AbstractCommand.h"
@@ -102,7 +103,7 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     stack_.SetScreenSize(kWidth, kHeight);
 
     CurrentMapTest::SetUp();
-    library_ = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library_ = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render_ = new MapControl::GuilianiRender(stack_);
     MapControl::MapControlServices services;
     services.toWgs84 = [this](const Cartavel::MarshalUnivCoord& c) { return library_->GetWgsCoord(c); };
