@@ -2,6 +2,7 @@
 
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "Utils/Text/GuidConversion.h"
 #include "MapAccess/IdentifierForms.h"
 
 namespace MapControl {
@@ -9,7 +10,7 @@ namespace MapControl {
 CoordSystemPtr ReadCurrentMapCoordSystem(const boost::uuids::uuid& id) {
   auto system = std::make_shared<CoordinateSystem>();
   bool built = false;
-  if (!_MapAnticorruptionLayer_::FillCoordSysDescription(_MapAnticorruptionLayer_::ToGuid(id), *system, built)) return nullptr;
+  if (!_MapAnticorruptionLayer_::FillCoordSysDescription(Util::UuidToGuidByText(id), *system, built)) return nullptr;
   return system;
 }
 

@@ -725,7 +725,7 @@ void MapControlDatabaseAdapter::FillPolyShape(const _MapAnticorruptionLayer_::Sh
 void MapControlDatabaseAdapter::ReadMapCoordSystemId(const std::function<void(const GUID&)>& store) {
   boost::uuids::uuid id{};
   if (!MapAccess::ExecuteMapCommand(MapCommands()->GetCoordSysCommands()->GetCoordSysID_CurMap(&id))) return;
-  store(_MapAnticorruptionLayer_::ToGuid(id));
+  store(Util::UuidToGuidByText(id));
 }
 
 }  // namespace MapControl

@@ -13,6 +13,7 @@
 #include "MapControl/MapData/MeasurementTexts.h"
 #include "MapControl/MapData/Wgs84Conversion.h"
 #include "Utils/Library/DllResult.h"
+#include "Utils/Text/GuidConversion.h"
 
 namespace MapControl {
 namespace {
@@ -144,7 +145,7 @@ boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> MapCommands() {
 boost::shared_ptr<LayerObject> ReadLayerRecord(const boost::uuids::uuid& layerId) {
   boost::shared_ptr<LayerObject> layer;
   if (!MapAccess::ExecuteMapCommand(
-          MapCommands()->GetLayerCommands()->ReadLayer(_MapAnticorruptionLayer_::ToGuid(layerId), &layer)) ||
+          MapCommands()->GetLayerCommands()->ReadLayer(Util::UuidToGuidByText(layerId), &layer)) ||
       !layer) {
     throw std::runtime_error("Can't read layer");
   }

@@ -25,6 +25,24 @@ TEST(MapIdentifiers, Wgs84SystemIsKnownUnderTheGuidOfTheSameText) {
   EXPECT_EQ(L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}", Util::GuidToBracedWString(guid));
   EXPECT_EQ(L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}", UuidToWString(MapControl::Wgs84CoordSystemId()));
   EXPECT_EQ(guid, Util::UuidToGuidByText(MapControl::Wgs84CoordSystemId()));
+  EXPECT_EQ(guid, MapControl::UuidToGuid(MapControl::Wgs84CoordSystemId()));
+}
+
+TEST(MapIdentifiers, AUuidsGuidSwapsItsFirstThreeFields) {
+  boost::uuids::uuid counted{};
+  for (unsigned char i = 0; i < 16; ++i) counted.data[i] = i;
+  for (const boost::uuids::uuid& id : {counted, boost::uuids::uuid{}}) {
+    const GUID guid = MapControl::UuidToGuid(id);
+    EXPECT_EQ(Util::UuidToGuidByText(id), guid);
+    EXPECT_EQ(UuidToWString(id), Util::GuidToBracedWString(guid));
+  }
+  const GUID guid = MapControl::UuidToGuid(counted);
+  EXPECT_EQ(0x00010203u, guid.Data1);
+  EXPECT_EQ(0x0405u, guid.Data2);
+  EXPECT_EQ(0x0607u, guid.Data3);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(8 + i, guid.Data4[i]);
+  EXPECT_EQ(L"{00010203-0405-0607-0809-0A0B0C0D0E0F}", UuidToWString(counted));
+  EXPECT_EQ(GUID{}, MapControl::UuidToGuid(boost::uuids::uuid{}));
 }
 
 TEST(DefaultMapStyle, RedFnt16WidthOneEachMarkedForWriting) {
