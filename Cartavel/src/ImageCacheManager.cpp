@@ -206,8 +206,6 @@ ImagePtr ImageCacheManager::GetImage(const ImageCacheKey& key, float priority) {
   return nullptr;
 }
 
-bool ImageCacheManager::IsLoaderRunning() const { return thread_->IsRunning(); }
-
 bool ImageCacheManager::IsIdle() const {
   const std::int32_t frame = GetRenderConfig().GetFrameState().GetFrameNumber();
   bool recent = false;

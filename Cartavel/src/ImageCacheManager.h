@@ -70,8 +70,6 @@ class ImageCacheManager : public CartavelObjectBase {
   // was queued instead.
   ImagePtr GetImage(const ImageCacheKey& key, float priority);
   bool IsIdle() const;
-  // False once the loader has ended (a load failed) or was stopped.
-  bool IsLoaderRunning() const;
   // Reads and resets the status word in one exchange; the loader thread sets it.
   std::int32_t TakeLoadingStatus();
   // 1 only over 0, 2 always; other values throw std::runtime_error "Unexpected image loading status".

@@ -5,6 +5,7 @@
 #include "MapBackgroundQuad.h"
 #include "MapInfo.h"
 #include "TileSupport.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/tests/Support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,11 @@
 #include <vector>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 #include <thread>
 
@@ -626,9 +629,19 @@ TEST_F(LatchedTest, CoresReleasedWithABusyLoaderLeaveNoLoaderBehind) {
   }
 }
 
-// A load that fails ends the loader: the tile is not cached as if the database lacked it, and
-// the requests stay as they were.
+// A load that fails ends the loader, and the thread service reports the failure in the thread
+// statistics dump: the tile is not cached as if the database lacked it, and the requests stay as
+// they were.
 TEST_F(LatchedTest, AFailedLoadEndsTheLoaderAndCachesNothing) {
+  const std::string usualDump = ThreadStatistics::GetDumpFileName();
+  const std::string dump = ::testing::TempDir() + "cartavel-loader-" + std::to_string(::getpid()) + ".txt";
+  std::remove(dump.c_str());
+  ThreadStatistics::SetDumpFileName(dump);
+  const auto dumped = [&] {
+    std::ifstream file(dump);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return text.find("Exception: disk I/O error (Thread)") != std::string::npos;
+  };
   Request({1, 0, 0, 1}, 0.0f);
   ASSERT_TRUE(WaitForLoad(1));
   Request({2, 0, 0, 1}, 0.0f);
@@ -637,7 +650,10 @@ TEST_F(LatchedTest, AFailedLoadEndsTheLoaderAndCachesNothing) {
     gate->fail = true;
   }
   Let(1);
-  ASSERT_TRUE(TestSupport::WaitFor([&] { return !Cache().IsLoaderRunning(); }));
+  const bool reported = TestSupport::WaitFor(dumped);
+  ThreadStatistics::SetDumpFileName(usualDump);
+  std::remove(dump.c_str());
+  ASSERT_TRUE(reported);
   EXPECT_EQ(Cache().GetStatistics().cachedImages, 0);
   EXPECT_EQ(Cache().GetStatistics().queuedRequests, 2);
   std::lock_guard<std::mutex> lock(gate->mutex);
