@@ -4,10 +4,8 @@
 
 namespace MapControl {
 
-CartavelLibrary::CartavelLibrary() : CartavelLibrary(Util::Library::InProgramFolder(kLibraryName)) {}
-
-CartavelLibrary::CartavelLibrary(const std::wstring& path) {
-  auto library = std::make_unique<Util::Library>(path);
+CartavelLibrary::CartavelLibrary() {
+  auto library = std::make_unique<Util::Library>(Util::Library::InProgramFolder(kLibraryName));
   init_ = library->GetFunction<Cartavel_InitFunction>(L"Cartavel_Init");
   uninit_ = library->GetFunction<Cartavel_UninitFunction>(L"Cartavel_Uninit");
   createCore_ = library->GetFunction<MapFactory_CreateMapControlCoreFunction>(L"MapFactory_CreateMapControlCore");

@@ -14,11 +14,9 @@ class CartavelLibrary {
  public:
   static constexpr const wchar_t* kLibraryName = L"Cartavel";
 
-  // libCartavel.so in the program's folder.
+  // libCartavel.so in the program's folder. Throws std::runtime_error "Can't load library <path>"
+  // or "Can't get function from dll"; the library is unloaded then and never initialised.
   CartavelLibrary();
-  // Throws std::runtime_error "Can't load library <path>" or "Can't get function from dll"; the
-  // library is unloaded then and never initialised.
-  explicit CartavelLibrary(const std::wstring& path);
   ~CartavelLibrary();
   CartavelLibrary(const CartavelLibrary&) = delete;
   CartavelLibrary& operator=(const CartavelLibrary&) = delete;

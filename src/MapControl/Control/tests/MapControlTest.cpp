@@ -29,6 +29,7 @@
 #include "RecordingRender.h"
 #include "RenderConfig.h"
 #include "MapControl/Control/MapMarkerImages.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapViewer.h"
 #include "Controller.h"
@@ -674,9 +675,9 @@ TEST(CoGoPointPosition, EveryPointKeyedByASystemIdentifierIsAWgs84Record) {
 
 #ifdef STUB_CARTAVEL_PATH
 TEST(CreateMapCore, ALibraryThatMakesNoCoreFailsTheControl) {
-  const MapControl::CartavelLibrary library(STUB_CARTAVEL_PATH);
+  const auto library = MapRenderTest::LoadRendererFrom(std::wstring(STUB_CARTAVEL_PATH));
   try {
-    MapControl::CreateMapCore(library);
+    MapControl::CreateMapCore(*library);
     ADD_FAILURE() << "no exception";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ("Can't create map control core", e.what());

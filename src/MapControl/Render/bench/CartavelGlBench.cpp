@@ -61,7 +61,7 @@ struct GlScene {
     fs::create_directories(folder);
     MapControlTest::WritePyramid(folder / "world.sqlitedb");
     stack.SetScreenSize(800, 480);
-    library = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library = MapRenderTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));
     core.reset(library->CreateMapControlCore());
     Cartavel::HostRecord host{};

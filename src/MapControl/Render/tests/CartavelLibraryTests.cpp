@@ -13,7 +13,7 @@ int Counted(const char* name) {
   return value != nullptr ? std::atoi(value) : 0;
 }
 
-using MapControlTest::LoadRendererFrom;
+using MapRenderTest::LoadRendererFrom;
 
 TEST(CartavelLibrary, BindsInitialisesOnceAndUnloads) {
   const int inits = Counted("STUB_CARTAVEL_INIT"), uninits = Counted("STUB_CARTAVEL_UNINIT");

@@ -4,6 +4,7 @@
 // must reach the next frame.
 
 #include "MapControl/Render/CartavelLibrary.h"
+#include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "MapControl/Render/CxImageHandle.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "PyramidSupport.h"
@@ -76,7 +77,7 @@ class MapFrameTest : public ::testing::Test {
     CFntWrap::SetInstance(fonts);
     fontLoaded = std::filesystem::exists(kFont) && fonts->LoadFont(0, kFont, 12, 0);
     stack.SetScreenSize(kWidth, kHeight);
-    library = std::make_unique<MapControl::CartavelLibrary>(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library = MapRenderTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));
     // Every frame is kept here, however light; the program's choice has its own test.
     render->SetKeepPolicy({0.0, 0});

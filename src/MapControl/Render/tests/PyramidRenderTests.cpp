@@ -53,7 +53,7 @@ class PyramidRenderTest : public ::testing::Test {
     fs::create_directories(folder);
     WritePyramid(folder / "world.sqlitedb");
     stack.SetScreenSize(800, 480);
-    library = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library = MapRenderTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));
     cursor.reset(new MapControl::CxImageHandle());
     const std::vector<std::uint8_t> magenta = SolidPng(8, {255, 0, 255});

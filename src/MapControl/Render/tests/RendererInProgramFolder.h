@@ -19,7 +19,7 @@
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
-namespace MapControlTest {
+namespace MapRenderTest {
 
 class ProgramFolderHolding {
  public:
@@ -73,4 +73,4 @@ inline std::unique_ptr<MapControl::CartavelLibrary> LoadRendererFrom(const std::
   return LoadRendererFrom(Util::WideToUtf8(file));
 }
 
-}  // namespace MapControlTest
+}  // namespace MapRenderTest

@@ -40,7 +40,7 @@ class AppRegistryTest : public TestSupport::TempRootsTest {
   KP4AppRegistry::Factories Factories() {
     KP4AppRegistry::Factories factories = KP4AppRegistry::DefaultFactories();
     factories.mapRenderer = [] {
-      return std::shared_ptr<MapControl::CartavelLibrary>(MapControlTest::LoadRendererFrom(std::string(CARTAVEL_LIBRARY_PATH)));
+      return std::shared_ptr<MapControl::CartavelLibrary>(MapRenderTest::LoadRendererFrom(std::string(CARTAVEL_LIBRARY_PATH)));
     };
     return factories;
   }

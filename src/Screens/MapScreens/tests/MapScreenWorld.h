@@ -84,7 +84,7 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
     root_ = std::make_unique<CGUI>(0, 0, 800, 480, 5);
     root_->SetMaxWaitMs(0);
     stack_.SetScreenSize(800, 480);
-    library_ = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library_ = MapRenderTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     model_ = std::make_unique<SCREEN_MODEL::MapModel>(MapAccess::GetMapDomainInfo());
     MapScreenEnvironment environment;
     environment.renderer = [this] { return rendererMissing_ ? nullptr : library_.get(); };

@@ -103,7 +103,7 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     stack_.SetScreenSize(kWidth, kHeight);
 
     CurrentMapTest::SetUp();
-    library_ = MapControlTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
+    library_ = MapRenderTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render_ = new MapControl::GuilianiRender(stack_);
     MapControl::MapControlServices services;
     services.toWgs84 = [this](const Cartavel::MarshalUnivCoord& c) { return library_->GetWgsCoord(c); };
