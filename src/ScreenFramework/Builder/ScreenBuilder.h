@@ -228,6 +228,10 @@ class ScreenBuilder {
   CKP4ValueButtonControl* AddValueCommandButton(const Localization::TranslatedText& caption,
                                                 const std::string& settingId, const CGUICommandPtr& command,
                                                 const StylesGen::StyleGroup* style);
+  // The value row of a point symbol: the setting's value, a single character, is drawn in the
+  // symbol font in each of the button's states, and so are the choices of the editor it opens.
+  CKP4ValueButtonControl* AddSymbolValueButton(const Localization::TranslatedText& caption,
+                                               const std::string& settingId);
   CKP4ValueButtonControl* AddArrowValueButton(const Localization::TranslatedText& caption,
                                               const std::string& settingId,
                                               const StylesGen::StyleGroup* style = nullptr);

@@ -17,8 +17,11 @@ TextStyleValues InSymbolFont(TextStyleValues style) {
 
 int SymbolFont() { return FontResource_t_FromString(L"FNT_WEBDINGS_32"); }
 
-CKP4ValueButtonControl* AddSymbolValueButton(ScreenBuilder& builder, const Localization::TranslatedText& caption,
-                                             const std::string& settingId) {
+}  // namespace ScreenRows
+
+CKP4ValueButtonControl* ScreenBuilder::AddSymbolValueButton(const Localization::TranslatedText& caption,
+                                                            const std::string& settingId) {
+  using ScreenRows::InSymbolFont;
   auto* command = new BindingCommand();
   command->SetSettingId(settingId);
   // The editor's choices are symbols as well: shown in the row's font, not as the letters that
@@ -29,11 +32,9 @@ CKP4ValueButtonControl* AddSymbolValueButton(ScreenBuilder& builder, const Local
     entry->SetActiveTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Active)));
     entry->SetDisabledTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Disabled)));
   });
-  CKP4ValueButtonControl* button = builder.AddValueCommandButton(caption, settingId, CGUICommandPtr(command), nullptr);
+  CKP4ValueButtonControl* button = AddValueCommandButton(caption, settingId, CGUICommandPtr(command), nullptr);
   button->SetNormalValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Normal)));
   button->SetActiveValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Active)));
   button->SetDisabledValueTextStyle(InSymbolFont(button->GetValueTextStyleOf(vs_Disabled)));
   return button;
 }
-
-}  // namespace ScreenRows

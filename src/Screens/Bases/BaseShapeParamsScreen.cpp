@@ -13,7 +13,6 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Builder/SymbolValueButton.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenModel/Codes/CodeAttrModel.h"
 #include "Survey/SurveyManager.h"
@@ -120,7 +119,7 @@ void BaseShapeParamsScreen::AddCodeControls() {
   const CodeRecord& code = GetModel().surveyCodeKeys;
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->AddValueCommandButton(SharedText(L"Code"), code.CodeName, Handler([this] { OnCodeClicked(); }), nullptr);
-  ScreenRows::AddSymbolValueButton(*builder, SharedText(L"Symbol"), code.Symbol)->SetGrayedOut(true);
+  builder->AddSymbolValueButton(SharedText(L"Symbol"), code.Symbol)->SetGrayedOut(true);
   builder->GetGrid().NextRow();
 }
 

@@ -10,7 +10,6 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Builder/SymbolValueButton.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -73,7 +72,7 @@ void BaseModifyCodeScreen::AddCodeRows() {
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   codeButton_ = builder->AddValueButtonWithTemplate(FormText(L"Code"), record_.CodeName, 0, nullptr);
-  ScreenRows::AddSymbolValueButton(*builder, FormText(L"Symbol"), record_.Symbol);
+  builder->AddSymbolValueButton(FormText(L"Symbol"), record_.Symbol);
   grid.NextRow();
   builder->AddValueButtonWithTemplate(FormText(L"Number:"), record_.CodeNumber, 0, nullptr);
   builder->AddValueButtonWithTemplate(FormText(L"Category:"), record_.CodeCategory, 0, nullptr);

@@ -427,7 +427,7 @@ TEST_F(ScreenBuilderTest, ArrangedControlsAreLinkedAndArrowKeysWalkTheLinksWithW
 
 TEST_F(ScreenBuilderTest, TheSymbolRowShowsItsValueInTheSymbolFontAndOpensTheEditor) {
   CKP4ValueButtonControl* plain = builder_->AddValueButton(kCaption, kDevice, 0);
-  CKP4ValueButtonControl* symbol = ScreenRows::AddSymbolValueButton(*builder_, kCaption, kDevice);
+  CKP4ValueButtonControl* symbol = builder_->AddSymbolValueButton(kCaption, kDevice);
   ASSERT_NE(symbol, nullptr);
   EXPECT_EQ(ScreenRows::SymbolFont(), 98);
   for (int state : {vs_Normal, vs_Active, vs_Disabled}) {
