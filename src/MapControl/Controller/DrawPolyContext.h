@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/shared_ptr.hpp>
+
 #include "Survey/ISurveyAction.h"
 
 namespace MapControl {
@@ -12,7 +14,7 @@ struct DrawPolyContext {
   // Stores the shape being drawn; empty until the first drawing, replaced by the next one and
   // never emptied in between (the polygon screen's model and the setting readers may still
   // hold it).
-  std::shared_ptr<SURVEY::ISurveyAction> action;
+  boost::shared_ptr<SURVEY::ISurveyAction> action;
   // The base the names of new points are proposed from.
   std::wstring pointBaseName = L"Object";
 };

@@ -3,8 +3,14 @@
 namespace MapControl {
 
 std::shared_ptr<SURVEY::ISurveySetting> MapControllerDrawingRecord::GetSurveySetting() {
-  const std::shared_ptr<SURVEY::ISurveyAction>& action = controller_.GetDrawContext().action;
+  const boost::shared_ptr<SURVEY::ISurveyAction>& action = controller_.GetDrawContext().action;
   return action ? action->GetSurveySetting() : nullptr;
+}
+
+std::shared_ptr<SURVEY::ISurveyAction> MapControllerDrawingRecord::GetAction() const {
+  const boost::shared_ptr<SURVEY::ISurveyAction> action = controller_.GetDrawContext().action;
+  if (!action) return nullptr;
+  return std::shared_ptr<SURVEY::ISurveyAction>(action.get(), [action](SURVEY::ISurveyAction*) {});
 }
 
 MapControllerCommandPort::MapControllerCommandPort(CMapController& controller)

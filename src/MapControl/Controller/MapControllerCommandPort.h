@@ -18,7 +18,7 @@ class MapControllerDrawingRecord : public Commands::IDrawingRecord {
   // The drawing's setting; null before the first drawing.
   std::shared_ptr<SURVEY::ISurveySetting> GetSurveySetting() override;
   // What the polygon screen's model is handed.
-  std::shared_ptr<SURVEY::ISurveyAction> GetAction() const { return controller_.GetDrawContext().action; }
+  std::shared_ptr<SURVEY::ISurveyAction> GetAction() const;
 
  private:
   CMapController& controller_;

@@ -145,7 +145,7 @@ TEST_F(MapControllerStates, DrawingStartsAParcelActionTypedPolylineAndStartedWit
   // The second call of the polygon screen keeps the shape.
   EXPECT_TRUE(controller.BeginDrawPoly(1));
   EXPECT_EQ(1u, fakes.made.size());
-  EXPECT_EQ(fakes.made.back(), controller.GetDrawContext().action);
+  EXPECT_EQ(fakes.made.back().get(), controller.GetDrawContext().action.get());
 }
 
 TEST_F(MapControllerStates, ClosingRetypesAndFinishesTheShapeCancellingLeavesIt) {
@@ -172,7 +172,7 @@ TEST_F(MapControllerStates, ClosingRetypesAndFinishesTheShapeCancellingLeavesIt)
     EXPECT_TRUE(under.IsViewMode());
     EXPECT_EQ(row.after, fakes.Last()->calls);
     // The action stays until the next drawing replaces it.
-    EXPECT_EQ(fakes.made.back(), under.GetDrawContext().action);
+    EXPECT_EQ(fakes.made.back().get(), under.GetDrawContext().action.get());
   }
 }
 
