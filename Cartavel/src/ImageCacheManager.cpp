@@ -201,7 +201,6 @@ ImagePtr ImageCacheManager::GetImage(const ImageCacheKey& key, float priority) {
                            [](const ImageQueueValue&) { return true; }, kTrimCount);
     shared_->queue[key] = ImageQueueValue{frame.GetFrameStartTick(), frame.GetFrameNumber(), priority};
   }
-  GetImageStorageManager().RefreshHost();
   shared_->wakeUp.notify_one();
   return nullptr;
 }

@@ -30,21 +30,15 @@ bool FileExists(const std::wstring& path) {
 
 }  // namespace
 
-void ImageStorageHost::Refresh(MapControlCore& core) {
-  const HostRecord& host = core.GetRenderConfigPart().GetHost();
-  createImageHandle.store(host.createImageHandle);
-}
-
-// The host sets its factory before it asks for any tile.
-IImageHandle* ImageStorageHost::NewHandle() const { return createImageHandle.load()(); }
+IImageHandle* ImageStorageBase::NewHandle() const { return GetHostRecord().createImageHandle(); }
 
 void DummyImageStorage::GetMapInfo(MapInfo& out) const {
   out = MapInfo{};
   out.layers.emplace(kLayerId, LayerInfo(kLayerId));
 }
 
-DbImageStorage::DbImageStorage(ImageStorageHostPtr host, const std::wstring& path)
-    : ImageStorageBase(std::move(host)), path_(path) {
+DbImageStorage::DbImageStorage(MapControlCore& core, const std::wstring& path)
+    : ImageStorageBase(core), path_(path) {
   try {
     Open();
   } catch (...) {
@@ -87,7 +81,7 @@ DbImageStorage::Range DbImageStorage::QueryRange(const char* minSql, const char*
 }
 
 IImageHandle* DbImageStorage::MakeImage(const void* bytes, int size) {
-  IImageHandle* handle = host_->NewHandle();
+  IImageHandle* handle = NewHandle();
   if (size == 3) return handle;  // the format's mark of a tile without an image
   handle->LoadFromMemory(static_cast<const char*>(size > 0 ? bytes : nullptr), size > 0 ? size : 0);
   return handle;
@@ -107,7 +101,7 @@ IImageHandle* DbImageStorage::GetImage(int layerId, int zoom, int x, int y) {
       return MakeImage(bytes, sqlite3_column_bytes(statement.Handle(), 0));
     }
   }
-  return host_->NewHandle();
+  return NewHandle();
 }
 
 // SQLite's own way to end a statement of another thread; a no-op when none runs.
@@ -161,15 +155,15 @@ bool DbImageStorage::BuildMapInfo(MapInfo& info) {
   return !info.layers.empty();
 }
 
-std::unique_ptr<ImageStorageBase> CreateImageStorage(const ImageStorageHostPtr& host, const std::wstring& path) {
+ImageStorageBase* CreateImageStorage(MapControlCore& core, const std::wstring& path) {
   std::unique_ptr<ImageStorageBase> storage;
-  if (path.empty()) storage = std::make_unique<DummyImageStorage>(host);
-  else storage = std::make_unique<DbImageStorage>(host, path);
+  if (path.empty()) storage = std::make_unique<DummyImageStorage>(core);
+  else storage = std::make_unique<DbImageStorage>(core, path);
   MapInfo info;
   storage->GetMapInfo(info);
   if (info.layers.empty()) throw std::runtime_error("Tile database has no layers");
   storage->currentLayerId = info.layers.begin()->first;
-  return storage;
+  return storage.release();
 }
 
 }  // namespace Cartavel

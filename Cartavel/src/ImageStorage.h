@@ -4,9 +4,9 @@
 // one empty layer. Storages do not lock; the image storage manager serialises every call.
 
 #include "Cartavel/IRender.h"
+#include "CartavelObjectBase.h"
 #include "MapInfo.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -16,22 +16,11 @@ namespace Cartavel {
 
 class MapControlCore;
 
-// How a storage makes image handles. The GUI thread copies the factory from the host record
-// (Refresh); the loader thread reads it here and never reaches into the core, which may be going
-// away while a load is still blocked.
-struct ImageStorageHost {
-  using Factory = IImageHandle* (*)();
-  std::atomic<Factory> createImageHandle{nullptr};
-  void Refresh(MapControlCore& core);
-  IImageHandle* NewHandle() const;
-};
-using ImageStorageHostPtr = std::shared_ptr<ImageStorageHost>;
-
-class ImageStorageBase {
+// Storages make their image handles through the host's factory in the render configuration; the
+// loader reaches it through the core, which destroys the loader before any other part.
+class ImageStorageBase : public CartavelObjectBase {
  public:
-  explicit ImageStorageBase(ImageStorageHostPtr host) : host_(std::move(host)) {}
-  ImageStorageBase(const ImageStorageBase&) = delete;
-  ImageStorageBase& operator=(const ImageStorageBase&) = delete;
+  explicit ImageStorageBase(MapControlCore& core) : CartavelObjectBase(core) {}
   virtual ~ImageStorageBase() = default;
 
   virtual std::wstring GetPath() const = 0;
@@ -45,7 +34,8 @@ class ImageStorageBase {
   int currentLayerId = 0;
 
  protected:
-  ImageStorageHostPtr host_;
+  // A new empty handle from the host's factory (the host sets it before it asks for any tile).
+  IImageHandle* NewHandle() const;
 };
 
 class DummyImageStorage : public ImageStorageBase {
@@ -53,7 +43,7 @@ class DummyImageStorage : public ImageStorageBase {
   static constexpr int kLayerId = 128;
   using ImageStorageBase::ImageStorageBase;
   std::wstring GetPath() const override { return {}; }
-  IImageHandle* GetImage(int, int, int, int) override { return host_->NewHandle(); }
+  IImageHandle* GetImage(int, int, int, int) override { return NewHandle(); }
   void GetMapInfo(MapInfo& out) const override;
 };
 
@@ -61,7 +51,7 @@ class DbImageStorage : public ImageStorageBase {
  public:
   // Opens the database read-only and reads or builds its map info; throws std::runtime_error
   // "Can't open database" or the map info's failures.
-  DbImageStorage(ImageStorageHostPtr host, const std::wstring& path);
+  DbImageStorage(MapControlCore& core, const std::wstring& path);
   ~DbImageStorage() override;
 
   std::wstring GetPath() const override { return path_; }
@@ -89,8 +79,9 @@ class DbImageStorage : public ImageStorageBase {
   bool built_ = false;
 };
 
-// An empty path gives the dummy storage; the current layer is the smallest id. A map info without
-// layers has none: std::runtime_error "Tile database has no layers".
-std::unique_ptr<ImageStorageBase> CreateImageStorage(const ImageStorageHostPtr& host, const std::wstring& path);
+// A new storage owned by the caller: an empty path gives the dummy storage, any other a database
+// storage on it; the current layer is the smallest id. A map info without layers has none:
+// std::runtime_error "Tile database has no layers".
+ImageStorageBase* CreateImageStorage(MapControlCore& core, const std::wstring& path);
 
 }  // namespace Cartavel

@@ -22,20 +22,17 @@ void StorageSlot::Interrupt() {
 
 ImageStorageManager::ImageStorageManager(MapControlCore& core)
     : CartavelObjectBase(core), slot_(std::make_shared<StorageSlot>()) {
-  slot_->storage = CreateImageStorage(slot_->host, L"");
+  slot_->storage.reset(CreateImageStorage(core, L""));
 }
-
-void ImageStorageManager::RefreshHost() { slot_->host->Refresh(GetCore()); }
 
 Dll::Result& ImageStorageManager::OpenStorage(Dll::Result& out, const wchar_t* path) {
   Dll::Result opened = Dll::Result::Success();
   const Dll::Result guarded = GuardResult([&] {
-    RefreshHost();
     const std::wstring text = path != nullptr ? path : L"";
     std::lock_guard<std::mutex> lock(slot_->mutex);
     GetImageCacheManager().Clear();
     try {
-      slot_->storage = CreateImageStorage(slot_->host, text);
+      slot_->storage.reset(CreateImageStorage(GetCore(), text));
     } catch (const std::exception& error) {
       opened = Dll::Result(Dll::ResultCode::Failure, error.what());  // the storage in use stays
     }

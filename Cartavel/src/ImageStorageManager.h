@@ -14,7 +14,6 @@ namespace Cartavel {
 
 struct StorageSlot {
   std::mutex mutex;
-  ImageStorageHostPtr host = std::make_shared<ImageStorageHost>();
   std::unique_ptr<ImageStorageBase> storage;
   IImageHandle* GetImage(int layerId, int zoom, int x, int y);
   // Ends the load in progress, without the mutex the load holds; on the thread that replaces
@@ -39,8 +38,6 @@ class ImageStorageManager : public CartavelObjectBase, public IImageStorageManag
   void GetMapInfo(MapInfo& out) const;
   // The current layer's preferred view, else its extent shrunk to 0.93 about its centre.
   TMarshalRect<double> GetDefaultViewRect() const;
-  // Takes the host's image factory and log for the storages (GUI thread).
-  void RefreshHost();
   const StorageSlotPtr& GetSlot() const { return slot_; }
 
  private:

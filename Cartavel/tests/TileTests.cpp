@@ -63,16 +63,12 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-ImageStorageHostPtr TestHost() {
-  auto host = std::make_shared<ImageStorageHost>();
-  host->createImageHandle.store(&CartavelTest::NewDecodingImage);
-  return host;
-}
 
 struct Released {
   void operator()(IImageHandle* image) const { Dll::ReleaseObject(image); }
 };
 std::unique_ptr<IImageHandle, Released> Hold(IImageHandle* image) { return std::unique_ptr<IImageHandle, Released>(image); }
+std::unique_ptr<ImageStorageBase> Own(ImageStorageBase* storage) { return std::unique_ptr<ImageStorageBase>(storage); }
 
 CartavelTest::DecodingImage& AsTile(IImageHandle& image) { return dynamic_cast<CartavelTest::DecodingImage&>(image); }
 
@@ -206,8 +202,18 @@ TEST(MapInfoFile, VersionsNumbersAndLayers) {
   EXPECT_EQ(given.imageTileSize, 512);
 }
 
-TEST(TileStorage, DummyHasOneEmptyLayer) {
-  const auto storage = CreateImageStorage(TestHost(), L"");
+// A core whose host makes decoding images, for the storages on their own.
+class TileStorage : public CartavelTest::CoreFixture {
+ protected:
+  TileStorage() {
+    HostRecord host = Config().GetHost();
+    host.createImageHandle = &CartavelTest::NewDecodingImage;
+    Config().SetHost(host);
+  }
+};
+
+TEST_F(TileStorage, DummyHasOneEmptyLayer) {
+  const auto storage = Own(CreateImageStorage(*core, L""));
   EXPECT_EQ(storage->currentLayerId, DummyImageStorage::kLayerId);
   MapInfo info;
   storage->GetMapInfo(info);
@@ -216,7 +222,7 @@ TEST(TileStorage, DummyHasOneEmptyLayer) {
   EXPECT_TRUE(Hold(storage->GetImage(128, 0, 0, 0))->IsEmpty());
 }
 
-TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
+TEST_F(TileStorage, DatabaseTilesAndItsMapInfoFile) {
   TempFolder folder;
   const fs::path path = folder / "city.sqlitedb";
   {
@@ -230,7 +236,7 @@ TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
     db.Add(35, 0, 0, 11, {1, 2, 3});
   }
   {
-    DbImageStorage storage(TestHost(), path.wstring());
+    DbImageStorage storage(*core, path.wstring());
     EXPECT_TRUE(storage.WasMapInfoBuilt());
     MapInfo info;
     storage.GetMapInfo(info);
@@ -255,13 +261,13 @@ TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
   }
   ASSERT_TRUE(fs::exists(folder / "city.sqlitedb.xml"));
   {
-    DbImageStorage again(TestHost(), path.wstring());
+    DbImageStorage again(*core, path.wstring());
     EXPECT_FALSE(again.WasMapInfoBuilt());  // read from the file, the database not scanned
   }
   // A file of another version is rebuilt and rewritten.
   WriteText(folder / "city.sqlitedb.xml", MapInfoText("1.1", "512", "0", LayerText("3")));
   {
-    DbImageStorage rebuilt(TestHost(), path.wstring());
+    DbImageStorage rebuilt(*core, path.wstring());
     EXPECT_TRUE(rebuilt.WasMapInfoBuilt());
   }
   EXPECT_NE(ReadText(folder / "city.sqlitedb.xml").find("<Version>1.10</Version>"), std::string::npos);
@@ -269,7 +275,7 @@ TEST(TileStorage, DatabaseTilesAndItsMapInfoFile) {
 
 // The file is the map info while it is of the current version, also when it is older than the
 // database and disagrees with it: a preferred view edited into it by hand survives the opening.
-TEST(TileStorage, MapInfoFileOlderThanItsDatabaseIsUsedAndKept) {
+TEST_F(TileStorage, MapInfoFileOlderThanItsDatabaseIsUsedAndKept) {
   TempFolder folder;
   const fs::path path = folder / "t.sqlitedb";
   { TileDatabase(path).AddPyramid(1, 3); }
@@ -280,7 +286,7 @@ TEST(TileStorage, MapInfoFileOlderThanItsDatabaseIsUsedAndKept) {
                      "<YRelMax>1</YRelMax></DefaultViewRect>"));
   WriteText(file, text);
   fs::last_write_time(path, fs::last_write_time(file) + std::chrono::seconds(10));
-  DbImageStorage storage(TestHost(), path.wstring());
+  DbImageStorage storage(*core, path.wstring());
   EXPECT_FALSE(storage.WasMapInfoBuilt());
   MapInfo info;
   storage.GetMapInfo(info);
@@ -291,7 +297,7 @@ TEST(TileStorage, MapInfoFileOlderThanItsDatabaseIsUsedAndKept) {
   EXPECT_EQ(ReadText(file), text);  // not rewritten
 }
 
-TEST(TileStorage, FailuresOfOpening) {
+TEST_F(TileStorage, FailuresOfOpening) {
   TempFolder folder;
   struct Case {
     fs::path path;
@@ -303,7 +309,7 @@ TEST(TileStorage, FailuresOfOpening) {
                         {folder / "empty.sqlitedb", "Tile database has no layers"}};
   for (const Case& c : cases) {
     try {
-      CreateImageStorage(TestHost(), c.path.wstring());
+      Own(CreateImageStorage(*core, c.path.wstring()));
       ADD_FAILURE() << c.path;
     } catch (const std::exception& e) {
       EXPECT_STREQ(e.what(), c.failure) << c.path;
@@ -314,7 +320,7 @@ TEST(TileStorage, FailuresOfOpening) {
   const fs::path odd = folder / "odd.sqlitedb";
   { TileDatabase(odd).Add(0, 0, 0, 1, CartavelTest::Tile(256, 128, 0)); }
   MapInfo info;
-  CreateImageStorage(TestHost(), odd.wstring())->GetMapInfo(info);
+  Own(CreateImageStorage(*core, odd.wstring()))->GetMapInfo(info);
   EXPECT_EQ(info.imageTileSize, 0);
   EXPECT_TRUE(fs::exists(folder / "odd.sqlitedb.xml"));
   // A map info that has to be written and cannot be: no storage.
@@ -322,7 +328,7 @@ TEST(TileStorage, FailuresOfOpening) {
   { TileDatabase(unwritable).AddPyramid(1, 3); }
   fs::create_symlink(folder / "no" / "such" / "folder.xml", folder / "unwritable.sqlitedb.xml");
   try {
-    CreateImageStorage(TestHost(), unwritable.wstring());
+    Own(CreateImageStorage(*core, unwritable.wstring()));
     ADD_FAILURE() << "opened without its map info";
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Can't open file for writing");
@@ -479,7 +485,7 @@ class LatchedStorage : public ImageStorageBase {
     bool fail = false;
     std::vector<ImageCacheKey> asked;
   };
-  LatchedStorage(ImageStorageHostPtr host, std::shared_ptr<Gate> gate) : ImageStorageBase(std::move(host)), gate_(std::move(gate)) {}
+  LatchedStorage(MapControlCore& core, std::shared_ptr<Gate> gate) : ImageStorageBase(core), gate_(std::move(gate)) {}
   std::wstring GetPath() const override { return L"latched"; }
   IImageHandle* GetImage(int layerId, int zoom, int x, int y) override {
     std::unique_lock<std::mutex> lock(gate_->mutex);
@@ -514,7 +520,7 @@ class LatchedTest : public BackgroundTest {
   void Latch() {
     const StorageSlotPtr& slot = Storage().GetSlot();
     std::lock_guard<std::mutex> lock(slot->mutex);
-    slot->storage = std::make_unique<LatchedStorage>(slot->host, gate);
+    slot->storage = std::make_unique<LatchedStorage>(*core, gate);
   }
   // A new core as the fixture makes it, with a fresh gate on its storage.
   void RemakeCore() {
