@@ -35,7 +35,15 @@ class MapManager {
   // A new file with the schema, the map row and the ten default layers (one transaction), their
   // styles in `layerColour` or, without one, the layer's own default style.
   bool CreateMap(const std::string& name, const std::string& briefName, std::optional<std::uint32_t> layerColour);
+  // A metadata command's write: the row of that name, whoever owns it (the repository's write by name).
   bool SetParameter(const std::string& name, const std::string& value);
+  // The map's own parameters (nil owner), as a new map takes them from the general database.
+  bool SetOrganization(const std::string& value) { return repository_->SetOrganization(value); }
+  bool SetDivision(const std::string& value) { return repository_->SetDivision(value); }
+  bool SetOperator(const std::string& value) { return repository_->SetOperator(value); }
+  bool SetReceiverName(const std::string& value) { return repository_->SetReceiverName(value); }
+  bool SetReceiverCode(const std::string& value) { return repository_->SetReceiverCode(value); }
+  bool SetSystemID(const std::string& value) { return repository_->SetSystemID(value); }
 
   // --- resources and the map's folder ---
   // The rows go first; the files of rows that were deleted follow (receiver files through the

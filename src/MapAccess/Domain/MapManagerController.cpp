@@ -68,12 +68,16 @@ bool MoveMapFolder(const std::wstring& from, const std::wstring& to) {
   return ok;
 }
 
-const char* const* MetaDataNames() {
-  static const char* const names[] = {OrganizationParamName(), DivisionParamName(), OperatorParamName(),
-                                      ReceiverNameParamName(), ReceiverCodeParamName(), SystemIdParamName(),
-                                      nullptr};
-  return names;
-}
+struct MetaDataParameter {
+  const char* name;
+  bool (MapManager::*set)(const std::string&);
+};
+
+// In the order a new map takes them from the general database.
+const MetaDataParameter kMetaDataParameters[] = {
+    {OrganizationParamName(), &MapManager::SetOrganization}, {DivisionParamName(), &MapManager::SetDivision},
+    {OperatorParamName(), &MapManager::SetOperator},         {ReceiverNameParamName(), &MapManager::SetReceiverName},
+    {ReceiverCodeParamName(), &MapManager::SetReceiverCode}, {SystemIdParamName(), &MapManager::SetSystemID}};
 
 }  // namespace
 
@@ -166,9 +170,10 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   const bool added = general_->AddNewMap(*manager->GetMap());
   bool ok = added;
   // Every parameter is tried once the map is registered, also after one failed.
-  for (const char* const* parameter = MetaDataNames(); added && *parameter != nullptr; ++parameter) {
-    const boost::shared_ptr<std::string> value = general_->ReadMetaData(*parameter);
-    if (value) ok = manager->SetParameter(*parameter, *value) && ok;
+  for (const MetaDataParameter& parameter : kMetaDataParameters) {
+    if (!added) break;
+    const boost::shared_ptr<std::string> value = general_->ReadMetaData(parameter.name);
+    if (value) ok = ((*manager).*parameter.set)(*value) && ok;
   }
   // Opened and made current only when chosen.
   return ok;

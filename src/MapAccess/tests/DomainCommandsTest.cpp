@@ -418,11 +418,10 @@ TEST_F(DomainCommandsTest, AMapWhoseGeneralRowsResistTheDeleteIsStillReportedDel
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Second'"));
 }
 
-TEST_F(DomainCommandsTest, LayersAreReadWhateverTheirNumber_AndStylesFollowTheirLayer) {
-  Site().Exec("DELETE FROM Layers WHERE LayerNum = 9");
+TEST_F(DomainCommandsTest, TheLayerSetIsAMapsTenLayers_AndStylesFollowTheirLayer) {
   boost::shared_ptr<std::vector<LayerObject>> layers;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
-  EXPECT_EQ(9u, layers->size());
+  EXPECT_EQ(10u, layers->size());
 
   auto style = boost::make_shared<MapStyleObject>();
   style->ID.Load(layers->at(2).StyleID.Value);
@@ -445,6 +444,17 @@ TEST_F(DomainCommandsTest, LayersAreReadWhateverTheirNumber_AndStylesFollowTheir
   ASSERT_TRUE(Run(factory->GetLayerCommands()->DeleteContentsOfLayers_CurMap({ToGuid(layer0)})));
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects"));
   EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Objects WHERE ID = " + Hex(point)));
+
+  // A map of other than ten layers gives no layer set.
+  Site().Exec("DELETE FROM Layers WHERE LayerNum = 9");
+  EXPECT_FALSE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  EXPECT_FALSE(layers);
+  Site().Exec("INSERT INTO Layers SELECT randomblob(16), Name, CTime, MapID, 9, LayerType, State, StyleID, CoordSysID "
+              "FROM Layers WHERE LayerNum = 8");
+  Site().Exec("INSERT INTO Layers SELECT randomblob(16), Name, CTime, MapID, 10, LayerType, State, StyleID, CoordSysID "
+              "FROM Layers WHERE LayerNum = 8");
+  EXPECT_FALSE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  EXPECT_FALSE(layers);
 }
 
 TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
@@ -468,6 +478,18 @@ TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
   EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
   EXPECT_EQ("Third", Maps().CurMapName());
   EXPECT_EQ("S", MapsDbTest::FileLook(MapsRoot() / "Site" / "data.db3").Text("SELECT BriefName FROM Maps"));
+}
+
+TEST_F(DomainCommandsTest, AMapMadeLaterHoldsOneRowOfEachMetadataNameWhenTheGeneralDatabaseHasItToo) {
+  ASSERT_TRUE(Run(factory->GetMetaDataCommands()->SetSystemID(L"SYS-7")));
+  // The general database keeps the values the SQL side wrote there, as its own parameters.
+  General().Exec("ATTACH DATABASE '" + (MapsRoot() / "Site" / "data.db3").string() +
+                 "' AS site; INSERT INTO Params SELECT zeroblob(16), Name, Type, Size, Value FROM site.Params "
+                 "WHERE Name = 'SystemID'; DETACH DATABASE site;");
+  ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Fourth", L"4")));
+  MapsDbTest::FileLook fourth(MapsRoot() / "Fourth" / "data.db3");
+  EXPECT_EQ("1/1", fourth.Text("SELECT sum(ObjID = zeroblob(16)) || '/' || count(*) FROM Params WHERE Name = 'SystemID'"));
+  EXPECT_EQ("SYS-7", fourth.Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"));
 }
 
 TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {
