@@ -83,7 +83,7 @@ class MapDomainInfo {
   // A new map in its own folder with its layers, made current and given the metadata set so far;
   // false for a map that is already open (nothing changes then).
   bool CreateMap(const std::string& name, const std::string& briefName);
-  // Every layer of the current map; false only without one.
+  // The ten layers of the current map; false without one, or for a map of another number of layers.
   bool ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>>* out) const;
   // The shape with its coordinates, members and attributes into the current map, all or nothing.
   bool AddShapeWithChildren(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape);

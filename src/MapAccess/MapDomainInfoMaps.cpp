@@ -12,6 +12,9 @@ namespace _Map_Domain_Model_ {
 namespace Domain = _MapAnticorruptionLayer_::MapDomainModel;
 namespace MS = ::MapDomainModel::MapStructure;
 
+// Every map is made with ten layers, numbered 0 to 9.
+constexpr std::size_t kMapLayers = 10;
+
 std::string MapDomainInfo::CurrentMapName() const { return Controller().CurMapName(); }
 
 MapDomainInfo::Repository MapDomainInfo::FindOpenedMap(const std::string& name) const {
@@ -52,12 +55,12 @@ bool MapDomainInfo::ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionL
   if (out == nullptr) return false;
   out->reset();
   if (!Controller().GetCurMapManager()) return false;
-  // A map keeps whatever layers it has; none is dropped for a missing style or a count.
-  auto layers = boost::make_shared<std::vector<_MapAnticorruptionLayer_::LayerObject>>();
-  for (const auto& layer : Controller().ReadLayers()) {
-    if (!layer) continue;
-    layers->emplace_back();
-    Domain::CopyFromDomain(*layer, layers->back());
+  // The layer set is the map's ten layers; a map of any other number gives none.
+  const auto stored = Controller().ReadLayers();
+  if (stored.size() != kMapLayers) return false;
+  auto layers = boost::make_shared<std::vector<_MapAnticorruptionLayer_::LayerObject>>(stored.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (stored[i]) Domain::CopyFromDomain(*stored[i], (*layers)[i]);
   }
   *out = layers;
   return true;
