@@ -185,7 +185,7 @@ bool MapManager::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId,
   return repository_->LinkPointToSet(pointId, polyShapeId);
 }
 
-// Points only, as the SQL store asks: a line or a parcel may share a point's name.
-bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return repository_->HasPointNamed(name); }
+// Any shape of the map counts, a line or a parcel as much as a point.
+bool MapManager::IsPointNameAlreadyExist(const std::string& name) { return !repository_->IsShapeNameFree(name); }
 
 }  // namespace MapDomainModel

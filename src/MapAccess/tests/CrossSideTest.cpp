@@ -196,13 +196,14 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   Restart(!writerIsDomain);
   EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
   ExpectSameMap(written, Look());
-  // The point-name check counts points only on both sides: the map's line "Fence" takes no name.
+  // The SQL store's point-name check counts points only; the domain side's counts every shape,
+  // so there the map's line "Fence" takes its name.
   bool taken = false;
   EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"P2", &taken)));
   EXPECT_TRUE(taken);
-  taken = true;
+  taken = writerIsDomain;
   EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"Fence", &taken)));
-  EXPECT_FALSE(taken);
+  EXPECT_EQ(!writerIsDomain, taken);
   EXPECT_TRUE(Run(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(L"p2", &taken)));
   EXPECT_FALSE(taken);
 
