@@ -19,6 +19,7 @@
 #include "PelmorLib/PelmorGeographic3dGeoid.h"
 #include "PelmorLib/PelmorGeographic3dToGravityrelatedheightEgm.h"
 #include "PelmorLib/PelmorNtv2.h"
+#include "tests/GridInspection.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void runProj(benchmark::State& state, const char* definition) {
 void BM_Ntv2Forward(benchmark::State& state) {
   dataFolder();
   const PelmorNtv2 grid("BETA2007.gsb");
-  runModel(state, grid, grid.hasGrid());
+  runModel(state, grid, GridInspection::hasGrid(grid));
 }
 BENCHMARK(BM_Ntv2Forward);
 
@@ -164,7 +165,7 @@ BENCHMARK(BM_ProjHgridshiftForward);
 void BM_Ntv2Inverse(benchmark::State& state) {
   dataFolder();
   const PelmorNtv2 grid("BETA2007.gsb");
-  if (!grid.hasGrid()) return state.SkipWithError("grid not available");
+  if (!GridInspection::hasGrid(grid)) return state.SkipWithError("grid not available");
   const auto& p = points();
   std::size_t i = 0;
   double y1, y2, y3;
@@ -186,7 +187,7 @@ BENCHMARK(BM_EgmGridForward);
 void BM_GeoidGridBilinearForward(benchmark::State& state) {
   dataFolder();
   const PelmorGeographic3dGeoid geoid("window.101");
-  runModel(state, geoid, geoid.hasGrid());
+  runModel(state, geoid, GridInspection::hasGrid(geoid));
 }
 BENCHMARK(BM_GeoidGridBilinearForward);
 

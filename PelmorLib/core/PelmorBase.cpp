@@ -35,7 +35,6 @@ void PelmorBase::Release() {
   if (refCount_.fetch_sub(1, std::memory_order_acq_rel) <= 1) delete this;
 }
 
-std::int32_t PelmorBase::GetRefCount() const { return refCount_.load(std::memory_order_relaxed); }
 
 void PelmorBase::SetDataPath(const wchar_t* folder) {
   DataPath& path = dataPath();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ChainInspection.h"
 #include "PelmorLib/PelmorGeoidAdapter.h"
 #include "PelmorLib/PelmorHolder.h"
 #include "PelmorLib/PelmorJointAdapter.h"
@@ -87,10 +88,12 @@ TEST(PelmorJointAdapter, AppendTakesOverAndClonesAreIndependent) {
   EXPECT_EQ(destroyed, 2);
 
   std::unique_ptr<PelmorJointAdapter> copy(chain->clone());
-  ASSERT_EQ(copy->links().size(), 2u);
-  EXPECT_NE(copy->links().front().held(), chain->links().front().held());
-  EXPECT_TRUE(copy->links().front().isForward());
-  EXPECT_FALSE(copy->links().back().isForward());
+  using SpacialReferencing::ChainInspection;
+  ASSERT_EQ(ChainInspection::links(*copy).size(), 2u);
+  EXPECT_NE(ChainInspection::held(ChainInspection::links(*copy).front()),
+            ChainInspection::held(ChainInspection::links(*chain).front()));
+  EXPECT_TRUE(ChainInspection::isForward(ChainInspection::links(*copy).front()));
+  EXPECT_FALSE(ChainInspection::isForward(ChainInspection::links(*copy).back()));
   copy.reset();
   EXPECT_EQ(destroyed, 4);
   double y1, y2, y3;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "GridInspection.h"
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorGeodetic2dDigitalModel.h"
 #include "PelmorLib/PelmorGrid2dDigitalModel.h"
@@ -12,6 +13,7 @@
 #include "TestSupport.h"
 #include "grids/ShiftGrid.h"
 
+using SpacialReferencing::GridInspection;
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorGeodetic2dDigitalModel;
 using SpacialReferencing::PelmorGrid2dDigitalModel;
@@ -75,7 +77,7 @@ TEST_F(DigitalModels, ConvertedNtv2GridGivesTheSameShift) {
                           -s.west * kSecond, -s.east * kSecond, s.longitudeStep * kSecond, 0, 0, node));
   const PelmorGeodetic2dDigitalModel model("beta.dgm", 0, 0);
   const SpacialReferencing::PelmorNtv2 ntv2("BETA2007.gsb");
-  ASSERT_TRUE(model.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(model));
   for (int i = 1; i < 10; ++i)
     for (int j = 1; j < 10; ++j) {
       const double lat = (s.south + (s.north - s.south) * (i + 0.21) / 10) * kSecond;
@@ -97,7 +99,7 @@ TEST_F(DigitalModels, EveryOrderReturnsTheNodesAndInverseUndoesForward) {
     SCOPED_TRACE(order);
     write("m.dgm", gridModel("DGMDL102", order));
     const PelmorGrid2dDigitalModel model("m.dgm");
-    ASSERT_TRUE(model.hasGrid());
+    ASSERT_TRUE(GridInspection::hasGrid(model));
     for (int r : {0, 3, 8})
       for (int c : {0, 5, 10}) {
         double y1, y2, y3;
@@ -179,13 +181,13 @@ TEST_F(DigitalModels, FilesTheClassDoesNotAcceptGiveNoData) {
   for (const auto& c : cases) {
     write("bad.dgm", c.file);
     const PelmorGrid2dDigitalModel model("bad.dgm");
-    EXPECT_FALSE(model.hasGrid()) << c.what;
+    EXPECT_FALSE(GridInspection::hasGrid(model)) << c.what;
     double y1, y2, y3;
     EXPECT_FALSE(model.inverse(5400, 1500, 0, y1, y2, y3)) << c.what;
     SpacialReferencing::PelmorFactory::ClearMapFileList();
   }
   write("good.dgm", good);
-  EXPECT_TRUE(PelmorGrid2dDigitalModel("good.dgm").hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorGrid2dDigitalModel("good.dgm")));
 }
 
 // A and B are taken as they are: infinite ones leave every "DGMDL102" node usable forward,
@@ -194,7 +196,7 @@ TEST_F(DigitalModels, FilesTheClassDoesNotAcceptGiveNoData) {
 TEST_F(DigitalModels, InfiniteReferenceValuesLoad) {
   write("open.dgm", gridModel("DGMDL102", 1, quadraticShift, INFINITY, INFINITY));
   const PelmorGrid2dDigitalModel model("open.dgm");
-  ASSERT_TRUE(model.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(model));
   double y1, y2, y3;
   ASSERT_TRUE(model.forward(5700, 1200, 3, y1, y2, y3));
   const Node n = quadraticShift(1, 2);
@@ -223,7 +225,7 @@ TEST_F(DigitalModels, Int16GeodeticModelWithPrimeMeridians) {
   write("int16.dgm", file);
   const double pmS = 0.04, pmT = 0.01;
   const PelmorGeodetic2dDigitalModel model("int16.dgm", pmS, pmT);
-  ASSERT_TRUE(model.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(model));
   double y1, y2, y3;
   ASSERT_TRUE(model.forward(north - 2 * step, west + 3 * step, 0, y1, y2, y3));
   EXPECT_NEAR((y1 - (north - 2 * step)) / kSecond, a + 0.02, 1e-9);
@@ -233,7 +235,7 @@ TEST_F(DigitalModels, Int16GeodeticModelWithPrimeMeridians) {
   EXPECT_NEAR(x1, north - 2 * step, 1e-10);
   EXPECT_NEAR(x2, west + 3 * step, 1e-10);
   write("int16+1.dgm", Bytes(file).resize(file.size() + 1));
-  EXPECT_FALSE(PelmorGeodetic2dDigitalModel("int16+1.dgm", 0, 0).hasGrid());
+  EXPECT_FALSE(GridInspection::hasGrid(PelmorGeodetic2dDigitalModel("int16+1.dgm", 0, 0)));
   std::unique_ptr<SpacialReferencing::PelmorBase> copy(model.clone());
   double z1, z2, z3;
   ASSERT_TRUE(copy->forward(north - 2 * step, west + 3 * step, 0, z1, z2, z3));

@@ -7,11 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "GridInspection.h"
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorGeographic3dToGravityrelatedheightEgm.h"
 #include "PelmorLib/PelmorGeographic3dToGravityrelatedheightUs.h"
 #include "TestSupport.h"
 
+using SpacialReferencing::GridInspection;
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorGeographic3dToGravityrelatedheightEgm;
 using SpacialReferencing::PelmorGeographic3dToGravityrelatedheightUs;
@@ -106,7 +108,7 @@ TEST_F(GeoidModels, EgmFileOfAnotherSizeFails) {
 TEST_F(GeoidModels, UsGeoidAgreesWithProjInsideItsBounds) {
   writeUsGrid("us.bin", 45, 5, 41, 41);
   const PelmorGeographic3dToGravityrelatedheightUs us("us.bin");
-  ASSERT_TRUE(us.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(us));
   const PelmorTest::ProjOperation proj("+proj=vgridshift +grids=egm96_15.gtx");
   for (double lat = 45.0; lat <= 55.0; lat += 0.77)
     for (double lon = 5.0; lon <= 15.0; lon += 0.61) {
@@ -161,7 +163,7 @@ TEST_F(GeoidModels, UsGeoidWestOf180IsReducedAndBadFilesRefused) {
                {"header only", Bytes(good).resize(40)}};
   for (const auto& c : cases) {
     write("bad.bin", c.file);
-    EXPECT_FALSE(PelmorGeographic3dToGravityrelatedheightUs("bad.bin").hasGrid()) << c.what;
+    EXPECT_FALSE(GridInspection::hasGrid(PelmorGeographic3dToGravityrelatedheightUs("bad.bin"))) << c.what;
     SpacialReferencing::PelmorFactory::ClearMapFileList();
   }
 }

@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "GridInspection.h"
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorGeographic3dGeoid.h"
 #include "PelmorLib/PelmorGridGeoid.h"
 #include "TestSupport.h"
 #include "core/NumericFunctions.h"
 
+using SpacialReferencing::GridInspection;
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorGeographic3dGeoid;
 using SpacialReferencing::PelmorGridGeoid;
@@ -108,8 +110,8 @@ TEST_F(GeoidGrids, Geoid101WindowAgreesWithProj) {
   write("egm.101", geoid10x("GEOID101", 1, l, [&](int r, int c) { return gtxNode(gtx, 220 - r, 20 + c); }));
   const PelmorGridGeoid grid("egm.101");
   const PelmorGeographic3dGeoid geographic("egm.101");
-  ASSERT_TRUE(grid.hasGrid());
-  ASSERT_TRUE(geographic.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(grid));
+  ASSERT_TRUE(GridInspection::hasGrid(geographic));
   const PelmorTest::ProjOperation proj("+proj=vgridshift +grids=egm96_15.gtx");
   for (double lat = 45.0; lat <= 55.0; lat += 0.83)
     for (double lon = 5.0; lon <= 15.0; lon += 0.71) {
@@ -133,7 +135,7 @@ TEST_F(GeoidGrids, EveryMethodPassesThroughTheNodesAndHigherOnesReproduceQuadrat
     const double tolerance = method == 4 ? 1e-3 : 1e-4;
     write("q.101", geoid10x("GEOID101", method, kSmall, node));
     const PelmorGeographic3dGeoid geographic("q.101");
-    ASSERT_TRUE(geographic.hasGrid());
+    ASSERT_TRUE(GridInspection::hasGrid(geographic));
     std::unique_ptr<PelmorGridGeoid> grid;
     if (method >= 1 && method <= 3) grid = std::make_unique<PelmorGridGeoid>("q.101");
     for (int r : {0, 1, 5, 9, 10})
@@ -187,7 +189,7 @@ TEST_F(GeoidGrids, GridGeoidBicubicFollowsItsFilesWindowAndParameter) {
   const auto irregular = [](int r, int c) { return 41.37 + 0.731 * r - 0.417 * c + 0.0113 * r * c * c - 0.02 * r * r; };
   write("cubic.101", geoid10x("GEOID101", 3, kSmall, irregular));
   const PelmorGridGeoid grid("cubic.101");
-  ASSERT_TRUE(grid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(grid));
   int checked = 0;
   for (int r = 0; r <= 10; ++r) {
     for (int c = 0; c <= 12; ++c) {
@@ -268,7 +270,7 @@ TEST_F(GeoidGrids, NodesAbove900AreHolesOnlyWhereTheFileKindSaysSo) {
   // A "WQGEO" scale of 0 loads in the grid geoid; its values have none, so every call fails.
   write("scale0.wq", Bytes(wqgeo(w, corner(950))).put<double>(158, 0.0));
   const PelmorGridGeoid scale0("scale0.wq");
-  EXPECT_TRUE(scale0.hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(scale0));
   heightAt(scale0, lat, lon, ok);
   EXPECT_FALSE(ok);
 }
@@ -282,7 +284,7 @@ TEST_F(GeoidGrids, BicubicPatchWindowRunsFromTheSouthernRowNorthwards) {
   const auto node = [](int r, int c) { return 30 + 0.37 * r - 0.21 * c + 0.013 * r * r * c + 0.051 * c * c; };
   write("patch.101", geoid10x("GEOID101", 4, l, node));
   const PelmorGeographic3dGeoid geoid("patch.101");
-  ASSERT_TRUE(geoid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(geoid));
   for (double rowSteps : {1.37, 1.5, 1.91})
     for (double columnSteps : {1.08, 1.62}) {
       const double lat = l.north - rowSteps * l.latitudeStep, lon = l.west + columnSteps * l.longitudeStep;
@@ -318,7 +320,7 @@ TEST_F(GeoidGrids, WqgeoFloatValuesMissingByOffsetMagnitudeAndFill) {
     w.valueType = 5, w.word142 = 3, w.method = c.method, w.scale = 1, w.offset = c.offset;
     write("float.wq", wqgeo(w, [&](int r, int col) { return r == 5 && col == 6 ? c.stored : 40.0; }));
     const PelmorGeographic3dGeoid geoid("float.wq");
-    ASSERT_TRUE(geoid.hasGrid());
+    ASSERT_TRUE(GridInspection::hasGrid(geoid));
     bool ok = !c.ok;
     const double n = heightAt(geoid, 51 * kDeg - 5 * w.latitudeStep, 10 * kDeg + 6 * w.longitudeStep, ok);
     EXPECT_EQ(ok, c.ok) << c.method << " " << c.offset << " " << c.stored;
@@ -349,7 +351,7 @@ TEST_F(GeoidGrids, WqgeoBoundsInDegreesOrRadiansAndEitherStepSignAgree) {
   write("swapped.wq", wqgeo(swapped, node));
   const PelmorGeographic3dGeoid fromDegrees("deg.wq"), fromRadians("rad.wq");
   const PelmorGridGeoid plain("plain.wq"), fromSwapped("swapped.wq");
-  ASSERT_TRUE(fromDegrees.hasGrid() && fromRadians.hasGrid() && plain.hasGrid() && fromSwapped.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(fromDegrees) && GridInspection::hasGrid(fromRadians) && GridInspection::hasGrid(plain) && GridInspection::hasGrid(fromSwapped));
   for (double lat : {50.0, 50.37, 50.81, 51.0})
     for (double lon : {10.0, 10.55, 11.2}) {
       bool ok1, ok2, ok3, ok4;
@@ -364,7 +366,7 @@ TEST_F(GeoidGrids, WqgeoBoundsInDegreesOrRadiansAndEitherStepSignAgree) {
     }
   Wqgeo unitOne = degrees;
   write("unit1.wq", wqgeo(unitOne, node));
-  EXPECT_FALSE(PelmorGeographic3dGeoid("unit1.wq").hasGrid());  // angle unit 1
+  EXPECT_FALSE(GridInspection::hasGrid(PelmorGeographic3dGeoid("unit1.wq")));  // angle unit 1
 }
 
 TEST_F(GeoidGrids, HeadersThatDisagreeWithTheFileAreRefused) {
@@ -388,11 +390,11 @@ TEST_F(GeoidGrids, HeadersThatDisagreeWithTheFileAreRefused) {
   };
   for (const auto& c : wqgeoCases) {
     write("bad.wq", c.file);
-    EXPECT_FALSE(PelmorGeographic3dGeoid("bad.wq").hasGrid()) << c.what;
+    EXPECT_FALSE(GridInspection::hasGrid(PelmorGeographic3dGeoid("bad.wq"))) << c.what;
     SpacialReferencing::PelmorFactory::ClearMapFileList();
   }
   write("good.wq", good);
-  EXPECT_TRUE(PelmorGeographic3dGeoid("good.wq").hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorGeographic3dGeoid("good.wq")));
 
   const Bytes g101 = geoid10x("GEOID101", 1, kSmall, [](int, int) { return 40.0; });
   const struct {
@@ -406,12 +408,12 @@ TEST_F(GeoidGrids, HeadersThatDisagreeWithTheFileAreRefused) {
                     {"other magic", Bytes(g101).putText(0, "GEOID102")}};
   for (const auto& c : geoidCases) {
     write("bad.101", c.file);
-    EXPECT_FALSE(PelmorGeographic3dGeoid("bad.101").hasGrid()) << c.what;
-    EXPECT_FALSE(PelmorGridGeoid("bad.101").hasGrid()) << c.what;
+    EXPECT_FALSE(GridInspection::hasGrid(PelmorGeographic3dGeoid("bad.101"))) << c.what;
+    EXPECT_FALSE(GridInspection::hasGrid(PelmorGridGeoid("bad.101"))) << c.what;
     SpacialReferencing::PelmorFactory::ClearMapFileList();
   }
   write("m7.101", Bytes(g101).put<std::int32_t>(8, 7));
-  EXPECT_FALSE(PelmorGeographic3dGeoid("m7.101").hasGrid());
+  EXPECT_FALSE(GridInspection::hasGrid(PelmorGeographic3dGeoid("m7.101")));
   // The grid geoid loads an order it cannot use, and fails every call on it.
   const PelmorGridGeoid order7("m7.101");
   bool ok = true;
@@ -428,11 +430,11 @@ TEST_F(GeoidGrids, Geographic3dGeoidTakesAnInfiniteStepAndAnInfiniteHeight) {
   w.method = 0;
   write("row.wq", wqgeo(w, [](int, int c) { return 4000.0 + 100 * c; }));
   const PelmorGeographic3dGeoid row("row.wq");
-  ASSERT_TRUE(row.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(row));
   Wqgeo forGridGeoid = w;
   forGridGeoid.word142 = 1;
   write("row1.wq", wqgeo(forGridGeoid, [](int, int c) { return 4000.0 + 100 * c; }));
-  EXPECT_FALSE(PelmorGridGeoid("row1.wq").hasGrid());
+  EXPECT_FALSE(GridInspection::hasGrid(PelmorGridGeoid("row1.wq")));
   double y1, y2, y3;
   ASSERT_TRUE(row.forward(50 * kDeg, 10.3 * kDeg, 100.0, y1, y2, y3));
   EXPECT_NEAR(y3, 100.0 - 4.3, 1e-9);
@@ -441,10 +443,10 @@ TEST_F(GeoidGrids, Geographic3dGeoidTakesAnInfiniteStepAndAnInfiniteHeight) {
   write("nan.100", geoid10x(
                        "GEOID100", 1, kSmall, [](int, int) { return 4001.0; }, PelmorTest::kNaN));
   const PelmorGeographic3dGeoid nanOffset("nan.100");
-  EXPECT_TRUE(nanOffset.hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(nanOffset));
   EXPECT_FALSE(nanOffset.forward(50.5 * kDeg, 10.5 * kDeg, 100.0, y1, y2, y3));
   EXPECT_EQ(y3, 100.0);
-  EXPECT_FALSE(PelmorGridGeoid("nan.100").hasGrid());
+  EXPECT_FALSE(GridInspection::hasGrid(PelmorGridGeoid("nan.100")));
 
   write("a.101", geoid10x("GEOID101", 1, kSmall, [](int, int) { return 40.0; }));
   const PelmorGeographic3dGeoid geoid("a.101");
@@ -493,7 +495,7 @@ TEST_F(GeoidGrids, BoundsAreInclusiveAndGridsIn0To2PiTakeNegativeLongitudes) {
   const Layout world{0.1, -0.1, step, 0, (2 * kPi) - step, step};
   write("world.101", geoid10x("GEOID101", 1, world, [](int, int c) { return 30.0 + c * 0.01; }));
   const PelmorGeographic3dGeoid wrapped("world.101");
-  ASSERT_TRUE(wrapped.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(wrapped));
   double y1, y2, y3;
   ASSERT_TRUE(wrapped.forward(0.0, -0.1, 0.0, y1, y2, y3));
   EXPECT_EQ(y2, -0.1);

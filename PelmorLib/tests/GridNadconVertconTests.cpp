@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "GridInspection.h"
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorFactory.h"
 #include "PelmorLib/PelmorNadcon.h"
@@ -13,6 +14,7 @@
 #include "TestSupport.h"
 #include "grids/MapFileList.h"
 
+using SpacialReferencing::GridInspection;
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorNadcon;
 using SpacialReferencing::PelmorVertcon;
@@ -67,7 +69,7 @@ TEST_F(Nadcon, ConvertedNtv2GridGivesTheSameShift) {
   writePair(s, "beta.las", "beta.los");
   const PelmorNadcon nadcon("beta.las", "beta.los");
   const SpacialReferencing::PelmorNtv2 ntv2("BETA2007.gsb");
-  ASSERT_TRUE(nadcon.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(nadcon));
   for (int i = 1; i < 10; ++i)
     for (int j = 1; j < 10; ++j) {
       const double lat = (s.south + (s.north - s.south) * (i + 0.13) / 10) * kSecond;
@@ -88,10 +90,10 @@ TEST_F(Nadcon, BoundsAreInclusiveAndTheInverseStartsFromTheClampedPoint) {
   const Ntv2SubGrid s = smallGrid();
   writePair(s, "a.las", "a.los");
   const PelmorNadcon grid("a.LAS", "a.LOS");  // capital extensions are accepted
-  ASSERT_FALSE(grid.hasGrid());               // but the names must exist as written
+  ASSERT_FALSE(GridInspection::hasGrid(grid));               // but the names must exist as written
   writePair(s, "a.LAS", "a.LOS");
   const PelmorNadcon nadcon("a.LAS", "a.LOS");
-  ASSERT_TRUE(nadcon.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(nadcon));
   const double north = s.north * kSecond, south = s.south * kSecond;
   const double west = -s.west * kSecond, east = -s.east * kSecond;
   double y1, y2, y3;
@@ -133,11 +135,11 @@ TEST_F(Nadcon, MismatchedOrBadFilesGiveNoGrid) {
       {"../a.las", "a.los"}};
   for (const auto& c : cases) {
     const PelmorNadcon grid(c.las, c.los);
-    EXPECT_FALSE(grid.hasGrid()) << c.las << " " << c.los;
+    EXPECT_FALSE(GridInspection::hasGrid(grid)) << c.las << " " << c.los;
     double y1, y2, y3;
     EXPECT_FALSE(grid.forward(181000 * kSecond, 34000 * kSecond, 0, y1, y2, y3));
   }
-  EXPECT_TRUE(PelmorNadcon("a.las", "a.los").hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorNadcon("a.las", "a.los")));
 }
 
 // Each live object with a grid, clones included, holds one use of each of its two files; one
@@ -168,7 +170,7 @@ TEST_F(Nadcon, EachObjectAndCloneHoldsOneUseOfEachFile) {
   for (const auto& names :
        {std::pair<const char*, const char*>{"a.las", "wide.los"}, {"a.las", "missing.los"}}) {
     const PelmorNadcon bad(names.first, names.second);
-    EXPECT_FALSE(bad.hasGrid());
+    EXPECT_FALSE(GridInspection::hasGrid(bad));
     std::unique_ptr<PelmorNadcon> badCopy(bad.clone());
     EXPECT_EQ(uses(names.first), 0) << names.second;
     EXPECT_EQ(uses(names.second), 0) << names.second;
@@ -192,7 +194,7 @@ TEST_F(Nadcon, AGridNarrowerThanItsHeaderRecordLoads) {
   write("n.las", narrow(1.0f, 0.5f));
   write("n.los", narrow(2.0f, 0.5f));
   const PelmorNadcon nadcon("n.las", "n.los");
-  ASSERT_TRUE(nadcon.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(nadcon));
   const double lat = 53.125 * kDeg, lon = 10.25 * kDeg;
   double y1, y2, y3;
   ASSERT_TRUE(nadcon.forward(lat, lon, 4, y1, y2, y3));
@@ -206,7 +208,7 @@ TEST_F(Nadcon, AGridNarrowerThanItsHeaderRecordLoads) {
     write("s.las", narrow(1.0f, step));
     write("s.los", narrow(2.0f, step));
     const PelmorNadcon bad("s.las", "s.los");
-    EXPECT_TRUE(bad.hasGrid()) << step;
+    EXPECT_TRUE(GridInspection::hasGrid(bad)) << step;
     for (double latitude : {lat, 50.0 * kDeg, 45.0 * kDeg}) {
       EXPECT_FALSE(bad.forward(latitude, lon, 4, y1, y2, y3)) << step;
       EXPECT_EQ(y1, latitude);
@@ -228,7 +230,7 @@ class Vertcon : public GridFolderTest {
 TEST_F(Vertcon, AddsTheInterpolatedShiftForwardAndSubtractsItInverse) {
   writeGrid("v.94");
   const PelmorVertcon grid("v.94");
-  ASSERT_TRUE(grid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(grid));
   const struct {
     double latitude, longitude, millimetres;
   } cases[] = {
@@ -257,7 +259,7 @@ TEST_F(Vertcon, BlendsAlongTheColumnsFirst) {
   const auto value = [](int r, int c) { return static_cast<float>(123.456 + 17.31 * r - 9.07 * c + 0.013 * r * c); };
   write("odd.94", nadconLayout("vertCONc.94", "vertc2.0", 3, 24, 8.0f, 0.25f, 40.0f, 0.25f, value));
   const PelmorVertcon grid("odd.94");
-  ASSERT_TRUE(grid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(grid));
   const double south = 40.0 * kDeg, west = 8.0 * kDeg, step = 0.25 * kDeg;
   int differing = 0;
   for (int r = 0; r < 2; ++r) {
@@ -283,8 +285,8 @@ TEST_F(Vertcon, BlendsAlongTheColumnsFirst) {
 TEST_F(Vertcon, OtherHeadersAndWrongSizesGiveNoGrid) {
   writeGrid("e.94", "vertCONe.94");
   writeGrid("c.94", "vertCONc.94");
-  EXPECT_TRUE(PelmorVertcon("e.94").hasGrid());
-  EXPECT_TRUE(PelmorVertcon("c.94").hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorVertcon("e.94")));
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorVertcon("c.94")));
   writeGrid("x.94", "vertCONx.94");
   writeGrid("y.94", "vertCONw.94", "vertc1.0");
   Bytes longer = readFile(path("e.94"));
@@ -296,7 +298,7 @@ TEST_F(Vertcon, OtherHeadersAndWrongSizesGiveNoGrid) {
   Bytes cut = readFile(path("e.94"));
   write("cut.94", cut.resize(cut.size() - 4));
   for (const char* name : {"x.94", "y.94", "long.94", "narrow.94", "cut.94", "absent.94"})
-    EXPECT_FALSE(PelmorVertcon(name).hasGrid()) << name;
+    EXPECT_FALSE(GridInspection::hasGrid(PelmorVertcon(name))) << name;
 }
 
 // The file's size is not held against its header beyond holding the grid: bytes after the last
@@ -309,7 +311,7 @@ TEST_F(Vertcon, AFileLongerThanItsGridGivesTheGridsShifts) {
   for (std::size_t at = size; at + 4 <= longer.size(); at += 4) longer.put<float>(at, 99999.0f);
   write("longer.94", longer);
   const PelmorVertcon grid("longer.94");
-  ASSERT_TRUE(grid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(grid));
   double y1, y2, y3;
   ASSERT_TRUE(grid.forward(51.0 * kDeg, 11.5 * kDeg, 10.0, y1, y2, y3));
   EXPECT_NEAR(y3, 10.350, 1e-9);

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "GridInspection.h"
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorNtv2.h"
 #include "TestSupport.h"
 
+using SpacialReferencing::GridInspection;
 using namespace PelmorGridTest;
 using SpacialReferencing::PelmorNtv2;
 
@@ -40,7 +42,7 @@ TEST_F(Ntv2, AgreesWithProjOnTheDebianGrids) {
     }
     const Ntv2SubGrid s = readFirstNtv2SubGrid(readFile(path(name)));
     PelmorNtv2 grid(name);
-    ASSERT_TRUE(grid.hasGrid());
+    ASSERT_TRUE(GridInspection::hasGrid(grid));
     const PelmorTest::ProjOperation proj((std::string("+proj=hgridshift +grids=") + name).c_str());
     for (const auto& p : insidePoints(s, 12)) {
       double lat, lon, h;
@@ -63,7 +65,7 @@ TEST_F(Ntv2, PointsOutsideOrOnTheOuterBoundFailWithTheInputsKept) {
   const Ntv2SubGrid s = linearSubGrid("A", "NONE", 180000, 183600, -36000, -32400, 360, 1.0, 2.0);
   write("a.gsb", ntv2File({s}));
   PelmorNtv2 grid("a.gsb");
-  ASSERT_TRUE(grid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(grid));
   const double north = 183600 * kSecond, east = 36000 * kSecond;
   const PelmorTest::Point refused[] = {{north, east - 0.001, 5},
                                        {north + 1e-6, east - 0.001, 5},
@@ -95,8 +97,8 @@ TEST_F(Ntv2, FinestContainingSubGridIsUsed) {
   write("reordered.gsb", ntv2File({grandChild, parent, child}));
   for (const char* name : {"nested.gsb", "reordered.gsb"}) {
     PelmorNtv2 grid(name);
-    ASSERT_TRUE(grid.hasGrid()) << name;
-    EXPECT_EQ(grid.subGridCount(), 3);
+    ASSERT_TRUE(GridInspection::hasGrid(grid)) << name;
+    EXPECT_EQ(GridInspection::subGridCount(grid), 3);
     const struct {
       double latitudeSeconds, eastSeconds, expectedLatitudeShift;
     } cases[] = {
@@ -106,7 +108,7 @@ TEST_F(Ntv2, FinestContainingSubGridIsUsed) {
     };
     for (const auto& c : cases) {
       double dLat, dLon;
-      ASSERT_TRUE(grid.shiftAt(c.latitudeSeconds * kSecond, c.eastSeconds * kSecond, dLat, dLon));
+      ASSERT_TRUE(GridInspection::shiftAt(grid, c.latitudeSeconds * kSecond, c.eastSeconds * kSecond, dLat, dLon));
       EXPECT_NEAR(dLat / kSecond, c.expectedLatitudeShift, 0.05) << name << " " << c.latitudeSeconds;
     }
   }
@@ -144,13 +146,13 @@ TEST_F(Ntv2, CraftedAndTruncatedFilesAreRefused) {
   for (const Case& c : cases) {
     write("bad.gsb", c.file);
     PelmorNtv2 grid("bad.gsb");
-    EXPECT_FALSE(grid.hasGrid()) << c.what;
+    EXPECT_FALSE(GridInspection::hasGrid(grid)) << c.what;
     double y1, y2, y3;
     EXPECT_FALSE(grid.forward(181000 * kSecond, 34000 * kSecond, 0, y1, y2, y3)) << c.what;
     SpacialReferencing::PelmorFactory::ClearMapFileList();
   }
   write("good.gsb", good);
-  EXPECT_TRUE(PelmorNtv2("good.gsb").hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorNtv2("good.gsb")));
 }
 
 TEST_F(Ntv2, NamesThatLeaveTheDataFolderAreRefused) {
@@ -159,9 +161,9 @@ TEST_F(Ntv2, NamesThatLeaveTheDataFolderAreRefused) {
   const std::string absolute = path("a.gsb");
   const std::string outside = "../" + std::filesystem::path(folder_).filename().string() + "/a.gsb";
   for (const std::string& name : {absolute, outside, std::string("sub/../a.gsb")}) {
-    EXPECT_FALSE(PelmorNtv2(name.c_str()).hasGrid()) << name;
+    EXPECT_FALSE(GridInspection::hasGrid(PelmorNtv2(name.c_str()))) << name;
   }
-  EXPECT_TRUE(PelmorNtv2("a.gsb").hasGrid());
+  EXPECT_TRUE(GridInspection::hasGrid(PelmorNtv2("a.gsb")));
 }
 
 TEST_F(Ntv2, ClonesShareTheMappingAndOutliveTheOriginal) {

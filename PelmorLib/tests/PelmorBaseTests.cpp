@@ -24,12 +24,10 @@ Probe* newProbe(std::atomic<int>& destroyed) {
 TEST(PelmorBaseLifetime, ReleaseDeletesOnlyWhenTheLastHolderLetsGo) {
   std::atomic<int> destroyed{0};
   Probe* probe = newProbe(destroyed);
-  EXPECT_EQ(probe->GetRefCount(), 0);
   probe->AddRef();
   probe->AddRef();
   probe->Release();
   EXPECT_EQ(destroyed, 0);
-  EXPECT_EQ(probe->GetRefCount(), 1);
   probe->Release();
   EXPECT_EQ(destroyed, 1);
 
@@ -43,13 +41,17 @@ TEST(PelmorBaseLifetime, CloneAndCreateStartUnreferenced) {
   Probe* probe = newProbe(destroyed);
   probe->AddRef();
   probe->AddRef();
-  std::unique_ptr<PelmorBase> copy(probe->clone());
-  std::unique_ptr<PelmorBase> fresh(probe->create());
-  EXPECT_EQ(copy->GetRefCount(), 0);
-  EXPECT_EQ(fresh->GetRefCount(), 0);
+  // Taken once and released once, each is deleted: neither inherits the original's two holds.
+  for (PelmorBase* made : {static_cast<PelmorBase*>(probe->clone()), static_cast<PelmorBase*>(probe->create())}) {
+    const int before = destroyed;
+    made->AddRef();
+    made->Release();
+    EXPECT_EQ(destroyed, before + 1);
+  }
   probe->Release();
+  EXPECT_EQ(destroyed, 2);
   probe->Release();
-  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(destroyed, 3);
 }
 
 TEST(PelmorBaseLifetime, CountsFromManyThreadsFreeExactlyOnce) {
@@ -67,8 +69,7 @@ TEST(PelmorBaseLifetime, CountsFromManyThreadsFreeExactlyOnce) {
   }
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(destroyed, 0);
-  EXPECT_EQ(probe->GetRefCount(), 1);
-  probe->Release();
+  probe->Release();  // the test's hold was the last
   EXPECT_EQ(destroyed, 1);
 }
 

@@ -185,7 +185,7 @@ TEST(Projections, ClonesConvertExactlyAsTheirOriginal) {
   for (const Sample& s : kAll) {
     const auto p = own(s.make());
     const auto copy = own(p->clone());
-    EXPECT_EQ(copy->GetRefCount(), 0);
+    p->clone()->Release();  // a clone starts unreferenced: its first Release deletes it
     double a1, a2, a3, b1, b2, b3;
     ASSERT_TRUE(p->forward(s.latitude * kDeg, s.longitude * kDeg, 0, a1, a2, a3)) << s.element;
     ASSERT_TRUE(copy->forward(s.latitude * kDeg, s.longitude * kDeg, 0, b1, b2, b3)) << s.element;

@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 
+#include "GridInspection.h"
 #include "GridTestSupport.h"
 #include "PelmorLib/PelmorFactory.h"
 #include "PelmorLib/PelmorRomanianQgeoid.h"
@@ -16,6 +17,7 @@
 #include "projections/romania/RomanianGrid.h"
 #include "projections/romania/Stereo70.h"
 
+using SpacialReferencing::GridInspection;
 using PelmorGridTest::Bytes;
 using namespace SpacialReferencing;
 
@@ -221,7 +223,7 @@ TEST_F(Romanian, APatchReadsOnlyTheNodesOfItsOwnRows) {
 TEST_F(Romanian, ZeroGridIsTheStereo70Projection) {
   write("zero.bin", correctionGrid([](int, int, int) { return 0.0; }));
   const auto t = transDatRo("zero.bin");
-  ASSERT_TRUE(t->hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(*t));
   double n, e, h;
   ASSERT_TRUE(t->forward(46 * kDeg, 25 * kDeg, 12, n, e, h));
   EXPECT_NEAR(n, 500000, 1e-6);
@@ -337,7 +339,7 @@ TEST_F(Romanian, ScriptElementsBuildBothModels) {
 TEST_F(Romanian, QuasiGeoidChangesOnlyTheHeight) {
   write("geoid.bin", romanianGrid(20, 30, 43, 49, 0.5, 0.5, 21, 13, 1, [](int, int, int) { return 40.5; }));
   const PelmorRomanianQgeoid geoid("geoid.bin");
-  ASSERT_TRUE(geoid.hasGrid());
+  ASSERT_TRUE(GridInspection::hasGrid(geoid));
   double lat, lon, h;
   ASSERT_TRUE(geoid.forward(45.7 * kDeg, 24.3 * kDeg, 100, lat, lon, h));
   EXPECT_EQ(lat, 45.7 * kDeg);
@@ -356,7 +358,7 @@ TEST_F(Romanian, QuasiGeoidChangesOnlyTheHeight) {
   EXPECT_EQ(h, 100);
   std::unique_ptr<PelmorBase> blank(geoid.create());
   EXPECT_FALSE(blank->forward(45.7 * kDeg, 24.3 * kDeg, 100, lat, lon, h));
-  EXPECT_FALSE(PelmorRomanianQgeoid("/etc/geoid.bin").hasGrid());
+  EXPECT_FALSE(GridInspection::hasGrid(PelmorRomanianQgeoid("/etc/geoid.bin")));
   std::unique_ptr<PelmorBase> copy(geoid.clone());
   ASSERT_TRUE(copy->forward(45.7 * kDeg, 24.3 * kDeg, 100, lat, lon, h));
   EXPECT_NEAR(h, 59.5, 1e-12);

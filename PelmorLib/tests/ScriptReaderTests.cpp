@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "ChainInspection.h"
 #include "PelmorLib/PelmorFactory.h"
 #include "PelmorLib/PelmorGeodetic.h"
 #include "PelmorLib/PelmorJointAdapter.h"
@@ -81,7 +82,6 @@ TEST(ScriptReader, BuildsAnUnreferencedChainThatReleaseFrees) {
   const int before = gDestroyed;
   PelmorBase* result = PelmorFactory::createUtf8(list(transform(probe("A"))).c_str());
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->GetRefCount(), 0);
   result->AddRef();
   EXPECT_EQ(gDestroyed - before, 1);  // the object the reader built; the chain keeps a clone
   result->Release();
@@ -205,12 +205,12 @@ TEST(ScriptReader, WideAndUtf8ScriptsGiveTheSameModels) {
       L"</TRANSFORM></TRANSFORM_LIST>";
   for (const Result& result : {read(utf8), Result(PelmorFactory::create(wide))}) {
     ASSERT_NE(result, nullptr);
-    const auto& links = chain(result).links();
+    const auto& links = SpacialReferencing::ChainInspection::links(chain(result));
     ASSERT_EQ(links.size(), 2u);
-    const auto* script = dynamic_cast<const SpacialReferencing::PelmorScript*>(links.front().held());
+    const auto* script = dynamic_cast<const SpacialReferencing::PelmorScript*>(SpacialReferencing::ChainInspection::held(links.front()));
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->script(), "Z\xc3\xbcrich \xe2\x98\x83");
-    EXPECT_NE(dynamic_cast<const SpacialReferencing::PelmorNone*>(links.back().held()), nullptr);
+    EXPECT_NE(dynamic_cast<const SpacialReferencing::PelmorNone*>(SpacialReferencing::ChainInspection::held(links.back())), nullptr);
     double y1, y2, y3;
     EXPECT_FALSE(result->forward(1, 2, 3, y1, y2, y3));  // no transformation is never a success
   }
@@ -253,7 +253,7 @@ TEST(ScriptReader, ChoicesByAreaOfUseAreSkippedWithTheirSteps) {
     SCOPED_TRACE(skipped);
     const Result result = read(list(transform(heightStep(10) + skipped + heightStep(100))));
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(chain(result).links().size(), 2u);
+    EXPECT_EQ(SpacialReferencing::ChainInspection::links(chain(result)).size(), 2u);
     double y1, y2, y3;
     ASSERT_TRUE(result->forward(0.1, 0.2, 1000.0, y1, y2, y3));
     EXPECT_DOUBLE_EQ(y3, 1110.0);

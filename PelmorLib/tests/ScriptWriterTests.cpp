@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChainInspection.h"
 #include "CatalogueFixture.h"
 #include "PelmorLib/PelmorFactory.h"
 #include "PelmorLib/PelmorGeoidAdapter.h"
@@ -139,14 +140,17 @@ TEST_F(ScriptWriterTest, TheLongitudeRotationOfAGeoidBlockIsReadBack) {
   std::unique_ptr<PelmorBase> built(PelmorFactory::createUtf8(script.c_str()));
   ASSERT_NE(built, nullptr);
   const auto& top = static_cast<const SpacialReferencing::PelmorJointAdapter&>(*built);
-  const auto* geoid = dynamic_cast<const SpacialReferencing::PelmorGeoidAdapter*>(top.links().front().held());
+  using SpacialReferencing::ChainInspection;
+  const auto* geoid =
+      dynamic_cast<const SpacialReferencing::PelmorGeoidAdapter*>(ChainInspection::held(ChainInspection::links(top).front()));
   ASSERT_NE(geoid, nullptr);
   const auto* toGeoidSystem =
-      dynamic_cast<const SpacialReferencing::PelmorJointAdapter*>(geoid->links().front().held());
+      dynamic_cast<const SpacialReferencing::PelmorJointAdapter*>(ChainInspection::held(ChainInspection::links(*geoid).front()));
   ASSERT_NE(toGeoidSystem, nullptr);
-  ASSERT_EQ(toGeoidSystem->links().size(), 1u);
+  ASSERT_EQ(ChainInspection::links(*toGeoidSystem).size(), 1u);
   const auto* rotation =
-      dynamic_cast<const SpacialReferencing::PelmorLongitudeRotation*>(toGeoidSystem->links().front().held());
+      dynamic_cast<const SpacialReferencing::PelmorLongitudeRotation*>(
+          ChainInspection::held(ChainInspection::links(*toGeoidSystem).front()));
   ASSERT_NE(rotation, nullptr);
   double y1, y2, y3;
   ASSERT_TRUE(rotation->forward(0.8, 0.05, 10.0, y1, y2, y3));

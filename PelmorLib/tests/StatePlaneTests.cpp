@@ -427,7 +427,6 @@ TEST(StatePlane, FailuresAndWhatPassesThrough) {
     EXPECT_EQ(y3, 3);
     // A default object has no zone.
     std::unique_ptr<PelmorBase> blank(p->create());
-    EXPECT_EQ(blank->GetRefCount(), 0);
     EXPECT_FALSE(blank->forward(0.55, -1.5, 3, y1, y2, y3));
     EXPECT_TRUE(std::isnan(y1) && std::isnan(y2));
     EXPECT_EQ(y3, 3);

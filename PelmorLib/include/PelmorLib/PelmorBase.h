@@ -36,8 +36,6 @@ class PELMORLIB_API PelmorBase {
 
   void AddRef();
   void Release();
-  // The current count; for diagnostics only, another thread may change it at once.
-  std::int32_t GetRefCount() const;
 
   // The folder in which grid and geoid files are looked up, process-wide. Both setters keep a
   // UTF-8 and a wide copy of the same folder; the getters' pointers stay valid until the next

@@ -27,12 +27,12 @@ class PELMORLIB_API PelmorGeodetic2dDigitalModel : public PelmorBase {
   PelmorGeodetic2dDigitalModel* clone() const override;
   PelmorGeodetic2dDigitalModel* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
   // Shifts in radians.
   void interpolateShift(double x1, double x2, double& d1, double& d2) const;
   void neighbourMeanShift(double x1, double x2, double& d1, double& d2) const;
 
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   std::string fileName_;
   double primeMeridianSource_, primeMeridianTarget_;
   MapFileUse use_;  // one use of the file while the object has its grid

@@ -33,11 +33,11 @@ class PELMORLIB_API PelmorGeographic3dGeoid : public PelmorBase {
   PelmorGeographic3dGeoid* clone() const override;
   PelmorGeographic3dGeoid* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
   // The undulation in metres at a point, NaN when it is unavailable.
   double InterpolateGeoidGrid(double latitude, double longitude) const;
 
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   bool apply(double latitude, double longitude, double height, double sign, double& y1, double& y2,
              double& y3) const;
 

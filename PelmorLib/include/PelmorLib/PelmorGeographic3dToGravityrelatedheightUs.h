@@ -31,9 +31,8 @@ class PELMORLIB_API PelmorGeographic3dToGravityrelatedheightUs : public PelmorBa
   PelmorGeographic3dToGravityrelatedheightUs* clone() const override;
   PelmorGeographic3dToGravityrelatedheightUs* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
-
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   bool apply(double latitude, double longitude, double height, double sign, double& y1, double& y2,
              double& y3) const;
 

@@ -27,9 +27,8 @@ class PELMORLIB_API PelmorGeoidAdapter : public PelmorBase {
   PelmorGeoidAdapter* clone() const override;
   PelmorGeoidAdapter* create() const override;
 
-  const std::list<PelmorHolder>& links() const { return links_; }
-
  private:
+  friend struct ChainInspection;  // the library's tests read the links
   std::list<PelmorHolder> links_;
 };
 

@@ -28,13 +28,13 @@ class PELMORLIB_API PelmorGrid2dDigitalModel : public PelmorBase {
   PelmorGrid2dDigitalModel* clone() const override;
   PelmorGrid2dDigitalModel* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
   // The interpolated shift (NaN components where a node in reach has no data) and the mean of
   // the nodes around the nearest one.
   void interpolateShift(double x1, double x2, double& d1, double& d2) const;
   void neighbourMeanShift(double x1, double x2, double& d1, double& d2) const;
 
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   std::string fileName_;
   MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::ShiftGrid> grid_;

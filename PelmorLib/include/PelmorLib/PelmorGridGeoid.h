@@ -34,10 +34,8 @@ class PELMORLIB_API PelmorGridGeoid : public PelmorBase {
   PelmorGridGeoid* clone() const override;
   PelmorGridGeoid* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
-  const std::string& fileName() const { return fileName_; }
-
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   bool apply(double latitude, double longitude, double height, double sign, double& y1, double& y2,
              double& y3) const;
 

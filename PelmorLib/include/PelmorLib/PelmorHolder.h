@@ -25,10 +25,8 @@ class PELMORLIB_API PelmorHolder : public PelmorBase {
   PelmorHolder* clone() const override;
   PelmorHolder* create() const override;
 
-  const PelmorBase* held() const { return held_.get(); }
-  bool isForward() const { return forwardFlag_; }
-
  private:
+  friend struct ChainInspection;  // the library's tests read the link
   bool run(bool ownDirection, double x1, double x2, double x3, double& y1, double& y2, double& y3) const;
 
   std::unique_ptr<PelmorBase> held_;

@@ -24,9 +24,8 @@ class PELMORLIB_API PelmorJointAdapter : public PelmorBase {
   PelmorJointAdapter* clone() const override;
   PelmorJointAdapter* create() const override;
 
-  const std::list<PelmorHolder>& links() const { return links_; }
-
  private:
+  friend struct ChainInspection;  // the library's tests read the links
   std::list<PelmorHolder> links_;
 };
 

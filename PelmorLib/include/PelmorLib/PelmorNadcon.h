@@ -31,9 +31,8 @@ class PELMORLIB_API PelmorNadcon : public PelmorBase {
   PelmorNadcon* clone() const override;
   PelmorNadcon* create() const override;
 
-  bool hasGrid() const { return grids_ != nullptr; }
-
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   std::string latitudeFileName_, longitudeFileName_;
   // One use of each file while the object has its grid.
   MapFileUse latitudeUse_, longitudeUse_;

@@ -32,13 +32,12 @@ class PELMORLIB_API PelmorNtv2 : public PelmorBase {
   PelmorNtv2* clone() const override;
   PelmorNtv2* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
+ private:
+  friend struct GridInspection;  // the library's tests read the grid's state
   int subGridCount() const;
   // Shifts at a point in radians, latitude positive north and longitude positive west; false
   // when no sub-grid contains the point.
   bool shiftAt(double latitude, double longitude, double& latitudeShift, double& longitudeShift) const;
-
- private:
   std::string fileName_;
   MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const Grids::Ntv2Grid> grid_;

@@ -28,9 +28,8 @@ class PELMORLIB_API PelmorRomanianQgeoid : public PelmorBase {
   PelmorRomanianQgeoid* clone() const override;
   PelmorRomanianQgeoid* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
-
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   std::string fileName_;
   MapFileUse use_;  // one use of the file while the object has its grid
   std::shared_ptr<const RomanianGrid> grid_;

@@ -36,9 +36,8 @@ class PELMORLIB_API PelmorTransDatRo : public PelmorBase {
   PelmorTransDatRo* clone() const override;
   PelmorTransDatRo* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
-
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   double northingOffset_, eastingOffset_, rotation_, scaleDifference_;
   double northingOffsetInverse_, eastingOffsetInverse_, rotationInverse_, scaleDifferenceInverse_;
   std::string fileName_;

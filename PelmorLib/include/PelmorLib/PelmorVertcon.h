@@ -29,9 +29,8 @@ class PELMORLIB_API PelmorVertcon : public PelmorBase {
   PelmorVertcon* clone() const override;
   PelmorVertcon* create() const override;
 
-  bool hasGrid() const { return grid_ != nullptr; }
-
  private:
+  friend struct GridInspection;  // the library's tests read whether the object has its grid
   bool apply(double latitude, double longitude, double h, double sign, double& y1, double& y2,
              double& y3) const;
 

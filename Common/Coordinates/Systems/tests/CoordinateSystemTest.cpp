@@ -109,20 +109,25 @@ TEST(CoordinateSystem, ANanHeightGivesThePlaneCoordinatesAndANanHeight) {
 
 TEST(CoordinateSystem, CopiesShareTheTransformationUntilTheLastGoes) {
   ScriptedTransformation* shift = MakeShift();
+  int destroyed = 0;
+  shift->destroyed = &destroyed;
   auto copy = std::make_unique<CoordinateSystem>();
   {
     CoordinateSystem first = SystemsTest::MakeSystem(shift, 3, L"Grid", SystemsTest::MakeId(1));
     *copy = first;
-    EXPECT_EQ(shift->GetRefCount(), 2);
     CoordinateSystem& alias = first;
     first = alias;  // self-assignment keeps it alive
-    EXPECT_EQ(shift->GetRefCount(), 2);
+    EXPECT_EQ(destroyed, 0);
+    double x, y, z;
+    ASSERT_TRUE(first.Forward(1, 1, 1, x, y, z));
   }
-  EXPECT_EQ(shift->GetRefCount(), 1);
+  EXPECT_EQ(destroyed, 0);  // the copy still holds it
   double x, y, z;
   ASSERT_TRUE(copy->Forward(1, 1, 1, x, y, z));
   EXPECT_EQ(x, 2);
   EXPECT_EQ(copy->GetName(), L"Grid");
+  copy.reset();
+  EXPECT_EQ(destroyed, 1);  // the last holder let go
   CoordinateSystem other;
   copy->Assign(other.GetTransformation(), 0, L"x", CS::NullSystemId, 1);  // releases the last reference
   EXPECT_FALSE(copy->HasTransformation());

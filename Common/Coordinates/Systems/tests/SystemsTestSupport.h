@@ -38,7 +38,11 @@ class ScriptedTransformation : public SpacialReferencing::PelmorBase {
   }
   PelmorBase* clone() const override { return new ScriptedTransformation(forward_, inverse_); }
   PelmorBase* create() const override { return new ScriptedTransformation(forward_, inverse_); }
+  ~ScriptedTransformation() override {
+    if (destroyed != nullptr) ++*destroyed;
+  }
   mutable int calls = 0;
+  int* destroyed = nullptr;  // counts this object's deletion when set
 
  private:
   Step forward_, inverse_;
