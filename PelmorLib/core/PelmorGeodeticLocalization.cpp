@@ -30,6 +30,9 @@ double tanQuarterPiMinusHalf(double phi) {
   return (s + c - 1.0) / (1.0 + s - c);
 }
 
+// The constant of the polar aspect, sqrt((1 + e)^(1 + e) (1 - e)^(1 - e)).
+double polarFactor(double e) { return std::sqrt(std::pow(1.0 + e, 1.0 + e) * std::pow(1.0 - e, 1.0 - e)); }
+
 bool inputUsable(double x1, double x2, double x3) { return finite2(x1, x2) && heightUsable(x3); }
 
 }  // namespace
@@ -73,7 +76,6 @@ PelmorGeodeticLocalization::StereographicEllipsoid PelmorGeodeticLocalization::m
   s.cosPhi0 = std::cos(latitudeOffset_);
   s.sinPhi0 = std::sin(latitudeOffset_);
   s.m0 = s.cosPhi0 / std::sqrt(1.0 - s.e2 * s.sinPhi0 * s.sinPhi0);
-  s.polarFactor = std::sqrt(std::pow(1.0 + s.e, 1.0 + s.e) * std::pow(1.0 - s.e, 1.0 - s.e));
   if (std::fabs(s.cosPhi0) > kAspectLimit) {
     s.chi0 = conformalLatitude(latitudeOffset_, s.e);
     s.cosChi0 = std::cos(s.chi0);
@@ -103,7 +105,7 @@ bool PelmorGeodeticLocalization::stereographicToPlane(double a, const Stereograp
     const double dl = sign * longitude - sign * longitudeOffset_;
     const double esinPhi = s.e * std::sin(phi);
     const double t = tanQuarterPiMinusHalf(phi) / std::pow((1.0 - esinPhi) / (1.0 + esinPhi), 0.5 * s.e);
-    const double rho = 2.0 * a * t / s.polarFactor;
+    const double rho = 2.0 * a * t / polarFactor(s.e);
     northing = sign * (-rho * std::cos(dl));
     easting = sign * (rho * std::sin(dl));
     return true;
@@ -162,7 +164,7 @@ bool PelmorGeodeticLocalization::stereographicToGeodetic(double a, const Stereog
   const double e = sign * easting;
   const double rr = n * n + e * e;
   const double rho = rr > 0.0 ? std::sqrt(rr) : 0.0;
-  const double t = rho * s.polarFactor / (2.0 * a);
+  const double t = rho * polarFactor(s.e) / (2.0 * a);
   double phi = kHalfPi - 2.0 * std::atan(t);
   for (int step = 0; step < kMaxIterations; ++step) {
     const double esinPhi = s.e * std::sin(phi);

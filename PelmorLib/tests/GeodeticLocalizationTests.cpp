@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,14 @@ PelmorGeodeticLocalization localDatum(double lat0, double lon0) {
   return PelmorGeodeticLocalization(lat0, lon0, 2e-5, -4e-6, 30, -20, 1.2, 1e-5, -2e-5, kWgs84A, kWgs84F, 0,
                                     kBesselA, kBesselF, 0);
 }
+
+// A caller hands the projection steps an ellipsoid record of eight doubles, in the order e2, cos
+// chi0, sin chi0, chi0, cos phi0, sin phi0, m0, e.
+using Ellipsoid = PelmorGeodeticLocalization::StereographicEllipsoid;
+static_assert(sizeof(Ellipsoid) == 8 * sizeof(double), "eight doubles");
+static_assert(offsetof(Ellipsoid, e2) == 0 && offsetof(Ellipsoid, chi0) == 3 * sizeof(double) &&
+                  offsetof(Ellipsoid, m0) == 6 * sizeof(double) && offsetof(Ellipsoid, e) == 7 * sizeof(double),
+              "in their order");
 
 }  // namespace
 

@@ -24,8 +24,7 @@ namespace SpacialReferencing {
 // a result that did not converge or is not finite fails with NaN in all three outputs.
 class PELMORLIB_API PelmorGeodeticLocalization : public PelmorBase {
  public:
-  // The eight numbers of one end's stereographic projection from the evaluation point, plus the
-  // constant of the polar aspect.
+  // The eight numbers of one end's stereographic projection from the evaluation point.
   struct StereographicEllipsoid {
     double e2 = -1.0;  // -1: no ellipsoid at this end
     double cosChi0 = 0.0;
@@ -35,7 +34,6 @@ class PELMORLIB_API PelmorGeodeticLocalization : public PelmorBase {
     double sinPhi0 = 0.0;
     double m0 = 0.0;
     double e = 0.0;
-    double polarFactor = 0.0;  // sqrt((1 + e)^(1 + e) (1 - e)^(1 - e))
   };
 
   PelmorGeodeticLocalization(double latitudeOffset, double longitudeOffset, double rotationAngle,
@@ -58,9 +56,6 @@ class PELMORLIB_API PelmorGeodeticLocalization : public PelmorBase {
                             double longitude, double& northing, double& easting) const;
   bool stereographicToGeodetic(double a, const StereographicEllipsoid& ellipsoid, double northing,
                                double easting, double& latitude, double& longitude) const;
-
-  const StereographicEllipsoid& sourceEllipsoid() const { return source_; }
-  const StereographicEllipsoid& targetEllipsoid() const { return target_; }
 
  private:
   StereographicEllipsoid makeEllipsoid(double a, double f) const;
