@@ -18,6 +18,12 @@ void meanShift(const ShiftGrid& grid, const DigitalModelRules& rules, double x1,
 
 bool changed(double now, double before, double tolerance) { return std::fabs(now - before) > tolerance; }
 
+// The second source coordinate under a shift d2 of the target's: y2 - d2, and for a geodetic
+// model y2 - d2 + pmT - pmS, summed left to right.
+double sourceLongitude(const DigitalModelRules& rules, double y2, double d2) {
+  return rules.geodetic ? y2 - d2 + rules.primeMeridianTarget - rules.primeMeridianSource : y2 - d2;
+}
+
 }  // namespace
 
 void digitalModelShift(const ShiftGrid& grid, const DigitalModelRules& rules, double x1, double x2,
@@ -34,7 +40,9 @@ bool digitalModelForward(const ShiftGrid* grid, const DigitalModelRules& rules, 
   double d1, d2;
   digitalModelShift(*grid, rules, x1, x2, d1, d2);
   if (std::isnan(d1) || std::isnan(d2)) return false;
-  const double r1 = x1 + d1, r2 = x2 + d2 + rules.longitudeChange;
+  // Summed left to right, as the geodetic model's longitude is defined: x2 + d2 + pmS - pmT.
+  const double r1 = x1 + d1;
+  const double r2 = rules.geodetic ? x2 + d2 + rules.primeMeridianSource - rules.primeMeridianTarget : x2 + d2;
   if (!std::isfinite(r1) || !std::isfinite(r2)) return false;
   y1 = r1, y2 = r2;
   return true;
@@ -49,7 +57,7 @@ bool digitalModelInverse(const ShiftGrid* grid, const DigitalModelRules& rules, 
   bool moving = true;
   for (int step = 0; step < kMaxIterations && moving && fallback != kExhausted; ++step) {
     const double previous1 = d1, previous2 = d2;
-    const double p1 = x1 - d1, p2 = x2 - d2 - rules.longitudeChange;
+    const double p1 = x1 - d1, p2 = sourceLongitude(rules, x2, d2);
     if (!grid->geometry.contains(p1, p2)) {
       if (fallback != kNone) return false;
       if (rules.meanOutsideLimits) {
@@ -69,7 +77,7 @@ bool digitalModelInverse(const ShiftGrid* grid, const DigitalModelRules& rules, 
   }
   // A point that still moves after the cap has not converged.
   if (moving || std::isnan(d1) || std::isnan(d2)) return false;
-  const double r1 = x1 - d1, r2 = x2 - d2 - rules.longitudeChange;
+  const double r1 = x1 - d1, r2 = sourceLongitude(rules, x2, d2);
   if (!std::isfinite(r1) || !std::isfinite(r2)) return false;
   y1 = r1, y2 = r2;
   return true;

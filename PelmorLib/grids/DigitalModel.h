@@ -7,7 +7,8 @@ namespace SpacialReferencing::Grids {
 // What differs between the grid and the geodetic digital model.
 struct DigitalModelRules {
   double shiftFactor;      // file units -> coordinate units (1, or seconds of arc -> radians)
-  double longitudeChange;  // added to the second coordinate forward (pmS - pmT; 0 for grids)
+  bool geodetic;           // a geodetic model: the prime meridians move the second coordinate
+  double primeMeridianSource, primeMeridianTarget;
   double tolerance;        // of the inverse iteration
   bool meanOutsideLimits;  // the inverse's fallback outside the limits: neighbour mean, else extrapolation
 };

@@ -10,7 +10,7 @@ constexpr double kSecondsToRadians = kPi / 648000.0;
 constexpr unsigned kAcceptedKinds = 1u << 0 | 1u << 1 | 1u << 2;  // "DGMDL100" .. "DGMDL102"
 
 Grids::DigitalModelRules rules(double primeMeridianSource, double primeMeridianTarget) {
-  return {kSecondsToRadians, primeMeridianSource - primeMeridianTarget, 1e-10, true};
+  return {kSecondsToRadians, true, primeMeridianSource, primeMeridianTarget, 1e-10, true};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace SpacialReferencing {
 namespace {
 
-constexpr Grids::DigitalModelRules kRules{1.0, 0.0, 0.001, false};
+constexpr Grids::DigitalModelRules kRules{1.0, false, 0.0, 0.0, 0.001, false};
 constexpr unsigned kAcceptedKinds = 1u << 1 | 1u << 2;  // "DGMDL101", "DGMDL102"
 
 }  // namespace

@@ -242,6 +242,23 @@ TEST_F(DigitalModels, Int16GeodeticModelWithPrimeMeridians) {
   EXPECT_EQ(z1, y1);
 }
 
+// The prime meridians are summed in the order the longitude is written: x2 + d2 + pmS - pmT
+// forward, y2 - d2 + pmT - pmS back (with these values each differs in its last bit from adding
+// or subtracting pmS - pmT at once).
+TEST_F(DigitalModels, PrimeMeridiansAreSummedLeftToRight) {
+  const auto zero = [](int, int) { return Node{0.0, 0.0}; };
+  write("zero.dgm", dgmdl("DGMDL101", 2, 1, 0.9, 0.8, 0.01, 0.2, 0.45, 0.01, 0, 0, zero));
+  const double pmS = 0.15, pmT = 0.29, x2 = 0.259;
+  const PelmorGeodetic2dDigitalModel model("zero.dgm", pmS, pmT);
+  double y1, y2, y3;
+  ASSERT_TRUE(model.forward(0.85, x2, 0, y1, y2, y3));
+  EXPECT_EQ(y2, x2 + 0.0 + pmS - pmT);
+  ASSERT_NE(y2, x2 + 0.0 + (pmS - pmT));
+  ASSERT_TRUE(model.inverse(0.85, x2, 0, y1, y2, y3));
+  EXPECT_EQ(y2, x2 - 0.0 + pmT - pmS);
+  ASSERT_NE(y2, x2 - 0.0 - (pmS - pmT));
+}
+
 // The routines a projection uses on its national shift grid.
 TEST_F(DigitalModels, ShiftGridRoutinesAtTheEdges) {
   const auto node = [](int r, int c) {
