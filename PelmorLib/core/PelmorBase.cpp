@@ -35,11 +35,10 @@ void PelmorBase::Release() {
   if (refCount_.fetch_sub(1, std::memory_order_acq_rel) <= 1) delete this;
 }
 
-
 void PelmorBase::SetDataPath(const wchar_t* folder) {
   DataPath& path = dataPath();
   path.wide = folder != nullptr ? folder : L"";
-  if (!Text::wideToUtf8(path.wide, path.utf8)) path.utf8.clear();
+  path.utf8 = Text::wideToUtf8Replacing(path.wide);
 }
 
 void PelmorBase::SetDataPathUtf8(const char* folder) {

@@ -96,6 +96,16 @@ bool wideToUtf8(std::wstring_view text, std::string& out) {
   return true;
 }
 
+std::string wideToUtf8Replacing(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t w : text) {
+    const auto c = static_cast<char32_t>(static_cast<std::uint32_t>(w));
+    encodeOne(c > kMaxCodePoint || isSurrogate(c) ? char32_t{0xFFFD} : c, out);
+  }
+  return out;
+}
+
 std::string toUpperAscii(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) {

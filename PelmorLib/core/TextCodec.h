@@ -10,6 +10,9 @@ namespace SpacialReferencing::Text {
 // output is left empty.
 bool utf8ToWide(std::string_view text, std::wstring& out);
 bool wideToUtf8(std::wstring_view text, std::string& out);
+// Wide text to UTF-8 as the system's converter gives it: a surrogate or a value above U+10FFFF
+// becomes U+FFFD, so every text converts.
+std::string wideToUtf8Replacing(std::wstring_view text);
 
 // ASCII upper case; other bytes unchanged. Element and flag names are compared this way.
 std::string toUpperAscii(std::string_view text);

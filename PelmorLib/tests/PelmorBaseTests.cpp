@@ -104,6 +104,13 @@ TEST(PelmorBaseDataPath, KeepsUtf8AndWideCopiesOfOneFolder) {
   EXPECT_STREQ(PelmorBase::GetDataPathUtf8(), "/bad/\xff/");
   EXPECT_STREQ(PelmorBase::GetDataPath(), L"");
 
+  // A wide folder always has a UTF-8 form: what has no UTF-8 encoding (a lone surrogate, a value
+  // above U+10FFFF) becomes U+FFFD, the rest is kept.
+  const wchar_t odd[] = {L'/', L'x', static_cast<wchar_t>(0xD800), L'/', static_cast<wchar_t>(0x110000), L'/', 0};
+  PelmorBase::SetDataPath(odd);
+  EXPECT_STREQ(PelmorBase::GetDataPath(), odd);
+  EXPECT_STREQ(PelmorBase::GetDataPathUtf8(), "/x\xef\xbf\xbd/\xef\xbf\xbd/");
+
   PelmorBase::SetDataPath(nullptr);
   EXPECT_STREQ(PelmorBase::GetDataPathUtf8(), "");
   PelmorBase::SetDataPathUtf8(nullptr);
