@@ -16,6 +16,8 @@
 #include "Utils/Library/AutoReleasePool.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
+#include <boost/lexical_cast.hpp>
+
 #include <climits>
 #include <exception>
 #include <cmath>
@@ -32,6 +34,16 @@ constexpr const char* kDebug = "Stng/Maps/Draw/DebugParameters/";
 bool MapControlSettingsAdapter::ReadBool(const std::string& id) const { return readSetting_(id) == L"on"; }
 
 double MapControlSettingsAdapter::ReadReal(const std::string& id) const { return ::WStringToDouble(readSetting_(id)); }
+
+float MapControlSettingsAdapter::ReadFloat(const std::string& id) const {
+  // The text read as a float itself: a value beyond the float range is no value either.
+  try {
+    const float value = boost::lexical_cast<float>(Util::WideToUtf8(readSetting_(id)));
+    return std::isinf(value) ? std::numeric_limits<float>::quiet_NaN() : value;
+  } catch (...) {
+    return std::numeric_limits<float>::quiet_NaN();
+  }
+}
 
 int MapControlSettingsAdapter::ReadInt(const std::string& id, int fallback) const {
   try {
@@ -181,11 +193,10 @@ void MapControlSettingsAdapter::ApplyAll() {
   settings.AvgTimeSpan = static_cast<float>(ReadReal(debug + "AvgTimeSpan"));
   Dll::ThrowIfFailed(control_.GetCore()->GetRenderConfig()->ApplySettings(settings));
 
-  manager.SetDesiredBasicPresentationQuadSizeAbs(static_cast<float>(ReadReal(debug + "DesiredBasicPresentationQuadSizeAbs")));
-  manager.SetAdditionalPresentationQuadSizeMultiplier(
-      static_cast<float>(ReadReal(debug + "AdditionalPresentationQuadSizeMultiplier")));
-  manager.SetMovingModeQuadSizeMultiplier(static_cast<float>(ReadReal(debug + "MovingModeQuadSizeMultiplier")));
-  manager.SetZoomingModeQuadSizeMultiplier(static_cast<float>(ReadReal(debug + "ZoomingModeQuadSizeMultiplier")));
+  manager.SetDesiredBasicPresentationQuadSizeAbs(ReadFloat(debug + "DesiredBasicPresentationQuadSizeAbs"));
+  manager.SetAdditionalPresentationQuadSizeMultiplier(ReadFloat(debug + "AdditionalPresentationQuadSizeMultiplier"));
+  manager.SetMovingModeQuadSizeMultiplier(ReadFloat(debug + "MovingModeQuadSizeMultiplier"));
+  manager.SetZoomingModeQuadSizeMultiplier(ReadFloat(debug + "ZoomingModeQuadSizeMultiplier"));
   manager.SetLodShiftThreashold(ReadInt(debug + "LodShiftThreashold", -1));
 }
 

@@ -74,6 +74,8 @@ class MapControlSettingsAdapter final : public Settings::IObjectObserver {
   // as the fallback (the strict conversions of the setting readers).
   bool ReadBool(const std::string& id) const;
   double ReadReal(const std::string& id) const;
+  // NaN also for a number beyond the float range.
+  float ReadFloat(const std::string& id) const;
   int ReadInt(const std::string& id, int fallback) const;
   void SnapToFittedCentre();
   void ApplyToAllLayers(void (Cartavel::ILayerAttributes::*setter)(bool), bool value);

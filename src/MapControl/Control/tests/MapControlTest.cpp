@@ -381,6 +381,14 @@ TEST_F(MapControlTest, ApplyAllCarriesTheSettingsIntoTheCore) {
   EXPECT_FLOAT_EQ(10.0f, settings.AvgTimeSpan);
   EXPECT_FLOAT_EQ(18001410.0f, settings.OverridedZoomValue);
 
+  // The four presentation values are read as floats: one beyond the float range is no number.
+  const Cartavel::GeomertyQuadTree& tree = core_->GetLayersDrawingManagerPart().GetQuadTree();
+  values[debug + "DesiredBasicPresentationQuadSizeAbs"] = L"20.0";
+  values[debug + "MovingModeQuadSizeMultiplier"] = L"1e40";
+  adapter.ApplyAll();
+  EXPECT_FLOAT_EQ(20.0f, tree.quadSizes.desiredBasicPresentationQuadSizeAbs);
+  EXPECT_TRUE(std::isnan(tree.quadSizes.movingModeQuadSizeMultiplier)) << tree.quadSizes.movingModeQuadSizeMultiplier;
+
   // A snap radius that is not a number reads as the largest int.
   for (const wchar_t* text : {L"25px", L"25.5", L" 25"}) {
     values["Stng/Maps/Draw/SnapToPoints"] = text;
