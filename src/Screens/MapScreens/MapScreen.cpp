@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <limits>
 #include <stdexcept>
 
 #include "Cartavel/IController.h"
@@ -255,8 +254,6 @@ void MapScreen::PrepareMapControl() {
   // The loader thread stamps each outcome with the generation of its load; the GUI thread drops
   // it unless the screen lives and is still in that generation.
   const std::weak_ptr<Generation> weak = generation_;
-  // Every fill given up here reads the map again, so the records go as their points are drawn.
-  adapter_.SetDropsRecordsOnceFilled(true);
   adapter_.Init(map_->GetCore()->GetLayersDrawingManager(),
                 [this, weak](const MapControl::MapLoadOutcome& outcome) {
                   const unsigned generation = loadGeneration_.load();
@@ -480,21 +477,7 @@ void MapScreen::StartLayersLoading() {
         Guarded([this] {
           try {
             PrepareLayersLoading();
-            // The records are read on the loader with the shapes, and the renderer's layers are
-            // replaced only when the map is filled: the step leaves the GUI thread at once, and
-            // "Cancel" is offered from the start of the read.
-            adapter_.BeginLoadWithLayers();
-            // With no map in the renderer a cancel has nothing to keep whole: the points are
-            // drawn as they are read.
-            if (!adapter_.HoldsShapes()) {
-              const std::weak_ptr<Generation> weak = generation_;
-              const unsigned generation = generation_->value;
-              // A step of a load left before may still wait in the queue; it does nothing, and
-              // must not hold this load's first step back.
-              handOverQueued_.store(false);
-              adapter_.HandOverWhileReading(fillSliceBudget_,
-                                            [this, weak, generation] { PostHandOverStep(weak, generation); });
-            }
+            adapter_.LoadAndFillLayers();
           } catch (const std::exception& e) {
             machine_->RaiseError(e.what());
             return;
@@ -546,47 +529,6 @@ void MapScreen::OnOutcome(const MapControl::MapLoadOutcome& outcome) {
   InvalidateArea();
 }
 
-void MapScreen::PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation) {
-  // Any thread (the loader calls it when a slice's worth waits): reads nothing of the screen but
-  // the queued word. A step already queued fills what waits when it runs.
-  if (handOverQueued_.exchange(true)) return;
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([this, weak, generation] {
-    const std::shared_ptr<Generation> alive = weak.lock();
-    if (!alive) return;
-    handOverQueued_.store(false);
-    if (alive->value == generation) Guarded([this] { FillHandedOverSlice(); });
-  })));
-}
-
-bool MapScreen::TurnSpent(std::chrono::steady_clock::time_point start) const {
-  return fillTurnMs_ <= 0 ||
-         std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(fillTurnMs_);
-}
-
-void MapScreen::FillHandedOverSlice() {
-  // Once the read has ended the fill takes the rest, in the same order.
-  if (machine_->GetState() != MapScreenStuff::MapScreenState::ShapesLoading || adapter_.IsCancelRequested()) return;
-  const auto start = std::chrono::steady_clock::now();
-  std::size_t waiting = 0;
-  {
-    // The turn's points take their height texts from one reading of the unit.
-    const MapControl::LengthTextRun lengthTexts;
-    do {
-      waiting = adapter_.FillHandedOver(fillSliceBudget_);
-    } while (waiting > 0 && !TurnSpent(start));
-  }
-  if (map_ && adapter_.HasEarlyShapes()) map_->SetInvisible(false);
-  // What waits after the turn's share goes in the next turn, after the frame and the input.
-  if (waiting > 0) PostHandOverStep(generation_, generation_->value);
-  InvalidateArea();
-}
-
-void MapScreen::DropEarlyShapes() {
-  if (!adapter_.HasEarlyShapes()) return;
-  adapter_.ClearFilledShapes();
-  model_->fullReload = 1;
-}
-
 void MapScreen::ShowReadingProgress() {
   const std::wstring format = Localization::Translate("Reading objects: %1%", "No name group").Text.ToWide();
   std::wstring text = format;
@@ -618,9 +560,6 @@ void MapScreen::StartMapControlFilling() {
 void MapScreen::FillMapControl() {
   // The fill's points take their height texts from one reading of the unit.
   const MapControl::LengthTextRun lengthTexts;
-  while (!adapter_.TakeDownSlice(std::numeric_limits<std::size_t>::max())) {
-  }
-  adapter_.ApplyReadLayers();
   adapter_.FillMapControlByShapes();
   if (map_) map_->SetInvisible(false);
 }
@@ -712,12 +651,10 @@ void MapScreen::AbortLoaderAndWait() {
   if (MapScreenLoading::IsLoaderBusy(*loader_)) adapter_.RequestCancel();
   loader_->WaitIdle();
   redrawTimer_->Stop();
-  DropEarlyShapes();
 }
 
 void MapScreen::GoBack() {
-  // The switch runs at once: leaving in the loading state marks a full reload, and the next
-  // visit's read takes down what this one handed over.
+  // The switch runs at once: leaving in the loading state marks a full reload.
   MapScreenLoading::GoBack();
 }
 

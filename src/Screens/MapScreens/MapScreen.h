@@ -10,7 +10,6 @@
 // nothing (no late "go back" from another screen).
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -64,17 +63,6 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   static constexpr int kEventsPeriodMs = 1000;
   static constexpr int kRedrawPeriodMs = 200;
   static constexpr unsigned kMarkerPeriodMs = 1000;
-  // Shapes the map control takes per slice of the points handed over while they are read (the
-  // adapter's units): a slice of 2 000 points is 5-10 ms in a Release build.
-  static constexpr std::size_t kFillSliceBudget = 2000;
-  // A turn of the loop fills handed-over slices until this much time has gone (or nothing
-  // waits), then draws, so a key or "Cancel" during the read waits no longer than a turn.
-  static constexpr int kFillTurnMs = 100;
-  // Tests hand small maps over in several slices, one slice a turn.
-  void SetFillSliceBudget(std::size_t budget) {
-    fillSliceBudget_ = budget;
-    fillTurnMs_ = 0;
-  }
   static constexpr const char* kPositionFromMap = "Stng/Temporary/MapDraw/Point/PositionFromMap/";
 
   explicit MapScreen(const ScreenCreateArgs& args);
@@ -140,17 +128,8 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   void PrepareLayersLoading();
   void PrepareMapControl();
   void SetWaitingBottomLine();
-  // The fill's wait step: the previous map taken down, the read layers and shapes put in.
+  // The fill's wait step: the read shapes put into the layers made by the layer step.
   void FillMapControl();
-  // While the points are read into a renderer without a map: the points read so far filled, a
-  // slice a turn, and the map drawn under the progress text.
-  void PostHandOverStep(const std::weak_ptr<Generation>& weak, unsigned generation);
-  void FillHandedOverSlice();
-  // The turn's share of the fill, begun at `start`, is used up (at once in the tests' one slice
-  // a turn).
-  bool TurnSpent(std::chrono::steady_clock::time_point start) const;
-  // A load left before its fill: the points filled while they were read go with it.
-  void DropEarlyShapes();
   void SetLoadingBottomLine();
   void SetMapBottomLine();
   // The top status bar is hidden while the screen's own bottom line shows (loading and map).
@@ -183,11 +162,6 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   std::shared_ptr<Generation> generation_;
   std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
   std::string shownError_;
-  std::size_t fillSliceBudget_ = kFillSliceBudget;
-  int fillTurnMs_ = kFillTurnMs;
-  // A step of the points' hand-over waits in the kit's queue: the loader's call and the step's
-  // own follow-up post one step between them, so a turn never runs several.
-  std::atomic<bool> handOverQueued_{false};
   bool markerTimer_ = false;
   bool selectionSubscribed_ = false;
 };

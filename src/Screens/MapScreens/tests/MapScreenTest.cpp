@@ -338,48 +338,42 @@ TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
 }
 
-// A load into a renderer without a map (the first show of a map whose layers have their styles)
-// draws the points read so far under "Reading objects" before the read ends; a "Cancel" then
-// takes them with it (no part of the map stays in the renderer), and the next visit shows the
-// whole map.
-TEST_F(MapScreenTest, AFirstShowDrawsThePointsAsTheyAreReadAndACancelTakesThemAway) {
+// The layer step makes the renderer's layers anew, so the previous map's shapes go with them, and
+// nothing enters the renderer while the shapes are read: the points come with the fill.
+TEST_F(MapScreenTest, TheLayerStepEmptiesTheRendererAndThePointsComeWithTheFill) {
   std::vector<uuid> points;
-  for (int i = 0; i < 2000; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
+  for (int i = 0; i < 3; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-3, 19.0 + i * 1e-3));
   ShowMap();
   MapScreen* map = Map();
-  // The layers have their styles now; the renderer emptied as before a first show.
-  map->GetAdapter().ClearFilledShapes();
-  model_->fullReload = 1;
-  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
-  Turn();
-  map->SetFillSliceBudget(50);
-  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
-  ASSERT_EQ(map, Map());
-  const auto state = [map] { return map->GetController().GetState(); };
   const auto shown = [map](const uuid& id) {
     const Cartavel::ShapeId shape = MapControl::ToShapeId(id);
     return map->GetMapControl()->GetCore()->GetLayersDrawingManager()->FindShapeById(&shape) != nullptr;
   };
-  const auto readEnded = [&] {
-    return state() == MapScreenState::MapControlFilling || state() == MapScreenState::Initialized ||
-           state() == MapScreenState::Ready || state() == MapScreenState::Error;
-  };
-  ASSERT_TRUE(TurnUntil([&] { return shown(points.front()) || readEnded(); }));
-  if (state() != MapScreenState::ShapesLoading) GTEST_SKIP() << "the read ended before a point was handed over";
-  EXPECT_FALSE(map->GetMapControl()->IsInvisible()) << "the map is drawn under the progress";
-  EXPECT_FALSE(shown(points.back()));
-  map->GetBottomLineButtons().left.command->Do();
-  ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::ShapesLoading && state() != MapScreenState::MapControlFilling; }));
-  if (state() == MapScreenState::Ready) GTEST_SKIP() << "the read ended before the cancel was seen";
-  EXPECT_NE(world_->CurrentId(), MapScreen::kScreenId) << "a cancel goes back";
-  // Going back is the back command alone; leaving in the loading state marked the full reload,
-  // whose read takes down what was handed over.
-  EXPECT_TRUE(shown(points.front())) << "the hidden screen keeps what it was handed";
-  EXPECT_EQ(1, model_->fullReload.load());
+  ASSERT_TRUE(std::all_of(points.begin(), points.end(), shown));
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  Turn();
+  model_->fullReload = 1;
+  // The loader is held, so the screen waits in its reading state.
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&started, released] {
+    started.set_value();
+    released.wait();
+  })));
+  started.get_future().wait();
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
-  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
-  for (const uuid& id : points) ASSERT_TRUE(shown(id));
-  EXPECT_EQ(points.size(), Core().GetRenderCounters()->GetPointCount()) << "each point once";
+  ASSERT_EQ(map, Map());
+  const auto state = [map] { return map->GetController().GetState(); };
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::ShapesLoading || state() == MapScreenState::Error; }));
+  ASSERT_EQ(state(), MapScreenState::ShapesLoading) << map->GetShownError();
+  Turn();
+  EXPECT_EQ(10, Core().GetLayersDrawingManager()->GetStandardVectorLayersManager()->GetLayerCount());
+  EXPECT_TRUE(std::none_of(points.begin(), points.end(), shown)) << "the layers were made anew before the read";
+  release.set_value();
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready || state() == MapScreenState::Error; }));
+  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetShownError();
+  EXPECT_TRUE(std::all_of(points.begin(), points.end(), shown));
 }
 
 // The loader refuses the shapes' load only while two commands wait behind a running one, all of
@@ -418,8 +412,9 @@ TEST_F(MapScreenTest, ALoadTheLoaderRefusesLeavesTheScreenLoading) {
 }
 
 // The map control is filled in one wait step behind "Filling map..." and the waiting bottom
-// line (no "Cancel"): the previous map stays whole until the step, which puts the whole new map
-// in. Leaving before the step leaves the state as it is, and the step ends it on the next visit.
+// line (no "Cancel"): the layer step has taken the previous map away, and the step puts the whole
+// new map in. Leaving before the step leaves the state as it is, and the step ends it on the next
+// visit.
 TEST_F(MapScreenTest, TheMapControlIsFilledInOneStepAndLeavingDoesNotEndTheFill) {
   std::vector<uuid> points;
   for (int i = 0; i < 640; ++i) points.push_back(AddPoint(L"P" + std::to_wstring(i), 47.0 + i * 1e-5, 19.0 + i * 1e-5));
@@ -437,7 +432,7 @@ TEST_F(MapScreenTest, TheMapControlIsFilledInOneStepAndLeavingDoesNotEndTheFill)
     EXPECT_TRUE(map->OnKeyDown(16));
     ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::LayersLoading && state() != MapScreenState::ShapesLoading; }));
     ASSERT_EQ(state(), MapScreenState::MapControlFilling);
-    EXPECT_TRUE(whole()) << "the previous map until the step";
+    EXPECT_TRUE(std::none_of(points.begin(), points.end(), shown)) << "the layers were made anew";
     const BottomLineButtons& line = map->GetBottomLineButtons();
     EXPECT_EQ(line.left.caption.ToWide(), L"Back");
     EXPECT_FALSE(line.left.command) << "no Cancel while the map control fills";
