@@ -181,7 +181,6 @@ ImageCacheManager::~ImageCacheManager() {
     thread_->RequestStop();
     shared_->wakeUp.notify_one();
   }
-  shared_->storage->Interrupt();
   thread_->Join(-1);
   if (log != nullptr) log(L"ImageCacheManager has been destroyed.");
   thread_.reset();

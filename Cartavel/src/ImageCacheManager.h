@@ -63,7 +63,7 @@ class ImageCacheManager : public CartavelObjectBase {
   static constexpr int kStaleFrames = 3;
 
   explicit ImageCacheManager(MapControlCore& core);
-  // Stops the loader, interrupts its load and waits until the thread has ended.
+  // Stops the loader and waits until the thread has ended, a load in progress included.
   ~ImageCacheManager() override;
 
   // The held image (an empty one when the database has none for the tile); nothing when the tile

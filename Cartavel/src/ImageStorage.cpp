@@ -104,11 +104,6 @@ IImageHandle* DbImageStorage::GetImage(int layerId, int zoom, int x, int y) {
   return NewHandle();
 }
 
-// SQLite's own way to end a statement of another thread; a no-op when none runs.
-void DbImageStorage::Interrupt() {
-  if (db_) sqlite3_interrupt(db_);
-}
-
 int DbImageStorage::ProbeTileSize() {
   SqliteStatement statement;
   if (statement.Prepare(db_, std::string("SELECT data FROM images WHERE data IS NOT NULL")) != SQLITE_OK ||

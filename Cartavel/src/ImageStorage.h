@@ -27,9 +27,6 @@ class ImageStorageBase : public CartavelObjectBase {
   // A new handle owned by the caller, never null; empty when the tile has no image.
   virtual IImageHandle* GetImage(int layerId, int zoom, int x, int y) = 0;
   virtual void GetMapInfo(MapInfo& out) const = 0;
-  // Ends a GetImage running on another thread as soon as it can (its tile then comes back
-  // empty); called on the thread that owns and replaces the storage, never with a load's lock.
-  virtual void Interrupt() {}
 
   int currentLayerId = 0;
 
@@ -57,7 +54,6 @@ class DbImageStorage : public ImageStorageBase {
   std::wstring GetPath() const override { return path_; }
   IImageHandle* GetImage(int layerId, int zoom, int x, int y) override;
   void GetMapInfo(MapInfo& out) const override { out = info_; }
-  void Interrupt() override;
 
   // Edge length of the first decodable tile; 0 when it is not square or none decodes.
   int ProbeTileSize();

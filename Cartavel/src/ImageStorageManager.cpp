@@ -16,10 +16,6 @@ IImageHandle* StorageSlot::GetImage(int layerId, int zoom, int x, int y) {
   return storage->GetImage(layerId, zoom, x, y);
 }
 
-void StorageSlot::Interrupt() {
-  if (storage) storage->Interrupt();
-}
-
 ImageStorageManager::ImageStorageManager(MapControlCore& core)
     : CartavelObjectBase(core), slot_(std::make_shared<StorageSlot>()) {
   slot_->storage.reset(CreateImageStorage(core, L""));

@@ -16,9 +16,6 @@ struct StorageSlot {
   std::mutex mutex;
   std::unique_ptr<ImageStorageBase> storage;
   IImageHandle* GetImage(int layerId, int zoom, int x, int y);
-  // Ends the load in progress, without the mutex the load holds; on the thread that replaces
-  // the storage (the host's), so the storage stays while it is asked.
-  void Interrupt();
 };
 using StorageSlotPtr = std::shared_ptr<StorageSlot>;
 

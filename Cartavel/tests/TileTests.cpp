@@ -14,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <condition_variable>
@@ -481,7 +482,6 @@ class LatchedStorage : public ImageStorageBase {
     std::condition_variable changed;
     int allowed = 0;
     int waiting = 0;
-    int interrupts = 0;
     bool fail = false;
     std::vector<ImageCacheKey> asked;
   };
@@ -492,18 +492,11 @@ class LatchedStorage : public ImageStorageBase {
     gate_->asked.push_back({zoom, x, y, layerId});
     ++gate_->waiting;
     gate_->changed.notify_all();
-    // An interrupted load ends at once, like a statement SQLite interrupts; the mark stays, so a
-    // load that begins after the interrupt ends too.
-    gate_->changed.wait(lock, [&] { return gate_->allowed > 0 || gate_->interrupts > 0; });
-    if (gate_->allowed > 0) --gate_->allowed;
+    gate_->changed.wait(lock, [&] { return gate_->allowed > 0; });
+    --gate_->allowed;
     --gate_->waiting;
     if (gate_->fail) throw std::runtime_error("disk I/O error");
     return new CartavelTest::DecodingImage();
-  }
-  void Interrupt() override {
-    std::lock_guard<std::mutex> lock(gate_->mutex);
-    ++gate_->interrupts;
-    gate_->changed.notify_all();
   }
   void GetMapInfo(MapInfo& out) const override {
     out = MapInfo{};
@@ -550,6 +543,22 @@ class LatchedTest : public BackgroundTest {
     return gate->changed.wait_for(lock, std::chrono::seconds(2), [&] { return gate->asked.size() >= asked && gate->waiting > 0; });
   }
   void Request(ImageCacheKey key, float priority) { Cache().GetImage(key, priority); }
+  // Releases the core on a thread of its own. The release waits for a load in progress, so one
+  // load is let go once the release has begun (its first log line): the loader then sees the stop.
+  void ReleaseCoreWhileItLoads() {
+    releaseBegun = false;
+    HostRecord host = Config().GetHost();
+    host.log = &NoteRelease;
+    Config().SetHost(host);
+    std::thread release([this] { core.reset(); });
+    EXPECT_TRUE(TestSupport::WaitFor([] { return releaseBegun.load(); }));
+    Let(1);
+    release.join();
+  }
+  static void NoteRelease(const wchar_t* line) {
+    if (std::wstring(line) == L"Destroying ImageCacheManager...") releaseBegun = true;
+  }
+  static inline std::atomic<bool> releaseBegun{false};
   std::shared_ptr<LatchedStorage::Gate> gate;
 };
 
@@ -605,15 +614,15 @@ TEST_F(LatchedTest, ClearDuringALoadDropsTheTile) {
   EXPECT_EQ(Cache().GetStatistics().queuedRequests, 1);
 }
 
-// The release interrupts the load it finds and joins the loader: no loader thread is left
+// The release waits for the load it finds and joins the loader: no loader thread is left
 // running the library's code once the core is gone.
-TEST_F(LatchedTest, ReleaseDuringABlockedLoadInterruptsItAndJoinsTheLoader) {
+TEST_F(LatchedTest, ReleaseDuringABlockedLoadWaitsForItAndJoinsTheLoader) {
   Request({1, 0, 0, 1}, 0.0f);
   ASSERT_TRUE(WaitForLoad(1));
-  core.reset();
+  ReleaseCoreWhileItLoads();
   std::lock_guard<std::mutex> lock(gate->mutex);
-  EXPECT_EQ(gate->interrupts, 1);
   EXPECT_EQ(gate->waiting, 0) << "the loader outlived its cache";
+  EXPECT_EQ(gate->allowed, 0) << "the load was let go, not cut short";
 }
 
 // Cores made and released over and over, each with its loader held in a load or about to take
@@ -629,7 +638,7 @@ TEST_F(LatchedTest, CoresReleasedWithABusyLoaderLeaveNoLoaderBehind) {
       Let(1);  // the first load ends while the release comes: the loader is between loads
     }
     const std::shared_ptr<LatchedStorage::Gate> held = gate;
-    core.reset();
+    ReleaseCoreWhileItLoads();
     std::lock_guard<std::mutex> lock(held->mutex);
     EXPECT_EQ(held->waiting, 0) << round;
   }
