@@ -45,7 +45,8 @@ bool MapDomainInfo::CreateMap(const std::string& name, const std::string& briefN
   if (controller.FindMapManager(name)) return false;
   // One creation for both sides' maps: the same folders, schema, map row and ten layers; a map
   // made here draws its layers in opaque red until the surveyor picks a colour.
-  if (!controller.CreateMap(name, briefName, ::MapDomainModel::kNewMapLayerColour) ||
+  if (!controller.CreateMap(name, briefName, ::MapDomainModel::kNewMapLayerColour,
+                            ::MapDomainModel::MapManagerController::Registration::NamesAndSystem) ||
       !controller.ChooseCurMapByName(name))
     return false;
   return WriteMetaDataTo(CurrentMapRepository());

@@ -154,7 +154,7 @@ bool MapManagerController::InitCurMap() {
 }
 
 bool MapManagerController::CreateMap(const std::string& name, const std::string& briefName,
-                                     std::optional<std::uint32_t> layerColour) {
+                                     std::optional<std::uint32_t> layerColour, Registration registration) {
   if (!general_ || !IsPlainMapName(name) || FindMapManager(name)) return false;
   // A name the general file lists but no open map has (its folder gone or unreadable) is refused
   // here: the general insert would be refused by the name's unique index only after the current
@@ -167,7 +167,8 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   auto manager = boost::make_shared<MapManager>(folder);
   if (!manager->CreateMap(name, briefName, layerColour)) return false;
   // The general row follows only once the map's own file committed.
-  const bool added = general_->AddNewMap(*manager->GetMap());
+  const bool added = registration == Registration::WholeRow ? general_->AddMap(*manager->GetMap())
+                                                             : general_->AddNewMap(*manager->GetMap());
   bool ok = added;
   // Every parameter is tried once the map is registered, also after one failed.
   for (const MetaDataParameter& parameter : kMetaDataParameters) {
@@ -228,9 +229,10 @@ bool MapManagerController::RunOnAnyMap(const MapFunction& function) {
 }
 
 bool MapManagerController::RunOnAllMaps(const MapFunction& function) {
-  bool ok = true;
+  // The current map first, then the others in name order; none twice.
+  bool ok = current_ ? function(current_) : true;
   for (const auto& entry : managers_) {
-    if (entry.second) ok = function(entry.second) && ok;
+    if (entry.second && entry.second != current_) ok = function(entry.second) && ok;
   }
   return ok;
 }
@@ -359,8 +361,9 @@ boost::shared_ptr<MapStructure::Coordinate> MapManagerController::ReadCoordinate
 }
 
 bool MapManagerController::AddCoordinate(MapStructure::Coordinate& coordinate) {
+  if (!current_) return false;
   if (coordinate.GetCTime() == 0.0) coordinate.SetCTime(GetCurrentTime());
-  return current_ && current_->AddCoordinate(coordinate);
+  return current_->AddCoordinate(coordinate);
 }
 
 bool MapManagerController::UpdateCoordinate(MapStructure::Coordinate& coordinate) {
@@ -374,12 +377,13 @@ bool MapManagerController::ReadShapes(const ShapesFilterCriteria& criteria, cons
   if (criteria.currentMapOnly) {
     return current_ && current_->ReadShapes(criteria, hooks, coordinates, components, attributes, *out);
   }
-  bool ok = true;
+  // The current map's shapes first, then the other maps' in name order; no map twice.
+  if (current_ && !current_->ReadShapes(criteria, hooks, coordinates, components, attributes, *out)) return false;
   for (const auto& entry : managers_) {
-    if (!ok) break;
-    if (entry.second) ok = entry.second->ReadShapes(criteria, hooks, coordinates, components, attributes, *out);
+    if (!entry.second || entry.second == current_) continue;
+    if (!entry.second->ReadShapes(criteria, hooks, coordinates, components, attributes, *out)) return false;
   }
-  return ok;
+  return true;
 }
 
 bool MapManagerController::IsPointNameAlreadyExist(const std::string& name, bool* answer) {

@@ -59,9 +59,13 @@ class MapManagerController {
   bool InitCurMap();
   // A new map in its own folder, registered, with the general metadata copied; not current.
   // False for a name that is not a plain folder name or that a map already has. The layers take
-  // `layerColour`, or without one the layer's own default style (as the start map's do).
+  // `layerColour`, or without one the layer's own default style (as the start map's do). The
+  // general database takes the map's whole row, or for the context's creation only its
+  // identifier, names and system (the other columns keep their defaults).
+  enum class Registration { WholeRow, NamesAndSystem };
   bool CreateMap(const std::string& name, const std::string& briefName,
-                 std::optional<std::uint32_t> layerColour = std::nullopt);
+                 std::optional<std::uint32_t> layerColour = std::nullopt,
+                 Registration registration = Registration::WholeRow);
   const Managers& OpenMaps() const { return managers_; }
 
   // --- deleting and renaming ---

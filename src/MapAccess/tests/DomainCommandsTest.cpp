@@ -73,8 +73,10 @@ TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMar
   MapsDbTest::FileLook file(MapsRoot() / "new map" / "data.db3");
   EXPECT_EQ(10, file.Int("SELECT COUNT(DISTINCT StyleID) FROM Layers"));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1 AND Name = 'new map'"));
-  // The same identifier in both databases.
-  EXPECT_EQ(file.Text("SELECT hex(ID) FROM Maps"), General().Text("SELECT hex(ID) FROM Maps"));
+  // The same row in both databases: identifier, times, brief name, type, system.
+  const std::string row = "SELECT hex(ID)||'/'||CTime||'/'||ATime||'/'||BriefName||'/'||MapType||'/'||hex(CoordSysID) FROM Maps";
+  EXPECT_EQ(file.Text(row), General().Text(row));
+  EXPECT_NE("0.0", General().Text("SELECT CTime FROM Maps"));
   bool connected = false;
   EXPECT_TRUE(Run(factory->GetCurMapCommands()->CheckConnection_CurMap(&connected)));
   EXPECT_TRUE(connected);
@@ -108,14 +110,13 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
   EXPECT_EQ("Later", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
   EXPECT_FALSE(Maps().FindMapManager("Later"));
-  // The general row names the map and its system; times, type, scale and centre stay unset.
-  EXPECT_EQ("L/0.0/0.0/0/0.0/0.0/0.0",
-            General().Text("SELECT BriefName||'/'||CTime||'/'||ATime||'/'||MapType||'/'||Scale||'/'||CentreR1||'/'||"
-                           "CentreR2 FROM Maps WHERE Name = 'Later'"));
+  // The general row is the map's own row: identifier, times, brief name, type, system, scale and centre.
   {
     MapsDbTest::FileLook later(MapsRoot() / "Later" / "data.db3");
-    EXPECT_EQ(later.Text("SELECT hex(ID)||hex(CoordSysID) FROM Maps"),
-              General().Text("SELECT hex(ID)||hex(CoordSysID) FROM Maps WHERE Name = 'Later'"));
+    const std::string row = "SELECT hex(ID)||'/'||BriefName||'/'||CTime||'/'||ATime||'/'||MapType||'/'||hex(CoordSysID)||"
+                            "'/'||Scale||'/'||CentreR1||'/'||CentreR2 FROM Maps";
+    EXPECT_EQ(later.Text(row), General().Text(row + " WHERE Name = 'Later'"));
+    EXPECT_EQ(1, General().Int("SELECT MapType FROM Maps WHERE Name = 'Later'"));
   }
   EXPECT_EQ("new map", Maps().CurMapName());
   ASSERT_TRUE(Maps().ChooseCurMapByName("Later"));
@@ -388,6 +389,28 @@ TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
   ASSERT_TRUE(Run(factory->GetMapCommands()->ReadModifiedMaps(now - 1, now + 1, &maps)));
   ASSERT_EQ(1u, maps->size());
   EXPECT_EQ(L"Site", maps->front().Name.Value);
+
+  // The current map comes first, once, then the others by name.
+  for (const auto& made : {std::make_pair(L"Alpha", L"Q"), std::make_pair(L"Zulu", L"R")}) {
+    ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(made.first, L"M")));
+    boost::shared_ptr<std::vector<LayerObject>> layers;
+    ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+    auto shape = NewShape(_DB_Specs_::e_Point, made.second, 1);
+    shape->Layer = layers->front().ID.Value;
+    ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
+  }
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+  ASSERT_TRUE(Run(factory->GetMapCommands()->ReadModifiedMaps(now - 1, now + 1, &maps)));
+  std::vector<std::wstring> names;
+  for (const MapObject& map : *maps) names.push_back(map.Name.Value);
+  EXPECT_EQ((std::vector<std::wstring>{L"Site", L"Alpha", L"Zulu"}), names);
+  ShapesFilterCriteria criteria;
+  criteria.ObjectType = _DB_Specs_::e_Point;
+  boost::shared_ptr<std::vector<ShapeObject>> found;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShapes(&found, criteria, false, false, false)));
+  names.clear();
+  for (const ShapeObject& shape : *found) names.push_back(shape.Name.Value);
+  EXPECT_EQ((std::vector<std::wstring>{L"P", L"Q", L"R"}), names);
 }
 
 // Each open map deletes the system's rows and answers true, whatever its deletes answered; the
