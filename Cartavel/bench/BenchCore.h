@@ -14,7 +14,7 @@
 namespace CartavelBench {
 
 // The host's height text of a point: the number in metres.
-class HeightText : public Cartavel::ITextObject {
+class HeightText : public Dll::ITString<wchar_t> {
  public:
   explicit HeightText(double value) {
     wchar_t buffer[32];
@@ -22,22 +22,24 @@ class HeightText : public Cartavel::ITextObject {
     text = buffer;
   }
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
-inline Cartavel::ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
+inline Dll::ITString<wchar_t>* MakeHeightText(const double* value) { return new HeightText(*value); }
 
 // The host's translator in a language without translations: every text as it is.
-class Untranslated : public Cartavel::ITextObject {
+class Untranslated : public Dll::ITString<wchar_t> {
  public:
   explicit Untranslated(const wchar_t* t) : text(t) {}
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
 class UntranslatingProvider : public Cartavel::ITextProvider {
  public:
-  Cartavel::ITextObject* Translate(const wchar_t* text, const wchar_t*) override { return new Untranslated(text); }
+  Dll::ITString<wchar_t>* Translate(const wchar_t* text, const wchar_t*) override { return new Untranslated(text); }
 };
 
 // As the map control lends them before its first frame: the back end, the text factory and the

@@ -165,7 +165,7 @@ BENCHMARK(BM_LayerClear)->Arg(100000)->Unit(benchmark::kMillisecond);
 // screen does between the fill's turns (the view on the whole area).
 constexpr std::size_t kFillBatch = 2000;
 
-class FormattedLength : public ITextObject {
+class FormattedLength : public Dll::ITString<wchar_t> {
  public:
   explicit FormattedLength(double meters) {
     wchar_t buffer[32];
@@ -173,10 +173,11 @@ class FormattedLength : public ITextObject {
     text = buffer;
   }
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
-ITextObject* MakeLengthText(const double* meters) { return new FormattedLength(meters ? *meters : 0.0); }
+Dll::ITString<wchar_t>* MakeLengthText(const double* meters) { return new FormattedLength(meters ? *meters : 0.0); }
 
 void BM_LayerAddPoints(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

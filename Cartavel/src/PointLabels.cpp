@@ -132,12 +132,12 @@ void PointShape::Update(const MarshalPointData& record) {
   const double height = CreateOuterCoordSystem(record.position)->GetHeight(record.position);
   // The host's text object lives to the end of the update, so its text goes into the block
   // without a copy of its own between (a fill makes one a point).
-  std::unique_ptr<ITextObject, void (*)(ITextObject*)> heightText(GetHostRecord().createTextObject(&height),
-                                                                  [](ITextObject* t) { Dll::ReleaseObject(t); });
+  std::unique_ptr<Dll::ITString<wchar_t>, void (*)(Dll::ITString<wchar_t>*)> heightText(GetHostRecord().createTextObject(&height),
+                                                                  [](Dll::ITString<wchar_t>* t) { Dll::ReleaseObject(t); });
   // The texts in one block, made before the position is taken: the name, height and code go in
   // together (one block a point), not the name first as a named point's record takes it.
   PointTexts texts;
-  const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText->GetText(), record.code};
+  const wchar_t* const all[PointTexts::kSlots] = {record.name, heightText->GetString(), record.code};
   texts.Assign(all, PointTexts::kSlots);
   SimplePointShape::Update(record);
   texts_ = std::move(texts);

@@ -19,9 +19,9 @@ PolylineShape::PolylineShape(MapControlCore& core) : LineStripShape(core) {
 }
 
 std::wstring PolylineShape::TranslatedLine(const wchar_t* format, const std::wstring& value) {
-  std::unique_ptr<ITextObject, void (*)(ITextObject*)> text(GetHostRecord().textProvider->Translate(format, L"Map Screen"),
-                                                            [](ITextObject* t) { Dll::ReleaseObject(t); });
-  const std::wstring translated = text->GetText();
+  std::unique_ptr<Dll::ITString<wchar_t>, void (*)(Dll::ITString<wchar_t>*)> text(GetHostRecord().textProvider->Translate(format, L"Map Screen"),
+                                                            [](Dll::ITString<wchar_t>* t) { Dll::ReleaseObject(t); });
+  const std::wstring translated = text->GetString();
   // A translation that is no usable template shows the untranslated format instead.
   for (const std::wstring& candidate : {translated, std::wstring(format)}) {
     try {

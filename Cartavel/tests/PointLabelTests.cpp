@@ -27,15 +27,16 @@ class LabelLayer : public IShapeLayer {
 
 int heightTextsMade = 0;
 int heightTextsAlive = 0;
-class HeightText : public ITextObject {
+class HeightText : public Dll::ITString<wchar_t> {
  public:
   explicit HeightText(double v) : text(std::to_wstring(static_cast<int>(v))) { ++heightTextsAlive; }
   ~HeightText() { --heightTextsAlive; }
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
-ITextObject* MakeHeightText(const double* value) {
+Dll::ITString<wchar_t>* MakeHeightText(const double* value) {
   ++heightTextsMade;
   return new HeightText(*value);
 }

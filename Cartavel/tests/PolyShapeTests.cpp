@@ -23,17 +23,18 @@ class PolyLayer : public IShapeLayer {
 
 using CartavelTest::RecordingIndex;
 
-class Text : public ITextObject {
+class Text : public Dll::ITString<wchar_t> {
  public:
   explicit Text(std::wstring t) : text(std::move(t)) {}
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
 
 class Translator : public ITextProvider {
  public:
-  ITextObject* Translate(const wchar_t* text, const wchar_t* context) override {
+  Dll::ITString<wchar_t>* Translate(const wchar_t* text, const wchar_t* context) override {
     contexts.emplace_back(context);
     const std::wstring t = text;
     if (t == L"P = %1%") return new Text(L"Umfang %1%");

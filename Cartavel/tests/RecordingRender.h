@@ -13,7 +13,7 @@
 namespace CartavelTest {
 
 // The host's height text, as the map control lends it: the number in metres with two decimals.
-class HeightTextObject : public Cartavel::ITextObject {
+class HeightTextObject : public Dll::ITString<wchar_t> {
  public:
   explicit HeightTextObject(double value) {
     wchar_t buffer[64];
@@ -21,22 +21,24 @@ class HeightTextObject : public Cartavel::ITextObject {
     text = buffer;
   }
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
-inline Cartavel::ITextObject* MakeHeightTextObject(const double* value) { return new HeightTextObject(*value); }
+inline Dll::ITString<wchar_t>* MakeHeightTextObject(const double* value) { return new HeightTextObject(*value); }
 
 // The host's translator gives every text back as it is, as a language without a translation does.
-class UntranslatedText : public Cartavel::ITextObject {
+class UntranslatedText : public Dll::ITString<wchar_t> {
  public:
   explicit UntranslatedText(const wchar_t* t) : text(t) {}
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
 class UntranslatingProvider : public Cartavel::ITextProvider {
  public:
-  Cartavel::ITextObject* Translate(const wchar_t* text, const wchar_t*) override { return new UntranslatedText(text); }
+  Dll::ITString<wchar_t>* Translate(const wchar_t* text, const wchar_t*) override { return new UntranslatedText(text); }
 };
 inline Cartavel::ITextProvider* Untranslating() {
   static UntranslatingProvider provider;

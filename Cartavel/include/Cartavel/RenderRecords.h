@@ -4,12 +4,11 @@
 // the records keep their meaning on 64-bit hosts.
 
 #include "Cartavel/IRender.h"
+#include "Settings/Interfaces/TranslatedText.h"
 
 #include <cstdint>
 
 namespace Cartavel {
-
-class ITextObject;
 
 // The host's translator of the label formats of line shapes, laid out as the program's string
 // resource provider is: its kind first, the translation second. The renderer calls only the
@@ -19,19 +18,10 @@ class ITextProvider {
   // 0 untranslated, 1 a language file.
   virtual int GetProviderType() const { return 0; }
   // A new text object the caller releases; null when there is no translation.
-  virtual ITextObject* Translate(const wchar_t* text, const wchar_t* context) = 0;
+  virtual Dll::ITString<wchar_t>* Translate(const wchar_t* text, const wchar_t* context) = 0;
 
  protected:
   ~ITextProvider() = default;
-};
-
-// A text made by the host (for instance a height formatted in the user's units).
-class ITextObject : public virtual Dll::IObject {
- public:
-  virtual const wchar_t* GetText() = 0;
-
- protected:
-  ~ITextObject() override = default;
 };
 
 // Filled by the host from its map drawing settings; flags are 0 off, anything else on.
@@ -56,7 +46,7 @@ struct HostRecord {
   IRender* render;
   IImageHandle* (*createImageHandle)();       // a new empty handle, owned by the renderer
   void (*log)(const wchar_t* line);           // one line of the host's log
-  ITextObject* (*createTextObject)(const double* value);  // the host's text of a number; released by the caller
+  Dll::ITString<wchar_t>* (*createTextObject)(const double* value);  // the host's text of a number; released by the caller
 };
 
 // The handles stay the host's and must outlive the core.

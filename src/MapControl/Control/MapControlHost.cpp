@@ -14,7 +14,7 @@ namespace {
 
 class TranslatingTextProvider : public Cartavel::ITextProvider {
  public:
-  Cartavel::ITextObject* Translate(const wchar_t* text, const wchar_t* context) override {
+  Dll::ITString<wchar_t>* Translate(const wchar_t* text, const wchar_t* context) override {
     if (text == nullptr) return nullptr;
     return new HostText(Localization::TranslateToWString(text, context ? context : L""));
   }
@@ -36,9 +36,10 @@ static thread_local const LengthTextRun* tLengthTextRun = nullptr;
 
 // Released by its borrower, it waits for the next loan; the run's end frees it, or leaves that to
 // a borrower still holding it.
-class LengthTextRun::LentText final : public Cartavel::ITextObject {
+class LengthTextRun::LentText final : public Dll::ITString<wchar_t> {
  public:
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   void Release() override {
     out = false;
     if (orphaned) delete this;
@@ -78,7 +79,7 @@ std::wstring LengthTextRun::Text(double meters) const {
   return text;
 }
 
-Cartavel::ITextObject* LengthTextRun::Lend(double meters) const {
+Dll::ITString<wchar_t>* LengthTextRun::Lend(double meters) const {
   if (lent_->out) return new HostText(Text(meters));
   lent_->text.clear();
   Write(lent_->text, meters);
@@ -88,7 +89,7 @@ Cartavel::ITextObject* LengthTextRun::Lend(double meters) const {
 
 // A map's fill asks this once a point, inside a run (`LengthTextRun`); outside one it reads the
 // settings for this text alone.
-Cartavel::ITextObject* CreateLengthText(const double* meters) {
+Dll::ITString<wchar_t>* CreateLengthText(const double* meters) {
   if (meters == nullptr) return new HostText(std::wstring());
   if (tLengthTextRun != nullptr) return tLengthTextRun->Lend(*meters);
   const LengthTextRun run;

@@ -3,6 +3,7 @@
 // it is handed, and three functions of the program (new image handles, log lines, length texts).
 
 #include "Cartavel/RenderRecords.h"
+#include "Settings/Interfaces/TranslatedText.h"
 #include "Utils/Library/DllObject.h"
 
 #include <memory>
@@ -14,17 +15,13 @@ class IFormatSettingsReader;
 
 namespace MapControl {
 
-// A text the core asked the program for; the core releases it.
-class HostText : public Dll::Object, public Cartavel::ITextObject {
+// A text the core asked the program for, a Dll::TString; the core releases it.
+class HostText : public Dll::TString<wchar_t> {
  public:
-  explicit HostText(std::wstring text) : text_(std::move(text)) {}
-  const wchar_t* GetText() override { return text_.c_str(); }
+  explicit HostText(const std::wstring& text) : Dll::TString<wchar_t>(text.c_str()) {}
 
  protected:
   ~HostText() override = default;
-
- private:
-  std::wstring text_;
 };
 
 // A new empty image handle owned by the core.
@@ -32,7 +29,7 @@ Cartavel::IImageHandle* CreateHostImageHandle();
 // One line of the map screen's log.
 void LogHostLine(const wchar_t* line);
 // The length in the user's length unit with the unit's name; an empty text for no value.
-Cartavel::ITextObject* CreateLengthText(const double* meters);
+Dll::ITString<wchar_t>* CreateLengthText(const double* meters);
 
 // While one lives, the length texts this thread asks for take the settings and the unit read once,
 // as it was made: a fill adds its points' run in one go and asks a length text for every point,
@@ -49,7 +46,7 @@ class LengthTextRun {
   // The length's text as a text object the caller releases. The core releases each before it asks
   // for the next, so one object is lent again and again, its buffer kept (a fill of a million
   // points made and freed three blocks a point); asked while it is still out, a new one is made.
-  Cartavel::ITextObject* Lend(double meters) const;
+  Dll::ITString<wchar_t>* Lend(double meters) const;
 
  private:
   class LentText;

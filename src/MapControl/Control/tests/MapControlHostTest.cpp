@@ -27,8 +27,8 @@ class UnitSettings : public CS::IFormatSettingsReader {
 };
 
 std::wstring LengthText(const Cartavel::HostRecord& host, double metres) {
-  Cartavel::ITextObject* text = host.createTextObject(&metres);
-  std::wstring read = text->GetText();
+  Dll::ITString<wchar_t>* text = host.createTextObject(&metres);
+  std::wstring read = text->GetString();
   text->Release();
   return read;
 }
@@ -47,13 +47,13 @@ TEST(MapControlHostTest, TheRecordCarriesTheProgramsServices) {
   image->Release();
 
   const double length = 1234.5;
-  Cartavel::ITextObject* text = host.createTextObject(&length);
-  EXPECT_EQ(FormatLength(1234.5, true, false), text->GetText());
-  EXPECT_FALSE(std::wstring(text->GetText()).empty());
+  Dll::ITString<wchar_t>* text = host.createTextObject(&length);
+  EXPECT_EQ(FormatLength(1234.5, true, false), text->GetString());
+  EXPECT_FALSE(std::wstring(text->GetString()).empty());
   text->Release();
 
-  Cartavel::ITextObject* none = host.createTextObject(nullptr);
-  EXPECT_STREQ(L"", none->GetText());
+  Dll::ITString<wchar_t>* none = host.createTextObject(nullptr);
+  EXPECT_STREQ(L"", none->GetString());
   none->Release();
 
   host.log(L"Map control host test line");
@@ -127,20 +127,20 @@ TEST(MapControlHostTest, TextsLentByARunStayTheirsUntilReleased) {
   CS::SetFormatSettingsReader(settings);
   const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
   const double one = 1.5, two = -12345.678, three = 0.004;
-  Cartavel::ITextObject* kept = nullptr;
+  Dll::ITString<wchar_t>* kept = nullptr;
   {
     const MapControl::LengthTextRun run;
     for (const double metres : {one, two, three}) EXPECT_EQ(FormatLength(metres, true, false), LengthText(host, metres));
-    Cartavel::ITextObject* first = host.createTextObject(&one);
-    Cartavel::ITextObject* second = host.createTextObject(&two);
+    Dll::ITString<wchar_t>* first = host.createTextObject(&one);
+    Dll::ITString<wchar_t>* second = host.createTextObject(&two);
     EXPECT_NE(first, second);
-    EXPECT_EQ(FormatLength(one, true, false), first->GetText());
-    EXPECT_EQ(FormatLength(two, true, false), second->GetText());
+    EXPECT_EQ(FormatLength(one, true, false), first->GetString());
+    EXPECT_EQ(FormatLength(two, true, false), second->GetString());
     second->Release();
     first->Release();
     kept = host.createTextObject(&three);
   }
-  EXPECT_EQ(FormatLength(three, true, false), kept->GetText());
+  EXPECT_EQ(FormatLength(three, true, false), kept->GetString());
   kept->Release();
   CS::SetFormatSettingsReader(nullptr);
 }

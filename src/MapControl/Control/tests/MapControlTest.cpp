@@ -202,9 +202,9 @@ TEST_F(MapControlTest, TheControllerIsActiveExactlyWhileTheControlIsVisible) {
 TEST_F(MapControlTest, TheCoreTranslatesThroughTheProgramWhenGivenNoTranslator) {
   const Cartavel::HostRecord& host = core_->GetRenderConfigPart().GetHost();
   ASSERT_NE(nullptr, host.textProvider) << "line labels would never be translated";
-  Cartavel::ITextObject* text = host.textProvider->Translate(L"P = %1%", L"Map Screen");
+  Dll::ITString<wchar_t>* text = host.textProvider->Translate(L"P = %1%", L"Map Screen");
   ASSERT_NE(nullptr, text);
-  EXPECT_EQ(Localization::TranslateToWString(L"P = %1%", L"Map Screen"), text->GetText());
+  EXPECT_EQ(Localization::TranslateToWString(L"P = %1%", L"Map Screen"), text->GetString());
   text->Release();
 }
 

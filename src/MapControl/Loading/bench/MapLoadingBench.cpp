@@ -92,14 +92,15 @@ BenchMap& Map() {
 }
 
 // The map control's height text of a point: the number in metres.
-class HeightText : public Cartavel::ITextObject {
+class HeightText : public Dll::ITString<wchar_t> {
  public:
   explicit HeightText(double value) : text(std::to_wstring(value)) {}
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
-Cartavel::ITextObject* MakeHeightText(const double* value) { return new HeightText(*value); }
+Dll::ITString<wchar_t>* MakeHeightText(const double* value) { return new HeightText(*value); }
 
 struct CoreDeleter {
   void operator()(Cartavel::MapControlCore* core) const { Dll::ReleaseObject(core); }

@@ -40,12 +40,13 @@ struct FrameReleased {
 void NoCallback(void*) {}
 
 // The host's height text of a point, which every added point asks for.
-class HeightText : public Cartavel::ITextObject {
+class HeightText : public Dll::ITString<wchar_t> {
  public:
   explicit HeightText(double metres) : text(std::to_wstring(metres)) {}
-  static Cartavel::ITextObject* Create(const double* metres) { return new HeightText(*metres); }
+  static Dll::ITString<wchar_t>* Create(const double* metres) { return new HeightText(*metres); }
   void Release() override { delete this; }
-  const wchar_t* GetText() override { return text.c_str(); }
+  const wchar_t* GetString() const override { return text.c_str(); }
+  void SetString(const wchar_t* value) override { text = value ? value : L""; }
   std::wstring text;
 };
 
