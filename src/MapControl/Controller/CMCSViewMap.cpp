@@ -10,10 +10,7 @@ void CMCSViewMap::SetParcelNameSource(DrawPolySetting::ParcelNameSource source) 
 bool CMCSViewMap::BeginDrawPoly(unsigned kind) {
   if (kind > 1) return false;
   auto setting = std::make_shared<DrawPolySetting>(parcelName_);
-  // The survey engine hands out its actions as std::shared_ptr; the record's reference keeps that
-  // one alive.
-  const std::shared_ptr<SURVEY::ISurveyAction> made = Services().createSurveyAction(kParcelAction, setting);
-  Context().action = boost::shared_ptr<SURVEY::ISurveyAction>(made.get(), [made](SURVEY::ISurveyAction*) {});
+  Context().action = HoldSurveyAction(Services().createSurveyAction(kParcelAction, setting));
   // A shape counts as an open polyline until it is closed.
   Context().action->SetType(kPolylineAction);
   Context().action->Start(GUID{});

@@ -8,9 +8,7 @@ std::shared_ptr<SURVEY::ISurveySetting> MapControllerDrawingRecord::GetSurveySet
 }
 
 std::shared_ptr<SURVEY::ISurveyAction> MapControllerDrawingRecord::GetAction() const {
-  const boost::shared_ptr<SURVEY::ISurveyAction> action = controller_.GetDrawContext().action;
-  if (!action) return nullptr;
-  return std::shared_ptr<SURVEY::ISurveyAction>(action.get(), [action](SURVEY::ISurveyAction*) {});
+  return EngineSurveyAction(controller_.GetDrawContext().action);
 }
 
 MapControllerCommandPort::MapControllerCommandPort(CMapController& controller)

@@ -9,6 +9,7 @@
 #include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "ControllerTestKit.h"
+#include "MapControl/Controller/MapControllerCommandPort.h"
 
 namespace {
 
@@ -146,6 +147,22 @@ TEST_F(MapControllerStates, DrawingStartsAParcelActionTypedPolylineAndStartedWit
   EXPECT_TRUE(controller.BeginDrawPoly(1));
   EXPECT_EQ(1u, fakes.made.size());
   EXPECT_EQ(fakes.made.back().get(), controller.GetDrawContext().action.get());
+}
+
+// The polygon screen's model keeps a weak link to the drawing's action: alive while the drawing
+// holds the action, gone once the next drawing replaced it.
+TEST_F(MapControllerStates, ThePolygonModelsLinkLivesAsLongAsTheDrawingsAction) {
+  MapControl::MapControllerDrawingRecord record(controller);
+  EXPECT_EQ(nullptr, record.GetAction()) << "before the first drawing";
+  Enter(Mode::Draw);
+  const std::weak_ptr<SURVEY::ISurveyAction> link = record.GetAction();
+  ASSERT_FALSE(link.expired());
+  EXPECT_EQ(fakes.made.back().get(), link.lock().get());
+  fakes.made.clear();
+  EXPECT_FALSE(link.expired()) << "the drawing still holds it";
+  controller.CancelDrawPoly();
+  ASSERT_TRUE(controller.BeginDrawPoly(1));
+  EXPECT_TRUE(link.expired());
 }
 
 TEST_F(MapControllerStates, ClosingRetypesAndFinishesTheShapeCancellingLeavesIt) {
