@@ -51,6 +51,8 @@ void PelmorGeodetic2dDigitalModel::neighbourMeanShift(double x1, double x2, doub
   d2 *= kSecondsToRadians;
 }
 
+PelmorGeodetic2dDigitalModel::PelmorGeodetic2dDigitalModel(const PelmorGeodetic2dDigitalModel& other) = default;
+
 PelmorGeodetic2dDigitalModel* PelmorGeodetic2dDigitalModel::clone() const {
   auto* copy = new PelmorGeodetic2dDigitalModel(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

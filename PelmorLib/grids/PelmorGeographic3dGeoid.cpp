@@ -43,6 +43,8 @@ bool PelmorGeographic3dGeoid::inverse(double latitude, double longitude, double 
   return apply(latitude, longitude, H, 1.0, y1, y2, y3);
 }
 
+PelmorGeographic3dGeoid::PelmorGeographic3dGeoid(const PelmorGeographic3dGeoid& other) = default;
+
 PelmorGeographic3dGeoid* PelmorGeographic3dGeoid::clone() const {
   auto* copy = new PelmorGeographic3dGeoid(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

@@ -109,6 +109,8 @@ bool PelmorGeographic3dToGravityrelatedheightEgm::inverse(double latitude, doubl
   return apply(latitude, longitude, H, 1.0, y1, y2, y3);
 }
 
+PelmorGeographic3dToGravityrelatedheightEgm::PelmorGeographic3dToGravityrelatedheightEgm(const PelmorGeographic3dToGravityrelatedheightEgm& other) = default;
+
 PelmorGeographic3dToGravityrelatedheightEgm* PelmorGeographic3dToGravityrelatedheightEgm::clone() const {
   auto* copy = new PelmorGeographic3dToGravityrelatedheightEgm(*this);
   if (!copy->use_.held()) copy->model_ = nullptr;  // the cache no longer lists the file

@@ -98,6 +98,8 @@ bool PelmorGeographic3dToGravityrelatedheightUs::inverse(double latitude, double
   return apply(latitude, longitude, H, 1.0, y1, y2, y3);
 }
 
+PelmorGeographic3dToGravityrelatedheightUs::PelmorGeographic3dToGravityrelatedheightUs(const PelmorGeographic3dToGravityrelatedheightUs& other) = default;
+
 PelmorGeographic3dToGravityrelatedheightUs* PelmorGeographic3dToGravityrelatedheightUs::clone() const {
   auto* copy = new PelmorGeographic3dToGravityrelatedheightUs(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

@@ -41,6 +41,8 @@ void PelmorGrid2dDigitalModel::neighbourMeanShift(double x1, double x2, double& 
   if (grid_) grid_->neighbourMeanShift(x1, x2, d1, d2);
 }
 
+PelmorGrid2dDigitalModel::PelmorGrid2dDigitalModel(const PelmorGrid2dDigitalModel& other) = default;
+
 PelmorGrid2dDigitalModel* PelmorGrid2dDigitalModel::clone() const {
   auto* copy = new PelmorGrid2dDigitalModel(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

@@ -33,6 +33,8 @@ bool PelmorGridGeoid::inverse(double latitude, double longitude, double H, doubl
   return apply(latitude, longitude, H, 1.0, y1, y2, y3);
 }
 
+PelmorGridGeoid::PelmorGridGeoid(const PelmorGridGeoid& other) = default;
+
 PelmorGridGeoid* PelmorGridGeoid::clone() const {
   auto* copy = new PelmorGridGeoid(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

@@ -123,6 +123,8 @@ bool PelmorNadcon::inverse(double latitude, double longitude, double h, double& 
   return true;
 }
 
+PelmorNadcon::PelmorNadcon(const PelmorNadcon& other) = default;
+
 PelmorNadcon* PelmorNadcon::clone() const {
   auto* copy = new PelmorNadcon(*this);
   // The clone reads the files only while the cache still lists both under their names.

@@ -193,6 +193,8 @@ bool PelmorNtv2::inverse(double latitude, double longitude, double h, double& y1
   return true;
 }
 
+PelmorNtv2::PelmorNtv2(const PelmorNtv2& other) = default;
+
 PelmorNtv2* PelmorNtv2::clone() const {
   auto* copy = new PelmorNtv2(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

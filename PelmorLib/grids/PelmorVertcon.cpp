@@ -61,6 +61,8 @@ bool PelmorVertcon::inverse(double latitude, double longitude, double h, double&
   return apply(latitude, longitude, h, -1.0, y1, y2, y3);
 }
 
+PelmorVertcon::PelmorVertcon(const PelmorVertcon& other) = default;
+
 PelmorVertcon* PelmorVertcon::clone() const {
   auto* copy = new PelmorVertcon(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

@@ -150,6 +150,8 @@ bool PelmorHungarianEovProjection::inverse(double northing, double easting, doub
   return Projection::acceptResult(phi, lambda, latitude, longitude, height);
 }
 
+PelmorHungarianEovProjection::PelmorHungarianEovProjection(const PelmorHungarianEovProjection& other) = default;
+
 PelmorHungarianEovProjection* PelmorHungarianEovProjection::clone() const {
   auto* copy = new PelmorHungarianEovProjection(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

@@ -54,6 +54,8 @@ bool PelmorRomanianQgeoid::inverse(double latitude, double longitude, double h, 
   return true;
 }
 
+PelmorRomanianQgeoid::PelmorRomanianQgeoid(const PelmorRomanianQgeoid& other) = default;
+
 PelmorRomanianQgeoid* PelmorRomanianQgeoid::clone() const {
   auto* copy = new PelmorRomanianQgeoid(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

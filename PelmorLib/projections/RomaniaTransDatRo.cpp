@@ -66,6 +66,8 @@ bool PelmorTransDatRo::inverse(double northing, double easting, double h, double
   return true;
 }
 
+PelmorTransDatRo::PelmorTransDatRo(const PelmorTransDatRo& other) = default;
+
 PelmorTransDatRo* PelmorTransDatRo::clone() const {
   auto* copy = new PelmorTransDatRo(*this);
   if (!copy->use_.held()) copy->grid_ = nullptr;  // the cache no longer lists the file

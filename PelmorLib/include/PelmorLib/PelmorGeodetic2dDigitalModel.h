@@ -19,7 +19,7 @@ struct ShiftGrid;
 class PELMORLIB_API PelmorGeodetic2dDigitalModel : public PelmorBase {
  public:
   PelmorGeodetic2dDigitalModel(const char* fileName, double primeMeridianSource, double primeMeridianTarget);
-  PelmorGeodetic2dDigitalModel(const PelmorGeodetic2dDigitalModel& other) = default;
+  PelmorGeodetic2dDigitalModel(const PelmorGeodetic2dDigitalModel& other);
   ~PelmorGeodetic2dDigitalModel() override;
 
   bool forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const override;

@@ -23,7 +23,7 @@ struct GeoidGrid;
 class PELMORLIB_API PelmorGeographic3dGeoid : public PelmorBase {
  public:
   explicit PelmorGeographic3dGeoid(const char* fileName);
-  PelmorGeographic3dGeoid(const PelmorGeographic3dGeoid& other) = default;
+  PelmorGeographic3dGeoid(const PelmorGeographic3dGeoid& other);
   ~PelmorGeographic3dGeoid() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,

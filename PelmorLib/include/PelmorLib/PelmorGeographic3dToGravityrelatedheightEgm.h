@@ -23,8 +23,7 @@ struct Egm96Model;
 class PELMORLIB_API PelmorGeographic3dToGravityrelatedheightEgm : public PelmorBase {
  public:
   explicit PelmorGeographic3dToGravityrelatedheightEgm(const char* fileName);
-  PelmorGeographic3dToGravityrelatedheightEgm(const PelmorGeographic3dToGravityrelatedheightEgm& other) =
-      default;
+  PelmorGeographic3dToGravityrelatedheightEgm(const PelmorGeographic3dToGravityrelatedheightEgm& other);
   ~PelmorGeographic3dToGravityrelatedheightEgm() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,

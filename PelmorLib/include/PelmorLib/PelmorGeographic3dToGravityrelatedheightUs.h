@@ -20,8 +20,7 @@ struct UsGeoidGrid;
 class PELMORLIB_API PelmorGeographic3dToGravityrelatedheightUs : public PelmorBase {
  public:
   explicit PelmorGeographic3dToGravityrelatedheightUs(const char* fileName);
-  PelmorGeographic3dToGravityrelatedheightUs(const PelmorGeographic3dToGravityrelatedheightUs& other) =
-      default;
+  PelmorGeographic3dToGravityrelatedheightUs(const PelmorGeographic3dToGravityrelatedheightUs& other);
   ~PelmorGeographic3dToGravityrelatedheightUs() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,

@@ -20,7 +20,7 @@ struct ShiftGrid;
 class PELMORLIB_API PelmorGrid2dDigitalModel : public PelmorBase {
  public:
   explicit PelmorGrid2dDigitalModel(const char* fileName);
-  PelmorGrid2dDigitalModel(const PelmorGrid2dDigitalModel& other) = default;
+  PelmorGrid2dDigitalModel(const PelmorGrid2dDigitalModel& other);
   ~PelmorGrid2dDigitalModel() override;
 
   bool forward(double x1, double x2, double x3, double& y1, double& y2, double& y3) const override;

@@ -24,7 +24,7 @@ struct GeoidGrid;
 class PELMORLIB_API PelmorGridGeoid : public PelmorBase {
  public:
   explicit PelmorGridGeoid(const char* fileName);
-  PelmorGridGeoid(const PelmorGridGeoid& other) = default;
+  PelmorGridGeoid(const PelmorGridGeoid& other);
   ~PelmorGridGeoid() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,

@@ -37,7 +37,7 @@ class PelmorHungarianEovProjection : public PelmorBase {
                                double falseEasting, double falseNorthing, double normalParallelOnEllipsoid,
                                double normalParallelOnSphere, const char* correctionFileName,
                                double semiMajorAxis, double flattening, double primeMeridian);
-  PelmorHungarianEovProjection(const PelmorHungarianEovProjection& other) = default;
+  PelmorHungarianEovProjection(const PelmorHungarianEovProjection& other);
   ~PelmorHungarianEovProjection() override;
 
   bool forward(double latitude, double longitude, double h, double& northing, double& easting,

@@ -21,7 +21,7 @@ struct NadconPair;
 class PELMORLIB_API PelmorNadcon : public PelmorBase {
  public:
   PelmorNadcon(const char* latitudeFileName, const char* longitudeFileName);
-  PelmorNadcon(const PelmorNadcon& other) = default;
+  PelmorNadcon(const PelmorNadcon& other);
   ~PelmorNadcon() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,

@@ -22,7 +22,7 @@ struct Ntv2Grid;
 class PELMORLIB_API PelmorNtv2 : public PelmorBase {
  public:
   explicit PelmorNtv2(const char* fileName);
-  PelmorNtv2(const PelmorNtv2& other) = default;
+  PelmorNtv2(const PelmorNtv2& other);
   ~PelmorNtv2() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,

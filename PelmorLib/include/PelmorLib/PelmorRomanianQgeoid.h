@@ -18,7 +18,7 @@ struct RomanianGrid;
 class PELMORLIB_API PelmorRomanianQgeoid : public PelmorBase {
  public:
   explicit PelmorRomanianQgeoid(const char* geoidModelFile);
-  PelmorRomanianQgeoid(const PelmorRomanianQgeoid& other) = default;
+  PelmorRomanianQgeoid(const PelmorRomanianQgeoid& other);
   ~PelmorRomanianQgeoid() override;
 
   bool forward(double latitude, double longitude, double h, double& latitudeOut, double& longitudeOut,

@@ -26,7 +26,7 @@ class PELMORLIB_API PelmorTransDatRo : public PelmorBase {
                    double northingOffsetInverse, double eastingOffsetInverse, double rotationInverse,
                    double scaleDifferenceInverse, const char* gridFileName, double semiMajorAxis,
                    double flattening, double primeMeridian);
-  PelmorTransDatRo(const PelmorTransDatRo& other) = default;
+  PelmorTransDatRo(const PelmorTransDatRo& other);
   ~PelmorTransDatRo() override;
 
   bool forward(double latitude, double longitude, double h, double& northing, double& easting,

@@ -19,7 +19,7 @@ struct NadconGridFile;
 class PELMORLIB_API PelmorVertcon : public PelmorBase {
  public:
   explicit PelmorVertcon(const char* fileName);
-  PelmorVertcon(const PelmorVertcon& other) = default;
+  PelmorVertcon(const PelmorVertcon& other);
   ~PelmorVertcon() override;
 
   bool forward(double latitude, double longitude, double h, double& y1, double& y2,
