@@ -1,13 +1,24 @@
 #pragma once
-// The seam of the UI variants that lay out the buttons over the map. The map control keeps one
-// variant; the settings adapter shows its buttons and silences its view listener while it moves
-// the view itself.
+// The UI variants that lay out the buttons over the map: the buttons they create over the map
+// control (the layer buttons first, button i for layer i, the command buttons after them), their
+// columns, the view listener that leaves the one-to-one mode when the view is panned or zoomed,
+// and the auto-scale button that shows the current mode and moves on to the next one of the cycle
+// AutoFit, OneToOne, NoFit. The map control keeps one variant; the settings adapter shows its
+// buttons and silences its view listener while it moves the view itself. A variant supplies the
+// layout, the commands and their icons.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "Commands/BasicCommand.h"
+#include "Commands/MacroCommands.h"
+#include "MapControl/Control/MapControlSettingsAdapter.h"
 
 namespace MapControl {
 
+class LayerIconButton;
 class MapControl;
 
 // What a variant keeps to reach its control; the control points it at itself when it is built.
@@ -16,16 +27,90 @@ struct MapControlHandle {
 };
 using MapControlHandlePtr = std::shared_ptr<MapControlHandle>;
 
+using SettingTextWriter = std::function<void(const std::string& id, const std::wstring& value)>;
+
+// What the variants get from the map screen: the map's commands and the settings.
+struct MapUiContext {
+  // A layer button's command for the layer, with its visible and hidden images.
+  std::function<CGUICommandPtr(int layer, int visibleImage, int hiddenImage)> layerCommand;
+  // The auto-scale commands, each writing its mode; the variant gives them their icons.
+  std::function<Commands::BasicCommandPtr()> fitAll, zoomOneToOne, disableAutoFit;
+  // The map controller's command of its mode, and the four screens of the YQ column.
+  std::function<CGUICommandPtr()> mainCommand, showPoints, editLayers, viewAttributes, editCursorMotion;
+  SettingTextReader readSetting;
+  SettingTextWriter writeSetting;
+  // Height of the main window's bottom line, which the QX bottom row stays above.
+  float bottomLineHeight = 0.0f;
+};
+
 class MapControlUiBase {
  public:
-  virtual ~MapControlUiBase() = default;
+  explicit MapControlUiBase(MapUiContext context);
+  virtual ~MapControlUiBase();
+  MapControlUiBase(const MapControlUiBase&) = delete;
+  MapControlUiBase& operator=(const MapControlUiBase&) = delete;
 
+  // The buttons of the variant, then their commands; the three auto-scale commands with the
+  // variant's icons.
+  virtual void AssignCommands() = 0;
+  virtual void CreateButtons() = 0;
+  virtual CGUICommandPtr CreateLayerCommand(int layer) = 0;
+  virtual Commands::BasicCommandPtr CreateFitAllCommand() = 0;
+  virtual Commands::BasicCommandPtr CreateZoomOneToOneCommand() = 0;
+  virtual Commands::BasicCommandPtr CreateDisableAutoFitCommand() = 0;
   virtual std::wstring GetStyleName() const = 0;
-  virtual void Attach(const MapControlHandlePtr& handle) = 0;
-  virtual void Rebuild() = 0;
-  virtual void ShowButtons(bool visible) = 0;
-  virtual void AttachViewListener() = 0;
-  virtual void DetachViewListener() = 0;
+
+  // A handle of another control: the listener moves from the old control to the new one.
+  void Attach(const MapControlHandlePtr& handle);
+  // Destroys the buttons, creates them for the current layer count and gives them commands.
+  void Rebuild();
+  // The layer buttons only.
+  void ShowButtons(bool visible);
+  void RefreshButtons();
+  void AttachViewListener();
+  void DetachViewListener();
+  // A pan or zoom in "OneToOne" leaves that mode for "NoFit".
+  void OnViewChanged();
+  // Shows the current mode's command and runs the next mode's, both chosen when asked.
+  Commands::BasicCommandPtr CreateAutoScaleCommand();
+  Commands::MultiMacroCommand::Selection AutoScaleCommandPair();
+
+  const MapControlHandlePtr& GetHandle() const { return handle_; }
+  const std::vector<LayerIconButton*>& Buttons() const { return buttons_; }
+  int GetLayerButtonCount() const { return layerButtons_; }
+  int GetCommandButtonCount() const { return commandButtons_; }
+
+ protected:
+  enum class Edge { Left, Right };
+  // `count` buttons of the image's size from `firstY` down with `gap` pixels between them, at 2
+  // pixels from the edge; numbered from `firstNumber`, else captioned " ".
+  void CreateButtonColumn(Edge edge, float firstY, float gap, int image, int count, bool numbered,
+                          int firstNumber);
+  // The map screen's command for a mode with the variant's icon; empty without a maker.
+  static Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPtr()>& make, int image);
+  // Throws std::out_of_range for an index outside the list.
+  void SetButtonCommand(std::size_t index, const CGUICommandPtr& command);
+  void DestroyButtons();
+  // The image's height, read while the image is claimed when nothing has loaded it yet.
+  static float ImageHeight(int image);
+  // Null once the control is gone.
+  MapControl* Control() const;
+  int VectorLayerCount() const;
+  const MapUiContext& Context() const { return context_; }
+  void SetCounts(int layerButtons, int commandButtons) {
+    layerButtons_ = layerButtons;
+    commandButtons_ = commandButtons;
+  }
+
+ private:
+  static void OnViewChangedEvent(const void* self);
+  void CreateButton(float x, float y, int image, const std::wstring& caption);
+
+  MapUiContext context_;
+  MapControlHandlePtr handle_;
+  std::vector<LayerIconButton*> buttons_;
+  int layerButtons_ = 0;
+  int commandButtons_ = 0;
 };
 using MapControlUiPtr = std::shared_ptr<MapControlUiBase>;
 

@@ -37,8 +37,14 @@ CGUICommandPtr MapControlUiYq::CreateLayerCommand(int layer) {
                               : CGUICommandPtr();
 }
 
-AutoScaleImages MapControlUiYq::GetAutoScaleImages() const {
-  return {IMG_SMALLICONS_MAP_AUTOSCALE, IMG_SMALLICONS_MAP_ONETOONE, IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE};
+Commands::BasicCommandPtr MapControlUiYq::CreateFitAllCommand() {
+  return WithImage(Context().fitAll, IMG_SMALLICONS_MAP_AUTOSCALE);
+}
+Commands::BasicCommandPtr MapControlUiYq::CreateZoomOneToOneCommand() {
+  return WithImage(Context().zoomOneToOne, IMG_SMALLICONS_MAP_ONETOONE);
+}
+Commands::BasicCommandPtr MapControlUiYq::CreateDisableAutoFitCommand() {
+  return WithImage(Context().disableAutoFit, IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE);
 }
 
 void MapControlUiQX::CreateButtons() {
@@ -70,11 +76,17 @@ CGUICommandPtr MapControlUiQX::CreateLayerCommand(int layer) {
              : CGUICommandPtr();
 }
 
-AutoScaleImages MapControlUiQX::GetAutoScaleImages() const {
-  return {IMG_SMALLICONS_MAP_QX_ZOOM_AUTO, IMG_SMALLICONS_MAP_QX_ONE_TO_ONE, IMG_SMALLICONS_MAP_QX_ZOOM};
+Commands::BasicCommandPtr MapControlUiQX::CreateFitAllCommand() {
+  return WithImage(Context().fitAll, IMG_SMALLICONS_MAP_QX_ZOOM_AUTO);
+}
+Commands::BasicCommandPtr MapControlUiQX::CreateZoomOneToOneCommand() {
+  return WithImage(Context().zoomOneToOne, IMG_SMALLICONS_MAP_QX_ONE_TO_ONE);
+}
+Commands::BasicCommandPtr MapControlUiQX::CreateDisableAutoFitCommand() {
+  return WithImage(Context().disableAutoFit, IMG_SMALLICONS_MAP_QX_ZOOM);
 }
 
-std::shared_ptr<MapControlUiCommon> CreateMapControlUi(MapUiContext context) {
+std::shared_ptr<MapControlUiBase> CreateMapControlUi(MapUiContext context) {
   const std::wstring style = context.readSetting ? context.readSetting(kUiStyleSetting) : std::wstring();
   if (style == L"QX") return std::make_shared<MapControlUiQX>(std::move(context));
   return std::make_shared<MapControlUiYq>(std::move(context));

@@ -6,40 +6,42 @@
 
 #include <memory>
 
-#include "MapControl/Control/MapControlUiCommon.h"
+#include "MapControl/Control/MapControlUiBase.h"
 
 namespace MapControl {
 
-class MapControlUiYq : public MapControlUiCommon {
+class MapControlUiYq : public MapControlUiBase {
  public:
-  using MapControlUiCommon::MapControlUiCommon;
-  std::wstring GetStyleName() const override { return L"YQ"; }
+  using MapControlUiBase::MapControlUiBase;
 
- protected:
   void AssignCommands() override;
   void CreateButtons() override;
   CGUICommandPtr CreateLayerCommand(int layer) override;
-  AutoScaleImages GetAutoScaleImages() const override;
+  Commands::BasicCommandPtr CreateFitAllCommand() override;
+  Commands::BasicCommandPtr CreateZoomOneToOneCommand() override;
+  Commands::BasicCommandPtr CreateDisableAutoFitCommand() override;
+  std::wstring GetStyleName() const override { return L"YQ"; }
 };
 
-class MapControlUiQX : public MapControlUiCommon {
+class MapControlUiQX : public MapControlUiBase {
  public:
   static constexpr int kMapViewScreenId = 206;
 
-  using MapControlUiCommon::MapControlUiCommon;
-  std::wstring GetStyleName() const override { return L"QX"; }
+  using MapControlUiBase::MapControlUiBase;
 
- protected:
   void AssignCommands() override;
   // An odd layer count puts the extra layer at the bottom of the left column.
   void CreateButtons() override;
   CGUICommandPtr CreateLayerCommand(int layer) override;
-  AutoScaleImages GetAutoScaleImages() const override;
+  Commands::BasicCommandPtr CreateFitAllCommand() override;
+  Commands::BasicCommandPtr CreateZoomOneToOneCommand() override;
+  Commands::BasicCommandPtr CreateDisableAutoFitCommand() override;
+  std::wstring GetStyleName() const override { return L"QX"; }
 };
 
 constexpr const char* kUiStyleSetting = "Stng/Maps/Draw/DebugParameters/UiStyle";
 
 // The variant "Stng/Maps/Draw/DebugParameters/UiStyle" names; any text but "QX" gives "YQ".
-std::shared_ptr<MapControlUiCommon> CreateMapControlUi(MapUiContext context);
+std::shared_ptr<MapControlUiBase> CreateMapControlUi(MapUiContext context);
 
 }  // namespace MapControl

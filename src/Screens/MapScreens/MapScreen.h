@@ -32,7 +32,7 @@ namespace MapControl {
 class CartavelLibrary;
 class MapControl;
 class MapControlSettingsAdapter;
-class MapControlUiCommon;
+class MapControlUiBase;
 }  // namespace MapControl
 namespace SCREEN_MODEL {
 class MapModel;
@@ -158,7 +158,7 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   DummyControl* focus_ = nullptr;
   MapControl::MapControl* map_ = nullptr;
   std::unique_ptr<MapControl::MapControlSettingsAdapter> settingsAdapter_;
-  std::shared_ptr<MapControl::MapControlUiCommon> ui_;
+  std::shared_ptr<MapControl::MapControlUiBase> ui_;
   std::shared_ptr<Generation> generation_;
   std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
   std::string shownError_;

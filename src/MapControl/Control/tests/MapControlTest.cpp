@@ -23,6 +23,7 @@
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "Library.h"
+#include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/Control/MapControlSettingsAdapter.h"
 #include "MapControlCore.h"
@@ -45,22 +46,33 @@
 
 namespace {
 
-// A UI variant that writes down what the control and the settings adapter ask of it.
+// A UI variant that writes down how the control builds it; what the settings adapter asks of it
+// shows on its view listener and its one layer button.
 class RecordingUi : public MapControl::MapControlUiBase {
  public:
-  explicit RecordingUi(std::wstring style) : style_(std::move(style)) {}
-  std::wstring GetStyleName() const override { return style_; }
-  void Attach(const MapControl::MapControlHandlePtr& h) override {
-    handle = h;
-    calls.push_back("Attach");
+  static constexpr int kImage = 4711;
+  explicit RecordingUi(std::wstring style) : MapControlUiBase(MapControl::MapUiContext{}), style_(std::move(style)) {}
+  void AssignCommands() override { calls.push_back("AssignCommands"); }
+  void CreateButtons() override {
+    calls.push_back("CreateButtons");
+    SetCounts(1, 0);
+    CreateButtonColumn(Edge::Left, 0, 0, kImage, 1, true, 0);
+    Buttons().front()->SetInvisible(true);
   }
-  void Rebuild() override { calls.push_back("Rebuild"); }
-  void ShowButtons(bool visible) override { calls.push_back(visible ? "Show" : "Hide"); }
-  void AttachViewListener() override { calls.push_back("Listen"); }
-  void DetachViewListener() override { calls.push_back("Silence"); }
+  CGUICommandPtr CreateLayerCommand(int) override { return {}; }
+  Commands::BasicCommandPtr CreateFitAllCommand() override { return {}; }
+  Commands::BasicCommandPtr CreateZoomOneToOneCommand() override { return {}; }
+  Commands::BasicCommandPtr CreateDisableAutoFitCommand() override { return {}; }
+  std::wstring GetStyleName() const override { return style_; }
+
+  bool Listening() const {
+    const MapControl::MapControlHandlePtr& handle = GetHandle();
+    return handle && handle->control &&
+           handle->control->GetCore()->GetMapViewer()->GetChangedEvent()->IsSubscribed(EventHandling::KeyOf(this));
+  }
+  bool Shown() const { return !Buttons().empty() && !Buttons().front()->IsInvisible(); }
 
   std::vector<std::string> calls;
-  MapControl::MapControlHandlePtr handle;
 
  private:
   std::wstring style_;
@@ -70,6 +82,7 @@ class MapControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx_ = new CGfxWrapRecorder;
+    gfx_->SetImageSize(RecordingUi::kImage, 20, 20);
     CGfxWrap::SetInstance(gfx_);
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
     CFntWrap::GetInstance()->LoadFont(5, "a.ttf", 20, 0);
@@ -221,9 +234,10 @@ TEST_F(MapControlTest, DestroyingTheControlLeavesNoTimerEntry) {
 TEST_F(MapControlTest, AVariantIsTakenOnlyWhenItsStyleDiffers) {
   auto qx = std::make_shared<RecordingUi>(L"QX");
   control_->SetUi(qx);
-  EXPECT_EQ((std::vector<std::string>{"Attach", "Rebuild"}), qx->calls);
-  ASSERT_TRUE(qx->handle);
-  EXPECT_EQ(control_, qx->handle->control);
+  EXPECT_EQ((std::vector<std::string>{"CreateButtons", "AssignCommands"}), qx->calls);
+  ASSERT_TRUE(qx->GetHandle());
+  EXPECT_EQ(control_, qx->GetHandle()->control);
+  EXPECT_TRUE(qx->Listening()) << "attached, the variant hears the view";
 
   auto otherQx = std::make_shared<RecordingUi>(L"QX");
   control_->SetUi(otherQx);
@@ -238,7 +252,7 @@ TEST_F(MapControlTest, AVariantIsTakenOnlyWhenItsStyleDiffers) {
 
   // A variant that outlives the control finds it gone instead of a dangling pointer.
   control_->SetUi(qx);
-  const MapControl::MapControlHandlePtr handle = qx->handle;
+  const MapControl::MapControlHandlePtr handle = qx->GetHandle();
   root_.reset();
   EXPECT_EQ(nullptr, handle->control);
 }
@@ -247,12 +261,13 @@ TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerWhileItApplies) {
   ShowKind(1);
   auto ui = std::make_shared<RecordingUi>(L"QX");
   control_->SetUi(ui);
-  ui->calls.clear();
 
   std::wstring mode = L"AutoFit";
   bool failRead = false;
+  std::vector<bool> heard;
   MapControl::MapControlSettingsAdapter adapter(*control_, [&](const std::string& id) {
     EXPECT_EQ("Stng/Maps/Draw/AutoScale", id);
+    heard.push_back(ui->Listening());
     if (failRead) throw std::runtime_error("settings unreadable");
     return mode;
   });
@@ -265,7 +280,9 @@ TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerWhileItApplies) {
   viewer.SetVisibleWidth(result, 0.001);
   const double narrow = width();
   adapter.ApplyAutoScale();
-  EXPECT_EQ((std::vector<std::string>{"Silence", "Listen"}), ui->calls);
+  EXPECT_EQ(std::vector<bool>(heard.size(), false), heard) << "silenced while the mode is applied";
+  EXPECT_FALSE(heard.empty());
+  EXPECT_TRUE(ui->Listening());
   EXPECT_NE(narrow, width()) << "AutoFit fits the view";
 
   mode = L"NoFit";
@@ -274,10 +291,9 @@ TEST_F(MapControlTest, AutoScaleSilencesTheViewListenerWhileItApplies) {
   EXPECT_DOUBLE_EQ(narrow, width()) << "other modes leave the view";
   mode = L"AutoFit";
 
-  ui->calls.clear();
   failRead = true;
   EXPECT_THROW(adapter.ApplyAutoScale(), std::runtime_error);
-  EXPECT_EQ((std::vector<std::string>{"Silence"}), ui->calls) << "a failed step leaves the listener off";
+  EXPECT_FALSE(ui->Listening()) << "a failed step leaves the listener off";
 
   control_->SetUi(nullptr);
   failRead = false;
@@ -364,9 +380,10 @@ TEST_F(MapControlTest, ApplyAllCarriesTheSettingsIntoTheCore) {
     const auto found = values.find(id);
     return found == values.end() ? std::wstring(L"off") : found->second;
   });
-  ui->calls.clear();
+  ASSERT_FALSE(ui->Shown());
   adapter.ApplyAll();
-  EXPECT_EQ((std::vector<std::string>{"Silence", "Listen", "Show"}), ui->calls);
+  EXPECT_TRUE(ui->Listening());
+  EXPECT_TRUE(ui->Shown()) << "the layer buttons are shown";
 
   const auto* attributes = dynamic_cast<Cartavel::LayerAttributes*>(layer->GetAttributes());
   ASSERT_NE(nullptr, attributes);

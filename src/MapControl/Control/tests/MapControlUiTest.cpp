@@ -134,7 +134,7 @@ class MapControlUiTest : public ::testing::Test {
     context.bottomLineHeight = 50;
     return context;
   }
-  std::shared_ptr<MapControl::MapControlUiCommon> Install(const std::wstring& style) {
+  std::shared_ptr<MapControl::MapControlUiBase> Install(const std::wstring& style) {
     settings_[MapControl::kUiStyleSetting] = style;
     auto ui = MapControl::CreateMapControlUi(Context());
     control_->SetUi(ui);
@@ -298,7 +298,7 @@ TEST_F(MapControlUiTest, ShowButtonsTouchesLayerButtonsOnlyAndDroppingTheVariant
   control_->SetUi(MapControl::CreateMapControlUi(Context()));
   EXPECT_EQ(ui, control_->GetUi());
   EXPECT_EQ(children, control_->GetNumberOfChildren());
-  const std::weak_ptr<MapControl::MapControlUiCommon> old = ui;
+  const std::weak_ptr<MapControl::MapControlUiBase> old = ui;
   ui.reset();
   settings_[MapControl::kUiStyleSetting] = L"YQ";
   control_->SetUi(MapControl::CreateMapControlUi(Context()));

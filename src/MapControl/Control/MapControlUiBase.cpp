@@ -1,4 +1,4 @@
-#include "MapControl/Control/MapControlUiCommon.h"
+#include "MapControl/Control/MapControlUiBase.h"
 
 #include <stdexcept>
 #include <utility>
@@ -32,81 +32,71 @@ float ImageSize(int image, bool width) {
 }
 float ImageWidth(int image) { return ImageSize(image, true); }
 
-// The command with the variant's icon; nothing when the map screen gave no maker.
-Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPtr()>& make, int image) {
+}  // namespace
+
+Commands::BasicCommandPtr MapControlUiBase::WithImage(const std::function<Commands::BasicCommandPtr()>& make,
+                                                      int image) {
   Commands::BasicCommandPtr command = make ? make() : Commands::BasicCommandPtr();
   if (command) command->SetImage(image);
   return command;
 }
 
-}  // namespace
+float MapControlUiBase::ImageHeight(int image) { return ImageSize(image, false); }
 
-float MapControlUiCommon::ImageHeight(int image) { return ImageSize(image, false); }
+MapControlUiBase::MapControlUiBase(MapUiContext context) : context_(std::move(context)) {}
 
-MapControlUiCommon::MapControlUiCommon(MapUiContext context) : context_(std::move(context)) {}
-
-MapControlUiCommon::~MapControlUiCommon() {
+MapControlUiBase::~MapControlUiBase() {
   if (Control() == nullptr) return;
   DetachViewListener();
   DestroyButtons();
 }
 
-MapControl* MapControlUiCommon::Control() const { return handle_ ? handle_->control : nullptr; }
+MapControl* MapControlUiBase::Control() const { return handle_ ? handle_->control : nullptr; }
 
-void MapControlUiCommon::Attach(const MapControlHandlePtr& handle) {
+void MapControlUiBase::Attach(const MapControlHandlePtr& handle) {
   if (handle == handle_) return;
   DetachViewListener();
   handle_ = handle;
   AttachViewListener();
 }
 
-void MapControlUiCommon::Rebuild() {
+void MapControlUiBase::Rebuild() {
   if (Control() == nullptr) return;
   DestroyButtons();
   CreateButtons();
   AssignCommands();
 }
 
-void MapControlUiCommon::ShowButtons(bool visible) {
+void MapControlUiBase::ShowButtons(bool visible) {
   for (int i = 0; i < layerButtons_ && i < static_cast<int>(buttons_.size()); ++i)
     buttons_[static_cast<std::size_t>(i)]->SetInvisible(!visible);
 }
 
-void MapControlUiCommon::RefreshButtons() {
+void MapControlUiBase::RefreshButtons() {
   for (LayerIconButton* button : buttons_) button->Refresh();
 }
 
-void MapControlUiCommon::AttachViewListener() {
+void MapControlUiBase::AttachViewListener() {
   if (MapControl* control = Control())
     control->GetCore()->GetMapViewer()->GetChangedEvent()->Subscribe(&OnViewChangedEvent, EventHandling::KeyOf(this));
 }
 
-void MapControlUiCommon::DetachViewListener() {
+void MapControlUiBase::DetachViewListener() {
   if (MapControl* control = Control())
     control->GetCore()->GetMapViewer()->GetChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void MapControlUiCommon::OnViewChangedEvent(const void* self) {
-  const_cast<MapControlUiCommon*>(static_cast<const MapControlUiCommon*>(self))->OnViewChanged();
+void MapControlUiBase::OnViewChangedEvent(const void* self) {
+  const_cast<MapControlUiBase*>(static_cast<const MapControlUiBase*>(self))->OnViewChanged();
 }
 
-void MapControlUiCommon::OnViewChanged() {
+void MapControlUiBase::OnViewChanged() {
   if (!context_.readSetting || context_.readSetting(MapControlSettingsAdapter::kAutoScaleId) != L"OneToOne") return;
   if (context_.writeSetting) context_.writeSetting(MapControlSettingsAdapter::kAutoScaleId, L"NoFit");
   RefreshButtons();
 }
 
-Commands::BasicCommandPtr MapControlUiCommon::CreateFitAllCommand() {
-  return WithImage(context_.fitAll, GetAutoScaleImages().fitAll);
-}
-Commands::BasicCommandPtr MapControlUiCommon::CreateZoomOneToOneCommand() {
-  return WithImage(context_.zoomOneToOne, GetAutoScaleImages().oneToOne);
-}
-Commands::BasicCommandPtr MapControlUiCommon::CreateDisableAutoFitCommand() {
-  return WithImage(context_.disableAutoFit, GetAutoScaleImages().disableAutoFit);
-}
-
-Commands::MultiMacroCommand::Selection MapControlUiCommon::AutoScaleCommandPair() {
+Commands::MultiMacroCommand::Selection MapControlUiBase::AutoScaleCommandPair() {
   const std::wstring mode =
       context_.readSetting ? context_.readSetting(MapControlSettingsAdapter::kAutoScaleId) : std::wstring();
   if (mode == L"AutoFit") return {CreateFitAllCommand(), CreateZoomOneToOneCommand()};
@@ -114,11 +104,11 @@ Commands::MultiMacroCommand::Selection MapControlUiCommon::AutoScaleCommandPair(
   return {CreateDisableAutoFitCommand(), CreateFitAllCommand()};
 }
 
-Commands::BasicCommandPtr MapControlUiCommon::CreateAutoScaleCommand() {
+Commands::BasicCommandPtr MapControlUiBase::CreateAutoScaleCommand() {
   return Commands::BasicCommandPtr(new Commands::MultiMacroCommand([this] { return AutoScaleCommandPair(); }));
 }
 
-int MapControlUiCommon::VectorLayerCount() const {
+int MapControlUiBase::VectorLayerCount() const {
   MapControl* control = Control();
   if (control == nullptr) return 0;
   Cartavel::IStandardVectorLayersManager* layers =
@@ -126,14 +116,14 @@ int MapControlUiCommon::VectorLayerCount() const {
   return layers ? layers->GetLayerCount() : 0;
 }
 
-void MapControlUiCommon::CreateButton(float x, float y, int image, const std::wstring& caption) {
+void MapControlUiBase::CreateButton(float x, float y, int image, const std::wstring& caption) {
   auto* button = new LayerIconButton(Control(), x, y, ImageWidth(image), ImageHeight(image), eC_String(caption));
   button->SetFocussable(false);
   button->GetLabel()->SetFont(FontResource_t_FromString(L"FNT_15_BOLD"));
   buttons_.push_back(button);
 }
 
-void MapControlUiCommon::CreateButtonColumn(Edge edge, float firstY, float gap, int image, int count, bool numbered,
+void MapControlUiBase::CreateButtonColumn(Edge edge, float firstY, float gap, int image, int count, bool numbered,
                                             int firstNumber) {
   const float width = ImageWidth(image);
   const float x = edge == Edge::Left ? kEdgeGap : Control()->GetWidth() - width - kEdgeGap;
@@ -151,11 +141,11 @@ void MapControlUiCommon::CreateButtonColumn(Edge edge, float firstY, float gap, 
   }
 }
 
-void MapControlUiCommon::SetButtonCommand(std::size_t index, const CGUICommandPtr& command) {
+void MapControlUiBase::SetButtonCommand(std::size_t index, const CGUICommandPtr& command) {
   buttons_.at(index)->SetCommand(command);
 }
 
-void MapControlUiCommon::DestroyButtons() {
+void MapControlUiBase::DestroyButtons() {
   // Without the control its kit part has deleted them with its other children.
   if (MapControl* control = Control()) {
     for (LayerIconButton* button : buttons_) {
