@@ -51,8 +51,7 @@ class DBRecord {
   bool IsAssigned() const { return State == Assigned; }
 
   T Value{};
-  // Copied with the field; set only on a read coordinate system's identifier and name, read by
-  // nothing here.
+  // Copied with the field; set only on the current map's identity, read by nothing here.
   bool Flag = false;
   DBRecordState State = Empty;
 };

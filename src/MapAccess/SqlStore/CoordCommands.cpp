@@ -1,5 +1,7 @@
 #include "MapAccess/SqlStore/CoordCommands.h"
 
+#include <stdexcept>
+
 #include <boost/make_shared.hpp>
 
 #include "MapAccess/SqlStore/RecordConversions.h"
@@ -62,15 +64,16 @@ bool InitCoordCommand::Execute() {
 }
 
 bool ReadCoordByIdCommand_CurMap::Execute() {
-  // As every read: a failed one hands back nothing rather than what the holder held before.
-  out_->reset();
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapsDbCoordRecord record;
-  if (ReadCoordinate(store->CurrentMap(), record, StoreKey(id_)) != MapsDb::Result::Ok) return false;
+  // The holder keeps what it held: the context turns the throw into a failed run.
+  if (ReadCoordinate(store->CurrentMap(), record, StoreKey(id_)) != MapsDb::Result::Ok) {
+    throw std::runtime_error("Can't read coords");
+  }
   auto coord = boost::make_shared<CoordObject>();
-  RecordToObject(record, *coord);
   *out_ = coord;
+  RecordToObject(record, *coord);
   return true;
 }
 
@@ -98,14 +101,11 @@ bool DeleteCoordSysCommand::Execute() {
   filter.zone = zone_;
   filter.vsys = vsys_;
   filter.vzone = vzone_;
-  // The current map's systems alone: another map's rows stay as that map keeps them.
-  MapsDb::MapDb* map = OpenCurrentMap(*store);
-  if (map == nullptr) return false;
   std::vector<MapsDb::MapsDbRecord> systems;
-  const int listed = map->GetCoordSysList(systems, filter);
+  const int listed = store->General().GetCoordSysList(systems, filter);
   if (listed != MapsDb::Result::Ok && listed != MapsDb::Result::NotFound) return false;
   for (const MapsDb::MapsDbRecord& system : systems) {
-    if (map->DeleteCoordSys(system.ID()) != MapsDb::Result::Ok) return false;
+    if (store->DeleteCoordSysEverywhere(system.ID()) != MapsDb::Result::Ok) return false;
   }
   AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_CoordSys);
   return true;
@@ -133,16 +133,14 @@ bool GetGlobalCoordSysListCommand::Execute() {
   out_->reset();
   auto store = GetMapsDbManager();
   if (!store) return false;
-  MapsDb::MapDb* map = OpenCurrentMap(*store);
-  if (map == nullptr) return false;
   std::vector<MapsDb::MapsDbRecord> systems;
-  const int listed = map->GetCoordSysList(systems, MapsDb::CoordSysFilter{});
+  const int listed = store->General().GetCoordSysList(systems, MapsDb::CoordSysFilter{});
   if (listed != MapsDb::Result::Ok && listed != MapsDb::Result::NotFound) return false;
   auto list = boost::make_shared<std::vector<CoordSysObject>>(systems.size());
   *out_ = list;
   MapsDb::MapsDbCoordSysRecord record;
   for (std::size_t i = 0; i < systems.size(); ++i) {
-    if (map->GetCoordSys(record, systems[i].ID()) == MapsDb::Result::Ok) RecordToObject(record, (*list)[i]);
+    if (store->General().GetCoordSys(record, systems[i].ID()) == MapsDb::Result::Ok) RecordToObject(record, (*list)[i]);
   }
   return true;
 }

@@ -44,7 +44,7 @@ class InitCoordCommand : public SqlStoreCommand {
   CoordObject* coord_;
 };
 
-// A coordinate that cannot be read is a failure (false), not an exception.
+// A coordinate that cannot be read throws ("Can't read coords") and leaves the holder as it was.
 class ReadCoordByIdCommand_CurMap : public SqlStoreCommand {
  public:
   ReadCoordByIdCommand_CurMap(const boost::uuids::uuid& id, boost::shared_ptr<CoordObject>* out)

@@ -90,10 +90,8 @@ bool ReadCoordSysCommand_CurMap::Execute() {
   out_->reset();
   auto store = GetMapsDbManager();
   if (!store || id_.is_nil()) return false;
-  // Only the current map's own rows: a system another map holds is no system of this one.
-  MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbCoordSysRecord system;
-  if (map == nullptr || map->GetCoordSys(system, StoreKey(id_)) != MapsDb::Result::Ok) return false;
+  if (store->General().GetCoordSys(system, StoreKey(id_)) != MapsDb::Result::Ok) return false;
   auto object = boost::make_shared<CoordSysObject>();
   RecordToObject(system, *object);
   *out_ = object;

@@ -35,7 +35,9 @@ void ObjectToRecord(const Object& object, MapsDb::MapsDbRecord& record) {
 
 void CurrentMapToObject(const MapsDb::MapDb& map, MapObject& object) {
   object.ID.Load(FromStore(map.MapId()));
+  object.ID.Flag = true;
   object.Name.Load(map.Name());
+  object.Name.Flag = true;
   object.BriefName.Load(map.BriefName());
 }
 
@@ -92,8 +94,6 @@ void ObjectToRecord(const MapStyleObject& object, MapsDb::MapsDbStyleRecord& rec
 
 void RecordToObject(const MapsDb::MapsDbCoordSysRecord& record, CoordSysObject& object) {
   RecordToObject(static_cast<const MapsDb::MapsDbRecord&>(record), object);
-  object.ID.Flag = true;
-  object.Name.Flag = true;
   object.Sys.Load(record.Sys());
   object.Zone.Load(record.Zone());
   object.VSys.Load(record.VSys());

@@ -249,11 +249,11 @@ bool UpdateShapeCommand::Execute() {
   if (store->UpdateShapeInOwningMap(record, MapsDb::Guid{}) != MapsDb::Result::Ok) return false;
   const auto parents = ReadParents(shape_->ID.Value);
   if (parents.empty()) {
-    AddEvent(ObjectChanged).SetObjectType(record.Type()).SetParent(_DB_Specs_::e_Map, FromStore(owner.id))
+    AddEvent(ObjectChanged).SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, FromStore(owner.id))
         .AddObjectID(shape_->ID.Value);
   }
   for (const auto& parent : parents) {
-    AddEvent(ObjectChanged).SetObjectType(record.Type()).SetParent(parent->OType.Value, parent->ID.Value)
+    AddEvent(ObjectChanged).SetObjectType(shape_->OType.Value).SetParent(parent->OType.Value, parent->ID.Value)
         .AddObjectID(shape_->ID.Value);
   }
   return true;
@@ -270,7 +270,7 @@ bool UpdateShapeExCommand_CurMap::Execute() {
   }
   if (!ObjectToRecord(*shape_, record)) return false;
   if (map->UpdateShape(record, coords_, components_, false, info_, true) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged).SetObjectType(record.Type()).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(shape_->ID.Value);
+  AddEvent(ObjectChanged).SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(shape_->ID.Value);
   return true;
 }
 

@@ -160,9 +160,10 @@ void RecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
   std::vector<CoordObject> coords(r.coordinates.size());
   for (std::size_t i = 0; i < r.coordinates.size(); ++i) RecordToObject(r.coordinates[i], coords[i]);
   o.Coords.Load(coords);
-  o.HasMedia.Load((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
-  o.HasPictures.Load((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
-  o.HasRaw.Load((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
+  // The three flags come as given, not as loaded; the shape write never takes them back.
+  o.HasMedia.Set((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
+  o.HasPictures.Set((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
+  o.HasRaw.Set((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
 }
 
 void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
@@ -188,9 +189,9 @@ void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
     LoadEnum(to.CoordsType, c.CoordsType());
   }
   o.Coords.State = Loaded;
-  o.HasMedia.Load((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
-  o.HasPictures.Load((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
-  o.HasRaw.Load((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
+  o.HasMedia.Set((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
+  o.HasPictures.Set((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
+  o.HasRaw.Set((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
 }
 
 void AddDrawnPoint(const MapsDb::MapsDbShapeRecord& r, DrawnPointBatch& batch) {
@@ -256,7 +257,7 @@ void RecordToObject(const MapsDb::MapsDbSpectrumMeasRecord& r, SpectrumMeas& o) 
   RecordToObject(static_cast<const MapsDb::MapsDbRecord&>(r), o);
   std::vector<SpectrumMeasChannel> channels;
   for (const auto& data : r.data) channels.push_back(ToChannel(data));
-  o.Channels.Load(channels);
+  o.Channels.Set(channels);
   LoadEnum(o.AntConnection, r.antConnection);
   o.AntID.Load(r.antId);
   o.CableName.Load(r.cableName);
@@ -297,7 +298,7 @@ void RecordToObject(const MapsDb::MapsDbSpectrumTestRecord& r, SpectrumTestObjec
   RecordToObject(static_cast<const MapsDb::MapsDbRecord&>(r), o);
   std::vector<SpectrumMeas> measurements(r.runs.size());
   for (std::size_t i = 0; i < r.runs.size(); ++i) RecordToObject(r.runs[i], measurements[i]);
-  o.Measurements.Load(measurements);
+  o.Measurements.Set(measurements);
   o.RCVName.Load(r.rcvName);
   o.RCVID.Load(r.rcvId);
 }

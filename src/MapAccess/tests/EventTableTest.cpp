@@ -120,6 +120,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     Link(point, polyline);
     auto change = boost::make_shared<ShapeObject>();
     change->ID.Load(point);
+    change->OType.Load(_DB_Specs_::e_Point);  // the event takes the type the record carries
     change->Name = L"Renamed";
     run(command == "UpdateShapeCommand" ? shapes->UpdateShape(change, true, true, true) : shapes->DeleteShape(point));
     o.ids[EventSource::EachParent] = polyline;
@@ -127,6 +128,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
   } else if (command == "UpdateShapeExCommand_CurMap") {
     auto change = boost::make_shared<ShapeObject>();
     change->ID.Load(point);
+    change->OType.Load(_DB_Specs_::e_Point);
     change->CodeName = L"Tree";
     run(shapes->UpdateShape_CurMap(change, true, false, false));
   } else if (command == "UpdateLayerCommand_CurMap") {

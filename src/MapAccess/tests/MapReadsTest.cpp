@@ -144,7 +144,7 @@ TEST_F(MapReadsTest, MapListCurrentMapAndMapOfAnObject) {
 
   ASSERT_TRUE(ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&current)));
   EXPECT_EQ(L"Alpha", current->Name.Value);
-  EXPECT_FALSE(current->Name.Flag);
+  EXPECT_TRUE(current->Name.Flag);
   EXPECT_EQ(Store().CurrentMap().MapId().ToUuid(), current->ID.Value);
 
   // The object's identifier crosses the slot in GUID order.

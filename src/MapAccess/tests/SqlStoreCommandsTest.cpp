@@ -10,6 +10,7 @@
 
 #include "CurrentMapFixture.h"
 #include "MapAccess/DrawnPoints.h"
+#include "MapAccess/SqlStore/CoordCommands.h"
 #include "MapAccess/SqlStore/MapWriteCommands.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
 #include "MapAccess/SqlStore/ShapeCommands.h"
@@ -90,10 +91,19 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
   shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
-  // A failed read leaves no earlier coordinate behind for the caller to take as this one.
-  auto read = boost::make_shared<CoordObject>();
+  // A coordinate that cannot be read throws; the context reports the run as failed, and the
+  // holder keeps what it held.
+  auto earlier = boost::make_shared<CoordObject>();
+  auto read = earlier;
   EXPECT_FALSE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(uuid{{9, 9}}, &read)));
-  EXPECT_FALSE(read);
+  EXPECT_EQ(earlier, read);
+  try {
+    SqlStore::ReadCoordByIdCommand_CurMap(uuid{{9, 9}}, &read).Execute();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Can't read coords", error.what());
+  }
+  EXPECT_EQ(earlier, read);
   MapsDbTest::FileLook look(SiteFile());
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Coords"));
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
@@ -163,7 +173,7 @@ TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordTakesItsEmptyCoordinatesAndKe
   ASSERT_TRUE(Run(shapes->ReadShape(id, &read, false, false, false)));
   EXPECT_TRUE(read->Coords.Value.empty());
   EXPECT_EQ(Loaded, read->Coords.GetState());
-  for (const auto* flag : {&read->HasMedia, &read->HasPictures, &read->HasRaw}) EXPECT_EQ(Loaded, flag->GetState());
+  for (const auto* flag : {&read->HasMedia, &read->HasPictures, &read->HasRaw}) EXPECT_EQ(Assigned, flag->GetState());
 }
 
 TEST_F(SqlStoreCommandsTest, UpdateOfAShapeInTwoPolyShapesNamesBoth) {
@@ -182,6 +192,18 @@ TEST_F(SqlStoreCommandsTest, UpdateOfAShapeInTwoPolyShapesNamesBoth) {
   ASSERT_EQ(2u, events.size());
   std::set<uuid> named{events[0]->GetParentID(), events[1]->GetParentID()};
   EXPECT_EQ((std::set<uuid>{line, area}), named);
+  // The object type is the record's own, given or not: this one never set it.
+  for (const auto& event : events) EXPECT_EQ(_DB_Specs_::e_None, event->GetObjectType());
+  change->OType = _DB_Specs_::e_Point;
+  for (const auto& event : EventsOf(factory->GetShapeCommands()->UpdateShape(change, false, false, false))) {
+    EXPECT_EQ(_DB_Specs_::e_Point, event->GetObjectType());
+  }
+  auto rename = boost::make_shared<ShapeObject>();
+  rename->ID.Load(line);
+  rename->Name = L"L'";
+  const auto exEvents = EventsOf(factory->GetShapeCommands()->UpdateShape_CurMap(rename, false, false, false));
+  ASSERT_EQ(1u, exEvents.size());
+  EXPECT_EQ(_DB_Specs_::e_None, exEvents[0]->GetObjectType());
   EXPECT_FALSE(Run(factory->GetShapeCommands()->ReadParentShapeIDs(line, &parents)));
   EXPECT_TRUE(parents.empty());
 }
@@ -585,7 +607,7 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
   EXPECT_TRUE(Run(systems->DeleteCoordSys(L"CSG_NONE", L"", L"", L"")));
 }
 
-TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedInTheCurrentMap) {
+TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreReadListedAndDeletedInTheGeneralDatabaseAndEveryMap) {
   auto* systems = factory->GetCoordSysCommands();
   auto system = boost::make_shared<CoordSysObject>();
   system->Name = L"Only in Site";
@@ -596,29 +618,37 @@ TEST_F(SqlStoreCommandsTest, AnotherMapsCoordinateSystemIsNeitherReadNorListedIn
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
   ASSERT_EQ(L"Other", Store().CurrentMap().Name());
 
-  boost::shared_ptr<CoordSysObject> read = boost::make_shared<CoordSysObject>();
-  EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
-  EXPECT_FALSE(read);
-  boost::shared_ptr<std::vector<CoordSysObject>> list;
-  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
-  for (const CoordSysObject& listed : *list) EXPECT_NE(L"CSG_SITE_ONLY", listed.Sys.Value);
-
-  // Deleting by the four texts in "Other" leaves "Site"'s row alone.
-  EXPECT_TRUE(Run(systems->DeleteCoordSys(L"CSG_SITE_ONLY", L"", L"", L"")));
-  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+  // Registered in the general database, so found and listed whichever map is current.
+  boost::shared_ptr<CoordSysObject> read;
   ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
   EXPECT_EQ(L"CSG_SITE_ONLY", read->Sys.Value);
-  // The read marks its identity fields, and only those.
-  EXPECT_TRUE(read->ID.Flag && read->Name.Flag);
-  EXPECT_FALSE(read->Sys.Flag);
-  // With no map open there is no current map to read from or list.
+  EXPECT_FALSE(read->ID.Flag || read->Name.Flag);
+  boost::shared_ptr<std::vector<CoordSysObject>> list;
+  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
+  auto listed = [&] {
+    for (const CoordSysObject& each : *list) {
+      if (each.Sys.Value == L"CSG_SITE_ONLY") return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(listed());
   Store().CurrentMap().Close();
+  ASSERT_TRUE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
+  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
+  EXPECT_TRUE(listed());
+
+  // Deleted from "Site" (not the current map) and from the general database.
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Other")));
+  EXPECT_TRUE(Run(systems->DeleteCoordSys(L"CSG_SITE_ONLY", L"", L"", L"")));
   EXPECT_FALSE(Run(systems->ReadCoordSys_CurMap(siteOnly, &read)));
-  EXPECT_FALSE(Run(systems->GetGlobalCoordSysList(&list)));
-  EXPECT_FALSE(Run(systems->DeleteCoordSys(L"CSG_SITE_ONLY", L"", L"", L"")));
+  ASSERT_TRUE(Run(systems->GetGlobalCoordSysList(&list)));
+  EXPECT_FALSE(listed());
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
+  MapsDb::MapsDbCoordSysRecord row;
+  EXPECT_NE(MapsDb::Result::Ok, Store().CurrentMap().GetCoordSys(row, SqlStore::StoreKey(siteOnly)));
 }
 
-TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsLoaded) {
+TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssigned) {
   SpectrumTestObject test;
   test.ID.GenerateNew();
   test.Name = std::wstring(L"Roof");
@@ -631,9 +661,9 @@ TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsLoaded) {
   boost::shared_ptr<SpectrumTestObject> read;
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(test.ID.Value, &read)));
   ASSERT_TRUE(read);
-  EXPECT_EQ(Loaded, read->Measurements.GetState());
+  EXPECT_EQ(Assigned, read->Measurements.GetState());
   ASSERT_EQ(1u, read->Measurements.Value.size());
-  EXPECT_EQ(Loaded, read->Measurements.Value[0].Channels.GetState());
+  EXPECT_EQ(Assigned, read->Measurements.Value[0].Channels.GetState());
 }
 
 TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
