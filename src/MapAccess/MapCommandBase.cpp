@@ -2,8 +2,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include "Utils/Logging/Log.h"
-
 namespace _MapAnticorruptionLayer_ {
 
 DatabaseEvent& MapCommandBase::AddEvent(int eventType) {
@@ -12,9 +10,6 @@ DatabaseEvent& MapCommandBase::AddEvent(int eventType) {
   return *event;
 }
 
-bool NotYetAvailableCommand::Execute() {
-  Util::Log("Map command not available in this build: " + call_, true, Util::LogMapsDatabase);
-  return false;
-}
+bool NotYetAvailableCommand::Execute() { return false; }
 
 }  // namespace _MapAnticorruptionLayer_

@@ -22,8 +22,8 @@ class MapCommandBase : public IMapAccessCommand {
   DatabaseEvents events_;
 };
 
-// Stands in a slot whose command class is not part of this build yet: it logs what was asked for
-// and reports failure, changing nothing.
+// Stands in a slot whose command class is not part of this build yet: it reports failure, changing
+// nothing, and writes no log line (the map access does not log).
 class NotYetAvailableCommand : public MapCommandBase {
  public:
   // `call` names the command and its arguments as the slot converted them.

@@ -79,5 +79,27 @@ class SetMetaDataCommand : public SqlStoreCommand {
   const std::wstring& value_;
 };
 
+// The five texts of who made the map's data, each under its own Params name.
+class SetOrganizationCommand : public SetMetaDataCommand {
+ public:
+  explicit SetOrganizationCommand(const std::wstring& value) : SetMetaDataCommand("Organization", value) {}
+};
+class SetDivisionCommand : public SetMetaDataCommand {
+ public:
+  explicit SetDivisionCommand(const std::wstring& value) : SetMetaDataCommand("Division", value) {}
+};
+class SetOperatorCommand : public SetMetaDataCommand {
+ public:
+  explicit SetOperatorCommand(const std::wstring& value) : SetMetaDataCommand("Operator", value) {}
+};
+class SetReceiverNameCommand : public SetMetaDataCommand {
+ public:
+  explicit SetReceiverNameCommand(const std::wstring& value) : SetMetaDataCommand("ReceiverName", value) {}
+};
+class SetSystemIDCommand : public SetMetaDataCommand {
+ public:
+  explicit SetSystemIDCommand(const std::wstring& value) : SetMetaDataCommand("SystemID", value) {}
+};
+
 }  // namespace SqlStore
 }  // namespace _MapAnticorruptionLayer_

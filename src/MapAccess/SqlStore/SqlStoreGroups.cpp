@@ -193,15 +193,11 @@ MapCommandPtr SpectrumCommands::AddSpectrumTest_CurMap(const SpectrumTestObject&
 }
 
 // --- metadata ------------------------------------------------------------------------------------
-MapCommandPtr MetaDataCommands::SetOrganization(const std::wstring& value) {
-  return Make<SetMetaDataCommand>("Organization", value);
-}
-MapCommandPtr MetaDataCommands::SetDivision(const std::wstring& value) { return Make<SetMetaDataCommand>("Division", value); }
-MapCommandPtr MetaDataCommands::SetOperator(const std::wstring& value) { return Make<SetMetaDataCommand>("Operator", value); }
-MapCommandPtr MetaDataCommands::SetReceiverName(const std::wstring& value) {
-  return Make<SetMetaDataCommand>("ReceiverName", value);
-}
-MapCommandPtr MetaDataCommands::SetSystemID(const std::wstring& value) { return Make<SetMetaDataCommand>("SystemID", value); }
+MapCommandPtr MetaDataCommands::SetOrganization(const std::wstring& value) { return Make<SetOrganizationCommand>(value); }
+MapCommandPtr MetaDataCommands::SetDivision(const std::wstring& value) { return Make<SetDivisionCommand>(value); }
+MapCommandPtr MetaDataCommands::SetOperator(const std::wstring& value) { return Make<SetOperatorCommand>(value); }
+MapCommandPtr MetaDataCommands::SetReceiverName(const std::wstring& value) { return Make<SetReceiverNameCommand>(value); }
+MapCommandPtr MetaDataCommands::SetSystemID(const std::wstring& value) { return Make<SetSystemIDCommand>(value); }
 
 }  // namespace SqlStore
 }  // namespace _MapAnticorruptionLayer_

@@ -17,9 +17,12 @@
 #include "MapAccess/Domain/DomainMetaDataCommands.h"
 #include "MapAccess/Domain/DomainShapeCommands.h"
 #include "MapAccess/SqlStore/MapReadCommands.h"
+#include "MapAccess/SqlStore/SpectrumMetaDataCommands.h"
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
 #include "MapAccessFixture.h"
 #include "Utils/Text/GuidConversion.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -180,6 +183,14 @@ TEST(FactoryTest, FlagPicksTheSideOnceAndGroupsAreMembers) {
   EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::ReadMapsCommandX>(old.GetMapCommands()->ReadMapsX(&maps)));
   EXPECT_FALSE(boost::dynamic_pointer_cast<SqlStore::ReadMapsCommandX>(domain.GetMapCommands()->ReadMapsX(&maps)));
   EXPECT_NE(nullptr, domain.Controller());
+  // Each metadata slot of the SQL store has its command class.
+  const std::wstring value = L"v";
+  auto* metaData = old.GetMetaDataCommands();
+  EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::SetOrganizationCommand>(metaData->SetOrganization(value)));
+  EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::SetDivisionCommand>(metaData->SetDivision(value)));
+  EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::SetOperatorCommand>(metaData->SetOperator(value)));
+  EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::SetReceiverNameCommand>(metaData->SetReceiverName(value)));
+  EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::SetSystemIDCommand>(metaData->SetSystemID(value)));
 }
 
 TEST(FactoryTest, AddShapeGivesAnUnsetShapeItsIdentifierAtCreation) {
@@ -233,6 +244,10 @@ TEST(FactoryTest, DomainSlotsHandOutTheDomainCommandsAndKeepTheSqlStoreWhereBoth
   EXPECT_TRUE((std::is_base_of<SqlStore::MetaDataCommands, D::MetaDataCommands>::value));
   // No domain slot is a stand-in any more.
   for (const auto& command : CreateEveryCommand(factory, h)) EXPECT_FALSE(Is<NotYetAvailableCommand>(command));
+  // The stand-in fails without a word in the log.
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
+  EXPECT_FALSE(NotYetAvailableCommand("ReadShape").Execute());
+  EXPECT_TRUE(log.Text().empty()) << log.Text();
 }
 
 TEST(FactoryTest, KeptSqlStoreSlotsOfTheDomainSideFailWithoutAStore) {
