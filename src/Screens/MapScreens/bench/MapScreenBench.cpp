@@ -101,7 +101,7 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     root_->RunOnce();
     glFinish();
   }
-  bool Filling() { return OnMap() && State() == MapScreenState::MapControlFilling && Map()->GetAdapter().IsFilling(); }
+  bool Filling() { return OnMap() && State() == MapScreenState::MapControlFilling; }
   // The fill has put the middle point of the list in (the previous map's points are taken down
   // before the fill begins, last first).
   bool HalfFilled() {
@@ -153,7 +153,8 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
   // While shown: the renderer emptied and a reload asked for, so that the next show reads and
   // fills the whole map into an empty renderer, as the first one does.
   void Forget() {
-    Map()->GetAdapter().ClearFilledShapes();
+    // The layers made anew take their shapes with them.
+    Map()->GetAdapter().LoadAndFillLayers();
     model_->fullReload = 1;
   }
   // The map's layers without styles, as in a map no program showed before (a map made by another
