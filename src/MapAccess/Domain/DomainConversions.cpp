@@ -335,9 +335,9 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
   r.Coords.Load(coords);
 
   // Assigned, as the SQL store's read gives them; no writer takes the flags back into the counters.
-  r.HasMedia.Load(s.GetMediaCount() != 0);
-  r.HasPictures.Load(s.GetPicturesCount() != 0);
-  r.HasRaw.Load(s.GetRawCount() != 0);
+  r.HasMedia.Set(s.GetMediaCount() != 0);
+  r.HasPictures.Set(s.GetPicturesCount() != 0);
+  r.HasRaw.Set(s.GetRawCount() != 0);
 }
 
 ::MapDomainModel::ShapesFilterCriteria ToDomainCriteria(const ShapesFilterCriteria& criteria) {

@@ -5,7 +5,6 @@
 #include "MapAccess/Domain/DomainConversions.h"
 #include "MapAccess/Domain/MapManagerController.h"
 #include "MapAccess/MapDomainInfo.h"
-#include "MapAccess/ShapeNames.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace _MapAnticorruptionLayer_ {
@@ -65,9 +64,7 @@ bool ReadParentShapeIDsCommand::Execute() {
 bool AddShapeCommand_CurMap::Execute() {
   if (!shape_ || !HasContext()) return false;
   shape_->ID.GenerateIfUnset();
-  // A refused name writes nothing; the event goes out as for any other failed add.
-  const bool added =
-      MapAccess::CheckShapeName(shape_->Name.Value, "AddShape") && Context().AddShapeWithChildren(shape_);
+  const bool added = Context().AddShapeWithChildren(shape_);
   AddEvent(EDatabaseEventType::ObjectAdded).SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);
   return added;
 }
@@ -81,11 +78,8 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
 bool UpdateShapeCommand::Execute() {
   if (!shape_) return false;
   bool updated = false;
-  const bool storable =
-      !shape_->Name.IsAssigned() || MapAccess::CheckShapeName(shape_->Name.Value, "UpdateShape");
   // The stored row is the base, so fields the caller did not set keep their values.
-  boost::shared_ptr<::MapDomainModel::MapStructure::Shape> stored =
-      storable ? Maps().ReadShape(shape_->ID.Value) : boost::shared_ptr<::MapDomainModel::MapStructure::Shape>();
+  boost::shared_ptr<::MapDomainModel::MapStructure::Shape> stored = Maps().ReadShape(shape_->ID.Value);
   if (stored && CopyToDomain(*shape_, *stored)) {
     updated = Maps().UpdateShape(stored, lists_.coords && shape_->Coords.IsAssigned(),
                                  lists_.components && shape_->Components.IsAssigned(),

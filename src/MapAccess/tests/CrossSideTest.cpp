@@ -220,9 +220,8 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   ExpectEveryDatabaseIntact();
 }
 
-// The parameter: the domain side (true) or the SQL store. The domain side refuses a name with a
-// control character whole; the SQL store keeps it as given (a NUL ends it, the stores keeping
-// C texts).
+// The parameter: the domain side (true) or the SQL store. Both keep a name with a control
+// character as given (a NUL ends it as read back, the stores keeping C texts).
 TEST_P(CrossSideDirectionTest, NamesWithControlCharacters) {
   const bool domain = GetParam();
   Start(domain);
@@ -237,8 +236,8 @@ TEST_P(CrossSideDirectionTest, NamesWithControlCharacters) {
     shape->OType = _DB_Specs_::e_Point;
     shape->Name = name;
     shape->Layer = layer;
-    EXPECT_EQ(!domain, Run(shapes->AddShape_CurMap(shape, nullptr))) << name.size();
-    if (!domain) stored.push_back(name.substr(0, name.find(L'\0')));
+    EXPECT_TRUE(Run(shapes->AddShape_CurMap(shape, nullptr))) << name.size();
+    stored.push_back(name.substr(0, name.find(L'\0')));
   }
   auto kept = boost::make_shared<ShapeObject>();
   kept->OType = _DB_Specs_::e_Point;
@@ -250,8 +249,8 @@ TEST_P(CrossSideDirectionTest, NamesWithControlCharacters) {
   renamed->ID = id;
   renamed->OType = _DB_Specs_::e_Point;
   renamed->Name = std::wstring(L"Pt\0", 3);
-  EXPECT_EQ(!domain, Run(shapes->UpdateShape(renamed, false, false, false)));
-  stored.push_back(domain ? kept->Name.Value : L"Pt");
+  EXPECT_TRUE(Run(shapes->UpdateShape(renamed, false, false, false)));
+  stored.push_back(L"Pt");
   std::vector<std::wstring> names = Look().pointNames;
   std::sort(names.begin(), names.end());
   std::sort(stored.begin(), stored.end());

@@ -270,9 +270,8 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_EQ(L"Renamed", read->Name.Value);
   EXPECT_EQ(2u, read->Coords.Value.size());
   EXPECT_EQ(layer0, read->Layer.Value);
-  // The flags come back Loaded, as every read field; writing the whole record back still keeps the
-  // real count.
-  EXPECT_EQ(Loaded, read->HasPictures.GetState());
+  // The flags come back Assigned; writing the whole record back still keeps the real count.
+  EXPECT_EQ(Assigned, read->HasPictures.GetState());
   EXPECT_TRUE(read->HasPictures.Value);
   read->Name = L"Again";
   General().Exec("DELETE FROM Objects WHERE ID = " + Hex(point));  // the index lost the shape
@@ -291,19 +290,16 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_FALSE(done);
   EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->DeleteShape(uuid{{9, 9, 9}}), &done).size());
   EXPECT_FALSE(done);
-  // A refused name writes nothing, and the event is published all the same.
-  auto refused = NewShape(_DB_Specs_::e_Point, L"P1\nP2");
-  auto added = EventsOf(factory->GetShapeCommands()->AddShape_CurMap(refused, nullptr), &done);
-  EXPECT_FALSE(done);
-  ASSERT_EQ(1u, added.size());
-  EXPECT_EQ(ObjectAdded, added[0]->GetEventType());
-  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name LIKE 'P1%'"));
-  auto badRename = boost::make_shared<ShapeObject>();
-  badRename->ID.Load(point);
-  badRename->Name = std::wstring(L"Pt\0", 3);
-  EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->UpdateShape(badRename, false, false, false), &done).size());
-  EXPECT_FALSE(done);
-  EXPECT_EQ("Again", Site().Text("SELECT Name FROM GeometryObjects WHERE ID = " + Hex(point)));
+  // A name with a control character is stored as given, a NUL included.
+  auto controlled = NewShape(_DB_Specs_::e_Point, L"P1\nP2");
+  EXPECT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(controlled, nullptr)));
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name = 'P1' || char(10) || 'P2'"));
+  auto rename = boost::make_shared<ShapeObject>();
+  rename->ID.Load(point);
+  rename->Name = std::wstring(L"Pt\0", 3);
+  EXPECT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(rename, false, false, false)));
+  // The domain side's store ends a text at a NUL, as both sides read such a name back.
+  EXPECT_EQ("Pt", Site().Text("SELECT Name FROM GeometryObjects WHERE ID = " + Hex(point)));
   ASSERT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(point)));
   EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Objects WHERE ID = " + Hex(point)));
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Coords"));
@@ -513,6 +509,13 @@ TEST_F(DomainCommandsTest, AMapMadeLaterHoldsOneRowOfEachMetadataNameWhenTheGene
   MapsDbTest::FileLook fourth(MapsRoot() / "Fourth" / "data.db3");
   EXPECT_EQ("1/1", fourth.Text("SELECT sum(ObjID = zeroblob(16)) || '/' || count(*) FROM Params WHERE Name = 'SystemID'"));
   EXPECT_EQ("SYS-7", fourth.Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"));
+}
+
+TEST(DomainControllerTest, ACoordinateWithoutACurrentMapIsLeftAsItWas) {
+  ::MapDomainModel::MapManagerController controller;
+  ::MapDomainModel::MapStructure::Coordinate coordinate;
+  EXPECT_FALSE(controller.AddCoordinate(coordinate));
+  EXPECT_EQ(0.0, coordinate.GetCTime());
 }
 
 TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {

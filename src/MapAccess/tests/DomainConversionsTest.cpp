@@ -48,9 +48,9 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   EXPECT_EQ(std::numeric_limits<int>::max(), back.CodeID.Value);
   EXPECT_EQ(L"before", back.CodeName.Value);
   EXPECT_EQ(L'1', back.Sign.Value);
-  EXPECT_EQ(Loaded, back.HasPictures.GetState());
+  EXPECT_EQ(Assigned, back.HasPictures.GetState());
   EXPECT_TRUE(back.HasPictures.Value);
-  EXPECT_EQ(Loaded, back.HasMedia.GetState());
+  EXPECT_EQ(Assigned, back.HasMedia.GetState());
   EXPECT_FALSE(back.HasMedia.Value);
   // Read flags handed back still leave the counters alone.
   shape.SetMediaCount(2);
