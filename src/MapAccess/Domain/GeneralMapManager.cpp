@@ -46,7 +46,7 @@ bool GeneralMapManager::AddNewMap(const MapStructure::Map& map) {
   return repository_->AddMap(row);
 }
 
-bool GeneralMapManager::SetCurMap(const std::string& name) { return repository_->SetCurrentGeneralMap(name); }
+bool GeneralMapManager::SetCurMap(const MapStructure::Map& map) { return repository_->SetCurrentGeneralMap(map.GetName()); }
 
 bool GeneralMapManager::DeleteMap(const std::string& name) {
   // Both steps run whatever the first answered; neither answer reaches the caller, whose own

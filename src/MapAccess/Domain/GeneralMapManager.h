@@ -8,6 +8,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "MapDatabase/Repositories/GeneralMapDBRepo.h"
+#include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Repositories/Map.h"
 #include "MapDatabase/Repositories/Shape.h"
 
@@ -29,7 +30,7 @@ class GeneralMapManager {
   bool AddNewMap(const MapStructure::Map& map);
   // Every row is written: the named map marked current, every other one not; a refused write does
   // not stop the rest and makes the answer false.
-  bool SetCurMap(const std::string& name);
+  bool SetCurMap(const MapStructure::Map& map);
   // The map's index rows, then its row; true whatever either delete answered.
   bool DeleteMap(const std::string& name);
   bool RenameMap(const std::string& name, const std::string& newName, const std::string& newBriefName);
@@ -38,6 +39,12 @@ class GeneralMapManager {
   bool ReadCoordSystems(std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out);
   // The metadata text of that name; empty when the file has none.
   boost::shared_ptr<std::string> ReadMetaData(const std::string& name);
+  boost::shared_ptr<std::string> ReadOrganization() { return ReadMetaData(OrganizationParamName()); }
+  boost::shared_ptr<std::string> ReadDivision() { return ReadMetaData(DivisionParamName()); }
+  boost::shared_ptr<std::string> ReadOperator() { return ReadMetaData(OperatorParamName()); }
+  boost::shared_ptr<std::string> ReadReceiverName() { return ReadMetaData(ReceiverNameParamName()); }
+  boost::shared_ptr<std::string> ReadReceiverCode() { return ReadMetaData(ReceiverCodeParamName()); }
+  boost::shared_ptr<std::string> ReadSystemID() { return ReadMetaData(SystemIdParamName()); }
 
   // --- the object index, as the SQL side keeps it ---
   bool IndexObject(const MapStructure::Shape& shape, const boost::uuids::uuid& mapId);

@@ -1,5 +1,8 @@
 #include "MapAccess/Domain/MapManager.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <boost/make_shared.hpp>
 
 #include "MapDatabase/Repositories/CoordSystemOperations.h"
@@ -7,6 +10,8 @@
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
 #include "Orm/Datasource/TransactionalBaseDatasource.h"
+#include "Utils/Paths/TreeRemoval.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace MapDomainModel {
 
@@ -34,7 +39,19 @@ bool MapManager::SetParameter(const std::string& name, const std::string& value)
   return repository_->SetParamByName(name, value);
 }
 
+bool MapManager::RenameMap(const std::string& newName, const std::string& newBriefName) {
+  return repository_->RenameMap(newName, newBriefName);
+}
+
 // --- resources -------------------------------------------------------------------------------------
+
+bool MapManager::RemoveMapFolder() const {
+  const std::filesystem::path host(Util::WideToUtf8(folder_));
+  std::error_code error;
+  if (std::filesystem::is_symlink(host, error)) return std::filesystem::remove(host, error) && !error;
+  if (std::filesystem::symlink_status(host, error).type() == std::filesystem::file_type::not_found) return true;
+  return Util::RemoveHostTree(host.string(), Util::TreeRemovalMode::ContinueAfterFailure);
+}
 
 bool MapManager::RemoveFiles(const std::vector<boost::shared_ptr<Resource>>& resources,
                              const ReceiverFiles& receiverFiles) const {

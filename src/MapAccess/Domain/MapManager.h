@@ -45,12 +45,21 @@ class MapManager {
   bool SetReceiverCode(const std::string& value) { return repository_->SetReceiverCode(value); }
   bool SetSystemID(const std::string& value) { return repository_->SetSystemID(value); }
 
+  // The map's own row takes the new names (only a file of exactly one map row is renamed).
+  bool RenameMap(const std::string& newName, const std::string& newBriefName);
+
   // --- resources and the map's folder ---
   // The rows go first; the files of rows that were deleted follow (receiver files through the
   // receiver file manager, others only inside the map's own resource folders).
   bool DeleteAllResources(const ReceiverFiles& receiverFiles);
   bool RemoveFiles(const std::vector<boost::shared_ptr<MapStructure::Resource>>& resources,
                    const ReceiverFiles& receiverFiles) const;
+  bool DeleteResourceFile(const boost::shared_ptr<MapStructure::Resource>& resource,
+                          const ReceiverFiles& receiverFiles) const {
+    return RemoveFiles({resource}, receiverFiles);
+  }
+  // Only the map's own folder goes: a link is removed as a link, never what it points to.
+  bool RemoveMapFolder() const;
 
   // --- objects named by id ---
   bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>* out);

@@ -10,7 +10,6 @@
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Utils/Paths/TreeRemoval.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapDomainModel {
@@ -38,15 +37,6 @@ bool CreateMapDirectories(const std::wstring& folder) {
   return ok;
 }
 
-// Only the map's own folder goes: a link is removed as a link, never what it points to.
-bool RemoveMapFolder(const std::wstring& folder) {
-  const fs::path host = HostPath(folder);
-  std::error_code error;
-  if (fs::is_symlink(host, error)) return fs::remove(host, error) && !error;
-  if (fs::symlink_status(host, error).type() == fs::file_type::not_found) return true;
-  return Util::RemoveHostTree(host.string(), Util::TreeRemovalMode::ContinueAfterFailure);
-}
-
 // The folder follows the map's name, so that the map is found by it; its resource paths, and the
 // map's folder under the card's resource root, follow the folder.
 bool MoveMapFolder(const std::wstring& from, const std::wstring& to) {
@@ -68,16 +58,18 @@ bool MoveMapFolder(const std::wstring& from, const std::wstring& to) {
   return ok;
 }
 
+// In the order a new map takes them from the general database.
 struct MetaDataParameter {
-  const char* name;
+  boost::shared_ptr<std::string> (GeneralMapManager::*read)();
   bool (MapManager::*set)(const std::string&);
 };
-
-// In the order a new map takes them from the general database.
 const MetaDataParameter kMetaDataParameters[] = {
-    {OrganizationParamName(), &MapManager::SetOrganization}, {DivisionParamName(), &MapManager::SetDivision},
-    {OperatorParamName(), &MapManager::SetOperator},         {ReceiverNameParamName(), &MapManager::SetReceiverName},
-    {ReceiverCodeParamName(), &MapManager::SetReceiverCode}, {SystemIdParamName(), &MapManager::SetSystemID}};
+    {&GeneralMapManager::ReadOrganization, &MapManager::SetOrganization},
+    {&GeneralMapManager::ReadDivision, &MapManager::SetDivision},
+    {&GeneralMapManager::ReadOperator, &MapManager::SetOperator},
+    {&GeneralMapManager::ReadReceiverName, &MapManager::SetReceiverName},
+    {&GeneralMapManager::ReadReceiverCode, &MapManager::SetReceiverCode},
+    {&GeneralMapManager::ReadSystemID, &MapManager::SetSystemID}};
 
 }  // namespace
 
@@ -140,7 +132,7 @@ bool MapManagerController::ChooseCurMapByName(const std::string& name) {
   // The new map is opened first; a failure leaves the old one current.
   ManagerPtr manager = GetMapManager(name);
   if (!manager || !manager->GetMap()) return false;
-  if (!general_->SetCurMap(manager->GetMap()->GetName())) return false;
+  if (!general_->SetCurMap(*manager->GetMap())) return false;
   current_ = manager;
   return true;
 }
@@ -173,7 +165,7 @@ bool MapManagerController::CreateMap(const std::string& name, const std::string&
   // Every parameter is tried once the map is registered, also after one failed.
   for (const MetaDataParameter& parameter : kMetaDataParameters) {
     if (!added) break;
-    const boost::shared_ptr<std::string> value = general_->ReadMetaData(parameter.name);
+    const boost::shared_ptr<std::string> value = ((*general_).*parameter.read)();
     if (value) ok = ((*manager).*parameter.set)(*value) && ok;
   }
   // Opened and made current only when chosen.
@@ -191,7 +183,7 @@ bool MapManagerController::DeleteMap(const std::string& name) {
   // The file is closed before its folder goes.
   manager->Repository()->Close();
   managers_.erase(name);
-  const bool folder = RemoveMapFolder(manager->Folder());
+  const bool folder = manager->RemoveMapFolder();
   return resources && registration && folder;
 }
 
@@ -205,7 +197,7 @@ bool MapManagerController::RenameMap(const std::string& name, const std::string&
     if (FindMapManager(newName) || general_->ReadMapByName(newName, &taken)) return false;
   }
   // The map's own row first: a file of other than one map row refuses, and then nothing else moves.
-  if (!manager->Repository()->RenameMap(newName, newBriefName)) return false;
+  if (!manager->RenameMap(newName, newBriefName)) return false;
   manager->Repository()->Close();
   if (newName != name && !MoveMapFolder(manager->Folder(), GetMapFolder(newName))) return false;
   const bool registered = general_->RenameMap(name, newName, newBriefName);
