@@ -157,7 +157,7 @@ void CopyFromDomain(const MS::Resource& s, ResourceObject& r) {
 
 // --- coordinates ---------------------------------------------------------------------------------
 
-bool CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
+void CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   Apply(r.ID, [&](const uuid& v) { c.SetID(v); });
   Apply(r.Name, [&](const std::wstring& v) { c.SetName(Narrow(v)); });
   Apply(r.CTime, [&](double v) { c.SetCTime(v); });
@@ -189,20 +189,16 @@ bool CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   Apply(r.DataType, [&](_DB_Specs_::ECoordsDataType v) { c.SetDataType(v); });
   Apply(r.ErrorType, [&](_DB_Specs_::ECoordsErrorType v) { c.SetErrorType(v); });
   if (r.C.IsAssigned()) {
+    // A list of fewer than ten terms throws std::out_of_range at the first one missing, the
+    // terms before it set.
     const std::vector<double>& t = r.C.Value;
-    if (t.size() < CoordObject::kAccuracyTerms) return false;
-    c.SetC1(t[0]);
-    c.SetC2(t[1]);
-    c.SetC3(t[2]);
-    c.SetC4(t[3]);
-    c.SetC5(t[4]);
-    c.SetC6(t[5]);
-    c.SetC7(t[6]);
-    c.SetC8(t[7]);
-    c.SetC9(t[8]);
-    c.SetC10(t[9]);
+    void (MS::Coordinate::*const setters[])(double) = {&MS::Coordinate::SetC1, &MS::Coordinate::SetC2,
+                                                       &MS::Coordinate::SetC3, &MS::Coordinate::SetC4,
+                                                       &MS::Coordinate::SetC5, &MS::Coordinate::SetC6,
+                                                       &MS::Coordinate::SetC7, &MS::Coordinate::SetC8,
+                                                       &MS::Coordinate::SetC9, &MS::Coordinate::SetC10};
+    for (std::size_t i = 0; i < CoordObject::kAccuracyTerms; ++i) (c.*setters[i])(t.at(i));
   }
-  return true;
 }
 
 void CopyFromDomain(const MS::Coordinate& c, CoordObject& r) {
@@ -234,7 +230,7 @@ void CopyFromDomain(const MS::Coordinate& c, CoordObject& r) {
 
 // --- shapes --------------------------------------------------------------------------------------
 
-bool CopyToDomain(const ShapeObject& r, MS::Shape& s) {
+void CopyToDomain(const ShapeObject& r, MS::Shape& s) {
   Apply(r.ID, [&](const uuid& v) { s.SetID(v); });
   Apply(r.Name, [&](const std::wstring& v) { s.SetName(Narrow(v)); });
   Apply(r.CTime, [&](double v) { s.SetCTime(v); });
@@ -275,16 +271,14 @@ bool CopyToDomain(const ShapeObject& r, MS::Shape& s) {
       s.Components.push_back(component);
     }
   }
-  bool ok = true;
   if (r.Coords.IsAssigned()) {
     s.Coordinates.clear();
     for (const CoordObject& coord : r.Coords.Value) {
       auto coordinate = boost::make_shared<MS::Coordinate>();
-      ok = CopyToDomain(coord, *coordinate) && ok;
       s.Coordinates.push_back(coordinate);
+      CopyToDomain(coord, *coordinate);
     }
   }
-  return ok;
 }
 
 void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {

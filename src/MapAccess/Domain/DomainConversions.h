@@ -51,12 +51,13 @@ void CopyFromDomain(const MS::GeneralCoordinateSystem& system, CoordSysObject& r
 
 void CopyFromDomain(const MS::Resource& resource, ResourceObject& record);
 
-// False (and the coordinate untouched from C on) when an assigned C holds fewer than ten terms.
-bool CopyToDomain(const CoordObject& record, MS::Coordinate& coordinate);
+// An assigned C of fewer than ten terms throws std::out_of_range at the first term missing; every
+// other field and the terms before it are set by then.
+void CopyToDomain(const CoordObject& record, MS::Coordinate& coordinate);
 void CopyFromDomain(const MS::Coordinate& coordinate, CoordObject& record);
 
-// False when one of the shape's coordinates could not be applied.
-bool CopyToDomain(const ShapeObject& record, MS::Shape& shape);
+// Throws as the coordinate conversion does for one of the shape's coordinates.
+void CopyToDomain(const ShapeObject& record, MS::Shape& shape);
 void CopyFromDomain(const MS::Shape& shape, ShapeObject& record);
 
 // The caller's search filter in the repository's form (texts in UTF-8).

@@ -27,7 +27,8 @@ bool ReadCoordListCommand_CurMap::Execute() {
 bool AddCoordCommand_CurMap::Execute() {
   if (coord_ == nullptr) return false;
   MS::Coordinate coordinate;
-  if (!CopyToDomain(*coord_, coordinate) || !Maps().AddCoordinate(coordinate)) return false;
+  CopyToDomain(*coord_, coordinate);
+  if (!Maps().AddCoordinate(coordinate)) return false;
   AddEvent(EDatabaseEventType::ObjectAdded)
       .SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_Trajectory, coordinate.GetGeomObjID())
@@ -38,7 +39,9 @@ bool AddCoordCommand_CurMap::Execute() {
 bool UpdateCoordCommand_CurMap::Execute() {
   if (coord_ == nullptr) return false;
   boost::shared_ptr<MS::Coordinate> stored = Maps().ReadCoordinate(coord_->ID.Value);
-  if (!stored || !CopyToDomain(*coord_, *stored) || !Maps().UpdateCoordinate(*stored)) return false;
+  if (!stored) return false;
+  CopyToDomain(*coord_, *stored);
+  if (!Maps().UpdateCoordinate(*stored)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
       .SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_GeometryObject, stored->GetGeomObjID())

@@ -80,7 +80,8 @@ bool UpdateShapeCommand::Execute() {
   bool updated = false;
   // The stored row is the base, so fields the caller did not set keep their values.
   boost::shared_ptr<::MapDomainModel::MapStructure::Shape> stored = Maps().ReadShape(shape_->ID.Value);
-  if (stored && CopyToDomain(*shape_, *stored)) {
+  if (stored) {
+    CopyToDomain(*shape_, *stored);
     updated = Maps().UpdateShape(stored, lists_.coords && shape_->Coords.IsAssigned(),
                                  lists_.components && shape_->Components.IsAssigned(),
                                  lists_.attributes && (shape_->InfoNames.IsAssigned() || shape_->InfoValues.IsAssigned()));

@@ -2,6 +2,7 @@
 // domain, everything comes back Loaded, and the counters never follow the three flags.
 
 #include <limits>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   shape.SetCodeName("Tree");
   ShapeObject untouched;
   untouched.HasPictures.Set(false);
-  ASSERT_TRUE(CopyToDomain(untouched, shape));
+  CopyToDomain(untouched, shape);
   EXPECT_EQ("kept", shape.GetName());
   EXPECT_EQ(3, shape.GetPicturesCount());
 
@@ -33,7 +34,7 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   member.OType.Load(_DB_Specs_::e_Point);
   member.ObjNum.Load(5);
   record.Components = std::vector<PolyShapeComponentObject>{member};
-  ASSERT_TRUE(CopyToDomain(record, shape));
+  CopyToDomain(record, shape);
   EXPECT_EQ(49, shape.GetSign());
   EXPECT_TRUE(shape.CodeAttributes.empty());  // the count comes from the names
   ASSERT_EQ(1u, shape.Components.size());
@@ -54,7 +55,7 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   EXPECT_FALSE(back.HasMedia.Value);
   // Read flags handed back still leave the counters alone.
   shape.SetMediaCount(2);
-  ASSERT_TRUE(CopyToDomain(back, shape));
+  CopyToDomain(back, shape);
   EXPECT_EQ(2, shape.GetMediaCount());
   EXPECT_EQ(3, shape.GetPicturesCount());
   EXPECT_EQ(Assigned, back.Components.Value.at(0).ID.GetState());
@@ -106,13 +107,24 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   EXPECT_EQ(Empty, record.BriefName.GetState());
   EXPECT_EQ(Loaded, record.Name.GetState());
 
+  // A short accuracy list throws at its first missing term, the fields and terms before it set.
   CoordObject shortTerms;
+  shortTerms.R1 = 4.5;
+  shortTerms.GeomObjID = uuid{{7}};
   shortTerms.C = std::vector<double>(9, 1.0);
   MS::Coordinate coordinate;
-  EXPECT_FALSE(CopyToDomain(shortTerms, coordinate));
+  EXPECT_THROW(CopyToDomain(shortTerms, coordinate), std::out_of_range);
+  EXPECT_EQ(4.5, coordinate.GetR1());
+  EXPECT_EQ(uuid{{7}}, coordinate.GetGeomObjID());
+  EXPECT_EQ(1.0, coordinate.GetC9());
+  EXPECT_EQ(0.0, coordinate.GetC10());
+  ShapeObject shape;
+  shape.Coords = std::vector<CoordObject>{shortTerms};
+  MS::Shape domainShape;
+  EXPECT_THROW(CopyToDomain(shape, domainShape), std::out_of_range);
   CoordObject noSystem;
   noSystem.CoordSysID = uuid{};
-  ASSERT_TRUE(CopyToDomain(noSystem, coordinate));
+  CopyToDomain(noSystem, coordinate);
   EXPECT_FALSE(coordinate.GetCoordSysID());
   CoordObject back;
   CopyFromDomain(coordinate, back);
