@@ -87,7 +87,10 @@ bool ReadShapeCommand::Execute() {
   return true;
 }
 
+}  // namespace SqlStore
+
 bool ReadShapeExCommand_CurMap::Execute() {
+  using namespace SqlStore;
   out_->reset();
   auto store = GetMapsDbManager();
   if (!store || id_.is_nil()) return false;
@@ -101,6 +104,8 @@ bool ReadShapeExCommand_CurMap::Execute() {
   *out_ = shape;
   return true;
 }
+
+namespace SqlStore {
 
 bool ReadAllShapesCommand_CurMap::Execute() {
   if (progress_ != nullptr) progress_->loaded.store(0);
@@ -189,7 +194,10 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
   return whole;
 }
 
+}  // namespace SqlStore
+
 bool ReadParentShapeIDsCommand::Execute() {
+  using namespace SqlStore;
   if (out_ == nullptr) return false;
   out_->clear();
   auto store = GetMapsDbManager();
@@ -199,6 +207,8 @@ bool ReadParentShapeIDsCommand::Execute() {
   for (const MapsDb::Guid& parent : parents) out_->push_back(FromStore(parent));
   return true;
 }
+
+namespace SqlStore {
 
 bool ReadShapesCommand::Execute() {
   *out_ = boost::make_shared<std::vector<ShapeObject>>();

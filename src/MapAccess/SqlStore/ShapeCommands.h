@@ -35,19 +35,24 @@ class ReadShapeCommand : public SqlStoreCommand {
   ShapeHolder out_;
 };
 
-// From the current map, with the parts the flags name (never resources).
-class ReadShapeExCommand_CurMap : public SqlStoreCommand {
+}  // namespace SqlStore
+
+// From the current map, with the parts the flags name (never resources). The shape update and
+// delete run it as a sub-command.
+class ReadShapeExCommand_CurMap : public SqlStore::SqlStoreCommand {
  public:
-  ReadShapeExCommand_CurMap(const boost::uuids::uuid& id, ShapeHolder out, bool withCoords, bool withComponents,
-                            bool withInfo)
+  ReadShapeExCommand_CurMap(const boost::uuids::uuid& id, SqlStore::ShapeHolder out, bool withCoords,
+                            bool withComponents, bool withInfo)
       : id_(id), out_(out), coords_(withCoords), components_(withComponents), info_(withInfo) {}
   bool Execute() override;
 
  private:
   boost::uuids::uuid id_;
-  ShapeHolder out_;
+  SqlStore::ShapeHolder out_;
   bool coords_, components_, info_;
 };
+
+namespace SqlStore {
 
 // Points, trajectories, polylines, parcels in that order. The count grows after each shape; the
 // cancel word, which another thread may set, is read after each shape and stops the load (false).
@@ -71,8 +76,10 @@ class ReadAllShapesCommand_CurMap : public SqlStoreCommand {
   bool coords_, components_, info_;
 };
 
+}  // namespace SqlStore
+
 // The poly-shapes that have the shape as a member; none found is a failure.
-class ReadParentShapeIDsCommand : public SqlStoreCommand {
+class ReadParentShapeIDsCommand : public SqlStore::SqlStoreCommand {
  public:
   ReadParentShapeIDsCommand(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out)
       : id_(id), out_(out) {}
@@ -82,6 +89,8 @@ class ReadParentShapeIDsCommand : public SqlStoreCommand {
   boost::uuids::uuid id_;
   std::vector<boost::uuids::uuid>* out_;
 };
+
+namespace SqlStore {
 
 // The shapes (base fields only) that pass the filter: the current map with its layer selection,
 // or every map.

@@ -29,8 +29,10 @@ bool ReadSpectrumTestCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapsDbSpectrumTestRecord record;
   if (store->CurrentMap().GetSpectrumTest(StoreKey(id_), record) != MapsDb::Result::Ok) return false;
-  // The measurements come without their channel rows: a reader that wants them reads each
-  // measurement on its own.
+  // The test's listing gives its measurements without their channel rows: each is read again whole.
+  for (MapsDb::MapsDbSpectrumMeasRecord& run : record.runs) {
+    if (store->CurrentMap().GetSpectrumMeas(run.ID(), run) != MapsDb::Result::Ok) return false;
+  }
   auto test = boost::make_shared<SpectrumTestObject>();
   RecordToObject(record, *test);
   *out_ = test;

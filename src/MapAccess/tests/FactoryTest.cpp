@@ -17,6 +17,7 @@
 #include "MapAccess/Domain/DomainMetaDataCommands.h"
 #include "MapAccess/Domain/DomainShapeCommands.h"
 #include "MapAccess/SqlStore/MapReadCommands.h"
+#include "MapAccess/SqlStore/ShapeCommands.h"
 #include "MapAccess/SqlStore/SpectrumMetaDataCommands.h"
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
 #include "MapAccessFixture.h"
@@ -183,6 +184,13 @@ TEST(FactoryTest, FlagPicksTheSideOnceAndGroupsAreMembers) {
   EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::ReadMapsCommandX>(old.GetMapCommands()->ReadMapsX(&maps)));
   EXPECT_FALSE(boost::dynamic_pointer_cast<SqlStore::ReadMapsCommandX>(domain.GetMapCommands()->ReadMapsX(&maps)));
   EXPECT_NE(nullptr, domain.Controller());
+  // The shape read of the current map and the parent read are the access layer's own classes.
+  boost::shared_ptr<ShapeObject> shape;
+  std::vector<uuid> parents;
+  EXPECT_TRUE(boost::dynamic_pointer_cast<_MapAnticorruptionLayer_::ReadShapeExCommand_CurMap>(
+      old.GetShapeCommands()->ReadShape_CurMap(uuid{}, &shape, false, false, false)));
+  EXPECT_TRUE(boost::dynamic_pointer_cast<_MapAnticorruptionLayer_::ReadParentShapeIDsCommand>(
+      old.GetShapeCommands()->ReadParentShapeIDs(uuid{}, &parents)));
   // Each metadata slot of the SQL store has its command class.
   const std::wstring value = L"v";
   auto* metaData = old.GetMetaDataCommands();

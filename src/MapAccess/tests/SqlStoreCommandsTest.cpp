@@ -648,14 +648,18 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreReadListedAndDeletedInTheGenera
   EXPECT_NE(MapsDb::Result::Ok, Store().CurrentMap().GetCoordSys(row, SqlStore::StoreKey(siteOnly)));
 }
 
-TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssigned) {
+TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssignedAndItsMeasurementsWithTheirChannels) {
   SpectrumTestObject test;
   test.ID.GenerateNew();
   test.Name = std::wstring(L"Roof");
   SpectrumMeas meas;
   meas.ID.GenerateNew();
   meas.TestID = test.ID.Value;
-  meas.Channels.Edit().push_back(SpectrumMeasChannel());
+  SpectrumMeasChannel channel;
+  channel.SatSys = 4;
+  channel.C_SNR = 41.5;
+  channel.C_SATS = 6;
+  meas.Channels.Edit() = {SpectrumMeasChannel(), channel};
   test.Measurements.Edit().push_back(meas);
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test)));
   boost::shared_ptr<SpectrumTestObject> read;
@@ -664,6 +668,10 @@ TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssigned) {
   EXPECT_EQ(Assigned, read->Measurements.GetState());
   ASSERT_EQ(1u, read->Measurements.Value.size());
   EXPECT_EQ(Assigned, read->Measurements.Value[0].Channels.GetState());
+  const auto& channels = read->Measurements.Value[0].Channels.Value;
+  ASSERT_EQ(2u, channels.size());
+  EXPECT_EQ(4, channels[1].SatSys);
+  EXPECT_DOUBLE_EQ(41.5, channels[1].C_SNR);
 }
 
 TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
@@ -735,9 +743,9 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(testId, &read)));
   ASSERT_EQ(2u, read->Measurements.Value.size());
   EXPECT_TRUE(read->Measurements.Value[0].UHF.Value);
-  // The test brings its measurements without their channels; each measurement's own read has them.
+  // The test brings its measurements with their channels, as each measurement's own read has them.
   for (const SpectrumMeas& meas : read->Measurements.Value) {
-    EXPECT_TRUE(meas.Channels.Value.empty());
+    EXPECT_EQ(3u, meas.Channels.Value.size());
     boost::shared_ptr<SpectrumMeas> whole;
     ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumMeas_CurMap(meas.ID.Value, &whole)));
     ASSERT_EQ(3u, whole->Channels.Value.size());
