@@ -12,17 +12,13 @@ bool InitMapOnStartCommand::Execute() {
   if (!store) return false;
   if (store->CurrentMap().IsOpen()) return true;
   if (store->OpenLastMap() == MapsDb::Result::Ok && store->CurrentMap().IsOpen()) return true;
-  std::wstring stamp;
-  if (stamp_) {
-    stamp = stamp_();
-  } else {
-    wchar_t text[32] = {};
-    if (Util::UniqueTimeStamp::Instance().Format(text, 32)) stamp = text;
-  }
-  if (stamp.empty()) return false;
+  wchar_t stamp[32] = {};
+  Util::UniqueTimeStamp::Instance().Format(stamp, 32);
+  const std::wstring name = L"Map " + std::wstring(stamp);
   const std::wstring brief = L"Map";
-  return store->CreateCurrentMap(L"Map " + stamp, &brief) == MapsDb::Result::Ok &&
-         store->CurrentMap().IsOpen();
+  if (store->CreateCurrentMap(name, &brief) != MapsDb::Result::Ok) return false;
+  if (!store->CurrentMap().IsOpen()) return store->OpenMap(name) == MapsDb::Result::Ok;
+  return true;
 }
 
 bool ChooseCurMapByNameCommand::Execute() {

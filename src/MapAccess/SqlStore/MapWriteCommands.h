@@ -3,7 +3,6 @@
 // modified-map check, add, delete, rename. Switching opens the new map first, so a failure leaves
 // the old map open and current.
 
-#include <functional>
 #include <string>
 
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
@@ -12,16 +11,10 @@ namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
 // Makes a map current when none is: the one marked current, else the first that opens, else a new
-// map "Map <time stamp>" (brief name "Map"). The stamp comes from the process-wide unique stamp
-// unless another source is given (tests); an empty stamp fails the command.
+// map "Map <time stamp>" (brief name "Map") from the process-wide unique stamp.
 class InitMapOnStartCommand : public SqlStoreCommand {
  public:
-  using StampSource = std::function<std::wstring()>;
-  explicit InitMapOnStartCommand(StampSource stamp = {}) : stamp_(std::move(stamp)) {}
   bool Execute() override;
-
- private:
-  StampSource stamp_;
 };
 
 class ChooseCurMapByNameCommand : public SqlStoreCommand {

@@ -75,11 +75,17 @@ TEST_F(SqlStoreCommandsTest, InitMapOnStartOpensTheMarkedMapOrMakesOne) {
   Store().CurrentMap().Close();
   Store().DeleteMap(L"Other");
   Store().DeleteMap(L"Site");
-  EXPECT_FALSE(Run(MapCommandPtr(new SqlStore::InitMapOnStartCommand([] { return std::wstring(); }))));
-  EXPECT_TRUE(Run(MapCommandPtr(new SqlStore::InitMapOnStartCommand([] { return L"2026-01-02 03.04.05"; }))));
+  bool started = false;
+  EXPECT_TRUE(EventsOf(factory->GetCurMapCommands()->InitMapOnStart(), &started).empty());
+  EXPECT_TRUE(started);
   ASSERT_TRUE(Store().CurrentMap().IsOpen());
-  EXPECT_EQ(L"Map 2026-01-02 03.04.05", Store().CurrentMap().Name());
+  const std::wstring made = Store().CurrentMap().Name();
+  EXPECT_EQ(L"Map ", made.substr(0, 4));
+  EXPECT_GT(made.size(), 4u);
   EXPECT_EQ(L"Map", Store().CurrentMap().BriefName());
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  EXPECT_EQ(10u, layers->size());
 }
 
 TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly) {
