@@ -126,11 +126,10 @@ TEST(CoordinateSystem, CopiesShareTheTransformationUntilTheLastGoes) {
   ASSERT_TRUE(copy->Forward(1, 1, 1, x, y, z));
   EXPECT_EQ(x, 2);
   EXPECT_EQ(copy->GetName(), L"Grid");
-  copy.reset();
-  EXPECT_EQ(destroyed, 1);  // the last holder let go
   CoordinateSystem other;
   copy->Assign(other.GetTransformation(), 0, L"x", CS::NullSystemId, 1);  // releases the last reference
   EXPECT_FALSE(copy->HasTransformation());
+  EXPECT_EQ(destroyed, 1);  // the last holder let go
 }
 
 TEST(CoordinateSystem, FormatWgsCoordShowsTheSystemOrMarksTheFallback) {
