@@ -30,12 +30,6 @@ class DBRecord {
     Value = value;
     State = Assigned;
   }
-  // A value the field carries without it being written: a default that the program shows but
-  // that must not replace what is stored.
-  void SetDefault(const T& value) {
-    Value = value;
-    State = Empty;
-  }
   // Only the conversions from stored data load.
   void Load(const T& value) {
     Value = value;
@@ -69,10 +63,6 @@ class ObjectID : public DBRecord<boost::uuids::uuid> {
     if (State == Empty) GenerateNew();
   }
   bool IsNil() const { return Value.is_nil(); }
-  void Reset() {
-    Value = boost::uuids::uuid{};
-    State = Empty;
-  }
 };
 
 }  // namespace _MapAnticorruptionLayer_

@@ -14,7 +14,8 @@ namespace _MapAnticorruptionLayer_ {
 class ShapeObject : public Object {
  public:
   ShapeObject() {
-    Sign.SetDefault(L'1');
+    // Carried, not written: the character reaches the map only when the caller sets it.
+    Sign.Value = L'1';
     Coords.State = Assigned;
   }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 
 #include <boost/functional/hash.hpp>
 
@@ -13,6 +15,15 @@
 namespace {
 
 using namespace _MapAnticorruptionLayer_;
+
+template <class T, class = void>
+struct HasSetDefault : std::false_type {};
+template <class T>
+struct HasSetDefault<T, std::void_t<decltype(std::declval<T&>().SetDefault(0))>> : std::true_type {};
+template <class T, class = void>
+struct HasReset : std::false_type {};
+template <class T>
+struct HasReset<T, std::void_t<decltype(std::declval<T&>().Reset())>> : std::true_type {};
 
 TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   const ShapeObject shape;
@@ -103,12 +114,9 @@ TEST(RecordsTest, AssignmentSetsAndLoadingLoads) {
   EXPECT_EQ(Loaded, field.GetState());
   EXPECT_FALSE(field.IsAssigned());
 
-  // A default is carried but not written; the marker stays as it was.
-  field.Flag = true;
-  field.SetDefault(6);
-  EXPECT_EQ(6, field.Value);
-  EXPECT_EQ(Empty, field.GetState());
-  EXPECT_TRUE(field.Flag);
+  // Nothing takes a field back to Empty: no default setter, no reset of an identifier.
+  EXPECT_FALSE(HasSetDefault<DBRecord<int>>::value);
+  EXPECT_FALSE(HasReset<ObjectID>::value);
 }
 
 TEST(RecordsTest, GenerateIfUnsetKeepsReadOrAssignedIdentifiers) {
@@ -123,9 +131,6 @@ TEST(RecordsTest, GenerateIfUnsetKeepsReadOrAssignedIdentifiers) {
   fresh.GenerateIfUnset();
   EXPECT_EQ(Assigned, fresh.GetState());
   EXPECT_FALSE(fresh.IsNil());
-  fresh.Reset();
-  EXPECT_TRUE(fresh.IsNil());
-  EXPECT_EQ(Empty, fresh.GetState());
 }
 
 TEST(RecordsTest, NewIdentifiersAreDistinctVersionFourUuids) {

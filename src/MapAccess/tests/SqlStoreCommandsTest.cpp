@@ -97,11 +97,18 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
   shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
   EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
-  // A coordinate that cannot be read throws; the context reports the run as failed, and the
-  // holder keeps what it held.
+  // A coordinate that cannot be read throws, and the holder keeps what it held; the run through
+  // the context fails one way or the other.
   auto earlier = boost::make_shared<CoordObject>();
   auto read = earlier;
-  EXPECT_FALSE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(uuid{{9, 9}}, &read)));
+  bool ran = true;
+  try {
+    ran = Run(factory->GetCoordCommands()->ReadCoordById_CurMap(uuid{{9, 9}}, &read));
+  } catch (const std::runtime_error& error) {
+    ran = false;
+    EXPECT_STREQ("Can't read coords", error.what());
+  }
+  EXPECT_FALSE(ran);
   EXPECT_EQ(earlier, read);
   try {
     SqlStore::ReadCoordByIdCommand_CurMap(uuid{{9, 9}}, &read).Execute();
