@@ -27,7 +27,6 @@ class CurrentMapTransactionCommand : public _MapAnticorruptionLayer_::MapCommand
     *outcome_ = TransactionOutcome::RolledBack;
     // Keeps the store alive for the batch even if start-up replaced it meanwhile.
     MapsDb::MapDb& map = store->CurrentMap();
-    context_->HoldEvents();
     bool committed = false;
     {
       MapsDb::SqlDb::WriteScope scope(map, true);
@@ -42,7 +41,6 @@ class CurrentMapTransactionCommand : public _MapAnticorruptionLayer_::MapCommand
         committed = done && scope.Commit() == MapsDb::Result::Ok;
       }
     }
-    context_->EndEventHold(committed);
     if (committed) *outcome_ = TransactionOutcome::Committed;
     return committed;
   }

@@ -1,8 +1,7 @@
 #pragma once
 // A batch of map commands written into the current map as one transaction: every change is kept,
 // or none. The batch runs under the context's lock, so the map loader's thread cannot slip a
-// command in between; the events of its commands are published only once the batch has been
-// committed, so that no subscriber hears of a change that was taken back.
+// command in between. Each command's events are published as the command runs, as outside a batch.
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 //
 // Commands come from the GUI thread and from the map loader's thread; one lock serialises their
 // runs (a handler that runs a further command from within a raise is on the same thread and
-// passes). Neither a command nor a handler can throw through Execute: a throwing command counts as
-// failed, a throwing handler is passed over and the others are still called.
+// passes). An exception of a command or of a handler leaves Execute to its caller: a command's
+// exception publishes none of its events, a handler's ends the raise.
 
 #include <cstddef>
 #include <map>
@@ -46,13 +46,6 @@ class MapDomainInfo {
   void SubscribeDatabaseEvent(const DatabaseEventHandler& handler, EventHandling::EventKey key);
   int UnsubscribeDatabaseEvent(EventHandling::EventKey key);
   bool IsSubscribedToDatabaseEvent(EventHandling::EventKey key) const;
-
-  // Between the two calls the events of every command run are kept back, as a batch written in
-  // one transaction is kept or taken back: an end without publish forgets what came since its
-  // start; the outermost end with publish raises the rest in order. Holds nest. Only a command's
-  // Execute calls them, under the lock.
-  void HoldEvents();
-  void EndEventHold(bool publish);
 
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> GetCommandFactory() const { return factory_; }
 
@@ -102,8 +95,6 @@ class MapDomainInfo {
   bool WriteMetaDataTo(const Repository& repository) const;
 
  private:
-  void Publish(const EventPtr& event);
-
   Util::StringListWithPolicy internalMapsFolder_{Util::StringListWithPolicy::Policy::Nand};
   Util::StringListWithPolicy storageCardMapsFolder_{Util::StringListWithPolicy::Policy::SDCard};
   std::map<std::string, std::string> metaData_;
@@ -111,9 +102,6 @@ class MapDomainInfo {
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;
   EventHandling::TEventWithParameter<const EventPtr&, std::mutex> databaseEvent_;
   std::recursive_mutex executeLock_;
-  // Where each open hold began in heldEvents_.
-  std::vector<std::size_t> holdStarts_;
-  std::vector<EventPtr> heldEvents_;
 };
 
 }  // namespace _Map_Domain_Model_

@@ -1,11 +1,12 @@
 // The context: events published in order also after a failure, subscriber order, keys, handlers
-// that unsubscribe or throw, and a command that throws.
+// that unsubscribe or throw, and a command that throws: an exception reaches the caller.
 
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <boost/function.hpp>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -67,19 +68,28 @@ TEST_F(ContextTest, EventsOfAFailedCommandReachEverySubscriberInOrder) {
   }
 }
 
-TEST_F(ContextTest, ThrowingCommandFailsAndStillPublishesWhatItRecorded) {
+TEST_F(ContextTest, AThrowingCommandsExceptionReachesTheCallerAndPublishesNothing) {
   Listen("only", 1);
-  EXPECT_FALSE(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Throw)));
-  EXPECT_EQ(2u, received.size());
-  EXPECT_FALSE(context.Execute(nullptr));
-}
-
-TEST_F(ContextTest, ThrowingHandlerDoesNotStopTheOthers) {
-  context.SubscribeDatabaseEvent([](const MapDomainInfo::EventPtr&) { throw std::logic_error("handler"); }, 1);
-  context.SubscribeDatabaseEvent(MapDomainInfo::DatabaseEventHandler(), 2);  // holds no function
-  Listen("after", 3);
+  EXPECT_THROW(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Throw)),
+               std::runtime_error);
+  EXPECT_TRUE(received.empty());
+  // The lock is given back: the next command runs.
   EXPECT_TRUE(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Succeed)));
   EXPECT_EQ(2u, received.size());
+}
+
+TEST_F(ContextTest, AThrowingHandlerEndsTheRaiseAndReachesTheCaller) {
+  Listen("before", 1);
+  context.SubscribeDatabaseEvent([](const MapDomainInfo::EventPtr&) { throw std::logic_error("handler"); }, 2);
+  Listen("after", 3);
+  EXPECT_THROW(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Succeed)),
+               std::logic_error);
+  ASSERT_EQ(1u, received.size());
+  EXPECT_EQ("before", received[0].who);
+  EXPECT_EQ(1, context.UnsubscribeDatabaseEvent(2));
+  context.SubscribeDatabaseEvent(MapDomainInfo::DatabaseEventHandler(), 2);  // holds no function
+  EXPECT_THROW(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Succeed)),
+               boost::bad_function_call);
 }
 
 TEST_F(ContextTest, AThrowingCommandOrHandlerWritesNoLogLine) {
@@ -87,7 +97,8 @@ TEST_F(ContextTest, AThrowingCommandOrHandlerWritesNoLogLine) {
   Util::Logger::Instance().EnableCategory(Util::LogMapsDatabase, true);
   Util::SetDebugOutputSink([&](const std::wstring& text) { logged += text; });
   context.SubscribeDatabaseEvent([](const MapDomainInfo::EventPtr&) { throw std::logic_error("handler"); }, 1);
-  context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Throw));
+  EXPECT_ANY_THROW(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Throw)));
+  EXPECT_ANY_THROW(context.Execute(boost::make_shared<ScriptedCommand>(ScriptedCommand::Outcome::Succeed)));
   Util::SetDebugOutputSink(nullptr);
   Util::Logger::Instance().EnableCategory(Util::LogMapsDatabase, false);
   EXPECT_EQ(std::wstring(), logged);
