@@ -193,6 +193,22 @@ MapCommandPtr ShapeCommands::IsPointNameAlreadyExist_CurMap(const std::wstring& 
 }
 
 // --- metadata ------------------------------------------------------------------------------------
+MapCommandPtr SpectrumCommands::ReadSpectrumTest_CurMap(const uuid& id, SharedHolder<SpectrumTestObject> holder) {
+  return Make<ReadSpectrumTestCommand_CurMap>(controller_, &id, holder);
+}
+
+MapCommandPtr SpectrumCommands::ReadSpectrumMeas_CurMap(const uuid& id, SharedHolder<SpectrumMeas> holder) {
+  return Make<ReadSpectrumMeasCommand_CurMap>(controller_, &id, holder);
+}
+
+MapCommandPtr SpectrumCommands::AddSpectrumMeas_CurMap(const SpectrumMeas& measurement) {
+  return Make<AddSpectrumMeasCommand_CurMap>(controller_, &measurement);
+}
+
+MapCommandPtr SpectrumCommands::AddSpectrumTest_CurMap(const SpectrumTestObject& test) {
+  return Make<AddSpectrumTestCommand_CurMap>(controller_, &test);
+}
+
 MapCommandPtr MetaDataCommands::SetOrganization(const std::wstring& value) {
   return Make<MetaData::SetOrganizationCommand>(value);
 }

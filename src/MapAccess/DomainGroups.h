@@ -135,12 +135,18 @@ class ShapeCommands : public IShapeCommands {
   Controller* controller_;
 };
 
+// Slot 0 (the list of tests) stays the SQL store's; slots 1-4 are the domain model's, which keep
+// no spectrum tests.
 class SpectrumCommands : public SqlStore::SpectrumCommands {
  public:
   explicit SpectrumCommands(Controller* controller) : controller_(controller) {}
+  MapCommandPtr ReadSpectrumTest_CurMap(const uuid& id, SharedHolder<SpectrumTestObject> holder) override;
+  MapCommandPtr ReadSpectrumMeas_CurMap(const uuid& id, SharedHolder<SpectrumMeas> holder) override;
+  MapCommandPtr AddSpectrumMeas_CurMap(const SpectrumMeas& measurement) override;
+  MapCommandPtr AddSpectrumTest_CurMap(const SpectrumTestObject& test) override;
 
  private:
-  [[maybe_unused]] Controller* controller_;
+  Controller* controller_;
 };
 
 // Built on the SQL-store group like the resource and spectrum groups; it replaces all five slots

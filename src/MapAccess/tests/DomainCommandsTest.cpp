@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -511,6 +512,24 @@ TEST_F(DomainCommandsTest, AMapMadeLaterHoldsOneRowOfEachMetadataNameWhenTheGene
   EXPECT_EQ("SYS-7", fourth.Text("SELECT CAST(Value AS TEXT) FROM Params WHERE Name = 'SystemID'"));
 }
 
+// The domain model keeps no spectrum tests: slots 1-4 answer true and leave their holders.
+TEST_F(DomainCommandsTest, SpectrumSlotsAnswerTrueAndLeaveTheirHolders) {
+  auto* spectrum = factory->GetSpectrumCommands();
+  auto test = boost::make_shared<SpectrumTestObject>();
+  const auto before = test;
+  bool done = false;
+  EXPECT_TRUE(EventsOf(spectrum->ReadSpectrumTest_CurMap(uuid{{1}}, &test), &done).empty());
+  EXPECT_TRUE(done);
+  EXPECT_EQ(before, test);
+  boost::shared_ptr<SpectrumMeas> meas;
+  EXPECT_TRUE(Run(spectrum->ReadSpectrumMeas_CurMap(uuid{{1}}, &meas)));
+  EXPECT_FALSE(meas);
+  EXPECT_TRUE(Run(spectrum->AddSpectrumMeas_CurMap(SpectrumMeas())));
+  EXPECT_TRUE(EventsOf(spectrum->AddSpectrumTest_CurMap(SpectrumTestObject()), &done).empty());
+  EXPECT_TRUE(done);
+  EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects"));
+}
+
 TEST(DomainControllerTest, ACoordinateWithoutACurrentMapIsLeftAsItWas) {
   ::MapDomainModel::MapManagerController controller;
   ::MapDomainModel::MapStructure::Coordinate coordinate;
@@ -538,7 +557,7 @@ TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {
   EXPECT_EQ(2u, lists[3].size());  // not reached: as the caller left it
 }
 
-TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortAccuracyListsFail) {
+TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortAccuracyListsThrow) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
   CoordObject first, second;
   ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&first)));
@@ -562,7 +581,7 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   CoordObject shortList = second;
   shortList.GeomObjID = point;
   shortList.C = std::vector<double>(3, 1.0);
-  EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&shortList)));
+  EXPECT_THROW(Run(factory->GetCoordCommands()->AddCoord_CurMap(&shortList)), std::out_of_range);
   EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Coords"));
 }
 

@@ -242,10 +242,14 @@ TEST(FactoryTest, DomainSlotsHandOutTheDomainCommandsAndKeepTheSqlStoreWhereBoth
   EXPECT_TRUE(Is<D::ReadLayerSetCommand_CurMap>(factory.GetLayerCommands()->ReadLayerSet_CurMap(&h.layers)));
   EXPECT_TRUE(Is<D::ReadResourceCommand>(factory.GetResourceCommands()->ReadResource(guid, &h.resource)));
   EXPECT_TRUE(Is<MetaData::SetOperatorCommand>(factory.GetMetaDataCommands()->SetOperator(L"op")));
-  // Resources beyond the read and every spectrum slot run the SQL store in both configurations.
+  // Resources beyond the read and the spectrum list run the SQL store in both configurations;
+  // spectrum slots 1-4 are the domain model's.
   EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetResourceCommands()->ClearPendingResources()));
-  EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->ReadSpectrumTest_CurMap(uuid{}, &h.test)));
-  EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->AddSpectrumTest_CurMap(h.testRecord)));
+  EXPECT_TRUE(Is<SqlStore::SqlStoreCommand>(factory.GetSpectrumCommands()->ReadSpectrumTests(h.filter, &h.tests)));
+  EXPECT_TRUE(Is<D::ReadSpectrumTestCommand_CurMap>(factory.GetSpectrumCommands()->ReadSpectrumTest_CurMap(uuid{}, &h.test)));
+  EXPECT_TRUE(Is<D::ReadSpectrumMeasCommand_CurMap>(factory.GetSpectrumCommands()->ReadSpectrumMeas_CurMap(uuid{}, &h.meas)));
+  EXPECT_TRUE(Is<D::AddSpectrumMeasCommand_CurMap>(factory.GetSpectrumCommands()->AddSpectrumMeas_CurMap(h.measRecord)));
+  EXPECT_TRUE(Is<D::AddSpectrumTestCommand_CurMap>(factory.GetSpectrumCommands()->AddSpectrumTest_CurMap(h.testRecord)));
   // The three groups that keep SQL-store slots, or replace them all, stand on the SQL-store group.
   EXPECT_TRUE((std::is_base_of<SqlStore::ResourceCommands, D::ResourceCommands>::value));
   EXPECT_TRUE((std::is_base_of<SqlStore::SpectrumCommands, D::SpectrumCommands>::value));
