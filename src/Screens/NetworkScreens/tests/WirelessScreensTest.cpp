@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,12 @@ class WirelessScreensTest : public NetworkScreensTest {
  protected:
   void SetUp() override {
     NetworkScreensTest::SetUp();
+    // The radio's work runs on threads the fixture joins before the kit goes: a detached one can
+    // still be waking the input source when the last case has read its answer.
+    ScreenWork::GuiBoundWork::SetRunner([this](std::function<void()> work) {
+      std::lock_guard<std::mutex> guard(workersLock_);
+      workers_.emplace_back(std::move(work));
+    });
     char pattern[] = "/tmp/wireless-screens-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     folder_ = pattern;
@@ -66,6 +73,11 @@ class WirelessScreensTest : public NetworkScreensTest {
   void TearDown() override {
     NetworkScreens::SetWirelessDevices(nullptr, nullptr);
     ScreenWork::GuiBoundWork::SetRunner(nullptr);
+    {
+      std::lock_guard<std::mutex> guard(workersLock_);
+      for (std::thread& worker : workers_) worker.join();
+      workers_.clear();
+    }
     NetworkScreensTest::TearDown();
     bluetooth_.reset();
     wifi_.reset();
@@ -85,6 +97,8 @@ class WirelessScreensTest : public NetworkScreensTest {
   std::unique_ptr<Devices::WQWiFi> wifi_;
   std::shared_ptr<Bluetooth::ScriptedBluetoothStack> stack_ = std::make_shared<Bluetooth::ScriptedBluetoothStack>();
   std::unique_ptr<WQBluetooth> bluetooth_;
+  std::mutex workersLock_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace
