@@ -417,19 +417,23 @@ TEST_F(MapControlDatabaseAdapterTest, ACancelDuringTheReadStopsItAtTheNextPoint)
 
 namespace {
 
-// The domain model's store reads a map without layers as an empty set: such a map is shown with
-// no layers, not refused.
+// The domain model's store gives a map's layer set only when it holds its ten layers: a map
+// without layers is a failed read, and the map is refused with the layer error.
 class MapControlDatabaseAdapterDomainTest : public MapLoadingTest {
  protected:
   bool OnDomainSide() const override { return true; }
 };
 
-TEST_F(MapControlDatabaseAdapterDomainTest, AnEmptyLayerSetMakesNoLayers) {
+TEST_F(MapControlDatabaseAdapterDomainTest, AMapWithoutItsTenLayersIsRefusedWithTheLayerError) {
   adapter.LoadAndFillLayers();
   ASSERT_EQ(10, VectorLayers().GetLayerCount());
   MapsDbTest::FileLook(SiteFile()).Exec("DELETE FROM Layers");
-  ASSERT_NO_THROW(adapter.LoadAndFillLayers());
-  EXPECT_EQ(0, VectorLayers().GetLayerCount());
+  try {
+    adapter.LoadAndFillLayers();
+    ADD_FAILURE() << "a map without layers was loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Can't read layer", error.what());
+  }
 }
 
 }  // namespace
