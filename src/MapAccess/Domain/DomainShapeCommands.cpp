@@ -30,6 +30,7 @@ bool ReadShapeCommand::Execute() {
 }
 
 bool ReadAllShapesCommand_CurMap::Execute() {
+  if (progress_ != nullptr) progress_->loaded = 0;
   const std::pair<int, ShapeRecordList*> kinds[] = {{_DB_Specs_::e_Point, points_},
                                                     {_DB_Specs_::e_Trajectory, trajectories_},
                                                     {_DB_Specs_::e_Polyline, polylines_},

@@ -543,6 +543,7 @@ TEST_F(DomainCommandsTest, TheShapeLoadStopsWhenCancelledAndReadsKindsInOrder) {
   AddShape(_DB_Specs_::e_Parcel, L"Area");
   ShapeList lists[4];
   LoadProgress progress;
+  progress.loaded = 7;  // a count left from an earlier load starts again from 0
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
                                                                     &progress, true, true, false)));
   ASSERT_EQ(2u, lists[0].size());
