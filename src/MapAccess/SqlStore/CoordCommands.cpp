@@ -26,7 +26,9 @@ bool AddCoordCommand_CurMap::Execute() {
   if (!store || coord_ == nullptr) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbCoordRecord record;
-  if (map == nullptr || !ObjectToRecord(*coord_, record) || record.geomObjId.IsNil()) return false;
+  if (map == nullptr) return false;
+  ObjectToRecord(*coord_, record);
+  if (record.geomObjId.IsNil()) return false;
   if (map->InsertCoordinate(record, nullptr, false) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectAdded)
       .SetObjectType(_DB_Specs_::e_Coordinate)
@@ -44,7 +46,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
       ReadCoordinate(*map, record, StoreKey(coord_->ID.Value)) != MapsDb::Result::Ok) {
     return false;
   }
-  if (!ObjectToRecord(*coord_, record)) return false;
+  ObjectToRecord(*coord_, record);
   if (map->InsertCoordinate(record, nullptr, true) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged)
       .SetObjectType(_DB_Specs_::e_Coordinate)

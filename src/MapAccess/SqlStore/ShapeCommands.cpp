@@ -227,7 +227,8 @@ bool AddShapeCommand_CurMap::Execute() {
   if (!store || !shape_ || shape_->OType.Value == _DB_Specs_::e_None) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbShapeRecord record;
-  if (map == nullptr || !ObjectToRecord(*shape_, record)) return false;
+  if (map == nullptr) return false;
+  ObjectToRecord(*shape_, record);
   if (map->AddShape(record, true) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectAdded).SetObjectType(record.Type()).AddObjectID(FromStore(record.ID()));
   return true;
@@ -255,7 +256,7 @@ bool UpdateShapeCommand::Execute() {
   MapsDb::MapsDbShapeRecord record;
   MapsDb::MapBrief owner;
   if (store->ReadShapeInOwningMap(record, owner, StoreKey(shape_->ID.Value)) != MapsDb::Result::Ok) return false;
-  if (!ObjectToRecord(*shape_, record)) return false;
+  ObjectToRecord(*shape_, record);
   if (store->UpdateShapeInOwningMap(record, MapsDb::Guid{}) != MapsDb::Result::Ok) return false;
   const auto parents = ReadParents(shape_->ID.Value);
   if (parents.empty()) {
@@ -278,7 +279,7 @@ bool UpdateShapeExCommand_CurMap::Execute() {
   if (map == nullptr || map->GetShape(record, id, coords_, components_, false, info_) != MapsDb::Result::Ok) {
     return false;
   }
-  if (!ObjectToRecord(*shape_, record)) return false;
+  ObjectToRecord(*shape_, record);
   if (map->UpdateShape(record, coords_, components_, false, info_, true) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged).SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(shape_->ID.Value);
   return true;

@@ -92,7 +92,7 @@ void RecordToObject(const MapsDb::MapsDbCoordRecord& r, CoordObject& o) {
   o.C.Load(std::vector<double>(r.c.begin(), r.c.end()));
 }
 
-bool ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
+void ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
   ObjectToRecord(static_cast<const Object&>(o), r);
   Put(o.R1, r.r[0]);
   Put(o.R2, r.r[1]);
@@ -114,11 +114,9 @@ bool ObjectToRecord(const CoordObject& o, MapsDb::MapsDbCoordRecord& r) {
   if (o.DataType.IsAssigned()) r.SetDataType(o.DataType.Value);
   if (o.ErrorType.IsAssigned()) r.SetErrorType(o.ErrorType.Value);
   if (o.C.IsAssigned()) {
-    // A set accuracy list is the ten terms; a shorter one is the caller's fault, not a crash.
-    if (o.C.Value.size() < r.c.size()) return false;
-    std::copy_n(o.C.Value.begin(), r.c.size(), r.c.begin());
+    // A set accuracy list is the ten terms; values after the tenth are not stored.
+    for (std::size_t i = 0; i < r.c.size(); ++i) r.c[i] = o.C.Value.at(i);
   }
-  return true;
 }
 
 void RecordToObject(const MapsDb::ObjectSetLink& link, PolyShapeComponentObject& o) {
@@ -219,7 +217,7 @@ void AddDrawnPoint(const MapsDb::MapsDbShapeRecord& r, DrawnPointBatch& batch) {
   drawn.position[2] = placed->r[2];
 }
 
-bool ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
+int ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
   ObjectToRecord(static_cast<const Object&>(o), r);
   PutId(o.Layer, r.layer);
   Put(o.Length, r.length);
@@ -245,12 +243,12 @@ bool ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
     r.coordinates.resize(o.Coords.Value.size());
     for (std::size_t i = 0; i < r.coordinates.size(); ++i) {
       if (r.coordinates[i].Type() == 0) r.coordinates[i].SetType(_DB_Specs_::e_Coordinate);
-      if (!ObjectToRecord(o.Coords.Value[i], r.coordinates[i])) return false;
+      ObjectToRecord(o.Coords.Value[i], r.coordinates[i]);
     }
   }
   // The shape's identifier also goes into each coordinate as its owner.
   r.SetID(r.ID());
-  return true;
+  return 0;
 }
 
 void RecordToObject(const MapsDb::MapsDbSpectrumMeasRecord& r, SpectrumMeas& o) {

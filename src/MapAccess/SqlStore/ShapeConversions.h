@@ -14,15 +14,16 @@ namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
 void RecordToObject(const MapsDb::MapsDbCoordRecord& record, CoordObject& object);
-// False, with the record partly merged, when an assigned accuracy list holds fewer than ten values.
-bool ObjectToRecord(const CoordObject& object, MapsDb::MapsDbCoordRecord& record);
+// An assigned accuracy list of fewer than ten values throws std::out_of_range once the values it
+// has are in the record.
+void ObjectToRecord(const CoordObject& object, MapsDb::MapsDbCoordRecord& record);
 
 void RecordToObject(const MapsDb::ObjectSetLink& link, PolyShapeComponentObject& object);
 void ObjectToRecord(const PolyShapeComponentObject& object, MapsDb::ObjectSetLink& link);
 
 void RecordToObject(const MapsDb::MapsDbShapeRecord& record, ShapeObject& object);
-// False when one of the assigned coordinates cannot be written (see the coordinate writer).
-bool ObjectToRecord(const ShapeObject& object, MapsDb::MapsDbShapeRecord& record);
+// Always 0; a short accuracy list of an assigned coordinate throws (see the coordinate writer).
+int ObjectToRecord(const ShapeObject& object, MapsDb::MapsDbShapeRecord& record);
 // What a map draws of a shape read with `StreamedColumns::Drawn`, in place: identifier, name,
 // type, layer, length, area, sign, resource flags and each coordinate's identifier, shape, type,
 // system and position are loaded; the other fields stay Empty (never read, so never written).

@@ -5,11 +5,11 @@
 namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
-std::shared_ptr<MapsDb::MapsStore> GetMapsDbManager() { return MapsDb::MapsStoreHolder::Get(); }
+MapsDb::MapsStore* GetMapsDbManager() { return MapsDb::MapsStoreHolder::Get().get(); }
 
 std::shared_ptr<MapsDb::MapsStore> GetStoreWithCurrentMap(_Map_Domain_Model_::MapDomainInfo* context) {
   const auto factory = context != nullptr ? context->GetCommandFactory() : nullptr;
-  auto store = GetMapsDbManager();
+  auto store = MapsDb::MapsStoreHolder::Get();
   if (!factory || !factory->IsOldUormUsed() || !store || !store->CurrentMap().IsOpen()) return nullptr;
   return store;
 }

@@ -18,9 +18,9 @@ class MapDomainInfo;
 namespace _MapAnticorruptionLayer_ {
 namespace SqlStore {
 
-// The maps store that start-up installed, or null. Shared, so a command that runs keeps the store
-// alive even if start-up replaces it meanwhile.
-std::shared_ptr<MapsDb::MapsStore> GetMapsDbManager();
+// The maps store that start-up installed, or null. Start-up installs it before any command runs
+// and keeps it for the program's life.
+MapsDb::MapsStore* GetMapsDbManager();
 // That store when the command's context has the SQL stores selected and a current map is open;
 // else null (the commands that work on the current map's file directly then report failure).
 std::shared_ptr<MapsDb::MapsStore> GetStoreWithCurrentMap(_Map_Domain_Model_::MapDomainInfo* context);

@@ -184,6 +184,8 @@ TEST(FactoryTest, FlagPicksTheSideOnceAndGroupsAreMembers) {
   EXPECT_TRUE(boost::dynamic_pointer_cast<SqlStore::ReadMapsCommandX>(old.GetMapCommands()->ReadMapsX(&maps)));
   EXPECT_FALSE(boost::dynamic_pointer_cast<SqlStore::ReadMapsCommandX>(domain.GetMapCommands()->ReadMapsX(&maps)));
   EXPECT_NE(nullptr, domain.Controller());
+  // The SQL-store commands reach the installed maps store through a plain pointer.
+  EXPECT_TRUE((std::is_same<decltype(SqlStore::GetMapsDbManager()), MapsDb::MapsStore*>::value));
   // The shape read of the current map and the parent read are the access layer's own classes.
   boost::shared_ptr<ShapeObject> shape;
   std::vector<uuid> parents;

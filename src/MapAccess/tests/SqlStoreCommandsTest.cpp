@@ -88,15 +88,33 @@ TEST_F(SqlStoreCommandsTest, InitMapOnStartOpensTheMarkedMapOrMakesOne) {
   EXPECT_EQ(10u, layers->size());
 }
 
+// Run through the context, a command that throws fails: it either returns false or its exception
+// leaves the context; here the exception's type counts.
+template <class Exception>
+bool FailsOrThrows(const std::function<bool()>& run) {
+  try {
+    return !run();
+  } catch (const Exception&) {
+    return true;
+  }
+}
+
 TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   CoordObject coordinate;
   coordinate.GeomObjID = point;
   coordinate.C = std::vector<double>(9, 0.5);
-  EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
+  EXPECT_TRUE(FailsOrThrows<std::out_of_range>(
+      [&] { return Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)); }));
+  EXPECT_THROW(SqlStore::AddCoordCommand_CurMap(&coordinate).Execute(), std::out_of_range);
+  // The conversion copies the values there are before it throws.
+  MapsDb::MapsDbCoordRecord partly;
+  EXPECT_THROW(SqlStore::ObjectToRecord(coordinate, partly), std::out_of_range);
+  EXPECT_DOUBLE_EQ(0.5, partly.c[8]);
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
   shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
-  EXPECT_FALSE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
+  EXPECT_TRUE(FailsOrThrows<std::out_of_range>(
+      [&] { return Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)); }));
   // A coordinate that cannot be read throws, and the holder keeps what it held; the run through
   // the context fails one way or the other.
   auto earlier = boost::make_shared<CoordObject>();
