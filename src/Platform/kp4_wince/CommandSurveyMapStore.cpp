@@ -123,7 +123,7 @@ bool CommandSurveyMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const Ma
     return false;
   AssignAll(*read, true, true);
   MapsDb::MapsDbShapeRecord record;
-  if (!MA::SqlStore::ObjectToRecord(*read, record)) return false;
+  MA::SqlStore::ObjectToRecord(*read, record);
   shape = record;
   return true;
 }
