@@ -11,10 +11,8 @@
 namespace MapsDb {
 
 // Per-map file in every map folder, and the general file in the maps root. The stores name the
-// per-map file "data.db"; the repositories over the mapping library name theirs "data.db3". Earlier
-// releases of the stores wrote "data.db3" as well, so a map folder that holds only that file is
-// opened by the stores under that name: the maps they surveyed stay found, and no second file is
-// made beside them.
+// per-map file "data.db"; the repositories over the mapping library name theirs "data.db3", a file
+// the stores do not take for a map of theirs.
 constexpr const wchar_t* kMapFileName = L"data.db";
 constexpr const wchar_t* kRepositoryMapFileName = L"data.db3";
 constexpr const wchar_t* kGeneralFileName = L"GenMapsData.db3";

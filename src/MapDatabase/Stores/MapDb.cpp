@@ -15,10 +15,9 @@ namespace MapsDb {
 namespace fs = std::filesystem;
 namespace {
 
-SqlDbConfig MapConfig(const std::wstring& fileName, const std::wstring& formerFileName) {
+SqlDbConfig MapConfig(const std::wstring& fileName) {
   SqlDbConfig config;
   config.fileName = fileName;
-  config.formerFileName = formerFileName;
   config.subFolders = MapSubFolders();
   config.creationStatements = MapCreationStatements();
   config.currentVersion = kMapSchemaVersion;
@@ -54,9 +53,9 @@ bool IsValidMapName(const std::wstring& name) {
   return true;
 }
 
-MapDb::MapDb() : SqlDb(MapConfig(kMapFileName, kRepositoryMapFileName)) {}
+MapDb::MapDb() : SqlDb(MapConfig(kMapFileName)) {}
 
-MapDb::MapDb(const std::wstring& fileName) : SqlDb(MapConfig(fileName, std::wstring())) {}
+MapDb::MapDb(const std::wstring& fileName) : SqlDb(MapConfig(fileName)) {}
 
 MapDb::~MapDb() {
   if (IsOpen()) Close();

@@ -73,14 +73,7 @@ int SqlDb::LeaveReadForWrite() {
 
 std::wstring SqlDb::FilePath() const { return FileIn(folder_); }
 
-std::wstring SqlDb::FileIn(const std::wstring& folder) const {
-  const std::wstring path = folder + L"/" + config_.fileName;
-  if (config_.formerFileName.empty()) return path;
-  std::error_code ec;
-  if (fs::exists(ToPath(path), ec)) return path;
-  const std::wstring former = folder + L"/" + config_.formerFileName;
-  return fs::is_regular_file(ToPath(former), ec) ? former : path;
-}
+std::wstring SqlDb::FileIn(const std::wstring& folder) const { return folder + L"/" + config_.fileName; }
 
 int SqlDb::SetFolder(const std::wstring& path) {
   if (IsOpen()) return Result::MustBeClosed;

@@ -43,8 +43,6 @@ struct CoordSysFilter {
 
 struct SqlDbConfig {
   std::wstring fileName;
-  // Taken instead of fileName in a folder that holds only a file of this name (empty: none).
-  std::wstring formerFileName;
   std::vector<std::wstring> subFolders;
   std::vector<const char*> creationStatements;
   std::string currentVersion;
@@ -83,7 +81,7 @@ class SqlDb {
   const std::wstring& Folder() const { return folder_; }
   const std::wstring& FileName() const { return config_.fileName; }
   std::wstring FilePath() const;
-  // The store's file in another folder, found by the same rule as its own.
+  // The store's file in another folder.
   std::wstring FileIn(const std::wstring& folder) const;
   const std::string& CurrentVersion() const { return config_.currentVersion; }
   const std::vector<std::wstring>& SubFolders() const { return config_.subFolders; }

@@ -213,46 +213,23 @@ TEST_F(MapsStoreTest, RenameMovesFolderAndRow) {
   EXPECT_EQ(Result::NotFound, store.RenameMap(L"Nobody", L"X", nullptr));
 }
 
-// Earlier releases named a map's file "data.db3": such a map is still found, opened, renamed and
-// deleted under that name, and no second, empty file is made beside it.
-TEST_F(MapsStoreTest, AMapOfAnEarlierReleaseIsKeptUnderItsFormerFileName) {
-  ASSERT_EQ(Result::Ok, store.CreateMap(L"Earlier"));
+// The stores' map file is "data.db"; a folder holding only the repositories' "data.db3" is no map of
+// theirs: it is not registered, not opened, and its file is left as it is.
+TEST_F(MapsStoreTest, AFolderHoldingOnlyTheRepositoriesFileIsNoMapOfTheStores) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Repo"));
   AddPoint(store.CurrentMap(), L"P1");
   store.CloseCurrentMap();
-  fs::rename(Root() / "Earlier" / "data.db", Root() / "Earlier" / "data.db3");
-  ASSERT_EQ(Result::Ok, store.CreateMap(L"Both"));
-  store.CloseCurrentMap();
-  fs::copy_file(Root() / "Both" / "data.db", Root() / "Both" / "data.db3");
-  FileLook(Root() / "Both" / "data.db3").Exec("UPDATE Maps SET BriefName = 'former'");
+  fs::rename(Root() / "Repo" / "data.db", Root() / "Repo" / "data.db3");
   // The general database is made again from the map folders, as after an update.
   store.General().Close();
   fs::remove(GeneralFile());
 
   ASSERT_EQ(Result::Ok, store.OpenAtDataFolder(temp.Wide("Data")));
-  EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Earlier'"));
-  EXPECT_EQ(Result::FileExists, store.CreateMap(L"Earlier"));
-  ASSERT_EQ(Result::Ok, store.OpenMap(L"Earlier"));
-  EXPECT_EQ(Util::Utf8ToWide((Root() / "Earlier" / "data.db3").string()), store.CurrentMap().FilePath());
-  const long long indexed = GeneralCount("SELECT COUNT(*) FROM Objects");
-  AddPoint(store.CurrentMap(), L"P2");
-  EXPECT_EQ(indexed + 1, GeneralCount("SELECT COUNT(*) FROM Objects"));
-  store.CloseCurrentMap();
-  EXPECT_FALSE(fs::exists(Root() / "Earlier" / "data.db"));
-  EXPECT_EQ(2, FileLook(Root() / "Earlier" / "data.db3").Int("SELECT COUNT(*) FROM GeometryObjects"));
-
-  // Where both names are present the file of the current name is the map's.
-  ASSERT_EQ(Result::Ok, store.OpenMap(L"Both"));
-  EXPECT_NE(L"former", store.CurrentMap().BriefName());
-  EXPECT_EQ(Util::Utf8ToWide((Root() / "Both" / "data.db").string()), store.CurrentMap().FilePath());
-  store.CloseCurrentMap();
-
-  ASSERT_EQ(Result::Ok, store.RenameMap(L"Earlier", L"Later", nullptr));
-  EXPECT_TRUE(fs::exists(Root() / "Later" / "data.db3"));
-  ASSERT_EQ(Result::Ok, store.OpenMap(L"Later"));
-  EXPECT_EQ(Util::Utf8ToWide((Root() / "Later" / "data.db3").string()), store.CurrentMap().FilePath());
-  store.CloseCurrentMap();
-  ASSERT_EQ(Result::Ok, store.DeleteMap(L"Later"));
-  EXPECT_FALSE(fs::exists(Root() / "Later"));
+  EXPECT_EQ(0, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Repo'"));
+  EXPECT_NE(Result::Ok, store.OpenMap(L"Repo"));
+  EXPECT_FALSE(store.CurrentMap().IsOpen());
+  EXPECT_FALSE(fs::exists(Root() / "Repo" / "data.db"));
+  EXPECT_EQ(1, FileLook(Root() / "Repo" / "data.db3").Int("SELECT COUNT(*) FROM GeometryObjects"));
 }
 
 // Nothing of an unusable general database is destroyed: it is kept aside and the maps come back.
