@@ -96,13 +96,13 @@ namespace SqlStore {
 // or every map.
 class ReadShapesCommand : public SqlStoreCommand {
  public:
-  ReadShapesCommand(boost::shared_ptr<std::vector<ShapeObject>>* out, ShapesFilterCriteria filter)
-      : out_(out), filter_(std::move(filter)) {}
+  ReadShapesCommand(ShapesFilterCriteria filter, boost::shared_ptr<std::vector<ShapeObject>>* out)
+      : filter_(std::move(filter)), out_(out) {}
   bool Execute() override;
 
  private:
-  boost::shared_ptr<std::vector<ShapeObject>>* out_;
   ShapesFilterCriteria filter_;
+  boost::shared_ptr<std::vector<ShapeObject>>* out_;
 };
 
 class AddShapeCommand_CurMap : public SqlStoreCommand {

@@ -164,7 +164,7 @@ MapCommandPtr ShapeCommands::ReadShape_CurMap(const uuid& id, SharedHolder<Shape
 }
 MapCommandPtr ShapeCommands::ReadShapes(SharedListHolder<ShapeObject> holder, const ShapesFilterCriteria& filter, bool,
                                         bool, bool) {
-  return Make<ReadShapesCommand>(holder, filter);
+  return Make<ReadShapesCommand>(filter, holder);
 }
 MapCommandPtr ShapeCommands::UpdateShape_CurMap(const boost::shared_ptr<ShapeObject>& shape, bool withCoords,
                                                 bool withComponents, bool withCodeAttributes) {

@@ -186,6 +186,9 @@ TEST(FactoryTest, FlagPicksTheSideOnceAndGroupsAreMembers) {
   EXPECT_NE(nullptr, domain.Controller());
   // The SQL-store commands reach the installed maps store through a plain pointer.
   EXPECT_TRUE((std::is_same<decltype(SqlStore::GetMapsDbManager()), MapsDb::MapsStore*>::value));
+  // The shape search takes its query first, then the holder.
+  EXPECT_TRUE((std::is_constructible<SqlStore::ReadShapesCommand, ShapesFilterCriteria,
+                                     boost::shared_ptr<std::vector<ShapeObject>>*>::value));
   // The shape read of the current map and the parent read are the access layer's own classes.
   boost::shared_ptr<ShapeObject> shape;
   std::vector<uuid> parents;
