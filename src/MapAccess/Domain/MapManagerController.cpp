@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <boost/make_shared.hpp>
+#include <boost/uuid/random_generator.hpp>
 
 #include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
@@ -397,7 +398,23 @@ bool MapManagerController::AddShape(MapStructure::Shape& shape) {
   for (const auto& coordinate : shape.Coordinates) {
     if (coordinate && coordinate->GetCTime() == 0.0) coordinate->SetCTime(now);
   }
-  if (!current_->Repository()->AddShape(shape)) return false;
+  // The repository writes the shape's row alone; its lists follow row by row, every one attempted.
+  MapDBRepo& repository = *current_->Repository();
+  bool ok = repository.AddShape(shape);
+  for (const auto& coordinate : shape.Coordinates) {
+    if (!coordinate) continue;
+    coordinate->SetGeomObjID(shape.GetID());
+    // The command records hand their coordinates over without an identifier of their own.
+    if (coordinate->GetID().is_nil()) coordinate->SetID(boost::uuids::random_generator()());
+    ok = repository.AddCoordinate(*coordinate) && ok;
+  }
+  for (const auto& component : shape.Components) {
+    if (component) ok = repository.AddPolyShapeComponent(*component) && ok;
+  }
+  for (const auto& attribute : shape.CodeAttributes) {
+    if (attribute) ok = repository.AddCodeAttribute(*attribute) && ok;
+  }
+  if (!ok) return false;
   general_->IndexObject(shape, current_->GetMap()->GetID());
   return true;
 }

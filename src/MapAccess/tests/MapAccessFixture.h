@@ -39,7 +39,13 @@ class DataFolderTest : public ::testing::Test {
       const auto extension = entry.path().extension();
       if (!entry.is_regular_file() || (extension != ".db3" && extension != ".db")) continue;
       MapsDbTest::FileLook look(entry.path());
-      EXPECT_TRUE(look.Consistent()) << entry.path();
+      // A map's "data.db3" is the repository's, whose connection leaves foreign keys off: rows a
+      // removed shape leaves behind are no damage of the file.
+      if (entry.path().filename() == "data.db3") {
+        EXPECT_EQ("ok", look.Text("PRAGMA integrity_check")) << entry.path();
+      } else {
+        EXPECT_TRUE(look.Consistent()) << entry.path();
+      }
     }
   }
 

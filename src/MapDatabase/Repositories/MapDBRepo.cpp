@@ -18,7 +18,6 @@
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/uuid/random_generator.hpp>
-#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -32,10 +31,6 @@ void MapDBRepo::DropConnection() {
   // Statements prepared on the connection go before it.
   inserts.reset();
   reads.reset();
-  sqlite3_finalize(dataVersionStatement);
-  dataVersionStatement = nullptr;
-  handle = nullptr;
-  ForgetMembers();
   connection.reset();
 }
 
@@ -53,7 +48,8 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return connection;
   // The file is opened as it stands: its version is the SQL store's to check and upgrade, and a
-  // file this repository cannot read answers its reads with nothing and refuses its writes.
+  // file this repository cannot read answers its reads with nothing and refuses its writes. No
+  // PRAGMA is sent, so SQLite's default holds: the file's foreign keys are not enforced here.
   std::wstring path = creatingFile;
   if (path.empty()) {
     MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
@@ -62,13 +58,12 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
     path = store.FilePath();
   }
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
-  if (!opened->Open(Util::WideToUtf8(path)) || !opened->ExecuteSql("PRAGMA foreign_keys = ON")) {
+  if (!opened->Open(Util::WideToUtf8(path))) {
     openResult = MapsDb::Result::NoConnection;
     return connection;
   }
   openResult = MapsDb::Result::Ok;
   connection = opened;
-  handle = opened->Handle();
   return connection;
 }
 
@@ -79,31 +74,6 @@ MapDBRepo::PreparedInserts* MapDBRepo::Inserts() {
     inserts = std::make_unique<PreparedInserts>(*db);
   }
   return inserts.get();
-}
-
-bool MapDBRepo::MemberCacheValid() {
-  if (handle == nullptr) return false;
-  if (dataVersionStatement == nullptr &&
-      sqlite3_prepare_v2(handle, "PRAGMA data_version", -1, &dataVersionStatement, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(dataVersionStatement);
-    dataVersionStatement = nullptr;
-    return false;
-  }
-  std::int64_t version = -1;
-  if (sqlite3_step(dataVersionStatement) == SQLITE_ROW) version = sqlite3_column_int64(dataVersionStatement, 0);
-  sqlite3_reset(dataVersionStatement);
-  if (version < 0 || version != dataVersion || (membersFromTransaction && !IsInTransaction())) {
-    ForgetMembers();
-    dataVersion = version;
-    membersFromTransaction = false;
-  }
-  if (IsInTransaction()) membersFromTransaction = true;
-  return version >= 0;
-}
-
-void MapDBRepo::NoteMember(const boost::uuids::uuid& setId, std::int64_t number) {
-  auto known = highestMember.find(setId);
-  if (known != highestMember.end()) known->second = std::max(known->second, number);
 }
 
 bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName,

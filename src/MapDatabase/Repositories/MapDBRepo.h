@@ -1,14 +1,14 @@
 #pragma once
 // The repository of one map's "data.db3" over the mapping library: the store of the setting
-// "Stng/Common/UormSelector/IsOldUormUsed" = off. It reads and writes the same files as the SQL
-// store `MapsDb::MapDb`: the same schema, foreign keys on, the SQL store's version check and
-// upgrade on open, its member numbering and its resource counters.
+// "Stng/Common/UormSelector/IsOldUormUsed" = off. It reads and writes the same tables as the SQL
+// store `MapsDb::MapDb`, but its connection leaves foreign keys off (nothing cascades, no
+// reference is checked) and it neither checks nor upgrades the file's version.
 //
 // One lock serialises the repository's connection between threads (the GUI thread and the map
-// loader's); every operation holds it. Multi-row writes (a shape with its children, replacing a
-// shape's lists, removing a shape) run in one transaction: a failure leaves nothing half written.
-// A layer with its style and a map's new coordinate system are written statement by statement. Callers may open a transaction around several operations with
-// `uorm::common::TransactionScope`.
+// loader's); every operation holds it. Only the creation of a new map runs in a transaction of
+// its own; every other operation is its statements, each in SQLite's automatic mode, so a
+// multi-statement write that fails half-way leaves what it wrote. Callers may open a transaction
+// around several operations with `uorm::common::TransactionScope`.
 
 #include <cstdint>
 #include <optional>
@@ -35,14 +35,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace MapDomainModel {
 
@@ -118,18 +114,19 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool TestShapesBetween(double from, double to);
 
   // --- shapes ---
-  // The shape's row as given, then its coordinates (the shape's own; one without an identifier
-  // gets one), components and code attributes as given, in one transaction.
+  // The shape's GeometryObjects row alone (its lists are the caller's to add): a nil identifier
+  // becomes a new random one and a creation time 0 the time of the call, kept also when the
+  // insert is refused.
   bool AddShape(MapStructure::Shape& shape);
   // The row as given: its callers give it its identifier.
   bool AddCoordinate(MapStructure::Coordinate& coordinate);
-  // The row, then each list asked for replaced as a whole, in one transaction.
+  // The row, then each list asked for replaced as a whole, statement by statement.
   bool ChangeShape(MapStructure::Shape& shape, bool coordinates, bool components, bool attributes);
   // False for an unknown shape. Its resource rows go with it (their files stay for the caller).
   bool RemoveShape(const boost::uuids::uuid& id);
   bool RemoveShapeCoordinates(const boost::uuids::uuid& shapeId);
-  // The GeometryObjects row of the shape alone (its coordinates, links and attributes follow it
-  // through the file's cascades; its resource rows are the caller's). False for an unknown shape.
+  // The GeometryObjects row of the shape alone (nothing cascades: its coordinates, links,
+  // attributes and resource rows stay). False for an unknown shape.
   bool DeleteShape(const boost::uuids::uuid& id);
   // The row written back; false for an empty pointer. The pointer is released on return.
   bool UpdateShape(boost::shared_ptr<MapStructure::Shape> shape);
@@ -249,13 +246,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   PreparedReads* Reads();
   void DropConnection();
   bool WriteInitialRows(uorm::IDbWrapper& db);
-  // The highest member number of sets read or written here, valid while no other connection has
-  // committed to the file (SQLite's data version), no write of this repository failed and, for
-  // numbers noted inside a transaction, until that transaction ends.
-  bool MemberCacheValid();
-  void ForgetMembers() { highestMember.clear(); }
-  void NoteMember(const boost::uuids::uuid& setId, std::int64_t number);
-
   std::recursive_mutex lock;
   std::wstring folder;
   Clock now;
@@ -263,14 +253,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // While a new map is made: its file, opened (and made) before the map's folder is set up.
   std::wstring creatingFile;
   boost::shared_ptr<uorm::IDbWrapper> connection;
-  sqlite3* handle = nullptr;
-  sqlite3_stmt* dataVersionStatement = nullptr;
   std::unique_ptr<PreparedInserts> inserts;
   std::unique_ptr<PreparedReads> reads;
-  std::map<boost::uuids::uuid, std::int64_t> highestMember;
-  std::int64_t dataVersion = -1;
-  // Numbers noted inside a transaction are trusted only until it ends (it may be rolled back).
-  bool membersFromTransaction = false;
 };
 
 }  // namespace MapDomainModel

@@ -77,18 +77,11 @@ std::int64_t MapDBRepo::ReadHighestMemberNumber(const boost::uuids::uuid& setId)
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return -1;
-  const bool cached = MemberCacheValid();
-  if (cached) {
-    auto known = highestMember.find(setId);
-    if (known != highestMember.end()) return known->second;
-  }
-  // Without the cache every append would read the whole set.
+  // Read afresh each time: another connection may have written the set since.
   auto last = ReadAll<S::TableResultHandler, PolyShapeComponent>(
       db, [&](const S::TableResultHandler& h) { return S::SetID(h)->Equal(setId); },
       [](const S::TableResultHandler& h) { return S::ObjNum(h)->OrderBy(true); });
-  const std::int64_t highest = last.empty() ? -1 : last.front()->GetObjNum();
-  if (cached) highestMember[setId] = highest;
-  return highest;
+  return last.empty() ? -1 : last.front()->GetObjNum();
 }
 
 MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id) {
@@ -214,10 +207,7 @@ bool MapDBRepo::InsertComponents(Shape& shape) {
 bool MapDBRepo::AddPolyShapeComponent(PolyShapeComponent& component) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedInserts* prepared = Inserts();
-  if (prepared == nullptr || !prepared->links.Insert(component)) return false;
-  // The set's highest number known here must count the row just written.
-  NoteMember(component.GetSetID(), component.GetObjNum());
-  return true;
+  return prepared != nullptr && prepared->links.Insert(component);
 }
 
 bool MapDBRepo::AddCodeAttribute(CodeAttribute& attribute) {
@@ -271,32 +261,12 @@ bool MapDBRepo::DeleteChildren(const boost::uuids::uuid& shapeId, bool coordinat
 
 bool MapDBRepo::AddShape(Shape& shape) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
-  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!scope.Begun() || !db) return false;
-  // The rows as the caller made them: the shape's identifier and time, and its components' and
-  // attributes' owners and numbers, are the caller's. A coordinate is the shape's own and gets an
-  // identifier when it has none: the command records hand their coordinates over without either.
+  // The shape's own row alone; its lists are its caller's to add. A shape without an identifier
+  // or a creation time gets one, and keeps it also when the insert is refused.
+  if (shape.GetID().is_nil()) shape.SetID(NewId());
+  if (shape.GetCTime() == 0) shape.SetCTime(now());
   PreparedInserts* prepared = Inserts();
-  const auto insertAll = [&] {
-    if (prepared == nullptr || !prepared->shapes.Insert(shape)) return false;
-    for (const auto& coordinate : shape.Coordinates) {
-      if (!coordinate) continue;
-      coordinate->SetGeomObjID(shape.GetID());
-      if (coordinate->GetID().is_nil()) coordinate->SetID(NewId());
-      if (!prepared->coordinates.Insert(*coordinate)) return false;
-    }
-    for (const auto& component : shape.Components) {
-      if (component && !AddPolyShapeComponent(*component)) return false;
-    }
-    for (const auto& attribute : shape.CodeAttributes) {
-      if (attribute && !AddCodeAttribute(*attribute)) return false;
-    }
-    return true;
-  };
-  const bool ok = insertAll() && scope.Commit();
-  if (!ok) ForgetMembers();
-  return ok;
+  return prepared != nullptr && prepared->shapes.Insert(shape);
 }
 
 bool MapDBRepo::AddCoordinate(Coordinate& coordinate) {
@@ -321,20 +291,14 @@ bool MapDBRepo::UpdateShape(ShapePtr shape) { return shape && UpdateShapeRow(*sh
 
 bool MapDBRepo::ChangeShape(Shape& shape, bool coordinates, bool components, bool attributes) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
-  ForgetMembers();
-  const bool ok = scope.Begun() && UpdateShapeRow(shape) &&
-                  DeleteChildren(shape.GetID(), coordinates, components, attributes) &&
-                  InsertChildren(shape, coordinates, components, attributes) && scope.Commit();
-  ForgetMembers();
-  return ok;
+  return UpdateShapeRow(shape) && DeleteChildren(shape.GetID(), coordinates, components, attributes) &&
+         InsertChildren(shape, coordinates, components, attributes);
 }
 
 bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  uorm::common::TransactionScope scope(*this);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!scope.Begun() || !db) return false;
+  if (!db) return false;
   ShapePtr shape = ReadShape(id);
   if (!shape) return false;
   std::vector<boost::shared_ptr<MapStructure::Resource>> resources;
@@ -342,7 +306,7 @@ bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
   for (const auto& resource : resources) {
     if (!DbMap2::Resources::Delete(*db, *resource)) return false;
   }
-  return DeleteShape(id) && scope.Commit();
+  return DeleteShape(id);
 }
 
 bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
@@ -352,8 +316,7 @@ bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
   // Without a row there is no key to delete by: an unknown shape is not reported as deleted.
   ShapePtr shape = ReadShape(id);
   if (!shape) return false;
-  // Coordinates, links and attributes follow the shape through the file's cascades.
-  ForgetMembers();
+  // The row alone: with foreign keys off its coordinates, links and attributes stay.
   return G::Delete(*db, *shape);
 }
 
@@ -369,19 +332,13 @@ bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
 bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   // Both object types stay NULL and the link time 0, as a new row holds them: a member read back
-  // without a type is a point. The insert's answer is the result; the file's foreign keys refuse
-  // a link to an object that is not there.
+  // without a type is a point. The insert's answer is the result.
   PolyShapeComponent link;
   link.SetSetID(setId);
   link.SetObjID(pointId);
   link.SetObjNum(ReadHighestMemberNumber(setId) + 1);
   PreparedInserts* prepared = Inserts();
-  if (prepared == nullptr || !prepared->links.Insert(link)) {
-    ForgetMembers();
-    return false;
-  }
-  NoteMember(setId, link.GetObjNum());
-  return true;
+  return prepared != nullptr && prepared->links.Insert(link);
 }
 
 // --- layers ------------------------------------------------------------------------------------

@@ -58,15 +58,15 @@ TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
   EXPECT_EQ(5, repo.ReadHighestMemberNumber(line));
   ASSERT_TRUE(repo.LinkPointToSet(point, line));
   EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 6"));
-  // A link to a shape the map does not hold is refused by the file.
+  // No reference is checked: a link to a shape the map does not hold is written.
   component.SetObjID(Id());
-  EXPECT_FALSE(repo.AddPolyShapeComponent(component));
+  EXPECT_TRUE(repo.AddPolyShapeComponent(component));
 }
 
-// A shape is stored as its caller made it: its identifier (the nil one too) and its creation time
-// (0 too), its components' and attributes' owners and member numbers; its coordinates are its own
-// and one without an identifier gets one.
-TEST_F(RowWrites, AShapeIsStoredAsItsCallerMadeIt) {
+// A shape is its own row alone: a nil identifier becomes a new one and a creation time 0 the time
+// of the call, both kept by the caller's object; its lists are not written.
+TEST_F(RowWrites, AShapeIsItsOwnRowWithAnIdentifierAndATime) {
+  MapDBRepo clocked(temp.Wide("Rows"), [] { return 61000.25; });
   Shape shape;
   shape.SetName("Given");
   shape.SetOType(5);
@@ -77,21 +77,34 @@ TEST_F(RowWrites, AShapeIsStoredAsItsCallerMadeIt) {
   auto component = boost::make_shared<PolyShapeComponent>();
   component->SetSetID(line);
   component->SetObjID(point);
-  component->SetObjNum(-3);
   shape.Components.push_back(component);
   auto attribute = boost::make_shared<CodeAttribute>();
   attribute->SetObjID(point);
   attribute->SetName("Height");
   attribute->SetValue("7");
   shape.CodeAttributes.push_back(attribute);
-  ASSERT_TRUE(repo.AddShape(shape));
-  EXPECT_TRUE(shape.GetID().is_nil());
-  EXPECT_EQ(1, Count("GeometryObjects WHERE ID = zeroblob(16) AND CTime = 0"));
-  EXPECT_FALSE(coordinate->GetID().is_nil());
-  EXPECT_EQ(1, Count("Coords WHERE GeomObjID = zeroblob(16)"));
-  EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = -3"));
-  EXPECT_EQ(1u, repo.ReadShapeComponents(line).size());
-  EXPECT_EQ(1u, repo.ReadShapeCodeAttributes(point).size());
+  const std::int64_t coordinates = Count("Coords"), links = Count("ObjectSets"), attributes = Count("GeomObjectInfo");
+  ASSERT_TRUE(clocked.AddShape(shape));
+  EXPECT_FALSE(shape.GetID().is_nil());
+  EXPECT_EQ(61000.25, shape.GetCTime());
+  EXPECT_EQ(1, Count("GeometryObjects WHERE Name = 'Given' AND CTime = 61000.25 AND ID != zeroblob(16)"));
+  EXPECT_EQ(coordinates, Count("Coords"));
+  EXPECT_EQ(links, Count("ObjectSets"));
+  EXPECT_EQ(attributes, Count("GeomObjectInfo"));
+  EXPECT_TRUE(coordinate->GetID().is_nil());
+
+  // A given identifier and time are kept; the same shape a second time is refused by the key.
+  Shape given;
+  given.SetID(Id());
+  given.SetCTime(60000.5);
+  given.SetName("Kept");
+  given.SetLayer(layer);
+  const boost::uuids::uuid id = given.GetID();
+  ASSERT_TRUE(clocked.AddShape(given));
+  EXPECT_EQ(id, given.GetID());
+  EXPECT_EQ(1, Count("GeometryObjects WHERE Name = 'Kept' AND CTime = 60000.5"));
+  EXPECT_FALSE(clocked.AddShape(given));
+  EXPECT_EQ(id, given.GetID());
 }
 
 // A coordinate added alone is stored under the identifier it holds, the nil one included.

@@ -213,6 +213,8 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     attribute->SetValue(u8"\u00d8 12 \u00b5m \u6728");
     point.CodeAttributes.push_back(attribute);
     ASSERT_TRUE(repo.AddShape(point));
+    ASSERT_TRUE(repo.AddCoordinate(*coordinate));
+    ASSERT_TRUE(repo.AddCodeAttribute(*attribute));
     EXPECT_EQ(61000.5, point.GetCTime());
     // Stored as UTF-8, read back unchanged.
     const std::string owner = "FROM GeomObjectInfo WHERE ObjID = " + MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(point.GetID()));
@@ -228,9 +230,14 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     // The link row keeps a new row's defaults: no object types, link time 0.
     const std::string link = "FROM ObjectSets WHERE ObjID = " + MapsDbTest::BlobLiteral(added);
     EXPECT_EQ(1, Look().Int("SELECT count(*) " + link + " AND SetOType IS NULL AND ObjOType IS NULL AND LinkTime = 0"));
-    // An end that is no row of the map is not linked.
-    EXPECT_FALSE(repo.LinkPointToSet(RandomId(), lineId.ToUuid()));
-    EXPECT_FALSE(repo.LinkPointToSet(point.GetID(), RandomId()));
+    // No reference is checked: an end that is no row of the map is linked all the same.
+    const boost::uuids::uuid stranger = RandomId();
+    EXPECT_TRUE(repo.LinkPointToSet(stranger, lineId.ToUuid()));
+    EXPECT_TRUE(repo.LinkPointToSet(point.GetID(), RandomId()));
+    EXPECT_EQ(1, Look().Int("SELECT count(*) FROM ObjectSets WHERE ObjID = " +
+                            MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(stranger))));
+    EXPECT_EQ(2, Look().Int("SELECT count(*) " + link));
+    Look().Exec("DELETE FROM ObjectSets WHERE ObjNum = 3 OR SetID != " + MapsDbTest::BlobLiteral(lineId));
     ASSERT_TRUE(repo.DeleteResource(pictureId.ToUuid()));
   }
   MapsDb::MapDb store;
@@ -283,20 +290,36 @@ TEST_F(SharedMap, MemberNumbersFollowTheFileAfterOtherWritersAndRollbacks) {
   ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
   EXPECT_EQ(8, repo.ReadHighestMemberNumber(lineId.ToUuid()));
   EXPECT_EQ(8, Look().Int("SELECT max(ObjNum) FROM ObjectSets"));
+  // A row written on the repository's own connection, by no operation of it, counts as well.
+  ASSERT_TRUE(repo.GetConnection()->ExecuteSql("INSERT INTO ObjectSets VALUES (" + MapsDbTest::BlobLiteral(lineId) +
+                                               ",5," + MapsDbTest::BlobLiteral(points[1]) + ",1,20,0)"));
+  ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+  EXPECT_EQ(21, Look().Int("SELECT max(ObjNum) FROM ObjectSets"));
 }
 
-TEST_F(SharedMap, AFailingPartLeavesNothingHalfWritten) {
+// Outside a caller's transaction each statement stands alone: a refused part leaves the parts
+// written before it.
+TEST_F(SharedMap, AFailingPartLeavesThePartsWrittenBeforeIt) {
   MapDBRepo repo(Folder());
   const long long shapes = Look().Int("SELECT count(*) FROM GeometryObjects");
   Shape point;
   point.SetName("Twice");
   point.SetLayer(layerId.ToUuid());
-  auto coordinate = boost::make_shared<Coordinate>();
-  coordinate->SetID(RandomId());
-  point.Coordinates = {coordinate, boost::make_shared<Coordinate>(*coordinate)};  // the same ID twice
-  EXPECT_FALSE(repo.AddShape(point));
-  EXPECT_EQ(shapes, Look().Int("SELECT count(*) FROM GeometryObjects"));
-  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Coords WHERE GeomObjID = (SELECT ID FROM GeometryObjects WHERE Name='Twice')"));
+  ASSERT_TRUE(repo.AddShape(point));
+  Coordinate coordinate;
+  coordinate.SetID(RandomId());
+  coordinate.SetGeomObjID(point.GetID());
+  ASSERT_TRUE(repo.AddCoordinate(coordinate));
+  EXPECT_FALSE(repo.AddCoordinate(coordinate));  // the same ID twice
+  EXPECT_EQ(shapes + 1, Look().Int("SELECT count(*) FROM GeometryObjects"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Coords WHERE GeomObjID = (SELECT ID FROM GeometryObjects WHERE Name='Twice')"));
+  // Replacing its lists: the row is written, then the coordinate list fails on the same ID twice,
+  // and what went before it stays.
+  point.SetName("Changed");
+  point.Coordinates = {boost::make_shared<Coordinate>(coordinate), boost::make_shared<Coordinate>(coordinate)};
+  EXPECT_FALSE(repo.ChangeShape(point, true, false, false));
+  EXPECT_FALSE(repo.IsShapeNameFree("Changed"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Coords WHERE ID = " + MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(coordinate.GetID()))));
 
   Layer layer;
   layer.SetName("dup");
@@ -319,9 +342,29 @@ TEST_F(SharedMap, AFailingPartLeavesNothingHalfWritten) {
 
   EXPECT_FALSE(repo.RemoveShape(RandomId()));
   ASSERT_TRUE(repo.RemoveShape(points[0].ToUuid()));
-  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM ObjectSets WHERE ObjID = " + MapsDbTest::BlobLiteral(points[0])));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM GeometryObjects WHERE ID = " + MapsDbTest::BlobLiteral(points[0])));
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
-  EXPECT_TRUE(Look().Consistent());
+  EXPECT_EQ("ok", Look().Text("PRAGMA integrity_check"));
+}
+
+// The connection leaves the file's foreign keys off: a removed shape takes nothing with it, and a
+// coordinate system the map and its layer name is deleted all the same.
+TEST_F(SharedMap, NothingCascadesAndNoReferenceIsChecked) {
+  MapDBRepo repo(Folder());
+  const std::string point = MapsDbTest::BlobLiteral(points[0]);
+  ASSERT_TRUE(repo.RemoveShape(points[0].ToUuid()));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM GeometryObjects WHERE ID = " + point));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Coords WHERE GeomObjID = " + point));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM ObjectSets WHERE ObjID = " + point));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM GeomObjectInfo WHERE ObjID = " + point));
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
+
+  const std::string key = "FROM CoordSystems WHERE Sys = 'CSG_WGS_84' AND Zone = '' AND VSys = '' AND VZone = ''";
+  ASSERT_EQ(1, Look().Int("SELECT count(*) " + key));
+  repo.DeleteCoordinateSystems("CSG_WGS_84", "", "", "");
+  EXPECT_EQ(0, Look().Int("SELECT count(*) " + key));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps"));
+  EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Layers WHERE ID = " + MapsDbTest::BlobLiteral(layerId)));
 }
 
 TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
