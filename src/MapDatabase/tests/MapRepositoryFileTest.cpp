@@ -140,7 +140,7 @@ TEST(MapRepositoryWrites, ALayerColourIsStoredZeroExtendedAndReadsBackAsTheSameC
   boost::shared_ptr<MapDomainModel::MapStructure::Layer> green = repo.ReadLayer(coloured.GetID());
   ASSERT_TRUE(green);
   EXPECT_EQ(0x00FF00u, green->GetStyleColor());
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide("Field")));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
   for (const auto& [id, argb] : std::vector<std::pair<boost::uuids::uuid, std::uint32_t>>{
