@@ -1,7 +1,6 @@
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/UpgradeSteps.h"
-#include "Utils/Logging/Log.h"
 
 namespace MapsDb {
 namespace {
@@ -144,8 +143,6 @@ int MergeCoordsData(SqlDb& db) {
   if (leftOver > 0) {
     rc = db.ExecuteSql(std::string("CREATE TABLE CoordsDataUnmerged AS SELECT x.* ") + unmerged);
     if (rc != Result::Ok) return rc;
-    Util::Log("Map upgrade kept " + std::to_string(leftOver) + " coordinate data rows in CoordsDataUnmerged",
-              true, Util::LogMapsDatabase);
   }
   return Chain({[&] { return db.DropTable("CoordsDataTemp"); }, [&] { return db.DropTable("CoordsTemp"); },
                 [&] { return db.SetVersion("120521"); }});
@@ -170,11 +167,8 @@ int CountersIntoGeometryObjects(SqlDb& db) {
 }
 
 int StyleFlags(SqlDb& db) {
-  if (!db.ColumnExists("Styles", "Flags")) {
-    const int rc = db.ExecuteSql("ALTER TABLE Styles ADD COLUMN [Flags] INT NOT NULL DEFAULT 65535");
-    if (rc != Result::Ok) return rc;
-  }
-  return db.SetVersion("121107");
+  const int rc = db.ExecuteSql("ALTER TABLE Styles ADD COLUMN [Flags] INT NOT NULL DEFAULT 65535");
+  return rc != Result::Ok ? rc : db.SetVersion("121107");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapsDb {
@@ -189,7 +188,6 @@ int SqlDb::Open() {
   // damaged file is refused like one with a bad header and left exactly as it is.
   rc = ClassifyOpenFailure(CheckIntegrity());
   if (rc == Result::FileDamaged) {
-    Util::Log(L"Map database " + FilePath() + L" is damaged; left unchanged", true, Util::LogMapsDatabase);
     const int cause = lastSqlite_;
     Close();
     // The SQLite code behind the refusal: its own, or "corrupt" when the check read rows of damage.
@@ -203,14 +201,7 @@ int SqlDb::Open() {
     if (rc == Result::Ok) WaitForOtherReaders();
     return rc;
   }
-  if (rc == Result::Ok) {
-    AddMissingIndices();
-    WaitForOtherReaders();
-  }
-  if (rc == Result::VersionNewer) {
-    Util::Log(L"Map database " + FilePath() + L" is of a newer version; left unchanged", true,
-              Util::LogMapsDatabase);
-  }
+  if (rc == Result::Ok) WaitForOtherReaders();
   return rc;
 }
 

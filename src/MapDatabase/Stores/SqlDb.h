@@ -284,11 +284,6 @@ class SqlDb {
   void WaitForOtherReaders();
   int RunUpgradeSteps();
   int RunUpgradeStep(const UpgradeStep& step);
-  void RestoreIndices();
-  bool IndexExists(const std::string& index);
-  // The creation statements' indices a file of the current version lacks (made by older code or
-  // before an index was added), made on open so the reads they serve never sort the table.
-  void AddMissingIndices();
   int StepTable(const std::string& sql, const std::function<bool(Statement&)>& bind);
   // Read scopes: begins their read transaction when the connection is outside any; ends it.
   void JoinRead();

@@ -4,18 +4,12 @@
 
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlDb.h"
-#include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace MapsDb {
 namespace fs = std::filesystem;
 namespace {
 
 int Compare(const std::string& a, const char* b) { return std::strncmp(a.c_str(), b, 16); }
-
-void LogUpgrade(const std::wstring& file, const std::string& text) {
-  Util::Log(L"Map database " + file + L": " + Util::Utf8ToWide(text), true, Util::LogMapsDatabase);
-}
 
 }  // namespace
 
@@ -71,63 +65,6 @@ int SqlDb::RunUpgradeSteps() {
   return c < 0 ? Result::VersionOlder : Result::VersionNewer;
 }
 
-// Rebuilt tables come back without their indices; a new file has them, so put back those that the
-// data allows (a unique index over duplicate rows is left out rather than failing the upgrade).
-namespace {
-
-// The index a creation statement makes, as sqlite_master names it; empty for other statements.
-std::string IndexNameOf(const std::string& statement) {
-  const std::size_t at = statement.find("INDEX ");
-  if (statement.rfind("CREATE", 0) != 0 || at == std::string::npos || at > 14) return {};
-  std::size_t begin = at + 6;
-  while (begin < statement.size() && statement[begin] == ' ') ++begin;
-  const bool bracketed = begin < statement.size() && statement[begin] == '[';
-  if (bracketed) ++begin;
-  const std::size_t end = statement.find_first_of(bracketed ? "]" : " (", begin);
-  return end == std::string::npos ? std::string() : statement.substr(begin, end - begin);
-}
-
-}  // namespace
-
-bool SqlDb::IndexExists(const std::string& index) {
-  Statement s;
-  if (s.Prepare(statements_, "SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?1", &lastSqlite_) !=
-      Result::Ok)
-    return false;
-  return s.BindUtf8(1, index.c_str()) && s.Step() == SQLITE_ROW && s.ColumnInt(0) > 0;
-}
-
-void SqlDb::AddMissingIndices() {
-  bool missing = false;
-  for (const char* statement : config_.creationStatements) {
-    const std::string index = IndexNameOf(statement);
-    if (!index.empty() && !IndexExists(index)) {
-      missing = true;
-      break;
-    }
-  }
-  if (!missing) return;
-  // An index is no part of the version: older code reads and writes a file with more indices
-  // as it stands, and a file that cannot be written now (busy, read-only) gets them next time.
-  RestoreIndices();
-  ForgetStatements();
-}
-
-void SqlDb::RestoreIndices() {
-  for (const char* statement : config_.creationStatements) {
-    std::string sql = statement;
-    if (IndexNameOf(sql).empty()) continue;
-    const std::size_t at = sql.find("INDEX ");
-    sql.insert(at + 6, "IF NOT EXISTS ");
-    ExecuteSql("SAVEPOINT map_index");
-    if (ExecuteSql(sql) != Result::Ok) {
-      LogUpgrade(FilePath(), std::string("index left out: ") + sqlite3_errmsg(db_));
-      ExecuteSql("ROLLBACK TO SAVEPOINT map_index");
-    }
-    ExecuteSql("RELEASE SAVEPOINT map_index");
-  }
-}
-
 // Each step commits on its own: a failed step leaves the file at the version the steps before it
 // wrote, and the next open goes on from there.
 int SqlDb::RunUpgradeStep(const UpgradeStep& step) {
@@ -138,12 +75,8 @@ int SqlDb::RunUpgradeStep(const UpgradeStep& step) {
   if (rc == Result::Ok) {
     rc = step.run(*this);
     if (rc == Result::Ok) {
-      const int violations = CountForeignKeyViolations();
-      if (violations != 0) {
-        LogUpgrade(FilePath(), std::string("foreign key check failed after the step from ") + step.fromVersion +
-                                   ": " + std::to_string(violations));
-        rc = Result::SqliteFailed;
-      }
+      // With the keys off nothing refused a row that breaks them; the check refuses it instead.
+      if (CountForeignKeyViolations() != 0) rc = Result::SqliteFailed;
     }
     if (rc == Result::Ok) rc = CommitTransaction();
     if (rc != Result::Ok) {
@@ -163,14 +96,8 @@ int SqlDb::Upgrade() {
   std::string version;
   int rc = ReadVersion(version);
   if (rc != Result::Ok) return rc;
-  if (Compare(version, config_.currentVersion.c_str()) == 0) return Result::Ok;
   if (config_.upgradeSteps.empty()) return CheckVersion();
-
-  rc = RunUpgradeSteps();
-  if (rc != Result::Ok) return rc;
-  RestoreIndices();
-  ForgetStatements();
-  return Result::Ok;
+  return RunUpgradeSteps();
 }
 
 }  // namespace MapsDb

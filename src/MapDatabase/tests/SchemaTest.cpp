@@ -122,9 +122,8 @@ void ExpectTheLayerReadUnsorted(FileLook& look) {
   for (const std::string& step : plan) EXPECT_EQ(std::string::npos, step.find("TEMP B-TREE")) << step;
 }
 
-// A file that lacks an index of the creation list (older code wrote it, the version is the same)
-// gets it when opened and keeps its version.
-TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
+// A file that lacks an index of the creation list opens as it stands: nothing is added to it.
+TEST(Schema, AFileMissingAnIndexOfTheListOpensAsItStands) {
   TempFolder temp;
   {
     MapDb map;
@@ -133,11 +132,7 @@ TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
     ASSERT_EQ(Result::Ok, map.Close());
   }
   const std::filesystem::path file = temp.Path() / "m" / "data.db";
-  {
-    FileLook look(file);
-    look.Exec("DROP INDEX ind_Coords_ObjID_CTime");
-    EXPECT_EQ(9, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
-  }
+  FileLook(file).Exec("DROP INDEX ind_Coords_ObjID_CTime");
   {
     MapDb map;
     ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
@@ -145,15 +140,9 @@ TEST(Schema, AFileMissingAnIndexOfTheListGetsItWhenOpened) {
     ASSERT_EQ(Result::Ok, map.Close());
   }
   FileLook look(file);
-  // The index made again comes last in the file's own list.
-  std::vector<std::string> expected(MapCreationStatements().begin(), MapCreationStatements().end());
-  std::vector<std::string> stored = StoredSchema(look);
-  std::sort(expected.begin(), expected.end());
-  std::sort(stored.begin(), stored.end());
-  EXPECT_EQ(expected, stored);
+  EXPECT_EQ(9, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='ind_Coords_ObjID_CTime'"));
   EXPECT_EQ("121107", look.Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
-  EXPECT_TRUE(look.Consistent());
-  ExpectTheLayerReadUnsorted(look);
 }
 
 // A file that an earlier release gave two more indices (a type's shapes by name and by time)

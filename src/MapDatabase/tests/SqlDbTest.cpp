@@ -14,7 +14,9 @@
 #include "MapDatabase/Stores/SortOrder.h"
 #include "MapDatabase/Stores/SqlText.h"
 #include "TestSupport.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Time/WallClock.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace MapsDbTest {
 namespace {
@@ -81,6 +83,8 @@ TEST_F(MapFile, UnusableFilesAreRefusedAndLeftUnchanged) {
       {"no version", "DELETE FROM Params WHERE Name='DBVersion'", Result::NotFound},
       {"version not text", "UPDATE Params SET Type=1, Value=5 WHERE Name='DBVersion'", Result::SqliteFailed},
   };
+  // A refusal is answered by its result alone.
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
   for (const Case& c : cases) {
     TempFolder own;
     fs::copy(temp.Path() / "map", own.Path() / "m", fs::copy_options::recursive);
@@ -92,6 +96,7 @@ TEST_F(MapFile, UnusableFilesAreRefusedAndLeftUnchanged) {
     store.Close();
     EXPECT_EQ(before, FileBytes(own.Path() / "m" / "data.db")) << c.what;
   }
+  EXPECT_EQ(L"", log.Text());
 }
 
 TEST_F(MapFile, DamagedFileIsReportedAsSuch) {
@@ -99,7 +104,9 @@ TEST_F(MapFile, DamagedFileIsReportedAsSuch) {
   const std::string before = FileBytes(File());
   MapDb store;
   store.SetFolder(temp.Wide("map"));
+  TestSupport::LogCapture log(Util::LogMapsDatabase);
   EXPECT_EQ(Result::FileDamaged, store.Open());
+  EXPECT_EQ(L"", log.Text());
   store.Close();
   EXPECT_EQ(before, FileBytes(File()));
 }

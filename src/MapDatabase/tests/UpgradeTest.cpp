@@ -171,7 +171,7 @@ TEST_P(MapUpgrade, ReachesTheCurrentVersionWithEveryRow) {
   {
     TestSupport::LogCapture log(Util::LogMapsDatabase);
     ASSERT_EQ(Result::Ok, map.Open()) << sqlite3_errmsg(map.Connection());
-    EXPECT_EQ(std::wstring::npos, log.Text().find(L"upgraded"));
+    EXPECT_EQ(L"", log.Text());
   }
   EXPECT_EQ(Result::ForeignKeysOn, map.GetForeignKeys());
   // The upgraded map takes new data.
@@ -206,8 +206,14 @@ TEST_P(MapUpgrade, ReachesTheCurrentVersionWithEveryRow) {
     EXPECT_EQ(0, look.Int(std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + gone + "'"))
         << gone;
   }
-  // Rebuilt tables get back the indices of a new file.
-  EXPECT_EQ(10, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"));
+  // Rebuilt tables come without the indices of the creation list, and none is made afterwards.
+  auto has = [&](const char* index) {
+    return look.Int(std::string("SELECT COUNT(*) FROM sqlite_master WHERE name='") + index + "'") == 1;
+  };
+  EXPECT_EQ(version >= "120521", has("ind_Coords_ObjID_CTime"));
+  EXPECT_EQ(version >= "120522", has("ind_GeometryObjects_OType"));
+  EXPECT_EQ(version >= "120522", has("ind_GeometryObjects_Name"));
+  EXPECT_TRUE(has("ind_Resources_OType"));
   if (version < "120521") {
     // The second data row of C1 could not become part of Coords; it is kept, not lost.
     EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordsDataUnmerged WHERE CoordSysID=" + kItrf));
@@ -261,6 +267,33 @@ TEST(MapUpgradeFailure, KeepsTheStepsThatCommitted) {
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(temp.Path() / "Old")) files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(1u, files);
+}
+
+// The last step adds the column as it is told to: a file of its from-version that has the column
+// already fails it and stays at that version.
+TEST(MapUpgradeFailure, AStyleFlagsColumnAlreadyThereFailsTheLastStep) {
+  TempFolder temp;
+  BuildOldMapFile(temp.Path() / "Old", "120522");
+  FileLook(temp.Path() / "Old" / "data.db").Exec("ALTER TABLE Styles ADD COLUMN [Flags] INT NOT NULL DEFAULT 7");
+  MapDb map;
+  map.SetFolder(temp.Wide("Old"));
+  EXPECT_EQ(Result::SqliteFailed, map.Open());
+  map.Close();
+  EXPECT_EQ("120522",
+            FileLook(temp.Path() / "Old" / "data.db").Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+}
+
+// A file already at the current version is no from-version of any step.
+TEST(MapUpgradeFailure, AFileOfTheCurrentVersionHasNoStep) {
+  TempFolder temp;
+  MapDb map;
+  ASSERT_EQ(Result::Ok, map.SetFolder(temp.Wide("m")));
+  ASSERT_EQ(Result::Ok, map.Create());
+  EXPECT_EQ(Result::NotSupported, map.Upgrade());
+  GeneralMapsDb general;
+  ASSERT_EQ(Result::Ok, general.SetFolder(temp.Wide()));
+  ASSERT_EQ(Result::Ok, general.Create());
+  EXPECT_EQ(Result::NotSupported, general.Upgrade());
 }
 
 TEST(MapUpgradeFailure, UnknownVersionIsNotTouched) {
@@ -344,7 +377,8 @@ TEST_P(GeneralUpgrade, KeepsMapsAndTheirObjectIndex) {
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM CoordSystems WHERE Sys='CSG_WGS_84'"));
   if (GetParam() == "101208") {
     EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Maps WHERE Current=0"));
-    EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='ind_Maps_Name'"));
+    // The rebuilt Maps comes without its index.
+    EXPECT_EQ(0, look.Int("SELECT COUNT(*) FROM sqlite_master WHERE name='ind_Maps_Name'"));
   }
 }
 
