@@ -9,7 +9,6 @@
 
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Registry/RegistryAccess.h"
@@ -102,8 +101,6 @@ int MapsStore::OpenGeneralDb() {
     if (general_.IsOpen()) general_.Close();
     if (rc == Result::FileBusy) {
       // Another program works on it; taking it away would break that program's writes.
-      Util::Log(L"General maps database is busy; left alone: " + general_.FilePath(), true,
-                Util::LogMapsDatabase);
       return rc;
     }
     if (rc != Result::FileMissing) {
@@ -113,15 +110,8 @@ int MapsStore::OpenGeneralDb() {
           mapsRoot_ + L"/" + Util::MakeTimeStampedName(general_.FileName(), L".bak", mapsRoot_);
       std::error_code ec;
       fs::rename(HostPath(general_.FilePath()), HostPath(backup), ec);
-      if (ec) {
-        Util::Log(L"General maps database unusable and cannot be moved aside: " + general_.FilePath(), true,
-                  Util::LogMapsDatabase);
-        return rc;
-      }
+      if (ec) return rc;
       lastGeneralBackup_ = backup;
-      Util::Log(L"General maps database unusable (result " + std::to_wstring(rc) + L"); kept as " + backup +
-                    L" and made anew",
-                true, Util::LogMapsDatabase);
     }
     rc = general_.Create();
     if (!general_.IsOpen()) {
@@ -264,10 +254,7 @@ int MapsStore::DeleteFile(int storePlace, const std::wstring& path) {
   }
   if (storePlace != StorePlace::FileSystem) return Result::NotSupported;
   // A path comes from a map's database, which may have been made on another device.
-  if (!IsInsideStoreFolders(path)) {
-    Util::Log(L"File outside the maps folders left in place: " + path, true, Util::LogMapsDatabase);
-    return Result::BadName;
-  }
+  if (!IsInsideStoreFolders(path)) return Result::BadName;
   std::error_code ec;
   std::wstring slashed = path;
   std::replace(slashed.begin(), slashed.end(), L'\\', L'/');

@@ -7,7 +7,6 @@
 #include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/TreeRemoval.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Mjd.h"
@@ -175,7 +174,6 @@ int MapsStore::DeleteMap(const std::wstring& name) {
   int result = Result::Ok;
   if (fs::is_symlink(host, ec)) {
     // Only the link is the map's: what it points to lies outside the maps root.
-    Util::Log(L"Map folder is a link; only the link is removed: " + folder, true, Util::LogMapsDatabase);
   } else {
     MapDb temporary;
     result = OpenMap(name, &temporary);

@@ -5,7 +5,6 @@
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResultCodes.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Mjd.h"
 
@@ -125,14 +124,6 @@ int MapsStore::RegisterCoordSystems(MapDb& map, bool known) {
   }
   // The map's own row may name a system whose identifier changed.
   if (!adopt.empty()) map.ReadOwnMapRow();
-  for (std::size_t i = 0; i < conflicts_.size(); ++i) {
-    const CoordSysConflict& c = conflicts_[i];
-    if (c.mapName != map.Name()) continue;
-    Util::Log(L"Map " + map.Name() + L" defines coordinate system " +
-                  Util::Utf8ToWide(c.mapSystemId.ToString()) +
-                  L" otherwise than the general database; both definitions are kept",
-              true, Util::LogMapsDatabase);
-  }
   return Result::Ok;
 }
 
@@ -154,8 +145,6 @@ int MapsStore::RegisterMapFolder(MapRow& row, bool useTransaction) {
     const fs::path original(Util::WideToUtf8(map.FileIn(mapsRoot_ + L"/" + knownRow.name)));
     if (IsValidMapName(knownRow.name) && fs::is_regular_file(original, ec)) {
       // A copy of a map that is still there: registering it would take the original's row.
-      Util::Log(L"Map folder " + row.name + L" holds a copy of map " + knownRow.name + L"; not registered",
-                true, Util::LogMapsDatabase);
       return Result::FileExists;
     }
   }

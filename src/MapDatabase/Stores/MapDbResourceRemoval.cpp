@@ -9,7 +9,6 @@
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapsDb {
@@ -71,7 +70,6 @@ int MapDb::DeleteResourceFile(int storePlace, const std::wstring& path) {
     return Result::Ok;
   }
   if (!IsOwnResourceFile(path)) {
-    Util::Log(L"Resource file outside the map's folders left in place: " + path, true, Util::LogMapsDatabase);
     return Result::BadName;
   }
   std::error_code ec;
@@ -142,11 +140,7 @@ int MapDb::DeleteResource(const Guid& id, bool useTransaction) {
     // The row is the map's only trace of a file on the receiver: while the receiver keeps the
     // file (it refused, did not answer, or cannot be asked), the map keeps the row.
     rc = Listener()->ResourceDeleted(resource, MapId());
-    if (rc != Result::Ok) {
-      Util::Log(L"Resource kept on the receiver was not deleted there, its row stays: " + resource.path, true,
-                Util::LogMapsDatabase);
-      return rc;
-    }
+    if (rc != Result::Ok) return rc;
   }
   {
     WriteScope scope(*this, useTransaction);

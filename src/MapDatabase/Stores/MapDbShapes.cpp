@@ -8,7 +8,6 @@
 #include "MapDatabase/Stores/ObjectTypeFlags.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
-#include "Utils/Logging/Log.h"
 
 namespace MapsDb {
 namespace {
@@ -167,8 +166,6 @@ int MapDb::AddNewShapeRows(MapsDbShapeRecord& shape, const Guid& parentSetId, in
     if (InTransaction() && TakeBackNewShape(shape.ID(), parentSetId) != Result::Ok) {
       // Half a shape must never be committed: the caller's transaction goes instead, and its
       // commit then fails.
-      Util::Log(L"A failed shape could not be taken back; the transaction is rolled back", true,
-                Util::LogMapsDatabase);
       ForgetKnownState();
       WriteLevelEnded(false);
       RollbackTransaction();

@@ -11,7 +11,9 @@
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "TestSupport.h"
+#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace MapsDbTest {
 
@@ -22,6 +24,8 @@ class MapsStoreTest : public ::testing::Test {
     if (store.CurrentMap().IsOpen()) store.CurrentMap().Close();
     store.General().Close();
     ExpectEveryDatabaseIntact();
+    // The stores answer with their results alone: none writes a line to the log.
+    EXPECT_EQ(L"", log.Text());
     // Opening the store made its temporary folder the process's resource root; the folder goes
     // with the test, so the next test starts without a root as the program does.
     MapsDb::SetResourceRoot(L"");
@@ -53,6 +57,7 @@ class MapsStoreTest : public ::testing::Test {
     return shape.ID();
   }
 
+  TestSupport::LogCapture log{Util::LogMapsDatabase};
   TempFolder temp;
   MapsDb::MapsStore store;
 };

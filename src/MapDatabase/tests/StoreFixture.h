@@ -9,6 +9,8 @@
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "TestSupport.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace MapsDbTest {
 
@@ -75,6 +77,8 @@ class OpenMap : public ::testing::Test {
   }
   void TearDown() override {
     if (map.IsOpen()) map.Close();
+    // The stores answer with their results alone: none writes a line to the log.
+    EXPECT_EQ(L"", log.Text());
   }
 
   MapsDb::Guid AddShape(const std::string& name) {
@@ -97,6 +101,7 @@ class OpenMap : public ::testing::Test {
     return s.Step() == SQLITE_ROW && s.ColumnUtf8(0) == "ok" && map.CountForeignKeyViolations() == 0;
   }
 
+  TestSupport::LogCapture log{Util::LogMapsDatabase};
   TempFolder temp;
   MapsDb::MapDb map;
   RecordingListener listener;
