@@ -72,7 +72,7 @@ class DatasourceTest : public ::testing::Test {
 
 TEST_F(DatasourceTest, PendingBeginReachesTheFirstConnection) {
   Repository repository(folder.File("d.db3"));
-  EXPECT_TRUE(repository.BeginTransaction());
+  repository.BeginTransaction();
   EXPECT_FALSE(repository.IsInTransaction());  // nothing sent yet
   EXPECT_EQ(0, repository.creates);
   ASSERT_TRUE(AddSample(repository, "a"));
@@ -92,45 +92,45 @@ TEST_F(DatasourceTest, PendingBeginReachesTheFirstConnection) {
   repository.GetSession();
   repository.GetSession();
   EXPECT_EQ(3, repository.creates);              // outside a transaction each request asks afresh
-  EXPECT_FALSE(repository.CommitTransaction());  // nothing open: nothing sent
+  EXPECT_TRUE(repository.CommitTransaction());  // nothing open: nothing sent, nothing refused
   EXPECT_EQ(1, repository.connection->commits);
+  EXPECT_FALSE(repository.IsInTransaction());
 }
 
-TEST_F(DatasourceTest, ScopesRollBackUnlessCommittedAndNest) {
+TEST_F(DatasourceTest, ScopesRollBackUnlessCommitted) {
   Repository repository(folder.File("d.db3"));
   ASSERT_TRUE(AddSample(repository, "kept"));
   {
     uorm::common::TransactionScope scope(repository);
-    EXPECT_TRUE(scope.Begun());
+    EXPECT_TRUE(repository.IsInTransaction());
     ASSERT_TRUE(AddSample(repository, "lost"));
   }
   EXPECT_EQ(1, repository.connection->rollbacks);
   EXPECT_EQ(1, StoredRows());
-
   {
-    uorm::common::TransactionScope outer(repository);
-    ASSERT_TRUE(AddSample(repository, "outer"));
-    {
-      uorm::common::TransactionScope inner(repository);
-      ASSERT_TRUE(AddSample(repository, "inner"));
-      EXPECT_TRUE(inner.Commit());
-    }
-    EXPECT_TRUE(repository.IsInTransaction());  // the outer one is still open
-    EXPECT_EQ(0, repository.connection->commits);  // only the outermost commits
-    EXPECT_TRUE(outer.Commit());
+    uorm::common::TransactionScope scope(repository);
+    ASSERT_TRUE(AddSample(repository, "committed"));
+    EXPECT_TRUE(scope.Commit());
   }
-  EXPECT_EQ(2, repository.connection->begins);  // one BEGIN per outermost transaction
   EXPECT_EQ(1, repository.connection->commits);
-  EXPECT_EQ(3, StoredRows());
+  EXPECT_EQ(1, repository.connection->rollbacks);  // nothing left to roll back after the commit
+  EXPECT_EQ(2, StoredRows());
+}
 
-  {
-    uorm::common::TransactionScope outer(repository);
-    ASSERT_TRUE(AddSample(repository, "doomed"));
-    { uorm::common::TransactionScope inner(repository); }  // left without commit
-    EXPECT_FALSE(outer.Commit());                          // the whole transaction was rolled back
-  }
-  EXPECT_EQ(3, StoredRows());
+// Transactions are not nested: the inner Begin sends a second BEGIN, SQLite refuses it, and from
+// then on the data source counts itself outside a transaction while the first stays open on the
+// connection.
+TEST_F(DatasourceTest, ABeginInsideATransactionIsRefusedBySqlite) {
+  Repository repository(folder.File("d.db3"));
+  ASSERT_TRUE(AddSample(repository, "first"));
+  repository.BeginTransaction();
+  ASSERT_TRUE(repository.IsInTransaction());
+  repository.BeginTransaction();
+  EXPECT_EQ(2, repository.connection->begins);
   EXPECT_FALSE(repository.IsInTransaction());
+  EXPECT_TRUE(repository.CommitTransaction());  // sends nothing
+  EXPECT_EQ(0, repository.connection->commits);
+  EXPECT_TRUE(repository.GetSession()->RollbackTransaction());  // the first is still open
 }
 
 TEST_F(DatasourceTest, RefusedCommitIsRolledBackAndReported) {
@@ -156,25 +156,31 @@ TEST_F(DatasourceTest, RefusedCommitIsRolledBackAndReported) {
   EXPECT_TRUE(repository.GetSession()->RollbackTransaction());
 }
 
-TEST_F(DatasourceTest, RefusedBeginIsReportedAndRunsNothing) {
+// A refused BEGIN is not reported: the unit's statements run as without a transaction, each
+// committed as it runs, and the scope's end sends nothing.
+TEST_F(DatasourceTest, RefusedBeginRunsTheStatementsWithoutATransaction) {
   Repository repository(folder.File("d.db3"));
   repository.refuseBegin = true;
-  // Deferred: the refusal shows when the first statement asks for its connection.
+  // Deferred: the first statement's connection is asked for BEGIN and the statement runs anyway.
   {
     uorm::common::TransactionScope scope(repository);
-    EXPECT_TRUE(scope.Begun());
-    EXPECT_FALSE(AddSample(repository, "outside"));
-    EXPECT_FALSE(scope.Commit());
+    EXPECT_TRUE(AddSample(repository, "deferred"));
+    EXPECT_EQ(1, repository.connection->begins);
+    EXPECT_FALSE(repository.IsInTransaction());
+    EXPECT_EQ(1, StoredRows());
   }
-  // Immediate: the connection exists, so Begin itself says no.
+  EXPECT_EQ(0, repository.connection->rollbacks);
+  // Immediate: the connection exists; the refusal leaves the state outside a transaction.
   {
     uorm::common::TransactionScope scope(repository);
-    EXPECT_FALSE(scope.Begun());
-    EXPECT_FALSE(AddSample(repository, "outside"));
+    EXPECT_EQ(2, repository.connection->begins);
+    EXPECT_TRUE(AddSample(repository, "immediate"));
+    EXPECT_EQ(2, StoredRows());
+    EXPECT_TRUE(scope.Commit());
   }
-  EXPECT_EQ(0, StoredRows());
-  EXPECT_TRUE(AddSample(repository, "no transaction"));
-  EXPECT_EQ(1, StoredRows());
+  EXPECT_EQ(0, repository.connection->commits);
+  EXPECT_EQ(0, repository.connection->rollbacks);
+  EXPECT_EQ(2, StoredRows());
 }
 
 // The owner lets go of its connection and says nothing to it: a connection still held elsewhere
@@ -183,7 +189,7 @@ TEST_F(DatasourceTest, DestroyedOwnerReleasesTheConnectionWithoutRollingBack) {
   boost::shared_ptr<RecordingConnection> kept;
   {
     Repository repository(folder.File("d.db3"));
-    ASSERT_TRUE(repository.BeginTransaction());
+    repository.BeginTransaction();
     ASSERT_TRUE(AddSample(repository, "abandoned"));
     kept = repository.connection;
   }
@@ -195,7 +201,7 @@ TEST_F(DatasourceTest, DestroyedOwnerReleasesTheConnectionWithoutRollingBack) {
 
   {
     Repository repository(folder.File("d.db3"));
-    ASSERT_TRUE(repository.BeginTransaction());
+    repository.BeginTransaction();
     ASSERT_TRUE(AddSample(repository, "closed with it"));
   }
   EXPECT_EQ(1, StoredRows());

@@ -93,7 +93,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   creatingFile = path;
   {
     uorm::common::TransactionScope scope(*this);
-    ok = scope.Begun() && InitializeNewDatabase();
+    ok = InitializeNewDatabase();
     MapStructure::Map map(name, briefName);
     map.SetCoordSysID(MapStructure::CoordinateSystem::DefaultWgs84Id());
     map.MarkCurrent();
