@@ -17,16 +17,12 @@ DbWrapper::~DbWrapper() { Close(); }
 
 void DbWrapper::Close() {
   if (!open) return;
-  sqlite3_close_v2(handle);
+  sqlite3_close(handle);
   handle = nullptr;
   open = 0;
 }
 
 bool DbWrapper::Open(const std::string& path) {
-  if (open) {
-    lastError = "connection is already open";
-    return false;
-  }
   sqlite3* newHandle = nullptr;
   if (sqlite3_open(path.c_str(), &newHandle) != SQLITE_OK) {
     lastError = newHandle ? sqlite3_errmsg(newHandle) : "out of memory";
@@ -39,10 +35,6 @@ bool DbWrapper::Open(const std::string& path) {
 }
 
 bool DbWrapper::ExecuteSql(const std::string& text) {
-  if (!open) {
-    lastError = "connection is not open";
-    return false;
-  }
   sqlite3_stmt* statement = nullptr;
   const int prepared =
       sqlite3_prepare_v2(handle, text.data(), static_cast<int>(text.size()), &statement, nullptr);
@@ -53,7 +45,6 @@ bool DbWrapper::ExecuteSql(const std::string& text) {
 }
 
 boost::shared_ptr<IDbCommand> DbWrapper::CreateCommand(const std::string& text) {
-  if (!open) return boost::shared_ptr<IDbCommand>();
   boost::shared_ptr<DbCommand> command(new DbCommand(this));
   if (!command->Prepare(text)) return boost::shared_ptr<IDbCommand>();
   return command;
@@ -61,7 +52,7 @@ boost::shared_ptr<IDbCommand> DbWrapper::CreateCommand(const std::string& text) 
 
 // The last error stays the one of Open or ExecuteSql: transaction statements report by result only.
 bool DbWrapper::Exec(const char* text) {
-  return open && sqlite3_exec(handle, text, nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_exec(handle, text, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool DbWrapper::BeginTransaction() { return Exec("BEGIN;"); }

@@ -21,7 +21,7 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
   ~DbWrapper() override;
 
   // Opens (creating when missing) the file at the UTF-8 path; false with GetLastError set.
-  // A connection is opened once.
+  // A connection is opened once: callers do not open an open one.
   bool Open(const std::string& path);
   void Close();
   bool IsOpen() const { return open != 0; }

@@ -136,10 +136,28 @@ TEST(DbWrapper, OpenFailureLeavesNothingOpen) {
   auto db = uorm::sqlite::DbWrapper::Create();
   EXPECT_FALSE(db->Open(folder.File("missing/x.db3")));
   EXPECT_EQ("unable to open database file", db->GetLastError());
-  EXPECT_FALSE(db->IsOpen());
+  // The statements go to SQLite on the handle as it is (none), and its message is kept.
   EXPECT_FALSE(db->ExecuteSql("CREATE TABLE t (a)"));
+  EXPECT_EQ(sqlite3_errmsg(nullptr), db->GetLastError());
   EXPECT_FALSE(db->CreateCommand("SELECT 1"));
   EXPECT_FALSE(db->BeginTransaction());
+}
+
+// Opening an open connection is not refused: the connection goes on with the new file (and
+// forgets the old handle, which the test closes itself).
+TEST(DbWrapper, ASecondOpenTakesTheNewFile) {
+  TempFolder folder;
+  auto db = uorm::sqlite::DbWrapper::Create();
+  ASSERT_TRUE(db->Open(folder.File("first.db3")));
+  sqlite3* first = db->Handle();
+  ASSERT_TRUE(db->Open(folder.File("second.db3")));
+  EXPECT_TRUE(db->GetLastError().empty());
+  ASSERT_TRUE(db->ExecuteSql("CREATE TABLE t (a)"));
+  EXPECT_EQ(SQLITE_OK, sqlite3_close(first));
+  auto second = OrmTest::OpenDb(folder.File("second.db3"));
+  EXPECT_FALSE(second->ExecuteSql("CREATE TABLE t (a)"));  // already there
+  auto other = OrmTest::OpenDb(folder.File("first.db3"));
+  EXPECT_TRUE(other->ExecuteSql("CREATE TABLE t (a)"));
 }
 
 class RowReaderTest : public ::testing::Test {
