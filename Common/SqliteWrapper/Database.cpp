@@ -47,10 +47,9 @@ Database::Database(Mutex& mutex, const std::wstring& fileName, IError* handler)
     : fileName(fileName), errorHandler(handler), mutex(&mutex), useMutex(true) {}
 
 Database::~Database() {
-  // A connection still lent keeps a statement open; close_v2 lets SQLite finish it when the
-  // statement is finalized instead of leaking the handle.
+  // A query must not outlive its database; one that does is reported below.
   for (OPENDB* connection : connections) {
-    sqlite3_close_v2(connection->db);
+    sqlite3_close(connection->db);
   }
   for (OPENDB* connection : connections) {
     if (connection->busy) {

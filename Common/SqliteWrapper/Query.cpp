@@ -48,6 +48,10 @@ bool Query::Prepare(const std::wstring& sql, const SqlParams& params, const wcha
 
 void Query::ReportStepFailure(int step) {
   switch (step) {
+    case SQLITE_ERROR:
+      // SQLite's own message; a percent sign in it stays as it is.
+      database.ReportQueryError(*this, L"%ls", GetError().c_str());
+      break;
     case SQLITE_BUSY:
       database.ReportQueryError(*this, L"execute: database busy");
       break;
@@ -55,12 +59,7 @@ void Query::ReportStepFailure(int step) {
       database.ReportQueryError(*this, L"execute: database misuse");
       break;
     default:
-      // Constraint and I/O failures carry their own message; a percent sign in it stays as it is.
-      if (step != SQLITE_OK && step != SQLITE_ROW && step != SQLITE_DONE) {
-        database.ReportQueryError(*this, L"%ls", GetError().c_str());
-      } else {
-        database.ReportQueryError(*this, L"execute: unknown result code");
-      }
+      database.ReportQueryError(*this, L"execute: unknown result code");
   }
 }
 
@@ -75,12 +74,9 @@ bool Query::execute(const std::wstring& sql, const SqlParams& params) {
   }
   if (!Prepare(sql, params, L"execute")) return false;
   const int step = result.Step();
-  if (step == SQLITE_ROW || step == SQLITE_DONE) {
-    result.Finalize();
-    return true;
-  }
-  ReportStepFailure(step);
   result.Finalize();
+  if (step == SQLITE_ROW || step == SQLITE_DONE) return true;
+  ReportStepFailure(step);
   return false;
 }
 

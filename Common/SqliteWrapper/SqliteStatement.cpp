@@ -35,8 +35,10 @@ int SqliteStatement::Prepare(sqlite3* db, const std::string& sql) {
 int SqliteStatement::Prepare(sqlite3* db, const std::u16string& sql) {
   Finalize();
   if (db == nullptr) return SQLITE_MISUSE;
-  const int rc = sqlite3_prepare16_v2(db, sql.data(), static_cast<int>(sql.size() * sizeof(char16_t)),
-                                      &statement_, nullptr);
+  // The legacy interface: a failing step answers SQLITE_ERROR (the specific code and message come
+  // with the finalize or reset), and a statement is not prepared again after a schema change.
+  const int rc = sqlite3_prepare16(db, sql.data(), static_cast<int>(sql.size() * sizeof(char16_t)),
+                                   &statement_, nullptr);
   if (rc != SQLITE_OK) Finalize();
   return rc;
 }

@@ -23,9 +23,10 @@ class SqliteStatement {
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  // Prepares the first statement of the text (UTF-8 or UTF-16), finalizing what was held. On any
-  // failure nothing is held; a text without a statement (only a comment, say) gives SQLITE_OK
-  // and holds nothing either, so test IsOpen. A null connection gives SQLITE_MISUSE.
+  // Prepares the first statement of the text, finalizing what was held: UTF-8 texts through
+  // sqlite3_prepare_v2, UTF-16 texts through the legacy sqlite3_prepare16. On any failure nothing
+  // is held; a text without a statement (only a comment, say) gives SQLITE_OK and holds nothing
+  // either, so test IsOpen. A null connection gives SQLITE_MISUSE.
   int Prepare(sqlite3* db, const std::string& sql);
   int Prepare(sqlite3* db, const std::u16string& sql);
   bool IsOpen() const { return statement_ != nullptr; }

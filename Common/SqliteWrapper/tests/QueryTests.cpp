@@ -155,6 +155,23 @@ TEST_F(QueryTest, FailuresAreReportedWithTheirTexts) {
   EXPECT_NE(std::wstring::npos, errors.reports[2].find(L"UNIQUE constraint failed")) << errors.reports[2];
 }
 
+// Statements are prepared with the legacy interface: a step that fails while rows are fetched
+// answers SQLITE_ERROR, and the report is the connection's message at that point, before the
+// statement is finalized; execute finalizes first and so reports SQLite's specific message.
+TEST_F(QueryTest, AFailedFetchReportsTheConnectionsMessageForSqliteError) {
+  Query query(database);
+  CreatePeople(query);
+  errors.reports.clear();
+  ASSERT_NE(nullptr, query.get_result(L"INSERT INTO people (name) VALUES ('Dee'), ('Ann') RETURNING id"));
+  EXPECT_FALSE(query.NextRow());
+  EXPECT_EQ(SQLITE_ERROR, query.GetErrorCode());
+  query.ReleaseResult();
+  EXPECT_FALSE(query.execute(L"INSERT INTO people (name) VALUES ('Bob')"));
+  EXPECT_EQ(SQLITE_CONSTRAINT, query.GetErrorCode());
+  EXPECT_EQ((std::vector<std::wstring>{L"SQL logic error", L"UNIQUE constraint failed: people.name"}),
+            errors.reports);
+}
+
 TEST_F(QueryTest, QueryHelpersAndDestructorReport) {
   {
     Query query(database, L"CREATE TABLE n (v REAL, s TEXT)");
