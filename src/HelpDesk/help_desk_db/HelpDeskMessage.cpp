@@ -39,8 +39,8 @@ int HelpDeskMessage::Store() {
     // The id alone names a message: marking read, deleting and showing find it by that, so a
     // message sent again with its text, date, type or conversation changed (edited between two
     // fetches, or named twice in one answer) rewrites its row with the newer fields.
-    HelpDeskDB::HelpDeskMessage duplicate(database, kSelectAll + L" where MessageID=? order by ID",
-                                          SqlParams{SqlParam(MessageID)});
+    HelpDeskDB::HelpDeskMessage duplicate(
+        database, kSelectAll + L" where MessageID='" + Database::EscapeSql(MessageID) + L"' order by ID");
     if (duplicate.ID >= 1) {
       SetId(duplicate.ID);
       IsRead = duplicate.IsRead;  // the stored read state wins
@@ -54,15 +54,15 @@ int HelpDeskMessage::Store() {
 
 int HelpDeskMessage::LoadByMessageID(const std::wstring& messageId) {
   if (database == nullptr) return 1;
-  HelpDeskDB::HelpDeskMessage row(database, L"select * from HelpDeskMessage where MessageID=?",
-                                  SqlParams{SqlParam(messageId)});
+  HelpDeskDB::HelpDeskMessage row(database,
+                                  L"select * from HelpDeskMessage where MessageID='" + Database::EscapeSql(messageId) + L"'");
   if (row.ID > 0) FillFromRow(&row);
   return 1;
 }
 
 int HelpDeskMessage::LoadById(const std::wstring& id) {
   if (database == nullptr) return 1;
-  HelpDeskDB::HelpDeskMessage row(database, L"select * from HelpDeskMessage where ID=?", SqlParams{SqlParam(id)});
+  HelpDeskDB::HelpDeskMessage row(database, L"select * from HelpDeskMessage where ID='" + Database::EscapeSql(id) + L"'");
   if (row.ID > 0) FillFromRow(&row);
   return 1;
 }

@@ -20,6 +20,11 @@ bool StartsWithSelectAll(const std::wstring& sql) {
   return true;
 }
 
+// A text value as an SQL literal.
+std::wstring Quoted(const std::wstring& value) { return L"'" + Database::EscapeSql(value) + L"'"; }
+
+std::wstring QuotedId(long id) { return L"'" + std::to_wstring(id) + L"'"; }
+
 std::wstring TextAt(Query& query, int column) {
   const wchar_t* text = query.GetColumnText(column);
   return text == nullptr ? std::wstring() : std::wstring(text);
@@ -29,16 +34,14 @@ std::wstring TextAt(Query& query, int column) {
 
 HelpDeskMessage::HelpDeskMessage(Database* db) : database(db) {}
 
-HelpDeskMessage::HelpDeskMessage(Database* db, const std::wstring& sql, const SqlParams& params) : database(db) {
-  Select(sql, params);
-}
+HelpDeskMessage::HelpDeskMessage(Database* db, const std::wstring& sql) : database(db) { Select(sql); }
 
 HelpDeskMessage::HelpDeskMessage(Database* db, Query& query, int offset) : database(db), isNew(false) {
   FillFromQuery(query, offset);
 }
 
 HelpDeskMessage::HelpDeskMessage(Database* db, long id) : database(db) {
-  Select(L"select * from HelpDeskMessage where ID=?", SqlParams{SqlParam(id)});
+  Select(L"select * from HelpDeskMessage where ID=" + QuotedId(id));
 }
 
 void HelpDeskMessage::Clear() {
@@ -59,7 +62,7 @@ void HelpDeskMessage::FillFromQuery(Query& query, int offset) {
   }
 }
 
-void HelpDeskMessage::Select(const std::wstring& sql, const SqlParams& params) {
+void HelpDeskMessage::Select(const std::wstring& sql) {
   Clear();
   if (database == nullptr) return;
   std::wstring statement = sql;
@@ -67,7 +70,7 @@ void HelpDeskMessage::Select(const std::wstring& sql, const SqlParams& params) {
     statement.replace(0, kSelectAllLength, std::wstring(L"select ") + kColumns + L" ");
   }
   Query query(*database);
-  if (query.get_result(statement, params) != nullptr && query.NextRow()) {
+  if (query.get_result(statement) != nullptr && query.NextRow()) {
     FillFromQuery(query, 0);
     isNew = false;
   } else {
@@ -76,19 +79,18 @@ void HelpDeskMessage::Select(const std::wstring& sql, const SqlParams& params) {
   query.ReleaseResult();
 }
 
-SqlParams HelpDeskMessage::Texts() const {
-  return SqlParams{SqlParam(ConversationID), SqlParam(MessageID), SqlParam(CreateTs),
-                   SqlParam(Type),           SqlParam(Text),      SqlParam(IsRead),
-                   SqlParam(UserID),         SqlParam(UserFirstName), SqlParam(UserLastName)};
-}
-
 std::int64_t HelpDeskMessage::Insert(Database* db) {
   ID = 0;
   if (db == nullptr) return 0;
   Query query(*db);
-  query.execute(L"insert into HelpDeskMessage(ConversationID,MessageID,CreateTs,Type,Text,IsRead,UserID,"
-                L"UserFirstName,UserLastName) values(?,?,?,?,?,?,?,?,?)",
-                Texts());
+  std::wstring sql =
+      L"insert into HelpDeskMessage(ConversationID,MessageID,CreateTs,Type,Text,IsRead,UserID,UserFirstName,"
+      L"UserLastName) values(" +
+      Quoted(ConversationID);
+  for (const std::wstring* text : {&MessageID, &CreateTs, &Type, &Text, &IsRead, &UserID, &UserFirstName, &UserLastName}) {
+    sql += L", " + Quoted(*text);
+  }
+  query.execute(sql + L")");
   // The statement's own outcome is not looked at: the connection's last row id is the answer,
   // 0 on a connection that has inserted nothing.
   const std::int64_t rowId = query.GetLastInsertRowId();
@@ -104,12 +106,12 @@ std::int64_t HelpDeskMessage::Insert() {
 
 bool HelpDeskMessage::Update(long id) {
   if (database == nullptr) return false;
-  SqlParams params = Texts();
-  params.push_back(SqlParam(id));
   Query query(*database);
-  return query.execute(L"update HelpDeskMessage set ConversationID=?, MessageID=?, CreateTs=?, Type=?, Text=?, "
-                       L"IsRead=?, UserID=?, UserFirstName=?, UserLastName=? where ID=?",
-                       params);
+  return query.execute(L"update HelpDeskMessage set ConversationID=" + Quoted(ConversationID) +
+                       L", MessageID=" + Quoted(MessageID) + L", CreateTs=" + Quoted(CreateTs) +
+                       L", Type=" + Quoted(Type) + L", Text=" + Quoted(Text) + L", IsRead=" + Quoted(IsRead) +
+                       L", UserID=" + Quoted(UserID) + L", UserFirstName=" + Quoted(UserFirstName) +
+                       L", UserLastName=" + Quoted(UserLastName) + L" where ID=" + QuotedId(id));
 }
 
 std::int64_t HelpDeskMessage::Save() {
@@ -121,7 +123,7 @@ std::int64_t HelpDeskMessage::Save() {
 bool HelpDeskMessage::Erase() {
   if (isNew || database == nullptr) return false;
   Query query(*database);
-  return query.execute(L"delete from HelpDeskMessage where ID=?", SqlParams{SqlParam(static_cast<long>(ID))});
+  return query.execute(L"delete from HelpDeskMessage where ID=" + QuotedId(ID));
 }
 
 std::wstring HelpDeskMessage::XmlBody() const {

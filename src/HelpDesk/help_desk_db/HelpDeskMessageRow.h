@@ -1,6 +1,7 @@
 #pragma once
-// The row class of table HelpDeskMessage: every statement on that table is built here, and every
-// value travels as a bound parameter, so texts from the service never become SQL.
+// The row class of table HelpDeskMessage: every statement on that table is built here. Every text
+// value is written between single quotes after Database::EscapeSql, so a quote in a text from the
+// service stays inside its literal.
 
 #include "HelpDesk/help_desk_db/HelpDeskMessageTexts.h"
 #include "SqliteWrapper/Database.h"
@@ -18,7 +19,7 @@ class HelpDeskMessage : public HelpDeskMessageTexts {
 
   explicit HelpDeskMessage(Database* db);
   // Loads the first row of the statement (see Select).
-  HelpDeskMessage(Database* db, const std::wstring& sql, const SqlParams& params = SqlParams());
+  HelpDeskMessage(Database* db, const std::wstring& sql);
   // Takes the current row of a query, ID at column offset and the nine texts after it.
   HelpDeskMessage(Database* db, Query& query, int offset);
   HelpDeskMessage(Database* db, long id);
@@ -26,7 +27,7 @@ class HelpDeskMessage : public HelpDeskMessageTexts {
   void Clear();
   // A text beginning with "select * " (any case) reads the column list of this class in place of
   // the asterisk; any other text runs as it is.
-  void Select(const std::wstring& sql, const SqlParams& params = SqlParams());
+  void Select(const std::wstring& sql);
   void FillFromQuery(Query& query, int offset);
 
   // The connection's last row id after the statement, whether or not it stored the row (0 when
@@ -50,7 +51,6 @@ class HelpDeskMessage : public HelpDeskMessageTexts {
   bool isNew = true;
 
  private:
-  SqlParams Texts() const;
   std::wstring XmlBody() const;
 };
 

@@ -133,6 +133,24 @@ TEST_F(MessageStore, TextsFromTheServiceAreStoredLiterally) {
   EXPECT_EQ(L"Lee", loaded.GetUserLastName());
 }
 
+// Texts travel as quoted literals: control characters stay as they are, while a NUL ends the
+// statement's text inside its literal, so SQLite refuses the statement and nothing is stored.
+TEST_F(MessageStore, ControlCharactersAreStoredAndANulRefusesTheStatement) {
+  const std::wstring controls = L"line\n\ttab\x01\x1f\x7f 'end'";
+  Record(L"ctl", L"FromKelvo", controls)->Store();
+  HelpDeskMessage loaded;
+  loaded.SetDatabase(database.GetDatabase());
+  loaded.LoadByMessageID(L"ctl");
+  EXPECT_EQ(controls, loaded.GetText());
+
+  std::wstring withNul = L"before";
+  withNul += L'\0';
+  withNul += L"after";
+  Record(L"nul", L"FromKelvo", withNul)->Store();
+  EXPECT_EQ("0", Rows("select count(*) from HelpDeskMessage where MessageID='nul'"));
+  EXPECT_EQ("1", Rows("select count(*) from HelpDeskMessage"));
+}
+
 TEST_F(MessageStore, LoadByUnknownIdLeavesTheRecordAndStoreInserts) {
   ASSERT_EQ(1, Record(L"m1")->Store());
   auto record = Record(L"m2");
@@ -185,6 +203,9 @@ TEST_F(MessageStore, CountsGroupUnreadMessagesByType) {
 }
 
 TEST_F(MessageStore, ReadAllAppendsAndDeleteAllResetsTheIds) {
+  // Made before the store's connection reads the schema: a statement prepared (by the legacy
+  // interface) before another connection changes the schema fails at its step.
+  Rows("create table Other(ID integer primary key autoincrement, x text); insert into Other(x) values('o')");
   ASSERT_EQ(1, Record(L"m1", L"FromKelvo", L"first")->Store());
   ASSERT_EQ(1, Record(L"m2", L"Customer", L"second")->Store());
   std::vector<NSHelpDeskServiceClasses::CMessage> messages(1);
@@ -200,7 +221,6 @@ TEST_F(MessageStore, ReadAllAppendsAndDeleteAllResetsTheIds) {
   EXPECT_EQ("Yes", messages[2].isRead);
   EXPECT_EQ("Ann", messages[2].userFirstName);
 
-  Rows("create table Other(ID integer primary key autoincrement, x text); insert into Other(x) values('o')");
   EXPECT_EQ(0, reader.DeleteAll());
   EXPECT_EQ("0", Rows("select count(*) from HelpDeskMessage"));
   // The counter table is emptied whole and holds the message table's row alone.
