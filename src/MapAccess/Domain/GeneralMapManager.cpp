@@ -71,7 +71,7 @@ bool GeneralMapManager::ReadCoordSystems(std::vector<boost::shared_ptr<MapStruct
 }
 
 boost::shared_ptr<std::string> GeneralMapManager::ReadMetaData(const std::string& name) {
-  return repository_->ReadParamText(name);
+  return repository_->GetTextParameter(name);
 }
 
 namespace {

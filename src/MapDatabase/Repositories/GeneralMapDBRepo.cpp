@@ -300,7 +300,7 @@ void GeneralMapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std
 
 // --- parameters --------------------------------------------------------------------------------
 
-boost::shared_ptr<std::string> GeneralMapDBRepo::ReadParamText(const std::string& name) {
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetTextParameter(const std::string& name) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<std::string>();
   // By name alone: of the rows of several owners the last one read answers.
@@ -314,19 +314,16 @@ boost::shared_ptr<std::string> GeneralMapDBRepo::ReadParamText(const std::string
   parameter.SetSize(row->GetSize());
   if (row->GetValue()) parameter.SetValue(*row->GetValue());
   if (parameter.GetType() != 2) return boost::shared_ptr<std::string>();
-  boost::shared_ptr<std::string> text = parameter.GetStringValue();
-  // Size is how much of the value the text occupies; a value shorter than that is taken whole.
-  const std::int64_t size = row->GetSize();
-  if (text && size < static_cast<std::int64_t>(text->size())) text->resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-  return text;
+  // The value read replaces what its Size made: the text is the whole value.
+  return parameter.GetStringValue();
 }
 
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return ReadParamText(OrganizationParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return ReadParamText(DivisionParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return ReadParamText(OperatorParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return ReadParamText(ReceiverNameParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return ReadParamText(ReceiverCodeParamName()); }
-boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return ReadParamText(SystemIdParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOrganization() { return GetTextParameter(OrganizationParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetDivision() { return GetTextParameter(DivisionParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetOperator() { return GetTextParameter(OperatorParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverName() { return GetTextParameter(ReceiverNameParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetReceiverCode() { return GetTextParameter(ReceiverCodeParamName()); }
+boost::shared_ptr<std::string> GeneralMapDBRepo::GetSystemID() { return GetTextParameter(SystemIdParamName()); }
 
 // --- single-row writes -------------------------------------------------------------------------
 

@@ -91,8 +91,9 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
   void DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                const std::string& vzone);
 
-  // --- parameters: the text of the file's own parameter (nil owner) of that name ---
-  boost::shared_ptr<std::string> ReadParamText(const std::string& name);
+  // --- parameters: the text of the row of that name, whatever its owner (of several, the last
+  // one read), the whole value; empty without a row, for a NULL value or a type other than text ---
+  boost::shared_ptr<std::string> GetTextParameter(const std::string& name);
   boost::shared_ptr<std::string> GetOrganization();
   boost::shared_ptr<std::string> GetDivision();
   boost::shared_ptr<std::string> GetOperator();

@@ -238,17 +238,17 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   ASSERT_TRUE(repo.GetDivision());
   EXPECT_EQ("Odd", *repo.GetDivision());
   EXPECT_FALSE(repo.GetOrganization());
-  ASSERT_TRUE(repo.ReadParamText("Operator"));
-  EXPECT_EQ("Ann", *repo.ReadParamText("Operator"));
-  // The text is as long as Size says, never longer than the value it is cut from.
+  ASSERT_TRUE(repo.GetTextParameter("Operator"));
+  EXPECT_EQ("Ann", *repo.GetTextParameter("Operator"));
+  // The text is the whole value, whatever the row's Size says.
   Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Short', 2, 2, CAST('Annex' AS BLOB))");
   Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Long', 2, 9, CAST('Ann' AS BLOB))");
   Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'None', 2, 0, CAST('Ann' AS BLOB))");
   Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Below', 2, -1, CAST('Ann' AS BLOB))");
   for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-           {"Short", "An"}, {"Long", "Ann"}, {"None", ""}, {"Below", ""}}) {
-    ASSERT_TRUE(repo.ReadParamText(name)) << name;
-    EXPECT_EQ(text, *repo.ReadParamText(name)) << name;
+           {"Short", "Annex"}, {"Long", "Ann"}, {"None", "Ann"}, {"Below", "Ann"}}) {
+    ASSERT_TRUE(repo.GetTextParameter(name)) << name;
+    EXPECT_EQ(text, *repo.GetTextParameter(name)) << name;
   }
 
   MapDomainModel::MapStructure::GeneralCoordinateSystem system;
