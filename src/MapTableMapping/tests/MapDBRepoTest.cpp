@@ -240,7 +240,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     Look().Exec("DELETE FROM ObjectSets WHERE ObjNum = 3 OR SetID != " + MapsDbTest::BlobLiteral(lineId));
     ASSERT_TRUE(repo.DeleteResource(pictureId.ToUuid()));
   }
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
   MapsDb::MapsDbShapeRecord read;
@@ -484,7 +484,7 @@ TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
   media.path = Folder() + L"/Media/m.wav";
   repo.Close();
   {
-    MapsDb::MapDb store;
+    MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
     ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
     ASSERT_EQ(MapsDb::Result::Ok, store.Open());
     ASSERT_EQ(MapsDb::Result::Ok, store.InsertResource(media, true));
@@ -517,7 +517,7 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
   EXPECT_TRUE(repo.RenameMap("Renamed", ""));
   EXPECT_EQ("Renamed/", Look().Text("SELECT Name || '/' || ifnull(BriefName, '-') FROM Maps"));
   repo.Close();
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
   EXPECT_EQ(L"Renamed", store.Name());
@@ -534,7 +534,7 @@ TEST_F(SharedMap, WithSeveralMapRowsTheRepositoryTakesTheFirstRow) {
   ASSERT_TRUE(map);
   EXPECT_EQ("Field", map->GetName());
   repo.Close();
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(Folder()));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
   EXPECT_EQ(earlier.GetID(), store.MapId().ToUuid());
@@ -570,7 +570,7 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
   ASSERT_TRUE(repo.CreateNewMap("Fresh", "FR"));
   auto layers = repo.ReadLayers();
   ASSERT_EQ(10u, layers.size());
-  MapsDb::MapDb store;
+  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide("Fresh")));
   ASSERT_EQ(MapsDb::Result::Ok, store.Open());
   std::vector<MapsDb::MapsDbLayerRecord> read;
