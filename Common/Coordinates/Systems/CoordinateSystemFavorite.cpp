@@ -16,16 +16,12 @@ const wchar_t* const CoordinateSystemFavorite::kColumns =
 
 namespace {
 
-const wchar_t kKeyCondition[] =
-    L" where CoordinateSystemID=? and CoordinateSystemZN=? and VerticalSystemID=? and VerticalSystemZN=?";
+// A text value as an SQL literal.
+std::wstring Quoted(const std::wstring& value) { return L"'" + Database::EscapeSql(value) + L"'"; }
 
-SqlParams KeyParams(const FavoriteKey& key) {
-  return {key.systemId, key.systemZone, key.verticalId, key.verticalZone};
-}
-
-SqlParams RowParams(const CoordinateSystemFavorite& f) {
-  return {f.systemId, f.systemZone, f.verticalId, f.verticalZone, f.compoundName, f.typeText, f.xmlScript,
-          f.selected ? 1 : 0};
+std::wstring KeyCondition(const FavoriteKey& key) {
+  return L" where CoordinateSystemID=" + Quoted(key.systemId) + L" and CoordinateSystemZN=" + Quoted(key.systemZone) +
+         L" and VerticalSystemID=" + Quoted(key.verticalId) + L" and VerticalSystemZN=" + Quoted(key.verticalZone);
 }
 
 std::wstring ColumnText(Query& query, int column) {
@@ -44,16 +40,7 @@ CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, Query& qu
 
 CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, const FavoriteKey& key)
     : database_(database) {
-  if (database_ == nullptr) return;
-  Query query(*database_);
-  if (!query.Connected()) return;
-  const std::wstring sql =
-      std::wstring(L"select ") + kColumns + L" from CoordinateSystemsFavorites" + kKeyCondition;
-  if (query.get_result(sql, KeyParams(key)) != nullptr && query.NextRow()) {
-    ReadRow(query, 0);
-    isNew_ = false;
-  }
-  query.ReleaseResult();
+  LoadFromQuery(L"select * from CoordinateSystemsFavorites" + KeyCondition(key));
 }
 
 CoordinateSystemFavorite::CoordinateSystemFavorite(Database* database, const std::wstring& select)
@@ -101,9 +88,12 @@ void CoordinateSystemFavorite::ReadRow(Query& query, int first) {
 }
 
 std::int64_t CoordinateSystemFavorite::InsertInto(Query& query) const {
-  const std::wstring sql = std::wstring(L"insert into CoordinateSystemsFavorites(") + kColumns +
-                           L") values(?, ?, ?, ?, ?, ?, ?, ?)";
-  if (!query.Connected() || !query.execute(sql, RowParams(*this))) return 0;
+  std::wstring sql = std::wstring(L"insert into CoordinateSystemsFavorites(") + kColumns + L") values(" + Quoted(systemId);
+  for (const std::wstring* text : {&systemZone, &verticalId, &verticalZone, &compoundName, &typeText, &xmlScript}) {
+    sql += L", " + Quoted(*text);
+  }
+  sql += std::wstring(L", ") + (selected ? L"1" : L"0") + L")";
+  if (!query.Connected() || !query.execute(sql)) return 0;
   return query.GetLastInsertRowId();
 }
 
@@ -122,15 +112,11 @@ bool CoordinateSystemFavorite::Update(const FavoriteKey& key) {
   if (database_ == nullptr) return false;
   Query query(*database_);
   if (!query.Connected()) return false;
-  SqlParams params = RowParams(*this);
-  const SqlParams keyParams = KeyParams(key);
-  params.insert(params.end(), keyParams.begin(), keyParams.end());
-  return query.execute(
-      std::wstring(L"update CoordinateSystemsFavorites set CoordinateSystemID=?, CoordinateSystemZN=?, "
-                   L"VerticalSystemID=?, VerticalSystemZN=?, CompoundName=?, CoordinateSystemType=?, XmlScript=?, "
-                   L"Selected=?") +
-          kKeyCondition,
-      params);
+  return query.execute(L"update CoordinateSystemsFavorites set CoordinateSystemID=" + Quoted(systemId) +
+                       L", CoordinateSystemZN=" + Quoted(systemZone) + L", VerticalSystemID=" + Quoted(verticalId) +
+                       L", VerticalSystemZN=" + Quoted(verticalZone) + L", CompoundName=" + Quoted(compoundName) +
+                       L", CoordinateSystemType=" + Quoted(typeText) + L", XmlScript=" + Quoted(xmlScript) +
+                       L", Selected=" + (selected ? L"1" : L"0") + KeyCondition(key));
 }
 
 bool CoordinateSystemFavorite::Save() { return isNew_ ? Insert() : Update(Key()); }
@@ -140,7 +126,7 @@ bool CoordinateSystemFavorite::Delete() {
   if (database_ == nullptr) return false;
   Query query(*database_);
   if (!query.Connected()) return false;
-  return query.execute(std::wstring(L"delete from CoordinateSystemsFavorites") + kKeyCondition, KeyParams(Key()));
+  return query.execute(L"delete from CoordinateSystemsFavorites" + KeyCondition(Key()));
 }
 
 std::wstring CoordinateSystemFavorite::XmlBody() const {

@@ -1,9 +1,10 @@
 #pragma once
 // One row of the favourites table CoordinateSystemsFavorites in "Favorites.db3": the four key
 // texts (system id and zone, vertical system id and zone), the display name, the type text, the
-// transformation script and the Selected flag. Every statement binds its values; no statement
-// text is ever built from a value. LoadFromQuery runs the select text the program's own code
-// hands it: never build one from a value.
+// transformation script and the Selected flag. Every statement writes its texts between single
+// quotes after Database::EscapeSql and Selected as a decimal number; a text holding a NUL ends
+// inside its literal, and SQLite refuses that statement. LoadFromQuery runs the select text the
+// caller hands it as it stands.
 
 #include <cstdint>
 #include <string>

@@ -283,4 +283,33 @@ TEST(FavoriteRecord, XmlFormsAndOwnStatements) {
   std::filesystem::remove_all(folder);
 }
 
+// The record's statements carry their texts as quoted literals: quotes and control characters
+// come back intact, and a NUL ends the statement inside its literal, so SQLite refuses it.
+TEST(FavoriteRecord, ControlCharactersComeBackAndANulRefusesTheStatement) {
+  char pattern[] = "/tmp/yq-favorite-XXXXXX";
+  const std::string folder = ::mkdtemp(pattern);
+  {
+    Database database(Util::Utf8ToWide(folder + "/f.db3"));
+    Query(database).execute(CoordinateSystemFavorite::kCreateTable);
+    CoordinateSystemFavorite record(&database);
+    record.systemId = L"it's";
+    record.systemZone = L"z\t1";
+    record.xmlScript = L"<s>\n\r\x01\x1f\x7f'</s>";
+    ASSERT_TRUE(record.Save());
+    record.compoundName = L"after 'update'";
+    ASSERT_TRUE(record.Save());
+    const CoordinateSystemFavorite read(&database, FavoriteKey{L"it's", L"z\t1", L"", L""});
+    EXPECT_FALSE(read.IsNew());
+    EXPECT_EQ(read.xmlScript, L"<s>\n\r\x01\x1f\x7f'</s>");
+    EXPECT_EQ(read.compoundName, L"after 'update'");
+
+    CoordinateSystemFavorite withNul(&database);
+    withNul.systemId = std::wstring(L"a\0b", 3);
+    EXPECT_FALSE(withNul.Save());
+    Query count(database);
+    EXPECT_EQ(count.QueryInt(L"select count(*) from CoordinateSystemsFavorites"), 1);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
