@@ -1,6 +1,7 @@
-// Both settings over one data folder: what one side surveys the other reads identically, maps
-// made, renamed and deleted on one side are seen so on the other, and every file stays intact
-// after each step.
+// Both settings over one data folder: each side names a map's file its own way ("data.db" the SQL
+// store, "data.db3" the domain side) and takes no other's for a map; carried over under the other
+// side's name, what one side surveyed reads identically there, maps made, renamed and deleted on
+// one side are seen so on the other, and every file stays intact after each step.
 
 #include <algorithm>
 #include <filesystem>
@@ -54,6 +55,16 @@ class CrossSideTest : public MapAccessTest::DataFolderTest {
   }
 
   static bool Run(const MapCommandPtr& command) { return MapAccess::ExecuteMapCommand(command); }
+
+  // The map's file, carried over under the name the other side gives it.
+  void CarryOver(const std::string& map, bool toDomain) {
+    const std::filesystem::path folder = MapsRoot() / map;
+    const char* from = toDomain ? "data.db" : "data.db3";
+    const char* to = toDomain ? "data.db3" : "data.db";
+    ASSERT_TRUE(std::filesystem::is_regular_file(folder / from)) << map;
+    ASSERT_FALSE(std::filesystem::exists(folder / to)) << map;
+    std::filesystem::rename(folder / from, folder / to);
+  }
 
   uuid Layer0() {
     boost::shared_ptr<std::vector<LayerObject>> layers;
@@ -185,14 +196,9 @@ TEST_P(CrossSideDirectionTest, WhatOneSideSurveysTheOtherReadsIdentically) {
   EXPECT_EQ("Ann \xc3\x96rd\xc3\xb6g", OperatorOf("Survey"));
   ExpectEveryDatabaseIntact();
 
-  // Each side keeps its own per-map file ("data.db" of the SQL store, "data.db3" of the domain
-  // side); the SQL store also opens a "data.db3" alone in its folder. The domain side reads what
-  // the SQL store wrote once the file carries its name.
-  if (!writerIsDomain) {
-    const std::filesystem::path folder = MapsRoot() / "Survey";
-    EXPECT_FALSE(std::filesystem::exists(folder / "data.db3"));
-    std::filesystem::rename(folder / "data.db", folder / "data.db3");
-  }
+  // Each side keeps its own per-map file; the reader reads what the writer wrote once the file
+  // carries the reader's name.
+  CarryOver("Survey", !writerIsDomain);
   Restart(!writerIsDomain);
   EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
   ExpectSameMap(written, Look());
@@ -289,6 +295,8 @@ TEST_F(CrossSideTest, ACoordinateSystemGivenOnTheDomainSideIsTheMapsOwnOnTheSqlS
   ASSERT_TRUE(Run(systems->SetMapCoordSys_CurMap(ToGuid(wgs84))));
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Grid")));
 
+  CarryOver("Grid", false);
+  CarryOver("Second", false);
   Restart(false);
   systems = factory->GetCoordSysCommands();
   const std::pair<const wchar_t*, uuid> expected[] = {{L"Grid", added}, {L"Second", wgs84}};
@@ -318,6 +326,11 @@ TEST_F(CrossSideTest, MapsCreatedRenamedAndDeletedOnOneSideAreSeenSoOnTheOther) 
   EXPECT_FALSE(std::filesystem::exists(MapsRoot() / "North"));
   EXPECT_EQ((std::vector<std::wstring>{L"North 2", L"South"}), MapNames());
 
+  // The domain side's files are no maps of the SQL store until they carry its name.
+  Restart(false);
+  EXPECT_EQ((std::vector<std::wstring>{}), MapNames());
+  CarryOver("North 2", false);
+  CarryOver("South", false);
   Restart(false);
   EXPECT_EQ((std::vector<std::wstring>{L"North 2", L"South"}), MapNames());
   boost::shared_ptr<MapObject> map;
@@ -327,6 +340,7 @@ TEST_F(CrossSideTest, MapsCreatedRenamedAndDeletedOnOneSideAreSeenSoOnTheOther) 
   ASSERT_TRUE(Run(factory->GetMapCommands()->DeleteMap(L"South")));
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"West", L"W")));
 
+  CarryOver("North 2", true);
   Restart(true);
   EXPECT_EQ((std::vector<std::wstring>{L"North 2", L"West"}), MapNames());
   EXPECT_FALSE(std::filesystem::exists(MapsRoot() / "South"));
