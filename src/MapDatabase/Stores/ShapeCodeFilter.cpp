@@ -6,8 +6,7 @@
 namespace MapsDb {
 namespace {
 
-// Room for all four conditions, each LIKE with its ESCAPE clause.
-constexpr std::size_t kFilterCapacity = 256;
+constexpr std::size_t kFilterCapacity = 128;
 
 }  // namespace
 

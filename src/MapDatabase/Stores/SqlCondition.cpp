@@ -8,17 +8,6 @@ namespace {
 
 constexpr std::size_t kConditionCapacity = 64;
 
-// The user's text as a "contains" pattern: its own %, _ and the escape character match themselves.
-std::wstring ContainsPattern(const std::wstring& text) {
-  std::wstring pattern = L"%";
-  for (const wchar_t c : text) {
-    if (c == L'\\' || c == L'%' || c == L'_') pattern += L'\\';
-    pattern += c;
-  }
-  pattern += L'%';
-  return pattern;
-}
-
 const char* OperatorOf(int kind) {
   switch (kind) {
     case Comparison::Equal:
@@ -65,16 +54,12 @@ int SqlCondition::BuildSingle(std::string& text) {
   }
   if (column_.empty() || first_ < 1) return Result::BadValue;
   const std::string param = "?" + std::to_string(first_);
+  last_ = first_;
   const char* op = OperatorOf(comparison_);
   if (op == nullptr) return Result::BadValue;
   std::string built;
-  // The bound text is escaped for LIKE (see TextCondition::Bind), so the escape character is named.
-  const int rc = comparison_ == Comparison::Like
-                     ? JoinSql(built, kConditionCapacity,
-                               {"(", column_.c_str(), op, param.c_str(), "ESCAPE '\\'", ")"})
-                     : JoinSql(built, kConditionCapacity, {"(", column_.c_str(), op, param.c_str(), ")"});
+  const int rc = JoinSql(built, kConditionCapacity, {"(", column_.c_str(), op, param.c_str(), ")"});
   if (rc != Result::Ok) return rc;
-  last_ = first_;
   text_ = built;
   built_ = true;
   text = text_;
@@ -90,8 +75,8 @@ int IntCondition::Bind(Statement& statement) {
 int TextCondition::Bind(Statement& statement) {
   if (!statement.IsOpen()) return Result::BadArgument;
   if (!built_ || first_ < 1) return Result::NotBuilt;
-  const std::wstring bound = ComparisonKind() == Comparison::Like ? ContainsPattern(value) : value;
-  return statement.BindText(first_, bound) ? Result::Ok : Result::SqliteFailed;
+  // A LIKE text is the user's pattern as typed: its "%" and "_" are wildcards.
+  return statement.BindText(first_, value) ? Result::Ok : Result::SqliteFailed;
 }
 
 int AttributeCondition::BuildText(std::string& text) {

@@ -20,8 +20,8 @@ TEST(Conditions, CodeFilterTextsAndNumbering) {
     int last;
   };
   const Case cases[] = {
-      {3, Comparison::Equal, Comparison::Like, 0, "( ( o.CodeID = ?3 ) AND ( o.CodeName LIKE ?4 ESCAPE '\\' ) )", 4},
-      {5, 0, 0, Comparison::Like, "( ( o.CodeCategory LIKE ?5 ESCAPE '\\' ) )", 5},
+      {3, Comparison::Equal, Comparison::Like, 0, "( ( o.CodeID = ?3 ) AND ( o.CodeName LIKE ?4 ) )", 4},
+      {5, 0, 0, Comparison::Like, "( ( o.CodeCategory LIKE ?5 ) )", 5},
       {1, 5, 0, Comparison::NotEqual, "( ( o.CodeCategory != ?1 ) )", 1},  // kind 5 is left out
       {2, 0, 0, 0, "", -1},
   };
@@ -47,6 +47,13 @@ TEST(Conditions, CodeFilterTextsAndNumbering) {
   TextCondition loose;
   loose.SetComparison(Comparison::Equal);
   EXPECT_EQ(Result::BadValue, loose.BuildText(text));
+  // The last index is the first once the parameter is numbered, also when the kind is refused.
+  TextCondition odd;
+  odd.SetColumn("o.CodeName");
+  odd.SetComparison(5);
+  ASSERT_EQ(Result::Ok, odd.SetFirstParamIndex(4));
+  EXPECT_EQ(Result::BadValue, odd.BuildText(text));
+  EXPECT_EQ(4, odd.LastParamIndex());
   AttributeCondition attribute;
   EXPECT_EQ(Result::NotSupported, attribute.BuildText(text));
 }
@@ -198,8 +205,9 @@ TEST_F(ObjectLists, ResourcesAndShapesByLayer) {
   EXPECT_EQ((std::vector<std::wstring>{L"A", L"B"}), Names(list));
 }
 
-// A "contains" filter matches the user's text literally: its %, _ and \\ are not wildcards.
-TEST_F(ObjectLists, CodeNameContainsTakesTheTextLiterally) {
+// A LIKE filter takes the user's text as its pattern: "%" and "_" are wildcards, and a text
+// without them matches the whole code name (letter case aside), not a part of it.
+TEST_F(ObjectLists, CodeNameLikeTakesTheTextAsItsPattern) {
   const Guid layer = AddLayer(3);
   for (const wchar_t* code : {L"100", L"10%", L"a_b", L"axb", L"x\\y", L"x\\\\y"}) {
     MapsDbShapeRecord s;
@@ -213,11 +221,11 @@ TEST_F(ObjectLists, CodeNameContainsTakesTheTextLiterally) {
     const wchar_t* text;
     std::vector<std::wstring> names;
   } cases[] = {
-      {L"10%", {L"10%"}},
-      {L"0", {L"10%", L"100"}},
-      {L"a_b", {L"a_b"}},
-      {L"\\", {L"x\\\\y", L"x\\y"}},
-      {L"\\\\", {L"x\\\\y"}},
+      {L"10%", {L"10%", L"100"}},
+      {L"0", {}},
+      {L"A_B", {L"a_b", L"axb"}},
+      {L"x\\y", {L"x\\y"}},
+      {L"%\\%", {L"x\\\\y", L"x\\y"}},
   };
   for (const auto& c : cases) {
     ShapeListFilter filter;
