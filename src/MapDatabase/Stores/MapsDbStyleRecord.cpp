@@ -18,7 +18,8 @@ void MapsDbStyleRecord::SetDefaults() {
 }
 
 void MapsDbStyleRecord::SetLine(const std::wstring& pattern, int width) {
-  line_ = pattern + L";" + std::to_wstring(width);
+  const std::wstring line = pattern.size() <= kMaxTextUnits - 2 ? pattern + L";" + std::to_wstring(width) : pattern;
+  line_ = line.substr(0, kMaxTextUnits);
 }
 
 std::wstring MapsDbStyleRecord::GetLinePattern() const { return line_.substr(0, line_.find(L';')); }

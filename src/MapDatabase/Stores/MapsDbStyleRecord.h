@@ -35,11 +35,14 @@ class MapsDbStyleRecord : public MapsDbRecord {
   // The style of a new layer: colour 0xFF0000FF (opaque blue), font "FNT_16", line ";1".
   void SetDefaults();
 
+  // Font and Line hold at most kMaxTextUnits units; a longer text is cut.
+  static constexpr std::size_t kMaxTextUnits = 31;
   const std::wstring& Font() const { return font_; }
-  void SetFont(const std::wstring& font) { font_ = font; }
-  // The pattern, ";" and the width in decimal.
+  void SetFont(const std::wstring& font) { font_ = font.substr(0, kMaxTextUnits); }
+  // The pattern, ";" and the width in decimal; a pattern of 30 units or more leaves no room for
+  // the width and is stored alone.
   void SetLine(const std::wstring& pattern, int width);
-  void SetLineText(const std::wstring& text) { line_ = text; }
+  void SetLineText(const std::wstring& text) { line_ = text.substr(0, kMaxTextUnits); }
   const std::wstring& Line() const { return line_; }
   // The Line up to its first ";".
   std::wstring GetLinePattern() const;

@@ -108,15 +108,33 @@ TEST_F(LayersStore, ListsAreOrderedAndFiltered) {
   EXPECT_TRUE(system.IsNil());
 }
 
-TEST_F(LayersStore, StylesKeepFullTextsAndUpdate) {
+// Font and Line hold 31 units: longer texts are cut, and a pattern too long for ";" and a width
+// is stored alone.
+TEST_F(LayersStore, StyleTextsHold31UnitsAndUpdate) {
   MapsDbStyleRecord style;
   style.SetFont(std::wstring(40, L'f'));
-  style.SetLine(std::wstring(30, L'-'), 12);
+  style.SetLine(std::wstring(29, L'-'), 12);
   ASSERT_EQ(Result::Ok, map.AddStyle(style));
   MapsDbStyleRecord back;
   ASSERT_EQ(Result::Ok, map.GetStyle(back, style.ID()));
-  EXPECT_EQ(40u, back.Font().size());
-  EXPECT_EQ(12, back.GetLineWidth());
+  EXPECT_EQ(std::wstring(31, L'f'), back.Font());
+  EXPECT_EQ(std::wstring(29, L'-') + L";1", back.Line());
+  EXPECT_EQ(1, back.GetLineWidth());
+  const struct {
+    std::size_t patternUnits;
+    std::wstring line;
+  } lines[] = {{30, std::wstring(30, L'-')}, {31, std::wstring(31, L'-')}, {40, std::wstring(31, L'-')}};
+  for (const auto& c : lines) {
+    back.SetLine(std::wstring(c.patternUnits, L'-'), 12);
+    EXPECT_EQ(c.line, back.Line()) << c.patternUnits;
+    EXPECT_EQ(0, back.GetLineWidth()) << c.patternUnits;
+  }
+  // A longer text in the file reads back cut.
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE Styles SET Font='" + std::string(40, 'g') + "', Line='" +
+                                       std::string(35, '.') + "'"));
+  ASSERT_EQ(Result::Ok, map.GetStyle(back, style.ID()));
+  EXPECT_EQ(std::wstring(31, L'g'), back.Font());
+  EXPECT_EQ(std::wstring(31, L'.'), back.Line());
   back.SetLineText(L"dash");
   EXPECT_EQ(L"dash", back.GetLinePattern());
   EXPECT_EQ(0, back.GetLineWidth());
