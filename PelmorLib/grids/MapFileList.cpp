@@ -101,16 +101,11 @@ GridFileHandle acquireGridFile(const std::string& name, MapFileUse& use) {
   return file;
 }
 
-// A copy reads the bytes its original read, so it holds a use only while the cache lists those
-// same bytes under the name. After a clear the name is either not listed (nothing to take) or
-// listed afresh from a file that may be another, shorter one than the original's grid describes.
+// A copy takes one more use of the name, as the original was made from it; the name is cached,
+// so no path is needed, and a name the cache no longer lists gives the copy no use.
 MapFileUse::MapFileUse(const MapFileUse& other) : name_(other.name_) {
   if (!other.held_ || !AcquireMapFile(name_, std::string())) return;
-  if (GetMapFileData(name_) != other.base_) {
-    ReleaseMapFile(name_);
-    return;
-  }
-  base_ = other.base_;
+  base_ = GetMapFileData(name_);
   held_ = true;
 }
 

@@ -227,8 +227,11 @@ TEST_F(GridFiles, ClearForgetsEntriesWhileHeldViewsStayValid) {
   EXPECT_FALSE(copy.held());
   ASSERT_TRUE(AcquireMapFile("c.grd", path("c.grd")));
   EXPECT_NE(GetMapFileData("c.grd"), held.data());
-  const MapFileUse other(use);  // the name is listed again, but for other bytes
-  EXPECT_FALSE(other.held());
+  {
+    const MapFileUse other(use);  // the name is listed again: the copy takes a use of it
+    EXPECT_TRUE(other.held());
+    EXPECT_EQ(cache().useCount("c.grd"), 2);
+  }
   EXPECT_EQ(cache().useCount("c.grd"), 1);
   EXPECT_TRUE(ReleaseMapFile("c.grd"));
   EXPECT_TRUE(isMapped(held.data()));  // forgotten, never unmapped

@@ -14,7 +14,7 @@ class MapFileUse {
  public:
   MapFileUse() = default;
   // A copy takes one more use of the same name (the name is cached already, so no path is
-  // needed). It holds none when the cache no longer lists the bytes the original reads.
+  // needed). It holds none when the cache no longer lists the name.
   MapFileUse(const MapFileUse& other);
   MapFileUse& operator=(const MapFileUse&) = delete;
   ~MapFileUse();
