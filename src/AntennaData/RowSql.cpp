@@ -51,25 +51,6 @@ std::wstring KeyCondition(const TableSpec& spec, const Values& key) {
   return text;
 }
 
-std::wstring BoundKeyCondition(const TableSpec& spec) {
-  std::wstring text;
-  for (std::size_t k = 0; k < spec.keyCount; ++k) {
-    if (k > 0) text += L" and ";
-    text += std::wstring(spec.columns[k].name) + L"=?";
-  }
-  return text;
-}
-
-SqlParam Param(const Value& value) {
-  if (const auto* text = std::get_if<std::wstring>(&value)) return SqlParam(*text);
-  if (const auto* number = std::get_if<int>(&value)) return SqlParam(*number);
-  return SqlParam(std::get<double>(value));
-}
-
-void AddParams(SqlParams& params, const Values& values, std::size_t count) {
-  for (std::size_t k = 0; k < count && k < values.size(); ++k) params.push_back(Param(values[k]));
-}
-
 std::wstring Element(const ColumnSpec& column, const Value& value) {
   std::wstring body;
   switch (column.kind) {
@@ -175,47 +156,25 @@ std::wstring XmlText(const TableSpec& spec, const Values& row, const std::wstrin
 }
 
 std::int64_t Insert(Database& database, const TableSpec& spec, const Values& row) {
-  std::wstring sql = L"insert into " + std::wstring(spec.table) + L"(";
-  std::wstring marks;
-  for (std::size_t k = 0; k < spec.columns.size(); ++k) {
-    sql += (k > 0 ? L"," : L"") + std::wstring(spec.columns[k].name);
-    marks += k > 0 ? L",?" : L"?";
-  }
-  sql += L") values(" + marks + L")";
-  SqlParams params;
-  AddParams(params, row, row.size());
   Query query(database);
-  if (!query.execute(sql, params)) return -1;
+  if (!query.execute(InsertText(spec, row))) return -1;
   return query.GetLastInsertRowId();
 }
 
 bool Update(Database& database, const TableSpec& spec, const Values& row, const Values& key) {
-  std::wstring sql = L"update " + std::wstring(spec.table) + L" set ";
-  for (std::size_t k = 0; k < spec.columns.size(); ++k)
-    sql += (k > 0 ? L", " : L"") + std::wstring(spec.columns[k].name) + L"=?";
-  sql += L" where " + BoundKeyCondition(spec);
-  SqlParams params;
-  AddParams(params, row, row.size());
-  AddParams(params, key, spec.keyCount);
   Query query(database);
-  return query.execute(sql, params);
+  return query.execute(UpdateText(spec, row, key));
 }
 
 bool Delete(Database& database, const TableSpec& spec, const Values& key) {
-  SqlParams params;
-  AddParams(params, key, spec.keyCount);
   Query query(database);
-  return query.execute(L"delete from " + std::wstring(spec.table) + L" where " + BoundKeyCondition(spec),
-                       params);
+  return query.execute(DeleteText(spec, key));
 }
 
-namespace {
-
-bool FirstRow(Database& database, const TableSpec& spec, const std::wstring& sql, const SqlParams& params,
-              Values& out) {
+bool SelectFirst(Database& database, const TableSpec& spec, const std::wstring& statement, Values& out) {
   Query query(database);
   bool found = false;
-  if (query.get_result(sql, params) != nullptr && query.NextRow()) {
+  if (query.get_result(ExpandSelectStar(spec, statement)) != nullptr && query.NextRow()) {
     ReadRow(query, spec, 0, out);
     found = true;
   }
@@ -223,16 +182,8 @@ bool FirstRow(Database& database, const TableSpec& spec, const std::wstring& sql
   return found;
 }
 
-}  // namespace
-
 bool Lookup(Database& database, const TableSpec& spec, const Values& key, Values& out) {
-  SqlParams params;
-  AddParams(params, key, spec.keyCount);
-  return FirstRow(database, spec, SelectAllText(spec) + L" where " + BoundKeyCondition(spec), params, out);
-}
-
-bool SelectFirst(Database& database, const TableSpec& spec, const std::wstring& statement, Values& out) {
-  return FirstRow(database, spec, ExpandSelectStar(spec, statement), SqlParams(), out);
+  return SelectFirst(database, spec, LookupText(spec, key), out);
 }
 
 void ReadRow(Query& query, const TableSpec& spec, int first, Values& out) {

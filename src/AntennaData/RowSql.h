@@ -1,8 +1,8 @@
 #pragma once
 // The table-independent half of the antenna database's row classes: how a row's values become
-// the statement texts and XML of the file's fixed layout, and how the statements that actually
-// run are built with bound values. The literal texts are kept because peers of this file format
-// compare them; nothing here splices a value into a statement that is executed.
+// the statement texts and XML of the file's fixed layout, and the operations that run those
+// texts. Texts are written between apostrophes after Database::EscapeSql; a text holding a NUL
+// ends inside its literal, and SQLite refuses that statement.
 
 #include <cstdint>
 #include <string>
@@ -52,7 +52,7 @@ std::wstring XmlText(const TableSpec& spec, const Values& row);
 std::wstring XmlText(const TableSpec& spec, const Values& row, const std::wstring& attribute,
                      const std::wstring& value);
 
-// The executed forms, every value bound. Insert answers the new row id or -1 when the statement
+// The executed forms: each runs the literal text above. Insert answers the new row id or -1 when the statement
 // failed; the others answer whether the statement ran.
 std::int64_t Insert(Database& database, const TableSpec& spec, const Values& row);
 bool Update(Database& database, const TableSpec& spec, const Values& row, const Values& key);

@@ -116,7 +116,7 @@ TYPED_TEST(RowClassTest, StatementTextsRunInTheSqliteProgram) {
 }
 
 // The statements that run bind their values: the same round trip through the class's own calls.
-TYPED_TEST(RowClassTest, BoundOperationsRoundTrip) {
+TYPED_TEST(RowClassTest, OperationsRoundTrip) {
   TempDatabase file;
   Database database(file.WidePath());
   TypeParam row(&database);
@@ -273,26 +273,33 @@ TEST(RowKeys, KeyConstructorsAndUpdateMovingTheKey) {
 namespace AntennaDb {
 namespace {
 
-// Values printed with six decimals would come back cut: 0.0000004 as 0 and 1.23456789 as
-// 1.234568. The statements that run bind their reals, so a row reads back what it was saved with.
-TEST(RowReals, SavedRealsReadBackWithEveryDigit) {
+// The statements that run are the literal texts: a real travels with six decimals ("%f", far
+// below the millimetre offsets' own precision), and texts keep every apostrophe and control
+// character; a NUL ends the statement inside its literal and SQLite refuses it.
+TEST(RowValues, RealsTravelWithSixDecimalsAndTextsComeBackIntact) {
   TempDatabase file;
   Database database(file.WidePath());
   ElectricParametersRow offsets(&database);
-  offsets.Id = L"A";
+  offsets.Id = L"it's\t\x01\x1f\n'A'";
   offsets.CalibrationType = 1;
   offsets.Freq = 2;
   offsets.Dn = 0.0000004;
   offsets.De = 1.23456789;
   offsets.Du = -98765.4321012;
   ASSERT_GT(offsets.Save(), 0);
-  offsets.De = 2.000000049;
-  ASSERT_EQ(offsets.Save(), 0);  // the update binds too
-  const ElectricParametersRow read(&database, std::wstring(L"A"), 1, 2);
+  offsets.De = 2.000000449;
+  ASSERT_EQ(offsets.Save(), 0);
+  const ElectricParametersRow read(&database, offsets.Id, 1, 2);
   ASSERT_FALSE(read.IsNew());
-  EXPECT_EQ(read.Dn, 0.0000004);
-  EXPECT_EQ(read.De, 2.000000049);
-  EXPECT_EQ(read.Du, -98765.4321012);
+  EXPECT_EQ(read.Id, offsets.Id);
+  EXPECT_EQ(read.Dn, 0.0);
+  EXPECT_EQ(read.De, 2.0);
+  EXPECT_EQ(read.Du, -98765.432101);
+
+  ElectricParametersRow withNul(&database);
+  withNul.Id = std::wstring(L"B\0C", 3);
+  EXPECT_EQ(withNul.Save(), -1);
+  EXPECT_EQ(CountRows(file, ElectricParametersRow::kTable), 1u);
 }
 
 }  // namespace
