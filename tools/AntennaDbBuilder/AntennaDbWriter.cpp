@@ -42,12 +42,25 @@ std::wstring DateText(const std::string& date) {
   return Wide(text);
 }
 
+// Values are written into the statements as literals: texts between apostrophes after EscapeSql,
+// numbers in the C locale (reals with every digit they hold).
+std::wstring Text(const std::wstring& value) { return L"'" + Database::EscapeSql(value) + L"'"; }
+
+std::wstring Number(int value) { return std::to_wstring(value); }
+
+std::wstring Number(double value) {
+  std::wostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::setprecision(17) << value;
+  return out.str();
+}
+
 class Writer {
  public:
   explicit Writer(Database& database) : query_(database) {}
 
-  bool Run(const std::wstring& sql, const SqlParams& params = SqlParams()) {
-    if (query_.execute(sql, params)) return true;
+  bool Run(const std::wstring& sql) {
+    if (query_.execute(sql)) return true;
     error_ = Util::WideToUtf8(query_.GetError() + L" in: " + sql);
     return false;
   }
@@ -57,16 +70,18 @@ class Writer {
   bool Antenna(const std::wstring& id, const std::wstring& name, const std::wstring& shortName,
                const std::wstring& manufacturer, const std::wstring& description, double radius,
                double height, int internal, bool l5, const std::wstring& source, const std::wstring& date) {
-    return Run(
-        L"insert into tab_Antennas values(?,?,?,?,?,?,?,0,?,1,0,0,1,1,?,0,0,'','',?,?)",
-        {id, name, shortName, manufacturer, description, radius, height, internal, l5 ? 1 : 0, source, date});
+    return Run(L"insert into tab_Antennas values(" + Text(id) + L"," + Text(name) + L"," + Text(shortName) + L"," +
+               Text(manufacturer) + L"," + Text(description) + L"," + Number(radius) + L"," + Number(height) +
+               L",0," + Number(internal) + L",1,0,0,1,1," + Number(l5 ? 1 : 0) + L",0,0,'',''," + Text(source) +
+               L"," + Text(date) + L")");
   }
   bool Calibration(const std::wstring& id, int frequency, const std::array<double, 3>& offset,
                    const std::array<double, 19>& variations) {
-    return Run(L"insert into tab_ElectricParameters values(?,?,?,?,?,?)",
-               {id, kAbsolute, frequency, offset[0], offset[1], offset[2]}) &&
-           Run(L"insert into tab_PhaseCenterVariations values(?,?,?,0,90,5,?)",
-               {id, kAbsolute, frequency, VariationText(variations)});
+    return Run(L"insert into tab_ElectricParameters values(" + Text(id) + L"," + Number(kAbsolute) + L"," +
+               Number(frequency) + L"," + Number(offset[0]) + L"," + Number(offset[1]) + L"," + Number(offset[2]) +
+               L")") &&
+           Run(L"insert into tab_PhaseCenterVariations values(" + Text(id) + L"," + Number(kAbsolute) + L"," +
+               Number(frequency) + L",0,90,5," + Text(VariationText(variations)) + L")");
   }
 
  private:
@@ -110,15 +125,13 @@ bool WriteAntennaDatabase(const std::string& path, const BuildInput& input, std:
     }
   }
   ok = ok &&
-       writer.Run(L"insert into tab_CalibrationTypes values(?,'Absolute Calibration',?)",
-                  {kAbsolute, L"Absolute phase-centre calibration (" + fileName + L")"}) &&
-       writer.Run(
-           L"insert into tab_CalibrationTypes values(?,'Relative Calibration','Relative calibration (none in "
-           L"public data)')",
-           {kRelative}) &&
-       writer.Run(L"insert into tab_Frequencies values(?,'L1','GPS L1 1575.42 MHz')", {kL1}) &&
-       writer.Run(L"insert into tab_Frequencies values(?,'L2','GPS L2 1227.60 MHz')", {kL2}) &&
-       writer.Run(L"insert into tab_Frequencies values(?,'L5','GPS L5 1176.45 MHz')", {kL5});
+       writer.Run(L"insert into tab_CalibrationTypes values(" + Number(kAbsolute) + L",'Absolute Calibration'," +
+                  Text(L"Absolute phase-centre calibration (" + fileName + L")") + L")") &&
+       writer.Run(L"insert into tab_CalibrationTypes values(" + Number(kRelative) +
+                  L",'Relative Calibration','Relative calibration (none in public data)')") &&
+       writer.Run(L"insert into tab_Frequencies values(" + Number(kL1) + L",'L1','GPS L1 1575.42 MHz')") &&
+       writer.Run(L"insert into tab_Frequencies values(" + Number(kL2) + L",'L2','GPS L2 1227.60 MHz')") &&
+       writer.Run(L"insert into tab_Frequencies values(" + Number(kL5) + L",'L5','GPS L5 1176.45 MHz')");
   if (!ok) {
     error = writer.Error();
     return false;
@@ -172,13 +185,13 @@ bool WriteAntennaDatabase(const std::string& path, const BuildInput& input, std:
   for (int priority = 0; priority <= 1; ++priority)
     for (const Alias& alias : aliases)
       if (ok && alias.priority == priority && taken.insert(alias.alias).second)
-        ok = writer.Run(L"insert into tab_Aliases values(?,?)", {alias.alias, alias.id});
+        ok = writer.Run(L"insert into tab_Aliases values(" + Text(alias.alias) + L"," + Text(alias.id) + L")");
   ok = ok &&
-       writer.Run(L"insert into tab_Versions values(?,?,0)",
-                  {fileName + L" " + Wide(input.ngs.headerTag), static_cast<int>(input.ngs.antennas.size())});
+       writer.Run(L"insert into tab_Versions values(" + Text(fileName + L" " + Wide(input.ngs.headerTag)) + L"," +
+                  Number(static_cast<int>(input.ngs.antennas.size())) + L",0)");
   for (const wchar_t* table : {L"tab_Antennas", L"tab_Aliases", L"tab_CalibrationTypes", L"tab_Frequencies",
                                L"tab_ElectricParameters", L"tab_PhaseCenterVariations", L"tab_Versions"})
-    ok = ok && writer.Run(L"insert into tab_Versions values(?,1,0)", {table});
+    ok = ok && writer.Run(L"insert into tab_Versions values(" + Text(table) + L",1,0)");
   ok = ok && writer.Run(L"commit");
   if (!ok) error = writer.Error();
   return ok;

@@ -183,6 +183,22 @@ TEST_F(AntennaDbBuildTest, SmallFileGivesRowsAliasesAndTheDeviceAntenna) {
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+// Texts from the calibration file go into the statements as quoted literals: apostrophes and
+// control characters come back as they were. (A NUL never reaches a statement: the reader's text
+// ends there.)
+TEST_F(AntennaDbBuildTest, DescriptionsKeepApostrophesAndControlCharacters) {
+  std::string text = ReadText(ANTENNA_BUILDER_FIXTURES "/small.pcv");
+  const std::size_t at = text.find("O'Brien's");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 9, "O'B\x01ri\x7f's");
+  const std::string input = Path("controls.pcv"), out = Path("controls.db3");
+  std::ofstream(input, std::ios::binary) << text;
+  const RunResult run = RunBuilder("--ngs " + input + " --out " + out);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Rows(out, "select Name from tab_Antennas where Id='XY-200'"),
+            (std::vector<std::vector<std::string>>{{"O'B\x01ri\x7f's L1/L2"}}));
+}
+
 TEST_F(AntennaDbBuildTest, DamagedInputFailsWithItsLineAndLeavesNoFile) {
   const std::string good = ReadText(ANTENNA_BUILDER_FIXTURES "/small.pcv");
   std::vector<std::string> lines;
