@@ -106,7 +106,7 @@ class Rows {
     for (const auto& column : table().columns) read(record, column, query, index++);
   }
 
-  static void Select(Record& record, const std::wstring& sql, const SqlParams& params = SqlParams()) {
+  static void Select(Record& record, const std::wstring& sql) {
     Clear(record);
     if (record.database == nullptr) return;
     Query query(*record.database);
@@ -114,7 +114,7 @@ class Rows {
     // physical column order of the table does not matter.
     const std::wstring statement =
         StartsWithSelectStar(sql) ? L"select " + ColumnList() + L" " + sql.substr(9) : sql;
-    if (query.get_result(statement, params) != nullptr && query.NextRow()) {
+    if (query.get_result(statement) != nullptr && query.NextRow()) {
       LoadFromRow(record, query, 0);
       record.isNew = 0;
     }

@@ -65,6 +65,24 @@ TEST_F(Records, RealsCarrySixDecimalsThroughInsertUpdateAndXml) {
   EXPECT_NE(unit.ToXml().find(L"<ConversionFactor>0.304800</ConversionFactor>"), std::wstring::npos);
 }
 
+// Texts stand as quoted literals after EscapeSql: apostrophes and control characters are stored
+// and read back as they were; a NUL ends the statement inside its literal and SQLite refuses it.
+TEST_F(Records, TextsWithApostrophesAndControlCharactersComeBack) {
+  CsDb::Ellipsoids ellipsoid(&database);
+  ellipsoid.EllipsoidID = L"ELL_O'X";
+  ellipsoid.Remarks = L"it's\t\n\x01\x1f\x7f 'quoted'";
+  ellipsoid.Insert();
+  const CsDb::Ellipsoids read(&database, std::wstring(L"ELL_O'X"));
+  EXPECT_EQ(read.isNew, 0);
+  EXPECT_EQ(read.Remarks, L"it's\t\n\x01\x1f\x7f 'quoted'");
+
+  CsDb::Ellipsoids withNul(&database);
+  withNul.EllipsoidID = std::wstring(L"ELL_A\0B", 7);
+  withNul.Insert();
+  Query count(database);
+  EXPECT_EQ(count.QueryInt(L"select count(*) from Ellipsoids where EllipsoidID like 'ELL_A%'"), 0);
+}
+
 // A failed insert is left to the error sink: the record is no longer new and the result is the
 // connection's last insert row id.
 TEST_F(Records, AFailedInsertStillMakesTheRecordNotNew) {
