@@ -82,9 +82,9 @@ bool ReadShapeFromRepo(const MapDomainInfo::Repository& repository, const boost:
   if (!repository) return false;
   *out = repository->ReadShape(id);
   if (!*out) return false;
-  if (withCoords) (*out)->Coordinates = repository->ReadShapeCoordinates(id);
-  if (withComponents) (*out)->Components = repository->ReadShapeComponents(id);
-  if (withCodeAttributes) (*out)->CodeAttributes = repository->ReadShapeCodeAttributes(id);
+  if (withCoords) (*out)->Coordinates = repository->GetCoordsOfObject(id);
+  if (withComponents) (*out)->Components = repository->GetSetMembers(id);
+  if (withCodeAttributes) (*out)->CodeAttributes = repository->GetCodeAttributes(id);
   return true;
 }
 

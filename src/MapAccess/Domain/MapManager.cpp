@@ -83,17 +83,12 @@ bool MapManager::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<Re
 bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<bool>(repository_->ReadShape(id)); }
 
 bool MapManager::ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out) {
-  if (out == nullptr || !HoldsShape(id)) return false;
-  *out = repository_->ReadFirstMap();
-  return static_cast<bool>(*out);
+  return out != nullptr && repository_->GetMapOfShape(id, *out) && *out;
 }
 
 bool MapManager::ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out) {
   if (out == nullptr) return false;
-  std::vector<boost::uuids::uuid> parents = repository_->ReadShapeParents(id);
-  if (parents.empty()) return false;
-  *out = parents;
-  return true;
+  return repository_->GetParentSetIds(id, *out);
 }
 
 bool MapManager::DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& receiverFiles) {
@@ -185,7 +180,7 @@ bool MapManager::SetMapCoordSys(const boost::uuids::uuid& id) {
 }
 
 std::vector<boost::shared_ptr<MapStructure::Coordinate>> MapManager::ReadCoordinates(const boost::uuids::uuid& shapeId) {
-  return repository_->ReadShapeCoordinates(shapeId);
+  return repository_->GetCoordsOfObject(shapeId);
 }
 
 boost::shared_ptr<MapStructure::Coordinate> MapManager::ReadCoordinate(const boost::uuids::uuid& id) {
@@ -199,7 +194,7 @@ bool MapManager::UpdateCoordinate(MapStructure::Coordinate& coordinate) {
 }
 
 bool MapManager::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId) {
-  return repository_->LinkPointToSet(pointId, polyShapeId);
+  return repository_->LinkToSet(pointId, polyShapeId);
 }
 
 // Any shape of the map counts, a line or a parcel as much as a point.

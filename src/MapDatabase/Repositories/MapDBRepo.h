@@ -91,19 +91,24 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   std::int64_t ReadMaxObjNum();
   // The set's highest member number; -1 for a set without members.
   std::int64_t ReadHighestMemberNumber(const boost::uuids::uuid& setId);
-  // The GeometryObjects row with its lists empty (`ReadShapeCoordinates`, `ReadShapeComponents`
-  // and `ReadShapeCodeAttributes` read them); empty when no shape has the ID.
+  // The GeometryObjects row with its lists empty (`GetCoordsOfObject`, `GetSetMembers`
+  // and `GetCodeAttributes` read them); empty when no shape has the ID.
   ShapePtr ReadShape(const boost::uuids::uuid& id);
   // The layer of the shape into `layer`; false, `layer` untouched, when no shape has the ID.
   bool ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids::uuid* layer);
   // Order code 1 by name, 2 by creation time, otherwise as stored.
   Shapes ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType, int order);
   boost::shared_ptr<MapStructure::Coordinate> ReadCoordinate(const boost::uuids::uuid& id);
-  std::vector<boost::shared_ptr<MapStructure::Coordinate>> ReadShapeCoordinates(const boost::uuids::uuid& shapeId);
+  std::vector<boost::shared_ptr<MapStructure::Coordinate>> GetCoordsOfObject(const boost::uuids::uuid& shapeId);
   // In member order.
-  std::vector<boost::shared_ptr<MapStructure::PolyShapeComponent>> ReadShapeComponents(const boost::uuids::uuid& setId);
-  std::vector<boost::shared_ptr<MapStructure::CodeAttribute>> ReadShapeCodeAttributes(const boost::uuids::uuid& shapeId);
-  std::vector<boost::uuids::uuid> ReadShapeParents(const boost::uuids::uuid& shapeId);
+  std::vector<boost::shared_ptr<MapStructure::PolyShapeComponent>> GetSetMembers(const boost::uuids::uuid& setId);
+  std::vector<boost::shared_ptr<MapStructure::CodeAttribute>> GetCodeAttributes(const boost::uuids::uuid& shapeId);
+  // The sets the object is linked into, one element per link in the order read (the list resized
+  // to their number); false, the list untouched, for an object in no set.
+  bool GetParentSetIds(const boost::uuids::uuid& objectId, std::vector<boost::uuids::uuid>& ids);
+  // When this file holds the shape: its Maps row into `map` (of several, the last one read), true;
+  // otherwise false, `map` untouched.
+  bool GetMapOfShape(const boost::uuids::uuid& shapeId, boost::shared_ptr<MapStructure::Map>& map);
   bool IsShapeNameFree(const std::string& name);
   // Whether a point (object type 1) carries exactly that name; other shapes do not count.
   bool HasPointNamed(const std::string& name);
@@ -124,7 +129,10 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool ChangeShape(MapStructure::Shape& shape, bool coordinates, bool components, bool attributes);
   // False for an unknown shape. Its resource rows go with it (their files stay for the caller).
   bool RemoveShape(const boost::uuids::uuid& id);
-  bool RemoveShapeCoordinates(const boost::uuids::uuid& shapeId);
+  bool DeleteCoordsOfObject(const boost::uuids::uuid& shapeId);
+  // Every row read is deleted by its table's key, each attempted; true when every delete was.
+  bool DeleteSetMembers(const boost::uuids::uuid& setId);
+  bool DeleteCodeAttributes(const boost::uuids::uuid& objectId);
   // The GeometryObjects row of the shape alone (nothing cascades: its coordinates, links,
   // attributes and resource rows stay). False for an unknown shape.
   bool DeleteShape(const boost::uuids::uuid& id);
@@ -135,7 +143,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // One GeomObjectInfo row, as the attribute holds it.
   bool AddCodeAttribute(MapStructure::CodeAttribute& attribute);
   // Appends the point to the set, numbered one past the set's highest member.
-  bool LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId);
+  bool LinkToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId);
 
   // --- layers, styles, coordinate systems ---
   // Every layer with its style, in the order SQLite returns them (callers sort by LayerNum).

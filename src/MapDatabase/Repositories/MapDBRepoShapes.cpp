@@ -5,6 +5,7 @@
 #include "MapTableMapping/DbMap2/GeomObjectInfo.h"
 #include "MapTableMapping/DbMap2/GeometryObjects.h"
 #include "MapTableMapping/DbMap2/Layers.h"
+#include "MapTableMapping/DbMap2/Maps.h"
 #include "MapTableMapping/DbMap2/ObjectSets.h"
 #include "MapTableMapping/DbMap2/Resources.h"
 #include "MapTableMapping/DbMap2/Styles.h"
@@ -126,32 +127,42 @@ boost::shared_ptr<Coordinate> MapDBRepo::ReadCoordinate(const boost::uuids::uuid
   return rows.empty() ? boost::shared_ptr<Coordinate>() : rows.back();
 }
 
-std::vector<boost::shared_ptr<Coordinate>> MapDBRepo::ReadShapeCoordinates(const boost::uuids::uuid& shapeId) {
+std::vector<boost::shared_ptr<Coordinate>> MapDBRepo::GetCoordsOfObject(const boost::uuids::uuid& shapeId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   return prepared ? prepared->coordinates.Read(shapeId) : std::vector<boost::shared_ptr<Coordinate>>();
 }
 
-std::vector<boost::shared_ptr<PolyShapeComponent>> MapDBRepo::ReadShapeComponents(const boost::uuids::uuid& setId) {
+std::vector<boost::shared_ptr<PolyShapeComponent>> MapDBRepo::GetSetMembers(const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   return prepared ? prepared->components.Read(setId) : std::vector<boost::shared_ptr<PolyShapeComponent>>();
 }
 
-std::vector<boost::shared_ptr<CodeAttribute>> MapDBRepo::ReadShapeCodeAttributes(const boost::uuids::uuid& shapeId) {
+std::vector<boost::shared_ptr<CodeAttribute>> MapDBRepo::GetCodeAttributes(const boost::uuids::uuid& shapeId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   return prepared ? prepared->attributes.Read(shapeId) : std::vector<boost::shared_ptr<CodeAttribute>>();
 }
 
-std::vector<boost::uuids::uuid> MapDBRepo::ReadShapeParents(const boost::uuids::uuid& shapeId) {
+bool MapDBRepo::GetParentSetIds(const boost::uuids::uuid& objectId, std::vector<boost::uuids::uuid>& ids) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  std::vector<boost::uuids::uuid> parents;
-  for (const auto& link : ReadAll<S::TableResultHandler, PolyShapeComponent>(
-           GetSession(), [&](const S::TableResultHandler& h) { return S::ObjID(h)->Equal(shapeId); })) {
-    parents.push_back(link->GetSetID());
-  }
-  return parents;
+  const auto links = ReadAll<S::TableResultHandler, PolyShapeComponent>(
+      GetSession(), [&](const S::TableResultHandler& h) { return S::ObjID(h)->Equal(objectId); });
+  if (links.empty()) return false;
+  ids.resize(links.size());
+  for (std::size_t i = 0; i < links.size(); ++i) ids[i] = links[i]->GetSetID();
+  return true;
+}
+
+bool MapDBRepo::GetMapOfShape(const boost::uuids::uuid& shapeId, boost::shared_ptr<MapStructure::Map>& map) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  if (!ReadShape(shapeId)) return false;
+  // A map's file holds its own Maps row; of several, the last one read is taken.
+  auto maps = ReadAll<DbMap2::Maps::TableResultHandler, MapStructure::Map>(
+      GetSession(), DbMap2::unit::Condition<DbMap2::Maps::TableResultHandler>());
+  if (!maps.empty()) map = maps.back();
+  return true;
 }
 
 bool MapDBRepo::IsShapeNameFree(const std::string& name) {
@@ -242,21 +253,29 @@ bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, 
 
 bool MapDBRepo::DeleteChildren(const boost::uuids::uuid& shapeId, bool coordinates, bool components,
                                bool attributes) {
+  if (coordinates && !DeleteCoordsOfObject(shapeId)) return false;
+  if (components && !DeleteSetMembers(shapeId)) return false;
+  return !attributes || DeleteCodeAttributes(shapeId);
+}
+
+bool MapDBRepo::DeleteSetMembers(const boost::uuids::uuid& setId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
-  if (coordinates && !RemoveShapeCoordinates(shapeId)) return false;
-  // Links and attributes are keyed by their owner: one delete removes them all.
-  if (components) {
-    S::detail::value_based_primary_key key;
-    key.SetSetID(shapeId);
-    if (!S::DeleteByKey(*db, key)) return false;
-  }
-  if (attributes) {
-    A::detail::value_based_primary_key key;
-    key.SetObjID(shapeId);
-    if (!A::DeleteByKey(*db, key)) return false;
-  }
-  return true;
+  // The mapping's key is the set alone: the first delete takes every link of the set, the later
+  // ones find nothing and still answer true.
+  bool ok = true;
+  for (const auto& link : GetSetMembers(setId)) ok = S::Delete(*db, *link) && ok;
+  return ok;
+}
+
+bool MapDBRepo::DeleteCodeAttributes(const boost::uuids::uuid& objectId) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return false;
+  bool ok = true;
+  for (const auto& attribute : GetCodeAttributes(objectId)) ok = A::Delete(*db, *attribute) && ok;
+  return ok;
 }
 
 bool MapDBRepo::AddShape(Shape& shape) {
@@ -320,16 +339,16 @@ bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
   return G::Delete(*db, *shape);
 }
 
-bool MapDBRepo::RemoveShapeCoordinates(const boost::uuids::uuid& shapeId) {
+bool MapDBRepo::DeleteCoordsOfObject(const boost::uuids::uuid& shapeId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   bool ok = true;
-  for (const auto& coordinate : ReadShapeCoordinates(shapeId)) ok = C::Delete(*db, *coordinate) && ok;
+  for (const auto& coordinate : GetCoordsOfObject(shapeId)) ok = C::Delete(*db, *coordinate) && ok;
   return ok;
 }
 
-bool MapDBRepo::LinkPointToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
+bool MapDBRepo::LinkToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   // Both object types stay NULL and the link time 0, as a new row holds them: a member read back
   // without a type is a point. The insert's answer is the result.

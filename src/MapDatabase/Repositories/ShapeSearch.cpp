@@ -77,9 +77,9 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
        repository.ReadLayerShapes(selected, criteria.objectType, criteria.sortMode)) {
     if (hooks.stopRequested && hooks.stopRequested()) return false;
     const boost::uuids::uuid id = shape->GetID();
-    if (loadCoordinates) shape->Coordinates = repository.ReadShapeCoordinates(id);
-    if (loadComponents) shape->Components = repository.ReadShapeComponents(id);
-    if (loadCodeAttributes) shape->CodeAttributes = repository.ReadShapeCodeAttributes(id);
+    if (loadCoordinates) shape->Coordinates = repository.GetCoordsOfObject(id);
+    if (loadComponents) shape->Components = repository.GetSetMembers(id);
+    if (loadCodeAttributes) shape->CodeAttributes = repository.GetCodeAttributes(id);
     if (!MatchesShapesFilter(*shape, criteria)) continue;
     result.push_back(shape);
     if (hooks.shapeFound) hooks.shapeFound();

@@ -167,14 +167,14 @@ void ThroughRepository(benchmark::State& state) {
         coordinate->SetCoordSysID(wgs84);
         shape.Coordinates.push_back(coordinate);
         shape.SetID(Guid::New().ToUuid());
-        if (!repo.AddShape(shape) || !repo.LinkPointToSet(shape.GetID(), line)) state.SkipWithError("AddShape failed");
+        if (!repo.AddShape(shape) || !repo.LinkToSet(shape.GetID(), line)) state.SkipWithError("AddShape failed");
       }
       if (!scope.Commit()) state.SkipWithError("commit failed");
     }
     std::size_t coords = 0;
-    for (const auto& member : repo.ReadShapeComponents(line)) {
+    for (const auto& member : repo.GetSetMembers(line)) {
       auto shape = repo.ReadShape(member->GetObjID());
-      if (shape) coords += repo.ReadShapeCoordinates(shape->GetID()).size();
+      if (shape) coords += repo.GetCoordsOfObject(shape->GetID()).size();
     }
     if (coords != static_cast<std::size_t>(points)) state.SkipWithError("points lost");
   }

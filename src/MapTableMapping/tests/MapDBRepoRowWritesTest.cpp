@@ -56,7 +56,7 @@ TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
   ASSERT_TRUE(repo.AddPolyShapeComponent(component));
   EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 5"));
   EXPECT_EQ(5, repo.ReadHighestMemberNumber(line));
-  ASSERT_TRUE(repo.LinkPointToSet(point, line));
+  ASSERT_TRUE(repo.LinkToSet(point, line));
   EXPECT_EQ(1, Count("ObjectSets WHERE ObjNum = 6"));
   // No reference is checked: a link to a shape the map does not hold is written.
   component.SetObjID(Id());
@@ -128,7 +128,7 @@ TEST_F(RowWrites, AnAttributeIsStoredForItsShape) {
   attribute.SetName("Height");
   attribute.SetValue("12");
   ASSERT_TRUE(repo.AddCodeAttribute(attribute));
-  auto read = repo.ReadShapeCodeAttributes(point);
+  auto read = repo.GetCodeAttributes(point);
   ASSERT_EQ(1u, read.size());
   EXPECT_EQ("12", read[0]->GetValue());
 }

@@ -37,9 +37,9 @@ std::string ParamText(MapDBRepo& repo, const std::string& name) {
 MapDBRepo::ShapePtr ReadWithLists(MapDBRepo& repo, const boost::uuids::uuid& id) {
   MapDBRepo::ShapePtr shape = repo.ReadShape(id);
   if (shape) {
-    shape->Coordinates = repo.ReadShapeCoordinates(id);
-    shape->Components = repo.ReadShapeComponents(id);
-    shape->CodeAttributes = repo.ReadShapeCodeAttributes(id);
+    shape->Coordinates = repo.GetCoordsOfObject(id);
+    shape->Components = repo.GetSetMembers(id);
+    shape->CodeAttributes = repo.GetCodeAttributes(id);
   }
   return shape;
 }
@@ -129,7 +129,18 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
   EXPECT_EQ(1.0, point->Coordinates[0]->GetR1());
   ASSERT_EQ(1u, point->CodeAttributes.size());
   EXPECT_EQ("12", point->CodeAttributes[0]->GetValue());
-  EXPECT_EQ(std::vector<boost::uuids::uuid>{lineId.ToUuid()}, repo.ReadShapeParents(points[0].ToUuid()));
+  std::vector<boost::uuids::uuid> parents{RandomId(), RandomId()};
+  ASSERT_TRUE(repo.GetParentSetIds(points[0].ToUuid(), parents));
+  EXPECT_EQ(std::vector<boost::uuids::uuid>{lineId.ToUuid()}, parents);
+  // An object in no set leaves the list as it was.
+  EXPECT_FALSE(repo.GetParentSetIds(lineId.ToUuid(), parents));
+  EXPECT_EQ(std::vector<boost::uuids::uuid>{lineId.ToUuid()}, parents);
+  boost::shared_ptr<Map> map;
+  EXPECT_FALSE(repo.GetMapOfShape(RandomId(), map));
+  EXPECT_FALSE(map);
+  ASSERT_TRUE(repo.GetMapOfShape(points[0].ToUuid(), map));
+  ASSERT_TRUE(map);
+  EXPECT_EQ(repo.ReadFirstMap()->GetID(), map->GetID());
   boost::uuids::uuid layer{};
   ASSERT_TRUE(repo.ReadShapeLayerId(points[0].ToUuid(), &layer));
   EXPECT_EQ(layerId.ToUuid(), layer);
@@ -224,7 +235,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     ASSERT_EQ(1u, reread->CodeAttributes.size());
     EXPECT_EQ(attribute->GetName(), reread->CodeAttributes[0]->GetName());
     EXPECT_EQ(attribute->GetValue(), reread->CodeAttributes[0]->GetValue());
-    ASSERT_TRUE(repo.LinkPointToSet(point.GetID(), lineId.ToUuid()));
+    ASSERT_TRUE(repo.LinkToSet(point.GetID(), lineId.ToUuid()));
     EXPECT_EQ(2, repo.ReadHighestMemberNumber(lineId.ToUuid()));
     added = MapsDb::Guid::FromUuid(point.GetID());
     // The link row keeps a new row's defaults: no object types, link time 0.
@@ -232,8 +243,8 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
     EXPECT_EQ(1, Look().Int("SELECT count(*) " + link + " AND SetOType IS NULL AND ObjOType IS NULL AND LinkTime = 0"));
     // No reference is checked: an end that is no row of the map is linked all the same.
     const boost::uuids::uuid stranger = RandomId();
-    EXPECT_TRUE(repo.LinkPointToSet(stranger, lineId.ToUuid()));
-    EXPECT_TRUE(repo.LinkPointToSet(point.GetID(), RandomId()));
+    EXPECT_TRUE(repo.LinkToSet(stranger, lineId.ToUuid()));
+    EXPECT_TRUE(repo.LinkToSet(point.GetID(), RandomId()));
     EXPECT_EQ(1, Look().Int("SELECT count(*) FROM ObjectSets WHERE ObjID = " +
                             MapsDbTest::BlobLiteral(MapsDb::Guid::FromUuid(stranger))));
     EXPECT_EQ(2, Look().Int("SELECT count(*) " + link));
@@ -279,21 +290,21 @@ TEST_F(SharedMap, MemberNumbersFollowTheFileAfterOtherWritersAndRollbacks) {
   ASSERT_TRUE(repo.AddShape(extra));
   {
     uorm::common::TransactionScope scope(repo);
-    ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+    ASSERT_TRUE(repo.LinkToSet(extra.GetID(), lineId.ToUuid()));
     EXPECT_EQ(2, repo.ReadHighestMemberNumber(lineId.ToUuid()));
   }  // rolled back
   EXPECT_EQ(1, repo.ReadHighestMemberNumber(lineId.ToUuid()));
-  ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+  ASSERT_TRUE(repo.LinkToSet(extra.GetID(), lineId.ToUuid()));
   // Another connection appends: the repository numbers after it.
   Look().Exec("INSERT INTO ObjectSets VALUES (" + MapsDbTest::BlobLiteral(lineId) + ",5," +
               MapsDbTest::BlobLiteral(points[0]) + ",1,7,0)");
-  ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+  ASSERT_TRUE(repo.LinkToSet(extra.GetID(), lineId.ToUuid()));
   EXPECT_EQ(8, repo.ReadHighestMemberNumber(lineId.ToUuid()));
   EXPECT_EQ(8, Look().Int("SELECT max(ObjNum) FROM ObjectSets"));
   // A row written on the repository's own connection, by no operation of it, counts as well.
   ASSERT_TRUE(repo.GetConnection()->ExecuteSql("INSERT INTO ObjectSets VALUES (" + MapsDbTest::BlobLiteral(lineId) +
                                                ",5," + MapsDbTest::BlobLiteral(points[1]) + ",1,20,0)"));
-  ASSERT_TRUE(repo.LinkPointToSet(extra.GetID(), lineId.ToUuid()));
+  ASSERT_TRUE(repo.LinkToSet(extra.GetID(), lineId.ToUuid()));
   EXPECT_EQ(21, Look().Int("SELECT max(ObjNum) FROM ObjectSets"));
 }
 
