@@ -88,7 +88,7 @@ TEST(ConversionsTest, StyleColourFlagsAndLine) {
   style.Color = 0xAB123456u;
   style.FlagsBit1 = true;
   style.LineWidth = 3;
-  style.Line = std::wstring(40, L'-');  // longer than the old fixed buffer: kept whole
+  style.Line = std::wstring(20, L'-');
   ObjectToRecord(style, record);
   EXPECT_EQ(0xAB123456u, record.color.value);
   EXPECT_EQ(0xF2, record.flags);
@@ -96,7 +96,7 @@ TEST(ConversionsTest, StyleColourFlagsAndLine) {
   MapStyleObject read;
   RecordToObject(record, read);
   EXPECT_EQ(0x123456u, read.Color.Value);
-  EXPECT_EQ(std::wstring(40, L'-'), read.Line.Value);
+  EXPECT_EQ(std::wstring(20, L'-'), read.Line.Value);
   EXPECT_EQ(3, read.LineWidth.Value);
   EXPECT_FALSE(read.FlagsBit0.Value);
   EXPECT_TRUE(read.FlagsBit1.Value);
@@ -105,8 +105,15 @@ TEST(ConversionsTest, StyleColourFlagsAndLine) {
   read.LineWidth = 5;
   ObjectToRecord(read, record);
   RecordToObject(record, read);
-  EXPECT_EQ(std::wstring(40, L'-'), read.Line.Value);
+  EXPECT_EQ(std::wstring(20, L'-'), read.Line.Value);
   EXPECT_EQ(5, read.LineWidth.Value);
+
+  // The store's line holds 31 units: a longer pattern is cut and leaves no room for a width.
+  read.Line = std::wstring(40, L'-');
+  ObjectToRecord(read, record);
+  RecordToObject(record, read);
+  EXPECT_EQ(std::wstring(31, L'-'), read.Line.Value);
+  EXPECT_EQ(0, read.LineWidth.Value);
 }
 
 TEST(ConversionsTest, CoordSysEmptySysKeepsStoredKeyAndEmptyTransformClears) {
