@@ -135,30 +135,6 @@ void GeomertyQuadTree::RemoveShape(const PointPtr& point) {
   }
 }
 
-GeomertyQuadTree::PointPtr GeomertyQuadTree::Find(SimplePointShape& point) const {
-  // A point not yet held by a shared pointer cannot be registered either.
-  const PointPtr shared = boost::dynamic_pointer_cast<SimplePointShape>(point.weak_from_this().lock());
-  return shared && shapes_.Contains(*shared) ? shared : PointPtr();
-}
-
-void GeomertyQuadTree::OnPointMoved(SimplePointShape& point) {
-  const PointPtr shape = Find(point);
-  if (!shape) return;
-  // The tree keeps no positions of its own, so removal must not rely on where the point is now:
-  // the leaf that holds it is on record.
-  RemoveFromTree(shape);
-  if (shape->IsIndexable() && IsOnVisibleLayer(*shape)) InsertIntoTree(shape);
-  pointMoved.Raise(shape.get());
-}
-
-void GeomertyQuadTree::OnPointIdChanged(SimplePointShape& point, const ShapeId& before) {
-  const PointPtr shape = Find(point);
-  if (!shape) return;
-  if (!before.IsNil()) shapesById_.EraseIfHolds(before, shape.get());
-  const ShapeId id = shape->GetId();
-  if (!id.IsNil()) shapesById_.Insert(id, shape);  // as at registration: a present identifier keeps its shape
-}
-
 std::vector<GeomertyQuadTree::PointPtr> GeomertyQuadTree::ShapesOfLayer(const IShapeLayer* layer) const {
   std::vector<PointPtr> result;
   for (const PointPtr& shape : shapes_) {

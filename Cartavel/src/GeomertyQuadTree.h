@@ -44,9 +44,6 @@ class GeomertyQuadTree : public IPointIndex {
   // (still registered and indexed then).
   EventHandling::TEventWithParameter<PointShape*> pointAdded;
   EventHandling::TEventWithParameter<SimplePointShape*> pointRemoved;
-  // Raised when a registered point has taken a new position (the host changed its record), once
-  // the tree holds it at its new place: the lines through it follow.
-  EventHandling::TEventWithParameter<SimplePointShape*> pointMoved;
 
   // Without a core the tree indexes and walks, but draws nothing and follows no view.
   explicit GeomertyQuadTree(MapControlCore* core = nullptr);
@@ -56,8 +53,6 @@ class GeomertyQuadTree : public IPointIndex {
 
   void AddShape(const PointPtr& point) override;
   void RemoveShape(const PointPtr& point) override;
-  void OnPointMoved(SimplePointShape& point) override;
-  void OnPointIdChanged(SimplePointShape& point, const ShapeId& before) override;
   void RemoveLayerShapes(const IShapeLayer* layer) override;
   void RemoveAllShapes();
   void OnLayerChanged(const IShapeLayer* layer) override;
@@ -121,7 +116,6 @@ class GeomertyQuadTree : public IPointIndex {
   void RemoveFromTree(const PointPtr& shape);
   void GrowRootTowards(PointD p);
   std::vector<PointPtr> ShapesOfLayer(const IShapeLayer* layer) const;
-  PointPtr Find(SimplePointShape& point) const;
   // A point in view as the label pass needs it, read from the shape once a frame.
   struct GatheredPoint {
     float stamp;

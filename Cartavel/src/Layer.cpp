@@ -34,14 +34,12 @@ void Layer::AddPointShape(const boost::shared_ptr<SimplePointShape>& point) {
   if (index == nullptr) throw std::logic_error("No point index");
   point->SetOwnerLayer(this);
   point->InvalidateCachedCoords();
-  point->SetPointIndex(index);
   index->AddShape(point);
 }
 
 ISimplePointShape* Layer::AddPoint(const MarshalPointData& record) {
   try {
     const auto point = boost::make_shared<PointShape>(GetCore());
-    point->SetOwnerLayer(this);  // the labels read the layer's fonts while they are made
     point->Update(record);
     AddPointShape(point);
     return point.get();
@@ -52,7 +50,6 @@ ISimplePointShape* Layer::AddPoint(const MarshalPointData& record) {
 
 void Layer::AddNamedPoint(const MarshalUnivCoord& position, const wchar_t* name) {
   const auto point = boost::make_shared<NamedPointShape>(GetCore());
-  point->SetOwnerLayer(this);
   point->Update(MarshalPointData{position, {}, name, 0, nullptr, 0, 0, 0});
   AddPointShape(point);
 }

@@ -37,14 +37,6 @@ LineStripShape::~LineStripShape() {
   if (!followsIndex_) return;
   GeomertyQuadTree& index = GetLayersDrawingManager().GetQuadTree();
   index.pointRemoved.Unsubscribe(EventHandling::KeyOf(this));
-  index.pointMoved.Unsubscribe(EventHandling::KeyOf(this));
-}
-
-void LineStripShape::OnPointMoved(SimplePointShape* point) {
-  const auto held = [point](const boost::shared_ptr<SimplePointShape>& vertex) { return vertex.get() == point; };
-  if (std::none_of(vertices_.begin(), vertices_.end(), held)) return;
-  InvalidateAll();
-  GetController().RequestRedraw();
 }
 
 void LineStripShape::OnPointRemoved(SimplePointShape* point) {
@@ -94,8 +86,6 @@ Dll::Result LineStripShape::AddPoint(ISimplePointShape* point) {
       GeomertyQuadTree& index = GetLayersDrawingManager().GetQuadTree();
       index.pointRemoved.Subscribe([this](SimplePointShape* removed) { OnPointRemoved(removed); },
                                    EventHandling::KeyOf(this));
-      index.pointMoved.Subscribe([this](SimplePointShape* moved) { OnPointMoved(moved); },
-                                 EventHandling::KeyOf(this));
       followsIndex_ = true;
     }
     vertices_.push_back(shared);

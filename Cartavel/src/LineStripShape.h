@@ -57,9 +57,6 @@ class LineStripShape : public AbstractShape, public virtual ILineStripShape, pro
   // follows from its first vertex on): every entry of it leaves the line, so a point taken off
   // the map is no corner of a line any more.
   void OnPointRemoved(SimplePointShape* point);
-  // A vertex took a new position (the index's moved event): the line's positions and bounds are
-  // computed again, or it would keep its old course and extent.
-  void OnPointMoved(SimplePointShape* point);
   TMarshalRect<float> GetScreenBoundRect();
   bool UsesNameLayout();
   void SetNameLayout(const CompositeNameLayoutBase* layout) { nameLayout_ = layout; }

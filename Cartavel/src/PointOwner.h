@@ -37,10 +37,7 @@ class PointOwner : public virtual PointOwnerBase {
   SimplePointShape* AddPoint(const boost::shared_ptr<SimplePointShape>& point) override {
     T& owner = Owner();
     point->SetOwnerLayer(owner.GetOwnerLayer());
-    if (IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex()) {
-      point->SetPointIndex(index);
-      index->AddShape(point);
-    }
+    if (IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex()) index->AddShape(point);
     const Dll::Result appended = owner.AddPoint(point.get());
     if (appended.code != Dll::ResultCode::Success) throw std::domain_error(appended.message);
     return point.get();
@@ -49,7 +46,6 @@ class PointOwner : public virtual PointOwnerBase {
   void RemovePoint(const boost::shared_ptr<SimplePointShape>& point) override {
     T& owner = Owner();
     owner.RemoveVertex(point);
-    point->SetPointIndex(nullptr);
     if (IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex()) index->RemoveShape(point);
   }
 
@@ -70,7 +66,6 @@ class PointOwner : public virtual PointOwnerBase {
     T& owner = Owner();
     IPointIndex* index = owner.GetLayersDrawingManager().GetPointIndex();
     for (const auto& point : owner.TakeVertices()) {
-      point->SetPointIndex(nullptr);
       if (index) index->RemoveShape(point);
     }
   }

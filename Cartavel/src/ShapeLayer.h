@@ -34,14 +34,6 @@ class IPointIndex {
   virtual void AddShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
   // Also tells the lines that hold the point as a vertex.
   virtual void RemoveShape(const boost::shared_ptr<SimplePointShape>& point) = 0;
-  // The point's position changed: re-insert it and drop cached representatives. A point whose
-  // position is not finite stays registered but is kept out of the tree.
-  virtual void OnPointMoved(SimplePointShape& point) = 0;
-  // The point took another identifier: a look-up by the new one finds it, the old one no longer.
-  virtual void OnPointIdChanged(SimplePointShape& point, const ShapeId& before) {
-    (void)point;
-    (void)before;
-  }
   // Unregisters every point whose layer is the given one.
   virtual void RemoveLayerShapes(const IShapeLayer* layer) = 0;
   // The layer's visibility changed: its points enter or leave the tree. Called before anyone

@@ -34,19 +34,17 @@ TMarshalRect<double> SimplePointShape::GetBoundRect() {
   return GetLayersDrawingManager().GetVisibleShapesBoundRect();
 }
 
+// A position the systems do not take throws before anything changes: the point keeps its old
+// position and identifier.
 void SimplePointShape::Update(const MarshalPointData& record) {
-  const PointD position = ToInternalPosition(record.position);
-  const ShapeId before = Id();
+  SetPosition(ToInternalPosition(record.position));
   SetId(record.id);
-  if (index_ != nullptr && !(before == record.id)) index_->OnPointIdChanged(*this, before);
-  SetPosition(position);
 }
 
 void SimplePointShape::SetPosition(const PointD& position) {
   position_ = position;
-  // A moved point is drawn at its new place and re-indexed, not left where it was.
+  // A point drawn before is drawn at its new place in the next frame, not only after a pan.
   renderPosition_.Invalidate();
-  if (index_ != nullptr) index_->OnPointMoved(*this);
 }
 
 PointF SimplePointShape::GetScreenPosition() const {

@@ -59,8 +59,6 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   bool HasFinitePosition() const { return std::isfinite(position_.x) && std::isfinite(position_.y); }
   OpenGL::Vertex2 GetRenderPosition();
   void InvalidateCachedCoords() override { renderPosition_.Invalidate(); }
-  // The index that holds the point hears when it moves.
-  void SetPointIndex(IPointIndex* index) { index_ = index; }
   // The leaf of the index's tree that holds the point, null outside a tree; the tree's nodes keep it.
   GeomertyQuadTreeItem* GetIndexCell() const { return indexCell_; }
   void SetIndexCell(GeomertyQuadTreeItem* cell) { indexCell_ = cell; }
@@ -82,7 +80,6 @@ class SimplePointShape : public AbstractShape, public virtual ISimplePointShape 
   // without a walk over every point.
   PointD renderOrigin_{0.0, 0.0};
   PointD position_{0.0, 0.0};
-  IPointIndex* index_ = nullptr;
   GeomertyQuadTreeItem* indexCell_ = nullptr;
 };
 

@@ -53,7 +53,6 @@ class PointShapeTest : public CartavelTest::CoreFixture {
   boost::shared_ptr<T> Make(A&&... args) {
     auto shape = boost::make_shared<T>(*core, std::forward<A>(args)...);
     shape->SetOwnerLayer(&mapLayer);
-    shape->SetPointIndex(&index);
     return shape;
   }
   static MarshalPointData Record(double x, double y, std::uint8_t idByte = 7) {
@@ -97,7 +96,7 @@ TEST_F(PointShapeTest, KindsAnswerOnlyForWhatTheyAre) {
   EXPECT_EQ(visitor.calls, "simple image simple ");
 }
 
-TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndTellsTheIndex) {
+TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndKeepsItOnFailure) {
   const auto point = Make<SimplePointShape>();
   ASSERT_NO_THROW(point->Update(Record(0.0, 0.5)));  // local (x 0, y 0.5) is map (0.5, 0)
   EXPECT_EQ(point->GetId().bytes[0], 7);
@@ -105,8 +104,6 @@ TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndTellsTheIndex) {
   ASSERT_NO_THROW(point->Update(Record(-0.25, 0.5)));
   const OpenGL::Vertex2 second = point->GetRenderPosition();
   EXPECT_FLOAT_EQ(second.y - first.y, 0.25f);
-  ASSERT_EQ(index.moved.size(), 2u);
-  EXPECT_DOUBLE_EQ(index.moved[1].first.y, 0.25);
 
   MarshalPointData none = Record(1, 1, 9);
   none.position.kind = CoordKind::None;
@@ -119,7 +116,6 @@ TEST_F(PointShapeTest, UpdateMovesTheDrawnPointAndTellsTheIndex) {
   }
   EXPECT_EQ(point->GetId().bytes[0], 7);
   EXPECT_DOUBLE_EQ(point->GetPosition().y, 0.25);
-  EXPECT_EQ(index.moved.size(), 2u);
 }
 
 // The index keeps it out of its tree; the point itself writes nothing to the host's log.
@@ -129,8 +125,6 @@ TEST_F(PointShapeTest, APointAtThePoleIsKeptOutOfTheTreeWithoutALogLine) {
   pole.position = {CoordKind::Wgs84, 90.0, 10.0, 0};
   ASSERT_NO_THROW(point->Update(pole));
   EXPECT_FALSE(point->HasFinitePosition());
-  ASSERT_EQ(index.moved.size(), 1u);
-  EXPECT_FALSE(index.moved[0].second);
   EXPECT_TRUE(logLines.empty());
 }
 

@@ -95,8 +95,7 @@ class QuadTreeTest : public CartavelTest::CoreFixture {
     ShapeId shapeId{};
     shapeId.bytes[0] = id;
     p->SetId(shapeId);
-    p->SetPosition({x, y});  // not yet registered: tells nobody
-    p->SetPointIndex(&tree);
+    p->SetPosition({x, y});
     tree.AddShape(p);
     return p;
   }
@@ -165,10 +164,14 @@ TEST_F(QuadTreeTest, NonFinitePositionsStayOutOfTheTree) {
   const auto drawn = ItemsOf(Query(0.0).cells);
   EXPECT_EQ(drawn.size(), 2u);
   EXPECT_TRUE(tree.GetRoot()->GetBounds().IsValid());
-  // Moved to a finite place, the point joins the tree; back to NaN, it leaves it.
+  // Registered again at a finite place, the point joins the tree; again at NaN, it stays out.
+  tree.RemoveShape(bad);
   bad->SetPosition({3, 3});
+  tree.AddShape(bad);
   EXPECT_EQ(ItemsOf(Query(0.0).cells).count(bad.get()), 1u);
+  tree.RemoveShape(bad);
   bad->SetPosition({nan, nan});
+  tree.AddShape(bad);
   EXPECT_EQ(ItemsOf(Query(0.0).cells).count(bad.get()), 0u);
 }
 
@@ -276,7 +279,6 @@ TEST_F(QuadTreeTest, ALayersPointsLeaveTogetherAsTheyWouldOneByOne) {
       p->SetId(shapeId);
     }
     p->SetPosition({uniform(rng), uniform(rng)});
-    p->SetPointIndex(&tree);
     tree.AddShape(p);
     return boost::static_pointer_cast<SimplePointShape>(p);
   };
@@ -337,7 +339,6 @@ TEST_F(QuadTreeTest, PointsAreToldOfOneByOneAsTheyLeaveAndWhenTheIndexGoes) {
     auto p = boost::make_shared<TestPoint>(*core);
     p->SetOwnerLayer(i < 3 ? &layer : nullptr);
     p->SetPosition({1.0 * i, 2.0 * i});
-    p->SetPointIndex(index.get());
     index->AddShape(p);
     points.push_back(p);
   }
@@ -515,7 +516,9 @@ TEST_F(QuadTreeTest, WalkDrawsTheCellsOfATreeOfOnePositionLeaves) {
     rest.insert(rest.end(), byOwner.begin() + byOwner.size() / 2, byOwner.end());
     for (std::size_t i = 2; i < rest.size(); i += 10) {
       const PointD p = c.make();
+      tree.RemoveShape(rest[i]);
       rest[i]->SetPosition(p);
+      tree.AddShape(rest[i]);
     }
     CheckEveryNode(tree.GetRoot());
     compare(rest, nullptr);
@@ -694,7 +697,11 @@ TEST_F(QuadTreeTest, AVisitorThatChangesTheTreeSeesTheWalkItStarted) {
   std::vector<boost::shared_ptr<SimplePointShape>> added;
   changing.change = [&] {
     for (std::size_t i = 2; i < held.size(); i += 2) tree.RemoveShape(held[i]);
-    for (std::size_t i = 3; i < held.size(); i += 2) held[i]->SetPosition({uniform(rng), uniform(rng)});
+    for (std::size_t i = 3; i < held.size(); i += 2) {
+      tree.RemoveShape(held[i]);
+      held[i]->SetPosition({uniform(rng), uniform(rng)});
+      tree.AddShape(held[i]);
+    }
     for (std::size_t i = 0; i < 4 * GeomertyQuadTreeItem::kLeafCapacity; ++i) added.push_back(Point(uniform(rng), uniform(rng)));
     DrawnCellVisitor inner;
     tree.GetRoot()->Query(QuadTreeQuery{&inner, 0.0, view});
@@ -769,38 +776,34 @@ class CoreTreeTest : public CartavelTest::CoreFixture {
   Layer layer;
 };
 
-// The host rewrites a point with another identifier (a renumbered or re-stored point): the
-// look-up by identifier follows, and a second point that still holds the old one keeps it.
-TEST_F(CoreTreeTest, AnUpdatedIdentifierFindsThePointAndTheOldOneNoLonger) {
+// An update takes the record into the point and leaves the index as registration made it: the
+// host updates a point it found by the record's own identifier, in the same place of the map.
+TEST_F(CoreTreeTest, AnUpdateLeavesThePointWhereTheIndexRegisteredIt) {
   GeomertyQuadTree& tree = Layers().GetQuadTree();
   MarshalPointData record{{CoordKind::Local, 3, 4, 0}, {}, L"p", L'*', L"c", 0, 0, 0};
   record.id.bytes[0] = 5;
-  ISimplePointShape* first = layer.AddPoint(record);
-  ASSERT_NE(first, nullptr);
-  MarshalPointData twin = record;
-  twin.position.x = 8;
-  ASSERT_NE(layer.AddPoint(twin), nullptr);  // same identifier: the first keeps the look-up
+  ASSERT_NE(layer.AddPoint(record), nullptr);
   const auto point = tree.FindShapeById(record.id);
   ASSERT_NE(point, nullptr);
-  ASSERT_EQ(static_cast<ISimplePointShape*>(point.get()), first);
+  GeomertyQuadTreeItem* const cell = point->GetIndexCell();
+  ASSERT_NE(cell, nullptr);
 
-  MarshalPointData renumbered = record;
-  renumbered.id.bytes[0] = 6;
-  ASSERT_NO_THROW(point->Update(renumbered));
-  EXPECT_EQ(tree.FindShapeById(renumbered.id), point);
-  EXPECT_EQ(tree.FindShapeById(record.id), nullptr);  // the twin never held the look-up
-
-  renumbered.id = ShapeId{};
-  ASSERT_NO_THROW(point->Update(renumbered));
-  MarshalPointData six = record;
-  six.id.bytes[0] = 6;
-  EXPECT_EQ(tree.FindShapeById(six.id), nullptr);
-  EXPECT_EQ(tree.GetPointCount(), 2u);
+  MarshalPointData moved = record;
+  moved.id.bytes[0] = 6;
+  moved.position.x = -5000;
+  moved.position.y = 7000;
+  ASSERT_NO_THROW(point->Update(moved));
+  EXPECT_EQ(point->GetId().bytes[0], 6);
+  EXPECT_DOUBLE_EQ(point->GetPosition().x, 7000);
+  EXPECT_EQ(point->GetIndexCell(), cell);
+  EXPECT_EQ(tree.FindShapeById(record.id), point);
+  EXPECT_EQ(tree.FindShapeById(moved.id), nullptr);
+  EXPECT_EQ(tree.GetPointCount(), 1u);
 }
 
-// A crowded cell draws the first of its points by identifier: a point renumbered before the
-// others is drawn for the cell, and one renumbered after them gives the cell back.
-TEST_F(CoreTreeTest, ACrowdedCellsPointFollowsAnUpdatedIdentifier) {
+// A crowded cell draws the first of its points by identifier: a point registered again under an
+// identifier before the others is drawn for the cell, and one after them gives the cell back.
+TEST_F(CoreTreeTest, ACrowdedCellsPointIsTheFirstByIdentifierAsRegistered) {
   GeomertyQuadTree& tree = Layers().GetQuadTree();
   MarshalPointData record{{CoordKind::Local, 3, 4, 0}, {}, L"p", L'*', L"c", 0, 0, 0};
   std::vector<ISimplePointShape*> points;
@@ -815,19 +818,22 @@ TEST_F(CoreTreeTest, ACrowdedCellsPointFollowsAnUpdatedIdentifier) {
     return static_cast<const ISimplePointShape*>(representative.get());
   };
   ASSERT_EQ(drawn(), points[0]);
+  const auto renumber = [&](const boost::shared_ptr<SimplePointShape>& shape, std::uint8_t id) {
+    tree.RemoveShape(shape);
+    record.id.bytes[0] = id;
+    ASSERT_NO_THROW(shape->Update(record));
+    tree.AddShape(shape);
+  };
   const auto shape = tree.FindShapeById(record.id);  // the point of identifier 9
   ASSERT_NE(shape, nullptr);
-  record.id.bytes[0] = 3;
-  ASSERT_NO_THROW(shape->Update(record));
+  renumber(shape, 3);
   EXPECT_EQ(drawn(), points[2]);
-  record.id.bytes[0] = 200;
-  ASSERT_NO_THROW(shape->Update(record));
+  renumber(shape, 200);
   EXPECT_EQ(drawn(), points[0]);
   // The first point renumbered after the others hands the cell to the next.
   const auto firstShape = tree.FindShapeById(ShapeId{{5}});
   ASSERT_NE(firstShape, nullptr);
-  record.id.bytes[0] = 250;
-  ASSERT_NO_THROW(firstShape->Update(record));
+  renumber(firstShape, 250);
   EXPECT_EQ(drawn(), points[1]);
   EXPECT_EQ(tree.FindShapeById(ShapeId{{5}}), nullptr);
 }
@@ -867,7 +873,6 @@ TEST_F(CoreTreeTest, ALineDropsTheVertexTheIndexLetsGo) {
     auto point = boost::make_shared<SimplePointShape>(*core);
     point->SetOwnerLayer(&layer);
     point->SetPosition({static_cast<double>(i), 0.0});
-    point->SetPointIndex(&tree);
     tree.AddShape(point);
     points.push_back(point);
   }
@@ -1021,7 +1026,6 @@ TEST_F(QuadTreeTest, CrowdedCellsDrawTheSamePointsWhereverTheShapesLie) {
         p->SetOwnerLayer(&layer);
         p->SetId(idOf(i));
         p->SetPosition(positions[i]);
-        p->SetPointIndex(&index);
         points[i] = p;
       }
       for (const auto& p : points) index.AddShape(p);

@@ -1,6 +1,6 @@
 #pragma once
 // Test stand-in for the spatial index: holds the registered points (as the index does, by shared
-// pointer) and records which moved.
+// pointer) and the layers it was told of.
 
 #include "ShapeLayer.h"
 #include "SimplePointShape.h"
@@ -16,9 +16,6 @@ class RecordingIndex : public Cartavel::IPointIndex {
   using PointPtr = boost::shared_ptr<Cartavel::SimplePointShape>;
   void AddShape(const PointPtr& p) override { live.push_back(p); }
   void RemoveShape(const PointPtr& p) override { live.erase(std::remove(live.begin(), live.end(), p), live.end()); }
-  void OnPointMoved(Cartavel::SimplePointShape& point) override {
-    moved.emplace_back(point.GetPosition(), point.HasFinitePosition());
-  }
   void RemoveLayerShapes(const Cartavel::IShapeLayer* layer) override {
     live.erase(std::remove_if(live.begin(), live.end(), [&](const PointPtr& p) { return p->GetOwnerLayer() == layer; }),
                live.end());
@@ -26,7 +23,6 @@ class RecordingIndex : public Cartavel::IPointIndex {
   void OnLayerChanged(const Cartavel::IShapeLayer* layer) override { changedLayers.push_back(layer); }
   std::vector<PointPtr> live;
   std::vector<const Cartavel::IShapeLayer*> changedLayers;
-  std::vector<std::pair<Cartavel::PointD, bool>> moved;
 };
 
 }  // namespace CartavelTest
