@@ -142,8 +142,7 @@ bool UpdatePoint(const ShapeObject& point, const MapEventTarget& target) {
   const auto layer = ReadLayerRecord(point.Layer.Value);
   CoordSystemCache cache(target.coordSystems);
   const PointData data = MakePointData(point, MakeLayerCoordSystemRecord(*layer, target.unreferenced), cache);
-  // The point can no longer be placed: the reload leaves it out of the map.
-  if (data.position.kind == 0) return false;
+  if (data.position.kind == 0) throw InvalidCoordinateError();
   Cartavel::IAbstractShape* found = Find(target, point.ID.Value);
   Cartavel::ISimplePointShape* shape = found ? found->AsSimplePointShape() : nullptr;
   if (shape == nullptr) throw std::runtime_error("Can't find point on the map");

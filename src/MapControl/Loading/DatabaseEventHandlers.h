@@ -37,8 +37,8 @@ struct MapEventGate {
   std::atomic<int>* reload = nullptr;  // the map model's reload flag
 };
 
-// An added point without a usable coordinate: "Invalid coordinate". Nothing of the map changed,
-// and a reload would leave the point out just the same.
+// A point without a usable coordinate, added or changed: "Invalid coordinate". Nothing of the map
+// changed, and a reload would leave the point out just the same.
 class InvalidCoordinateError : public std::runtime_error {
  public:
   InvalidCoordinateError() : std::runtime_error("Invalid coordinate") {}
@@ -51,7 +51,7 @@ class InvalidCoordinateError : public std::runtime_error {
 void HandleDatabaseEvent(const _MapAnticorruptionLayer_::IDatabaseEvent& event, const MapEventGate& gate,
                          const MapEventTarget& target);
 
-// Shared by the handlers: a point's record placed again (false, for a reload, when it can no
+// Shared by the handlers: a point's record placed again ("Invalid coordinate" when it can no
 // longer be placed), a line's texts (a polyline closed into
 // a polygon is replaced by the polygon).
 bool UpdatePoint(const _MapAnticorruptionLayer_::ShapeObject& point, const MapEventTarget& target);

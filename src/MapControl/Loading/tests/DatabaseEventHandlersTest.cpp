@@ -93,17 +93,20 @@ TEST_F(DatabaseEventHandlersTest, AShapeChangeMovesThePointInPlace) {
   EXPECT_EQ(1, reload.load()) << "a point's own change event has no handler";
 }
 
-// Raising here would leave the point drawn where the database no longer puts it; the reload
-// leaves it off the map as a load does.
-TEST_F(DatabaseEventHandlersTest, APointChangedToNoUsableCoordinateAsksForAReload) {
+TEST_F(DatabaseEventHandlersTest, APointChangedToNoUsableCoordinateRaisesInvalidCoordinateWithoutAReload) {
   const uuid id = AddPointAt(L"A", 47.0);
   LoadAll();
   boost::shared_ptr<ShapeObject> point;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(id, &point, true, true, true)));
   point->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape_CurMap(point, true, false, false)));
-  EXPECT_NO_THROW(Handle(Event(2, _DB_Specs_::e_GeometryObject, id)));
-  EXPECT_EQ(1, reload.load());
+  try {
+    Handle(Event(2, _DB_Specs_::e_GeometryObject, id));
+    ADD_FAILURE() << "a changed point without a usable coordinate is an error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Invalid coordinate", error.what());
+  }
+  EXPECT_EQ(0, reload.load());
 }
 
 TEST_F(DatabaseEventHandlersTest, RemovalOfAShapeAndOfOneThatIsNotOnTheMap) {
