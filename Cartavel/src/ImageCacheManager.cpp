@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace Cartavel {
@@ -122,16 +123,9 @@ struct ImageCacheManager::Shared {
     }
     std::pair<ImageCacheKey, ImageQueueValue> request{};
     if (!TakeBestRequest(request)) return;
-    if (request.second.requestFrame + kStaleFrames < frame->GetFrameNumber()) {
-      // Nobody asked for it lately: give fresher requests a chance to arrive first.
-      std::unique_lock<std::mutex> lock(mutex);
-      if (wakeUp.wait_for(lock, std::chrono::milliseconds(500), [&] { return stop; })) return;
-    }
-    {
-      // A stop asked for before the load began finds no load to interrupt.
-      std::lock_guard<std::mutex> lock(mutex);
-      if (stop) return;
-    }
+    // Nobody asked for it lately: give fresher requests a chance to arrive first.
+    if (request.second.requestFrame + kStaleFrames < frame->GetFrameNumber())
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // A failing load leaves the loop: the thread service reports it and the loader ends; the
     // cache answers from what it holds and loads nothing more.
     const ImageCacheKey& k = request.first;
