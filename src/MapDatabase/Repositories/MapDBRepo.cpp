@@ -35,17 +35,14 @@ void MapDBRepo::DropConnection() {
 }
 
 bool MapDBRepo::IsOpen() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   return static_cast<bool>(connection);
 }
 
 void MapDBRepo::Close() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   DropConnection();
 }
 
 boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return connection;
   // The file is opened as it stands: its version is the SQL store's to check and upgrade, and a
   // file this repository cannot read answers its reads with nothing and refuses its writes. No
@@ -78,7 +75,6 @@ MapDBRepo::PreparedInserts* MapDBRepo::Inserts() {
 
 bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName,
                              std::optional<std::uint32_t> layerColour) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   if (connection) return false;
   MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   if (store.SetFolder(folder) != MapsDb::Result::Ok) return false;
@@ -121,7 +117,6 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
 }
 
 bool MapDBRepo::InitializeDatabase(std::vector<std::string> statements) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
   if (!db) return false;
   for (const std::string& statement : statements) {
@@ -131,7 +126,6 @@ bool MapDBRepo::InitializeDatabase(std::vector<std::string> statements) {
 }
 
 bool MapDBRepo::InitializeNewDatabase() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
   if (!db) return false;
   bool ok = true;
@@ -157,7 +151,6 @@ bool MapDBRepo::WriteInitialRows(uorm::IDbWrapper& db) {
 }
 
 boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadFirstMap() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   namespace M = DbMap2::Maps;
   if (!db) return boost::shared_ptr<MapStructure::Map>();
@@ -166,7 +159,6 @@ boost::shared_ptr<MapStructure::Map> MapDBRepo::ReadFirstMap() {
 }
 
 bool MapDBRepo::AddMap(MapStructure::Map& map) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   if (map.GetID().is_nil()) map.SetID(boost::uuids::random_generator()());
@@ -176,7 +168,6 @@ bool MapDBRepo::AddMap(MapStructure::Map& map) {
 }
 
 bool MapDBRepo::RenameMap(const std::string& name, const std::string& briefName) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   // A file of several map rows is not told apart here: which one is the map is not renamed on a
@@ -197,14 +188,12 @@ bool MapDBRepo::RenameMap(const std::string& name, const std::string& briefName)
 }
 
 bool MapDBRepo::UpdateMapRow(MapStructure::Map& map) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && DbMap2::Maps::Update(*db, map);
 }
 
 boost::shared_ptr<MapStructure::Parameter> MapDBRepo::ReadParameter(const boost::uuids::uuid& owner,
                                                                    const std::string& name) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   namespace P = DbMap2::Params;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<MapStructure::Parameter>();
@@ -219,7 +208,6 @@ bool MapDBRepo::ReadParamValue(const std::string& name, std::string* value) {
   if (value == nullptr) return false;
   boost::shared_ptr<MapStructure::Parameter> parameter;
   {
-    std::lock_guard<std::recursive_mutex> guard(lock);
     namespace P = DbMap2::Params;
     boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
     if (!db) return false;
@@ -235,7 +223,6 @@ bool MapDBRepo::ReadParamValue(const std::string& name, std::string* value) {
 }
 
 bool MapDBRepo::SaveParameter(MapStructure::Parameter& parameter) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   const bool stored = static_cast<bool>(ReadParameter(parameter.GetObjID(), parameter.GetName()));
@@ -250,7 +237,6 @@ bool MapDBRepo::SetParam(const std::string& name, const std::string& text) {
 }
 
 bool MapDBRepo::SetParamByName(const std::string& name, const std::string& value) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   namespace P = DbMap2::Params;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
@@ -270,7 +256,6 @@ bool MapDBRepo::SetParamByName(const std::string& name, const std::string& value
 }
 
 bool MapDBRepo::ReadCoordinateSystemInto(const boost::uuids::uuid& id, MapStructure::CoordinateSystem* system) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && CoordSystemOperations::ReadById(*db, id, system);
 }
@@ -279,21 +264,18 @@ bool MapDBRepo::ReadCoordinateSystemsByKey(const std::string& sys, const std::st
                                            const std::string& vzone,
                                            std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>>* systems) {
   if (systems == nullptr) return false;
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (db) CoordSystemOperations::FindByKey(*db, {sys, zone, vsys, vzone}, systems);
   return true;
 }
 
 bool MapDBRepo::SaveCoordinateSystem(MapStructure::CoordinateSystem& system) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && CoordSystemOperations::Save(*db, system, now);
 }
 
 void MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::string& zone, const std::string& vsys,
                                         const std::string& vzone) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return;
   std::vector<boost::shared_ptr<MapStructure::CoordinateSystem>> stored;
@@ -302,19 +284,16 @@ void MapDBRepo::DeleteCoordinateSystems(const std::string& sys, const std::strin
 }
 
 bool MapDBRepo::DeleteCoordinateSystem(boost::shared_ptr<MapStructure::CoordinateSystem> system) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && system && CoordSystemOperations::Delete(*db, *system);
 }
 
 bool MapDBRepo::AddCoordinateSystemToMap(MapStructure::Map& map, MapStructure::CoordinateSystem& system) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && CoordSystemOperations::AddToMap(*db, system, map);
 }
 
 bool MapDBRepo::ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Resource>>& resources) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   // A read that cannot run is no failure of the list: the caller gets the rows read, true.
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (db) ResourceOperations::ReadAll(*db, resources);
@@ -323,13 +302,11 @@ bool MapDBRepo::ReadAllResources(std::vector<boost::shared_ptr<MapStructure::Res
 
 bool MapDBRepo::ReadResourcesOfObject(const boost::uuids::uuid& objectId,
                                       std::vector<boost::shared_ptr<MapStructure::Resource>>& resources) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && ResourceOperations::ReadOfObject(*db, objectId, resources);
 }
 
 bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   boost::shared_ptr<MapStructure::Resource> resource = ResourceOperations::ReadOne(*db, id);
@@ -337,20 +314,17 @@ bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
 }
 
 bool MapDBRepo::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   holder = db ? ResourceOperations::ReadOne(*db, id) : boost::shared_ptr<MapStructure::Resource>();
   return static_cast<bool>(holder);
 }
 
 bool MapDBRepo::DeleteAllResources() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && ResourceOperations::DeleteAll(*db);
 }
 
 bool MapDBRepo::DeleteResourcesOfObject(const boost::uuids::uuid& objectId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && ResourceOperations::DeleteOfObject(*db, objectId);
 }

@@ -4,8 +4,8 @@
 // store `MapsDb::MapDb`, but its connection leaves foreign keys off (nothing cascades, no
 // reference is checked) and it neither checks nor upgrades the file's version.
 //
-// One lock serialises the repository's connection between threads (the GUI thread and the map
-// loader's); every operation holds it. Only the creation of a new map runs in a transaction of
+// The repository takes no lock: its callers use it from one thread at a time (the map access
+// runs its commands one at a time, whichever thread asks). Only the creation of a new map runs in a transaction of
 // its own; every other operation is its statements, each in SQLite's automatic mode, so a
 // multi-statement write that fails half-way leaves what it wrote. Callers may open a transaction
 // around several operations with `uorm::common::TransactionScope`.
@@ -36,7 +36,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   void Close();
   // The store's result code of the last attempt to open (0 when open).
   int LastOpenResult() const { return openResult; }
-  std::recursive_mutex& Lock() { return lock; }
 
   // --- initialisation ---
   // A new file in the folder (with the map's resource folders), in one transaction: the per-map
@@ -254,7 +252,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   PreparedReads* Reads();
   void DropConnection();
   bool WriteInitialRows(uorm::IDbWrapper& db);
-  std::recursive_mutex lock;
   std::wstring folder;
   Clock now;
   int openResult = -1;

@@ -59,7 +59,6 @@ MapDBRepo::PreparedReads* MapDBRepo::Reads() {
 }
 
 std::int64_t MapDBRepo::ReadMaxObjNum() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return 0;
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<boost::shared_ptr<S::object_type>,
@@ -75,7 +74,6 @@ std::int64_t MapDBRepo::ReadMaxObjNum() {
 }
 
 std::int64_t MapDBRepo::ReadHighestMemberNumber(const boost::uuids::uuid& setId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return -1;
   // Read afresh each time: another connection may have written the set since.
@@ -86,7 +84,6 @@ std::int64_t MapDBRepo::ReadHighestMemberNumber(const boost::uuids::uuid& setId)
 }
 
 MapDBRepo::ShapePtr MapDBRepo::ReadShape(const boost::uuids::uuid& id) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   if (prepared == nullptr) return ShapePtr();
   // ID is the table's key: one row at most.
@@ -104,7 +101,6 @@ bool MapDBRepo::ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids
 
 MapDBRepo::Shapes MapDBRepo::ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType,
                                              int order) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   DbMap2::unit::Order<G::TableResultHandler> sort;
   if (order == 1) sort = [](const G::TableResultHandler& h) { return G::Name(h)->OrderBy(false); };
   if (order == 2) sort = [](const G::TableResultHandler& h) { return G::CTime(h)->OrderBy(false); };
@@ -121,32 +117,27 @@ MapDBRepo::Shapes MapDBRepo::ReadLayerShapes(const std::vector<boost::uuids::uui
 }
 
 boost::shared_ptr<Coordinate> MapDBRepo::ReadCoordinate(const boost::uuids::uuid& id) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   auto rows = ReadAll<C::TableResultHandler, Coordinate>(GetSession(),
                                                          [&](const C::TableResultHandler& h) { return C::ID(h)->Equal(id); });
   return rows.empty() ? boost::shared_ptr<Coordinate>() : rows.back();
 }
 
 std::vector<boost::shared_ptr<Coordinate>> MapDBRepo::GetCoordsOfObject(const boost::uuids::uuid& shapeId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   return prepared ? prepared->coordinates.Read(shapeId) : std::vector<boost::shared_ptr<Coordinate>>();
 }
 
 std::vector<boost::shared_ptr<PolyShapeComponent>> MapDBRepo::GetSetMembers(const boost::uuids::uuid& setId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   return prepared ? prepared->components.Read(setId) : std::vector<boost::shared_ptr<PolyShapeComponent>>();
 }
 
 std::vector<boost::shared_ptr<CodeAttribute>> MapDBRepo::GetCodeAttributes(const boost::uuids::uuid& shapeId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedReads* prepared = Reads();
   return prepared ? prepared->attributes.Read(shapeId) : std::vector<boost::shared_ptr<CodeAttribute>>();
 }
 
 bool MapDBRepo::GetParentSetIds(const boost::uuids::uuid& objectId, std::vector<boost::uuids::uuid>& ids) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   const auto links = ReadAll<S::TableResultHandler, PolyShapeComponent>(
       GetSession(), [&](const S::TableResultHandler& h) { return S::ObjID(h)->Equal(objectId); });
   if (links.empty()) return false;
@@ -156,7 +147,6 @@ bool MapDBRepo::GetParentSetIds(const boost::uuids::uuid& objectId, std::vector<
 }
 
 bool MapDBRepo::GetMapOfShape(const boost::uuids::uuid& shapeId, boost::shared_ptr<MapStructure::Map>& map) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   if (!ReadShape(shapeId)) return false;
   // A map's file holds its own Maps row; of several, the last one read is taken.
   auto maps = ReadAll<DbMap2::Maps::TableResultHandler, MapStructure::Map>(
@@ -166,14 +156,12 @@ bool MapDBRepo::GetMapOfShape(const boost::uuids::uuid& shapeId, boost::shared_p
 }
 
 bool MapDBRepo::IsShapeNameFree(const std::string& name) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   return ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
            return G::Name(h)->Equal(name);
          }).empty();
 }
 
 bool MapDBRepo::HasPointNamed(const std::string& name) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   return !ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
             std::unique_ptr<Queryable::IPredicate> condition(G::Name(h)->Equal(name));
             Queryable::AddPredicate(condition, G::OType(h)->Equal(std::int64_t(1)));
@@ -182,14 +170,12 @@ bool MapDBRepo::HasPointNamed(const std::string& name) {
 }
 
 bool MapDBRepo::ReadShapesOfLayer(const boost::uuids::uuid& layerId, Shapes& shapes) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && DbMap2::unit::ReadInto<G::TableResultHandler, Shape>(
                    *db, shapes, [&](const G::TableResultHandler& h) { return G::Layer(h)->Equal(layerId); });
 }
 
 bool MapDBRepo::TestShapesBetween(double from, double to) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   return !ReadAll<G::TableResultHandler, Shape>(GetSession(), [&](const G::TableResultHandler& h) {
             std::unique_ptr<Queryable::IPredicate> condition(
                 DbMap2::unit::CompareReal(G::CTime(h), Queryable::GreaterOrEqual, from));
@@ -216,13 +202,11 @@ bool MapDBRepo::InsertComponents(Shape& shape) {
 }
 
 bool MapDBRepo::AddPolyShapeComponent(PolyShapeComponent& component) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   PreparedInserts* prepared = Inserts();
   return prepared != nullptr && prepared->links.Insert(component);
 }
 
 bool MapDBRepo::AddCodeAttribute(CodeAttribute& attribute) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && A::Insert(*db, attribute);
 }
@@ -259,7 +243,6 @@ bool MapDBRepo::DeleteChildren(const boost::uuids::uuid& shapeId, bool coordinat
 }
 
 bool MapDBRepo::DeleteSetMembers(const boost::uuids::uuid& setId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   // The mapping's key is the set alone: the first delete takes every link of the set, the later
@@ -270,7 +253,6 @@ bool MapDBRepo::DeleteSetMembers(const boost::uuids::uuid& setId) {
 }
 
 bool MapDBRepo::DeleteCodeAttributes(const boost::uuids::uuid& objectId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   bool ok = true;
@@ -279,7 +261,6 @@ bool MapDBRepo::DeleteCodeAttributes(const boost::uuids::uuid& objectId) {
 }
 
 bool MapDBRepo::AddShape(Shape& shape) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   // The shape's own row alone; its lists are its caller's to add. A shape without an identifier
   // or a creation time gets one, and keeps it also when the insert is refused.
   if (shape.GetID().is_nil()) shape.SetID(NewId());
@@ -289,19 +270,16 @@ bool MapDBRepo::AddShape(Shape& shape) {
 }
 
 bool MapDBRepo::AddCoordinate(Coordinate& coordinate) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && C::Insert(*db, coordinate);
 }
 
 bool MapDBRepo::UpdateCoordinate(Coordinate& coordinate) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && C::Update(*db, coordinate);
 }
 
 bool MapDBRepo::UpdateShapeRow(Shape& shape) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && G::Update(*db, shape);
 }
@@ -309,13 +287,11 @@ bool MapDBRepo::UpdateShapeRow(Shape& shape) {
 bool MapDBRepo::UpdateShape(ShapePtr shape) { return shape && UpdateShapeRow(*shape); }
 
 bool MapDBRepo::ChangeShape(Shape& shape, bool coordinates, bool components, bool attributes) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   return UpdateShapeRow(shape) && DeleteChildren(shape.GetID(), coordinates, components, attributes) &&
          InsertChildren(shape, coordinates, components, attributes);
 }
 
 bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   ShapePtr shape = ReadShape(id);
@@ -329,7 +305,6 @@ bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
 }
 
 bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   // Without a row there is no key to delete by: an unknown shape is not reported as deleted.
@@ -340,7 +315,6 @@ bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
 }
 
 bool MapDBRepo::DeleteCoordsOfObject(const boost::uuids::uuid& shapeId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   bool ok = true;
@@ -349,7 +323,6 @@ bool MapDBRepo::DeleteCoordsOfObject(const boost::uuids::uuid& shapeId) {
 }
 
 bool MapDBRepo::LinkToSet(const boost::uuids::uuid& pointId, const boost::uuids::uuid& setId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   // Both object types stay NULL and the link time 0, as a new row holds them: a member read back
   // without a type is a point. The insert's answer is the result.
   PolyShapeComponent link;
@@ -363,7 +336,6 @@ bool MapDBRepo::LinkToSet(const boost::uuids::uuid& pointId, const boost::uuids:
 // --- layers ------------------------------------------------------------------------------------
 
 std::vector<boost::shared_ptr<MapStructure::Layer>> MapDBRepo::GetAllLayers() {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (db) DbMap2::ReadLayersWithStyles(*db, layers);
@@ -372,7 +344,6 @@ std::vector<boost::shared_ptr<MapStructure::Layer>> MapDBRepo::GetAllLayers() {
 
 boost::shared_ptr<MapStructure::Layer> MapDBRepo::GetLayer(const MapStructure::Map& map,
                                                           const boost::uuids::uuid& layerId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   std::vector<boost::shared_ptr<MapStructure::Layer>> layers;
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return boost::shared_ptr<MapStructure::Layer>();
@@ -384,14 +355,12 @@ boost::shared_ptr<MapStructure::Layer> MapDBRepo::GetLayer(const MapStructure::M
 }
 
 boost::shared_ptr<MapStructure::Layer> MapDBRepo::ReadLayer(const boost::uuids::uuid& layerId) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<MapStructure::Map> map = ReadFirstMap();
   return map ? GetLayer(*map, layerId) : boost::shared_ptr<MapStructure::Layer>();
 }
 
 // Two statements: outside a caller's transaction a refused layer leaves its style row behind.
 bool MapDBRepo::AddLayer(MapStructure::Layer& layer) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
@@ -403,7 +372,6 @@ bool MapDBRepo::AddLayer(MapStructure::Layer& layer) {
 }
 
 bool MapDBRepo::AddStyle(MapStructure::Layer& layer) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   if (layer.Style.GetID().is_nil()) layer.Style.SetID(NewId());
@@ -411,13 +379,11 @@ bool MapDBRepo::AddStyle(MapStructure::Layer& layer) {
 }
 
 bool MapDBRepo::AddLayerStyle(MapStructure::Layer& layer) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   return db && DbMap2::Styles::Insert(*db, layer.Style);
 }
 
 bool MapDBRepo::UpdateLayer(MapStructure::Layer& layer) {
-  std::lock_guard<std::recursive_mutex> guard(lock);
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   // The style only after its layer; a refused style leaves the layer row as written.
   return db && DbMap2::Layers::Update(*db, layer) && DbMap2::Styles::Update(*db, layer.Style);

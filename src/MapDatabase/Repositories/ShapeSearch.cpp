@@ -63,7 +63,6 @@ bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria
 
 bool SearchMapShapes(MapDBRepo& repository, const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks,
                      bool loadCoordinates, bool loadComponents, bool loadCodeAttributes, MapDBRepo::Shapes& result) {
-  std::lock_guard<std::recursive_mutex> guard(repository.Lock());
   // The layer read opens the file on demand; the preselection runs only on a file that is open.
   const std::vector<boost::shared_ptr<MapStructure::Layer>> layers = repository.ReadLayers();
   if (!repository.IsOpen()) return true;
