@@ -44,8 +44,7 @@ void ReadRunColumns(const Statement& s, MapsDbSpectrumMeasRecord& run) {
   run.SetCTime(s.ColumnDouble(2));
   run.testId = s.ColumnGuid(3);
   const std::int64_t connection = s.ColumnInt(4);
-  run.antConnection =
-      connection >= 0 && connection <= kMaxAntennaConnection ? static_cast<int>(connection) : 0;
+  run.antConnection = connection > kMaxAntennaConnection ? 0 : static_cast<int>(connection);
   run.antId = s.ColumnText(5);
   run.cableName = s.ColumnText(6);
   run.cableLength = s.ColumnDouble(7);

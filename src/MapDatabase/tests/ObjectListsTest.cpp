@@ -295,6 +295,12 @@ TEST_F(ObjectLists, SpectrumTestsWithRunsAndData) {
   ASSERT_EQ(1u, back.runs.size());
   EXPECT_EQ(0, back.runs[0].antConnection);
   EXPECT_EQ(SpectrumRunFlag::Uhf | SpectrumRunFlag::Gsm, back.runs[0].flags);
+  // Only a value above 2 reads as 0; a negative one reads as stored.
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE SpectrumTestMeas SET AntConnection=-1"));
+  MapsDbSpectrumTestRecord negative;
+  ASSERT_EQ(Result::Ok, map.GetSpectrumTest(test.ID(), negative));
+  ASSERT_EQ(1u, negative.runs.size());
+  EXPECT_EQ(-1, negative.runs[0].antConnection);
   EXPECT_TRUE(back.runs[0].data.empty());
   MapsDbSpectrumMeasRecord runBack;
   ASSERT_EQ(Result::Ok, map.GetSpectrumMeas(back.runs[0].ID(), runBack));
