@@ -212,7 +212,7 @@ int GeneralMapsDb::DeleteMap(const Guid& mapId, bool useTransaction) {
 
 int GeneralMapsDb::ReadObjectIndexWithMap(MapsDbRecord& record, Guid* mapId, const Guid& objectId) {
   if (!IsOpen()) return Result::NotOpen;
-  if (objectId.IsNil()) return Result::BadArgument;
+  // The nil identifier is bound as NULL, which no row's ID is.
   Statement s;
   if (s.Prepare(Statements(), "SELECT * FROM Objects WHERE ID=?1", LastSqliteSlot()) != Result::Ok ||
       !s.BindGuidOrNull(1, objectId)) {

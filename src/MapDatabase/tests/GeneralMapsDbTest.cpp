@@ -29,6 +29,17 @@ TEST(GeneralIndex, DeletesOnAClosedStoreAnswerByTheirTransactionFlag) {
   EXPECT_EQ(Result::Ok, general.DeleteObjectIndexList({}, map, false)) << "an empty list is done at once";
 }
 
+// An object the index does not hold is not found, the nil identifier included.
+TEST(GeneralIndex, AnObjectNotIndexedIsNotFound) {
+  TempFolder temp;
+  GeneralMapsDb general;
+  ASSERT_EQ(Result::Ok, general.SetFolder(temp.Wide()));
+  ASSERT_EQ(Result::Ok, general.Create());
+  MapsDbRecord record;
+  EXPECT_EQ(Result::NotFound, general.ReadObjectIndex(record, Guid::New()));
+  EXPECT_EQ(Result::NotFound, general.ReadObjectIndex(record, Guid{}));
+}
+
 // Clearing the others and marking the chosen one are one write: when marking fails, the map
 // that was current stays current, so the next start still finds a map to open.
 TEST(GeneralMaps, AFailedChoiceKeepsTheMapThatWasCurrent) {
