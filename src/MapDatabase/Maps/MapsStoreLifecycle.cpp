@@ -218,9 +218,10 @@ int MapsStore::RenameMap(const std::wstring& oldName, const std::wstring& newNam
   if (rc == Result::Ok && target.IsOpen()) {
     if (newName != oldName) {
       rc = target.Rename(newName);
+      // A failed rename leaves the map under its old name (the store, closed by it, has forgotten it).
       if (rc == Result::Ok) row.name = target.Name();
     }
-    if (rc == Result::Ok && briefName != nullptr) {
+    if (briefName != nullptr) {
       target.SetBriefName(*briefName);
       row.briefName = target.BriefName();
     }

@@ -205,11 +205,10 @@ int MapDb::Rename(const std::wstring& newName) {
   const std::wstring newFolder =
       (at == std::wstring::npos ? std::wstring() : oldFolder.substr(0, at + 1)) + newName;
   std::error_code ec;
-  if (fs::exists(fs::path(Util::WideToUtf8(newFolder)), ec)) {
-    if (openedHere) Close();
-    return Result::FileExists;
-  }
   Close();
+  // A directory move onto a folder that is there fails (the file system here would take an empty
+  // one's place).
+  if (fs::exists(fs::path(Util::WideToUtf8(newFolder)), ec)) return Result::SqliteFailed;
   fs::rename(fs::path(Util::WideToUtf8(oldFolder)), fs::path(Util::WideToUtf8(newFolder)), ec);
   if (ec) return Result::SqliteFailed;
   SetFolder(newFolder);

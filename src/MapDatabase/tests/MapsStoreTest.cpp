@@ -211,6 +211,14 @@ TEST_F(MapsStoreTest, RenameMovesFolderAndRow) {
   ASSERT_EQ(Result::Ok, store.RenameMap(L"After", L"After", &second));
   EXPECT_EQ("B2", FileLook(GeneralFile()).Text("SELECT BriefName FROM Maps WHERE Name='After'"));
   EXPECT_EQ(Result::NotFound, store.RenameMap(L"Nobody", L"X", nullptr));
+
+  // A rename onto a folder that is there fails; the brief name is given all the same.
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"Taken"));
+  store.CloseCurrentMap();
+  const std::wstring third = L"B3";
+  EXPECT_EQ(Result::SqliteFailed, store.RenameMap(L"After", L"Taken", &third));
+  EXPECT_TRUE(fs::exists(Root() / "After" / "data.db"));
+  EXPECT_EQ("B3", FileLook(GeneralFile()).Text("SELECT BriefName FROM Maps WHERE Name='After'"));
 }
 
 // The stores' map file is "data.db"; a folder holding only the repositories' "data.db3" is no map of
