@@ -28,7 +28,8 @@ class HostText : public Dll::TString<wchar_t> {
 Cartavel::IImageHandle* CreateHostImageHandle();
 // One line of the map screen's log.
 void LogHostLine(const wchar_t* line);
-// The length in the user's length unit with the unit's name; an empty text for no value.
+// The length in the user's length unit with the unit's name, a new text the core releases; an
+// empty text for no value.
 Dll::ITString<wchar_t>* CreateLengthText(const double* meters);
 
 // While one lives, the length texts this thread asks for take the settings and the unit read once,
@@ -43,13 +44,8 @@ class LengthTextRun {
   LengthTextRun& operator=(const LengthTextRun&) = delete;
 
   std::wstring Text(double meters) const;
-  // The length's text as a text object the caller releases. The core releases each before it asks
-  // for the next, so one object is lent again and again, its buffer kept (a fill of a million
-  // points made and freed three blocks a point); asked while it is still out, a new one is made.
-  Dll::ITString<wchar_t>* Lend(double meters) const;
 
  private:
-  class LentText;
   // The length's number and unit appended to text.
   void Write(std::wstring& text, double meters) const;
 
@@ -57,7 +53,6 @@ class LengthTextRun {
   double factor_ = 1.0;
   std::wstring unit_;
   const LengthTextRun* outer_ = nullptr;
-  LentText* lent_ = nullptr;
 };
 
 // The program's translation service as the core asks for it: its line-shape labels are

@@ -119,10 +119,10 @@ TEST(MapControlHostTest, ARunOfLengthTextsReadsTheUnitOnce) {
   CS::SetFormatSettingsReader(nullptr);
 }
 
-// A run lends one text object again and again: each text reads as made alone, a text still held
-// when the next is asked for keeps its own, and one held past the run's end stays readable until
-// its release (ASan sees a use after free or a leak otherwise).
-TEST(MapControlHostTest, TextsLentByARunStayTheirsUntilReleased) {
+// Every length text is a new Dll::TString of its own, inside a run as outside one: the core may
+// hold them as long as it likes, also past the run's end (ASan sees a use after free or a leak
+// otherwise).
+TEST(MapControlHostTest, EveryLengthTextIsANewTextOfItsOwn) {
   const auto settings = std::make_shared<UnitSettings>();
   CS::SetFormatSettingsReader(settings);
   const Cartavel::HostRecord host = MapControl::MakeHostRecord(nullptr, nullptr);
@@ -130,15 +130,18 @@ TEST(MapControlHostTest, TextsLentByARunStayTheirsUntilReleased) {
   Dll::ITString<wchar_t>* kept = nullptr;
   {
     const MapControl::LengthTextRun run;
-    for (const double metres : {one, two, three}) EXPECT_EQ(FormatLength(metres, true, false), LengthText(host, metres));
     Dll::ITString<wchar_t>* first = host.createTextObject(&one);
-    Dll::ITString<wchar_t>* second = host.createTextObject(&two);
-    EXPECT_NE(first, second);
     EXPECT_EQ(FormatLength(one, true, false), first->GetString());
-    EXPECT_EQ(FormatLength(two, true, false), second->GetString());
-    second->Release();
+    EXPECT_NE(nullptr, dynamic_cast<Dll::TString<wchar_t>*>(first));
     first->Release();
-    kept = host.createTextObject(&three);
+    Dll::ITString<wchar_t>* second = host.createTextObject(&two);
+    Dll::ITString<wchar_t>* third = host.createTextObject(&three);
+    EXPECT_NE(nullptr, dynamic_cast<Dll::TString<wchar_t>*>(second));
+    EXPECT_NE(second, third);
+    EXPECT_EQ(FormatLength(two, true, false), second->GetString());
+    EXPECT_EQ(FormatLength(three, true, false), third->GetString());
+    second->Release();
+    kept = third;
   }
   EXPECT_EQ(FormatLength(three, true, false), kept->GetString());
   kept->Release();
