@@ -66,9 +66,6 @@ void MapControl::SetInvisible(bool invisible) {
 }
 
 MapControl::~MapControl() {
-  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
-  // The core calls back into this control; it must not outlive it.
-  if (core_) core_->GetController()->SetHost(nullptr, nullptr, nullptr, nullptr);
   // The variant goes while the control and its core still exist; holders of the handle then see
   // that the control is gone.
   ui_.reset();
