@@ -49,10 +49,15 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   // PRAGMA is sent, so SQLite's default holds: the file's foreign keys are not enforced here.
   std::wstring path = creatingFile;
   if (path.empty()) {
-    MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
-    openResult = store.SetFolder(folder);
-    if (openResult != MapsDb::Result::Ok) return connection;
-    path = store.FilePath();
+    // The folder, a separator and the file name, however long the folder's path. Without a
+    // folder the path would name a file in the root of the file system: nothing is opened.
+    std::wstring own = folder;
+    while (own.size() > 1 && (own.back() == L'/' || own.back() == L'\\')) own.pop_back();
+    if (own.empty()) {
+      openResult = MapsDb::Result::BadFolder;
+      return connection;
+    }
+    path = own + L"/" + MapsDb::kRepositoryMapFileName;
   }
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(Util::WideToUtf8(path))) {

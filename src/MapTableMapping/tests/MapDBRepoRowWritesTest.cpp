@@ -1,8 +1,9 @@
-// The per-map repository's one-row writes: each writes exactly the row it is given, and the
-// repository's own bookkeeping (the set numbers it remembers) follows them.
+// The per-map repository's one-row writes: each writes exactly the row it is given; and where it
+// opens its file.
 
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/tests/TestSupport.h"
+#include "Utils/Text/TextConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,23 @@ TEST_F(RowWrites, ASystemIsDeletedByItsIdentifierAndAStyleStoredUnderItsOwn) {
   EXPECT_EQ(layers, Count("Layers"));
   // The same style twice is one row too many.
   EXPECT_FALSE(repo.AddLayerStyle(styled));
+}
+
+// The file is the folder's "data.db3" however long the folder's path is; without a folder
+// nothing is opened.
+TEST(RepositoryFile, IsTheFoldersDataFileWhateverThePathsLength) {
+  MapsDbTest::TempFolder temp;
+  std::filesystem::path deep = temp.Path();
+  while (deep.native().size() < 300) deep /= std::string(40, 'd');
+  std::filesystem::create_directories(deep);
+  {
+    MapDBRepo repo(Util::Utf8ToWide(deep.string() + "/"));
+    ASSERT_TRUE(repo.GetConnection());
+    EXPECT_TRUE(repo.GetConnection()->ExecuteSql("CREATE TABLE T(A)"));
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(deep / "data.db3"));
+  MapDBRepo none(L"");
+  EXPECT_FALSE(none.GetConnection());
 }
 
 }  // namespace
