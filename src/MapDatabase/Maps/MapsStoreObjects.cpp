@@ -108,8 +108,9 @@ int MapsStore::DeleteShapeInOwningMap(const Guid& objectId) {
       }
     }
   }
-  // An object that is still somewhere keeps its index row, or it could never be found again.
-  if (deleted != Result::Ok) return deleted;
+  // An object that is still somewhere keeps its index row, or it could never be found again; one
+  // found nowhere loses it.
+  if (deleted != Result::Ok && deleted != Result::NotFound) return deleted;
   return general_.DeleteObjectIndex(objectId, Guid{});
 }
 

@@ -214,7 +214,14 @@ TEST_F(AcrossMaps, DeleteKeepsTheIndexRowOfAnObjectThatStays) {
   ASSERT_EQ(Result::Ok, first.CountObjects(1, count));
   EXPECT_EQ(0, count);
   first.Close();
-  EXPECT_EQ(Result::NotFound, store.DeleteShapeInOwningMap(Guid::New()));
+  // An object found in no map is done with, and an index row left of it goes.
+  EXPECT_EQ(Result::Ok, store.DeleteShapeInOwningMap(Guid::New()));
+  MapsDbShapeRecord gone;
+  gone.SetID(Guid::New());
+  gone.SetType(1);
+  ASSERT_EQ(Result::Ok, store.General().AddObjectIndex(gone, store.CurrentMap().MapId()));
+  EXPECT_EQ(Result::Ok, store.DeleteShapeInOwningMap(gone.ID()));
+  EXPECT_EQ(0, GeneralCount("SELECT COUNT(*) FROM Objects WHERE ID=" + BlobLiteral(gone.ID())));
 }
 
 TEST_F(AcrossMaps, CoordinateSystemInUseIsNotDeletedEverywhere) {
