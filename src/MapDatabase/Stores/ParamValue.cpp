@@ -27,8 +27,16 @@ void ParamValue::SetText(const std::string& utf8) {
   size_ = static_cast<int>(utf8.size()) + 1;
 }
 
-// Readers never use a text's size; a text given as UTF-16 is stored with size 0.
+// Readers never use a text's size; a text given as UTF-16 is stored with size 0. One of 256 UTF-16
+// units or more is no value at all, which a write refuses.
 void ParamValue::SetTextUtf16(const std::wstring& text) {
+  constexpr std::size_t kMaxUtf16Units = 255;
+  std::size_t units = 0;
+  for (const wchar_t c : text) units += static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1;
+  if (units > kMaxUtf16Units) {
+    ClearValue();
+    return;
+  }
   SetText(Util::WideToUtf8(text));
   size_ = 0;
 }

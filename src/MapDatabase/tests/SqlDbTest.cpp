@@ -180,6 +180,14 @@ TEST_F(MapFile, ParamsAreInsertedThenUpdatedInPlace) {
   std::wstring text;
   EXPECT_EQ(Result::Ok, map.GetOrganization(text));
   EXPECT_EQ(L"Nord", text);
+  // A text of 256 UTF-16 units is refused and the stored one stays; 255 units, one of them a
+  // pair, are taken.
+  EXPECT_EQ(Result::BadParamValue, map.SetOrganization(std::wstring(256, L'x')));
+  EXPECT_EQ(Result::BadParamValue, map.SetOrganization(std::wstring(254, L'x') + L"\U0001F600"));
+  EXPECT_EQ(Result::Ok, map.GetOrganization(text));
+  EXPECT_EQ(L"Nord", text);
+  EXPECT_EQ(Result::Ok, map.SetOrganization(std::wstring(253, L'x') + L"\U0001F600"));
+  EXPECT_EQ(Result::Ok, map.SetOrganization(L"Nord"));
 
   ParamValue blob;
   blob.SetName(std::string("empty"));
