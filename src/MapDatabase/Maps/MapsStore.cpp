@@ -135,8 +135,9 @@ int MapsStore::SetResourceRoot(const std::wstring& folder) {
   if (trimmed.empty() || !fs::is_directory(HostPath(trimmed), ec)) return Result::BadArgument;
   const std::wstring root = trimmed + L"/" + kMapsFolder;
   if (root.size() > kMaxPath) return Result::TooLong;
+  // The directory tree's failure code.
   fs::create_directories(HostPath(root), ec);
-  if (!fs::is_directory(HostPath(root), ec)) return Result::FolderNotCreated;
+  if (!fs::is_directory(HostPath(root), ec)) return Result::SqliteFailed;
   MapsDb::SetResourceRoot(root);
   if (general_.IsOpen()) general_.CreateStandardFolders(root);
   if (current_->IsOpen()) current_->CreateMapFolders(root);

@@ -28,6 +28,11 @@ TEST_F(MapsStoreTest, OpensTheMapsRootWithItsFolders) {
   EXPECT_EQ(Result::BadFolder, store.OpenAtDataFolder(L"///"));
   EXPECT_EQ(Result::BadArgument, store.SetResourceRoot(Util::Utf8ToWide(GeneralFile().string())));
   EXPECT_EQ(store.MapsRoot(), GetResourceRoot());
+  // A card whose "Maps" cannot be made (a file holds the name): the directory tree's failure.
+  fs::create_directory(temp.Path() / "Card");
+  std::ofstream(temp.Path() / "Card" / "Maps") << "x";
+  EXPECT_EQ(Result::SqliteFailed, store.SetResourceRoot(temp.Wide("Card")));
+  EXPECT_EQ(store.MapsRoot(), GetResourceRoot());
   EXPECT_EQ(Result::Ok, store.SetResourceRoot(L""));
   EXPECT_TRUE(GetResourceRoot().empty());
 }
