@@ -42,10 +42,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
   if (!store || coord_ == nullptr) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbCoordRecord record;
-  if (map == nullptr || coord_->ID.IsNil() ||
-      ReadCoordinate(*map, record, StoreKey(coord_->ID.Value)) != MapsDb::Result::Ok) {
-    return false;
-  }
+  if (map == nullptr || ReadCoordinate(*map, record, StoreKey(coord_->ID.Value)) != MapsDb::Result::Ok) return false;
   ObjectToRecord(*coord_, record);
   if (map->InsertCoordinate(record, nullptr, true) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged)
@@ -125,8 +122,8 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
 bool GetCoordSysIDCommand_CurMap::Execute() {
   if (out_ == nullptr) return false;
   auto store = GetMapsDbManager();
-  // A closed map still holds the identifier of the map open before it.
-  if (!store || !store->CurrentMap().IsOpen()) return false;
+  if (!store) return false;
+  // What the store keeps in memory, without a read.
   *out_ = FromStore(store->CurrentMap().CoordSysID());
   return true;
 }

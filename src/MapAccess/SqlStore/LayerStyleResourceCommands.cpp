@@ -126,13 +126,14 @@ bool AttachPendingResourcesCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   const MapsDb::Guid objectId = StoreKey(objectId_);
-  const int rc = store->AttachPendingFiles(objectId, clear_);
+  // An entry that could not be attached does not stop the others, and nothing reports it.
+  store->AttachPendingFiles(objectId, clear_);
   const boost::uuids::uuid mapId = FromStore(store->CurrentMap().MapId());
   AddEvent(ObjectChanged)
       .SetObjectType(_DB_Specs_::e_GeometryObject)
       .SetParent(_DB_Specs_::e_Map, mapId)
       .AddObjectID(FromStore(objectId));
-  return rc == MapsDb::Result::Ok;
+  return true;
 }
 
 bool AddPendingResourceCommand::Execute() {

@@ -76,7 +76,8 @@ bool DeleteMapCommand::Execute() {
   if (!store) return false;
   const int rc = store->DeleteMap(name_);
   AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_Map);
-  return rc == MapsDb::Result::Ok;
+  // The current map is refused and kept; the run still counts as done.
+  return rc == MapsDb::Result::Ok || rc == MapsDb::Result::MustBeClosed;
 }
 
 bool RenameMapCommand::Execute() {

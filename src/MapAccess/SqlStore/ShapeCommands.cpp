@@ -230,7 +230,7 @@ bool AddShapeCommand_CurMap::Execute() {
   if (map == nullptr) return false;
   ObjectToRecord(*shape_, record);
   if (map->AddShape(record, true) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectAdded).SetObjectType(record.Type()).AddObjectID(FromStore(record.ID()));
+  AddEvent(ObjectAdded).SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);
   return true;
 }
 

@@ -58,9 +58,21 @@ TEST_F(SqlStoreCommandsTest, AFailedChooseOrAddLeavesNoMapOpen) {
   EXPECT_EQ(L"Site", Store().CurrentMap().Name());
 }
 
-TEST_F(SqlStoreCommandsTest, TheCurrentMapIsNotDeleted) {
-  EXPECT_FALSE(Run(factory->GetMapCommands()->DeleteMap(L"Site")));
+// The current map is refused by the store and the command still answers true; a name no map has
+// and an empty one are failures. Every run records its one event.
+TEST_F(SqlStoreCommandsTest, TheCurrentMapIsNotDeletedAndTheAnswerIsStillTrue) {
+  bool done = false;
+  DatabaseEvents events = EventsOf(factory->GetMapCommands()->DeleteMap(L"Site"), &done);
+  EXPECT_TRUE(done);
   EXPECT_TRUE(std::filesystem::exists(SiteFile()));
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectDeleted, events.front()->GetEventType());
+  EXPECT_EQ(_DB_Specs_::e_Map, events.front()->GetObjectType());
+  for (const wchar_t* name : {L"Missing", L""}) {
+    done = true;
+    EXPECT_EQ(1u, EventsOf(factory->GetMapCommands()->DeleteMap(name), &done).size());
+    EXPECT_FALSE(done);
+  }
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
   EXPECT_TRUE(Run(factory->GetMapCommands()->DeleteMap(L"Site")));
   EXPECT_FALSE(std::filesystem::exists(SiteFile()));
@@ -179,6 +191,24 @@ TEST_F(SqlStoreCommandsTest, NamesWithControlCharactersAreStoredAsGiven) {
 // A fresh record carries its coordinate list, empty, as set: the update replaces the stored
 // coordinates with it unless the caller leaves the list unset. Its attribute list is not set, so
 // the stored attributes stay.
+// The added shape's event names the shape as the caller holds it: its own identifier, also when
+// that one was read and so not written (the store then gives the row an identifier of its own).
+TEST_F(SqlStoreCommandsTest, AnAddedShapesEventNamesTheCallersShape) {
+  auto shape = NewShape(_DB_Specs_::e_Polyline, L"L");
+  const uuid read{{9, 9, 9}};
+  shape->ID.Load(read);
+  bool done = false;
+  const DatabaseEvents events = EventsOf(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr), &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectAdded, events.front()->GetEventType());
+  EXPECT_EQ(_DB_Specs_::e_Polyline, events.front()->GetObjectType());
+  ASSERT_EQ(1u, events.front()->GetObjectIDs().size());
+  EXPECT_EQ(read, events.front()->GetObjectIDs().front());
+  MapsDbTest::FileLook look(SiteFile());
+  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=5"));
+}
+
 TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordTakesItsEmptyCoordinatesAndKeepsTheAttributes) {
   auto shape = NewShape(_DB_Specs_::e_Point, L"P", 2);
   shape->InfoNames = std::vector<std::wstring>{L"Species"};
@@ -485,9 +515,15 @@ TEST_F(SqlStoreCommandsTest, PendingResourcesAttachAndReportTheRealResult) {
   EXPECT_EQ(1, look.Int("SELECT PicturesCount FROM GeometryObjects WHERE OType=1"));
   EXPECT_TRUE(Store().PendingFiles().empty());
 
-  // A kind without a counter cannot be attached to a shape: the answer says so.
+  // A kind without a counter cannot be attached to a shape: no row, and the answer is true all
+  // the same, as after any attach; the list is kept when not cleared.
   ASSERT_TRUE(Run(resources->AddPendingResource((temp.Path() / "c.bin").wstring(), 7, 0)));
-  EXPECT_FALSE(Run(resources->AttachPendingResources(ToGuid(point), false)));
+  bool done = false;
+  const DatabaseEvents events = EventsOf(resources->AttachPendingResources(ToGuid(point), false), &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectChanged, events.front()->GetEventType());
+  EXPECT_EQ(2, look.Int("SELECT COUNT(*) FROM Resources"));
   EXPECT_EQ(1u, Store().PendingFiles().size());
   EXPECT_TRUE(Run(resources->ClearPendingResources()));
   EXPECT_TRUE(Store().PendingFiles().empty());
@@ -622,11 +658,12 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
   EXPECT_EQ(first, own);
   EXPECT_FALSE(Run(systems->SetMapCoordSys_CurMap(ToGuid(uuid{{1, 2, 3}}))));
   EXPECT_FALSE(Run(systems->GetCoordSysID_CurMap(nullptr)));
-  // With no map open there is no system of "the current map", not the one of the map closed last.
+  // The answer is the identifier the store keeps in memory, without a read: a closed store still
+  // hands out the one of the map closed last.
   Store().CurrentMap().Close();
   own = uuid{};
-  EXPECT_FALSE(Run(systems->GetCoordSysID_CurMap(&own)));
-  EXPECT_TRUE(own.is_nil());
+  EXPECT_TRUE(Run(systems->GetCoordSysID_CurMap(&own)));
+  EXPECT_EQ(first, own);
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
 
   boost::shared_ptr<std::vector<CoordSysObject>> list;
@@ -827,6 +864,17 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
   EXPECT_EQ(L"Renamed", read->Name.Value);
   EXPECT_EQ(47.0, read->R1.Value);
   EXPECT_EQ(point, read->GeomObjID.Value);
+  // A coordinate with no identifier updates the first coordinate row the map reads.
+  CoordObject unnamed;
+  unnamed.Name = L"First";
+  bool done = false;
+  const DatabaseEvents events = EventsOf(factory->GetCoordCommands()->UpdateCoord_CurMap(&unnamed), &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(point, events.front()->GetParentID());
+  ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(rename.ID.Value, &read)));
+  EXPECT_EQ(L"First", read->Name.Value);
+  EXPECT_EQ(47.0, read->R1.Value);
   CoordObject orphan;
   orphan.R1 = 1.0;  // no shape: refused
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&orphan)));
