@@ -26,9 +26,6 @@ using MapStructure::GeneralCoordinateSystem;
 using MapStructure::GeneralMap;
 using MapStructure::GeneralObject;
 
-const char* const kStartupMapName = "new map";
-const char* const kStartupMapBriefName = "NMA";
-
 // The default system of a new file, as the per-map side builds it.
 GeneralCoordinateSystem DefaultSystem() {
   return GeneralSystemOf(MapStructure::CoordinateSystem::CreateDefaultWgs84());
@@ -158,22 +155,6 @@ bool GeneralMapDBRepo::SetCurrentGeneralMap(const std::string& name) {
     if (map) ok = (map->GetName() == name ? MarkCurrent(*map) : MarkNotCurrent(*map)) && ok;
   }
   return ok;
-}
-
-boost::shared_ptr<GeneralMap> GeneralMapDBRepo::ChooseStartupMap() {
-  boost::shared_ptr<GeneralMap> current = GetCurrentMap();
-  if (current) return current;
-  boost::shared_ptr<GeneralMap> existing;
-  if (FindMapByName(kStartupMapName, existing)) {
-    return SetCurrentGeneralMap(kStartupMapName) ? GetCurrentMap() : boost::shared_ptr<GeneralMap>();
-  }
-  auto map = boost::make_shared<GeneralMap>();
-  map->SetID(boost::uuids::random_generator()());
-  map->SetName(kStartupMapName);
-  map->SetBriefName(kStartupMapBriefName);
-  map->SetCoordSysID(MapStructure::CoordinateSystem::DefaultWgs84Id());
-  map->SetCurrent(1);
-  return AddMap(*map) ? map : boost::shared_ptr<GeneralMap>();
 }
 
 bool GeneralMapDBRepo::RenameMap(const std::string& name, const std::string& newName,

@@ -64,8 +64,6 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
   bool MarkNotCurrent(GeneralMap& map);
   // The map of that name becomes the only current one; an unknown name changes nothing (false).
   bool SetCurrentGeneralMap(const std::string& name);
-  // The start-up choice: the current map, or a new map "new map" ("NMA") made current.
-  boost::shared_ptr<GeneralMap> ChooseStartupMap();
   bool RenameMap(const std::string& name, const std::string& newName, const std::string& newBriefName);
   bool DeleteMap(const std::string& name);
   // Deletes every object row of the map, each on its own; true whatever the deletes answered

@@ -119,14 +119,10 @@ TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
   EXPECT_TRUE(Look().Consistent());
 }
 
-TEST_F(GeneralFile, AMissingFileIsMadeThatTheSqlStoreOpensAndAStartupMapIsChosen) {
+TEST_F(GeneralFile, AMissingFileIsMadeWithTheTablesAndTheDefaultSystem) {
   GeneralMapDBRepo repo(temp.Wide());
-  auto startup = repo.ChooseStartupMap();
-  ASSERT_TRUE(startup);
-  EXPECT_EQ("new map", startup->GetName());
-  ASSERT_TRUE(startup->GetBriefName());
-  EXPECT_EQ("NMA", *startup->GetBriefName());
-  EXPECT_EQ(startup->GetID(), repo.ChooseStartupMap()->GetID());
+  EXPECT_TRUE(repo.GetMaps().empty());
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Maps"));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems"));
   // The default system as the repository defines it, saved over the row of its key.
   EXPECT_EQ("9C61CD097B400E4EB02E195FC33C803D/WSG84/CSG_WGS_84/1/551",
