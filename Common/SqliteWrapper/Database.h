@@ -62,7 +62,7 @@ class Database {
   void ReportError(const wchar_t* format, ...);
   void ReportQueryError(Query& query, const wchar_t* format, ...);
 
-  // Every "'" doubled, for a value between single quotes. Prefer bound parameters (SqlParam).
+  // Every "'" doubled, for a value between single quotes.
   static std::wstring EscapeSql(const std::wstring& text);
   // An identifier between square brackets, every "]" inside doubled.
   static std::wstring QuoteName(const std::wstring& name);

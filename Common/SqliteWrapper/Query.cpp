@@ -26,7 +26,7 @@ Query::~Query() {
   database.ReleaseConnection(connection);
 }
 
-bool Query::Prepare(const std::wstring& sql, const SqlParams& params, const wchar_t* what) {
+bool Query::Prepare(const std::wstring& sql, const wchar_t* what) {
   if (result.Prepare(connection->db, Util::ToUtf16(sql)) != SQLITE_OK) {
     database.ReportQueryError(*this, L"%ls: prepare query failed", what);
     return false;
@@ -34,14 +34,6 @@ bool Query::Prepare(const std::wstring& sql, const SqlParams& params, const wcha
   if (!result.IsOpen()) {
     database.ReportQueryError(*this, L"%ls: query failed", what);
     return false;
-  }
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    if (params[i].BindTo(result.Handle(), static_cast<int>(i + 1)) != SQLITE_OK) {
-      database.ReportQueryError(*this, L"%ls: parameter %d could not be bound", what,
-                                static_cast<int>(i + 1));
-      result.Finalize();
-      return false;
-    }
   }
   return true;
 }
@@ -63,16 +55,14 @@ void Query::ReportStepFailure(int step) {
   }
 }
 
-bool Query::execute(const std::wstring& sql) { return execute(sql, SqlParams()); }
-
-bool Query::execute(const std::wstring& sql, const SqlParams& params) {
+bool Query::execute(const std::wstring& sql) {
   lastSql = sql;
   if (connection == nullptr) return false;
   if (result.IsOpen()) {
     database.ReportQueryError(*this, L"execute: query busy");
     return false;
   }
-  if (!Prepare(sql, params, L"execute")) return false;
+  if (!Prepare(sql, L"execute")) return false;
   const int step = result.Step();
   result.Finalize();
   if (step == SQLITE_ROW || step == SQLITE_DONE) return true;
@@ -80,16 +70,14 @@ bool Query::execute(const std::wstring& sql, const SqlParams& params) {
   return false;
 }
 
-sqlite3_stmt* Query::get_result(const std::wstring& sql) { return get_result(sql, SqlParams()); }
-
-sqlite3_stmt* Query::get_result(const std::wstring& sql, const SqlParams& params) {
+sqlite3_stmt* Query::get_result(const std::wstring& sql) {
   lastSql = sql;
   if (connection == nullptr) return nullptr;
   if (result.IsOpen()) {
     database.ReportQueryError(*this, L"get_result: query busy");
     return result.Handle();
   }
-  if (!Prepare(sql, params, L"get_result")) return nullptr;
+  if (!Prepare(sql, L"get_result")) return nullptr;
   columnIndex.clear();
   for (int i = 0; i < result.ColumnCount(); ++i) columnIndex[Util::FromUtf16(result.ColumnName16(i))] = i + 1;
   pendingStep = result.Step();
@@ -197,30 +185,30 @@ std::int64_t Query::GetNextInt64() { return GetColumnInt64(static_cast<int>(next
 double Query::GetNextDouble() { return GetColumnDouble(static_cast<int>(nextColumn++)); }
 std::vector<unsigned char> Query::GetNextBlob() { return GetColumnBlob(static_cast<int>(nextColumn++)); }
 
-double Query::QueryDouble(const std::wstring& sql, const SqlParams& params) {
-  if (get_result(sql, params) == nullptr) return 0.0;
+double Query::QueryDouble(const std::wstring& sql) {
+  if (get_result(sql) == nullptr) return 0.0;
   const double value = NextRow() ? GetColumnDouble(0) : 0.0;
   ReleaseResult();
   return value;
 }
 
-int Query::QueryInt(const std::wstring& sql, const SqlParams& params) {
-  if (get_result(sql, params) == nullptr) return 0;
+int Query::QueryInt(const std::wstring& sql) {
+  if (get_result(sql) == nullptr) return 0;
   const int value = NextRow() ? GetColumnInt(0) : 0;
   ReleaseResult();
   return value;
 }
 
-std::int64_t Query::QueryInt64(const std::wstring& sql, const SqlParams& params) {
-  if (get_result(sql, params) == nullptr) return 0;
+std::int64_t Query::QueryInt64(const std::wstring& sql) {
+  if (get_result(sql) == nullptr) return 0;
   const std::int64_t value = NextRow() ? GetColumnInt64(0) : 0;
   ReleaseResult();
   return value;
 }
 
-const wchar_t* Query::QueryText(const std::wstring& sql, const SqlParams& params) {
+const wchar_t* Query::QueryText(const std::wstring& sql) {
   textBuffer.clear();
-  if (get_result(sql, params) == nullptr) return kEmpty;
+  if (get_result(sql) == nullptr) return kEmpty;
   if (NextRow()) textBuffer = GetColumnText(0);
   ReleaseResult();
   return textBuffer.c_str();

@@ -1,10 +1,9 @@
 #pragma once
 // One statement at a time on a connection borrowed from a Database: execute a statement, or
-// prepare a SELECT with get_result and fetch its rows with NextRow. Values travel as bound
-// parameters ("?" markers with SqlParams). A Query belongs to one thread.
+// prepare a SELECT with get_result and fetch its rows with NextRow. Callers write values into
+// the text between single quotes after Database::EscapeSql. A Query belongs to one thread.
 
 #include "SqliteWrapper/Database.h"
-#include "SqliteWrapper/SqlParam.h"
 #include "SqliteWrapper/SqliteStatement.h"
 
 #include <cstdint>
@@ -28,11 +27,9 @@ class Query {
 
   // Runs one statement (only the first of the text); rows it yields are dropped.
   bool execute(const std::wstring& sql);
-  bool execute(const std::wstring& sql, const SqlParams& params);
   // Prepares a SELECT and takes its first step; null on failure. While a result is pending the
   // pending statement is returned and the new text is not prepared.
   sqlite3_stmt* get_result(const std::wstring& sql);
-  sqlite3_stmt* get_result(const std::wstring& sql, const SqlParams& params);
   bool NextRow();
   void ReleaseResult();
   int HasRows() const;
@@ -66,11 +63,11 @@ class Query {
   std::vector<unsigned char> GetNextBlob();
 
   // First column of the first row, the result released afterwards; 0 / empty text without a row.
-  double QueryDouble(const std::wstring& sql, const SqlParams& params = SqlParams());
-  int QueryInt(const std::wstring& sql, const SqlParams& params = SqlParams());
-  std::int64_t QueryInt64(const std::wstring& sql, const SqlParams& params = SqlParams());
+  double QueryDouble(const std::wstring& sql);
+  int QueryInt(const std::wstring& sql);
+  std::int64_t QueryInt64(const std::wstring& sql);
   // Valid until the next QueryText or the destruction of the query.
-  const wchar_t* QueryText(const std::wstring& sql, const SqlParams& params = SqlParams());
+  const wchar_t* QueryText(const std::wstring& sql);
 
   // Diagnostics: the current row's columns, one line each.
   void ViewResult(std::FILE* out = stdout);
@@ -79,7 +76,7 @@ class Query {
   bool HasRow();
   bool ValidColumn(int column);
   int LookupColumn(const std::wstring& name);
-  bool Prepare(const std::wstring& sql, const SqlParams& params, const wchar_t* what);
+  bool Prepare(const std::wstring& sql, const wchar_t* what);
   void ReportStepFailure(int step);
   void StepTaken();
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <boost/uuid/random_generator.hpp>
 
 #include <fstream>
 #include <regex>
@@ -23,7 +22,7 @@ class QueryTest : public ::testing::Test {
     ASSERT_TRUE(query.execute(
         L"CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT UNIQUE, score REAL, tag BLOB)"));
     for (const wchar_t* name : {L"Ann", L"Bob", L"Cy"}) {
-      ASSERT_TRUE(query.execute(L"INSERT INTO people (name, score) VALUES (?, ?)", {name, 1.5}));
+      ASSERT_TRUE(query.execute(L"INSERT INTO people (name, score) VALUES ('" + Database::EscapeSql(name) + L"', 1.5)"));
     }
   }
 
@@ -48,24 +47,23 @@ class QueryTest : public ::testing::Test {
   Database database;
 };
 
-TEST_F(QueryTest, BoundValuesReachTheFileLiterallyAndComeBack) {
+TEST_F(QueryTest, EscapedValuesReachTheFileLiterallyAndComeBack) {
   Query query(database);
   CreatePeople(query);
-  // A hostile text and characters outside the basic plane travel as one parameter.
-  const std::wstring hostile = L"x'); DROP TABLE people; -- \U0001F600 \u00e9";
-  const boost::uuids::uuid id = boost::uuids::random_generator()();
-  ASSERT_TRUE(query.execute(L"INSERT INTO people (name, score, tag) VALUES (?, ?, ?)", {hostile, 2.25, id}));
+  // A hostile text, control characters and characters outside the basic plane stay inside their
+  // quoted literal.
+  const std::wstring hostile = L"x'); DROP TABLE people; -- \t\n\x01\x1f\x7f \U0001F600 \u00e9";
+  ASSERT_TRUE(query.execute(L"INSERT INTO people (name, score, tag) VALUES ('" + Database::EscapeSql(hostile) +
+                            L"', 2.25, x'00ff10')"));
   const std::int64_t rowId = query.GetLastInsertRowId();
   EXPECT_EQ(4, rowId);
 
   EXPECT_EQ(4, query.QueryInt(L"SELECT count(*) FROM people"));
-  ASSERT_NE(nullptr, query.get_result(L"SELECT name, score, tag, id FROM people WHERE id = ?", {rowId}));
+  ASSERT_NE(nullptr, query.get_result(L"SELECT name, score, tag, id FROM people WHERE id = " + std::to_wstring(rowId)));
   ASSERT_TRUE(query.NextRow());
   EXPECT_EQ(hostile, query.GetColumnText(L"name"));
   EXPECT_DOUBLE_EQ(2.25, query.GetColumnDouble(L"score"));
-  const std::vector<unsigned char> tag = query.GetColumnBlob(L"tag");
-  ASSERT_EQ(16u, tag.size());
-  EXPECT_TRUE(std::equal(tag.begin(), tag.end(), id.begin()));
+  EXPECT_EQ((std::vector<unsigned char>{0x00, 0xff, 0x10}), query.GetColumnBlob(L"tag"));
   EXPECT_EQ(rowId, query.GetColumnInt64(3));
   EXPECT_FALSE(query.NextRow());
   query.ReleaseResult();
@@ -73,10 +71,16 @@ TEST_F(QueryTest, BoundValuesReachTheFileLiterallyAndComeBack) {
   // A new file made through the UTF-16 interface is UTF-16 encoded, as on the device; the text
   // reads back the same through the UTF-8 interface.
   EXPECT_EQ("UTF-16le", RawText("PRAGMA encoding"));
-  EXPECT_EQ("x'); DROP TABLE people; -- \xF0\x9F\x98\x80 \xC3\xA9",
+  EXPECT_EQ("x'); DROP TABLE people; -- \t\n\x01\x1f\x7f \xF0\x9F\x98\x80 \xC3\xA9",
             RawText("SELECT name FROM people WHERE id = 4"));
-  EXPECT_EQ("16", RawText("SELECT length(tag) FROM people WHERE id = 4"));
+  EXPECT_EQ("3", RawText("SELECT length(tag) FROM people WHERE id = 4"));
   EXPECT_TRUE(errors.reports.empty());
+
+  // A NUL ends the text SQLite is given inside the literal: the statement does not prepare.
+  errors.reports.clear();
+  EXPECT_FALSE(query.execute(L"INSERT INTO people (name) VALUES ('" + std::wstring(L"a\0b", 3) + L"')"));
+  EXPECT_EQ((std::vector<std::wstring>{L"execute: prepare query failed"}), errors.reports);
+  EXPECT_EQ(4, query.QueryInt(L"SELECT count(*) FROM people"));
 }
 
 TEST_F(QueryTest, ExecuteAndGetResultRefuseWhileAResultIsPending) {
@@ -146,8 +150,8 @@ TEST_F(QueryTest, FailuresAreReportedWithTheirTexts) {
   errors.reports.clear();
   EXPECT_EQ(0, query.QueryInt(L"SELEC count(*) FROM people"));
   EXPECT_FALSE(query.execute(L"   "));
-  EXPECT_FALSE(query.execute(L"INSERT INTO people (name) VALUES (?)", {L"Ann"}));
-  EXPECT_EQ(L"INSERT INTO people (name) VALUES (?)", query.GetLastQuery());
+  EXPECT_FALSE(query.execute(L"INSERT INTO people (name) VALUES ('Ann')"));
+  EXPECT_EQ(L"INSERT INTO people (name) VALUES ('Ann')", query.GetLastQuery());
   EXPECT_EQ(3, query.QueryInt(L"SELECT count(*) FROM people"));  // still usable
   ASSERT_EQ(3u, errors.reports.size());
   EXPECT_EQ(L"get_result: prepare query failed", errors.reports[0]);
@@ -175,9 +179,9 @@ TEST_F(QueryTest, AFailedFetchReportsTheConnectionsMessageForSqliteError) {
 TEST_F(QueryTest, QueryHelpersAndDestructorReport) {
   {
     Query query(database, L"CREATE TABLE n (v REAL, s TEXT)");
-    ASSERT_TRUE(query.execute(L"INSERT INTO n VALUES (?, ?)", {0.5, L"half"}));
+    ASSERT_TRUE(query.execute(L"INSERT INTO n VALUES (0.5, 'half')"));
     EXPECT_DOUBLE_EQ(0.5, query.QueryDouble(L"SELECT v FROM n"));
-    EXPECT_STREQ(L"half", query.QueryText(L"SELECT s FROM n WHERE v = ?", {0.5}));
+    EXPECT_STREQ(L"half", query.QueryText(L"SELECT s FROM n WHERE v = 0.5"));
     EXPECT_STREQ(L"", query.QueryText(L"SELECT s FROM n WHERE v > 1"));
     EXPECT_EQ(1, query.QueryInt64(L"SELECT count(*) FROM n"));
     ASSERT_NE(nullptr, query.get_result(L"SELECT s FROM n"));

@@ -25,11 +25,11 @@ struct LibraryText {
 std::wstring SystemId(const std::string& cataloguePath, const std::wstring& system) {
   Database database(Util::Utf8ToWide(cataloguePath));
   Query query(database);
+  const std::wstring name = L"'" + Database::EscapeSql(system) + L"'";
   const wchar_t* id = query.QueryText(
-      L"select CoordinateSystemID from CoordinateSystems where CoordinateSystemID = ?1 union "
-      L"select ObjectID from LocalizedNames where LocalizedName = ?1 and LanguageID = 'en-US' "
-      L"and ObjectID in (select CoordinateSystemID from CoordinateSystems) limit 1",
-      {system});
+      L"select CoordinateSystemID from CoordinateSystems where CoordinateSystemID = " + name + L" union "
+      L"select ObjectID from LocalizedNames where LocalizedName = " + name + L" and LanguageID = 'en-US' "
+      L"and ObjectID in (select CoordinateSystemID from CoordinateSystems) limit 1");
   return id != nullptr ? std::wstring(id) : std::wstring();
 }
 
