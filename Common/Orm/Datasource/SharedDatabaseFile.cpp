@@ -1,12 +1,13 @@
 #include "Orm/Datasource/SharedDatabaseFile.h"
 
 #include "Orm/Sqlite/DbWrapper.h"
+#include "Orm/Sqlite/IDbCommand.h"
+#include "Orm/Storage/StubForResultStorage.h"
 #include "SqliteWrapper/Database.h"
 #include "SqliteWrapper/IError.h"
 #include "SqliteWrapper/Query.h"
 #include "Utils/Text/TextConversion.h"
 
-#include <sqlite3.h>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -71,16 +72,13 @@ void SharedDatabaseFile::Create(const std::wstring& path) {
 }
 
 int SharedDatabaseFile::MainTableState(sqlite::DbWrapper& db) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db.Handle(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
-                         &statement, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    return -1;
-  }
-  sqlite3_bind_text(statement, 1, mainTable.data(), static_cast<int>(mainTable.size()), SQLITE_TRANSIENT);
-  const int state = sqlite3_step(statement) == SQLITE_ROW ? (sqlite3_column_int(statement, 0) > 0 ? 1 : 0) : -1;
-  sqlite3_finalize(statement);
-  return state;
+  boost::shared_ptr<IDbCommand> command =
+      db.CreateCommand("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+  if (!command) return -1;
+  command->BindText(1, mainTable);
+  CountAllResult count;
+  if (!command->Select(count)) return -1;
+  return count.GetCount() > 0 ? 1 : 0;
 }
 
 boost::shared_ptr<IDbWrapper> SharedDatabaseFile::Open() {

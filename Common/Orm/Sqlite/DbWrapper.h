@@ -24,7 +24,7 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
   // A connection is opened once: callers do not open an open one.
   bool Open(const std::string& path);
   void Close();
-  bool IsOpen() const { return open != 0; }
+  // The connection's handle, for its commands and for reading SQLite's extended error code.
   sqlite3* Handle() const { return handle; }
 
   bool ExecuteSql(const std::string& text) override;
