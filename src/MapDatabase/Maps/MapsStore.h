@@ -110,7 +110,7 @@ class MapsStore : public IMapDbListener {
   void ClearPendingFiles() { pending_.clear(); }
   const std::vector<PendingFile>& PendingFiles() const { return pending_; }
   // Every entry is tried; the result is the first failure, 0 when all were attached.
-  int AttachPendingFiles(const Guid& objectId, bool emptyAfter);
+  void AttachPendingFiles(const Guid& objectId, bool emptyAfter);
   int AddFileResource(const std::wstring& path, int kind, int storePlace, const Guid& objectId);
   int SetParamEverywhere(const std::string& name, const std::string& text, const Guid& objectId);
   int GetGeneralParam(ParamValue& value, const std::string& name, const Guid& objectId);

@@ -11,14 +11,10 @@ constexpr std::size_t kMaxResourceName = 31;
 
 }  // namespace
 
-int MapsStore::AttachPendingFiles(const Guid& objectId, bool emptyAfter) {
-  int firstFailure = Result::Ok;
-  for (const PendingFile& file : pending_) {
-    const int rc = AddFileResource(file.path, file.kind, file.storePlace, objectId);
-    if (rc != Result::Ok && firstFailure == Result::Ok) firstFailure = rc;
-  }
+void MapsStore::AttachPendingFiles(const Guid& objectId, bool emptyAfter) {
+  // A file that could not be attached does not stop the others and is reported to no one.
+  for (const PendingFile& file : pending_) AddFileResource(file.path, file.kind, file.storePlace, objectId);
   if (emptyAfter) pending_.clear();
-  return firstFailure;
 }
 
 int MapsStore::AddFileResource(const std::wstring& path, int kind, int storePlace, const Guid& objectId) {

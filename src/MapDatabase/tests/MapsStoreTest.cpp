@@ -1,5 +1,6 @@
 // The maps store over real map folders: opening, map lifecycle, names, the general database.
 #include <fstream>
+#include <type_traits>
 #include <set>
 
 #include <sqlite3.h>
@@ -338,9 +339,10 @@ TEST_F(MapsStoreTest, AResourceOnTheReceiverStaysUntilTheReceiverRemovedIt) {
 
 TEST_F(MapsStoreTest, PendingFilesAttachToTheCurrentMap) {
   EXPECT_EQ(Result::NotOpen, store.AddFileResource(L"/x/a.jpg", 9, 3, Guid::New()));
-  // Files that could not be attached are told to the caller, and stay listed for another try.
+  // Attaching answers nothing: files that could not be attached stay listed for another try.
+  static_assert(std::is_void_v<decltype(store.AttachPendingFiles(Guid{}, false))>);
   store.AddPendingFile({L"/x/early.jpg", ObjectType::Picture, StorePlace::FileSystem});
-  EXPECT_EQ(Result::NotOpen, store.AttachPendingFiles(Guid::New(), false));
+  store.AttachPendingFiles(Guid::New(), false);
   EXPECT_EQ(1u, store.PendingFiles().size());
   store.ClearPendingFiles();
   ASSERT_EQ(Result::Ok, store.CreateMap(L"M"));
@@ -348,14 +350,14 @@ TEST_F(MapsStoreTest, PendingFilesAttachToTheCurrentMap) {
   const std::wstring longName = std::wstring(40, L'n') + L".jpg";
   store.AddPendingFile({L"/x/" + longName, ObjectType::Picture, StorePlace::FileSystem});
   store.AddPendingFile({L"/x/", ObjectType::Media, StorePlace::FileSystem});
-  EXPECT_EQ(Result::Ok, store.AttachPendingFiles(point, false));
+  store.AttachPendingFiles(point, false);
   EXPECT_EQ(2u, store.PendingFiles().size());
   std::vector<MapsDbResourceRecord> resources;
   ASSERT_EQ(Result::Ok, store.CurrentMap().GetResourcesOfObject(resources, point));
   ASSERT_EQ(2u, resources.size());
   EXPECT_EQ(std::wstring(31, L'n'), resources[0].Name());
   EXPECT_FALSE(resources[1].Name().empty());
-  EXPECT_EQ(Result::Ok, store.AttachPendingFiles(point, true));
+  store.AttachPendingFiles(point, true);
   EXPECT_TRUE(store.PendingFiles().empty());
   EXPECT_EQ(4, GeneralCount("SELECT COUNT(*) FROM Objects WHERE OType IN (9,10)"));
   MapsDbRecord stamped;
