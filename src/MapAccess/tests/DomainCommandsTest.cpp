@@ -129,7 +129,8 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   EXPECT_EQ(10, start.Int("SELECT COUNT(*) FROM Styles WHERE Color = -16776961 AND Font = 'FNT_16' AND Flags = 65535"));
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Red", L"R")));
   MapsDbTest::FileLook red(MapsRoot() / "Red" / "data.db3");
-  EXPECT_EQ(10, red.Int("SELECT COUNT(*) FROM Styles WHERE Color = -65536"));
+  // The colour reaches the layers as the layer record's unsigned value.
+  EXPECT_EQ(10, red.Int("SELECT COUNT(*) FROM Styles WHERE Color = 4294901760"));
 }
 
 TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndAMissingMapsFolderIsLeftToTheFirstMap) {

@@ -107,7 +107,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
         layer.SetLayerNum(number);
         layer.SetMapID(map.GetID());
         layer.SetCoordSysID(map.GetCoordSysID());
-        if (layerColour) layer.Style.SetColor(static_cast<std::int32_t>(*layerColour));
+        if (layerColour) layer.SetStyleColor(*layerColour);
         ok = AddLayer(layer) && ok;
       }
     }

@@ -601,6 +601,8 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
   store.Close();
   MapsDbTest::FileLook look(temp.Path() / "Fresh" / "data.db3");
   EXPECT_TRUE(look.Consistent());
+  // The colour goes through the layer as its caller's record gives it: zero-extended.
+  EXPECT_EQ(10, look.Int("SELECT count(*) FROM Styles WHERE Color = 4294901760"));
   EXPECT_EQ("ind_GeometryObjects_OType,ind_GeometryObjects_Name",
             look.Text("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE name LIKE "
                       "'ind_GeometryObjects%' ORDER BY rowid)"));
