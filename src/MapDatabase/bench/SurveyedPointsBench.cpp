@@ -167,7 +167,9 @@ void ThroughRepository(benchmark::State& state) {
         coordinate->SetCoordSysID(wgs84);
         shape.Coordinates.push_back(coordinate);
         shape.SetID(Guid::New().ToUuid());
-        if (!repo.AddShape(shape) || !repo.LinkToSet(shape.GetID(), line)) state.SkipWithError("AddShape failed");
+        coordinate->SetGeomObjID(shape.GetID());
+        if (!repo.AddShape(shape) || !repo.AddCoordinate(*coordinate) || !repo.LinkToSet(shape.GetID(), line))
+          state.SkipWithError("AddShape failed");
       }
       if (!scope.Commit()) state.SkipWithError("commit failed");
     }
