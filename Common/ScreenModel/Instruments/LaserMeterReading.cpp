@@ -2,15 +2,11 @@
 
 namespace SCREEN_MODEL {
 
-bool ParseMeterReading(const std::string& text, double& millimetres) {
+bool HoldsReadingWord(const std::string& text) {
   if (text.size() < kMeterReadingLength) return false;
-  long value = 0;
   for (std::size_t i = 7; i <= 14; ++i) {
-    const char c = text[i];
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
+    if (text[i] < '0' || text[i] > '9') return false;
   }
-  millimetres = static_cast<double>(text[6] == '-' ? -value : value);
   return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// A laser distance meter's reading: at least 16 characters, the sign at position 6 ("-" negative,
-// anything else positive), eight decimal digits at 7-14, the rest not examined. The value is in
-// millimetres.
+// A laser distance meter's reading word: at least 16 characters with eight decimal digits at
+// positions 7-14 (MapAccess::ParseDistanceReading reads its value, in millimetres).
 
 #include <string>
 
@@ -9,7 +8,7 @@ namespace SCREEN_MODEL {
 
 constexpr std::size_t kMeterReadingLength = 16;
 
-// False, `millimetres` untouched, for a shorter text or a non-digit among the eight.
-bool ParseMeterReading(const std::string& text, double& millimetres);
+// Whether the text begins with a complete reading word: one that ParseDistanceReading takes.
+bool HoldsReadingWord(const std::string& text);
 
 }  // namespace SCREEN_MODEL

@@ -58,7 +58,7 @@ bool LeicaDistoD8ConnectionModel::WaitUntilIdle(int timeoutMs) { return worker_.
 
 double LeicaDistoD8ConnectionModel::GetDistance() {
   std::lock_guard<std::mutex> guard(data_->lock);
-  return data_->distance;
+  return data_->lastValue;
 }
 
 std::uint64_t LeicaDistoD8ConnectionModel::GetReadingCount() {

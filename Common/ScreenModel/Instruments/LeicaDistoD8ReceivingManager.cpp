@@ -12,14 +12,12 @@ LeicaDistoD8ReceivingManager::LeicaDistoD8ReceivingManager(std::shared_ptr<Leica
                                                            InstrumentPortSource port, InstrumentTimings timings)
     : data_(std::move(data)), port_(std::move(port)), timings_(timings) {}
 
-bool LeicaDistoD8ReceivingManager::ParseDistance() {
-  double value = 0.0;
-  if (!ParseMeterReading(data_->text, value)) return false;
-  data_->distance = value;
+bool LeicaDistoD8ReceivingManager::NoteReading() {
+  if (!HoldsReadingWord(data_->text)) return false;
   ++data_->readings;
   if (!data_->requested) return false;
   data_->requested = false;
-  data_->requestedDistance = value;
+  data_->requestedDistance = data_->lastValue;
   data_->requestEnded.notify_all();
   return true;
 }
@@ -61,7 +59,11 @@ void LeicaDistoD8ReceivingManager::Run() {
         // NUL bytes carry no text; the rest of the chunk is kept.
         for (unsigned char byte : bytes)
           if (byte != 0) data_->text.push_back(static_cast<char>(byte));
-        ParseDistance();
+      }
+      MapAccess::ParseDistanceReading(*data_);
+      {
+        std::lock_guard<std::mutex> guard(data_->lock);
+        NoteReading();
         full = data_->text.size() >= kMeterReadingLength;
       }
       if (full) {

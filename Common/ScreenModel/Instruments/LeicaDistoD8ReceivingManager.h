@@ -12,24 +12,23 @@
 #include <mutex>
 #include <string>
 
+#include "MapAccess/ReceiverHelpers.h"
 #include "ScreenModel/Instruments/InstrumentPortSource.h"
 #include "ScreenModel/Instruments/InstrumentTimings.h"
 #include "ScreenModel/Instruments/InstrumentWorker.h"
 
 namespace SCREEN_MODEL {
 
-struct LeicaDistoD8ReceivedData {
-  std::mutex lock;
+// The reading record: its lock guards every member here too; the last value is the distance.
+struct LeicaDistoD8ReceivedData : MapAccess::DistanceReading {
   // Signalled whenever a request is served or lapses.
   std::condition_variable requestEnded;
-  double distance = 0.0;
   // Readings taken so far: 0 while `distance` is no measurement yet.
   std::uint64_t readings = 0;
   // Set by a start, cleared by the run as it leaves; a run ends at its next turn once `stopping`
   // is set, and a start while it has not left takes it back instead of waiting for its end.
   bool running = false;
   bool stopping = false;
-  std::string text;
   // A reading asked for and not yet served; it lapses at requestDeadlineMs.
   bool requested = false;
   std::uint64_t requestDeadlineMs = 0;
@@ -48,8 +47,9 @@ class LeicaDistoD8ReceivingManager : public NotifyingRunnable {
  private:
   // True, with the run marked as left, when a stop holds; otherwise the run goes on.
   bool LeaveWhenStopped();
-  // Under the lock: the front of the text as a reading; true when a request was served.
-  bool ParseDistance();
+  // Under the lock, after the text was parsed: a complete reading word counts as a reading and
+  // serves a pending request; true when a request was served.
+  bool NoteReading();
   void LapseExpiredRequest();
 
   std::shared_ptr<LeicaDistoD8ReceivedData> data_;

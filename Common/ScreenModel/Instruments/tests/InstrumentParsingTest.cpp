@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Ports/PortTestSupport.h"
 #include "ScreenModel/Instruments/LaserMeterReading.h"
+#include "ScreenModel/Instruments/LeicaDistoD8ReceivingManager.h"
 #include "ScreenModel/Instruments/ReceivedLineBuffer.h"
 #include "ScreenModel/Instruments/TotalStationPointImport.h"
 #include "ScreenModel/Instruments/TotalStationSendText.h"
@@ -129,6 +131,10 @@ TEST(ReceivedLinesTest, AnOverlongLineIsDroppedUpToItsEnd) {
   EXPECT_EQ(line, "K3,1,2,3,");
 }
 
+// The worker's reading record is the distance reading that the map access's parser reads: the
+// parser gives the value, and a complete word is what counts as a reading.
+static_assert(std::is_base_of<MapAccess::DistanceReading, SCREEN_MODEL::LeicaDistoD8ReceivedData>::value, "");
+
 TEST(MeterReadingTest, FormatTable) {
   struct Case {
     std::string text;
@@ -145,9 +151,12 @@ TEST(MeterReadingTest, FormatTable) {
       {"xxxxxx 00000000xxxx", true, 0},
   };
   for (const Case& c : cases) {
-    double value = -1;
-    EXPECT_EQ(SCREEN_MODEL::ParseMeterReading(c.text, value), c.parses) << c.text;
-    EXPECT_EQ(value, c.parses ? c.value : -1) << c.text;
+    SCREEN_MODEL::LeicaDistoD8ReceivedData data;
+    data.lastValue = -1;
+    data.text = c.text;
+    MapAccess::ParseDistanceReading(data);
+    EXPECT_EQ(SCREEN_MODEL::HoldsReadingWord(c.text), c.parses) << c.text;
+    EXPECT_EQ(data.lastValue, c.parses ? c.value : -1) << c.text;
   }
 }
 
