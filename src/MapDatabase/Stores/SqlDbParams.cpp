@@ -69,10 +69,6 @@ int SqlDb::GetParam(ParamValue& value, const std::wstring& name, const Guid& id)
 int SqlDb::SetParam(const ParamValue& value) {
   if (db_ == nullptr) return Result::NotOpen;
   const int type = value.Type();
-  if (type != ParamType::Integer && type != ParamType::Text && type != ParamType::TextAlt &&
-      type != ParamType::Binary && type != ParamType::Real) {
-    return Result::BadParamValue;
-  }
   std::string sql;
   int rc = JoinSql(sql, 128, {"SELECT COUNT(*) FROM", "Params", "WHERE", "ObjID=?5", "AND", "Name=?2"});
   if (rc != Result::Ok) return rc;
@@ -82,6 +78,11 @@ int SqlDb::SetParam(const ParamValue& value) {
   if (count.Step() != SQLITE_ROW) return Result::SqliteFailed;
   const bool exists = count.ColumnInt(0) > 0;
   count.Finalize();
+  // The type is looked at only when the value is bound.
+  if (type != ParamType::Integer && type != ParamType::Text && type != ParamType::TextAlt &&
+      type != ParamType::Binary && type != ParamType::Real) {
+    return Result::BadParamValue;
+  }
 
   if (exists) {
     sql = "UPDATE Params SET Type=?3,Size=?4,Value=?5 WHERE ObjID=?1 AND Name=?2";

@@ -202,6 +202,10 @@ TEST_F(MapFile, ParamsAreInsertedThenUpdatedInPlace) {
   ParamValue bad;
   bad.SetName(std::string("bad"));
   EXPECT_EQ(Result::BadParamValue, map.SetParam(bad));
+  // The type is looked at once the row is counted: a count that fails answers first.
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("ALTER TABLE Params RENAME TO ParamsAside"));
+  EXPECT_EQ(Result::SqliteFailed, map.SetParam(bad));
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("ALTER TABLE ParamsAside RENAME TO Params"));
   EXPECT_EQ(Result::Ok, map.SetForeignKeys(true));
   EXPECT_EQ(Result::ForeignKeysOn, map.GetForeignKeys());
   map.Close();
