@@ -45,14 +45,8 @@ void SpectrumRunParameterCycle::StartRun() {
   if (!parameterSets.empty()) cycling = true;
 }
 
-void SpectrumRunParameterCycle::Send(const ReceiverParameterSet& set) {
-  // A refused pair does not stop the others.
-  if (!receiver_) return;
-  for (const ReceiverParameter& parameter : set) receiver_->SetParameter(parameter.first, parameter.second);
-}
-
 void SpectrumRunParameterCycle::ApplyCurrentSet() {
-  if (currentSet < parameterSets.size()) Send(parameterSets[currentSet]);
+  if (currentSet < parameterSets.size()) MapAccess::ApplyReceiverParameterBatch(parameterSets[currentSet]);
 }
 
 void SpectrumRunParameterCycle::NextSet() {
@@ -74,7 +68,7 @@ void SpectrumRunParameterCycle::FinishRun(bool ok) {
 }
 
 void SpectrumRunParameterCycle::RestoreParameters() {
-  if (!spectrumOnly) Send(savedParameters);
+  if (!spectrumOnly) MapAccess::ApplyReceiverParameterBatch(savedParameters);
 }
 
 void SpectrumRunParameterCycle::SaveParameter(const std::string& path) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "MapAccess/ReceiverHelpers.h"
 #include "Utils/Text/Guid.h"
 
 namespace SCREEN_MODEL {
@@ -19,7 +20,8 @@ namespace SCREEN_MODEL {
 class IReceiverLink;
 
 using ReceiverParameter = std::pair<std::string, std::string>;  // path, value text
-using ReceiverParameterSet = std::vector<ReceiverParameter>;
+// Sent to the device's receiver with MapAccess::ApplyReceiverParameterBatch.
+using ReceiverParameterSet = MapAccess::ReceiverParameterBatch;
 
 // Where a measurement is recorded: a new test (its id written into the argument) and one
 // measurement of the receiver's current state under a test id. The default stores in the
@@ -62,7 +64,6 @@ class SpectrumRunParameterCycle {
   void ApplyCurrentSet();
   void NextSet();
   void RecordMeasurements();
-  void Send(const ReceiverParameterSet& set);
 
   std::shared_ptr<IReceiverLink> receiver_;
   SpectrumRecorder recorder_;

@@ -10,6 +10,7 @@
 
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "EpochModel.h"
+#include "ReceiverModelFixtures.h"
 #include "ScreenModel/Core/tests/ModelSettingsFixture.h"
 #include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
 #include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
@@ -26,6 +27,7 @@ using Lines = std::vector<std::string>;
 class BoardEndToEndTest : public ScreenModelTest::ModelSettingsTest {
  protected:
   void TearDown() override {
+    receiverServices_.reset();
     receiver_.reset();
     if (sim_) sim_->Stop();
     sim_.reset();
@@ -54,6 +56,7 @@ class BoardEndToEndTest : public ScreenModelTest::ModelSettingsTest {
     receiver_->CompletePortConnection(0);
     ASSERT_TRUE(receiver_->StartWork());
     link_ = std::make_shared<SCREEN_MODEL::WQReceiverLink>(receiver_.get());
+    receiverServices_ = std::make_unique<InstalledReceiverServices>([this] { return link_.get(); });
   }
 
   // Moves the board on one second at a time until the receiver counted `count` more epochs.
@@ -78,6 +81,7 @@ class BoardEndToEndTest : public ScreenModelTest::ModelSettingsTest {
   std::unique_ptr<GnssSim::Simulator> sim_;
   std::unique_ptr<WQRM::WQReceiver> receiver_;
   std::shared_ptr<SCREEN_MODEL::IReceiverLink> link_;
+  std::unique_ptr<InstalledReceiverServices> receiverServices_;
 };
 
 TEST_F(BoardEndToEndTest, OneScriptedSlipIsCountedOnceInItsBinAndModes) {

@@ -71,6 +71,8 @@ class AnalyzerTest : public ScreenModelTest::ModelSettingsTest {
   }
 
   std::shared_ptr<RecordingLink> link_ = std::make_shared<RecordingLink>();
+  // The parameter batches reach the device's receiver, here the recording link.
+  InstalledReceiverServices receiverServices_{[this] { return link_.get(); }};
   std::shared_ptr<ScriptedMeasurementService> service_;
   std::uint64_t now_ = 1000;
   int tests_ = 0, measurements_ = 0;
@@ -141,6 +143,25 @@ TEST_F(AnalyzerTest, RecordingFollowsTheSettingAndNeverUsesAnEarlierTest) {
   cycle.StartRun();
   cycle.FinishRun(true);
   EXPECT_EQ(measurements, 1);
+}
+
+// A parameter set is a batch for the device's receiver: it goes to the receiver the map access
+// has installed, not to the link the cycle reads with, and nowhere while none is installed.
+TEST_F(AnalyzerTest, SetsGoToTheDevicesReceiverAndNowhereWithoutOne) {
+  int tests = 0, measurements = 0;
+  SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
+  cycle.AddParameterSet({{"ajm/mode", "on"}, {"/par/ant/inp", "ext"}});
+  auto device = std::make_shared<RecordingLink>();
+  device->refused = {"ajm/mode"};  // a refused pair does not stop the batch
+  {
+    InstalledReceiverServices installed([&device] { return device.get(); });
+    cycle.StartRun();
+  }
+  EXPECT_EQ(Sets(*device), (Lines{"ajm/mode on", "/par/ant/inp ext"}));
+  EXPECT_TRUE(Sets(*link_).empty());
+  cycle.FinishRun(false);  // back to the first set, with no receiver installed
+  EXPECT_EQ(Sets(*device).size(), 2u);
+  EXPECT_TRUE(Sets(*link_).empty());
 }
 
 TEST_F(AnalyzerTest, ConfigureBuildsTheSetsOfTheCombinationSettings) {

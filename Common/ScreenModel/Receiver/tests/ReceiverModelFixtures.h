@@ -3,6 +3,8 @@
 // receiver link that records what the models ask of the board.
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/SatelliteRecord.h"
+#include "MapAccess/ReceiverServices.h"
 #include "ScreenModel/Receiver/ReceiverLink.h"
 
 namespace ReceiverModelsTest {
@@ -159,6 +162,30 @@ class RecordingLink : public SCREEN_MODEL::IReceiverLink {
   std::mutex deliveryLock_;
   std::vector<std::string> log_;
   std::set<WQRM::IEpochListener*> listeners_;
+};
+
+// Installs a receiver link as the device's receiver for the map access's parameter batches
+// while it lives, as the program installs its receiver over the device manager. The link is
+// looked up at every call (a test may put a new one in place).
+class InstalledReceiverServices : public MapAccess::IReceiverServices {
+ public:
+  explicit InstalledReceiverServices(std::function<SCREEN_MODEL::IReceiverLink*()> link) : link_(std::move(link)) {
+    MapAccess::SetReceiverServices(this);
+  }
+  ~InstalledReceiverServices() override { MapAccess::SetReceiverServices(nullptr); }
+  InstalledReceiverServices(const InstalledReceiverServices&) = delete;
+  InstalledReceiverServices& operator=(const InstalledReceiverServices&) = delete;
+
+  bool SetParameter(const std::string& path, const std::string& value) override {
+    SCREEN_MODEL::IReceiverLink* link = link_();
+    return link != nullptr && link->SetParameter(path, value);
+  }
+  std::string Identification() override { return std::string(); }
+  std::shared_ptr<const MapAccess::IFSpectrumSnapshot> SpectrumSnapshot() override { return nullptr; }
+  std::shared_ptr<const MapAccess::SignalStatistics> Statistics() override { return nullptr; }
+
+ private:
+  std::function<SCREEN_MODEL::IReceiverLink*()> link_;
 };
 
 }  // namespace ReceiverModelsTest
