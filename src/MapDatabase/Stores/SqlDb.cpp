@@ -134,7 +134,6 @@ int SqlDb::OpenConnection(bool create) {
 
 int SqlDb::Create() {
   if (IsOpen()) return Result::MustBeClosed;
-  if (folder_.empty()) return Result::BadFolder;
   int rc = CreateFolders();
   if (rc != Result::Ok) return rc;
   std::error_code ec;
@@ -178,7 +177,6 @@ int SqlDb::ClassifyOpenFailure(int code) const {
 
 int SqlDb::Open() {
   if (IsOpen()) return Result::MustBeClosed;
-  if (folder_.empty()) return Result::BadFolder;
   std::error_code ec;
   if (!fs::is_regular_file(ToPath(FilePath()), ec)) return Result::FileMissing;
   int rc = OpenConnection(false);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MapDatabase/Stores/GeneralMapsDb.h"
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/MapsDbRecord.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -58,6 +59,15 @@ TEST_F(MapFile, CreateAndOpenAnswerForMissingAndExistingFiles) {
   EXPECT_EQ(Result::MustBeClosed, again.SetFolder(temp.Wide("x")));
   EXPECT_EQ(Result::Ok, again.Close());
   EXPECT_EQ(Result::NotOpen, again.Close());
+}
+
+// A store never given a folder: the folder cannot be made (6), the file is not there (11).
+TEST(SqlDbFolder, WithoutAFolderNothingIsMadeOrFound) {
+  GeneralMapsDb general;
+  EXPECT_EQ(Result::FolderNotCreated, general.Create());
+  EXPECT_FALSE(general.IsOpen());
+  EXPECT_EQ(Result::FileMissing, general.Open());
+  EXPECT_FALSE(general.IsOpen());
 }
 
 TEST(SqlDbFolder, TrailingSeparatorsAreDropped) {
