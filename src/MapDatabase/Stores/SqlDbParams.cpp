@@ -167,20 +167,13 @@ int SqlDb::ReadByteOrderMark(std::int64_t& out) {
   return rc;
 }
 
-// Versions are six-digit dates; their text order is their age order.
-static int CompareVersions(const std::string& stored, const std::string& current) {
-  const int c = std::strncmp(stored.c_str(), current.c_str(), 16);
-  if (c == 0) return Result::Ok;
-  return c < 0 ? Result::VersionOlder : Result::VersionNewer;
-}
 
 int SqlDb::CheckVersion() {
   if (config_.currentVersion.empty()) return Result::NoCurrentVersion;
   std::string stored;
   const int rc = ReadVersion(stored);
   if (rc != Result::Ok) return rc;
-  if (stored.size() >= 16 && config_.currentVersion.size() >= 16) return Result::BadArgument;
-  return CompareVersions(stored, config_.currentVersion);
+  return CompareTextA(stored.c_str(), config_.currentVersion.c_str(), 16);
 }
 
 }  // namespace MapsDb

@@ -4,12 +4,17 @@
 
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlDb.h"
+#include "MapDatabase/Stores/SqlText.h"
 
 namespace MapsDb {
 namespace fs = std::filesystem;
 namespace {
 
-int Compare(const std::string& a, const char* b) { return std::strncmp(a.c_str(), b, 16); }
+// Below 0, 0 or above 0 as the version sorts before, equal to or after the other (16 characters).
+int Compare(const std::string& a, const char* b) {
+  const int c = CompareTextA(a.c_str(), b, 16);
+  return c == Result::Ok ? 0 : c == Result::VersionOlder ? -1 : 1;
+}
 
 }  // namespace
 

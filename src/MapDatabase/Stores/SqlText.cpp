@@ -42,4 +42,14 @@ int BuildInsertStatement(std::string& out, std::size_t capacity, const char* tab
   return Result::Ok;
 }
 
+int CompareTextA(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const signed char x = static_cast<signed char>(a[i]);
+    const signed char y = static_cast<signed char>(b[i]);
+    if (x != y) return x < y ? Result::VersionOlder : Result::VersionNewer;
+    if (x == 0) return Result::Ok;
+  }
+  return Result::BadArgument;
+}
+
 }  // namespace MapsDb

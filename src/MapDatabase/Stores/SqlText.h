@@ -19,4 +19,8 @@ constexpr int kInsertReplace = 2;
 // 0; 13 no table or count outside 1 to 99; 24 another mode; 14 exceeds the capacity.
 int BuildInsertStatement(std::string& out, std::size_t capacity, const char* table, int count, int mode);
 
+// Two texts compared over at most n characters, bytes taken as signed characters: 0 equal up to
+// and including their ends; 7 a sorts before b; 8 after; 13 n characters equal and no end came.
+int CompareTextA(const char* a, const char* b, std::size_t n);
+
 }  // namespace MapsDb

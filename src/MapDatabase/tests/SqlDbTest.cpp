@@ -92,6 +92,9 @@ TEST_F(MapFile, UnusableFilesAreRefusedAndLeftUnchanged) {
       {"newer version", "UPDATE Params SET Value='991231' WHERE Name='DBVersion'", Result::VersionNewer},
       {"no version", "DELETE FROM Params WHERE Name='DBVersion'", Result::NotFound},
       {"version not text", "UPDATE Params SET Type=1, Value=5 WHERE Name='DBVersion'", Result::SqliteFailed},
+      // Bytes compare as signed characters: "\xC3" sorts before "1", and no step starts there.
+      {"version of a byte above 127", "UPDATE Params SET Value='\xC3\xA4' WHERE Name='DBVersion'",
+       Result::NotSupported},
   };
   // A refusal is answered by its result alone.
   TestSupport::LogCapture log(Util::LogMapsDatabase);
