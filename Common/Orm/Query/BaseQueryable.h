@@ -64,12 +64,12 @@ class BaseQueryable : private boost::noncopyable {
   bool Execute(uorm::IDbWrapper& connection);
   boost::shared_ptr<uorm::ICursor> OpenCursor(uorm::IDbWrapper& connection);
 
-  // The texts that the operations above prepare (for diagnostics and tests).
+ private:
+  // The texts that the operations above prepare.
   std::string BuildSelectText(uorm::IDbWrapper& connection) const;
   std::string BuildItemText(uorm::IDbWrapper& connection) const;
   std::string BuildCountText(uorm::IDbWrapper& connection, const std::string& counted) const;
 
- private:
   // The entry takes the holder and the condition once it is made; the join list deletes it when
   // it cannot be appended.
   template <class Entry, class T>

@@ -20,6 +20,14 @@
 
 namespace {
 
+// The query's texts are its own: no caller outside the query builds them.
+template <class Q, class = void>
+struct TextReachable : std::false_type {};
+template <class Q>
+struct TextReachable<Q, decltype(void(std::declval<const Q&>().BuildSelectText(std::declval<uorm::IDbWrapper&>())))>
+    : std::true_type {};
+static_assert(!TextReachable<Queryable::QueryableEx>::value, "BuildSelectText is internal to the query");
+
 using namespace OrmTest;
 using Queryable::IPredicate;
 namespace CA = CodeAttrDB::CodeAttr;

@@ -216,26 +216,22 @@ void SelectMapsWithObjectsBetween(Queryable::QueryableEx& query, GM::TableResult
 
 }  // namespace
 
-std::string MapsWithObjectsBetweenText(uorm::IDbWrapper& db) {
-  GO::table objects;
-  auto maps = boost::make_shared<GM::TableResultHandler>();
-  Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
-  SelectMapsWithObjectsBetween(query, *maps, objects, 0.0, 0.0);
-  return query.BuildSelectText(db);
-}
-
-GeneralMapDBRepo::Maps GeneralMapDBRepo::ReadGeneralMapsWithObjectsBetween(double from, double to) {
-  Maps rows;
-  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  if (!db) return rows;
-  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Maps, GM::detail::interface_type> Iterator;
+std::vector<boost::shared_ptr<GeneralMap>> ReadMapsWithObjectsBetween(uorm::IDbWrapper& db, double from, double to) {
+  GeneralMapDBRepo::Maps rows;
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<GeneralMapDBRepo::Maps, GM::detail::interface_type> Iterator;
   auto maps = boost::make_shared<GM::TableResultHandler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<GeneralMap>));
   GO::table objects;
   Queryable::QueryableEx query(boost::make_shared<Queryable::detail::TableAdapterWithResult<GM::TableResultHandler>>(maps));
   SelectMapsWithObjectsBetween(query, *maps, objects, from, to);
-  query.Execute(*db);
+  query.Execute(db);
   // As the join delivers them: a map once for each of its objects in the span.
   return rows;
+}
+
+GeneralMapDBRepo::Maps GeneralMapDBRepo::ReadGeneralMapsWithObjectsBetween(double from, double to) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  if (!db) return Maps();
+  return ReadMapsWithObjectsBetween(*db, from, to);
 }
 
 // --- coordinate systems ------------------------------------------------------------------------

@@ -30,9 +30,10 @@ class CoordinateSystem;
 // The general database's row of a map's coordinate system (same identifier, name and definition).
 MapStructure::GeneralCoordinateSystem GeneralSystemOf(const MapStructure::CoordinateSystem& system);
 
-// The statement text of `ReadGeneralMapsWithObjectsBetween`, for checks against what SQLite makes
-// of it.
-std::string MapsWithObjectsBetweenText(uorm::IDbWrapper& db);
+// The read of `ReadGeneralMapsWithObjectsBetween` on a given connection: a map once for each of
+// its objects whose time lies in the span (whole days).
+std::vector<boost::shared_ptr<MapStructure::GeneralMap>> ReadMapsWithObjectsBetween(uorm::IDbWrapper& db, double from,
+                                                                           double to);
 
 class GeneralMapDBRepo : public uorm::common::BaseDatasource {
  public:

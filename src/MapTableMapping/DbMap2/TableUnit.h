@@ -170,34 +170,28 @@ boost::shared_ptr<D> ReadOne(uorm::IDbWrapper& db, const Condition<Handler>& con
   return row;
 }
 
-// A read by one identifier column (a shape's coordinates, a set's links, a row by ID) prepared once
-// on a connection and run many times with another identifier. The connection must outlive it.
+// A read by one identifier column (a shape's coordinates, a set's links, a row by ID) run many
+// times with another identifier; each read is a query of its own, prepared and released with it.
+// The connection must outlive it.
 template <class Handler, class D>
 class PreparedRead : private boost::noncopyable {
  public:
   typedef std::vector<boost::shared_ptr<D>> Rows;
 
   PreparedRead(uorm::IDbWrapper& db, const std::string& column, const Order<Handler>& order = Order<Handler>())
-      : handler(boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<D>))),
-        adapter(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler)) {
-    Queryable::QueryableEx query(adapter);
-    query.Where(Queryable::Column(*handler, column)->Equal(boost::uuids::uuid{}));
-    if (order) query.AddOrderBy(order(*handler));
-    command = db.CreateCommand(query.BuildSelectText(db));
-  }
-
-  bool IsValid() const { return static_cast<bool>(command); }
+      : db(db),
+        column(column),
+        order(order),
+        handler(boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<D>))),
+        adapter(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler)) {}
 
   // The rows whose column holds the identifier; a dropped row leaves no element.
   Rows Read(const boost::uuids::uuid& id, bool* ok = nullptr) {
     rows.clear();
-    bool done = false;
-    if (command) {
-      command->Reset();
-      command->BindUuid(command->FirstParameterIndex(), id);
-      boost::shared_ptr<uorm::ISelectResultStorage> storage = adapter->CreateResultStorage();
-      done = command->Select(*storage);
-    }
+    Queryable::QueryableEx query(adapter);
+    query.Where(Queryable::Column(*handler, column)->Equal(id));
+    if (order) query.AddOrderBy(order(*handler));
+    const bool done = query.Execute(db);
     if (ok != nullptr) *ok = done;
     Rows result;
     result.swap(rows);
@@ -208,10 +202,12 @@ class PreparedRead : private boost::noncopyable {
  private:
   typedef Mapper::Helper::SimpleOutputIteratorWithFactory<Rows, typename Handler::interface_type> Iterator;
 
+  uorm::IDbWrapper& db;
+  std::string column;
+  Order<Handler> order;
   Rows rows;
   boost::shared_ptr<Handler> handler;
   boost::shared_ptr<Queryable::detail::TableAdapterWithResult<Handler>> adapter;
-  boost::shared_ptr<uorm::IDbCommand> command;
 };
 
 }  // namespace unit

@@ -9,15 +9,4 @@ void JoinStylesAndSelect(Queryable::QueryableEx& query, const Layers::TableResul
   if (selection.mapId) query.Where(Layers::MapID(layers)->Equal(*selection.mapId));
 }
 
-std::string LayersWithStylesText(uorm::IDbWrapper& db, const LayerSelection& selection) {
-  auto layerTable = boost::make_shared<Layers::TableResultHandler>();
-  layerTable->alias = "layer";
-  Queryable::QueryableEx query(
-      boost::make_shared<Queryable::detail::TableAdapterWithResult<Layers::TableResultHandler>>(layerTable));
-  auto styleTable = boost::make_shared<Styles::TableResultHandler>();
-  styleTable->alias = styleTable->info.GetName();
-  JoinStylesAndSelect(query, *layerTable, styleTable, selection);
-  return query.BuildSelectText(db);
-}
-
 }  // namespace DbMap2

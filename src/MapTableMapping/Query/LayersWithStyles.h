@@ -47,7 +47,4 @@ bool ReadLayersWithStyles(uorm::IDbWrapper& db, std::vector<boost::shared_ptr<La
   return query.Execute(db);
 }
 
-// The statement text of the read, for checks against what SQLite makes of it.
-std::string LayersWithStylesText(uorm::IDbWrapper& db, const LayerSelection& selection = LayerSelection());
-
 }  // namespace DbMap2

@@ -20,7 +20,10 @@ TEST(GeneralMapsJoin, SelectsTheMapColumnsOnlyAndBoundsTheObjectTimeUpperThenLow
   store.Close();
   auto db = OrmTest::OpenDb((temp.Path() / "GenMapsData.db3").string());
   ASSERT_TRUE(db);
-  const std::string text = MapDomainModel::MapsWithObjectsBetweenText(*db);
+  OrmTest::RecordingConnection recording(db);
+  EXPECT_TRUE(MapDomainModel::ReadMapsWithObjectsBetween(recording, 0.0, 0.0).empty());
+  ASSERT_EQ(1u, recording.texts.size());
+  const std::string text = recording.texts[0];
   EXPECT_EQ(
       "SELECT [map].[ATime] as [map.ATime], [map].[BriefName] as [map.BriefName], [map].[CTime] as [map.CTime], "
       "[map].[CentreR1] as [map.CentreR1], [map].[CentreR2] as [map.CentreR2], [map].[CoordSysID] as "

@@ -4,6 +4,7 @@
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapFileFixture.h"
 #include "MapTableMapping/Query/LayersWithStyles.h"
+#include "Orm/tests/TestSupport.h"
 
 namespace MapTableMappingTest {
 namespace {
@@ -121,7 +122,11 @@ TEST_F(LayersWithStyles, ARowWithANullInAColumnThatIsNotNullableLeavesAnEmptyEle
 TEST_F(LayersWithStyles, ResultColumnNamesAreThoseSqliteReports) {
   DbMap2::LayerSelection selection;
   selection.layerId = NewId();
-  const std::string text = DbMap2::LayersWithStylesText(*orm, selection);
+  OrmTest::RecordingConnection recording(orm);
+  std::vector<boost::shared_ptr<Layer>> none;
+  DbMap2::ReadLayersWithStyles(recording, none, selection);
+  ASSERT_EQ(1u, recording.texts.size());
+  const std::string text = recording.texts[0];
   EXPECT_NE(std::string::npos,
             text.find(" from [Layers] [layer] inner join [Styles] [Styles] on ([Styles].[ID]=[layer].[StyleID])"))
       << text;
