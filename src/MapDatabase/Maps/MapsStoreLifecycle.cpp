@@ -96,15 +96,15 @@ int MapsStore::AddDefaultLayers(MapDb& store) {
 
 int MapsStore::CreateMap(const std::wstring& name, MapDb* store, const std::wstring* briefName) {
   if (name.empty()) return Result::BadArgument;
-  std::wstring folder;
-  int rc = MapFolderOf(name, folder);
-  if (rc != Result::Ok) return rc;
   MapRow existing;
-  rc = general_.ReadMapByName(existing, name);
+  int rc = general_.ReadMapByName(existing, name);
   if (rc == Result::Ok) return Result::FileExists;
   if (rc != Result::NotFound) return rc;
   MapDb& target = store != nullptr ? *store : *current_;
   if (target.IsOpen()) return Result::MustBeClosed;
+  std::wstring folder;
+  rc = MapFolderOf(name, folder);
+  if (rc != Result::Ok) return rc;
   rc = target.SetFolder(folder);
   if (rc == Result::Ok) rc = target.Create();
   if (rc != Result::Ok) return rc;

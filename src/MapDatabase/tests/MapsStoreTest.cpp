@@ -118,6 +118,10 @@ TEST_F(MapsStoreTest, NamesThatWouldLeaveTheirFolderAreRefused) {
   EXPECT_TRUE(fs::is_directory(Root() / "$Pictures"));
   EXPECT_TRUE(fs::exists(Root() / "Real" / "data.db"));
   EXPECT_EQ(Result::BadArgument, store.OpenMap(std::wstring(300, L'n'), nullptr));
+  // Creation asks the general database first, then whether the store is free, then the name.
+  EXPECT_EQ(Result::FileExists, store.CreateMap(L"Real"));
+  EXPECT_EQ(Result::MustBeClosed, store.CreateMap(std::wstring(300, L'n')));
+  EXPECT_EQ(Result::MustBeClosed, store.CreateMap(L".."));
 }
 
 TEST_F(MapsStoreTest, DeleteRemovesOnlyTheMapsOwnFolderAndFiles) {
