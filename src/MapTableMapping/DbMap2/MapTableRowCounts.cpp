@@ -22,7 +22,7 @@ TableRowCount Count(uorm::IDbWrapper& db) {
   std::vector<boost::shared_ptr<Row>> rows;
   TableRowCount count;
   count.readToEnd = unit::ReadInto<Handler, Row>(db, rows);
-  count.table = Handler().info.GetName();
+  count.table = typename Handler::table().info.GetName();
   count.rows = static_cast<std::int64_t>(rows.size());
   return count;
 }
@@ -36,7 +36,7 @@ TableRowCount CountStylesOfLayers(uorm::IDbWrapper& db) {
   std::vector<boost::shared_ptr<LayerWithStyle>> layers;
   TableRowCount count;
   count.readToEnd = ReadLayersWithStyles(db, layers);
-  count.table = Styles::TableResultHandler().info.GetName();
+  count.table = Styles::table().info.GetName();
   std::set<boost::uuids::uuid> styles;
   for (const auto& layer : layers) {
     if (layer) styles.insert(layer->Style.GetID());

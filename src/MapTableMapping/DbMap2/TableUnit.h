@@ -451,7 +451,6 @@ class PreparedRead : private boost::noncopyable {
   };                                                                                                  \
   struct TableResultHandler : uorm::interface_mapper::BasicTableResultHandler<table> {                \
     using BasicTableResultHandler::BasicTableResultHandler;                                           \
-    TableResultHandler() : BasicTableResultHandler(boost::shared_ptr<output_iterator>()) {}           \
   };                                                                                                  \
   COLUMNS(DBMAP2_COLUMN_REF, DBMAP2_COLUMN_REF)                                                       \
   /* The key columns equal the key's values, joined with AND in key order; the caller owns it. */    \

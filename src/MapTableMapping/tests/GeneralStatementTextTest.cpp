@@ -104,7 +104,7 @@ TEST_F(GeneralTexts, EveryTableWritesItsPinnedTextsAndTheyPrepareOnTheStoredFile
 
 TEST_F(GeneralTexts, TheTableObjectsOfferAnAccessorPerColumnNamedAsTheColumn) {
   GeneralDbMap2::Objects::table objects;
-  GeneralDbMap2::Params::TableResultHandler params;
+  GeneralDbMap2::Params::table params;
   std::unique_ptr<Queryable::IPredicate> condition(objects.MapID()->Equal(boost::uuids::uuid{}));
   Queryable::AddPredicate(condition, params.Size()->Equal(std::int64_t(3)));
   std::stringstream text;

@@ -32,7 +32,7 @@ KeyCase Read(uorm::IDbWrapper& db, MakeKey makeKey, MakeInterfaceKey makeInterfa
   found.name = key.GetName();
   for (const auto& column : key.GetGetters())
     found.columns += column.first + ":" + std::to_string(column.second.GetType()) + " ";
-  Table table;
+  typename Table::table table;
   Row row;
   std::unique_ptr<Queryable::IPredicate> condition(table.MakeKeyPredicate(*makeInterfaceKey(row)));
   std::stringstream text;

@@ -136,8 +136,8 @@ TEST_F(LayersWithStyles, ResultColumnNamesAreThoseSqliteReports) {
   for (int i = 0; i < sqlite3_column_count(statement); ++i) names.push_back(sqlite3_column_name(statement, i));
   sqlite3_finalize(statement);
   std::vector<std::string> expected;
-  const DbMap2::Layers::TableResultHandler layerTable;
-  const DbMap2::Styles::TableResultHandler styleTable;
+  const DbMap2::Layers::table layerTable;
+  const DbMap2::Styles::table styleTable;
   for (const auto& entry : layerTable.info.GetGetters()) expected.push_back("layer." + entry.first);
   for (const auto& entry : styleTable.info.GetGetters()) expected.push_back("Styles." + entry.first);
   EXPECT_EQ(expected, names);
