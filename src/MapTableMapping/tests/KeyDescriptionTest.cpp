@@ -4,6 +4,7 @@
 #include "MapTableMapping/Code/CodeTable.h"
 #include "MapTableMapping/DbMap2/CoordSystems.h"
 #include "MapTableMapping/DbMap2/Maps.h"
+#include "MapTableMapping/DbMap2/Layers.h"
 #include "MapTableMapping/DbMap2/Params.h"
 #include "MapTableMapping/DbMap2/Resources.h"
 #include "MapTableMapping/GeneralDbMap2/Maps.h"
@@ -12,6 +13,8 @@
 #include "Orm/tests/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include <memory>
 #include <sstream>
@@ -24,6 +27,11 @@ struct KeyCase {
   std::string columns;    // key columns with their type codes, in the description's order
   std::string condition;  // the table object's key condition
 };
+
+// A result handler is made with the iterator that receives its rows; the bare description is the
+// table object's.
+static_assert(!std::is_default_constructible<DbMap2::Layers::TableResultHandler>::value, "");
+static_assert(std::is_default_constructible<DbMap2::Layers::table>::value, "");
 
 template <class Table, class Row, class MakeKey, class MakeInterfaceKey>
 KeyCase Read(uorm::IDbWrapper& db, MakeKey makeKey, MakeInterfaceKey makeInterfaceKey) {
