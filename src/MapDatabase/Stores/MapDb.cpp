@@ -111,8 +111,10 @@ int MapDb::Create() {
 int MapDb::Open() {
   const int rc = SqlDb::Open();
   if (!IsOpen()) return rc != Result::Ok ? rc : Result::SqliteFailed;
-  if (rc != Result::Ok) return rc;
+  // The own row is read also from a file refused as it stands (newer, or left at an older
+  // version); only a file fully opened is written back on close.
   const int read = ReadOwnMapRow();
+  if (rc != Result::Ok) return rc;
   if (read == Result::Ok) usable_ = true;
   return read;
 }

@@ -106,6 +106,10 @@ TEST_F(MapFile, UnusableFilesAreRefusedAndLeftUnchanged) {
     MapDb store;
     store.SetFolder(own.Wide("m"));
     EXPECT_EQ(c.expected, store.Open()) << c.what;
+    // A file refused with its connection open still names its map.
+    if (c.expected == Result::VersionNewer) {
+      EXPECT_EQ(L"map", store.Name()) << c.what;
+    }
     store.Close();
     EXPECT_EQ(before, FileBytes(own.Path() / "m" / "data.db")) << c.what;
   }
