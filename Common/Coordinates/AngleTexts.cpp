@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cwchar>
-#include <functional>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -43,15 +42,6 @@ Dms SplitWithCarry(double x) {
   Dms p = Split(x);
   CarryDmsSeconds(p.degrees, p.minutes, p.seconds, 0);
   return p;
-}
-
-// Seconds that the chosen layout would show as 60 are carried as well, so that no text reads
-// "60.000".
-void CarryShownSixty(Dms& p, const std::function<std::wstring(double)>& showSeconds) {
-  if (std::wcstod(showSeconds(p.seconds).c_str(), nullptr) < 60.0) return;
-  p.seconds = 0;
-  p.minutes += 1;
-  CarryDmsSeconds(p.degrees, p.minutes, p.seconds, 0);
 }
 
 std::wostringstream ClassicStream() {
@@ -157,9 +147,9 @@ double ParseHemisphereText(std::wstring text, wchar_t positive, wchar_t negative
   reader.Int(degrees) && reader.Literal(kDegree) && reader.Int(minutes) && reader.Literal(L'\'') &&
       reader.Real(seconds) && reader.Literal(L'"') && (leadingLetter || reader.Char(hemisphere));
 
-  const double magnitude = std::fabs(degrees + minutes / 60.0 + seconds / 3600.0);
+  const double sum = degrees + minutes / 60.0 + seconds / 3600.0;
   const bool southOrWest = !(hemisphere == positive || hemisphere == positiveLower || hemisphere == L'+');
-  return leadingMinus || southOrWest ? -magnitude : magnitude;
+  return leadingMinus || southOrWest ? -sum : sum;
 }
 
 }  // namespace
@@ -175,7 +165,6 @@ std::wstring FormatLatitudeDms(double x, bool longForm) {
   const int decimals = longForm ? 5 : 3;
   const double scale = longForm ? 100000.0 : 1000.0;
   p.seconds = std::trunc(p.seconds * scale + 0.5) / scale;
-  CarryShownSixty(p, [&](double s) { return Fixed(s, decimals); });
   std::wstring text = Padded(p.degrees, 2, L'0') + kDegree + L" " + Padded(p.minutes, 2, L'0') + L"' " +
                       Fixed(p.seconds, decimals) + L"\" ";
   return longForm ? sign + text : text + sign;
@@ -188,12 +177,10 @@ std::wstring FormatLongitudeDms(double x, bool longForm) {
   const wchar_t sign = x >= 0 ? L'+' : L'-';
   Dms p = SplitWithCarry(std::fabs(x));
   if (longForm) {
-    CarryShownSixty(p, [](double s) { return Fixed(s, 5); });
     return sign + Padded(p.degrees, 3, L'0') + kDegree + L" " + Padded(p.minutes, 2, L'0') + L"' " +
            Fixed(p.seconds, 5) + L"\" ";
   }
   p.seconds = std::trunc(p.seconds * 10) / 10;
-  CarryShownSixty(p, [](double s) { return Fixed(s, 1); });
   return std::to_wstring(p.degrees) + kDegree + L" " + Padded(p.minutes, 2, L'0') + L"' " +
          Padded(Fixed(p.seconds, 1), 2, L'0') + L"\" " + sign;
 }
@@ -203,10 +190,6 @@ std::wstring FormatAngleDms(double x, int digits) {
   // The digit count also pads the seconds: a bounded one never makes a text of millions of zeros.
   digits = Util::BoundedPrecision(digits);
   Dms p = SplitWithCarry(std::fabs(x));
-  CarryShownSixty(p, [&](double s) { return General(s, digits); });
-  // An azimuth a hair below the full circle carries to 360, the same direction as north: it is
-  // written as 0, the way the circle's readouts start.
-  if (std::fabs(x) < 360 && p.degrees == 360) p.degrees = 0;
   const int degrees = x < 0 ? -p.degrees : p.degrees;
   return Padded(degrees, 3, L' ') + kDegree + Padded(p.minutes, 2, L'0') + L"'" +
          Padded(General(p.seconds, digits), digits, L'0');

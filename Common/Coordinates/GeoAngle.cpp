@@ -37,6 +37,8 @@ std::wstring PrintOne(const std::wstring& spec, T value) {
 
 }  // namespace
 
+const std::wstring GeoAngle::DefaultTemplate = L"%H%D %m";
+
 GeoAngle::GeoAngle(double value, int kind, const std::wstring& format) : kind_(kind), value_(value) {
   Format(format);
 }
@@ -64,7 +66,7 @@ GeoAngle::GeoAngle(const std::wstring& a, const std::wstring& b, const std::wstr
 
 void GeoAngle::SetValue(double value) {
   value_ = value;
-  Format(DEFAULT_ANGLE_FORMAT);
+  Format(DefaultTemplate);
 }
 
 void GeoAngle::Init(double value, const std::wstring& format, int kind) {
@@ -106,10 +108,8 @@ wchar_t GeoAngle::GetHemisphereLetter() const {
   return value_ >= 0 ? L'E' : L'W';
 }
 
-// What a template reads of the angle's magnitude, after the carries. A template shows seconds
-// (or minutes with a fraction) at its own precision, so a value a hair below the next whole
-// second or minute is printed as "60": such a field is written as 0 and its place carries into
-// the next, as a position is never written with 60 seconds or 60 minutes.
+// What a template reads of the angle's magnitude. Whole seconds are rounded and may read 60:
+// they are not carried into the minutes.
 struct GeoAngle::Sexagesimal {
   int degrees = 0;
   int minutes = 0;
@@ -117,12 +117,6 @@ struct GeoAngle::Sexagesimal {
   double seconds = 0;
   int wholeSeconds = 0;
 };
-
-namespace {
-
-bool ShowsSixty(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr) >= 60.0; }
-
-}  // namespace
 
 std::wstring GeoAngle::Placeholder(const std::wstring& placeholder, const Sexagesimal& parts) const {
   const wchar_t letter = placeholder.back();
@@ -153,7 +147,7 @@ std::wstring GeoAngle::Placeholder(const std::wstring& placeholder, const Sexage
   }
 }
 
-GeoAngle::Sexagesimal GeoAngle::Split(const std::vector<std::wstring>& placeholders) const {
+GeoAngle::Sexagesimal GeoAngle::Split() const {
   // The small offset keeps values such as 30.0 from falling a hair below their whole minute.
   const double a = std::fabs(value_) + 0.000000001;
   const double f = a - std::floor(a);
@@ -165,30 +159,12 @@ GeoAngle::Sexagesimal GeoAngle::Split(const std::vector<std::wstring>& placehold
   parts.seconds = g * 60;
   parts.wholeSeconds = CS::IntegerPart(g * 60 + 0.5);
 
-  // Only the fields the template shows decide: seconds rounded to whole ones may read 60 where
-  // the same seconds to two places read 59.99.
-  auto showsSixty = [&](wchar_t letter) {
-    return std::any_of(placeholders.begin(), placeholders.end(), [&](const std::wstring& p) {
-      return p.back() == letter && ShowsSixty(Placeholder(p, parts));
-    });
-  };
-  if (showsSixty(L'S') || showsSixty(L's')) {
-    parts.seconds = 0;
-    parts.wholeSeconds = 0;
-    parts.minutes += 1;
-    parts.minutesWithFraction = parts.minutes;
-  }
-  if (parts.minutes >= 60 || showsSixty(L'm')) {
-    parts.minutes = 0;
-    parts.minutesWithFraction = 0;
-    if (parts.degrees < INT_MAX) parts.degrees += 1;
-  }
   return parts;
 }
 
 std::wstring GeoAngle::Format(const std::wstring& format) {
   if (CheckRange(value_, -180, 180)) return text_;
-  const std::wstring& tmpl = format.empty() ? DEFAULT_ANGLE_FORMAT : format;
+  const std::wstring& tmpl = format.empty() ? DefaultTemplate : format;
   // The template's pieces: a literal text, or a placeholder from its "%" to its letter.
   std::vector<std::pair<std::wstring, bool>> pieces;
   size_t pos = 0;
@@ -207,10 +183,7 @@ std::wstring GeoAngle::Format(const std::wstring& format) {
     pieces.emplace_back(tmpl.substr(percent, letter - percent + 1), true);
     pos = letter + 1;
   }
-  std::vector<std::wstring> placeholders;
-  for (const auto& piece : pieces)
-    if (piece.second) placeholders.push_back(piece.first);
-  const Sexagesimal parts = Split(placeholders);
+  const Sexagesimal parts = Split();
   std::wstring out;
   for (const auto& piece : pieces) out += piece.second ? Placeholder(piece.first, parts) : piece.first;
   text_ = out;

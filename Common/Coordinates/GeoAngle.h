@@ -6,19 +6,18 @@
 //   %c the value with its sign          %H / %h the hemisphere letter   %% a "%"
 // and read back with a mask ("D", "M", "S" integer digits, "d", "m", "s" fraction digits, "H" the
 // hemisphere letter, anything else skipped) or freely (a hemisphere letter or a leading minus,
-// then up to three numbers). Seconds or minutes that a placeholder would show as 60 at its
-// precision are written as 0 and carried into the minutes and degrees. Values lie within -180..180 degrees; anything else makes the record
-// invalid with an empty text and value 0.
+// then up to three numbers). Rounded whole seconds may read 60; nothing is carried. Values lie
+// within -180..180 degrees; anything else makes the record invalid with an empty text and value 0.
 
 #include <string>
 #include <vector>
 
-// The template of an angle formatted without one. Each including source file holds its own copy.
-const std::wstring DEFAULT_ANGLE_FORMAT = L"%H%D %m";
-
 class GeoAngle {
  public:
   enum Kind { kNone = 0, kLongitude = 1, kLatitude = 2, kInvalid = 3 };
+
+  // The template of an angle formatted without one.
+  static const std::wstring DefaultTemplate;
 
   GeoAngle() = default;
   explicit GeoAngle(int kind) : kind_(kind) {}
@@ -56,7 +55,7 @@ class GeoAngle {
   void SetHemisphere(wchar_t letter, double& sign);
   void MakeInvalid();
   struct Sexagesimal;
-  Sexagesimal Split(const std::vector<std::wstring>& placeholders) const;
+  Sexagesimal Split() const;
   std::wstring Placeholder(const std::wstring& placeholder, const Sexagesimal& parts) const;
 
   int kind_ = kNone;

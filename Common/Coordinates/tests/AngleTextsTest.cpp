@@ -26,6 +26,9 @@ TEST(AngleTextsTest, ParseLatitudeAndLongitude) {
       {L"-55\u00B0 30' 0.00000\" ", -55.5},
       {L"55\u00B0 30' 0.000\" +", 55.5},
       {L"05\u00B0 15' 0.000\" -", -5.25},
+      // The fields are summed as written, and the hemisphere signs the sum.
+      {L"0\u00B0-30'0\"N", -0.5},
+      {L"0\u00B0-30'0\"S", 0.5},
   };
   for (const auto& c : latitudes) EXPECT_NEAR(ParseLatitudeText(c.text), c.latitude, 1e-9) << c.text;
 
@@ -41,9 +44,9 @@ TEST(AngleTextsTest, ParseLatitudeAndLongitude) {
   for (const auto& c : longitudes) EXPECT_NEAR(ParseLongitudeText(c.text), c.longitude, 1e-9) << c.text;
 }
 
-// Seconds that a layout would show as 60 carry into the minutes and on into the degrees, in
-// each layout and at each of its precisions; a hair less keeps its digits.
-TEST(AngleTextsTest, SecondsThatRoundToSixtyCarry) {
+// Seconds above 59.99999 carry into the minutes and on into the degrees, whatever the layout's
+// precision; seconds below that keep their digits even where the layout then writes 60.
+TEST(AngleTextsTest, SecondsAboveTheThresholdCarry) {
   const double justBelowTen = 10 - 1e-10;
   struct Case {
     std::wstring text, expected;
@@ -59,12 +62,12 @@ TEST(AngleTextsTest, SecondsThatRoundToSixtyCarry) {
       {FormatLongitudeDms(-(180 - 1e-12), false), L"180\u00B0 00' 0.0\" -"},
       // The short longitude cuts its seconds to tenths: 59.96 is 59.9, not carried.
       {FormatLongitudeDms(10 + 59 / 60.0 + 59.96 / 3600, false), L"10\u00B0 59' 59.9\" +"},
-      {FormatAngleDms(12 + 59 / 60.0 + 59.7 / 3600, 2), L" 13\u00B000'00"},
+      {FormatAngleDms(12 + 59 / 60.0 + 59.7 / 3600, 2), L" 12\u00B059'60"},
       {FormatAngleDms(12 + 59 / 60.0 + 59.4 / 3600, 2), L" 12\u00B059'59"},
-      {FormatAngleDms(12 + 59 / 60.0 + 59.96 / 3600, 3), L" 13\u00B000'000"},
+      {FormatAngleDms(12 + 59 / 60.0 + 59.96 / 3600, 3), L" 12\u00B059'060"},
       {FormatAngleDms(-(12 + 59 / 60.0 + 59.96 / 3600), 4), L"-12\u00B059'59.96"},
-      // The full circle: an azimuth that carries to 360 reads as north.
-      {FormatAngleDms(360 - 1e-7, 2), L"  0\u00B000'00"},
+      // The full circle: an azimuth that carries to 360 reads 360.
+      {FormatAngleDms(360 - 1e-9, 2), L"360\u00B000'00"},
       {FormatAngleDms(359 + 59 / 60.0 + 59.4 / 3600, 2), L"359\u00B059'59"},
       {FormatDmsColonWhole(justBelowTen), L"010:00:0"},
       {FormatDmsWhole(justBelowTen), L" 10\u00B0 0' 0"},
@@ -80,15 +83,15 @@ TEST(AngleTextsTest, DmsLayouts) {
       {FormatLatitudeDms(55.50291, false), L"55\u00B0 30' 10.476\" +"},
       {FormatLatitudeDms(-5.25, false), L"05\u00B0 15' 0.000\" -"},
       {FormatLatitudeDms(0.9999999999, false), L"01\u00B0 00' 0.000\" +"},
-      // 59.9996 seconds round to 60.000 and are carried rather than shown.
-      {FormatLatitudeDms(10 + 59 / 60.0 + 59.9996 / 3600, false), L"11\u00B0 00' 0.000\" +"},
+      // 59.9996 seconds are below the carry and round to 60.000 in the short form.
+      {FormatLatitudeDms(10 + 59 / 60.0 + 59.9996 / 3600, false), L"10\u00B0 59' 60.000\" +"},
       {FormatLongitudeDms(190.0, false), L"170\u00B0 00' 0.0\" -"},
       {FormatLongitudeDms(10.987654, false), L"10\u00B0 59' 15.5\" +"},
       {FormatLongitudeDms(10.987654, true), L"+010\u00B0 59' 15.55440\" "},
       {FormatLongitudeDms(-200.0, true), L"+160\u00B0 00' 0.00000\" "},
       {FormatAngleDms(-0.5, 2), L"  0\u00B030'00"},
       {FormatAngleDms(123.5, 2), L"123\u00B030'00"},
-      {FormatAngleDms(12 + 15 / 60.0 + 59.7 / 3600, 2), L" 12\u00B016'00"},
+      {FormatAngleDms(12 + 15 / 60.0 + 59.7 / 3600, 2), L" 12\u00B015'60"},
       {FormatDmsColon(12.5), L"12:30:00000"},
       {FormatDmsColonWhole(12.5), L"012:30:0"},
       {FormatDmsWhole(12.5), L" 12\u00B030' 0"},

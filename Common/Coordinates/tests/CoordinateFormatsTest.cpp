@@ -108,22 +108,21 @@ TEST(CoordinateFormatsTest, CoordinateTexts) {
   EXPECT_EQ(t1, L"");
 }
 
-// A position a hair below a whole degree is written as that degree in every format and form:
-// the seconds the form rounds to 60 carry into the minutes and the minutes into the degrees, up
-// to the 180th meridian.
-TEST(CoordinateFormatsTest, AnglesThatRoundToTheNextDegreeCarryInEveryFormat) {
+// A position a hair below a whole degree is written as the template writes its parts: seconds
+// that the form rounds up read 60 and are not carried into the minutes or the degrees.
+TEST(CoordinateFormatsTest, AnglesThatRoundUpAreNotCarriedInAnyFormat) {
   struct Case {
     std::wstring format;
     bool longForm;
     double latitude, longitude;
     std::wstring latitudeText, longitudeText;
   } cases[] = {
-      {L"ANGLE_DMS", false, 10 - 1e-7, -(180 - 1e-7), L"10\u00B000\u203200.00\u2033N",
-       L"180\u00B000\u203200.00\u2033W"},
-      {L"ANGLE_DMS", true, 10 - 2e-9, 180 - 2e-9, L"10\u00B000\u203200.00000\u2033N",
-       L"180\u00B000\u203200.00000\u2033E"},
-      {L"ANGLE_COMPACT_DMS", false, -(10 - 1e-7), 179 - 1e-7, L"100000.00\u2033S", L"1790000.00\u2033E"},
-      {L"ANGLE_COMPACT_DMS", true, 90 - 2e-9, -(1 - 2e-9), L"900000.00000\u2033N", L"0010000.00000\u2033W"},
+      {L"ANGLE_DMS", false, 10 - 1e-7, -(180 - 1e-7), L"09\u00B059\u203260.00\u2033N",
+       L"179\u00B059\u203260.00\u2033W"},
+      {L"ANGLE_DMS", true, 10 - 2e-9, 180 - 2e-9, L"09\u00B059\u203260.00000\u2033N",
+       L"179\u00B059\u203260.00000\u2033E"},
+      {L"ANGLE_COMPACT_DMS", false, -(10 - 1e-7), 179 - 1e-7, L"095960.00\u2033S", L"1785960.00\u2033E"},
+      {L"ANGLE_COMPACT_DMS", true, 90 - 2e-9, -(1 - 2e-9), L"895960.00000\u2033N", L"0005960.00000\u2033W"},
       {L"ANGLE_DEGREE", false, 10 - 1e-7, -(180 - 1e-7), L"10.000000\u00B0N", L"180.000000\u00B0W"},
       {L"ANGLE_DEGREE", true, 10 - 1e-10, 180 - 1e-10, L"10.000000000\u00B0N", L"180.000000000\u00B0E"},
   };

@@ -15,7 +15,7 @@ TEST(GeoAngleTest, FormatTemplates) {
       {55.50291, 2, L"%02D\u00B0%02M\u2032%05.2s\u2033%H", L"55\u00B030\u203210.48\u2033N"},
       {55.50291, 2, L"%H%D %m", L"N55 30.174600"},
       {55.50291, 2, L"", L"N55 30.174600"},
-      {55.5, 2, DEFAULT_ANGLE_FORMAT, L"N55 30.000000"},
+      {55.5, 2, GeoAngle::DefaultTemplate, L"N55 30.000000"},
       {55.50291, 2, L"%09.6d\u00B0%H", L"55.502910\u00B0N"},
       {-37.512345, 1, L"%03D\u00B0%02M\u2032%08.5s\u2033%H", L"037\u00B030\u203244.44200\u2033W"},
       {-1, 0, L"%H", L"W"},
@@ -35,10 +35,9 @@ TEST(GeoAngleTest, FormatTemplates) {
   }
 }
 
-// Seconds (or minutes with a fraction) that the template's precision rounds to 60 are written
-// as 0 and carry into the minutes, and 60 minutes into the degrees, in every template the
-// coordinate formats use; a hair less still shows its last digits.
-TEST(GeoAngleTest, FieldsThatRoundToSixtyCarry) {
+// Nothing is carried: whole seconds rounded up, and seconds or minutes with a fraction that the
+// template's precision rounds up, are written as 60; a hair less still shows its last digits.
+TEST(GeoAngleTest, FieldsThatRoundToSixtyAreNotCarried) {
   const std::wstring shortDms = L"%02D\u00B0%02M\u2032%05.2s\u2033%H";
   const std::wstring longDms = L"%02D\u00B0%02M\u2032%08.5s\u2033%H";
   const std::wstring longitudeDms = L"%03D\u00B0%02M\u2032%08.5s\u2033%H";
@@ -50,28 +49,27 @@ TEST(GeoAngleTest, FieldsThatRoundToSixtyCarry) {
     int kind;
     std::wstring format, expected;
   } cases[] = {
-      // Seconds into minutes.
-      {10 + 29 / 60.0 + 59.996 / 3600, 2, shortDms, L"10\u00B030\u203200.00\u2033N"},
+      {10 + 29 / 60.0 + 59.996 / 3600, 2, shortDms, L"10\u00B029\u203260.00\u2033N"},
       {10 + 29 / 60.0 + 59.994 / 3600, 2, shortDms, L"10\u00B029\u203259.99\u2033N"},
-      {10 + 29 / 60.0 + 59.999997 / 3600, 2, longDms, L"10\u00B030\u203200.00000\u2033N"},
       {10 + 29 / 60.0 + 59.99999 / 3600, 2, longDms, L"10\u00B029\u203259.99999\u2033N"},
-      {-(10 + 29 / 60.0 + 59.996 / 3600), 2, compact, L"103000.00\u2033S"},
-      {10.016555555555556, 2, whole, L"10\u00B001\u203200\u2033"},
+      {-(10 + 29 / 60.0 + 59.996 / 3600), 2, compact, L"102960.00\u2033S"},
+      // 10 deg 0 min 59.6 s: the rounded whole seconds reach 60.
+      {10.016555555555556, 2, whole, L"10\u00B000\u203260\u2033"},
       {10 + 29.4 / 3600, 2, whole, L"10\u00B000\u203229\u2033"},
-      // Seconds and minutes into the degrees.
-      {10 - 2e-9, 2, longDms, L"10\u00B000\u203200.00000\u2033N"},
-      {10 + 59 / 60.0 + 59.996 / 3600, 2, shortDms, L"11\u00B000\u203200.00\u2033N"},
-      {-(10 + 59 / 60.0 + 59.996 / 3600), 2, twoPlaces, L"11 00 0.00"},
-      {10 + 59 / 60.0 + 59.6 / 3600, 2, whole, L"11\u00B000\u203200\u2033"},
-      // Minutes with a fraction (the default template) into the degrees.
-      {10 - 5e-9, 2, L"%H%D %m", L"N10 0.000000"},
+      {10 - 2e-9, 2, longDms, L"09\u00B059\u203260.00000\u2033N"},
+      {10 + 59 / 60.0 + 59.996 / 3600, 2, shortDms, L"10\u00B059\u203260.00\u2033N"},
+      {-(10 + 59 / 60.0 + 59.996 / 3600), 2, twoPlaces, L"10 59 60.00"},
+      {10 + 59 / 60.0 + 59.6 / 3600, 2, whole, L"10\u00B059\u203260\u2033"},
+      // Minutes with a fraction (the default template).
+      {10 - 5e-9, 2, L"%H%D %m", L"N9 60.000000"},
       {10 - 5e-8, 2, L"%H%D %m", L"N9 59.999997"},
-      {-(10 + 59.996 / 60), 1, L"%H%D %.2m", L"W11 0.00"},
-      // The edges of the range: a carry reaches 90 and 180 degrees, which are still shown.
-      {90 - 2e-9, 2, longDms, L"90\u00B000\u203200.00000\u2033N"},
+      {-(10 + 59.996 / 60), 1, L"%H%D %.2m", L"W10 60.00"},
+      // The small offset added to the magnitude moves a value a hair below a whole minute onto it.
+      {10 + 29 / 60.0 + 59.999997 / 3600, 2, longDms, L"10\u00B030\u203200.00000\u2033N"},
       {179 + 59 / 60.0 + 59.999997 / 3600, 1, longitudeDms, L"180\u00B000\u203200.00000\u2033E"},
-      {-(179 + 59 / 60.0 + 59.996 / 3600), 1, L"%03D\u00B0%02M\u2032%05.2s\u2033%H", L"180\u00B000\u203200.00\u2033W"},
-      // Decimal degrees round as printf rounds; nothing to carry.
+      {90 - 2e-9, 2, longDms, L"89\u00B059\u203260.00000\u2033N"},
+      {-(179 + 59 / 60.0 + 59.996 / 3600), 1, L"%03D\u00B0%02M\u2032%05.2s\u2033%H", L"179\u00B059\u203260.00\u2033W"},
+      // Decimal degrees round as printf rounds.
       {10 - 1e-10, 2, L"%09.6d\u00B0%H", L"10.000000\u00B0N"},
       {180 - 1e-10, 1, L"%010.6d\u00B0%H", L"180.000000\u00B0E"},
   };
