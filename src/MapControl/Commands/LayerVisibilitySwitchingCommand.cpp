@@ -2,26 +2,23 @@
 
 #include <utility>
 
+#include "Cartavel/IController.h"
 #include "Cartavel/ILayerManagers.h"
+#include "Cartavel/IMapControlCore.h"
 #include "MapControl/Loading/MapControlDatabaseAdapter.h"
 
 namespace Commands {
 
 LayerVisibilitySwitchingCommand::LayerVisibilitySwitchingCommand(MapControl::MapControlDatabaseAdapter& adapter,
-                                                                 int layerIndex, int visibleImage, int hiddenImage,
-                                                                 Fit fit)
-    : adapter_(adapter),
-      layerIndex_(layerIndex),
-      visibleImage_(visibleImage),
-      hiddenImage_(hiddenImage),
-      fit_(std::move(fit)) {
+                                                                 int layerIndex, int visibleImage, int hiddenImage)
+    : adapter_(adapter), layerIndex_(layerIndex), visibleImage_(visibleImage), hiddenImage_(hiddenImage) {
   SetCaption(Localization::TranslatedText(std::to_wstring(layerIndex)));
 }
 
 void LayerVisibilitySwitchingCommand::Execute() {
   MapControl::ToggleLayerVisibility(layerIndex_, *adapter_.GetDrawingManager()->GetStandardVectorLayersManager(),
                                     adapter_.GetUnreferencedRule());
-  if (fit_) Dll::ThrowIfFailed(fit_());
+  Dll::ThrowIfFailed(adapter_.GetMapControl()->GetCore()->GetController()->FitView());
 }
 
 int LayerVisibilitySwitchingCommand::GetImage() {

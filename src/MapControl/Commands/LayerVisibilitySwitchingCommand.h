@@ -16,14 +16,13 @@ namespace Commands {
 
 class LayerVisibilitySwitchingCommand : public BasicCommand {
  public:
-  // The renderer controller's fit; a failed one is thrown.
-  using Fit = std::function<Dll::Result()>;
-  // The adapter must outlive the command (the map control owns both) and be bound to the map's
-  // renderer before the first press. Without `fit` the view stays.
+  // The adapter must outlive the command (the map screen owns both) and be bound to the map
+  // control before the first press.
   LayerVisibilitySwitchingCommand(MapControl::MapControlDatabaseAdapter& adapter, int layerIndex, int visibleImage,
-                                  int hiddenImage, Fit fit = {});
+                                  int hiddenImage);
   // The layers shown change, and with them what an auto-fit view covers and the map's coordinate
-  // system: the fit comes after the new visibility reached the renderer.
+  // system: the renderer controller's fit comes after the new visibility reached the renderer, a
+  // failed one thrown.
   void Execute() override;
   // From a fresh read of the layer set; a set that cannot be read, or has no such layer, is the
   // caller's failure.
@@ -34,7 +33,6 @@ class LayerVisibilitySwitchingCommand : public BasicCommand {
   int layerIndex_;
   int visibleImage_;
   int hiddenImage_;
-  Fit fit_;
 };
 
 }  // namespace Commands

@@ -8,6 +8,7 @@
 #include "MapControl/Control/MapOverlay.h"
 #include "MapControl/Control/MapOverlayDrawing.h"
 #include "MapControl/Control/MapControlUiBase.h"
+#include "MapControl/Loading/MapControlDatabaseAdapter.h"
 #include "Utils/Text/Guid.h"
 
 #include <exception>
@@ -47,7 +48,7 @@ MapCorePtr AdoptCore(Cartavel::IMapControlCore* core);
 // core" when the library gives none.
 MapCorePtr CreateMapCore(const CartavelLibrary& library);
 
-class MapControl : public CGUICompositeObject {
+class MapControl : public CGUICompositeObject, public IAdapterMapControl {
  public:
   static constexpr unsigned kTimerPeriodMs = 30;
 
@@ -57,13 +58,14 @@ class MapControl : public CGUICompositeObject {
              ObjectHandle_t id = NO_HANDLE);
   ~MapControl() override;
 
-  Cartavel::IMapControlCore* GetCore() const { return core_.get(); }
+  Cartavel::IMapControlCore* GetCore() const override { return core_.get(); }
   // The builder of the coordinate kind the map shows; throws std::runtime_error "Unknown
   // coordinate system" for a kind without one.
   BaseCoordStringBuilder& GetCoordTextBuilder();
   bool IsTimerRunning() const;
-  // The current map's coordinate system, as the map screen stored it while it initialised.
-  void SetMapCoordSystemId(const GUID& id) { mapCoordSystemId_ = id; }
+  // The current map's coordinate system, as the database adapter stored it while the map screen
+  // initialised.
+  void SetMapCoordSystemId(const GUID& id) override { mapCoordSystemId_ = id; }
   const GUID& GetMapCoordSystemId() const { return mapCoordSystemId_; }
 
   // The background tile database the core shows; an empty path shows none. A failure (the file

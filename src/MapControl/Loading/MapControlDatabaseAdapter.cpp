@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Cartavel/ILayerManagers.h"
+#include "Cartavel/IMapControlCore.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
@@ -73,18 +74,24 @@ struct MapControlDatabaseAdapter::PointRun {
   Cartavel::CoordSystemInfo system{};
 };
 
-void MapControlDatabaseAdapter::Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink,
+void MapControlDatabaseAdapter::Init(IAdapterMapControl* mapControl, MapLoadOutcomeSink sink,
                                      IsUnreferencedLayer unreferenced) {
-  manager_ = manager;
+  mapControl_ = mapControl;
   sink_ = std::move(sink);
   unreferenced_ = std::move(unreferenced);
 }
 
+Cartavel::ILayersDrawingManager* MapControlDatabaseAdapter::GetDrawingManager() const {
+  Cartavel::IMapControlCore* core = mapControl_ != nullptr ? mapControl_->GetCore() : nullptr;
+  return core != nullptr ? core->GetLayersDrawingManager() : nullptr;
+}
+
 Cartavel::ILayersDrawingManager& MapControlDatabaseAdapter::Manager() const {
-  if (manager_ == nullptr || manager_->GetStandardVectorLayersManager() == nullptr) {
+  Cartavel::ILayersDrawingManager* manager = GetDrawingManager();
+  if (manager == nullptr || manager->GetStandardVectorLayersManager() == nullptr) {
     throw std::runtime_error("Map control is not initialised");
   }
-  return *manager_;
+  return *manager;
 }
 
 void MapControlDatabaseAdapter::LoadAndFillLayers() {
@@ -305,10 +312,12 @@ void MapControlDatabaseAdapter::FillPolyShape(const _MapAnticorruptionLayer_::Sh
   AddShapeToMap(manager, shape, [this](const boost::uuids::uuid&) { ++skipped_; });
 }
 
-void MapControlDatabaseAdapter::ReadMapCoordSystemId(const std::function<void(const GUID&)>& store) {
+void MapControlDatabaseAdapter::ReadMapCoordSystemId() {
   boost::uuids::uuid id{};
-  if (!MapAccess::ExecuteMapCommand(MapCommands()->GetCoordSysCommands()->GetCoordSysID_CurMap(&id))) return;
-  store(Util::UuidToGuidByText(id));
+  if (mapControl_ == nullptr ||
+      !MapAccess::ExecuteMapCommand(MapCommands()->GetCoordSysCommands()->GetCoordSysID_CurMap(&id)))
+    return;
+  mapControl_->SetMapCoordSystemId(Util::UuidToGuidByText(id));
 }
 
 }  // namespace MapControl

@@ -22,10 +22,22 @@
 
 namespace Cartavel {
 class ILayersDrawingManager;
+class IMapControlCore;
 class ITrajectoryShape;
 }
 
 namespace MapControl {
+
+// The map control an adapter fills, as the adapter reaches it: its renderer core, and where the
+// current map's coordinate system is kept. The kit's map control is one.
+class IAdapterMapControl {
+ public:
+  virtual Cartavel::IMapControlCore* GetCore() const = 0;
+  virtual void SetMapCoordSystemId(const GUID& id) = 0;
+
+ protected:
+  ~IAdapterMapControl() = default;
+};
 
 // How a load on the loader thread ended.
 struct MapLoadOutcome {
@@ -46,9 +58,9 @@ class MapControlDatabaseAdapter : public IRunnable {
   MapControlDatabaseAdapter(const MapControlDatabaseAdapter&) = delete;
   MapControlDatabaseAdapter& operator=(const MapControlDatabaseAdapter&) = delete;
 
-  // The drawing manager of the map control's core, where outcomes go, and which layers are drawn in
-  // local coordinates.
-  void Init(Cartavel::ILayersDrawingManager* manager, MapLoadOutcomeSink sink, IsUnreferencedLayer unreferenced);
+  // The map control (not owned), where outcomes go, and which layers are drawn in local
+  // coordinates.
+  void Init(IAdapterMapControl* mapControl, MapLoadOutcomeSink sink, IsUnreferencedLayer unreferenced);
 
   // GUI thread, before the loader runs: reads the layer set and makes the renderer's layers anew
   // (their shapes go with the old ones), each with its system, visibility and style.
@@ -71,17 +83,20 @@ class MapControlDatabaseAdapter : public IRunnable {
   // Shape objects' points, made drawn records first.
   void FillPoints(const ShapeList& points);
   void FillPolyShapes(const ShapeList& shapes);
-  // Hands the current map's coordinate system to `store` (the map control keeps it); nothing is
-  // handed on when it cannot be read.
-  void ReadMapCoordSystemId(const std::function<void(const GUID&)>& store);
+  // Stores the current map's coordinate system in the map control; nothing is stored when it
+  // cannot be read.
+  void ReadMapCoordSystemId();
 
   // Any thread: stops the running load. LoadAndFillLayers starts each load uncancelled.
   void RequestCancel();
   bool IsCancelRequested() const { return progress_.cancel.load() != 0; }
   long LoadedCount() const { return progress_.loaded.load(); }
 
-  // What Init was given (the layer buttons toggle layers through them); null before Init.
-  Cartavel::ILayersDrawingManager* GetDrawingManager() const { return manager_; }
+  // What Init was given (the layer buttons toggle layers and fit the view through it); null before
+  // Init.
+  IAdapterMapControl* GetMapControl() const { return mapControl_; }
+  // The layers drawing manager of the map control's core; null before Init.
+  Cartavel::ILayersDrawingManager* GetDrawingManager() const;
   const IsUnreferencedLayer& GetUnreferencedRule() const { return unreferenced_; }
 
   const LayerSet& Layers() const { return layerSet_; }
@@ -114,7 +129,7 @@ class MapControlDatabaseAdapter : public IRunnable {
   void TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read);
 
   std::vector<Cartavel::MarshalPointData> pointRecords_;
-  Cartavel::ILayersDrawingManager* manager_ = nullptr;
+  IAdapterMapControl* mapControl_ = nullptr;
   MapLoadOutcomeSink sink_;
   IsUnreferencedLayer unreferenced_;
   LayerSet layerSet_;

@@ -254,7 +254,7 @@ void MapScreen::PrepareMapControl() {
   // The loader thread stamps each outcome with the generation of its load; the GUI thread drops
   // it unless the screen lives and is still in that generation.
   const std::weak_ptr<Generation> weak = generation_;
-  adapter_.Init(map_->GetCore()->GetLayersDrawingManager(),
+  adapter_.Init(map_,
                 [this, weak](const MapControl::MapLoadOutcome& outcome) {
                   const unsigned generation = loadGeneration_.load();
                   MapControl::MakeKitQueueOutcomeSink([this, weak, generation](const MapControl::MapLoadOutcome& o) {
@@ -599,13 +599,12 @@ void MapScreen::InitializeMap() {
       EventHandling::KeyOf(this));
   selectionSubscribed_ = true;
   MapControl::ApplyLayerVisibility(selectedLayer, *manager.GetStandardVectorLayersManager(), &IsUnreferencedLayer);
-  adapter_.ReadMapCoordSystemId([this](const GUID& id) { map_->SetMapCoordSystemId(id); });
+  adapter_.ReadMapCoordSystemId();
   UpdatePositionMarker();
 
   MapControl::MapUiContext context;
   context.layerCommand = [this](int layer, int visible, int hidden) {
-    return CGUICommandPtr(new Commands::LayerVisibilitySwitchingCommand(adapter_, layer, visible, hidden,
-                                                                        [this] { return Controller()->FitView(); }));
+    return CGUICommandPtr(new Commands::LayerVisibilitySwitchingCommand(adapter_, layer, visible, hidden));
   };
   context.fitAll = [] { return Commands::BasicCommandPtr(new Commands::FitAllCommand); };
   context.zoomOneToOne = [] { return Commands::BasicCommandPtr(new Commands::ZoomOneToOneCommand); };

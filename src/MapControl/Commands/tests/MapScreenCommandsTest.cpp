@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Cartavel/IController.h"
+#include "Cartavel/IMapControlCore.h"
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Core/tests/CoreTestKit.h"
 #include "FakeRendererLayers.h"
@@ -61,6 +63,70 @@ class FakeDrawingManager : public Cartavel::ILayersDrawingManager {
   Cartavel::ShapeIdRange* GetShapeIds(Cartavel::ShapeIdRange* out, Dll::IAutoReleasePool*) override { return out; }
 
   MapControlTest::FakeLayers layers;
+};
+
+// What the layer commands need of the renderer controller: its fit, which answers `fitResult`.
+class FitOnlyController : public Cartavel::IController {
+ public:
+  Dll::Result SetHost(void*, Cartavel::HostCallback, Cartavel::HostCallback, Cartavel::HostCallback) override {
+    return Dll::Result::Success();
+  }
+  void SetFitEnabled(bool) override {}
+  bool IsTimerEnabled() override { return false; }
+  void SetTimerEnabled(bool) override {}
+  Dll::Result OnTimer() override { return Dll::Result::Success(); }
+  Dll::Result DrawFrame() override { return Dll::Result::Success(); }
+  void NoOperation() override {}
+  Dll::Result StartZoomIn() override { return Dll::Result::Success(); }
+  Dll::Result StartZoomOut() override { return Dll::Result::Success(); }
+  Dll::Result StartMoveLeft() override { return Dll::Result::Success(); }
+  Dll::Result StartMoveRight() override { return Dll::Result::Success(); }
+  Dll::Result StartMoveUp() override { return Dll::Result::Success(); }
+  Dll::Result StartMoveDown() override { return Dll::Result::Success(); }
+  Dll::Result StopMotion() override { return Dll::Result::Success(); }
+  Dll::Result StepLeft() override { return Dll::Result::Success(); }
+  Dll::Result StepRight() override { return Dll::Result::Success(); }
+  Dll::Result StepUp() override { return Dll::Result::Success(); }
+  Dll::Result StepDown() override { return Dll::Result::Success(); }
+  Dll::Result ZoomInStep() override { return Dll::Result::Success(); }
+  Dll::Result ZoomOutStep() override { return Dll::Result::Success(); }
+  Dll::Result MoveBy(float, float) override { return Dll::Result::Success(); }
+  Dll::Result EndKeyNavigation() override { return Dll::Result::Success(); }
+  Dll::Result CenterOn(const Cartavel::MarshalUnivCoord&) override { return Dll::Result::Success(); }
+  Dll::Result FitView() override {
+    if (onFit) onFit();
+    return fitResult;
+  }
+  void SetPanStep(double, int) override {}
+
+  std::function<void()> onFit;
+  Dll::Result fitResult = Dll::Result::Success();
+};
+
+// The map control the layer commands reach through the adapter: a core of the fake drawing manager
+// and the fit-only controller.
+class FakeMapControl : public MapControl::IAdapterMapControl, private Cartavel::IMapControlCore {
+ public:
+  Cartavel::IMapControlCore* GetCore() const override {
+    return const_cast<Cartavel::IMapControlCore*>(static_cast<const Cartavel::IMapControlCore*>(this));
+  }
+  void SetMapCoordSystemId(const GUID&) override {}
+
+  FakeDrawingManager renderer;
+  FitOnlyController controller;
+
+ private:
+  void Release() override {}
+  Cartavel::IController* GetController() override { return &controller; }
+  const Cartavel::ILayersDrawingManager* GetLayersDrawingManager() const override { return &renderer; }
+  Cartavel::ILayersDrawingManager* GetLayersDrawingManager() override { return &renderer; }
+  const Cartavel::IMapViewer* GetMapViewer() const override { return nullptr; }
+  Cartavel::IMapViewer* GetMapViewer() override { return nullptr; }
+  const Cartavel::IRenderConfig* GetRenderConfig() const override { return nullptr; }
+  Cartavel::IRenderConfig* GetRenderConfig() override { return nullptr; }
+  Cartavel::IQuadRoot* GetBackgroundQuadRoot() override { return nullptr; }
+  Cartavel::IRenderCounters* GetRenderCounters() override { return nullptr; }
+  Cartavel::IImageStorageManager* GetImageStorageManager() override { return nullptr; }
 };
 
 // The values a setting took, one per change.
@@ -208,21 +274,19 @@ TEST_F(MapScreenCommandsTest, ALayerButtonWithoutALayerSetFailsItsIconRead) {
 
 TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
   StartMap();
-  FakeDrawingManager renderer;
+  FakeMapControl map;
+  FakeDrawingManager& renderer = map.renderer;
   MapControl::MapControlDatabaseAdapter adapter;
-  adapter.Init(&renderer, [](const MapControl::MapLoadOutcome&) {}, [](int) { return false; });
+  adapter.Init(&map, [](const MapControl::MapLoadOutcome&) {}, [](int) { return false; });
   auto layers = MapControl::ReadCurrentLayerSet();
   (*layers)[3].State = false;
   MapControl::UpdateLayerRecord((*layers)[3]);
 
   // The view is fitted after each toggle, to the layers as they are now shown.
   std::vector<bool> shownAtFit;
-  const auto fit = [&] {
-    shownAtFit.push_back(renderer.layers.layers[3].visible);
-    return Dll::Result::Success();
-  };
+  map.controller.onFit = [&] { shownAtFit.push_back(renderer.layers.layers[3].visible); };
   SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> button(
-      new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101, fit));
+      new Commands::LayerVisibilitySwitchingCommand(adapter, 3, 100, 101));
   EXPECT_EQ("3", button->GetCaption().Text.ToUtf8());
   EXPECT_EQ(101, button->GetImage());
   button->Do();
@@ -239,9 +303,8 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
   EXPECT_THROW(eleventh->GetImage(), std::out_of_range);
 
   // A fit the renderer refuses is the press's failure; the toggle itself stays done.
-  SmartPtr::SharedPtr<Commands::LayerVisibilitySwitchingCommand> refused(new Commands::LayerVisibilitySwitchingCommand(
-      adapter, 3, 100, 101, [] { return Dll::Result(Dll::ResultCode::Failure, "Invalid operation"); }));
-  EXPECT_THROW(refused->Execute(), std::exception);
+  map.controller.fitResult = Dll::Result(Dll::ResultCode::Failure, "Invalid operation");
+  EXPECT_THROW(button->Execute(), std::exception);
   EXPECT_TRUE((*MapControl::ReadCurrentLayerSet())[3].State.GetValue());
 }
 

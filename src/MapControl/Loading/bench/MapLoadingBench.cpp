@@ -108,7 +108,16 @@ struct CoreDeleter {
 
 // A map core of the screen's size with the map's layers filled in, as the map screen's is before
 // its shapes come.
+// The map control the adapter fills: the bench's core; the map's system is not kept.
+class BenchMapControl : public MapControl::IAdapterMapControl {
+ public:
+  Cartavel::IMapControlCore* GetCore() const override { return core; }
+  void SetMapCoordSystemId(const GUID&) override {}
+  Cartavel::IMapControlCore* core = nullptr;
+};
+
 std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> CoreWithLayers(MapControl::MapControlDatabaseAdapter& adapter) {
+  static BenchMapControl control;
   std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core(new Cartavel::MapControlCore([] { return 0.0; }));
   // Every loaded point asks the host for its height text.
   Cartavel::HostRecord host{};
@@ -120,7 +129,8 @@ std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> CoreWithLayers(MapControl
   // As the map screen does before a load: the background's system is WGS-84.
   core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
   core->GetLayersDrawingManagerPart().ApplyCoordSystem();
-  adapter.Init(&core->GetLayersDrawingManagerPart(), nullptr, [](int) { return false; });
+  control.core = core.get();
+  adapter.Init(&control, nullptr, [](int) { return false; });
   adapter.LoadAndFillLayers();
   return core;
 }

@@ -237,7 +237,7 @@ TEST_F(MapControlDatabaseAdapterTest, TheNextLoadsFillIsWholeAndEachShapeOnce) {
 
 TEST_F(MapControlDatabaseAdapterTest, UnreferencedLayersAreDrawnInLocalCoordinates) {
   unreferenced = [](int n) { return n == 3; };
-  adapter.Init(&Manager(), nullptr, unreferenced);
+  adapter.Init(&mapControl, nullptr, unreferenced);
   adapter.LoadAndFillLayers();
   EXPECT_EQ(2, VectorLayers().GetLayer(3)->GetOuterCoordSystem().kind);
   EXPECT_EQ(1, VectorLayers().GetLayer(4)->GetOuterCoordSystem().kind);
@@ -307,13 +307,12 @@ TEST_F(MapControlDatabaseAdapterTest, ShapesOfALayerTheRendererLacksStopTheFill)
       std::runtime_error);
 }
 
-TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsHandedOnOnceRead) {
+TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsStoredInTheMapControl) {
   boost::uuids::uuid expected{};
   ASSERT_TRUE(Run(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&expected)));
-  std::vector<GUID> stored;
-  adapter.ReadMapCoordSystemId([&](const GUID& id) { stored.push_back(id); });
-  ASSERT_EQ(1u, stored.size());
-  EXPECT_EQ(_MapAnticorruptionLayer_::ToGuid(expected), stored[0]);
+  adapter.ReadMapCoordSystemId();
+  ASSERT_EQ(1u, mapControl.storedSystems.size());
+  EXPECT_EQ(_MapAnticorruptionLayer_::ToGuid(expected), mapControl.storedSystems[0]);
 }
 
 }  // namespace

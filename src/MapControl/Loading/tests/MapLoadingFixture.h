@@ -27,6 +27,16 @@ struct CoreDeleter {
   void operator()(Cartavel::MapControlCore* core) const { Dll::ReleaseObject(core); }
 };
 
+// The map control a database adapter fills, over a bare renderer core: the systems the adapter
+// stores are kept in order.
+class CoreMapControl : public MapControl::IAdapterMapControl {
+ public:
+  Cartavel::IMapControlCore* GetCore() const override { return core; }
+  void SetMapCoordSystemId(const GUID& id) override { storedSystems.push_back(id); }
+  Cartavel::IMapControlCore* core = nullptr;
+  std::vector<GUID> storedSystems;
+};
+
 class MapLoadingTest : public MapAccessTest::CurrentMapTest {
  protected:
   using uuid = boost::uuids::uuid;
@@ -48,7 +58,8 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
     // As the map screen does before a load: the background's system is WGS-84.
     core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
     core->GetLayersDrawingManagerPart().ApplyCoordSystem();
-    adapter.Init(&Manager(), [this](const MapControl::MapLoadOutcome& outcome) {
+    mapControl.core = core.get();
+    adapter.Init(&mapControl, [this](const MapControl::MapLoadOutcome& outcome) {
       std::lock_guard<std::mutex> lock(outcomesMutex);
       outcomes.push_back(outcome);
     }, unreferenced);
@@ -120,6 +131,7 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
   CartavelTest::RecordingRender render;
   CartavelTest::FakeImage cursor{32, 16};
   std::unique_ptr<Cartavel::MapControlCore, CoreDeleter> core;
+  CoreMapControl mapControl;
   MapControl::IsUnreferencedLayer unreferenced = [](int) { return false; };
   MapControl::MapControlDatabaseAdapter adapter;
   std::mutex outcomesMutex;

@@ -120,7 +120,7 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     // The map screen gives the background its system before every load; the layers take theirs
     // from it, and the none system a core starts with answers every question with a failure.
     control_->GetCore()->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});
-    adapter_.Init(Manager(), MapControl::MakeKitQueueOutcomeSink([this](const MapLoadOutcome& o) { outcomes_.push_back(o); }),
+    adapter_.Init(control_, MapControl::MakeKitQueueOutcomeSink([this](const MapLoadOutcome& o) { outcomes_.push_back(o); }),
                   [](int) { return false; });
     WriteSite();
   }
