@@ -47,7 +47,11 @@ bool CoGoPolygonCutScreen::Compute() {
   if (measure_.count < 3 || !inPlane_ || !edge) return false;
   const double share = ReadDoubleSetting(task_.shareSetting);
   if (!(share >= 0 && share <= 100) || !std::isfinite(measure_.area)) return false;
-  target_ = measure_.area * share * 0.01;
+  // The share is of the polygon's own area; a polygon that has none (neither convex nor simple)
+  // gives no cut.
+  double area = 0;
+  CoGo::PolygonArea(plane_, area);
+  target_ = area * share * 0.01;
   CoGo::PointList cut;
   if (!Cut(plane_, edge->first, edge->second, target_, cut)) return false;
   CoGo::PolygonPerimeter(cut, cutPerimeter_);

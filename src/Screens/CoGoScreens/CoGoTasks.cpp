@@ -98,10 +98,10 @@ bool SolveOffset(const CoordPoint& p1, const CoordPoint& p2, double d1, double d
   CoGo::Inverse(p1, p2, length, azimuth);
   if (!(length > 0)) return false;
   OffsetResult made{p1, p1};
-  made.station.SetNorth(p1.GetNorth() + d1 * std::cos(azimuth)).SetEast(p1.GetEast() + d1 * std::sin(azimuth));
-  const double right = azimuth + kPi / 2;
-  made.point.SetNorth(made.station.GetNorth() + d2 * std::cos(right))
-      .SetEast(made.station.GetEast() + d2 * std::sin(right));
+  // The offset is square to the direction from P1 to the station, which for a station behind P1
+  // is the way back: its sign turns so that a positive D2 stays on the right of P1 -> P2.
+  CoGo::OffsetPoint(p1, p2, d1, d1 < 0 ? -d2 : d2, made.point);
+  CoGo::PolarPoint(p1, azimuth, d1, made.station);
   if (!IsFinitePoint(made.station) || !IsFinitePoint(made.point)) return false;
   result = made;
   return true;

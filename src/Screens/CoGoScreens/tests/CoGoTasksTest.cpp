@@ -170,6 +170,11 @@ TEST(CoGoOffset, StationAlongTheLineAndTheSquareToTheRightOfP1ToP2) {
     EXPECT_NEAR(c.east, r.point.GetEast(), 1e-9) << c.d1 << " " << c.d2;
     EXPECT_EQ(5.0, r.point.GetElevation());
   }
+  // The station is a polar point: a component below 1e-8 m is not added, so along a line due
+  // east its north stays exactly 0.
+  OffsetResult east;
+  ASSERT_TRUE(SolveOffset(At(0, 0), At(0, 10), 4, 0, east));
+  EXPECT_EQ(0.0, east.station.GetNorth());
   const double inf = std::numeric_limits<double>::infinity();
   struct Refusal {
     CoordPoint p1, p2;
