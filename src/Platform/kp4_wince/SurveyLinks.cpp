@@ -19,6 +19,8 @@
 #include "Platform/kp4_wince/CommandSurveyMapStore.h"
 #include "Platform/kp4_wince/ProgramMapSurveyEvents.h"
 #include "Platform/kp4_wince/ProgramSurveyController.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverServices/ReceiverManager.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/AntennaHeights/AntennaHeights.h"
@@ -44,6 +46,12 @@ WQRM::WQReceiver* Receiver() {
 }
 
 class SurveyReceiver : public SURVEY::IReceiverAccess {
+ private:
+  static WQRM::ReceiverModelPtr Model() {
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver ? receiver->GetReceiverManager().GetReceiverModel() : nullptr;
+  }
+
  public:
   void RegisterEpochListener(WQRM::IEpochListener* listener) override {
     if (WQRM::WQReceiver* receiver = Receiver()) receiver->RegisterEpochListener(listener);
@@ -51,9 +59,10 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
   void UnregisterEpochListener(WQRM::IEpochListener* listener) override {
     if (WQRM::WQReceiver* receiver = Receiver()) receiver->UnregisterEpochListener(listener);
   }
+  // The internal antenna also while the input cannot be read (before the board first answers).
   int GetAntennaInput() override {
-    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-    return devices ? devices->GetSystemState().antennaInput.load() : 0;
+    WQRM::WQReceiver* receiver = Receiver();
+    return receiver ? receiver->GetReceiverManager().GetAntennaInput(false) : 1;
   }
   double GetEpochIntervalSeconds() override {
     WQRM::WQReceiver* receiver = Receiver();
@@ -64,9 +73,19 @@ class SurveyReceiver : public SURVEY::IReceiverAccess {
     WQRM::WQReceiver* receiver = Receiver();
     return receiver ? receiver->GetReceiverManager().GetInfo().internalAntennaName : std::string();
   }
-  bool ReadParameter(const std::string& path, std::string& value, int) override {
-    WQRM::WQReceiver* receiver = Receiver();
-    return receiver && receiver->GetReceiverManager().ReadCachedParameter(path, value);
+  // Asked of the board each time: the reference a base or a rover hears changes while the
+  // program runs, and a cached answer would be stored with the next point.
+  bool ReadParameter(const std::string& path, std::string& value, int timeoutMs) override {
+    value.clear();
+    const WQRM::ReceiverModelPtr model = Model();
+    if (!model || !WQRM::ReceiverManager::IsSafeCommandText(path)) return false;
+    return model->GetParameter(path.c_str(), &value, timeoutMs) == WQRM::ReplyCode::Done;
+  }
+  bool WriteParameter(const std::string& path, const std::string& value, int timeoutMs) override {
+    const WQRM::ReceiverModelPtr model = Model();
+    if (!model || !WQRM::ReceiverManager::IsSafeCommandText(path) || !WQRM::ReceiverManager::IsSafeCommandText(value))
+      return false;
+    return model->SetParameter(path.c_str(), value.c_str(), timeoutMs, nullptr) == WQRM::ReplyCode::Done;
   }
   bool IsCommandPortConnected() override {
     WQRM::WQReceiver* receiver = Receiver();

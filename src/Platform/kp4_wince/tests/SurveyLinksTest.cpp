@@ -61,6 +61,8 @@ TEST_F(SurveyLinksTest, TheReceiverPortHandsOnTheLinkListOfTheBoardsLastEpoch) {
   ASSERT_NE(port, nullptr);
   std::vector<WQRM::DataLinkRecord> links;
   EXPECT_FALSE(port->GetLastLinkRecords(links)) << "no epoch yet";
+  // The tilt auto-starter and the antenna heights count the internal antenna until the board says.
+  EXPECT_EQ(port->GetAntennaInput(), 1);
 
   WQRM::WQReceiver* receiver = WQKP4DeviceManager::GetInstance()->GetReceiver();
   ASSERT_NE(receiver, nullptr);
