@@ -16,10 +16,7 @@ void InstallSurveyScreenLinks(ModelStorage& storage) {
   hooks.prepareFixedBase = [models] { GetScreenModel<FixedBaseStationModel>(*models)->ApplyToSurveyAction(); };
   hooks.isStartBlocked = [models] {
     const CActionScreenModel* action = GetScreenModel<CActionScreenModel>(*models);
-    if (action->noTransformationModel || action->positionNotConvertible) return true;
-    if (SURVEY::GetCurrentSurveyActionType() != 10) return false;
-    std::string error;
-    return !GetScreenModel<FixedBaseStationModel>(*models)->CanStartSurvey(error);
+    return action->noTransformationModel || action->positionNotConvertible;
   };
   hooks.stakeTargetName = [models] { return GetScreenModel<CActionScreenModel>(*models)->stakeInfoText; };
   hooks.offsetTitle = [] { return GetOffsetSurveyTitle(); };

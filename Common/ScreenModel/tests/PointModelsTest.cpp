@@ -546,12 +546,13 @@ TEST_F(FixedBaseWithAction, TheSurveyAsksTheModelsThroughItsHooks) {
   EXPECT_TRUE(hooks.isStartBlocked());
   action->noTransformationModel = false;
   action->positionNotConvertible = false;
-  // The fixed base typed in but not valid blocks; a valid one does not.
+  // Only the action screen's two flags block: a fixed base typed in but not valid does not, and
+  // neither does a valid one.
   auto* base = Model<FixedBaseStationModel>();
   BasePositionInfo typed = BaseInUtm(FixtureRows("utm33_moves.txt").at(0), 2, 90);
   typed.position.first = std::nan("");
   base->SetBasePosition(typed);
-  EXPECT_TRUE(hooks.isStartBlocked());
+  EXPECT_FALSE(hooks.isStartBlocked());
   typed = BaseInUtm(FixtureRows("utm33_moves.txt").at(0), 2, 90);
   base->SetBasePosition(typed);
   EXPECT_FALSE(hooks.isStartBlocked());
