@@ -131,18 +131,17 @@ double SphericalTriangleExcess(const HalfAngleCoord& p1, const HalfAngleCoord& p
 double EllipsoidPolylineLength(const std::vector<CoordPoint>& points, bool closed, double a, double e2) {
   const size_t n = points.size();
   if (n < 2) return 0;
-  constexpr double kHalfRadiansPerDegree = kPi / 180 * 0.5;
   auto half = [&](const CoordPoint& p) {
     const double hl = p.GetLatitude() * (kPi / 180) * 0.5;
     const double hm = p.GetLongitude() * (kPi / 180) * 0.5;
     return HalfAngleCoord{std::cos(hl), std::sin(hl), std::cos(hm), std::sin(hm)};
   };
-  auto side = [&](const CoordPoint& from, const HalfAngleCoord& hf, const CoordPoint& to,
-                  const HalfAngleCoord& ht) {
+  auto side = [&](const HalfAngleCoord& hf, const HalfAngleCoord& ht) {
     const double c = CentralAngle(hf, ht);
     if (c == 0) return 0.0;
     const double az = ForwardAzimuth(hf, ht);
-    const double s = std::sin((from.GetLatitude() + to.GetLatitude()) * kHalfRadiansPerDegree);
+    // The sine of the mean latitude, sin(phi1/2 + phi2/2), from the two points' half angles.
+    const double s = hf.sinHalfLatitude * ht.cosHalfLatitude + hf.cosHalfLatitude * ht.sinHalfLatitude;
     const double cosAz = std::cos(az);
     const double r = a * (1 - e2) / std::sqrt(1 - e2 * s * s) / ((1 - s * s) * e2 * cosAz * cosAz + (1 - e2));
     return c * std::fabs(r);
@@ -151,18 +150,18 @@ double EllipsoidPolylineLength(const std::vector<CoordPoint>& points, bool close
   HalfAngleCoord previous = half(points[0]);
   for (size_t i = 1; i < n; ++i) {
     const HalfAngleCoord current = half(points[i]);
-    length += side(points[i - 1], previous, points[i], current);
+    length += side(previous, current);
     previous = current;
   }
-  if (closed) length += side(points[n - 1], previous, points[0], half(points[0]));
+  if (closed) length += side(previous, half(points[0]));
   return length;
 }
 
 double EllipsoidPolygonArea(const std::vector<CoordPoint>& points, double a, double e2) {
   const size_t n = points.size();
   if (n < 3) return 0;
-  auto weight = [&](const CoordPoint& p) {
-    const double s = std::sin(p.GetLatitude() * kPi / 180);
+  auto weight = [&](const HalfAngleCoord& h) {
+    const double s = 2 * h.sinHalfLatitude * h.cosHalfLatitude;
     const double q = 1 - e2 * s * s;
     return (1 - e2) / (q * q);
   };
@@ -170,13 +169,13 @@ double EllipsoidPolygonArea(const std::vector<CoordPoint>& points, double a, dou
     return HalfAnglesFromDegrees(p.GetLatitude(), p.GetLongitude(), kDegreesPerHalfRadian);
   };
   const HalfAngleCoord first = half(points[0]);
-  const double w0 = weight(points[0]);
+  const double w0 = weight(first);
   HalfAngleCoord previous = half(points[1]);
-  double wPrevious = weight(points[1]);
+  double wPrevious = weight(previous);
   double sum = 0;
   for (size_t i = 2; i < n; ++i) {
     const HalfAngleCoord current = half(points[i]);
-    const double w = weight(points[i]);
+    const double w = weight(current);
     sum += SphericalTriangleExcess(first, previous, current) * (w0 + wPrevious + w) / 3;
     previous = current;
     wPrevious = w;

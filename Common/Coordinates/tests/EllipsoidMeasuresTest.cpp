@@ -109,3 +109,47 @@ TEST(EllipsoidMeasuresTest, SphericalHelpers) {
 }
 
 }  // namespace
+
+// The mean-latitude sine of a side and the sine in an area weight come from the points' half
+// angles, to the last bit: a sum over many sides or triangles must not drift from the figure
+// other programs get from the same half-angle numbers.
+TEST(EllipsoidMeasuresTest, SinesComeFromTheHalfAngles) {
+  std::vector<std::vector<CoordPoint>> figures;
+  for (int k = 0; k < 400; ++k) {
+    const double lat = -70 + 0.3517 * k, lon = -170 + 0.8311 * k;
+    figures.push_back({LatLon(lat, lon), LatLon(lat + 0.0137 * (k % 7 + 1), lon + 0.0211),
+                       LatLon(lat - 0.0093, lon + 0.0173 * (k % 5 + 1))});
+  }
+  for (const auto& points : figures) {
+    const size_t n = points.size();
+    auto lengthHalf = [](const CoordPoint& p) {
+      return HalfAngleCoord{std::cos(p.GetLatitude() * (M_PI / 180) * 0.5), std::sin(p.GetLatitude() * (M_PI / 180) * 0.5),
+                            std::cos(p.GetLongitude() * (M_PI / 180) * 0.5), std::sin(p.GetLongitude() * (M_PI / 180) * 0.5)};
+    };
+    double length = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const HalfAngleCoord p = lengthHalf(points[i]), q = lengthHalf(points[(i + 1) % n]);
+      const double c = CentralAngle(p, q), az = ForwardAzimuth(p, q);
+      const double s = p.sinHalfLatitude * q.cosHalfLatitude + p.cosHalfLatitude * q.sinHalfLatitude;
+      length += c * std::fabs(kA * (1 - kE2) / std::sqrt(1 - kE2 * s * s) /
+                              ((1 - s * s) * kE2 * std::cos(az) * std::cos(az) + (1 - kE2)));
+    }
+    EXPECT_EQ(EllipsoidPolylineLength(points, true, kA, kE2), length);
+
+    auto areaHalf = [](const CoordPoint& p) {
+      return HalfAngleCoord{std::cos(p.GetLatitude() / 114.59155902616465), std::sin(p.GetLatitude() / 114.59155902616465),
+                            std::cos(p.GetLongitude() / 114.59155902616465),
+                            std::sin(p.GetLongitude() / 114.59155902616465)};
+    };
+    auto weight = [](const HalfAngleCoord& h) {
+      const double s = 2 * h.sinHalfLatitude * h.cosHalfLatitude;
+      return (1 - kE2) / ((1 - kE2 * s * s) * (1 - kE2 * s * s));
+    };
+    double area = 0;
+    for (size_t i = 2; i < n; ++i) {
+      const HalfAngleCoord p0 = areaHalf(points[0]), p1 = areaHalf(points[i - 1]), p2 = areaHalf(points[i]);
+      area += SphericalTriangleExcess(p0, p1, p2) * (weight(p0) + weight(p1) + weight(p2)) / 3;
+    }
+    EXPECT_EQ(EllipsoidPolygonArea(points, kA, kE2), area * kA * kA);
+  }
+}
