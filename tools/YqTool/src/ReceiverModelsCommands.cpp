@@ -12,6 +12,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ScreenModel/Receiver/CycleSlipsOfSnrModel.h"
+#include "MapAccess/ReceiverServices.h"
 #include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModel/Receiver/PowerManagementModel.h"
 #include "ScreenModel/Receiver/ReceiverLink.h"
@@ -117,6 +118,24 @@ class PrintingLink : public SCREEN_MODEL::WQReceiverLink {
   std::ostream& out_;
 };
 
+// The analyzer's parameter sets reach the device's receiver through the map access, as in the
+// program, which installs its receiver over the device manager: here the tool's printing link is
+// that receiver while the analyzer runs.
+class LinkReceiverServices : public MapAccess::IReceiverServices {
+ public:
+  explicit LinkReceiverServices(SCREEN_MODEL::IReceiverLink& link) : link_(link) { MapAccess::SetReceiverServices(this); }
+  ~LinkReceiverServices() override { MapAccess::SetReceiverServices(nullptr); }
+  LinkReceiverServices(const LinkReceiverServices&) = delete;
+  LinkReceiverServices& operator=(const LinkReceiverServices&) = delete;
+  bool SetParameter(const std::string& path, const std::string& value) override { return link_.SetParameter(path, value); }
+  std::string Identification() override { return std::string(); }
+  std::shared_ptr<const MapAccess::IFSpectrumSnapshot> SpectrumSnapshot() override { return nullptr; }
+  std::shared_ptr<const MapAccess::SignalStatistics> Statistics() override { return nullptr; }
+
+ private:
+  SCREEN_MODEL::IReceiverLink& link_;
+};
+
 int RunCycleSlips(const Options& options, std::ostream& out, std::ostream& err) {
   std::unique_ptr<WQRM::WQReceiver> receiver = StartReceiver(options.port, err);
   if (!receiver) return 1;
@@ -167,7 +186,9 @@ int RunAnalyzer(const Options& options, std::ostream& out, std::ostream& err) {
     Settings::SetValueTextById("Stng/Gnss/Spectrum/SpectrumHowMany", std::to_wstring(options.passes), mode);
   {
     SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-    parts.receiver = std::make_shared<PrintingLink>(receiver.get(), out);
+    const auto link = std::make_shared<PrintingLink>(receiver.get(), out);
+    const LinkReceiverServices installed(*link);
+    parts.receiver = link;
     parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink& board) {
       return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(SCREEN_MODEL::MeasurementScript{}, &board);
     };

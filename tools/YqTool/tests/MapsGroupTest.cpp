@@ -187,11 +187,11 @@ TEST_F(MapsGroupTest, BothStoresSeeTheSamePointsMembersAndIndex) {
     ASSERT_EQ(0, Tool(data + "add-point Site " + point).exitCode);
   }
   ASSERT_EQ(0, Tool(data + "link Site --new-polyline Fence C A B").exitCode);
-  // The mapping library's store reads "data.db3"; the SQL store also opens that name alone in its
-  // folder, so once the file carries it both stores work on the one file.
+  // The SQL stores keep a map in "data.db", the mapping library's store in "data.db3": a map's file
+  // carried over under the other side's name is read the same by both.
   const std::filesystem::path site = std::filesystem::path(Data()) / "Maps" / "Site";
   EXPECT_FALSE(std::filesystem::exists(site / "data.db3"));
-  std::filesystem::rename(site / "data.db", site / "data.db3");
+  std::filesystem::copy_file(site / "data.db", site / "data.db3");
   const ToolRun sqlPoints = Tool(data + "points Site");
   const ToolRun ormPoints = Tool(data + "--store orm points Site");
   EXPECT_EQ(0, ormPoints.exitCode);
@@ -201,6 +201,8 @@ TEST_F(MapsGroupTest, BothStoresSeeTheSamePointsMembersAndIndex) {
   const ToolRun added = Tool(data + "--store orm add-point Site D 47.4 19.4 103");
   ASSERT_EQ(0, added.exitCode);
   const std::string id = added.out.substr(0, added.out.find('\n'));
+  EXPECT_EQ(std::string::npos, Tool(data + "points Site").out.find("\nD\t")) << "the SQL store's own file";
+  std::filesystem::copy_file(site / "data.db3", site / "data.db", std::filesystem::copy_options::overwrite_existing);
   EXPECT_NE(std::string::npos, Tool(data + "points Site").out.find("D\t47.399999999999999\t19.399999999999999\t103\n"));
   ASSERT_EQ(0, Tool(data + "add-point Other X 1 2 3").exitCode);
   EXPECT_EQ("Site\n", Tool(data + "map-of " + id).out);
