@@ -41,8 +41,6 @@ bool IsGridFileName(const std::string& name) {
   return extension == ".gsb" || extension == ".dac" || extension == ".gtx";
 }
 
-void LogFavorites(const std::string& text) { Util::Log("Favorites: " + text, true, Util::LogDefault); }
-
 // ENOENT only: a file that exists but cannot be read right now is never replaced by the seed.
 bool PathIsMissing(const std::wstring& path) {
   struct stat info;
@@ -100,11 +98,12 @@ CoordinateSystemsManager::~CoordinateSystemsManager() {
   cancelFetches_->store(true);
   for (Fetch& fetch : fetches_)
     if (fetch.worker.joinable()) fetch.worker.join();
-  // The records go first, so that the cache is emptied with no transformation still holding it.
+  // The cache is emptied first: a file a record below still uses is only dropped from the list,
+  // never unmapped, so releasing the records afterwards is safe.
+  SpacialReferencing::PelmorFactory::ClearMapFileList();
   favorites_.clear();
   for (CoordinateSystem& slot : slots_) slot = CoordinateSystem();
   current_ = CoordinateSystem();
-  SpacialReferencing::PelmorFactory::ClearMapFileList();
 }
 
 CoordinateSystem& CoordinateSystemsManager::GetSlot(unsigned index) {
@@ -242,7 +241,7 @@ int CoordinateSystemsManager::AddOrUpdateFavorite(const FavoriteKey& key, const 
       }
       favorites_.push_back(std::move(favorite));
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     return 0;
   }
   SaveAfterChange();
@@ -259,26 +258,25 @@ int CoordinateSystemsManager::AddUnknownCS(bool select) {
 
 int CoordinateSystemsManager::LoadFavorites() {
   try {
-    Database database(GetFavoritesPath());
-    Query query(database);
-    if (!query.Connected()) return 0;
-    // A file without the table (a first start without a seed) gets it, so that saves can work.
-    if (!query.execute(CoordinateSystemFavorite::kCreateTable)) {
-      LogFavorites("the table cannot be created: " + Util::WideToUtf8(query.GetError()));
-      return 0;
+    {
+      Database database(GetFavoritesPath());
+      Query query(database);
+      if (!query.Connected()) return 0;
+      // A file without the table (a first start without a seed) gets it, so that saves can work.
+      if (!query.execute(CoordinateSystemFavorite::kCreateTable)) return 0;
+      if (query.get_result(std::wstring(L"select ") + CoordinateSystemFavorite::kColumns +
+                           L" from CoordinateSystemsFavorites") != nullptr) {
+        while (query.NextRow()) favorites_.emplace_back(nullptr, query, 0);
+      }
+      query.ReleaseResult();
     }
-    if (query.get_result(std::wstring(L"select ") + CoordinateSystemFavorite::kColumns +
-                         L" from CoordinateSystemsFavorites") != nullptr) {
-      while (query.NextRow()) favorites_.emplace_back(nullptr, query, 0);
-    }
-    query.ReleaseResult();
-  } catch (const std::exception&) {
+    if (favorites_.empty()) return 0;
+    if (FindSelectedFavorite() == kEndPosition && SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0)
+      SelectFavoriteByIndex(0);
+    SaveAfterChange();
+  } catch (...) {
     return 0;
   }
-  if (favorites_.empty()) return 0;
-  if (FindSelectedFavorite() == kEndPosition && SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0)
-    SelectFavoriteByIndex(0);
-  SaveAfterChange();
   return 1;
 }
 
@@ -287,15 +285,11 @@ int CoordinateSystemsManager::SaveFavorites() {
     Database database(GetFavoritesPath());
     Query query(database);
     if (!query.Connected()) return 0;
-    if (!query.execute(CoordinateSystemFavorite::kCreateTable) || !query.execute(L"BEGIN IMMEDIATE")) {
-      LogFavorites("saving cannot start: " + Util::WideToUtf8(query.GetError()));
-      return 0;
-    }
+    if (!query.execute(CoordinateSystemFavorite::kCreateTable) || !query.execute(L"BEGIN IMMEDIATE")) return 0;
     bool ok = query.execute(L"delete from CoordinateSystemsFavorites");
     for (std::size_t i = 0; ok && i < favorites_.size(); ++i) ok = favorites_[i].InsertInto(query) != 0;
     ok = ok && query.execute(L"COMMIT");
     if (!ok) {
-      LogFavorites("saving failed, the stored favourites are kept: " + Util::WideToUtf8(query.GetError()));
       query.execute(L"ROLLBACK");
       return 0;
     }
@@ -411,8 +405,7 @@ std::wstring CoordinateSystemsManager::FindGeoid(const std::wstring& verticalSys
   try {
     std::istringstream in(answer.get());
     pt::read_xml(in, document);
-  } catch (const pt::ptree_error& error) {
-    Util::Log(std::string("Geoids: unreadable list: ") + error.what());
+  } catch (const pt::ptree_error&) {
     return std::wstring();
   }
   std::string first;

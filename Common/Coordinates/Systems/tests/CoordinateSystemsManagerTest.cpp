@@ -133,21 +133,18 @@ TEST_F(SystemsManager, ApplyMakesTheCurrentSystemAndSlots) {
 }
 
 // The results are the report: a rejected script answers 1 with a record without transformation,
-// a failed save leaves the operation's 1, and neither adds a trace line of the operation's own.
+// a failed save answers 0 from the save alone, and none of them writes a trace line.
 TEST_F(SystemsManager, RejectedScriptsAndFailedSavesAreToldByResultsAlone) {
-  WriteFile(Host("geodata/Favorites.db3"), "no database");  // every save fails
+  WriteFile(Host("geodata/Favorites.db3"), "no database");  // every save and load fails
   TestSupport::LogCapture trace;
   Add(L"BAD", true, L"<nonsense");
   EXPECT_EQ(manager_->SelectFavoriteByIndex(0), 1);
   EXPECT_EQ(manager_->SaveFavorites(), 0);
-  const std::wstring saveLines = trace.Text();
-  ASSERT_NE(saveLines.find(L"Favorites: saving"), std::wstring::npos) << "the save's own line is caught";
+  EXPECT_EQ(manager_->LoadFavorites(), 0);
   EXPECT_EQ(manager_->ApplySelectedFavorite(), 1);
   EXPECT_FALSE(manager_->GetCurrent().HasTransformation());
   EXPECT_EQ(manager_->GetCurrent().GetName(), L"BAD name");
-  EXPECT_EQ(trace.Text(), saveLines) << "applying logged";
-  EXPECT_EQ(saveLines.find(L"AddOrUpdateFavorite"), std::wstring::npos) << Util::WideToUtf8(saveLines);
-  EXPECT_EQ(saveLines.find(L"SelectFavorite"), std::wstring::npos) << Util::WideToUtf8(saveLines);
+  EXPECT_EQ(trace.Text(), L"") << Util::WideToUtf8(trace.Text());
 }
 
 // The search resumes where the replacement went in, so a replacement can join the text after it

@@ -150,7 +150,7 @@ TEST_F(Favorites, AFailedSaveKeepsTheStoredRowsAndSaysSo) {
   manager.GetFavorites().back().selected = false;
   EXPECT_EQ(manager.SaveFavorites(), 0);
   EXPECT_EQ(Rows(), (std::vector<Row>{{"A", "", "a", "", 1}}));
-  // The list operation itself still answers 1 (and logs the failed save).
+  // The list operation itself still answers 1; only the save's own result tells.
   EXPECT_EQ(manager.SelectFavoriteByIndex(0), 1);
 }
 
