@@ -268,7 +268,13 @@ TEST_F(BaseStationScreensTest, EnterPositionWithoutTheFixedBaseOpensInTheSurveyL
   grid->VSys = std::wstring();
   grid->VZone = std::wstring();
   grid->CoordSysType = _DB_Specs_::GRID;
-  grid->Transform = std::wstring();
+  // A system is named on the screen only when its script builds a transformation.
+  grid->Transform = std::wstring(
+      L"<TRANSFORM_LIST><TRANSFORM NAME=\"UTM\" selected=\"true\"><MPR_TRANSVERSE_MERCATOR "
+      L"PAR_LATITUDE_OF_NATURAL_ORIGIN=\"0\" PAR_LONGITUDE_OF_NATURAL_ORIGIN=\"0.26179938779914941\" "
+      L"PAR_SCALE_FACTOR_AT_NATURAL_ORIGIN=\"0.9996\" PAR_FALSE_EASTING=\"500000\" PAR_FALSE_NORTHING=\"0\" "
+      L"PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.0033528106647474805\" "
+      L"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" /></TRANSFORM></TRANSFORM_LIST>");
   boost::uuids::uuid gridId{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(grid, &gridId)));
   // The survey finds its layer in the maps store the map access holds.
