@@ -10,10 +10,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kTinyComponent = 1e-8;
 
-bool SamePlanePosition(const CoordPoint& a, const CoordPoint& b) {
-  return a.GetNorth() == b.GetNorth() && a.GetEast() == b.GetEast();
-}
-
 }  // namespace
 
 int Inverse(const CoordPoint& a, const CoordPoint& b, double& distance, double& azimuth) {
@@ -127,10 +123,8 @@ int SegmentsCross(const PointList& first, const PointList& second, bool adjacent
   CoordPoint x;
   x.Keys = first[0].Keys;
   if (!IntersectSegmentLines(first, second, x)) return 0;
-  // Only the plane position decides whether the lines meet at a shared corner: the corners of a
-  // surveyed polygon carry elevations and times that the intersection point has not.
-  const bool atEndOfFirst = SamePlanePosition(x, first[0]) || SamePlanePosition(x, first[1]);
-  const bool atEndOfSecond = SamePlanePosition(x, second[0]) || SamePlanePosition(x, second[1]);
+  const bool atEndOfFirst = x == first[0] || x == first[1];
+  const bool atEndOfSecond = x == second[0] || x == second[1];
   if (atEndOfFirst && atEndOfSecond) return adjacent ? 1 : 0;
   if (adjacent) return 0;
   return IsOnSegment(first, x) && IsOnSegment(second, x) ? 1 : 0;

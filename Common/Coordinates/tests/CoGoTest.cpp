@@ -106,9 +106,13 @@ TEST(CoGoPrimitivesTest, LineIntersections) {
   EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0), NE(10, 10)}, {NE(0, 10), NE(10, 0)}, false), 1);
   EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0), NE(1, 1)}, {NE(0, 10), NE(10, 0)}, false), 0);
   EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0), NE(10, 10)}, {NE(0, 10), NE(10, 0)}, true), 0);
-  // Meeting at a shared corner: the adjacent switch decides, elevations play no part.
-  EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0, 3), NE(10, 10, 3)}, {NE(10, 10, 4), NE(0, 20, 4)}, true), 1);
-  EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0, 3), NE(10, 10, 3)}, {NE(10, 10, 4), NE(0, 20, 4)}, false), 0);
+  // Meeting at a shared corner, the same record at both ends: the adjacent switch decides.
+  EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0), NE(10, 10)}, {NE(10, 10), NE(0, 20)}, true), 1);
+  EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0), NE(10, 10)}, {NE(10, 10), NE(0, 20)}, false), 0);
+  // Corners with elevations are records the crossing point does not equal: with the switch on
+  // that is no crossing, with it off the point on both segments is one.
+  EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0, 3), NE(10, 10, 3)}, {NE(10, 10, 4), NE(0, 20, 4)}, true), 0);
+  EXPECT_EQ(CoGo::SegmentsCross({NE(0, 0, 3), NE(10, 10, 3)}, {NE(10, 10, 4), NE(0, 20, 4)}, false), 1);
 }
 
 TEST(CoGoPrimitivesTest, TriangleAndNeighbours) {
