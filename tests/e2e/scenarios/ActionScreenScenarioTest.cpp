@@ -6,6 +6,7 @@
 // also once the board works, and a Stop in the start's delay says that no point was stored. An offset survey's
 // "Create" previews its points on the map.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -73,12 +74,15 @@ class ActionScreenScenario : public ::testing::Test {
   bool Shows(const std::string& text) { return Value("MessageBox", "Text") == text; }
   std::string Tool(const std::string& arguments) {
     const std::string data = session_->DataFolder().string();
-    return E2e::E2eSession::ToolOutput(session_->DeviceRoot(), "maps --data '" + data + "' " + arguments);
+    return E2e::E2eSession::ToolOutput(session_->DeviceRoot(), "maps --data '" + data + "' " + store_ + arguments);
   }
 
   void SurveyAPointFromTheActionScreen(std::vector<std::string> commonSettings);
 
   std::unique_ptr<E2e::E2eSession> session_;
+  // The map store the tool reads: each store keeps a map in a file of its own, so a walk on the
+  // domain model reads its maps through the mapping library's store.
+  std::string store_;
 };
 
 // An offset survey has no title tile: the status bar's own title names the point being measured,
@@ -157,6 +161,9 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
   E2e::SessionOptions options;
   options.boardScenario = "static-fixed.txt";
   options.settings = {"Stng/ActionScreen/SurveyManagingControlsVisibility=on", "Stng/Gnss/Duration/Delay=0"};
+  if (std::find(commonSettings.begin(), commonSettings.end(), "Stng/Common/UormSelector/IsOldUormUsed=off") !=
+      commonSettings.end())
+    store_ = "--store orm ";
   commonSettings.push_back("Stng/Common/Survey/PointSurvey/Name=E2E Point 1");
   options.commonSettings = commonSettings;
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
