@@ -63,11 +63,7 @@ void SurveyManager::CreateSurveyAction(int type) {
     if (registry_.GetCurrentAction()->GetType() == type) return;
     // A survey still running (or a start still counting down) is stopped as a Stop does, so what
     // it measured is stored; left running it would stop being current with its points unstored.
-    if (IsSurveyStarted() || delay_.IsArmed()) {
-      Util::Log("SurveyManager::CreateSurveyAction: the running survey is stopped first", true,
-                Util::LogSurveyManager);
-      StopSurvey();
-    }
+    if (IsSurveyStarted() || delay_.IsArmed()) StopSurvey();
     EndSurvey();
   }
   registry_.CreateCurrentAction(type);

@@ -44,7 +44,6 @@ std::wstring SpectrumPeriod() { return GetSettingText("Stng/Gnss/Spectrum/Spectr
 bool StoresPointOnStop(int type) { return type == 1 || type == kParcelType || type == kPolylineType; }
 
 void SayNothingStored(const char* text) {
-  Util::Log(std::string("SurveyCommands: ") + text, true, Util::LogSurveyManager);
   if (IScreenServices* services = GetScreenServices())
     services->ShowMessageBox(Localization::Translate(text, "Commands").Text, 0.0f, 1);
 }

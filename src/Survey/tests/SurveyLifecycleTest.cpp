@@ -8,6 +8,9 @@
 #include "Survey/SurveyStorage.h"
 
 #include "MapFixture.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/PolygonArea.hpp>
@@ -95,7 +98,14 @@ TEST_F(SurveyLifecycle, ChangingTheTypeWhileASurveyRunsStoresWhatItMeasured) {
     ScriptedEpoch epoch(4, 47.5, 19.0, 100.0);
     manager_->GetMediator().OnSolution(&epoch);
   }
-  manager_->CreateSurveyAction(4);
+  {
+    // The change logs its own line and then the stop's, nothing of its own about the stop.
+    TestSupport::LogCapture log(Util::LogSurveyManager);
+    manager_->CreateSurveyAction(4);
+    const std::string text = Util::WideToUtf8(log.TextNow());
+    EXPECT_NE(text.find("SurveyManager::CreateSurveyAction()"), std::string::npos) << text;
+    EXPECT_EQ(text.find("stopped first"), std::string::npos) << text;
+  }
   EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 4);
   EXPECT_FALSE(point->IsRunning());
   EXPECT_FALSE(SURVEY::IsSurveyStarted());

@@ -10,6 +10,9 @@
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SwitchToScreen.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include "Commands/tests/CommandsTestSupport.h"
 #include "Core/tests/CoreTestKit.h"
 #include "MapAccess/MapDataAccess.h"
@@ -50,6 +53,8 @@ class FakeSurvey : public ISurveyControl {
   }
   bool IsAutoStarterArmed() override { return armed; }
   bool HasRemeasureTarget() override { return remeasure; }
+  bool IsStartPending() override { return pending; }
+  int GetEpochsOfLastStop() override { return epochs; }
   std::string GetPointNameSetting() override { return "Stng/Common/Survey/PointSurvey/Name"; }
 
   bool started = false;
@@ -58,6 +63,8 @@ class FakeSurvey : public ISurveyControl {
   int state = 1;
   bool armed = false;
   bool remeasure = false;
+  bool pending = false;
+  int epochs = -1;
   std::vector<std::string> calls;
 };
 
@@ -179,6 +186,20 @@ TEST_F(SurveyCommandsTest, StopShowsTheErrorsOnlyWhenASurveyStopped) {
   Run(MakeStopPointCommand());
   EXPECT_EQ(survey_.calls, (std::vector<std::string>{"stop", "stop", "errors"}));
   EXPECT_EQ(screens_.calls, std::vector<std::string>{"spectrum"});
+}
+
+// A stop that stored nothing says so on the screen only: the survey log keeps its own lines.
+TEST_F(SurveyCommandsTest, AStopThatStoredNothingLogsNoLineOfItsOwn) {
+  for (const bool started : {false, true}) {
+    survey_.started = started;
+    survey_.pending = !started;
+    survey_.epochs = 0;
+    services_.boxes.clear();
+    TestSupport::LogCapture log(Util::LogSurveyManager);
+    Run(MakeStopPointCommand());
+    EXPECT_EQ(services_.boxes.size(), 1u) << started;
+    EXPECT_EQ(Util::WideToUtf8(log.TextNow()).find("SurveyCommands:"), std::string::npos) << started;
+  }
 }
 
 TEST_F(SurveyCommandsTest, SmartStartAndStopWithTheTiltStarter) {
