@@ -1,36 +1,12 @@
 #include "Utils/Formats/FormatBounds.h"
 
-#include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 #include <algorithm>
 #include <cwchar>
-#include <mutex>
-#include <set>
 
 
 namespace Util {
 namespace {
-
-// A bad text is usually formatted again and again; one line for each is enough, and the memory
-// for the texts already told stays small.
-constexpr std::size_t kMaxToldTexts = 64;
-
-void TellClampedOnce(const std::wstring& text, const char* what) {
-  static std::mutex lock;
-  static std::set<std::wstring> told;
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    if (told.size() >= kMaxToldTexts || !told.insert(text).second) return;
-  }
-  Log(std::string("format text of ") + (what != nullptr ? what : "unknown origin") + " clamped to width " +
-          std::to_string(kMaxFormatWidth) + " and precision " + std::to_string(kMaxFormatPrecision) + ": " +
-          WideToUtf8(text.substr(0, 40)),
-      true, LogDefault);
-}
-
-std::wstring Widened(const std::wstring& text) { return text; }
-std::wstring Widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 bool IsWideDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -106,7 +82,6 @@ bool Bound(String& format, const char* what) {
       i = end;
     }
   }
-  if (clamped) TellClampedOnce(Widened(format), what);
   return clamped;
 }
 
@@ -128,7 +103,6 @@ std::wstring BoundedPrintfConversion(const std::wstring& placeholderBody, wchar_
     if (pos < placeholderBody.size() && IsWideDigit(placeholderBody[pos]))
       spec += std::to_wstring(ReadBoundedNumber(placeholderBody, pos, kMaxFormatPrecision, clamped));
   }
-  if (clamped) TellClampedOnce(placeholderBody, "template placeholder");
   spec += conversion;
   return spec;
 }

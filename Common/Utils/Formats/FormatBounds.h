@@ -4,7 +4,7 @@
 // formatter even when the result is cut to a small buffer afterwards, so "%.999999999d" in one
 // settings file would make every screen that shows the value allocate gigabytes and stall.
 // Every such text passes through here before it is used: widths and precisions above what any
-// legitimate display format needs are clamped, and the clamp is logged once per call.
+// legitimate display format needs are clamped, silently.
 
 #include <string>
 
@@ -20,7 +20,7 @@ constexpr int kMaxFormatPrecision = 17;
 // template placeholder's "%" and its letter: leading flags "-+ #0", then the width digits, then
 // "." and the precision digits. Anything else (a "*", a length modifier, a second "."), which
 // would let a template read arguments that are not there, is dropped. A width or precision beyond
-// its bound is clamped to it, with one log line for each template text the first time.
+// its bound is clamped to it.
 std::wstring BoundedPrintfConversion(const std::wstring& placeholderBody, wchar_t conversion);
 
 // A count of decimals or digits asked for by a caller's setting, within 0..kMaxFormatPrecision.
@@ -29,7 +29,7 @@ int BoundedPrecision(int digits);
 // Clamps the width and precision of every conversion of a printf-style format ("%-08.3lf",
 // positional "%2$8d", boost's "%|1$10.4f|"); "%%" and everything that is not a digit run of a
 // width or precision is kept byte for byte. Returns true when something was clamped; `what`
-// names the text's source in the log line ("number format", ...), told once per text.
+// names the text's source ("number format", ...).
 bool BoundFormatText(std::wstring& format, const char* what);
 bool BoundFormatText(std::string& format, const char* what);
 

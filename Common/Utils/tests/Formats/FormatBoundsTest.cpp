@@ -1,5 +1,8 @@
 #include "Utils/Formats/FormatBounds.h"
 
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Logger.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +81,21 @@ TEST(FormatBounds, PrecisionsStayWithinTheBound) {
   EXPECT_EQ(Util::BoundedPrecision(-3), 0);
   EXPECT_EQ(Util::BoundedPrecision(9), 9);
   EXPECT_EQ(Util::BoundedPrecision(999999999), Util::kMaxFormatPrecision);
+}
+
+// Clamping is silent: the formatted text is the only trace of it.
+TEST(FormatBounds, ClampingWritesNoLogLine) {
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool wasEnabled = logger.IsCategoryEnabled(Util::LogDefault);
+  logger.EnableCategory(Util::LogDefault, true);
+  std::wstring logged;
+  Util::SetDebugOutputSink([&logged](const std::wstring& text) { logged += text; });
+  std::wstring format = L"%99999999999.99999999999f unique to this test";
+  EXPECT_TRUE(Util::BoundFormatText(format, "test"));
+  EXPECT_EQ(Util::BoundedPrintfConversion(L"123456789.987654321", L'f'), L"%64.17f");
+  Util::SetDebugOutputSink(nullptr);
+  logger.EnableCategory(Util::LogDefault, wasEnabled);
+  EXPECT_EQ(logged, L"");
 }
 
 }  // namespace
