@@ -11,6 +11,7 @@
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/TrackActions.h"
+#include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Logging/Log.h"
 
@@ -136,12 +137,24 @@ void SurveyMediator::AddAcceptedEpoch(WQRM::IEpochSolution& epoch) {
   Events().EpochAccepted(type);
 }
 
+// As the device's structured-exception filter meets a thrown exception: the process's fault
+// record names it, with this thread's call stack, for the crash report that may follow.
+static __attribute__((noinline)) void RecordFault() {
+  Util::SehRecord record;
+  record.code = Util::ExceptionCode::ThrownException;
+  record.address = __builtin_return_address(0);
+  std::string callStack;
+  Util::SehReport::Instance().Store(record, Util::GetCallStackReport(callStack, 0));
+}
+
 void SurveyMediator::SafeAddCoordinate(const CoordPoint& point) {
   try {
     GetSurveyActionShared()->AddCoordinate(point, kMeasuredCoordinate);
   } catch (const std::exception& e) {
+    RecordFault();
     ReportFault(e.what());
   } catch (...) {
+    RecordFault();
     ReportFault("unknown exception");
   }
 }

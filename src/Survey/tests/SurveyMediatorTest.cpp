@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 
 namespace {
@@ -153,6 +154,7 @@ TEST_F(Mediator, AThrowingActionDropsTheEpochAndTheMediatorGoesOn) {
   std::filesystem::remove(dump);
   ThreadStatistics::SetDumpFileName(dump.string());
   Start(L"Manual");
+  Util::SehReport::Instance().Store(Util::SehRecord(), "");
   probe_->throwOnAdd = true;
   {
     TestSupport::LogCapture trace(Util::LogSurveyManager);
@@ -166,6 +168,8 @@ TEST_F(Mediator, AThrowingActionDropsTheEpochAndTheMediatorGoesOn) {
     EXPECT_EQ(lines, 2u) << Util::WideToUtf8(trace.Text());
   }
   probe_->throwOnAdd = false;
+  // The process's fault record names the thrown exception, as the device's filter records it.
+  EXPECT_EQ(Util::SehReport::Instance().GetRecord().code, Util::ExceptionCode::ThrownException);
   Feed(ScriptedEpoch(4, 47, 19, 100));
   ThreadStatistics::SetDumpFileName("");
   EXPECT_EQ(probe_->GetEpochCount(), 1);
