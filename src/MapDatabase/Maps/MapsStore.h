@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,8 +140,6 @@ class MapsStore : public IMapDbListener {
   // Points `store` at the current map when it is the row's map, else opens that map into
   // `temporary` (the caller closes it); `notOpen` answers an open that left no connection.
   int StoreOfMap(const MapRow& row, MapDb& temporary, MapDb*& store, int notOpen);
-  // A read of an object of the map the brief names, in the store chosen for it.
-  int ReadInChosenStore(const MapBrief& brief, const std::function<int(MapDb&)>& read);
   void AfterCurrentOpened();
   int MakeCurrent(std::unique_ptr<MapDb> opened);
   int AddDefaultLayers(MapDb& store);

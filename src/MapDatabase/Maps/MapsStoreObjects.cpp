@@ -1,6 +1,5 @@
 // Objects of any map: found through the general index, served by the map that holds them.
 #include <algorithm>
-#include <functional>
 #include <map>
 
 #include "MapDatabase/Maps/MapsStore.h"
@@ -23,33 +22,17 @@ struct NameOrder {
 
 }  // namespace
 
-int MapsStore::ReadInChosenStore(const MapBrief& brief, const std::function<int(MapDb&)>& read) {
-  // With no map current the map is opened into the current map store for the time of the read
-  // (so it becomes the general database's current map) and closed again; another map is read in
-  // a store of its own.
-  const bool noMapCurrent = current_->MapId().IsNil();
-  MapDb temporary;
-  MapDb& chosen = noMapCurrent ? *current_ : temporary;
-  int rc = Result::Ok;
-  if (!chosen.IsOpen()) {
-    rc = OpenMap(brief.name, &chosen);
-    if (rc != Result::Ok) return rc;
-    rc = read(chosen);
-    if (noMapCurrent) {
-      CloseCurrentMap();
-    } else {
-      chosen.Close();
-    }
-    return rc;
-  }
-  return read(chosen);
-}
-
 int MapsStore::ReadShapeInOwningMap(MapsDbShapeRecord& shape, MapBrief& brief, const Guid& objectId) {
   int rc = general_.GetMapOfObject(brief, objectId);
   if (rc != Result::Ok) return rc;
   if (HoldsMap(*current_, brief.id)) return current_->GetShape(shape, objectId, true, true, true, true);
-  return ReadInChosenStore(brief, [&](MapDb& map) { return map.GetShape(shape, objectId, true, true, true, true); });
+  // Another map, or no map at all: read it in a store of its own, so that a read never changes
+  // which map is current.
+  MapDb temporary;
+  rc = OpenMap(brief.name, &temporary);
+  if (rc == Result::Ok) rc = temporary.GetShape(shape, objectId, true, true, true, true);
+  if (temporary.IsOpen()) temporary.Close();
+  return rc;
 }
 
 int MapsStore::ReadResourceInOwningMap(MapsDbResourceRecord& resource, MapBrief& brief,
@@ -57,7 +40,11 @@ int MapsStore::ReadResourceInOwningMap(MapsDbResourceRecord& resource, MapBrief&
   int rc = general_.GetMapOfObject(brief, objectId);
   if (rc != Result::Ok) return rc;
   if (HoldsMap(*current_, brief.id)) return current_->GetResource(resource, objectId);
-  return ReadInChosenStore(brief, [&](MapDb& map) { return map.GetResource(resource, objectId); });
+  MapDb temporary;
+  rc = OpenMap(brief.name, &temporary);
+  if (rc == Result::Ok) rc = temporary.GetResource(resource, objectId);
+  if (temporary.IsOpen()) temporary.Close();
+  return rc;
 }
 
 int MapsStore::UpdateShapeInOwningMap(MapsDbShapeRecord& shape, const Guid& mapId) {

@@ -175,17 +175,16 @@ TEST_F(AcrossMaps, ReadsComeFromTheOwningMap) {
 
 // With no map open, a read of another map's object leaves no map open and the general
 // database's current map as it was: a read never chooses the map the next start opens.
-// With no map current, the owning map is opened into the current map store for the read, so it
-// becomes the general database's current map, and is closed again.
-TEST_F(AcrossMaps, AReadWithNoMapOpenMakesTheOwningMapTheCurrentOne) {
+TEST_F(AcrossMaps, AReadWithNoMapOpenLeavesTheCurrentMapAsItWas) {
   store.CloseCurrentMap();
   const std::string current = "SELECT group_concat(Name) FROM Maps WHERE Current=1";
+  const std::string before = FileLook(GeneralFile()).Text(current);
   MapsDbShapeRecord shape;
   MapBrief brief;
   ASSERT_EQ(Result::Ok, store.ReadShapeInOwningMap(shape, brief, upper));
   EXPECT_EQ(L"B", shape.Name());
   EXPECT_FALSE(store.CurrentMap().IsOpen());
-  EXPECT_EQ(Util::WideToUtf8(brief.name), FileLook(GeneralFile()).Text(current));
+  EXPECT_EQ(before, FileLook(GeneralFile()).Text(current));
 }
 
 // The index row goes with the object, and stays while the object could not be deleted.
