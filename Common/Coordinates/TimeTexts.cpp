@@ -23,12 +23,13 @@ std::wstring FormatDuration(int seconds) {
 
 void GpsWeekToDayAndTime(int week, int msOfWeek, int& day, int& msOfDay) {
   const std::int64_t firstDay = static_cast<std::int64_t>(week) * 7 + kMjdOfGpsWeekZero;
-  if (week < 1024 || firstDay > INT_MAX - 7) {
+  // A week whose day number no int holds has no day at all: its sums would overflow.
+  if (firstDay > INT_MAX - 7) {
     day = -1;
     msOfDay = -1;
     return;
   }
-  day = static_cast<int>(firstDay);
+  day = week < 1024 ? -1 : static_cast<int>(firstDay);
   if (msOfWeek < 0) {
     msOfDay = -1;
     return;

@@ -218,7 +218,8 @@ TEST(TimeTextsTest, GpsWeekDays) {
   struct Case {
     int week, ms, day, msOfDay;
   } cases[] = {
-      {1000, 0, -1, -1},          {1000, 3 * 86400000, -1, -1},
+      // Before week 1024 the day starts at -1 and the time of day is still worked out.
+      {1000, 0, -2, 75600000},    {1000, 3 * 86400000, 1, 75600000},  {1000, -5, -1, -1},
       {2000, 0, 58243, 75600000}, {2000, 2 * 86400000 + 5 * 3600000, 58246, 7200000},
       {2000, -5, 58244, -1},
   };
