@@ -17,17 +17,20 @@ using CoGoScreens::IntersectionKind;
 
 const char kSelection[] = "Stng/Cogo/Prototype/IntersectionSelection";
 
-template <int Id>
+template <typename Screen>
 CKP4BaseScreen* CreateTaskScreen(ScreenCreateArgs& args) {
-  return new CoGoIntersectionScreen(args, *CoGoIntersectionScreen::FindTask(Id));
+  return new Screen(args);
 }
 
-template <int Id>
+template <typename Screen>
 bool Register() {
-  return RegisterScreen(Id, CoGoIntersectionScreen::FindTask(Id)->title, &CreateTaskScreen<Id>, 8, 0);
+  return RegisterScreen(Screen::kScreenId, CoGoIntersectionScreen::FindTask(Screen::kScreenId)->title,
+                        &CreateTaskScreen<Screen>, 8, 0);
 }
 
-const bool registered[] = {Register<33>(), Register<34>(), Register<36>(), Register<37>(), Register<38>()};
+const bool registered[] = {Register<CoGoIntersectionAAScreen>(), Register<CoGoIntersectionADScreen>(),
+                           Register<CoGoIntersectionBBScreen>(), Register<CoGoIntersectionBDScreen>(),
+                           Register<CoGoIntersectionDDScreen>()};
 
 }  // namespace
 

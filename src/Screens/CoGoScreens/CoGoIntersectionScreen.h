@@ -1,5 +1,5 @@
 #pragma once
-// The five intersection screens, one class over a table of tasks: A-A (33), A-D (34), B-B (36),
+// The five intersection screens, one form over a table of tasks: A-A (33), A-D (34), B-B (36),
 // B-D (37) and D-D (38). Each finds P3 from the known points P1 and P2 and two values measured
 // at them. Line-circle and circle-circle tasks have a left and a right solution; the shared
 // setting "Stng/Cogo/Prototype/IntersectionSelection" says which one is previewed and stored.
@@ -53,4 +53,28 @@ class CoGoIntersectionScreen : public BaseCoGoScreen, public Settings::IObjectOb
   bool observing_ = false;
   // Tells a change posted to the GUI thread whether the screen still exists.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The five screens, each the shared form over its own task.
+template <int Id>
+class CoGoIntersectionTaskScreen : public CoGoIntersectionScreen {
+ public:
+  static constexpr int kScreenId = Id;
+  explicit CoGoIntersectionTaskScreen(const ScreenCreateArgs& args) : CoGoIntersectionScreen(args, *FindTask(Id)) {}
+};
+
+class CoGoIntersectionAAScreen : public CoGoIntersectionTaskScreen<33> {
+  using CoGoIntersectionTaskScreen::CoGoIntersectionTaskScreen;
+};
+class CoGoIntersectionADScreen : public CoGoIntersectionTaskScreen<34> {
+  using CoGoIntersectionTaskScreen::CoGoIntersectionTaskScreen;
+};
+class CoGoIntersectionBBScreen : public CoGoIntersectionTaskScreen<36> {
+  using CoGoIntersectionTaskScreen::CoGoIntersectionTaskScreen;
+};
+class CoGoIntersectionBDScreen : public CoGoIntersectionTaskScreen<37> {
+  using CoGoIntersectionTaskScreen::CoGoIntersectionTaskScreen;
+};
+class CoGoIntersectionDDScreen : public CoGoIntersectionTaskScreen<38> {
+  using CoGoIntersectionTaskScreen::CoGoIntersectionTaskScreen;
 };

@@ -15,7 +15,7 @@ namespace {
 
 const char kLevel[] = "Stng/Cogo/VerticalScale/SeaLevel";
 
-const bool registered = RegisterScreen(CoGoVerticalScaleScreen::kScreenId, L"Vertical Scale", &CreateScreen<CoGoVerticalScaleScreen>, 8, 0);
+const bool registered = RegisterScreen(CoGoVericalScaleScreen::kScreenId, L"Vertical Scale", &CreateScreen<CoGoVericalScaleScreen>, 8, 0);
 
 // Only latitudes give the radius: the layer's own system must be geographic.
 bool IsGeographicSystem(const GUID& id) {
@@ -27,7 +27,7 @@ bool IsGeographicSystem(const GUID& id) {
 
 }  // namespace
 
-CoGoVerticalScaleScreen::CoGoVerticalScaleScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+CoGoVericalScaleScreen::CoGoVericalScaleScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
   context_ = eC_String(L"Vertical Scale");
   bottomLine = BottomLineRecords::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
@@ -50,11 +50,11 @@ CoGoVerticalScaleScreen::CoGoVerticalScaleScreen(const ScreenCreateArgs& args) :
   grid.Arrange();
 }
 
-void CoGoVerticalScaleScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
+void CoGoVericalScaleScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
   points_.push_back({name, point});
 }
 
-bool CoGoVerticalScaleScreen::Compute() {
+bool CoGoVericalScaleScreen::Compute() {
   points_.clear();
   scale_ = 0;
   geographic_ = IsGeographicSystem(GetLayerSystemId());
@@ -65,14 +65,14 @@ bool CoGoVerticalScaleScreen::Compute() {
   return CoGoScreens::SolveVerticalScale(geographic, ReadDoubleSetting(kLevel), scale_);
 }
 
-std::wstring CoGoVerticalScaleScreen::GetScaleLine() const {
+std::wstring CoGoVericalScaleScreen::GetScaleLine() const {
   if (!solved_) return L"  Vertical Scale = --";
   wchar_t text[64];
   std::swprintf(text, 64, L"  Vertical Scale = %.9f", scale_);
   return text;
 }
 
-bool CoGoVerticalScaleScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
+bool CoGoVericalScaleScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
   solved_ = Compute();
   selection.taskCode = 22;
   for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);

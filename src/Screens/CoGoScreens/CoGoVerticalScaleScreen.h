@@ -9,10 +9,10 @@
 #include "Coordinates/CoGoPrimitives.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 
-class CoGoVerticalScaleScreen : public BaseCoGoScreen {
+class CoGoVericalScaleScreen : public BaseCoGoScreen {
  public:
   static constexpr int kScreenId = 56;
-  explicit CoGoVerticalScaleScreen(const ScreenCreateArgs& args);
+  explicit CoGoVericalScaleScreen(const ScreenCreateArgs& args);
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
   void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
   // Loads the layer; false without a finite factor.

@@ -457,6 +457,15 @@ TEST_F(CoGoScreensTest, TraverseStoresP3AndRefusesABacksightOnTheStation) {
   EXPECT_EQ(1u, LayerPoints().size());
 }
 
+// Each intersection task opens as a screen class of its own.
+TEST_F(CoGoScreensTest, EachIntersectionTaskIsAScreenClassOfItsOwn) {
+  EXPECT_NE(Open<CoGoIntersectionAAScreen>(33), nullptr);
+  EXPECT_NE(Open<CoGoIntersectionADScreen>(34), nullptr);
+  EXPECT_NE(Open<CoGoIntersectionBBScreen>(36), nullptr);
+  EXPECT_NE(Open<CoGoIntersectionBDScreen>(37), nullptr);
+  EXPECT_NE(Open<CoGoIntersectionDDScreen>(38), nullptr);
+}
+
 TEST_F(CoGoScreensTest, DistanceDistanceStoresTheChosenSolutionOnlyAndNoneWhenCirclesAreApart) {
   const int dd = 38;
   SetPoint("Stng/Cogo/D_D/Point1", kNorth, kEast, 10);
@@ -1412,7 +1421,7 @@ TEST_F(CoGoScreensTest, PolylineLengthShowsItsLengthLineTranslatedWhole) {
 
 TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) {
   AddUtmPoint(L"A", kNorth, kEast);
-  auto* projected = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  auto* projected = Open<CoGoVericalScaleScreen>(CoGoVericalScaleScreen::kScreenId);
   ASSERT_NE(projected, nullptr);
   EXPECT_FALSE(projected->IsLayerGeographic());
   EXPECT_FALSE(projected->Compute()) << "northings are no latitudes";
@@ -1438,7 +1447,7 @@ TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) 
   boost::uuids::uuid id{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 0.0, 0);
-  auto* screen = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  auto* screen = Open<CoGoVericalScaleScreen>(CoGoVericalScaleScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->IsLayerGeographic());
   EXPECT_EQ(L"  Vertical Scale = 0.999984269", screen->GetScaleLine());
@@ -1464,7 +1473,7 @@ TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) 
 
   // A level that leaves no denominator has no factor.
   Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 6356852.314245631, 0);
-  auto* none = Open<CoGoVerticalScaleScreen>(CoGoVerticalScaleScreen::kScreenId);
+  auto* none = Open<CoGoVericalScaleScreen>(CoGoVericalScaleScreen::kScreenId);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(L"  Vertical Scale = --", none->GetScaleLine());
 }
