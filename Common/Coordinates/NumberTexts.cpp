@@ -160,7 +160,8 @@ std::wstring IntToWString(int value) { return std::to_wstring(value); }
 std::wstring DoubleToWString(double value, int decimals) {
   auto out = ClassicStream();
   // The count may come from a setting: a bounded one never makes a text of millions of digits.
-  out << std::fixed << std::setprecision(Util::BoundedPrecision(decimals)) << value;
+  // A negative count is printf's: no count, so six decimals.
+  out << std::fixed << std::setprecision(decimals < 0 ? 6 : Util::BoundedPrecision(decimals)) << value;
   return out.str();
 }
 

@@ -58,7 +58,7 @@ TEST(NumberTextsTest, ScannersRefuseWhatTheOutTypeCannotHold) {
 TEST(NumberTextsTest, NumberToText) {
   EXPECT_EQ(IntToWString(-12), L"-12");
   EXPECT_EQ(DoubleToWString(3.14159, 2), L"3.14");
-  EXPECT_EQ(DoubleToWString(2.5, -1), L"2");
+  EXPECT_EQ(DoubleToWString(2.5, -1), L"2.500000");
   // A count from a setting never makes millions of digits.
   EXPECT_EQ(DoubleToWString(0.5, 999999999), L"0.50000000000000000");
   EXPECT_EQ(BoolToText(2), "True");
