@@ -29,7 +29,6 @@ MapDBRepo::~MapDBRepo() { DropConnection(); }
 
 void MapDBRepo::DropConnection() {
   // Statements prepared on the connection go before it.
-  inserts.reset();
   reads.reset();
   connection.reset();
 }
@@ -47,18 +46,8 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   // The file is opened as it stands: its version is the SQL store's to check and upgrade, and a
   // file this repository cannot read answers its reads with nothing and refuses its writes. No
   // PRAGMA is sent, so SQLite's default holds: the file's foreign keys are not enforced here.
-  std::wstring path = creatingFile;
-  if (path.empty()) {
-    // The folder, a separator and the file name, however long the folder's path. Without a
-    // folder the path would name a file in the root of the file system: nothing is opened.
-    std::wstring own = folder;
-    while (own.size() > 1 && (own.back() == L'/' || own.back() == L'\\')) own.pop_back();
-    if (own.empty()) {
-      openResult = MapsDb::Result::BadFolder;
-      return connection;
-    }
-    path = own + L"/" + MapsDb::kRepositoryMapFileName;
-  }
+  // The folder, a separator and the file name.
+  const std::wstring path = creatingFile.empty() ? folder + L"/" + MapsDb::kRepositoryMapFileName : creatingFile;
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(Util::WideToUtf8(path))) {
     openResult = MapsDb::Result::NoConnection;
@@ -67,15 +56,6 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   openResult = MapsDb::Result::Ok;
   connection = opened;
   return connection;
-}
-
-MapDBRepo::PreparedInserts* MapDBRepo::Inserts() {
-  if (!inserts) {
-    boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-    if (!db) return nullptr;
-    inserts = std::make_unique<PreparedInserts>(*db);
-  }
-  return inserts.get();
 }
 
 bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName,
@@ -320,13 +300,21 @@ bool MapDBRepo::DeleteResource(const boost::uuids::uuid& id) {
 
 bool MapDBRepo::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  holder = db ? ResourceOperations::ReadOne(*db, id) : boost::shared_ptr<MapStructure::Resource>();
+  // A row replaces what the holder held; without one the holder stays as it was.
+  if (!db) return false;
+  boost::shared_ptr<MapStructure::Resource> row = ResourceOperations::ReadOne(*db, id);
+  if (row) holder = row;
   return static_cast<bool>(holder);
 }
 
 bool MapDBRepo::DeleteAllResources() {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
-  return db && ResourceOperations::DeleteAll(*db);
+  if (!db) return false;
+  std::vector<boost::shared_ptr<MapStructure::Resource>> resources;
+  if (!ReadAllResources(resources)) return false;
+  bool ok = true;
+  for (const auto& resource : resources) ok = DbMap2::Resources::Delete(*db, *resource) && ok;
+  return ok;
 }
 
 bool MapDBRepo::DeleteResourcesOfObject(const boost::uuids::uuid& objectId) {

@@ -51,7 +51,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   ~MapDBRepo() override;
 
   // The connection, opened on first use on the file as it stands (no version check, no upgrade:
-  // those are the SQL store's), with foreign keys on. Empty when SQLite cannot open the path; the
+  // those are the SQL store's) and no PRAGMA. Empty when SQLite cannot open the path; the
   // next use tries again.
   boost::shared_ptr<uorm::IDbWrapper> GetConnection() { return GetSession(); }
   bool IsOpen();
@@ -209,12 +209,13 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
                              std::vector<boost::shared_ptr<MapStructure::Resource>>& resources);
   // Deletes the row of that ID alone; the file and the shape's counter are the caller's.
   bool DeleteResource(const boost::uuids::uuid& id);
-  // The resource of that ID into the holder; without such a row (or a connection) the holder is
-  // emptied, and a map-wide lookup goes on with the next map.
+  // The resource of that ID into the holder; without such a row the holder stays as it was. True
+  // when the holder then holds a resource (false, untouched, without a connection).
   bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>& holder);
-  // The rows only, every delete attempted; false when the read or any delete failed. The files
-  // and the shapes' counters are the caller's.
+  // The rows that `ReadAllResources` gives, every delete attempted; false when any delete failed
+  // (or without a connection). The files and the shapes' counters are the caller's.
   bool DeleteAllResources();
+  // The rows of the object only, every delete attempted; false when the read or any delete failed.
   bool DeleteResourcesOfObject(const boost::uuids::uuid& objectId);
 
   // --- single-row writes ---
@@ -233,14 +234,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   bool InsertChildren(MapStructure::Shape& shape, bool coordinates, bool components, bool attributes);
   bool DeleteChildren(const boost::uuids::uuid& shapeId, bool coordinates, bool components, bool attributes);
 
-  // Statements of the frequent inserts, prepared once on the repository's connection.
-  struct PreparedInserts {
-    explicit PreparedInserts(uorm::IDbWrapper& db) : shapes(db), coordinates(db), links(db) {}
-    Mapper::DB::PreparedInsert<DbMap2::GeometryObjects::table> shapes;
-    Mapper::DB::PreparedInsert<DbMap2::Coords::table> coordinates;
-    Mapper::DB::PreparedInsert<DbMap2::ObjectSets::table> links;
-  };
-  PreparedInserts* Inserts();
   // The reads the map screen and the loaders repeat per shape, prepared once per repository.
   struct PreparedReads {
     explicit PreparedReads(uorm::IDbWrapper& db);
@@ -258,7 +251,6 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // While a new map is made: its file, opened (and made) before the map's folder is set up.
   std::wstring creatingFile;
   boost::shared_ptr<uorm::IDbWrapper> connection;
-  std::unique_ptr<PreparedInserts> inserts;
   std::unique_ptr<PreparedReads> reads;
 };
 

@@ -202,8 +202,8 @@ bool MapDBRepo::InsertComponents(Shape& shape) {
 }
 
 bool MapDBRepo::AddPolyShapeComponent(PolyShapeComponent& component) {
-  PreparedInserts* prepared = Inserts();
-  return prepared != nullptr && prepared->links.Insert(component);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && S::Insert(*db, component);
 }
 
 bool MapDBRepo::AddCodeAttribute(CodeAttribute& attribute) {
@@ -220,8 +220,7 @@ bool MapDBRepo::InsertChildren(Shape& shape, bool coordinates, bool components, 
       coordinate->SetGeomObjID(shape.GetID());
       // A coordinate of a new shape without an identifier gets its own.
       if (coordinate->GetID().is_nil()) coordinate->SetID(NewId());
-      PreparedInserts* prepared = Inserts();
-      if (prepared == nullptr || !prepared->coordinates.Insert(*coordinate)) return false;
+      if (!C::Insert(*db, *coordinate)) return false;
     }
   }
   if (components && !InsertComponents(shape)) return false;
@@ -265,8 +264,8 @@ bool MapDBRepo::AddShape(Shape& shape) {
   // or a creation time gets one, and keeps it also when the insert is refused.
   if (shape.GetID().is_nil()) shape.SetID(NewId());
   if (shape.GetCTime() == 0) shape.SetCTime(now());
-  PreparedInserts* prepared = Inserts();
-  return prepared != nullptr && prepared->shapes.Insert(shape);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && G::Insert(*db, shape);
 }
 
 bool MapDBRepo::AddCoordinate(Coordinate& coordinate) {
@@ -329,8 +328,8 @@ bool MapDBRepo::LinkToSet(const boost::uuids::uuid& pointId, const boost::uuids:
   link.SetSetID(setId);
   link.SetObjID(pointId);
   link.SetObjNum(ReadHighestMemberNumber(setId) + 1);
-  PreparedInserts* prepared = Inserts();
-  return prepared != nullptr && prepared->links.Insert(link);
+  boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
+  return db && S::Insert(*db, link);
 }
 
 // --- layers ------------------------------------------------------------------------------------

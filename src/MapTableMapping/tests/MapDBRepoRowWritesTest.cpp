@@ -186,8 +186,38 @@ TEST(RepositoryFile, IsTheFoldersDataFileWhateverThePathsLength) {
     EXPECT_TRUE(repo.GetConnection()->ExecuteSql("CREATE TABLE T(A)"));
   }
   EXPECT_TRUE(std::filesystem::is_regular_file(deep / "data.db3"));
-  MapDBRepo none(L"");
-  EXPECT_FALSE(none.GetConnection());
+}
+
+// Each insert is a statement of its own: one refused because its table was missing does not
+// keep the next from running once the table is there.
+TEST(RepositoryFile, AnInsertRunsAnewAfterOneThatCouldNotBePrepared) {
+  MapsDbTest::TempFolder temp;
+  std::filesystem::create_directories(temp.Path() / "Bare");
+  MapDBRepo repo(temp.Wide("Bare"));
+  ASSERT_TRUE(repo.GetConnection());
+  Shape shape;
+  shape.SetName("P");
+  shape.SetOType(1);
+  EXPECT_FALSE(repo.AddShape(shape));
+  Coordinate coordinate;
+  coordinate.SetID(Id());
+  coordinate.SetGeomObjID(shape.GetID());
+  EXPECT_FALSE(repo.AddCoordinate(coordinate));
+  EXPECT_FALSE(repo.LinkToSet(shape.GetID(), Id()));
+  repo.InitializeNewDatabase();
+  EXPECT_TRUE(repo.AddShape(shape));
+  EXPECT_TRUE(repo.AddCoordinate(coordinate));
+  EXPECT_TRUE(repo.LinkToSet(shape.GetID(), Id()));
+  Shape second;
+  second.SetName("Q");
+  second.SetOType(1);
+  second.Coordinates.push_back(boost::make_shared<Coordinate>());
+  EXPECT_TRUE(repo.AddShape(second));
+  EXPECT_TRUE(repo.ChangeShape(second, true, false, false));
+  MapsDbTest::FileLook look(temp.Path() / "Bare" / "data.db3");
+  EXPECT_EQ(2, look.Int("SELECT count(*) FROM GeometryObjects"));
+  EXPECT_EQ(2, look.Int("SELECT count(*) FROM Coords"));
+  EXPECT_EQ(1, look.Int("SELECT count(*) FROM ObjectSets"));
 }
 
 }  // namespace

@@ -478,9 +478,10 @@ TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
   ASSERT_TRUE(repo.ReadResource(pictureId.ToUuid(), holder));
   ASSERT_TRUE(holder);
   EXPECT_EQ(pictureId.ToUuid(), holder->GetID());
-  // A miss empties the holder.
-  EXPECT_FALSE(repo.ReadResource(RandomId(), holder));
-  EXPECT_FALSE(holder);
+  // A miss leaves the holder as it was: it still holds the picture.
+  EXPECT_TRUE(repo.ReadResource(RandomId(), holder));
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(pictureId.ToUuid(), holder->GetID());
 
   EXPECT_TRUE(repo.DeleteResourcesOfObject(lineId.ToUuid()));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Resources"));
@@ -503,6 +504,15 @@ TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
   EXPECT_TRUE(repo.DeleteAllResources());
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Resources"));
   EXPECT_TRUE(Look().Consistent());
+}
+
+// The read of all rows answers true whatever its select did, so deleting them all does too: a
+// file without the table has no row to delete. The read of one object's rows tells its failure.
+TEST_F(SharedMap, DeletingAllResourcesGoesByWhatTheReadOfAllAnswers) {
+  Look().Exec("DROP TABLE Resources");
+  MapDBRepo repo(Folder());
+  EXPECT_TRUE(repo.DeleteAllResources());
+  EXPECT_FALSE(repo.DeleteResourcesOfObject(points[1].ToUuid()));
 }
 
 TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
