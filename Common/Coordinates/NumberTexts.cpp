@@ -53,7 +53,6 @@ bool ScanReal(const wchar_t* text, double& out) {
   errno = 0;
   const double value = std::wcstod(text, &end);
   if (end == text) return false;
-  if (errno == ERANGE && std::isinf(value)) return false;
   out = value;
   return true;
 }
@@ -142,8 +141,11 @@ bool ScanFloat(const wchar_t* text, float& out) {
   out = 0;
   double value = 0;
   if (!ScanReal(text, value)) return false;
-  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return false;
-  out = static_cast<float>(value);
+  // Beyond the float range a float scan gives an infinity, as a double scan does beyond its own.
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+    out = value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  else
+    out = static_cast<float>(value);
   return true;
 }
 
@@ -151,7 +153,14 @@ bool ScanInt(const wchar_t* text, int& out) { return ScanIntegerOf(text, out); }
 
 bool ScanLong(const wchar_t* text, long& out) { return ScanIntegerOf(text, out); }
 
-bool ScanUnsigned(const wchar_t* text, unsigned& out) { return ScanIntegerOf(text, out); }
+// A negative number is taken modulo 2^32, as an unsigned scan takes it: "-1" is 4294967295.
+bool ScanUnsigned(const wchar_t* text, unsigned& out) {
+  constexpr long long kLargest = std::numeric_limits<unsigned>::max();
+  long long value = 0;
+  const bool ok = ScanInteger(text, -kLargest, kLargest, value);
+  out = static_cast<unsigned>(value);
+  return ok;
+}
 
 bool ScanShort(const wchar_t* text, short& out) { return ScanIntegerOf(text, out); }
 

@@ -21,8 +21,9 @@ double ParseDmsText(std::wstring text);
 double DmsTextsToRadians(std::wstring degrees, std::wstring minutes, std::wstring seconds);
 
 // Scanners of one number at the start of a C text (leading white space skipped, trailing text
-// ignored). False, with the out value 0, for a null or empty text, a text without a number and a
-// number the out type cannot hold; ScanUnsigned also refuses a negative number.
+// ignored). False, with the out value 0, for a null or empty text, a text without a number and an
+// integer the out type cannot hold. A real number beyond its type's range reads as an infinity;
+// ScanUnsigned takes a negative number modulo 2^32.
 bool ScanDouble(const wchar_t* text, double& out);
 bool ScanFloat(const wchar_t* text, float& out);
 bool ScanInt(const wchar_t* text, int& out);

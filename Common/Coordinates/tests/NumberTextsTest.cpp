@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(NumberTextsTest, TextToNumber) {
@@ -27,7 +29,7 @@ TEST(NumberTextsTest, DmsPieces) {
   EXPECT_NEAR(DmsTextsToRadians(L"90", L"0", L"0"), 1.5707963267948966, 1e-15);
 }
 
-TEST(NumberTextsTest, ScannersRefuseWhatTheOutTypeCannotHold) {
+TEST(NumberTextsTest, ScannersRefuseIntegersTheOutTypeCannotHold) {
   int i = 7;
   EXPECT_TRUE(ScanInt(L"  -12x", i));
   EXPECT_EQ(i, -12);
@@ -40,19 +42,24 @@ TEST(NumberTextsTest, ScannersRefuseWhatTheOutTypeCannotHold) {
   EXPECT_FALSE(ScanShort(L"40000", s));
   EXPECT_EQ(s, 0);
   unsigned u = 1;
-  EXPECT_FALSE(ScanUnsigned(L"-1", u));
+  EXPECT_TRUE(ScanUnsigned(L"-1", u));
+  EXPECT_EQ(u, 4294967295u);
+  EXPECT_FALSE(ScanUnsigned(L"4294967296", u));
   EXPECT_TRUE(ScanUnsigned(L"4294967295", u));
   EXPECT_EQ(u, 4294967295u);
   long l = 0;
   EXPECT_TRUE(ScanLong(L"-9000000000", l));
   EXPECT_EQ(l, -9000000000L);
   double d = 1;
-  EXPECT_FALSE(ScanDouble(L"1e999", d));
+  EXPECT_TRUE(ScanDouble(L"1e999", d));
+  EXPECT_EQ(d, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(TextToDouble(L"-1e999"), -std::numeric_limits<double>::infinity());
   EXPECT_TRUE(ScanDouble(L"3.25", d));
   EXPECT_EQ(d, 3.25);
   float f = 1;
-  EXPECT_FALSE(ScanFloat(L"1e39", f));
-  EXPECT_EQ(f, 0.0f);
+  EXPECT_TRUE(ScanFloat(L"1e39", f));
+  EXPECT_EQ(f, std::numeric_limits<float>::infinity());
+  EXPECT_EQ(TextToFloat(L"-1e39"), -std::numeric_limits<float>::infinity());
 }
 
 TEST(NumberTextsTest, NumberToText) {
