@@ -188,7 +188,8 @@ std::wstring FormatLongitudeDms(double x, bool longForm) {
 std::wstring FormatAngleDms(double x, int digits) {
   if (!IsShown(x)) return kUndefined;
   // The digit count also pads the seconds: a bounded one never makes a text of millions of zeros.
-  digits = Util::BoundedPrecision(digits);
+  // A negative count is general notation's own: six digits, and no field.
+  if (digits >= 0) digits = Util::BoundedPrecision(digits);
   Dms p = SplitWithCarry(std::fabs(x));
   const int degrees = x < 0 ? -p.degrees : p.degrees;
   return Padded(degrees, 3, L' ') + kDegree + Padded(p.minutes, 2, L'0') + L"'" +

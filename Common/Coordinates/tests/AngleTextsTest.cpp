@@ -91,6 +91,7 @@ TEST(AngleTextsTest, DmsLayouts) {
       {FormatLongitudeDms(-200.0, true), L"+160\u00B0 00' 0.00000\" "},
       {FormatAngleDms(-0.5, 2), L"  0\u00B030'00"},
       {FormatAngleDms(123.5, 2), L"123\u00B030'00"},
+      {FormatAngleDms(12 + 15 / 60.0 + 7.123456 / 3600, -1), L" 12\u00B015'7.12346"},
       {FormatAngleDms(12 + 15 / 60.0 + 59.7 / 3600, 2), L" 12\u00B015'60"},
       {FormatDmsColon(12.5), L"12:30:00000"},
       {FormatDmsColonWhole(12.5), L"012:30:0"},
