@@ -99,15 +99,8 @@ void CopyToDomain(const MapStyleObject& r, MS::Layer& l) {
   Apply(r.Name, [&](const std::wstring& v) { l.SetStyleName(Narrow(v)); });
   Apply(r.Color, [&](unsigned v) { l.SetStyleColor(v); });
   Apply(r.Font, [&](const std::wstring& v) { l.SetStyleFont(Narrow(v)); });
-  if (r.Line.IsAssigned() || r.LineWidth.IsAssigned()) {
-    // The two share one column: the field not given keeps what is stored.
-    std::string pattern;
-    int width = 0;
-    l.GetLineStyle(pattern, width);
-    if (r.Line.IsAssigned()) pattern = Narrow(r.Line.Value);
-    if (r.LineWidth.IsAssigned()) width = r.LineWidth.Value;
-    l.SetLineStyle(pattern, width);
-  }
+  // The two share one column, written whole from the record once either of them is given.
+  if (r.Line.IsAssigned() || r.LineWidth.IsAssigned()) l.SetLineStyle(Narrow(r.Line.Value), r.LineWidth.Value);
   Apply(r.FlagsBit0, [&](bool v) { l.SetStyleFlag0(v); });
   Apply(r.FlagsBit1, [&](bool v) { l.SetStyleFlag1(v); });
 }
@@ -175,15 +168,7 @@ void CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   Apply(r.AntID, [&](const std::wstring& v) { c.SetAntID(Narrow(v)); });
   Apply(r.AntHeight, [&](double v) { c.SetAntHeight(v); });
   Apply(r.AntHeightMode, [&](_DB_Specs_::EAntennaHeightMeasMode v) { c.SetAntHeightMode(v); });
-  // The nil identifier names no system: the column holds NULL then, as the SQL store writes it
-  // (a nil key would break the file's reference to its coordinate systems).
-  Apply(r.CoordSysID, [&](const uuid& v) {
-    if (v.is_nil()) {
-      c.ClearCoordSysID();
-    } else {
-      c.SetCoordSysID(v);
-    }
-  });
+  Apply(r.CoordSysID, [&](const uuid& v) { c.SetCoordSysID(v); });
   Apply(r.GeomObjID, [&](const uuid& v) { c.SetGeomObjID(v); });
   Apply(r.CoordsType, [&](_DB_Specs_::ECoordsType v) { c.SetCoordsType(v); });
   Apply(r.DataType, [&](_DB_Specs_::ECoordsDataType v) { c.SetDataType(v); });

@@ -64,6 +64,7 @@ class CrossSideTest : public MapAccessTest::DataFolderTest {
     ASSERT_TRUE(std::filesystem::is_regular_file(folder / from)) << map;
     ASSERT_FALSE(std::filesystem::exists(folder / to)) << map;
     std::filesystem::rename(folder / from, folder / to);
+    mapsByRepository = mapsByRepository || !toDomain;
   }
 
   uuid Layer0() {

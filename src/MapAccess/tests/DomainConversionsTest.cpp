@@ -77,15 +77,30 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
   EXPECT_EQ(1, layer.GetLayerType());
   EXPECT_EQ("Renamed", layer.GetName());
 
-  layer.SetLineStyle("Dash", 12);
-  MapStyleObject width;
-  width.LineWidth = 3;
-  CopyToDomain(width, layer);
-  std::string pattern;
-  int lineWidth = 0;
-  layer.GetLineStyle(pattern, lineWidth);
-  EXPECT_EQ("Dash", pattern);
-  EXPECT_EQ(3, lineWidth);
+  // One column holds both halves and is written whole from the record: a half the record does
+  // not carry is its own value, not the stored one.
+  struct LineCase {
+    const wchar_t* line;
+    int width;
+    bool lineGiven, widthGiven;
+    const char* pattern;
+    int storedWidth;
+  };
+  for (const LineCase& c : {LineCase{L"", 3, false, true, "", 3}, LineCase{L"Solid", 0, true, false, "Solid", 0},
+                            LineCase{L"Solid", 3, true, true, "Solid", 3}, LineCase{L"Solid", 3, false, false, "Dash", 12}}) {
+    layer.SetLineStyle("Dash", 12);
+    MapStyleObject style;
+    if (c.lineGiven) style.Line = std::wstring(c.line);
+    if (c.widthGiven) style.LineWidth = c.width;
+    if (!c.lineGiven) style.Line.Value = c.line;
+    if (!c.widthGiven) style.LineWidth.Value = c.width;
+    CopyToDomain(style, layer);
+    std::string pattern;
+    int lineWidth = -1;
+    layer.GetLineStyle(pattern, lineWidth);
+    EXPECT_EQ(c.pattern, pattern) << c.lineGiven << c.widthGiven;
+    EXPECT_EQ(c.storedWidth, lineWidth) << c.lineGiven << c.widthGiven;
+  }
 
   layer.Style.SetFlags(3);
   layer.Style.SetColor(0x7F123456);
@@ -125,11 +140,18 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   CoordObject noSystem;
   noSystem.CoordSysID = uuid{};
   CopyToDomain(noSystem, coordinate);
-  EXPECT_FALSE(coordinate.GetCoordSysID());
+  // The nil identifier is written as given: its sixteen zero bytes, not NULL.
+  ASSERT_TRUE(coordinate.GetCoordSysID());
+  EXPECT_TRUE(coordinate.GetCoordSysID()->is_nil());
   CoordObject back;
   CopyFromDomain(coordinate, back);
   EXPECT_EQ(10u, back.C.Value.size());
-  EXPECT_EQ(Empty, back.CoordSysID.GetState());
+  EXPECT_EQ(Loaded, back.CoordSysID.GetState());
+  EXPECT_TRUE(back.CoordSysID.Value.is_nil());
+  coordinate.ClearCoordSysID();
+  CoordObject none;
+  CopyFromDomain(coordinate, none);
+  EXPECT_EQ(Empty, none.CoordSysID.GetState());
   // The row has no type column: the record keeps the type it was made with.
   EXPECT_EQ(Assigned, back.OType.GetState());
   EXPECT_EQ(_DB_Specs_::e_Coordinate, back.OType.Value);

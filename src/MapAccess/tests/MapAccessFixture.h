@@ -34,14 +34,19 @@ class DataFolderTest : public ::testing::Test {
     ExpectEveryDatabaseIntact();
   }
 
+  // Set where the maps' files were written by the repository and since renamed to the SQL store's
+  // "data.db".
+  bool mapsByRepository = false;
+
   void ExpectEveryDatabaseIntact() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path())) {
       const auto extension = entry.path().extension();
       if (!entry.is_regular_file() || (extension != ".db3" && extension != ".db")) continue;
       MapsDbTest::FileLook look(entry.path());
       // A map's "data.db3" is the repository's, whose connection leaves foreign keys off: rows a
-      // removed shape leaves behind are no damage of the file.
-      if (entry.path().filename() == "data.db3") {
+      // removed shape leaves behind, and a coordinate's nil system, are no damage of the file.
+      const auto name = entry.path().filename();
+      if (name == "data.db3" || (mapsByRepository && name == "data.db")) {
         EXPECT_EQ("ok", look.Text("PRAGMA integrity_check")) << entry.path();
       } else {
         EXPECT_TRUE(look.Consistent()) << entry.path();
