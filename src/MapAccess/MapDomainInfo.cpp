@@ -33,7 +33,8 @@ void MapDomainInfo::Initialize(const std::wstring& dataFolder, const Util::Strin
   receiverFileManager_ = std::move(receiverFileManager);
   internalMapsFolder_ = internalMapsFolder;
   storageCardMapsFolder_ = storageCardMapsFolder;
-  Controller().Initialize(dataFolder, receiverFileManager_);
+  Controller().SetBaseFolder(dataFolder);
+  Controller().Initialize(std::wstring(), receiverFileManager_);
 }
 
 }  // namespace _Map_Domain_Model_

@@ -68,7 +68,6 @@ bool MapDomainInfo::ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionL
 }
 
 bool MapDomainInfo::AddShapeWithChildren(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
-  if (!shape) return false;
   MS::Shape domain;
   Domain::CopyToDomain(*shape, domain);
   return Controller().AddShape(domain);

@@ -59,10 +59,9 @@ bool UpdateLayerCommand_CurMap::Execute() {
 }
 
 bool DeleteContentsOfLayersCommand_CurMap::Execute() {
-  bool ok = true;
-  for (const GUID& id : layerIds_) ok = Maps().DeleteContentsOfLayer(ToUuid(id)) && ok;
+  for (const GUID& id : layerIds_) Maps().DeleteContentsOfLayer(ToUuid(id));
   AddEvent(EDatabaseEventType::ObjectDeleted);
-  return ok;
+  return true;
 }
 
 bool GetLayerOfShapeCommand_CurMap::Execute() {

@@ -63,7 +63,6 @@ bool ReadParentShapeIDsCommand::Execute() {
 }
 
 bool AddShapeCommand_CurMap::Execute() {
-  if (!shape_ || !HasContext()) return false;
   shape_->ID.GenerateIfUnset();
   const bool added = Context().AddShapeWithChildren(shape_);
   AddEvent(EDatabaseEventType::ObjectAdded).SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);

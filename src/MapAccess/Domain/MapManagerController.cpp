@@ -74,9 +74,9 @@ const MetaDataParameter kMetaDataParameters[] = {
 
 }  // namespace
 
-void MapManagerController::Initialize(const std::wstring& dataFolder,
+void MapManagerController::Initialize(const std::wstring& /*unused*/,
                                       std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles) {
-  mapsFolder_ = dataFolder + L"/Maps";
+  mapsFolder_ += L"/Maps";
   general_ = boost::make_shared<GeneralMapManager>(mapsFolder_);
   receiverFiles_ = std::move(receiverFiles);
   OpenAllMaps();
@@ -380,7 +380,7 @@ bool MapManagerController::ReadShapes(const ShapesFilterCriteria& criteria, cons
 }
 
 bool MapManagerController::IsPointNameAlreadyExist(const std::string& name, bool* answer) {
-  if (!current_ || answer == nullptr) return false;
+  if (!current_) return false;
   *answer = current_->IsPointNameAlreadyExist(name);
   return true;
 }
@@ -392,9 +392,9 @@ bool MapManagerController::LinkPointToTheEndOfPolyShape(const boost::uuids::uuid
 
 bool MapManagerController::AddShape(MapStructure::Shape& shape) {
   if (!current_ || !current_->GetMap()) return false;
-  // Rows without a creation time are stamped now, as the SQL store stamps them.
+  // The repository stamps the shape's own row; coordinates made without a creation time (a media
+  // shot's) are stamped here, as the SQL store stamps them.
   const double now = GetCurrentTime();
-  if (shape.GetCTime() == 0.0) shape.SetCTime(now);
   for (const auto& coordinate : shape.Coordinates) {
     if (coordinate && coordinate->GetCTime() == 0.0) coordinate->SetCTime(now);
   }
@@ -427,7 +427,7 @@ bool MapManagerController::ReadMapByName(const std::string& name, boost::shared_
 
 bool MapManagerController::ReadGlobalCoordSysList(
     std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out) {
-  return general_ && general_->ReadCoordSystems(out);
+  return general_->ReadCoordSystems(out);
 }
 
 }  // namespace MapDomainModel

@@ -36,9 +36,12 @@ class MapManagerController {
   MapManagerController(const MapManagerController&) = delete;
   MapManagerController& operator=(const MapManagerController&) = delete;
 
-  // The maps folder is `dataFolder`/"Maps"; every registered map is opened. A general database
-  // that cannot be opened is tried again by each later use; a map's creation makes the folder.
-  void Initialize(const std::wstring& dataFolder, std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles);
+  // The folder that holds the maps folder; Initialize turns it into the maps folder.
+  void SetBaseFolder(const std::wstring& baseFolder) { mapsFolder_ = baseFolder; }
+  // Appends "Maps" to the base folder in place, so it runs once; the first argument is not used.
+  // Every registered map is opened. A general database that cannot be opened is tried again by
+  // each later use; a map's creation makes the folder.
+  void Initialize(const std::wstring& unused, std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles);
   bool IsInitialized() const { return static_cast<bool>(general_); }
   const std::wstring& MapsFolder() const { return mapsFolder_; }
 

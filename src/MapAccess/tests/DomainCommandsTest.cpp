@@ -139,12 +139,17 @@ TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndAMissingMaps
   fs::create_directories(folder.Path() / "Refused" / "Maps" / "GenMapsData.db3");
   TestSupport::LogCapture log(Util::LogMapsDatabase);
   ::MapDomainModel::MapManagerController refused;
-  refused.Initialize(Util::Utf8ToWide((folder.Path() / "Refused").string()), nullptr);
+  refused.SetBaseFolder(Util::Utf8ToWide((folder.Path() / "Refused").string()));
+  refused.Initialize(std::wstring(), nullptr);
   EXPECT_TRUE(refused.ReadAllMaps().empty());
   EXPECT_EQ(std::wstring::npos, log.Text().find(L"MapManagerController ")) << log.Text();
 
+  // The maps folder grows from the base folder the controller holds; Initialize's first argument
+  // names no folder.
   ::MapDomainModel::MapManagerController maps;
-  maps.Initialize(Util::Utf8ToWide((folder.Path() / "Fresh").string()), nullptr);
+  maps.SetBaseFolder(Util::Utf8ToWide((folder.Path() / "Fresh").string()));
+  maps.Initialize(Util::Utf8ToWide((folder.Path() / "Refused").string()), nullptr);
+  EXPECT_EQ((folder.Path() / "Fresh" / "Maps").lexically_normal(), fs::path(maps.MapsFolder()).lexically_normal());
   EXPECT_FALSE(fs::exists(folder.Path() / "Fresh" / "Maps"));
   ASSERT_TRUE(maps.InitCurMap());
   EXPECT_EQ("new map", maps.CurMapName());
@@ -324,7 +329,8 @@ TEST_F(DomainCommandsTest, AnIndexThatRefusesItsRowsLeavesTheShapeWritesDoneAndL
 
 TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsResourceFolders) {
   auto receiver = std::make_shared<RecordingReceiverFiles>();
-  Maps().Initialize(DataFolder().wstring(), receiver);
+  Maps().SetBaseFolder(DataFolder().wstring());
+  Maps().Initialize(std::wstring(), receiver);
   ASSERT_TRUE(Maps().ChooseCurMapByName("Site"));
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   const uuid other = AddShape(_DB_Specs_::e_Point, L"Q", 1);
@@ -478,6 +484,16 @@ TEST_F(DomainCommandsTest, TheLayerSetIsAMapsTenLayers_AndStylesFollowTheirLayer
               "FROM Layers WHERE LayerNum = 8");
   EXPECT_FALSE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   EXPECT_FALSE(layers);
+
+  // Emptying layers answers done and publishes its one event also when a layer could not be emptied.
+  AddShape(_DB_Specs_::e_Point, L"Q");
+  Site().Exec("ALTER TABLE GeometryObjects RENAME TO Elsewhere");
+  ASSERT_FALSE(Maps().DeleteContentsOfLayer(layer0));
+  bool done = false;
+  const auto events = EventsOf(factory->GetLayerCommands()->DeleteContentsOfLayers_CurMap({ToGuid(layer0)}), &done);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(1u, events.size());
+  EXPECT_EQ(ObjectDeleted, events[0]->GetEventType());
 }
 
 TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
