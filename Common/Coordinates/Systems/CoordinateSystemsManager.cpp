@@ -47,9 +47,9 @@ bool PathIsMissing(const std::wstring& path) {
   return ::lstat(Util::ToHostPathUtf8(path).c_str(), &info) != 0 && errno == ENOENT;
 }
 
-// Where the last request and answer stay after a call: the program folder, beside the tool,
-// unless a folder was set.
-std::wstring KeptRequestFolder(const std::wstring& chosen) {
+// Where the request and answer are written: the program folder, beside the tool, unless a folder
+// was set.
+std::wstring RequestFolder(const std::wstring& chosen) {
   return chosen.empty() ? Util::GetProgramDirectory() : chosen;
 }
 
@@ -95,9 +95,6 @@ CoordinateSystemsManager::CoordinateSystemsManager() {
 }
 
 CoordinateSystemsManager::~CoordinateSystemsManager() {
-  cancelFetches_->store(true);
-  for (Fetch& fetch : fetches_)
-    if (fetch.worker.joinable()) fetch.worker.join();
   // The cache is emptied first: a file a record below still uses is only dropped from the list,
   // never unmapped, so releasing the records afterwards is safe.
   SpacialReferencing::PelmorFactory::ClearMapFileList();
@@ -359,34 +356,8 @@ int CoordinateSystemsManager::FetchTransformList(TransformEntryList& list, const
   list.clear();
   // The catalogue is not seeded here: the tool opens whatever the GeoData folder holds.
   CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
-  exchange.SetCopyFolder(KeptRequestFolder(requestCopyFolder_));
+  exchange.SetFolder(RequestFolder(requestFolder_));
   return exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list) ? 1 : 0;
-}
-
-void CoordinateSystemsManager::FetchTransformListAsync(const TransformListRequest& request,
-                                                       std::function<void(TransformEntryList)> done) {
-  // The workers that have ended are joined here, so the list holds only the ones under way.
-  for (auto it = fetches_.begin(); it != fetches_.end();) {
-    if (!it->ended->load()) {
-      ++it;
-      continue;
-    }
-    if (it->worker.joinable()) it->worker.join();
-    it = fetches_.erase(it);
-  }
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  // Copies only: the worker never reads the manager itself.
-  std::thread worker([request, done = std::move(done), ended, cancel = cancelFetches_,
-                      copyFolder = KeptRequestFolder(requestCopyFolder_)] {
-    TransformEntryList list;
-    CS::TransformListExchange exchange(CS::GetHostGeoDataFolder() + L"/CoordinateSystemDB.db3", request);
-    exchange.SetCopyFolder(copyFolder);
-    exchange.SetCancel(cancel.get());
-    if (!exchange.Run(Util::GetProgramDirectory() + L"/Pelmor", list)) list.clear();
-    if (!cancel->load() && done) done(std::move(list));
-    ended->store(true);
-  });
-  fetches_.push_back({std::move(worker), std::move(ended)});
 }
 
 std::wstring CoordinateSystemsManager::FindGeoid(const std::wstring& verticalSystem,

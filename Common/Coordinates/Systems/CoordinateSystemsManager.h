@@ -115,18 +115,13 @@ class CoordinateSystemsManager {
                          const std::wstring& targetZone, const std::wstring& targetVerticalSystem,
                          const std::wstring& targetVerticalZone, const std::wstring& targetGeoid,
                          const std::wstring& language);
-  // The same request on a worker the manager owns; `done` gets the list there (empty on failure).
-  // The manager's destruction cancels the requests under way (their tools are killed) and waits
-  // for their workers, whose `done` then never runs: no worker outlives the manager.
-  void FetchTransformListAsync(const TransformListRequest& request, std::function<void(TransformEntryList)> done);
   // The geoid the GeoData catalogue holds for a vertical system, as the TransformationID a
   // request's geoid field takes: the preferable one, else the first by identifier. Empty without
   // a vertical system or when the catalogue has no geoid for it.
   std::wstring FindGeoid(const std::wstring& verticalSystem, const std::wstring& verticalZone) const;
-  // "intrans.txt" and "outtrans.txt" of the last request stay in the program folder after the
-  // call, or in this folder when one is set; each request itself works in a private folder that
-  // is removed afterwards, so a later request never reads them.
-  void SetRequestCopyFolder(const std::wstring& folder) { requestCopyFolder_ = folder; }
+  // "intrans.txt" and "outtrans.txt" are written in the program folder, or in this folder when
+  // one is set, and stay there after the call until the next request replaces them.
+  void SetRequestFolder(const std::wstring& folder) { requestFolder_ = folder; }
 
  private:
   int ApplyTo(CoordinateSystem& target, Position position);
@@ -140,15 +135,8 @@ class CoordinateSystemsManager {
   std::vector<CoordinateSystemFavorite> favorites_;
   int returnScreen_ = kHomeScreen;
   bool allowNoTransformation_ = true;
-  std::wstring requestCopyFolder_;
+  std::wstring requestFolder_;
 
-  struct Fetch {
-    std::thread worker;
-    std::shared_ptr<std::atomic<bool>> ended;
-  };
-  // Touched on the owner's thread only; the workers see only the flags.
-  std::vector<Fetch> fetches_;
-  std::shared_ptr<std::atomic<bool>> cancelFetches_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 namespace CS {

@@ -4,23 +4,20 @@
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/HostFiles.h"
 #include "Utils/Paths/PathHelpers.h"
-#include "Utils/Paths/ProgramPaths.h"
-#include "Utils/Paths/TreeRemoval.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace CS {
 namespace {
 
-bool WriteNewFile(const std::string& path, const std::string& content) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// Replaces an earlier file of that name.
+bool WriteWholeFile(const std::string& path, const std::string& content) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool written = content.empty() || Util::WriteAllBytes(fd, content.data(), content.size());
   return ::close(fd) == 0 && written;
@@ -32,26 +29,6 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
   content.assign(std::istreambuf_iterator<char>(in), {});
   return !in.bad();
 }
-
-// The private folder of one request, removed with everything in it when the request ends.
-class PrivateFolder {
- public:
-  PrivateFolder() {
-    const std::string parent = Util::ToHostPathUtf8(Util::GetDataDirectory());
-    std::string pattern = parent + "/transform-request-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~PrivateFolder() {
-    if (!path_.empty()) Util::RemoveHostTree(path_, Util::TreeRemovalMode::ContinueAfterFailure);
-  }
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
-  bool Made() const { return !path_.empty(); }
-  std::string File(const char* name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace
 
@@ -78,31 +55,18 @@ std::string TransformListExchange::RequestText() const {
 bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& list) {
   const std::string request = RequestText();
   if (request.empty()) return false;
-  PrivateFolder folder;
-  if (!folder.Made()) return false;
-  const std::string requestPath = folder.File("intrans.txt");
-  const std::string answerPath = folder.File("outtrans.txt");
-  if (!WriteNewFile(requestPath, request)) return false;
+  const std::string folder = Util::ToHostPathUtf8(folder_);
+  const std::string requestPath = folder + "/intrans.txt";
+  const std::string answerPath = folder + "/outtrans.txt";
+  if (!WriteWholeFile(requestPath, request)) return false;
+  // The answer of an earlier request goes first: a tool that ends well without writing one must
+  // not hand that list back as the answer to this request.
+  ::unlink(answerPath.c_str());
 
-  const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath}, cancel_);
+  const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath});
   std::string answer;
-  const bool answered = outcome.Succeeded() && ReadWholeFile(answerPath, answer);
-
-  if (!copyFolder_.empty()) {
-    const std::string copy = Util::ToHostPathUtf8(copyFolder_);
-    std::error_code ignored;
-    std::filesystem::create_directories(copy, ignored);
-    // A file this request did not make leaves the one before it there, as a tool that writes no
-    // answer leaves the earlier answer beside it.
-    for (const char* name : {"intrans.txt", "outtrans.txt"}) {
-      if (!std::filesystem::exists(folder.File(name), ignored)) continue;
-      std::filesystem::copy_file(folder.File(name), copy + "/" + name,
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-    }
-  }
-
-  // A failed tool, a cancelled wait or a missing answer is told by the result alone.
-  if (!outcome.Succeeded() || !answered || answer.empty()) return false;
+  // A failed tool or a missing answer is told by the result alone.
+  if (!outcome.Succeeded() || !ReadWholeFile(answerPath, answer) || answer.empty()) return false;
   const std::wstring text = Util::Utf8ToWide(answer);
   if (text.empty()) return false;
   ParseTransformList(text, list);

@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Controls/Labels/CKP4LabelControl.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -29,30 +27,10 @@ CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().co
 const bool registered = RegisterScreen(kTransformation, L"Transformation", &CreateScreen<CKP4Transformation>, 8, 0);
 
 // The gallery opens the list for UTM zone 34 N, where its board stands, as the compound system
-// screen opens it for the system chosen there; it is drawn once the tool has answered.
+// screen opens it for the system chosen there.
 const bool shootOpener = ShootStates::RegisterOpen(kTransformation, [] { OpenForGallerySystem(kTransformation); });
-const bool shootReady = ShootStates::RegisterReady(kTransformation, [](CKP4BaseScreen& screen) {
-  const auto* shown = dynamic_cast<const CKP4Transformation*>(&screen);
-  return !shown || !shown->IsWaiting();
-});
 
 eC_String Translated(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String()).Text; }
-
-// The answer of the tool, handed to the GUI thread through the kit queue.
-class ListArrived : public CGUICommand {
- public:
-  ListArrived(std::weak_ptr<CKP4Transformation*> screen, TransformEntryList list,
-              std::function<void(CKP4Transformation&, const TransformEntryList&)> deliver)
-      : screen_(std::move(screen)), list_(std::move(list)), deliver_(std::move(deliver)) {}
-  void Do() override {
-    if (const auto screen = screen_.lock()) deliver_(**screen, list_);
-  }
-
- private:
-  std::weak_ptr<CKP4Transformation*> screen_;
-  TransformEntryList list_;
-  std::function<void(CKP4Transformation&, const TransformEntryList&)> deliver_;
-};
 
 bool IsPlainFileName(const std::wstring& name) {
   return !name.empty() && name.find(L'/') == std::wstring::npos && name.find(L'\\') == std::wstring::npos &&
@@ -134,52 +112,19 @@ TransformListRequest CKP4Transformation::MakeRequest() {
   return request;
 }
 
-CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), alive_(std::make_shared<CKP4Transformation*>(this)) {
-  bottomLine = BottomLineRecords::MakeCancelApplyInactive();
-  Model().transformations.clear();
-  const float top = layout.GetStatusBarHeight();
-  panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
-  panel_->CreateControls(*builder, layout);
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->PushRowHeight(layout.GetButtonHeight());
-  const StylesGen::ILabel centred = controlTemplates.GetLabelBold_Center();
-  wait_ = builder->AddLabelSized(Localization::Translate(eC_String(L"Please wait..."), eC_String(L"Transformation")),
-                                 &centred.Storage(), false);
-  builder->GetGrid().Arrange();
-  panel_->SetCurrentIndex(0);
-
-  CoordinateSystemsManager* manager = GetManager();
-  if (!manager) {
-    OnList({});
-    return;
-  }
-  waiting_ = true;
-  NotifyBusy(true);
-  // The manager owns the worker (and ends it before it closes); the worker fills a list of its
-  // own, handed to the screen through the kit queue while the screen still exists.
-  manager->FetchTransformListAsync(MakeRequest(), [screen = std::weak_ptr<CKP4Transformation*>(alive_)](
-                                                      TransformEntryList list) {
-    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new ListArrived(
-        screen, std::move(list), [](CKP4Transformation& shown, const TransformEntryList& answer) { shown.OnList(answer); })));
-  });
-}
-
-CKP4Transformation::~CKP4Transformation() {
-  if (waiting_) NotifyBusy(false);
-}
-
-void CKP4Transformation::OnList(const TransformEntryList& list) {
+CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  // The list is asked for first, and the screen is built once the tool has answered.
+  TransformEntryList list;
+  if (CoordinateSystemsManager* manager = GetManager()) manager->FetchTransformList(list, MakeRequest());
   auto& transformations = Model().transformations;
   transformations.clear();
   for (const TransformEntry& entry : list) transformations.push_back({entry.name, entry.script, entry.files});
+  bottomLine = BottomLineRecords::MakeCancelApplyInactive();
+  const float top = layout.GetStatusBarHeight();
+  panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
   std::sort(transformations.begin(), transformations.end(),
             [](const auto& a, const auto& b) { return CoordSystems::NameLess(a.name, b.name); });
-  if (waiting_) NotifyBusy(false);
-  waiting_ = false;
-  if (wait_) {
-    wait_->SetInvisible(true);
-  }
+  panel_->CreateControls(*builder, layout);
   panel_->SetCurrentIndex(0);
   if (IPanelNavigator* navigator = panel_->GetNavigator()) navigator->Rebuild();
 }
@@ -220,4 +165,4 @@ void CKP4TransformationCommand::Do() {
   Commands::BackScreenCommand::Do();
 }
 
-bool TransformationScreenRegistered() { return registered && shootOpener && shootReady; }
+bool TransformationScreenRegistered() { return registered && shootOpener; }

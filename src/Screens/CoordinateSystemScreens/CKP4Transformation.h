@@ -15,7 +15,6 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4ButtonControl;
-class CKP4LabelControl;
 
 class CKP4TransformationScreenPanel : public CGUICompositeObject, public CKP4BaseNavigablePanel {
  public:
@@ -34,26 +33,17 @@ class CKP4TransformationScreenPanel : public CGUICompositeObject, public CKP4Bas
 class CKP4Transformation : public CKP4BaseScreen {
  public:
   explicit CKP4Transformation(const ScreenCreateArgs& args);
-  ~CKP4Transformation() override;
 
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
   // "Transformations": the names listed (all pages), a document as the selection's "Css".
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4TransformationScreenPanel* GetPanel() const { return panel_; }
-  // True while the tool's answer is awaited.
-  bool IsWaiting() const { return waiting_; }
 
   // The request of the list for the viewed system with its height system and geoid.
   static TransformListRequest MakeRequest();
 
  private:
-  void OnList(const TransformEntryList& list);
-
   CKP4TransformationScreenPanel* panel_ = nullptr;
-  CKP4LabelControl* wait_ = nullptr;
-  bool waiting_ = false;
-  // Expires with the screen, so that an answer arriving later is dropped.
-  std::shared_ptr<CKP4Transformation*> alive_;
 };
 
 // Chooses transformation `row` of the compound model when its script is not empty and its files

@@ -150,10 +150,8 @@ class CoordinateSystemScenario : public ::testing::Test {
     session_->Shot("57-e2e-utm");
     ASSERT_TRUE(session_->Tap("Transformation").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
-    // The tool answers on its own thread; each look is one more turn of the program's loop.
-    std::string first;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (first.empty() && std::chrono::steady_clock::now() < deadline) first = FirstValue(ScreenProperty("Transformations"));
+    // The screen is built once the tool has answered: the list is there at the first look.
+    const std::string first = FirstValue(ScreenProperty("Transformations"));
     ASSERT_FALSE(first.empty()) << "the tool listed no transformation";
     session_->Shot("415-e2e-utm");
     ASSERT_TRUE(session_->Tap(first).Ok());
@@ -243,10 +241,7 @@ TEST_F(CoordinateSystemScenario, AnEd50ZoneListsEachOfItsShiftsOnce) {
   ASSERT_EQ(session_->CurrentScreenId(), kCompound);
   ASSERT_TRUE(session_->Tap("Transformation").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
-  std::vector<std::string> names;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (names.empty() && std::chrono::steady_clock::now() < deadline)
-    names = AllValues(ScreenProperty("Transformations"));
+  const std::vector<std::string> names = AllValues(ScreenProperty("Transformations"));
   ASSERT_FALSE(names.empty()) << "the tool listed no transformation";
   session_->Shot("415-e2e-ed50");
   for (const std::string& name : names) {

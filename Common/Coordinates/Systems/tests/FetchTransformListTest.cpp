@@ -37,7 +37,9 @@ class FetchTransformList : public SystemsTest::TempRoots {
   // A tool that keeps a copy of its request, runs body, and exits with the code.
   void Tool(const std::string& body) {
     WriteFile(Host("program/Pelmor"),
-              "#!/bin/sh\ncp \"$1\" '" + Host("seen-request") + "'\n" + body + "\n", true);
+              "#!/bin/sh\ncp \"$1\" '" + Host("seen-request") + "'\necho \"$1|$2\" > '" + Host("seen-arguments") +
+                  "'\n" + body + "\n",
+              true);
   }
   int Fetch(TransformEntryList& list, const TransformListRequest& request = Request()) {
     return manager_->FetchTransformList(list, request);
@@ -61,34 +63,8 @@ TEST_F(FetchTransformList, RequestIsTwelveUtf8LinesAndTheAnswerIsParsed) {
   EXPECT_EQ(list[0].name, L"Only");
   EXPECT_EQ(ReadFile(Host("seen-request")),
             Host("geodata") + "/CoordinateSystemDB.db3\nCSG_WGS_84\n\n\n\n\nCSP_UTM\n31N\nCSV_X\n\nGEO_\xC3\x84\nen-US\n");
-  EXPECT_EQ(LeftoverFolders(), 0u);
-}
-
-TEST_F(FetchTransformList, AnAsyncRequestAnswersOnItsWorkerAndEndsWithTheManager) {
-  Tool("cp '" + Host("answer.xml") + "' \"$2\"; exit 0");
-  std::promise<TransformEntryList> answered;
-  manager_->FetchTransformListAsync(Request(), [&answered](TransformEntryList list) { answered.set_value(list); });
-  std::future<TransformEntryList> answer = answered.get_future();
-  ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  ASSERT_EQ(answer.get().size(), 1u);
-
-  // A tool that hangs: the manager's end kills it and waits for its worker, which answers nothing.
-  Tool("echo $$ > '" + Host("tool-pid") + "'; exec sleep 30");
-  bool called = false;
-  manager_->FetchTransformListAsync(Request(), [&called](TransformEntryList) { called = true; });
-  // The pid line is complete once it ends in its line feed.
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  std::string pidText;
-  while ((pidText = ReadFile(Host("tool-pid"))).empty() || pidText.back() != '\n') {
-    if (std::chrono::steady_clock::now() > limit) break;
-    std::this_thread::yield();
-  }
-  ASSERT_FALSE(pidText.empty() || pidText.back() != '\n') << "the tool never started";
-  TestSupport::LogCapture trace;
-  manager_.reset();
-  EXPECT_FALSE(called);
-  EXPECT_TRUE(trace.Text().empty()) << Util::WideToUtf8(trace.Text());  // the cancel leaves no line
-  EXPECT_NE(::kill(static_cast<pid_t>(std::stol(pidText)), 0), 0) << "the tool outlived the manager";
+  // The tool reads and writes the two files beside itself, in the program folder.
+  EXPECT_EQ(ReadFile(Host("seen-arguments")), Host("program") + "/intrans.txt|" + Host("program") + "/outtrans.txt\n");
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
 
@@ -162,7 +138,8 @@ TEST_F(FetchTransformList, AMalformedAnswerGivesThePartialList) {
   EXPECT_TRUE(trace.Text().empty()) << Util::WideToUtf8(trace.Text());  // parse errors are not reported
 }
 
-// The last request and answer stay beside the tool; a later failing request never reads them.
+// The last request and answer stay beside the tool; the next request replaces the request and
+// removes the earlier answer before the tool runs, so a failing tool leaves no answer to read.
 TEST_F(FetchTransformList, TheLastRequestAndAnswerStayInTheProgramFolder) {
   Tool("cp '" + Host("answer.xml") + "' \"$2\"");
   TransformEntryList list;
@@ -175,13 +152,14 @@ TEST_F(FetchTransformList, TheLastRequestAndAnswerStayInTheProgramFolder) {
   EXPECT_EQ(Fetch(list, other), 0);
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(ReadFile(Host("program/intrans.txt")), ReadFile(Host("seen-request")));  // the new request
-  EXPECT_EQ(ReadFile(Host("program/outtrans.txt")), kAnswer);                      // the earlier answer
+  EXPECT_FALSE(std::filesystem::exists(Host("program/outtrans.txt")));
   EXPECT_EQ(LeftoverFolders(), 0u);
 }
 
-TEST_F(FetchTransformList, TheCopyFolderKeepsTheLastRequestAndAnswer) {
+TEST_F(FetchTransformList, ASetFolderHoldsTheRequestAndAnswer) {
   Tool("cp '" + Host("answer.xml") + "' \"$2\"");
-  manager_->SetRequestCopyFolder(Util::Utf8ToWide(Host("kept")));
+  std::filesystem::create_directories(Host("kept"));
+  manager_->SetRequestFolder(Util::Utf8ToWide(Host("kept")));
   TransformEntryList list;
   ASSERT_EQ(Fetch(list), 1);
   EXPECT_EQ(ReadFile(Host("kept/outtrans.txt")), kAnswer);

@@ -54,7 +54,8 @@ class ToolEndToEnd : public SystemsTest::TempRoots {
     std::filesystem::copy_file(PELMOR_GENERATED_CATALOGUE, Host("program/CoordinateSystemDB.db3"));
     manager_ = std::make_unique<CoordinateSystemsManager>();
     manager_->GetDatabasePath();  // seeds the GeoData copy
-    manager_->SetRequestCopyFolder(Util::Utf8ToWide(Host("geodata/last-request")));
+    std::filesystem::create_directories(Host("geodata/last-request"));
+    manager_->SetRequestFolder(Util::Utf8ToWide(Host("geodata/last-request")));
     context_ = proj_context_create();
     proj_context_set_enable_network(context_, 0);
   }
