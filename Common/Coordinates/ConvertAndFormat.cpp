@@ -43,7 +43,7 @@ void RelabelPoint(CoordPoint& point, const KeyPair& target) {
 
 std::unique_ptr<CConvertAndFormat> CConvertAndFormat::Create(const std::wstring& systemText) {
   std::unique_ptr<CConvertAndFormat> converter(new CConvertAndFormat());
-  KeyPair keys{Wgs84SystemKey, EmptyKey};
+  KeyPair keys{Wgs84Key, EmptyKey};
   if (!systemText.empty()) keys = SplitCompoundKey(systemText);
   converter->target_ = keys;
   converter->kind_ = ClassifySystemKind(keys.first);
@@ -80,12 +80,12 @@ bool CConvertAndFormat::ToGeodetic(CoordPoint& point) {
   ObliqueStereographicInverse(originLatitude_, originLongitude_, 1, 0, 0, point.GetNorth(), point.GetEast(),
                               phi, lambda);
   point.SetLatitude(phi * kDegreesPerRadian).SetLongitude(lambda * kDegreesPerRadian);
-  MakeHorizontalOnlyKey(point.Keys, Wgs84SystemKey);
+  MakeHorizontalOnlyKey(point.Keys, Wgs84Key);
   return true;
 }
 
 bool CConvertAndFormat::AssignWgs84(CoordPoint& point) {
-  RelabelPoint(point, KeyPair(Wgs84SystemKey, EmptyKey));
+  RelabelPoint(point, KeyPair(Wgs84Key, EmptyKey));
   return true;
 }
 

@@ -13,7 +13,7 @@ bool CoordPoint::IsValid() const {
 
 void CoordPoint::ResetCoords() {
   coords_ = {0.0, 0.0, 0.0};
-  CS::MakeHorizontalOnlyKey(Keys, CS::Wgs84SystemKey);
+  CS::MakeHorizontalOnlyKey(Keys, CS::Wgs84Key);
   Spare = 0;
   Time = SYSTEMTIME{};
   SolutionType = 0;

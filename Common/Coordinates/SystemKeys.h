@@ -21,7 +21,7 @@ std::wstring MakeSystemKey(const std::wstring& systemId, const std::wstring& zon
 // joined from their ids like every other key. Each source file that includes this header builds
 // its own copies here, before anything it defines further down, so its own static initialisers
 // may read them; readers compare keys by text, never by address.
-const std::wstring Wgs84SystemKey = MakeSystemKey(L"CSG_WGS_84", L"");
+const std::wstring Wgs84Key = MakeSystemKey(L"CSG_WGS_84", L"");
 const std::wstring LocalSystemKey = MakeSystemKey(L"CSL_LOCAL", L"");
 const std::wstring UserDefinedSystemKey = MakeSystemKey(L"CSP_USER_DEFINED", L"ZNA_USER_DEFINED");
 void MakeHorizontalOnlyKey(KeyPair& keys, const std::wstring& horizontalKey);

@@ -29,7 +29,7 @@ bool MakeCoordinateFromEpoch(WQRM::IEpochSolution& epoch, CoordPoint& out) {
   if (!epoch.HasData(WQRM::kDataPosition)) return false;
   const WQRM::PositionSolution& solution = epoch.GetPositionSolution();
   CoordPoint r;
-  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84SystemKey);
+  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84Key);
   r.SetLatitude(solution.position[0]).SetLongitude(solution.position[1]).SetHeight(solution.position[2]);
   if (const SYSTEMTIME* time = epoch.GetTime()) r.Time = *time;
   r.SolutionType = solution.solutionType;

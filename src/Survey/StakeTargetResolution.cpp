@@ -48,7 +48,7 @@ bool DesignTarget(MapsDb::MapsDbShapeRecord& shape, CoordPoint& target) {
                                    CS::Wgs84SystemId, lat, lon, h))
     return false;
   CoordPoint record;
-  CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84SystemKey);
+  CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84Key);
   record.Time = Util::MjdToSystemTime(shape.CTime());
   record.SetLatitude(lat * kDegreesPerRadian).SetLongitude(lon * kDegreesPerRadian).SetHeight(h);
   target = record;

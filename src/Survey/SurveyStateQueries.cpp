@@ -43,7 +43,7 @@ bool LastSolutionOf(LastSolution& out) {
 
 CoordPoint RecordOf(const LastSolution& solution) {
   CoordPoint r;
-  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84SystemKey);
+  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84Key);
   r.SetLatitude(solution.latitude).SetLongitude(solution.longitude).SetHeight(solution.height);
   r.SolutionType = solution.solutionType;
   r.HRms = solution.hrms;

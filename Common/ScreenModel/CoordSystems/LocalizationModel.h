@@ -51,7 +51,7 @@ struct LocalizationData {
   using Parameters = std::array<double, 14>;
   // False until a fit succeeded for the current identical points.
   bool parametersValid = false;
-  CS::KeyPair sourceSystem{CS::Wgs84SystemKey, CS::EmptyKey};
+  CS::KeyPair sourceSystem{CS::Wgs84Key, CS::EmptyKey};
   CS::KeyPair targetSystem{CS::LocalSystemKey, CS::EmptyKey};
   Parameters parameters{};
   std::vector<IdenticalPoint> points;

@@ -96,7 +96,7 @@ void FixedBaseStationModel::Save() {
 }
 
 bool FixedBaseStationModel::ComputeWgsPosition(int source, const PositionWithSystem& position, CoordPoint& out) {
-  CS::MakeHorizontalOnlyKey(out.Keys, CS::Wgs84SystemKey);
+  CS::MakeHorizontalOnlyKey(out.Keys, CS::Wgs84Key);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   if (source == kCalculated) {
     out.SetLatitude(nan).SetLongitude(nan).SetHeight(nan);

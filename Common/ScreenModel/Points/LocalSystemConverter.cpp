@@ -114,7 +114,7 @@ bool LocalSystemConverter::ToPlane(CoordPoint& record) {
     case CS::kEcefSystemType:
     case CS::kGeodeticSystemType:
       if (!LocalToWgs84(record)) return false;
-      CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84SystemKey);
+      CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84Key);
       return inner_->ToLocalPlane(record);
     case CS::kGridSystemType:
     case CS::kLocalSystemType:

@@ -183,7 +183,7 @@ BENCHMARK(BM_ProjGeodeticToEcef);
 // A plane shift through the converter: to the plane centred on the first point, offset, back.
 void BM_LocalSystemConverterShift(benchmark::State& state) {
   CoordPoint start;
-  start.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
+  start.Keys = {CS::Wgs84Key, CS::EmptyKey};
   start.SetLatitude(47.5).SetLongitude(19.0).SetHeight(100);
   TransformationHelper::LocalSystemConverter converter(start);
   std::size_t i = 0;

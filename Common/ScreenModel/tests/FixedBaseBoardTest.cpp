@@ -115,7 +115,7 @@ TEST_F(FixedBaseBoard, TheReceiversBaseIsStoredWhenTheReferenceStepRunsOut) {
 
   const auto row = FixtureRows("utm33_moves.txt").at(0);  // 47.5 N 15.2 E in UTM 33N
   CoordPoint averaged;
-  averaged.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
+  averaged.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
   averaged.SetLatitude(row[0]).SetLongitude(row[1]).SetHeight(321.5);
   averaged.SolutionType = 4;
   manager->GetCurrentAction()->AddCoordinate(averaged, 1);

@@ -39,10 +39,10 @@ TEST_F(CoordinateSettingsTest, StoreThenLoadKeepsCoordinatesAndKeys) {
 TEST_F(CoordinateSettingsTest, CopyKeepsEitherFormOfTheSystem) {
   CoordPoint point;
   point.SetX(1.5).SetY(2.5).SetZ(3.5);
-  point.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
+  point.Keys = {CS::Wgs84Key, CS::EmptyKey};
   StoreCoordinateToSettings(kFromMap, point);
   CopyCoordinateSettings(kInType, kFromMap);
-  EXPECT_EQ(Settings::GetValueTextById(kInType[3]), CS::Wgs84SystemKey);
+  EXPECT_EQ(Settings::GetValueTextById(kInType[3]), CS::Wgs84Key);
   EXPECT_DOUBLE_EQ(Settings::GetValue<double>(kInType[2]), 3.5);
 
   const GUID id = Settings::WStringToGuid(L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}");
@@ -60,7 +60,7 @@ TEST_F(CoordinateSettingsTest, FormatsByTheKeyOfTheFourthSetting) {
   StoreCoordinateToSettings(kFromMap, point);
   EXPECT_EQ(FormatCoordinateFromSettings(kFromMap), L"1000.000 2000.500 3.000");
   point.SetLatitude(47.5).SetLongitude(19.25);
-  point.Keys.first = CS::Wgs84SystemKey;
+  point.Keys.first = CS::Wgs84Key;
   StoreCoordinateToSettings(kFromMap, point);
   EXPECT_EQ(FormatCoordinateFromSettings(kFromMap),
             FormatLatitudeDms(47.5, true) + L" " + FormatLongitudeDms(19.25, true) + L" 3.000");

@@ -17,7 +17,7 @@ class FixedConverter : public CS::ICWSConverter {
   bool AssignWgs84(CoordPoint& point) override {
     if (!succeed) return false;
     point.SetLatitude(47.5).SetLongitude(19.0).SetHeight(100.0);
-    point.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
+    point.Keys = {CS::Wgs84Key, CS::EmptyKey};
     return true;
   }
   void ResetOrigin() override {}

@@ -57,7 +57,7 @@ std::wstring ProgramMapCoordSysPort::GetCurrentMapCompoundKey() {
   if (!factory ||
       !MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->ReadCoordSys_CurMap(ToUuid(id), &stored)) ||
       !stored)
-    return CS::Wgs84SystemKey;
+    return CS::Wgs84Key;
   return CS::JoinCompoundKey({CS::MakeSystemKey(stored->Sys.Value, stored->Zone.Value),
                               CS::MakeSystemKey(stored->VSys.Value, stored->VZone.Value)});
 }

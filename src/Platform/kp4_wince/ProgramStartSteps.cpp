@@ -16,7 +16,7 @@ void ApplyAudioDeviceSetting(WQKP4DeviceManager* devices) {
 
 void MarkCurrentCoordinateWgs84(SCREEN_MODEL::MapModel& model) {
   CoordPoint point = model.GetCurrentCoordinate();
-  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
   model.currentCoordinate = point;
 }
 

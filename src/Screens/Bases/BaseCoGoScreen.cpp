@@ -341,11 +341,11 @@ void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
   for (auto* list : {&selection.second, &selection.first, &selection.third}) {
     for (MapControl::NamedPoint& named : *list) {
       CoordPoint& point = named.coordinate;
-      const bool wgs84 = point.Keys.first == CS::Wgs84SystemKey ||
+      const bool wgs84 = point.Keys.first == CS::Wgs84Key ||
                          (point.Keys.first.find(L'{') != std::wstring::npos &&
                           SystemOfPoint(point) == SCREEN_MODEL::Ids::kWgs84Geodetic);
       if (wgs84)
-        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
+        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
       else
         converter_->AssignWgs84(point);
     }

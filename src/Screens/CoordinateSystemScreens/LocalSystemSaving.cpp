@@ -152,7 +152,7 @@ bool SaveLocalSystem(LocalizationModel& model, CoordinateSystemsManager& manager
   const CS::KeyPair target = TargetKeys(factory.get(), layer);
   const std::wstring name = Settings::GetObjectById(kLocalSystemName)->GetValue();
   const std::wstring script =
-      BuildLocalizationScript(name, {CS::Wgs84SystemKey, CS::EmptyKey}, target, model.localization.parameters);
+      BuildLocalizationScript(name, {CS::Wgs84Key, CS::EmptyKey}, target, model.localization.parameters);
   if (script.empty()) {
     error = Localization::Translate(eC_String(L"The localization parameters are not valid numbers"),
                                     eC_String(L"Localization"))

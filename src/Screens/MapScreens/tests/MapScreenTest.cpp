@@ -617,7 +617,7 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
     MapControl::NamedPoint p;
     p.name = name;
     p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
-    p.coordinate.Keys = {CS::Wgs84SystemKey, L"$"};
+    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
     return p;
   };
   receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
@@ -663,7 +663,7 @@ TEST_F(MapScreenTest, APreviewOnTheFirstShowFramesItsPoints) {
     MapControl::NamedPoint p;
     p.name = name;
     p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
-    p.coordinate.Keys = {CS::Wgs84SystemKey, L"$"};
+    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
     return p;
   };
   MapControl::MapSelection selection;

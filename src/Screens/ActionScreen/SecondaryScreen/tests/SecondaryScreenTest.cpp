@@ -249,7 +249,7 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
 CoordPoint Wgs84Point(double latitude, double longitude, double height) {
   CoordPoint point;
   point.SetLatitude(latitude).SetLongitude(longitude).SetHeight(height);
-  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
   return point;
 }
 
