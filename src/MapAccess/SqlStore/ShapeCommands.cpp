@@ -230,7 +230,9 @@ bool AddShapeCommand_CurMap::Execute() {
   if (map == nullptr) return false;
   ObjectToRecord(*shape_, record);
   if (map->AddShape(record, true) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectAdded).SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);
+  // The event names the row the store wrote: a shape that came without an identifier of its own
+  // was given one by the store, and the listeners read the new shape by it.
+  AddEvent(ObjectAdded).SetObjectType(shape_->OType.Value).AddObjectID(FromStore(record.ID()));
   return true;
 }
 

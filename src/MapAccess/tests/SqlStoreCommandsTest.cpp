@@ -193,10 +193,11 @@ TEST_F(SqlStoreCommandsTest, NamesWithControlCharactersAreStoredAsGiven) {
 // the stored attributes stay.
 // The added shape's event names the shape as the caller holds it: its own identifier, also when
 // that one was read and so not written (the store then gives the row an identifier of its own).
-TEST_F(SqlStoreCommandsTest, AnAddedShapesEventNamesTheCallersShape) {
+// A shape added without an identifier of its own is announced by the one the store gave it, so
+// that the map reads and draws the new shape.
+TEST_F(SqlStoreCommandsTest, AnAddedShapesEventNamesTheRowTheStoreWrote) {
   auto shape = NewShape(_DB_Specs_::e_Polyline, L"L");
-  const uuid read{{9, 9, 9}};
-  shape->ID.Load(read);
+  shape->ID = ObjectID();
   bool done = false;
   const DatabaseEvents events = EventsOf(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr), &done);
   EXPECT_TRUE(done);
@@ -204,9 +205,12 @@ TEST_F(SqlStoreCommandsTest, AnAddedShapesEventNamesTheCallersShape) {
   EXPECT_EQ(ObjectAdded, events.front()->GetEventType());
   EXPECT_EQ(_DB_Specs_::e_Polyline, events.front()->GetObjectType());
   ASSERT_EQ(1u, events.front()->GetObjectIDs().size());
-  EXPECT_EQ(read, events.front()->GetObjectIDs().front());
-  MapsDbTest::FileLook look(SiteFile());
-  EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=5"));
+  const uuid announced = events.front()->GetObjectIDs().front();
+  EXPECT_FALSE(announced.is_nil());
+  boost::shared_ptr<ShapeObject> read;
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(announced, &read, false, false, false)));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(L"L", read->Name.Value);
 }
 
 TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordTakesItsEmptyCoordinatesAndKeepsTheAttributes) {
