@@ -56,6 +56,16 @@ TEST_F(CoordinateTextsTest, WgsWhenTheConverterCanElseTheOwnSystem) {
   EXPECT_EQ(t3, L"1.000");
 }
 
+// The entry screens' texts: seconds below the carry keep the layout's rounding, even to 60.
+TEST_F(CoordinateTextsTest, SecondsBelowTheCarryReadSixty) {
+  CoordPoint geographic;
+  geographic.SetLatitude(10 + 59 / 60.0 + 59.9996 / 3600).SetLongitude(15.5).SetHeight(0);
+  geographic.Keys = {L"CSG_ETRS89$", CS::EmptyKey};
+  std::wstring t1, t2, t3;
+  FormatCoordinateTexts(geographic, t1, t2, t3, false);
+  EXPECT_EQ(t1, L"10\u00B0 59' 60.000\" +");
+}
+
 TEST_F(CoordinateTextsTest, ParsingByKindAndUnit) {
   CoordPoint point;
   EXPECT_TRUE(ParseCoordinateTexts(L"10", L"20", L"30", kGridCoordinates, 1, point));
