@@ -45,8 +45,13 @@ bool MoveMapFolder(const std::wstring& from, const std::wstring& to) {
   if (fs::exists(HostPath(to), error)) return false;
   fs::rename(HostPath(from), HostPath(to), error);
   if (error) return false;
+  // The file is the repository's: opened as it stands, its version neither checked nor upgraded
+  // (a new map carries an older version number over the current tables).
   MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
-  if (store.SetFolder(to) != MapsDb::Result::Ok || store.Open() != MapsDb::Result::Ok) return false;
+  store.upgradeOnOpen = false;
+  if (store.SetFolder(to) != MapsDb::Result::Ok) return false;
+  const int opened = store.Open();
+  if (opened != MapsDb::Result::Ok && opened != MapsDb::Result::VersionOlder) return false;
   bool ok = store.ReplaceResourcePathPrefix(from, to) == MapsDb::Result::Ok;
   const std::wstring root = MapsDb::GetResourceRoot();
   if (!root.empty()) {

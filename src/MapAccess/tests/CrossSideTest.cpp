@@ -11,6 +11,7 @@
 
 #include "MapAccess/ShapeNames.h"
 #include "MapAccess/IdentifierForms.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "Utils/Text/TextConversion.h"
 #include "MapAccessFixture.h"
 
@@ -64,6 +65,13 @@ class CrossSideTest : public MapAccessTest::DataFolderTest {
     ASSERT_TRUE(std::filesystem::is_regular_file(folder / from)) << map;
     ASSERT_FALSE(std::filesystem::exists(folder / to)) << map;
     std::filesystem::rename(folder / from, folder / to);
+    // The domain side writes its own version number over the current tables; the carried file
+    // takes the store's, as the tables already are.
+    if (!toDomain) {
+      MapsDbTest::FileLook(folder / to)
+          .Exec(std::string("UPDATE Params SET Value = CAST('") + MapsDb::kMapSchemaVersion +
+                "' AS BLOB) WHERE Name = 'DBVersion'");
+    }
     mapsByRepository = mapsByRepository || !toDomain;
   }
 

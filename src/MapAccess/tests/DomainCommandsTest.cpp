@@ -237,6 +237,8 @@ TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentUnderItsNewName) {
   MapsDbTest::FileLook file(renamed);
   EXPECT_EQ(2, file.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType = 1"));
   EXPECT_EQ("S2", file.Text("SELECT BriefName FROM Maps"));
+  // The file keeps the version the repository wrote: nothing upgraded it on the way.
+  EXPECT_EQ("110118", file.Text("SELECT Value FROM Params WHERE Name = 'DBVersion'"));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Site 2' AND BriefName = 'S2' AND Current = 1"));
   EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Site'"));
   // A map that is not open under the old name any more cannot be renamed or deleted by it.

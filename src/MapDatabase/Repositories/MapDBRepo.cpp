@@ -22,6 +22,11 @@
 #include <filesystem>
 
 namespace MapDomainModel {
+namespace {
+// The version this side has always written into a new file, whatever the tables' layout: files of
+// this side carry it, and nothing here reads it back.
+constexpr const char* kNewMapVersion = "110118";
+}  // namespace
 
 MapDBRepo::MapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
 
@@ -121,7 +126,7 @@ bool MapDBRepo::InitializeNewDatabase() {
 bool MapDBRepo::WriteInitialRows(uorm::IDbWrapper& db) {
   MapStructure::Parameter version;
   version.SetName(MapsDb::kParamVersion);
-  version.SetStringValue(MapsDb::kMapSchemaVersion);
+  version.SetStringValue(kNewMapVersion);
   const bool versionWritten = SaveParameter(version);
   MapStructure::Parameter byteOrder;
   byteOrder.SetName(MapsDb::kParamByteOrder);

@@ -68,11 +68,9 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // ten attempted. False (and no file) when any step failed.
   bool CreateNewMap(const std::string& name, const std::string& briefName,
                     std::optional<std::uint32_t> layerColour = kNewMapLayerColour);
-  // The statements in order, the first failure ending it; then the version text, the byte-order
-  // mark and the default coordinate system "WSG84" (stored by key), all three attempted. The
-  // version written is the current schema's, so the file opens as it stands (an older version
-  // over the current tables would send it through upgrade steps that cannot apply). No
-  // transaction of its own; false without a connection.
+  // The statements in order, the first failure ending it; then the version text "110118", the
+  // byte-order mark and the default coordinate system "WSG84" (stored by key), all three
+  // attempted. No transaction of its own; false without a connection.
   bool InitializeDatabase(std::vector<std::string> statements);
   // As above with the per-map creation list, every statement and write attempted.
   bool InitializeNewDatabase();
