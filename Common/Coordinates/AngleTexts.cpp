@@ -90,7 +90,8 @@ class DmsReader {
     wchar_t* end = nullptr;
     const long value = std::wcstol(start, &end, 10);
     if (end == start) return ok_ = false;
-    out = static_cast<int>(value < -1000000 ? -1000000 : (value > 1000000 ? 1000000 : value));
+    // A field no int holds is read as the nearest one an int holds.
+    out = static_cast<int>(value < INT_MIN ? INT_MIN : (value > INT_MAX ? INT_MAX : value));
     pos_ += end - start;
     return true;
   }

@@ -29,6 +29,7 @@ TEST(AngleTextsTest, ParseLatitudeAndLongitude) {
       // The fields are summed as written, and the hemisphere signs the sum.
       {L"0\u00B0-30'0\"N", -0.5},
       {L"0\u00B0-30'0\"S", 0.5},
+      {L"5000000\u00B00'0\"N", 5000000},
   };
   for (const auto& c : latitudes) EXPECT_NEAR(ParseLatitudeText(c.text), c.latitude, 1e-9) << c.text;
 
