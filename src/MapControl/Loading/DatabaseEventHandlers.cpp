@@ -199,16 +199,8 @@ void HandleDatabaseEvent(const IDatabaseEvent& event, const MapEventGate& gate, 
     gate.reload->store(1);
     return;
   }
-  bool matched = false;
-  try {
-    matched = handler(event, target);
-  } catch (const InvalidCoordinateError&) {
-    throw;
-  } catch (...) {
-    gate.reload->store(1);
-    throw;
-  }
-  if (!matched) gate.reload->store(1);
+  // A handler that throws leaves the flag alone: the event is lost and the caller reports it.
+  if (!handler(event, target)) gate.reload->store(1);
 }
 
 }  // namespace MapControl

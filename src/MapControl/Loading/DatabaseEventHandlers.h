@@ -45,9 +45,8 @@ class InvalidCoordinateError : public std::runtime_error {
 };
 
 // Applies one event on the GUI thread. Ignored while the GUI is inactive or a reload is pending.
-// No handler, or a handler that answers false, sets the reload flag; a handler that throws sets
-// it too (its shapes may be half updated), except for an `InvalidCoordinateError`, and the
-// exception goes on to the caller.
+// No handler, or a handler that answers false, sets the reload flag; a handler's exception goes on
+// to the caller and sets no reload.
 void HandleDatabaseEvent(const _MapAnticorruptionLayer_::IDatabaseEvent& event, const MapEventGate& gate,
                          const MapEventTarget& target);
 

@@ -228,12 +228,30 @@ TEST_F(DatabaseEventHandlersTest, GateDropsOrReloads) {
   EXPECT_EQ(0, reload.load());
 }
 
-TEST_F(DatabaseEventHandlersTest, AHandlerThatFailsAsksForAReloadAndReports) {
+TEST_F(DatabaseEventHandlersTest, AHandlerThatThrowsReachesTheCallerWithoutAReload) {
   LoadAll();
   uuid unknown{};
   unknown.data[3] = 9;
-  EXPECT_THROW(Handle(Event(1, _DB_Specs_::e_Point, unknown)), std::runtime_error);
-  EXPECT_EQ(1, reload.load());
+  struct Case {
+    int kind, type;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, _DB_Specs_::e_Point, "Can't read shape"},
+      {1, _DB_Specs_::e_Polyline, "Can't read shape"},
+      {2, _DB_Specs_::e_Layer, "Can't read layer"},
+      {2, _DB_Specs_::e_Polyline, "Can't read line strip shape from database"},
+      {2, _DB_Specs_::e_GeometryObject, "Can't read shape"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Handle(Event(c.kind, c.type, unknown));
+      ADD_FAILURE() << c.kind << "/" << c.type << ": the failure reaches the caller";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(c.text, error.what()) << c.kind << "/" << c.type;
+    }
+    EXPECT_EQ(0, reload.load()) << c.kind << "/" << c.type << ": the event is lost, no reload is asked";
+  }
 }
 
 }  // namespace
