@@ -1,6 +1,12 @@
 #include "MapAccess/MapDomainInfo.h"
 
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "Utils/Text/TextConversion.h"
+
 #include <boost/make_shared.hpp>
+
+#include <filesystem>
+#include <system_error>
 
 namespace _Map_Domain_Model_ {
 
@@ -33,8 +39,28 @@ void MapDomainInfo::Initialize(const std::wstring& dataFolder, const Util::Strin
   receiverFileManager_ = std::move(receiverFileManager);
   internalMapsFolder_ = internalMapsFolder;
   storageCardMapsFolder_ = storageCardMapsFolder;
+  mapsRootFolder_ = dataFolder + L"/Maps";
+  // Before the controller reads the list of maps from it: a missing file gets its tables first.
+  OpenGeneralDatabase();
   Controller().SetBaseFolder(dataFolder);
   Controller().Initialize(std::wstring(), receiverFileManager_);
+}
+
+bool MapDomainInfo::OpenGeneralDatabase() {
+  const std::filesystem::path root(Util::WideToUtf8(mapsRootFolder_));
+  std::error_code error;
+  std::filesystem::create_directories(root, error);
+  bool folders = std::filesystem::is_directory(root, error);
+  for (const std::wstring& sub : MapsDb::GeneralSubFolders()) {
+    const std::filesystem::path folder = root / Util::WideToUtf8(sub);
+    std::filesystem::create_directory(folder, error);
+    folders = std::filesystem::is_directory(folder, error) && folders;
+  }
+  if (!folders) return false;
+  const bool existed = std::filesystem::exists(root / Util::WideToUtf8(MapsDb::kGeneralFileName), error);
+  generalRepository_ = boost::make_shared<::MapDomainModel::GeneralMapDBRepo>(mapsRootFolder_);
+  if (!generalRepository_->GetConnection()) return true;
+  return existed || generalRepository_->CreateSchema(MapsDb::GeneralCreationStatements());
 }
 
 }  // namespace _Map_Domain_Model_

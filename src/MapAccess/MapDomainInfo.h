@@ -22,6 +22,7 @@
 #include "MapAccess/IMapAccessCommand.h"
 #include "MapAccess/LayerObject.h"
 #include "MapAccess/ShapeObject.h"
+#include "MapDatabase/Repositories/GeneralMapDBRepo.h"
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Maps/IReceiverFileManager.h"
 #include "Utils/Events/TEvent.h"
@@ -50,11 +51,16 @@ class MapDomainInfo {
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> GetCommandFactory() const { return factory_; }
 
   // The domain-model side's start-up: the data folder whose "Maps" both sides share, the two maps
-  // folder lists and the receiver file manager. The controller opens (or creates) the general
-  // maps database and opens every registered map.
+  // folder lists and the receiver file manager. The general maps database is opened first
+  // (`OpenGeneralDatabase`), then the controller opens every registered map.
   void Initialize(const std::wstring& dataFolder, const Util::StringListWithPolicy& internalMapsFolder,
                   const Util::StringListWithPolicy& storageCardMapsFolder,
                   std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager);
+
+  // The maps root and its four folders made where missing, then "GenMapsData.db3" in it opened
+  // into the context's general repository; a file that was not there before gets the general
+  // schema, and a failure of that answers false. False when a folder cannot be made.
+  bool OpenGeneralDatabase();
 
   // State of the commands that work on the context.
   const Util::StringListWithPolicy& InternalMapsFolder() const { return internalMapsFolder_; }
@@ -99,6 +105,8 @@ class MapDomainInfo {
   Util::StringListWithPolicy storageCardMapsFolder_{Util::StringListWithPolicy::Policy::SDCard};
   std::map<std::string, std::string> metaData_;
   std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager_;
+  std::wstring mapsRootFolder_;
+  boost::shared_ptr<::MapDomainModel::GeneralMapDBRepo> generalRepository_;
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;
   EventHandling::TEventWithParameter<const EventPtr&, std::mutex> databaseEvent_;
   std::recursive_mutex executeLock_;

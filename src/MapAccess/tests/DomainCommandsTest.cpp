@@ -13,6 +13,7 @@
 #include "CurrentMapFixture.h"
 #include "MapAccess/Domain/MapManagerController.h"
 #include "MapDatabase/Repositories/CurrentTime.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -74,6 +75,11 @@ TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMar
   MapsDbTest::FileLook file(MapsRoot() / "new map" / "data.db3");
   EXPECT_EQ(10, file.Int("SELECT COUNT(DISTINCT StyleID) FROM Layers"));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1 AND Name = 'new map'"));
+  // The start-up made the maps root with its folders and the general file with its tables and
+  // the default system.
+  for (const char* sub : {"$Raw Data", "$Pictures", "$Media", "$Default"}) EXPECT_TRUE(fs::is_directory(MapsRoot() / sub)) << sub;
+  EXPECT_EQ("WSG84/CSG_WGS_84", General().Text("SELECT Name || '/' || Sys FROM CoordSystems WHERE hex(ID) = "
+                                               "'9C61CD097B400E4EB02E195FC33C803D'"));
   // The same row in both databases: identifier, times, brief name, type, system.
   const std::string row = "SELECT hex(ID)||'/'||CTime||'/'||ATime||'/'||BriefName||'/'||MapType||'/'||hex(CoordSysID) FROM Maps";
   EXPECT_EQ(file.Text(row), General().Text(row));
@@ -133,7 +139,7 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
   EXPECT_EQ(10, red.Int("SELECT COUNT(*) FROM Styles WHERE Color = 4294901760"));
 }
 
-TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndAMissingMapsFolderIsLeftToTheFirstMap) {
+TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndTheFirstMapGoesIntoTheFileTheStartUpMade) {
   MapsDbTest::TempFolder folder;
   // A folder where the general database's file belongs: SQLite cannot open it.
   fs::create_directories(folder.Path() / "Refused" / "Maps" / "GenMapsData.db3");
@@ -151,6 +157,9 @@ TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndAMissingMaps
   maps.Initialize(Util::Utf8ToWide((folder.Path() / "Refused").string()), nullptr);
   EXPECT_EQ((folder.Path() / "Fresh" / "Maps").lexically_normal(), fs::path(maps.MapsFolder()).lexically_normal());
   EXPECT_FALSE(fs::exists(folder.Path() / "Fresh" / "Maps"));
+  // The controller makes no tables: the start-up gives a missing general file its schema.
+  fs::create_directories(folder.Path() / "Fresh" / "Maps");
+  ASSERT_TRUE(::MapDomainModel::GeneralMapDBRepo(maps.MapsFolder()).CreateSchema(MapsDb::GeneralCreationStatements()));
   ASSERT_TRUE(maps.InitCurMap());
   EXPECT_EQ("new map", maps.CurMapName());
   EXPECT_TRUE(fs::is_regular_file(folder.Path() / "Fresh" / "Maps" / "GenMapsData.db3"));

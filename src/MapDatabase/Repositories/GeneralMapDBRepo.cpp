@@ -61,45 +61,27 @@ GeneralMapDBRepo::GeneralMapDBRepo(const std::wstring& folder, Clock now) : fold
 
 boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::GetConnection() {
   if (connection) return connection;
-  MapsDb::GeneralMapsDb store;
-  store.upgradeOnOpen = false;
-  openResult = store.SetFolder(folder);
-  if (openResult != MapsDb::Result::Ok) return connection;
-  const std::filesystem::path file(Util::WideToUtf8(store.FilePath()));
-  std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  if (error) {
-    openResult = MapsDb::Result::FileBusy;
-    return connection;
-  }
-  if (!exists) std::filesystem::create_directory(file.parent_path(), error);
-  // An existing file is opened as it stands: no version check, no PRAGMA.
+  // The file is opened as it stands, and a missing one is made empty: no table, no version check,
+  // no PRAGMA (the file's foreign keys are not enforced on this connection).
+  const std::string path = Util::WideToUtf8(folder + L"/" + MapsDb::kGeneralFileName);
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
-  if (!opened->Open(file.string())) {
+  if (!opened->Open(path)) {
     openResult = MapsDb::Result::NoConnection;
     return connection;
   }
-  if (!exists) {
-    // A missing file gets the general tables, each statement on its own; no version is written,
-    // so the SQL store takes the file for one of an unknown version and makes its own anew, the
-    // maps coming back from their folders.
-    for (const char* statement : MapsDb::GeneralCreationStatements()) {
-      if (!opened->ExecuteSql(statement)) {
-        openResult = MapsDb::Result::SqliteFailed;
-        return connection;
-      }
-    }
-  }
   openResult = MapsDb::Result::Ok;
   connection = opened;
-  if (!exists) {
-    GeneralCoordinateSystem system = DefaultSystem();
-    if (!StoreCoordinateSystem(system)) {
-      openResult = MapsDb::Result::SqliteFailed;
-      connection.reset();
-    }
-  }
   return connection;
+}
+
+bool GeneralMapDBRepo::CreateSchema(const std::vector<const char*>& statements) {
+  boost::shared_ptr<uorm::IDbWrapper> db = GetConnection();
+  if (!db) return false;
+  for (const char* statement : statements) {
+    if (!db->ExecuteSql(statement)) return false;
+  }
+  GeneralCoordinateSystem system = DefaultSystem();
+  return StoreCoordinateSystem(system);
 }
 
 // --- maps --------------------------------------------------------------------------------------

@@ -5,9 +5,9 @@
 // SQL store's schema at its current version and opens files the SQL store made, and the other
 // way round.
 //
-// Opening creates a missing file with the schema (the SQL store's creation, then the default
-// coordinate system saved by key); an existing file is opened as it stands. The connection gets no
-// PRAGMA: the file's foreign keys are not enforced on it. The repository has no transactions: each
+// Opening opens the file as it stands and makes a missing one empty, without tables; the tables
+// and the default coordinate system are `CreateSchema`'s, run by the start-up on a file it did not
+// find. The connection gets no PRAGMA: the file's foreign keys are not enforced on it. The repository has no transactions: each
 // statement runs on its own, so a write of several rows that fails part way keeps the rows written
 // before the failure.
 
@@ -47,6 +47,9 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
 
   // The open connection, opened first when there is none; empty when the file cannot be opened.
   virtual boost::shared_ptr<uorm::IDbWrapper> GetConnection();
+  // The statements in order, the first failure ending it; then the default coordinate system
+  // ("WSG84", the identity list, type 1) saved by key. True when every step was.
+  bool CreateSchema(const std::vector<const char*>& statements);
   boost::shared_ptr<uorm::IDbWrapper> GetSession() override { return GetConnection(); }
   // The store's result code of the last attempt to open (0 when open).
   int LastOpenResult() const { return openResult; }

@@ -119,8 +119,14 @@ TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
   EXPECT_TRUE(Look().Consistent());
 }
 
-TEST_F(GeneralFile, AMissingFileIsMadeWithTheTablesAndTheDefaultSystem) {
+// Opening makes a missing file empty; the tables and the default system are the schema creation's.
+TEST_F(GeneralFile, AMissingFileIsOpenedEmptyAndTheSchemaCreationMakesTheTablesAndTheDefaultSystem) {
   GeneralMapDBRepo repo(temp.Wide());
+  ASSERT_TRUE(repo.GetConnection());
+  EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+  EXPECT_TRUE(repo.GetMaps().empty());
+  EXPECT_EQ(0, Look().Int("SELECT count(*) FROM sqlite_master"));
+  ASSERT_TRUE(repo.CreateSchema(MapsDb::GeneralCreationStatements()));
   EXPECT_TRUE(repo.GetMaps().empty());
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM Maps"));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems"));
@@ -149,7 +155,7 @@ TEST_F(GeneralFile, TheSqlStoreListsEveryMapOverAFileMadeHere) {
     const std::filesystem::path general(Util::WideToUtf8(sql.General().FilePath()));
     ASSERT_TRUE(std::filesystem::remove(general));
     GeneralMapDBRepo repo(sql.MapsRoot());
-    ASSERT_TRUE(repo.GetConnection());
+    ASSERT_TRUE(repo.CreateSchema(MapsDb::GeneralCreationStatements()));
     EXPECT_EQ(0, MapsDbTest::FileLook(general).Int("SELECT count(*) FROM Params"));
   }
   MapsDb::MapsStore sql;
