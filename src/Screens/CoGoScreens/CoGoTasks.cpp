@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kPi = 3.141592653589793;
 
 bool IsFinitePoint(const CoordPoint& p) {
   return std::isfinite(p.GetNorth()) && std::isfinite(p.GetEast()) && std::isfinite(p.GetElevation());
