@@ -66,7 +66,6 @@ void MapDb::ResetFields() {
   mapId_ = Guid{};
   name_.clear();
   briefName_.clear();
-  usable_ = false;
   setEnds_.clear();
   pendingFiles_.assign(1, FileQueue{});
   transactionReports_.Drop();
@@ -104,7 +103,6 @@ int MapDb::Create() {
     ResetFields();
     return rc;
   }
-  usable_ = true;
   return Result::Ok;
 }
 
@@ -112,16 +110,15 @@ int MapDb::Open() {
   const int rc = SqlDb::Open();
   if (!IsOpen()) return rc != Result::Ok ? rc : Result::SqliteFailed;
   // The own row is read also from a file refused as it stands (newer, or left at an older
-  // version); only a file fully opened is written back on close.
+  // version), and written back on close as for any open file.
   const int read = ReadOwnMapRow();
   if (rc != Result::Ok) return rc;
-  if (read == Result::Ok) usable_ = true;
   return read;
 }
 
 int MapDb::Close() {
   if (!IsOpen()) return Result::NotOpen;
-  if (usable_) WriteOwnMapRow();
+  WriteOwnMapRow();
   const int rc = SqlDb::Close();
   if (!IsOpen()) ResetFields();
   return rc;

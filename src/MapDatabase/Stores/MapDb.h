@@ -270,8 +270,6 @@ class MapDb : public SqlDb {
   double centreR2_ = 0.0;
   MapsDbCoordSysRecord mapCoordSys_;
   double lastCoordTime_ = 0.0;
-  // Set once the file was opened or created whole; only then is the own row written back.
-  bool usable_ = false;
   // One queue of files per write level (the first for writes outside any): a level's files join
   // its parent's when it commits, are forgotten when it rolls back, and go from the disk only when
   // the outermost level has committed.
