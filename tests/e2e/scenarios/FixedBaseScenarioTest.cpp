@@ -80,8 +80,13 @@ TEST_F(FixedBaseScenario, TheAveragedReferenceReachesTheBoardAndEachStopAsksForI
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ASSERT_EQ(Count(session_->Transcript(), "set,/par/ref/arp//geo,"), 2u) << "the second start sent no reference";
   StopSurvey();
-  EXPECT_GT(Count(session_->Transcript(), "print,/par/pos/pd/ref/pos/geo"),
-            Count(firstStop, "print,/par/pos/pd/ref/pos/geo"))
+  // The stop's read of the base can reach the board after Start is back on the screen.
+  const std::size_t firstReads = Count(firstStop, "print,/par/pos/pd/ref/pos/geo");
+  const auto readDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Count(session_->Transcript(), "print,/par/pos/pd/ref/pos/geo") <= firstReads &&
+         std::chrono::steady_clock::now() < readDeadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_GT(Count(session_->Transcript(), "print,/par/pos/pd/ref/pos/geo"), firstReads)
       << "the second stop kept the first stop's reference instead of asking the board";
 }
 
