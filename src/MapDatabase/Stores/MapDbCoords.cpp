@@ -9,23 +9,10 @@
 namespace MapsDb {
 namespace {
 
-// An edit keeps the base object and the extra data that the stored row holds, unless the record
-// brings values of its own.
-const char* const kReplaceTail =
-    " ON CONFLICT(ID) DO UPDATE SET Name=excluded.Name,CTime=excluded.CTime,GeomObjID=excluded.GeomObjID,"
-    "CoordsNum=excluded.CoordsNum,BaseCoordsID=excluded.BaseCoordsID,"
-    "BaseObjectID=COALESCE(excluded.BaseObjectID,BaseObjectID),AntID=excluded.AntID,"
-    "AntHeight=excluded.AntHeight,AntHeightMode=excluded.AntHeightMode,CoordsType=excluded.CoordsType,"
-    "CoordSysID=excluded.CoordSysID,DataType=excluded.DataType,R1=excluded.R1,R2=excluded.R2,R3=excluded.R3,"
-    "ErrorType=excluded.ErrorType,C1=excluded.C1,C2=excluded.C2,C3=excluded.C3,C4=excluded.C4,C5=excluded.C5,"
-    "C6=excluded.C6,C7=excluded.C7,C8=excluded.C8,C9=excluded.C9,C10=excluded.C10,HDOP=excluded.HDOP,"
-    "VDOP=excluded.VDOP,TDOP=excluded.TDOP,HRMS=excluded.HRMS,VRMS=excluded.VRMS,GPSSats=excluded.GPSSats,"
-    "GLOSats=excluded.GLOSats,Epochs=excluded.Epochs,ExData=COALESCE(excluded.ExData,ExData)";
-
 bool BindCoord(Statement& s, const MapsDbCoordRecord& r) {
   bool ok = s.BindGuidOrNull(1, r.ID()) && s.BindText(2, r.Name()) && s.BindDouble(3, r.CTime()) &&
             s.BindGuidOrNull(4, r.geomObjId) && s.BindInt(5, r.coordsNum) &&
-            s.BindGuidOrNull(6, r.baseCoordsId) && s.BindGuidOrNull(7, r.baseObjectId) &&
+            s.BindGuidOrNull(6, r.baseCoordsId) && s.BindNull(7) &&
             s.BindText(8, r.antId) && s.BindDouble(9, r.antHeight) && s.BindInt(10, r.AntHeightMode()) &&
             s.BindInt(11, r.CoordsType()) && s.BindGuidOrNull(12, r.coordSysId) &&
             s.BindInt(13, r.DataType());
@@ -36,9 +23,8 @@ bool BindCoord(Statement& s, const MapsDbCoordRecord& r) {
     ok = s.BindDouble(28 + i, static_cast<double>(r.dop[static_cast<std::size_t>(i)]));
   ok = ok && s.BindDouble(31, r.hrms) && s.BindDouble(32, r.vrms) && s.BindInt(33, r.gpsSats) &&
        s.BindInt(34, r.gloSats) && s.BindInt(35, r.epochs);
-  if (!ok) return false;
-  if (r.exData) return s.BindBlob(36, r.exData->data(), static_cast<int>(r.exData->size()));
-  return s.BindNull(36);
+  // The base object and the extra data are written by no part of this program.
+  return ok && s.BindNull(36);
 }
 
 }  // namespace
@@ -81,10 +67,22 @@ int MapDb::InsertCoordinate(MapsDbCoordRecord& record, Statement* keep, bool rep
     BuildInsertStatement(text, 256, "Coords", 36, kInsertPlain);
     return text;
   }();
-  static const std::string upsert = insert + kReplaceTail;
+  // An edit takes the row's place as a REPLACE would, but in place: a REPLACE first deletes the
+  // row, which a coordinate based on it refuses, so the edit of a base coordinate would fail.
+  static const std::string replaceRow =
+      insert +
+      " ON CONFLICT(ID) DO UPDATE SET Name=excluded.Name,CTime=excluded.CTime,GeomObjID=excluded.GeomObjID,"
+      "CoordsNum=excluded.CoordsNum,BaseCoordsID=excluded.BaseCoordsID,BaseObjectID=excluded.BaseObjectID,"
+      "AntID=excluded.AntID,AntHeight=excluded.AntHeight,AntHeightMode=excluded.AntHeightMode,"
+      "CoordsType=excluded.CoordsType,CoordSysID=excluded.CoordSysID,DataType=excluded.DataType,"
+      "R1=excluded.R1,R2=excluded.R2,R3=excluded.R3,ErrorType=excluded.ErrorType,C1=excluded.C1,"
+      "C2=excluded.C2,C3=excluded.C3,C4=excluded.C4,C5=excluded.C5,C6=excluded.C6,C7=excluded.C7,"
+      "C8=excluded.C8,C9=excluded.C9,C10=excluded.C10,HDOP=excluded.HDOP,VDOP=excluded.VDOP,"
+      "TDOP=excluded.TDOP,HRMS=excluded.HRMS,VRMS=excluded.VRMS,GPSSats=excluded.GPSSats,"
+      "GLOSats=excluded.GLOSats,Epochs=excluded.Epochs,ExData=excluded.ExData";
   // WriteCoordinateRow binds every column.
   Statement s;
-  if (s.PrepareFullyBound(Statements(), replace ? upsert : insert, LastSqliteSlot()) != Result::Ok)
+  if (s.PrepareFullyBound(Statements(), replace ? replaceRow : insert, LastSqliteSlot()) != Result::Ok)
     return Result::SqliteFailed;
   const int written = WriteCoordinateRow(record, s);
   if (written == Result::Ok && keep != nullptr) *keep = std::move(s);
@@ -146,11 +144,7 @@ void MapDb::ReadCoordinateColumns(const Statement& s, MapsDbCoordRecord& r, int 
   r.gpsSats = static_cast<int>(s.ColumnInt(first + 32));
   r.gloSats = static_cast<int>(s.ColumnInt(first + 33));
   r.epochs = static_cast<int>(s.ColumnInt(first + 34));
-  if (s.ColumnIsNull(first + 35)) {
-    r.exData.reset();
-  } else {
-    r.exData = s.ColumnBlob(first + 35);
-  }
+  r.exData.reset();
 }
 
 int MapDb::OpenCoordinates(MapsDbCoordRecord& record, Statement* keep, const Guid& id, bool byShape) {

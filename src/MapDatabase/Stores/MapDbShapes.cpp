@@ -201,8 +201,8 @@ int MapDb::TakeBackNewShape(const Guid& shapeId, const Guid& parentSetId) {
 }
 
 int MapDb::ReplaceCoordinatesOfShape(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId) {
-  // Rows that stay are updated in place, so that what the record does not carry (base object,
-  // extra data) survives the edit.
+  // Rows that stay are written in place rather than deleted and added again: a coordinate that
+  // another one is based on cannot be deleted, so the edit of its shape would fail.
   std::vector<Guid> stored;
   int rc = CollectIds("SELECT ID FROM Coords WHERE GeomObjID=?1", shapeId, 1, stored);
   if (rc != Result::Ok) return rc;

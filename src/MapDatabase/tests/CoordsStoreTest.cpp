@@ -105,7 +105,7 @@ TEST_F(CoordsStore, ListWritesAreAllOrNothing) {
   EXPECT_TRUE(Consistent());
 }
 
-TEST_F(CoordsStore, EditKeepsBaseObjectAndExtraDataAndReferences) {
+TEST_F(CoordsStore, AnEditReplacesTheWholeRowAndReferencesHold) {
   MapsDbCoordRecord base = Coord();
   ASSERT_EQ(Result::Ok, map.InsertCoordinate(base, nullptr, false));
   MapsDbCoordRecord child = Coord();
@@ -114,17 +114,21 @@ TEST_F(CoordsStore, EditKeepsBaseObjectAndExtraDataAndReferences) {
   ASSERT_EQ(Result::Ok, map.ExecuteSql("UPDATE Coords SET BaseObjectID=" + BlobLiteral(shapeB) +
                                        ", ExData=X'0102' WHERE ID=" + BlobLiteral(base.ID())));
 
-  // An edit made from a fresh record: it names neither the base object nor the extra data.
+  // An edit stored under the row's ID replaces the row: the base object and the extra data are
+  // written as NULL whatever the record holds, and the extra data is never read.
   MapsDbCoordRecord edit = Coord(42.0);
   edit.SetID(base.ID());
   edit.SetCTime(base.CTime());
+  edit.baseObjectId = shapeA;
+  edit.exData = std::vector<std::uint8_t>{3};
   ASSERT_EQ(Result::Ok, map.InsertCoordinate(edit, nullptr, true));
   MapsDbCoordRecord back;
   ASSERT_EQ(Result::Ok, map.OpenCoordinates(back, nullptr, base.ID(), false));
   EXPECT_EQ(42.0, back.r[0]);
-  EXPECT_EQ(shapeB, back.baseObjectId);
-  ASSERT_TRUE(back.exData.has_value());
-  EXPECT_EQ((std::vector<std::uint8_t>{1, 2}), *back.exData);
+  EXPECT_TRUE(back.baseObjectId.IsNil());
+  EXPECT_FALSE(back.exData.has_value());
+  EXPECT_EQ(1, Count("SELECT BaseObjectID IS NULL AND ExData IS NULL FROM Coords WHERE ID=" +
+                     BlobLiteral(base.ID())));
   EXPECT_EQ(2, Count("SELECT COUNT(*) FROM Coords"));
   EXPECT_TRUE(Consistent());
 

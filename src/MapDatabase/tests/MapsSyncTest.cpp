@@ -196,10 +196,11 @@ TEST_F(AcrossMaps, DeleteKeepsTheIndexRowOfAnObjectThatStays) {
   MapsDbShapeRecord rover;
   rover.SetType(1);
   rover.layer = base.layer;
-  MapsDbCoordRecord c;
-  c.baseObjectId = inSecond;
-  rover.AddCoordinate(c);
+  rover.AddCoordinate(MapsDbCoordRecord{});
   ASSERT_EQ(Result::Ok, store.CurrentMap().AddShape(rover, true));
+  // The stores write no base object; a file made elsewhere may hold one.
+  ASSERT_EQ(Result::Ok, store.CurrentMap().ExecuteSql("UPDATE Coords SET BaseObjectID=" + BlobLiteral(inSecond) +
+                                                      " WHERE ID=" + BlobLiteral(rover.coordinates[0].ID())));
   EXPECT_NE(Result::Ok, store.DeleteShapeInOwningMap(inSecond));
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Objects WHERE ID=" + BlobLiteral(inSecond)));
 

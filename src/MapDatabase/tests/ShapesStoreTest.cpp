@@ -163,7 +163,7 @@ TEST_F(ShapesStore, ReadingFlagsAndMissingRows) {
   EXPECT_EQ(2, Rows("GeometryObjects"));
 }
 
-TEST_F(ShapesStore, UpdateKeepsCountersAndCoordinateExtras) {
+TEST_F(ShapesStore, UpdateKeepsCountersAndWritesTheCoordinatesAnew) {
   MapsDbShapeRecord shape = Point(L"P", 2);
   shape.AddResource(Photo("u.jpg"));
   ASSERT_EQ(Result::Ok, map.AddShape(shape, true));
@@ -178,8 +178,9 @@ TEST_F(ShapesStore, UpdateKeepsCountersAndCoordinateExtras) {
   // Resources are not replaced: the record's empty list and flags do not touch the counters.
   ASSERT_EQ(Result::Ok, map.UpdateShape(edit, true, false, false, false, true));
   EXPECT_EQ(1, Count("SELECT PicturesCount FROM GeometryObjects WHERE ID=" + BlobLiteral(shape.ID())));
+  // The coordinates are written again from the record: the row that stays holds no extra data.
   EXPECT_EQ(1, Rows("Coords"));
-  EXPECT_EQ(2, Count("SELECT length(ExData) FROM Coords WHERE ID=" + coordId));
+  EXPECT_EQ(1, Count("SELECT ExData IS NULL FROM Coords WHERE ID=" + coordId));
   EXPECT_EQ("Renamed", FileLook(temp.Path() / "Field" / "data.db")
                            .Text("SELECT Name FROM GeometryObjects WHERE ID=" + BlobLiteral(shape.ID())));
 }
@@ -331,7 +332,8 @@ TEST_F(ShapesStore, ShapeWithItsCoordinatesReadsAsItsRowsReadApart) {
   ASSERT_EQ(3u, read.coordinates.size());
   EXPECT_EQ(L"first", read.coordinates[0].Name());
   EXPECT_EQ(L"Ant \u2013 1", read.coordinates[0].antId);
-  EXPECT_EQ(std::vector<std::uint8_t>({1, 2}), read.coordinates[1].exData);
+  // The extra data stays in the file and is not read.
+  EXPECT_FALSE(read.coordinates[1].exData.has_value());
   EXPECT_EQ(Guid{}, read.coordinates[2].coordSysId);
   for (const MapsDbCoordRecord& c : read.coordinates) EXPECT_EQ(full, c.geomObjId);
   EXPECT_EQ(Result::NotFound, map.GetShape(read, Guid{}, true, false, false, false));
