@@ -1,11 +1,24 @@
 // Attribute pairs of geometry objects and the geodetic types of a map.
+#include <cstdint>
+
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
+#include "MapDatabase/Stores/MapsDbShapeRecord.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
 #include "Utils/Time/Mjd.h"
 
 namespace MapsDb {
+namespace {
+
+std::size_t Utf16Units(const std::wstring& text) {
+  std::size_t units = 0;
+  for (const wchar_t c : text) units += static_cast<std::uint32_t>(c) > 0xFFFF ? 2 : 1;
+  return units;
+}
+
+}  // namespace
+
 
 int MapDb::ReplaceObjectInfo(const ObjectInfoList& pairs, const Guid& objectId, bool useTransaction) {
   if (!IsOpen()) return Result::NotOpen;
@@ -53,7 +66,9 @@ int MapDb::ReadObjectInfo(ObjectInfoList& pairs, const Guid& objectId) {
   }
   while (s.Step() == SQLITE_ROW) {
     ObjectInfoPair pair{s.ColumnText(1), s.ColumnText(2)};
-    if (pair.name.empty()) continue;
+    // An entry holds at most kMaxInfoText UTF-16 units; a longer row is no entry of this map.
+    if (pair.name.empty() || Utf16Units(pair.name) > kMaxInfoText || Utf16Units(pair.value) > kMaxInfoText)
+      continue;
     pairs.push_back(std::move(pair));
   }
   return Result::Ok;

@@ -133,13 +133,18 @@ TEST(CoordSysRecord, PlaceholderAndTypeNames) {
 }
 
 TEST_F(OpenMap, ObjectInfoAndGeodeticTypes) {
-  ObjectInfoList pairs = {{L"colour", L"red"}, {L"long", std::wstring(40, L'x')}};
+  // Rows of 32 or more UTF-16 units (a character beyond the first plane counts two) are left out.
+  const std::wstring fits = std::wstring(29, L'x') + L"\U0001F600";
+  ObjectInfoList pairs = {{L"colour", L"red"},         {L"long", std::wstring(40, L'x')},
+                          {std::wstring(32, L'n'), L"v"}, {L"edge", fits},
+                          {L"over", fits + L"y"}};
   ASSERT_EQ(Result::Ok, map.ReplaceObjectInfo(pairs, shapeA, true));
   ASSERT_EQ(Result::Ok, map.ReplaceObjectInfo(pairs, shapeA, true));
   ObjectInfoList back;
   ASSERT_EQ(Result::Ok, map.ReadObjectInfo(back, shapeA));
   ASSERT_EQ(2u, back.size());
-  EXPECT_EQ(40u, back[1].value.size());
+  EXPECT_EQ(L"colour", back[0].name);
+  EXPECT_EQ(fits, back[1].value);
   ASSERT_EQ(Result::Ok, map.ReplaceObjectInfo({}, shapeA, true));
   ASSERT_EQ(Result::Ok, map.ReadObjectInfo(back, shapeA));
   EXPECT_TRUE(back.empty());
