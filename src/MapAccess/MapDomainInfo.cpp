@@ -59,7 +59,7 @@ bool MapDomainInfo::OpenGeneralDatabase() {
   if (!folders) return false;
   const bool existed = std::filesystem::exists(root / Util::WideToUtf8(MapsDb::kGeneralFileName), error);
   generalRepository_ = boost::make_shared<::MapDomainModel::GeneralMapDBRepo>(mapsRootFolder_);
-  if (!generalRepository_->GetConnection()) return true;
+  generalRepository_->GetConnection();
   return existed || generalRepository_->CreateSchema(MapsDb::GeneralCreationStatements());
 }
 
