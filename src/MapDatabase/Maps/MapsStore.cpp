@@ -103,16 +103,9 @@ int MapsStore::OpenGeneralDb() {
       // Another program works on it; taking it away would break that program's writes.
       return rc;
     }
-    if (rc != Result::FileMissing) {
-      // The general database is an index that the map folders rebuild, but it also holds the
-      // metadata and the coordinate-system masters: keep the old file for whoever needs them.
-      const std::wstring backup =
-          mapsRoot_ + L"/" + Util::MakeTimeStampedName(general_.FileName(), L".bak", mapsRoot_);
-      std::error_code ec;
-      fs::rename(HostPath(general_.FilePath()), HostPath(backup), ec);
-      if (ec) return rc;
-      lastGeneralBackup_ = backup;
-    }
+    // The general database is an index that the map folders rebuild: a file that cannot be used
+    // as it is is made anew.
+    if (rc != Result::FileMissing) general_.DeleteFile();
     rc = general_.Create();
     if (!general_.IsOpen()) {
       rc = general_.Open();

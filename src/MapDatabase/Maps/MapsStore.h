@@ -54,7 +54,6 @@ class MapsStore : public IMapDbListener {
   int ListMapFolders();
   const std::vector<std::wstring>& MapFolders() const { return mapFolders_; }
   const std::wstring& MapsRoot() const { return mapsRoot_; }
-  const std::wstring& LastGeneralBackup() const { return lastGeneralBackup_; }
   int GetResourceFolder(int kind, std::wstring& out, const int* storePlace, bool fromCurrentMap);
   // The names of the maps (all, or of one map type) as one block of UTF-8 texts, each ended by a
   // zero byte, the block by one more; empty for no maps.
@@ -154,7 +153,6 @@ class MapsStore : public IMapDbListener {
   std::wstring mapsRoot_;
   std::vector<PendingFile> pending_;
   std::vector<CoordSysConflict> conflicts_;
-  std::wstring lastGeneralBackup_;
 };
 
 // The process-wide maps store, set at start-up and released at shutdown.

@@ -250,8 +250,8 @@ TEST_F(MapsStoreTest, AFolderHoldingOnlyTheRepositoriesFileIsNoMapOfTheStores) {
   EXPECT_EQ(1, FileLook(Root() / "Repo" / "data.db3").Int("SELECT COUNT(*) FROM GeometryObjects"));
 }
 
-// Nothing of an unusable general database is destroyed: it is kept aside and the maps come back.
-TEST_F(MapsStoreTest, UnusableGeneralDatabaseIsKeptAsideAndRebuilt) {
+// An unusable general database is deleted and made anew; the maps come back from their folders.
+TEST_F(MapsStoreTest, UnusableGeneralDatabaseIsMadeAnew) {
   ASSERT_EQ(Result::Ok, store.CreateMap(L"Kept"));
   AddPoint(store.CurrentMap(), L"P");
   store.CurrentMap().Close();
@@ -262,9 +262,10 @@ TEST_F(MapsStoreTest, UnusableGeneralDatabaseIsKeptAsideAndRebuilt) {
   }
   MapsStore reopened;
   ASSERT_EQ(Result::Ok, reopened.OpenAtDataFolder(temp.Wide("Data")));
-  const fs::path backup = Util::WideToUtf8(reopened.LastGeneralBackup());
-  ASSERT_TRUE(fs::exists(backup));
-  EXPECT_EQ("999999", FileLook(backup).Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  EXPECT_EQ("120517", FileLook(GeneralFile()).Text("SELECT Value FROM Params WHERE Name='DBVersion'"));
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(Root())) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(1u, files);
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Maps WHERE Name='Kept'"));
   EXPECT_EQ(1, GeneralCount("SELECT COUNT(*) FROM Objects WHERE OType=1"));
   reopened.General().Close();
