@@ -71,7 +71,6 @@ int MapsStore::OpenLastMap() {
   CursorHolder cursor;
   int rc = general_.FirstMap(cursor, row, kMapTypeOne);
   while (rc == Result::Ok) {
-    if (current_->IsOpen()) current_->Close();
     OpenMap(row.name);
     if (current_->IsOpen()) return Result::Ok;
     rc = general_.NextMap(cursor.get(), row);
@@ -229,7 +228,6 @@ int MapsStore::RenameMap(const std::wstring& oldName, const std::wstring& newNam
   if (!useCurrent && temporary.IsOpen()) temporary.Close();
   if (useCurrent) ++currentGeneration_;
   general_.UpdateMap(row);
-  ListMapFolders();
   return rc;
 }
 

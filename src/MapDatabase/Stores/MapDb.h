@@ -241,7 +241,6 @@ class MapDb : public SqlDb {
   int InsertShapeRow(const MapsDbShapeRecord& shape);
   int ReplaceCoordinatesOfShape(std::vector<MapsDbCoordRecord>& records, const Guid& shapeId);
   int CollectIds(const std::string& sql, const Guid& bound, int index, std::vector<Guid>& ids);
-  int DeleteSpectrumTestsOfShape(const Guid& shapeId);
   int DeleteResourceFile(int storePlace, const std::wstring& path);
   // Files go only after the rows that name them are committed: a failed deletion keeps both.
   void QueueFileDelete(int storePlace, const std::wstring& path);

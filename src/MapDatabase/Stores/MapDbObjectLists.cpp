@@ -105,15 +105,9 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
   if (byLayer) sql += shapes ? ",o.Layer" : ",p.Layer";
   sql += std::string(" FROM ") + table + " AS o";
   if (resources && (byGeodetic || byLayer)) sql += " LEFT JOIN GeometryObjects AS p ON o.ObjID=p.ID";
-  // A condition after the first one needs WHERE as much as the first.
-  std::string where;
-  if (byType) where += "o.OType=?1";
+  if (byType) sql += " WHERE o.OType=?1";
   // A table without a geodetic type has no ?2: its bind below fails, as a request it cannot answer.
-  if (byGeodetic && (shapes || resources)) {
-    if (!where.empty()) where += " AND ";
-    where += shapes ? "o.GeodeticType=?2" : "p.GeodeticType=?2";
-  }
-  if (!where.empty()) sql += " WHERE " + where;
+  if (byGeodetic && (shapes || resources)) sql += shapes ? " AND o.GeodeticType=?2" : " AND p.GeodeticType=?2";
   if (order.keys[0] == SortColumn::Name) sql += " ORDER BY o.Name";
   if (order.keys[0] == SortColumn::CTime) sql += " ORDER BY o.CTime";
   if (sql.size() + 1 > 256) return Result::TooLong;

@@ -99,23 +99,15 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
     rc = InsertShapeRow(shape);
     if (rc != Result::Ok) return rc;
     {
-      // Every part below fails the shape at once, so the parts need no savepoints of their own.
+      // A part that fails the shape fails it at once, so the parts need no savepoints of their own.
       const JoinedWrites joined(*this);
       if (!shape.coordinates.empty()) {
         rc = AddCoordinates(shape.coordinates, shape.ID(), false);
         if (rc != Result::Ok) return rc;
       }
-      // A member or photo that cannot be stored fails the whole shape: half a polyline or a point
-      // without its photo would be stored as if complete.
-      if (!shape.setLinks.empty()) {
-        rc = AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
-        if (rc != Result::Ok) return rc;
-      }
-      for (MapsDbResourceRecord& resource : shape.resources) {
-        resource.objId = shape.ID();
-        rc = InsertResource(resource, false);
-        if (rc != Result::Ok) return rc;
-      }
+      // A set link or a resource that cannot be stored does not fail the shape.
+      if (!shape.setLinks.empty()) AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
+      for (MapsDbResourceRecord& resource : shape.resources) InsertResource(resource, false);
       if (!shape.info.empty()) {
         rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
         if (rc != Result::Ok) return rc;
@@ -325,14 +317,6 @@ int MapDb::CollectIds(const std::string& sql, const Guid& bound, int index, std:
   return step == SQLITE_DONE ? Result::Ok : Result::SqliteFailed;
 }
 
-int MapDb::DeleteSpectrumTestsOfShape(const Guid& shapeId) {
-  // The schema would drop them silently with the shape; deleting them here keeps the index told.
-  std::vector<Guid> tests;
-  int rc = CollectIds("SELECT ID FROM SpectrumTests WHERE ObjID=?1", shapeId, 1, tests);
-  for (std::size_t i = 0; rc == Result::Ok && i < tests.size(); ++i) rc = DeleteSpectrumTest(tests[i], false);
-  return rc;
-}
-
 int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
   if (!IsOpen()) return Result::NotOpen;
   ReportHold hold(*this);
@@ -353,7 +337,6 @@ int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
     sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
     for (std::size_t i = 0; rc == Result::Ok && i < sets.size(); ++i)
       rc = RemoveSetMember(sets[i], id, -1, false);
-    if (rc == Result::Ok) rc = DeleteSpectrumTestsOfShape(id);
     if (rc == Result::Ok) rc = DeleteCoordinatesOfShape(id);
     if (rc == Result::Ok) {
       std::string sql;

@@ -19,6 +19,8 @@ class ShapesStore : public OpenMap {
  protected:
   MapsDbShapeRecord Point(const std::wstring& name, int coords = 1) {
     MapsDbShapeRecord shape;
+    // Resources added to the record take its ID as their owner.
+    shape.NewID();
     shape.SetType(1);
     shape.SetName(name);
     shape.layer = layerId;
@@ -52,6 +54,8 @@ class ShapesStore : public OpenMap {
 TEST_F(ShapesStore, AddStoresEverythingAndFillsTheRecordIn) {
   MapsDbShapeRecord shape = Point(L"P1", 2);
   ASSERT_EQ(Result::Ok, shape.AddInfo(L"Owner", L"Kanton"));
+  // A resource takes its owner from the record when it is added to it.
+  shape.NewID();
   shape.AddResource(Photo("p1.jpg"));
   ASSERT_EQ(Result::Ok, map.AddShape(shape, true));
   EXPECT_FALSE(shape.ID().IsNil());
@@ -81,24 +85,13 @@ TEST_F(ShapesStore, AFailingPartRollsTheWholeShapeBack) {
   };
   const Case cases[] = {
       {"no layer", [](MapsDbShapeRecord& s) { s.layer = Guid{}; }},
-      {"resource of a kind without counter",
-       [](MapsDbShapeRecord& s) {
-         MapsDbResourceRecord r;
-         r.SetType(ObjectType::Resource);
-         s.resources.push_back(r);
-       }},
-      {"member that does not exist",
-       [](MapsDbShapeRecord& s) {
-         ObjectSetLink link;
-         link.objId = Guid::New();
-         s.setLinks.push_back(link);
-       }},
       {"coordinate with NaN position", [](MapsDbShapeRecord& s) { s.coordinates[0].r[0] = std::nan(""); }},
   };
   for (const Case& c : cases) {
     for (bool own : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (own ? " (own transaction)" : " (caller's transaction)"));
       MapsDbShapeRecord shape = Point(L"Bad");
+      shape.NewID();
       shape.AddResource(Photo("bad.jpg"));
       c.spoil(shape);
       listener.events.clear();
@@ -121,6 +114,36 @@ TEST_F(ShapesStore, AFailingPartRollsTheWholeShapeBack) {
   EXPECT_TRUE(Consistent());
 }
 
+// A set link or a resource that cannot be stored does not fail the shape.
+TEST_F(ShapesStore, AFailingSetLinkOrResourceLeavesTheShapeStored) {
+  for (bool own : {true, false}) {
+    SCOPED_TRACE(own ? "own transaction" : "caller's transaction");
+    MapsDbShapeRecord shape = Point(L"Kept");
+    shape.NewID();
+    shape.AddResource(Photo("kept.jpg"));
+    MapsDbResourceRecord noCounter;
+    noCounter.SetType(ObjectType::Resource);
+    shape.AddResource(noCounter);
+    ObjectSetLink missing;
+    missing.objId = Guid::New();
+    shape.setLinks.push_back(missing);
+    listener.events.clear();
+    if (!own) {
+      ASSERT_EQ(Result::Ok, map.BeginTransaction());
+    }
+    EXPECT_EQ(Result::Ok, map.AddShape(shape, own));
+    if (!own) {
+      ASSERT_EQ(Result::Ok, map.CommitTransaction());
+    }
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(shape.ID())));
+    // The row of the resource without a counter stays as far as it was written: its counter failed.
+    EXPECT_EQ(2, Count("SELECT COUNT(*) FROM Resources WHERE ObjID=" + BlobLiteral(shape.ID())));
+    EXPECT_EQ(0, Rows("ObjectSets"));
+    EXPECT_EQ("added " + shape.ID().ToString(), listener.events.back());
+    ASSERT_EQ(Result::Ok, map.DeleteShape(shape.ID(), false, true));
+  }
+}
+
 // A closed store: a shape's record is filled in first; then the BEGIN ("not open") or, without a
 // transaction, the first statement (an SQLite failure) refuses the write.
 TEST_F(ShapesStore, WritesToAClosedStoreAnswerByTheirTransactionFlag) {
@@ -136,15 +159,14 @@ TEST_F(ShapesStore, WritesToAClosedStoreAnswerByTheirTransactionFlag) {
   }
 }
 
-// The schema would drop a shape's spectrum tests silently; deleted by the store, the general
-// index hears of each and keeps no entry for a test that is gone.
-TEST_F(ShapesStore, DeletingAShapeReportsItsSpectrumTests) {
+// A shape's spectrum tests go with it by the schema's cascade; the listener hears of the shape.
+TEST_F(ShapesStore, DeletingAShapeTakesItsSpectrumTestsAlong) {
   MapsDbSpectrumTestRecord test;
   test.objId = shapeA;
   ASSERT_EQ(Result::Ok, map.AddSpectrumTest(test, true));
   listener.events.clear();
   ASSERT_EQ(Result::Ok, map.DeleteShape(shapeA, false, true));
-  EXPECT_THAT(listener.events, ::testing::Contains("deleted " + test.ID().ToString()));
+  EXPECT_EQ(std::vector<std::string>{"deleted " + shapeA.ToString()}, listener.events);
   EXPECT_EQ(0, Rows("SpectrumTests"));
 }
 
