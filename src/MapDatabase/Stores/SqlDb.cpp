@@ -128,9 +128,6 @@ int SqlDb::OpenConnection(bool create) {
   // serves rolling that savepoint back (a crash is recovered from the main journal), so it is
   // kept in memory instead of being written to a temporary file page by page.
   sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
-  // Map files are made with their texts in UTF-16 (little-endian). The setting only takes effect
-  // while the file is still empty; a file made with UTF-8 texts is read as it is.
-  if (create) sqlite3_exec(db_, "PRAGMA encoding=\"UTF-16le\"", nullptr, nullptr, nullptr);
   statements_ = std::make_shared<StatementCache>(db_);
   return Result::Ok;
 }

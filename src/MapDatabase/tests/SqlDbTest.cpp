@@ -61,27 +61,6 @@ TEST_F(MapFile, CreateAndOpenAnswerForMissingAndExistingFiles) {
   EXPECT_EQ(Result::NotOpen, again.Close());
 }
 
-// Both files are made with UTF-16 texts (header bytes 56..59 hold 2); the texts read back the same.
-TEST_F(MapFile, NewFilesHoldTheirTextsInUtf16) {
-  const auto encodingOf = [](const fs::path& file) {
-    const std::string bytes = FileBytes(file);
-    return bytes.size() < 60 ? -1 : static_cast<unsigned char>(bytes[59]) | (static_cast<unsigned char>(bytes[58]) << 8);
-  };
-  EXPECT_EQ(2, encodingOf(File()));
-  GeneralMapsDb general;
-  general.SetFolder(temp.Wide("root"));
-  ASSERT_EQ(Result::Ok, general.Create());
-  general.Close();
-  EXPECT_EQ(2, encodingOf(temp.Path() / "root" / "GenMapsData.db3"));
-
-  ASSERT_EQ(Result::Ok, map.Open());
-  EXPECT_EQ(L"map", map.Name());
-  EXPECT_EQ(Result::Ok, map.SetTextParam("Operator", L"\u0416\u00e9 \U0001F600", Guid()));
-  ParamValue value;
-  EXPECT_EQ(Result::Ok, map.GetParam(value, "Operator", Guid()));
-  EXPECT_EQ("\xD0\x96\xC3\xA9 \xF0\x9F\x98\x80", value.TextValue());
-}
-
 // A store never given a folder: the folder cannot be made (6), the file is not there (11).
 TEST(SqlDbFolder, WithoutAFolderNothingIsMadeOrFound) {
   GeneralMapsDb general;
