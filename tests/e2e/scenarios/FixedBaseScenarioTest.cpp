@@ -79,6 +79,16 @@ TEST_F(FixedBaseScenario, TheAveragedReferenceReachesTheBoardAndEachStopAsksForI
   while (Count(session_->Transcript(), "set,/par/ref/arp//geo,") < 2 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ASSERT_EQ(Count(session_->Transcript(), "set,/par/ref/arp//geo,"), 2u) << "the second start sent no reference";
+  // As at the first stop, the survey records once the averaging mode is given back after the
+  // reference; a stop before that stores no point and reads no base.
+  const std::string reference = session_->Transcript();
+  const std::size_t modeAt = Count(reference.substr(reference.rfind("set,/par/ref/arp//geo,")), "set,/par/ref/avg/mode,0");
+  const auto modeDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (modeAt == 0 && std::chrono::steady_clock::now() < modeDeadline) {
+    const std::string now = session_->Transcript();
+    if (Count(now.substr(now.rfind("set,/par/ref/arp//geo,")), "set,/par/ref/avg/mode,0") > 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
   StopSurvey();
   // The stop's read of the base can reach the board after Start is back on the screen.
   const std::size_t firstReads = Count(firstStop, "print,/par/pos/pd/ref/pos/geo");
