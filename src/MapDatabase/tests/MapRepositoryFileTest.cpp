@@ -140,9 +140,12 @@ TEST(MapRepositoryWrites, ALayerColourIsStoredZeroExtendedAndReadsBackAsTheSameC
   boost::shared_ptr<MapDomainModel::MapStructure::Layer> green = repo.ReadLayer(coloured.GetID());
   ASSERT_TRUE(green);
   EXPECT_EQ(0x00FF00u, green->GetStyleColor());
+  // The repository's file, opened as it stands: a new map carries an older version number over the
+  // current tables.
   MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
+  store.upgradeOnOpen = false;
   ASSERT_EQ(MapsDb::Result::Ok, store.SetFolder(temp.Wide("Field")));
-  ASSERT_EQ(MapsDb::Result::Ok, store.Open());
+  ASSERT_EQ(MapsDb::Result::VersionOlder, store.Open());
   for (const auto& [id, argb] : std::vector<std::pair<boost::uuids::uuid, std::uint32_t>>{
            {coloured.GetID(), 0xFF00FF00u}, {plain.GetID(), 0xFF0000FFu}}) {
     MapsDb::MapsDbLayerRecord layer;
