@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <cstdio>
 
+#include "MapDatabase/Stores/ResourceRoot.h"
 #include "Survey/ISurveyAction.h"
 #include "Survey/PointNames.h"
 #include "Survey/SurveyEnvironment.h"
@@ -105,7 +106,7 @@ IDataRecorder* GnssRawDataRecorder::Recorder() const {
 }
 
 std::wstring GnssRawDataRecorder::RawDataFolder() {
-  return Util::GetFolderRoot(Util::FolderRoot::StorageCard) + L"/Raw Data";
+  return MapsDb::GetRawDataRecordingFolder();
 }
 
 void GnssRawDataRecorder::BuildEventMarks(std::vector<std::string>& fields, int mode) {

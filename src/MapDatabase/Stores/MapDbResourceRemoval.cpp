@@ -46,6 +46,7 @@ std::vector<std::wstring> MapDb::OwnResourceFolders() const {
     folders.push_back(Folder() + L"/" + sub);
     if (!root.empty() && IsValidMapName(Name())) folders.push_back(root + L"/" + Name() + L"/" + sub);
   }
+  folders.push_back(GetRawDataRecordingFolder());
   return folders;
 }
 

@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
+#include "Utils/Paths/FolderRoots.h"
+
 namespace MapsDb {
 namespace {
 
@@ -25,6 +28,10 @@ void SetResourceRoot(const std::wstring& folder) {
 std::wstring GetResourceRoot() {
   std::lock_guard<std::mutex> lock(RootMutex());
   return Root();
+}
+
+std::wstring GetRawDataRecordingFolder() {
+  return Util::GetFolderRoot(Util::FolderRoot::StorageCard) + L"/" + kRawDataFolder;
 }
 
 }  // namespace MapsDb

@@ -1,9 +1,11 @@
 // Resources with their counters, their files and what the listener is told.
+#include <cstdlib>
 #include <fstream>
 
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "StoreFixture.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapsDbTest {
@@ -126,6 +128,43 @@ TEST_F(ResourcesStore, FilesOutsideTheMapsFoldersAreNeverDeleted) {
   EXPECT_TRUE(fs::exists(otherMap));
   EXPECT_TRUE(fs::exists(temp.Path() / "Field" / "data.db"));
   EXPECT_TRUE(map.IsOwnResourceFile(Util::Utf8ToWide((temp.Path() / "Field" / "Media" / "a.wav").string())));
+}
+
+// A survey records raw data on the card beside the maps, not in a map's folder; the point's
+// deletion takes those files along, and still nothing else on the card.
+TEST_F(ResourcesStore, RawDataRecordedOnTheCardGoesWithItsResource) {
+  const fs::path card = temp.Path() / "card";
+  fs::create_directories(card / "Raw Data");
+  fs::create_directories(card / "Elsewhere");
+  const char* before = getenv("YQ_SDCARD_ROOT");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("YQ_SDCARD_ROOT", card.c_str(), 1);
+  Util::ReloadFolderRoots();
+  const fs::path recorded = card / "Raw Data" / "P1_0101.bwx";
+  const fs::path foreign = card / "Elsewhere" / "P1_0101.bwx";
+  const fs::path escaped = card / "Raw Data" / ".." / "Elsewhere" / "P1_0101.bwx";
+  std::ofstream(recorded) << "raw";
+  std::ofstream(foreign) << "keep";
+  int results[3] = {};
+  const fs::path paths[] = {recorded, foreign, escaped};
+  for (int i = 0; i < 3; ++i) {
+    MapsDbResourceRecord r;
+    r.SetType(ObjectType::RawData);
+    r.objId = shapeA;
+    r.SetStorePlace(StorePlace::FileSystem);
+    r.path = Util::Utf8ToWide(paths[i].string());
+    ASSERT_EQ(Result::Ok, map.InsertResource(r, true));
+    results[i] = map.DeleteResource(r.ID(), true);
+  }
+  if (before != nullptr) {
+    setenv("YQ_SDCARD_ROOT", kept.c_str(), 1);
+  } else {
+    unsetenv("YQ_SDCARD_ROOT");
+  }
+  Util::ReloadFolderRoots();
+  EXPECT_EQ(Result::Ok, results[0]);
+  EXPECT_FALSE(fs::exists(recorded));
+  EXPECT_TRUE(fs::exists(foreign));
 }
 
 TEST_F(ResourcesStore, DeleteManyResetsCountersAndReports) {
