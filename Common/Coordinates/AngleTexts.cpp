@@ -3,9 +3,7 @@
 #include "Coordinates/AngleUnits.h"
 #include "Coordinates/IntegerPart.h"
 #include "Coordinates/NumberTexts.h"
-#include "Utils/Formats/FormatBounds.h"
 
-#include <climits>
 #include <cmath>
 #include <cwchar>
 #include <iomanip>
@@ -15,14 +13,6 @@
 namespace {
 
 constexpr wchar_t kDegree = L'\u00B0';
-// The text of an angle that no layout can show: not a number, infinite, or with more whole
-// degrees than an int holds (one short, so that a carry still fits). The program's texts of
-// undefined values use the same word.
-constexpr const wchar_t* kUndefined = L"UNDEF";
-constexpr double kLargestShownDegrees = static_cast<double>(INT_MAX - 1);
-constexpr double kLargestPacked = kLargestShownDegrees * 10000.0;
-
-bool IsShown(double degrees) { return std::isfinite(degrees) && std::fabs(degrees) <= kLargestShownDegrees; }
 
 struct Dms {
   int degrees = 0;
@@ -86,13 +76,11 @@ class DmsReader {
   }
   bool Int(int& out) {
     if (!ok_) return false;
-    const wchar_t* start = text_.c_str() + pos_;
-    wchar_t* end = nullptr;
-    const long value = std::wcstol(start, &end, 10);
-    if (end == start) return ok_ = false;
-    // A field no int holds is read as the nearest one an int holds.
-    out = static_cast<int>(value < INT_MIN ? INT_MIN : (value > INT_MAX ? INT_MAX : value));
-    pos_ += end - start;
+    int value = 0;
+    int used = 0;
+    if (std::swscanf(text_.c_str() + pos_, L"%d%n", &value, &used) != 1) return ok_ = false;
+    out = value;
+    pos_ += static_cast<size_t>(used);
     return true;
   }
   bool Real(double& out) {
@@ -160,7 +148,6 @@ double ParseLatitudeText(std::wstring text) { return ParseHemisphereText(std::mo
 double ParseLongitudeText(std::wstring text) { return ParseHemisphereText(std::move(text), L'E', L'W'); }
 
 std::wstring FormatLatitudeDms(double x, bool longForm) {
-  if (!IsShown(x)) return kUndefined;
   const wchar_t sign = x >= 0 ? L'+' : L'-';
   Dms p = SplitWithCarry(std::fabs(x));
   const int decimals = longForm ? 5 : 3;
@@ -172,7 +159,6 @@ std::wstring FormatLatitudeDms(double x, bool longForm) {
 }
 
 std::wstring FormatLongitudeDms(double x, bool longForm) {
-  if (!IsShown(x)) return kUndefined;
   if (x < -180) x += 360;
   if (x > 180) x -= 360;
   const wchar_t sign = x >= 0 ? L'+' : L'-';
@@ -187,10 +173,7 @@ std::wstring FormatLongitudeDms(double x, bool longForm) {
 }
 
 std::wstring FormatAngleDms(double x, int digits) {
-  if (!IsShown(x)) return kUndefined;
-  // The digit count also pads the seconds: a bounded one never makes a text of millions of zeros.
   // A negative count is general notation's own: six digits, and no field.
-  if (digits >= 0) digits = Util::BoundedPrecision(digits);
   Dms p = SplitWithCarry(std::fabs(x));
   const int degrees = x < 0 ? -p.degrees : p.degrees;
   return Padded(degrees, 3, L' ') + kDegree + Padded(p.minutes, 2, L'0') + L"'" +
@@ -198,14 +181,12 @@ std::wstring FormatAngleDms(double x, int digits) {
 }
 
 std::wstring FormatDmsColon(double x) {
-  if (!IsShown(x)) return kUndefined;
   const Dms p = Split(x);
   return Padded(p.degrees, 2, L'0') + L":" + Padded(p.minutes, 2, L'0') + L":" +
          Padded(CS::IntegerPart(p.seconds), 5, L'0');
 }
 
 std::wstring FormatDmsColonWhole(double x) {
-  if (!IsShown(x)) return kUndefined;
   const Dms p = SplitWithCarry(x);
   return Padded(p.degrees, 3, L'0') + L":" + Padded(p.minutes, 2, L'0') + L":" +
          std::to_wstring(CS::IntegerPart(p.seconds));
@@ -218,7 +199,6 @@ std::wstring WholeDmsLayout(int d, int m, int s) {
 }  // namespace
 
 std::wstring FormatPackedDms(double packed) {
-  if (!std::isfinite(packed) || std::fabs(packed) > kLargestPacked) return kUndefined;
   const int d = CS::IntegerPart(packed / 10000);
   const int m = CS::IntegerPart((packed - d * 10000.0) / 100);
   const int s = CS::IntegerPart(packed - d * 10000.0 - m * 100.0);
@@ -226,7 +206,6 @@ std::wstring FormatPackedDms(double packed) {
 }
 
 std::wstring FormatDmsWhole(double x) {
-  if (!IsShown(x)) return kUndefined;
   const Dms p = SplitWithCarry(x);
   return WholeDmsLayout(p.degrees, p.minutes, CS::IntegerPart(p.seconds));
 }

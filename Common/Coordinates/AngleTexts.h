@@ -11,8 +11,8 @@
 double ParseLatitudeText(std::wstring text);
 double ParseLongitudeText(std::wstring text);
 
-// Every formatter below gives "UNDEF" for an angle that is not finite or whose whole degrees an
-// int cannot hold, never a wrapped or overflowed text; any other angle shows in its layout.
+// Whole degrees and minutes are ints: an angle beyond their range shows the largest int, and one
+// that is not a number shows 0 degrees and 0 minutes with "nan" seconds.
 //
 // Long form "+DD° MM' SS.sssss\" ", short form "DD° MM' SS.sss\" +".
 std::wstring FormatLatitudeDms(double degrees, bool longForm);

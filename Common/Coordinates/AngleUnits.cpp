@@ -66,13 +66,13 @@ double RoundToDecimals(double value, int decimals) {
 }
 
 void CarryDmsSeconds(int& degrees, int& minutes, double& seconds, int /*decimals*/) {
+  // Minutes or degrees that are already the largest int stay so: the carry never overflows.
   if (seconds > 59.99999) {
     seconds = 0;
-    ++minutes;
+    if (minutes < INT_MAX) ++minutes;
   }
   if (minutes >= 60) {
     minutes -= 60;
-    // Degrees that are already the largest int stay so: the carry never overflows.
     if (degrees < 0 && degrees > INT_MIN) --degrees;
     if (degrees >= 0 && degrees < INT_MAX) ++degrees;
   }

@@ -1,15 +1,11 @@
 #include "Coordinates/NumberTexts.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cwchar>
 #include <iomanip>
-#include <limits>
 #include <locale>
 #include <sstream>
 #include <vector>
-
-#include "Utils/Formats/FormatBounds.h"
 
 namespace {
 
@@ -25,34 +21,13 @@ std::wostringstream ClassicStream() {
 
 bool IsEmptyText(const wchar_t* text) { return text == nullptr || *text == L'\0'; }
 
-// wcstoll with its range: false when nothing was read or the value lies outside [low, high].
-bool ScanInteger(const wchar_t* text, long long low, long long high, long long& out) {
-  out = 0;
-  if (IsEmptyText(text)) return false;
-  wchar_t* end = nullptr;
-  errno = 0;
-  const long long value = std::wcstoll(text, &end, 10);
-  if (end == text || errno == ERANGE || value < low || value > high) return false;
-  out = value;
-  return true;
-}
-
-// ScanInteger within the range of T; out is the value read, 0 on failure.
+// One item of a C text by its scan format; out is 0 unless exactly one item was converted.
 template <class T>
-bool ScanIntegerOf(const wchar_t* text, T& out) {
-  long long value = 0;
-  const bool ok = ScanInteger(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value);
-  out = static_cast<T>(value);
-  return ok;
-}
-
-bool ScanReal(const wchar_t* text, double& out) {
+bool ScanOne(const wchar_t* text, const wchar_t* format, T& out) {
   out = 0;
   if (IsEmptyText(text)) return false;
-  wchar_t* end = nullptr;
-  errno = 0;
-  const double value = std::wcstod(text, &end);
-  if (end == text) return false;
+  T value{};
+  if (std::swscanf(text, format, &value) != 1) return false;
   out = value;
   return true;
 }
@@ -135,42 +110,23 @@ double DmsTextsToRadians(std::wstring degrees, std::wstring minutes, std::wstrin
   return (d + m / 60.0 + s / 3600.0) * 0.017453292519943295;
 }
 
-bool ScanDouble(const wchar_t* text, double& out) { return ScanReal(text, out); }
+bool ScanDouble(const wchar_t* text, double& out) { return ScanOne(text, L"%lf", out); }
 
-bool ScanFloat(const wchar_t* text, float& out) {
-  out = 0;
-  double value = 0;
-  if (!ScanReal(text, value)) return false;
-  // Beyond the float range a float scan gives an infinity, as a double scan does beyond its own.
-  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-    out = value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-  else
-    out = static_cast<float>(value);
-  return true;
-}
+bool ScanFloat(const wchar_t* text, float& out) { return ScanOne(text, L"%f", out); }
 
-bool ScanInt(const wchar_t* text, int& out) { return ScanIntegerOf(text, out); }
+bool ScanInt(const wchar_t* text, int& out) { return ScanOne(text, L"%d", out); }
 
-bool ScanLong(const wchar_t* text, long& out) { return ScanIntegerOf(text, out); }
+bool ScanLong(const wchar_t* text, long& out) { return ScanOne(text, L"%ld", out); }
 
-// A negative number is taken modulo 2^32, as an unsigned scan takes it: "-1" is 4294967295.
-bool ScanUnsigned(const wchar_t* text, unsigned& out) {
-  constexpr long long kLargest = std::numeric_limits<unsigned>::max();
-  long long value = 0;
-  const bool ok = ScanInteger(text, -kLargest, kLargest, value);
-  out = static_cast<unsigned>(value);
-  return ok;
-}
+bool ScanUnsigned(const wchar_t* text, unsigned& out) { return ScanOne(text, L"%u", out); }
 
-bool ScanShort(const wchar_t* text, short& out) { return ScanIntegerOf(text, out); }
+bool ScanShort(const wchar_t* text, short& out) { return ScanOne(text, L"%hd", out); }
 
 std::wstring IntToWString(int value) { return std::to_wstring(value); }
 
 std::wstring DoubleToWString(double value, int decimals) {
   auto out = ClassicStream();
-  // The count may come from a setting: a bounded one never makes a text of millions of digits.
-  // A negative count is printf's: no count, so six decimals.
-  out << std::fixed << std::setprecision(decimals < 0 ? 6 : Util::BoundedPrecision(decimals)) << value;
+  out << std::fixed << std::setprecision(decimals) << value;
   return out.str();
 }
 
@@ -187,11 +143,9 @@ std::wstring FormatCompactNumber(double value) {
 std::wstring FormatStation(double value, double step) {
   const double whole = std::trunc(value / step);
   auto out = ClassicStream();
-  if (!std::isfinite(whole) || std::fabs(whole) > 9.0e15) {
-    out << whole;
-    return out.str();
-  }
-  out << static_cast<long long>(whole) << L"+" << std::setprecision(2) << (value - whole * step);
+  out << std::fixed << std::setprecision(0) << whole << L"+";
+  out.unsetf(std::ios_base::floatfield);
+  out << std::setprecision(2) << (value - whole * step);
   return out.str();
 }
 

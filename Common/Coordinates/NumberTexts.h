@@ -20,10 +20,10 @@ double ParseFirstNumber(std::wstring text);
 double ParseDmsText(std::wstring text);
 double DmsTextsToRadians(std::wstring degrees, std::wstring minutes, std::wstring seconds);
 
-// Scanners of one number at the start of a C text (leading white space skipped, trailing text
-// ignored). False, with the out value 0, for a null or empty text, a text without a number and an
-// integer the out type cannot hold. A real number beyond its type's range reads as an infinity;
-// ScanUnsigned takes a negative number modulo 2^32.
+// Scanners of one number at the start of a C text by the C library's scan formats ("%lf", "%f",
+// "%d", "%ld", "%u", "%hd"): leading white space skipped, trailing text ignored, and a number the
+// out type cannot hold taken as the scan takes it. False, with the out value 0, for a null or
+// empty text and for a text where the scan converts no item.
 bool ScanDouble(const wchar_t* text, double& out);
 bool ScanFloat(const wchar_t* text, float& out);
 bool ScanInt(const wchar_t* text, int& out);
@@ -32,15 +32,13 @@ bool ScanUnsigned(const wchar_t* text, unsigned& out);
 bool ScanShort(const wchar_t* text, short& out);
 
 std::wstring IntToWString(int value);
-// Fixed-point with the given number of decimals (negative counts as 0, more than
-// Util::kMaxFormatPrecision as that many), no width.
+// Fixed-point with the given number of decimals (a negative count gives six), no width.
 std::wstring DoubleToWString(double value, int decimals);
 std::string BoolToText(int value);
 std::wstring FormatFixed3(double value);
 // Four significant digits from 0.001 up in magnitude, three below.
 std::wstring FormatCompactNumber(double value);
-// "<whole steps>+<remainder>" with the remainder to two significant digits; a step of 0 or a
-// result that is not finite writes the quotient as it stands.
+// "<whole steps>+<remainder>" with the remainder to two significant digits.
 std::wstring FormatStation(double value, double step);
 
 // Letters, digits and "_".

@@ -29,24 +29,28 @@ TEST(NumberTextsTest, DmsPieces) {
   EXPECT_NEAR(DmsTextsToRadians(L"90", L"0", L"0"), 1.5707963267948966, 1e-15);
 }
 
-TEST(NumberTextsTest, ScannersRefuseIntegersTheOutTypeCannotHold) {
+// The scanners take a number as the C library's scan formats take it: one converted item is a
+// success, whatever the out type makes of it.
+TEST(NumberTextsTest, ScannersSucceedOnExactlyOneConvertedItem) {
   int i = 7;
   EXPECT_TRUE(ScanInt(L"  -12x", i));
   EXPECT_EQ(i, -12);
-  for (const wchar_t* text : {static_cast<const wchar_t*>(nullptr), L"", L"   ", L"abc", L"2147483648"}) {
+  for (const wchar_t* text : {static_cast<const wchar_t*>(nullptr), L"", L"   ", L"abc", L"-"}) {
     i = 7;
-    EXPECT_FALSE(ScanInt(text, i));
+    EXPECT_FALSE(ScanInt(text, i)) << (text ? text : L"null");
     EXPECT_EQ(i, 0);
   }
+  EXPECT_TRUE(ScanInt(L"2147483648", i));
   short s = 1;
-  EXPECT_FALSE(ScanShort(L"40000", s));
-  EXPECT_EQ(s, 0);
+  EXPECT_TRUE(ScanShort(L"70000", s));
+  EXPECT_EQ(s, static_cast<short>(70000 - 65536));
   unsigned u = 1;
   EXPECT_TRUE(ScanUnsigned(L"-1", u));
   EXPECT_EQ(u, 4294967295u);
-  EXPECT_FALSE(ScanUnsigned(L"4294967296", u));
   EXPECT_TRUE(ScanUnsigned(L"4294967295", u));
   EXPECT_EQ(u, 4294967295u);
+  EXPECT_FALSE(ScanUnsigned(L"x1", u));
+  EXPECT_EQ(u, 0u);
   long l = 0;
   EXPECT_TRUE(ScanLong(L"-9000000000", l));
   EXPECT_EQ(l, -9000000000L);
@@ -66,15 +70,17 @@ TEST(NumberTextsTest, NumberToText) {
   EXPECT_EQ(IntToWString(-12), L"-12");
   EXPECT_EQ(DoubleToWString(3.14159, 2), L"3.14");
   EXPECT_EQ(DoubleToWString(2.5, -1), L"2.500000");
-  // A count from a setting never makes millions of digits.
-  EXPECT_EQ(DoubleToWString(0.5, 999999999), L"0.50000000000000000");
+  EXPECT_EQ(DoubleToWString(0.5, 20), L"0.50000000000000000000");
   EXPECT_EQ(BoolToText(2), "True");
   EXPECT_EQ(BoolToText(0), "False");
   EXPECT_EQ(FormatFixed3(1.5), L"1.500");
   EXPECT_EQ(FormatCompactNumber(12.3456), L"12.35");
   EXPECT_EQ(FormatCompactNumber(0.0001234), L"0.000123");
   EXPECT_EQ(FormatStation(1234, 100), L"12+34");
-  EXPECT_EQ(FormatStation(5, 0), L"inf");
+  EXPECT_EQ(FormatStation(-250, 100), L"-2+-50");
+  // The whole steps are written in full however many there are.
+  EXPECT_EQ(FormatStation(2e16, 1), L"20000000000000000+0");
+  EXPECT_EQ(FormatStation(5, 0).substr(0, 4), L"inf+");
 }
 
 TEST(NumberTextsTest, NameChecks) {
