@@ -3,7 +3,6 @@
 #include <climits>
 #include <cmath>
 
-#include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyStorage.h"
 
 namespace SURVEY {
@@ -237,17 +236,6 @@ double SurveyMonitorStructure::GetLength() const {
   return path_.length;
 }
 
-int SurveyMonitorStructure::RecordsPerPoint() {
-  const int seconds = GetSurveySetting() ? GetSurveySetting()->GetAverageTime() : INT_MAX;
-  if (seconds == INT_MAX) return INT_MAX;
-  IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
-  const double interval = receiver != nullptr ? receiver->GetEpochIntervalSeconds() : 1.0;
-  if (!(interval > 0)) return std::max(1, seconds);
-  const double records = std::round(seconds / interval);
-  if (!(records < INT_MAX)) return INT_MAX;
-  return std::max(1, static_cast<int>(records));
-}
-
 void SurveyMonitorStructure::OnClear() {
   ResetAveraging();
   monitoringId_ = GUID{};
@@ -267,7 +255,10 @@ void SurveyMonitorStructure::OnStart() {
 bool SurveyMonitorStructure::OnCoordinate(const CoordPoint& point, int dataKind) {
   BaseSurveyWithAveraging::OnCoordinate(point, dataKind);
   if (averagedRecords_ < INT_MAX) ++averagedRecords_;
-  if (GetEpochCount() >= RecordsPerPoint()) return StoreMonitorPoint();
+  // The setting counts records, whatever the epoch interval; one that is not a number reads as the
+  // largest int, so the points are then stored at the stop only.
+  const int perPoint = GetSurveySetting() ? GetSurveySetting()->GetAverageTime() : INT_MAX;
+  if (GetEpochCount() >= perPoint) return StoreMonitorPoint();
   return true;
 }
 

@@ -87,9 +87,6 @@ class SurveyMonitorStructure : public BaseSurveyWithAveraging {
   GUID GetMonitoringId() const;
   double GetLength() const;
   bool StoreMonitorPoint();
-  // Records per monitoring point: the average-time setting (seconds) over the receiver's epoch
-  // interval, at least 1; the largest int when the setting is not a number.
-  int RecordsPerPoint();
 
  protected:
   void OnClear() override;

@@ -121,8 +121,9 @@ TEST_F(TrackActions, StopAndGoSwitchWithoutRecordsStoresNoPoint) {
 }
 
 TEST_F(TrackActions, MonitoringStoresOneVertexPerAverageAndThePartialOneAtTheStop) {
-  settings.Set("Stng/Common/Survey/AverageTime", L"5");  // seconds, at one epoch a second
-  receiver.interval = 1.0;
+  // The average count is a number of records: at 5 Hz a count of 5 is five records, not 25.
+  settings.Set("Stng/Common/Survey/AverageTime", L"5");
+  receiver.interval = 0.2;
   auto monitor = Make<SURVEY::SurveyMonitorStructure>(11);
   monitor->Start(GUID{});
   for (int i = 0; i < 12; ++i) monitor->AddCoordinate(frame.At(0, i < 5 ? 0 : (i < 10 ? 3 : 6)), 2);
@@ -135,15 +136,14 @@ TEST_F(TrackActions, MonitoringStoresOneVertexPerAverageAndThePartialOneAtTheSto
   EXPECT_EQ(Lengths(), "6.0");
 }
 
-TEST_F(TrackActions, MonitoringCountFollowsTheEpochInterval) {
+TEST_F(TrackActions, MonitoringCountThatIsNoNumberStoresAtTheStopOnly) {
+  settings.Set("Stng/Common/Survey/AverageTime", L"x");
   auto monitor = Make<SURVEY::SurveyMonitorStructure>(11);
-  const std::pair<const wchar_t*, double> cases[] = {{L"10", 0.2}, {L"10", 1.0}, {L"1", 5.0}, {L"x", 1.0}};
-  const int expected[] = {50, 10, 1, INT_MAX};
-  for (int i = 0; i < 4; ++i) {
-    settings.Set("Stng/Common/Survey/AverageTime", cases[i].first);
-    receiver.interval = cases[i].second;
-    EXPECT_EQ(monitor->RecordsPerPoint(), expected[i]) << i;
-  }
+  monitor->Start(GUID{});
+  for (int i = 0; i < 7; ++i) monitor->AddCoordinate(frame.At(0, i), 2);
+  EXPECT_EQ(monitor->GetStoredCount(), 0);
+  monitor->Stop();
+  EXPECT_EQ(Text("SELECT group_concat(Epochs, ',') FROM Coords"), "7");
 }
 
 TEST_F(TrackActions, FixedBaseGivenOrMeasured) {
