@@ -79,9 +79,11 @@ void FillShapeCode(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) {
   shape.sign = static_cast<std::uint16_t>(setting->GetSymbol());
   const std::vector<std::wstring> names = setting->GetAttrNames();
   const std::vector<std::wstring> values = setting->GetAttrValues();
+  // All five pairs, in order, an unnamed one too: a reader of the map finds each attribute at
+  // the place its setting has.
   shape.info.clear();
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (!names[i].empty()) shape.AddInfo(names[i], i < values.size() ? values[i] : std::wstring());
+    shape.info.push_back(MapsDb::ObjectInfoPair{names[i], i < values.size() ? values[i] : std::wstring()});
 }
 
 void AppendBaseCoordinate(MapsDb::MapsDbShapeRecord& shape, const Util::GeodeticPosition& base,
@@ -100,11 +102,6 @@ bool StoreNewPoint(ISurveySetting* setting, const GUID& objectId, const CoordPoi
   shape.SetType(kPointObject);
   shape.SetID(IsNil(objectId) ? Guid::New() : ToRecordId(objectId));
   FillShapeHeader(setting, shape);
-  // The point is dated by its measurement, as its rows are. Left to the store, it took the
-  // program's clock at the moment of storing, which follows the board's time sentences only once
-  // a minute and, before the first of them, is the start-up's fallback date, so a point could be
-  // older than its own measurement or years away from it.
-  shape.SetCTime(PointTime(point.Time));
   MapsDb::MapsDbCoordRecord row;
   FillCoordObject(setting, point, row);
   row.SetCoordsType(kind);

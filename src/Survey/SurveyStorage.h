@@ -1,8 +1,8 @@
 #pragma once
 // The survey results written into the current map: points with their coordinate rows (and a
 // base row for a valid base position), polylines and parcels with their header, length and area,
-// and the small layer and name queries of the survey. A point and its link to its polyline are
-// one unit: a point whose link fails is not stored either. A re-measure writes each measured and
+// and the small layer and name queries of the survey. A vertex is its point, then its link: a
+// point whose link fails stays stored as a lone point. A re-measure writes each measured and
 // base row with a row update of its own, then the shape with its rows; what was written before a
 // failed step stays. Ids come and go as platform GUIDs.
 

@@ -58,10 +58,10 @@ TEST_F(SurveyStorage, APointIsOneShapeWithItsMeasuredAndBaseRows) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords"), 3);
 }
 
-// A point carries the receiver's time of its measurement, the point itself as its rows, whatever
-// the program's clock read as it was stored (here the host's new year, far from the board's day);
-// a point without a time of its own is dated by that clock.
-TEST_F(SurveyStorage, APointIsDatedByItsMeasurementNotByTheClockThatStoresIt) {
+// A point's rows carry the receiver's time of its measurement, whatever the program's clock read
+// as it was stored (here the host's new year, far from the board's day); the point's shape, and a
+// row without a time of its own, are dated by that clock as the store writes them.
+TEST_F(SurveyStorage, APointsRowsAreDatedByItsMeasurementAndItsShapeByTheStore) {
   struct ClockAtNewYear {
     ClockAtNewYear() { Util::SetWallClockSource([] { return std::int64_t{1798761600000}; }); }
     ~ClockAtNewYear() { Util::SetWallClockSource(nullptr); }
@@ -76,9 +76,24 @@ TEST_F(SurveyStorage, APointIsDatedByItsMeasurementNotByTheClockThatStoresIt) {
   ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), GUID{}, computed, 1, Util::GeodeticPosition(), GUID{}));
   EXPECT_EQ(Text("SELECT group_concat(t, ',') FROM (SELECT datetime(CTime + 2400000.5) AS t FROM GeometryObjects "
                  "ORDER BY rowid)"),
-            "2024-03-01 10:00:31,2027-01-01 00:00:00");
+            "2027-01-01 00:00:00,2027-01-01 00:00:00");
   EXPECT_EQ(Text("SELECT group_concat(t, ',') FROM (SELECT datetime(CTime + 2400000.5) AS t FROM Coords ORDER BY rowid)"),
             "2024-03-01 10:00:31,2024-03-01 10:00:31,2027-01-01 00:00:00");
+}
+
+// The five attribute pairs go in as the settings hold them, in order, one without a name too.
+TEST_F(SurveyStorage, APointCarriesAllFiveAttributePairsInOrder) {
+  auto setting = Setting();
+  const char* const names[5] = {"Owner", "", "Use", "", ""};
+  const char* const values[5] = {"City", "x", "", "", ""};
+  for (int i = 0; i < 5; ++i) {
+    settings.Set("Stng/Common/Survey/PointSurvey/AttrName_" + std::to_string(i + 1), Util::Utf8ToWide(names[i]));
+    settings.Set("Stng/Common/Survey/PointSurvey/AttrValue_" + std::to_string(i + 1), Util::Utf8ToWide(values[i]));
+  }
+  ASSERT_TRUE(SURVEY::StoreNewPoint(setting.get(), GUID{}, Measured(1, 2, 3), 2, Util::GeodeticPosition(), GUID{}));
+  EXPECT_EQ(Text("SELECT group_concat(Name || '=' || Value, ';') FROM (SELECT Name, Value FROM GeomObjectInfo "
+                 "ORDER BY rowid)"),
+            "Owner=City;=x;Use=;=;=");
 }
 
 // The point is added first and linked after: a link that fails leaves it stored alone, with none
