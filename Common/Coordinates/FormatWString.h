@@ -4,10 +4,8 @@
 #include <cstdarg>
 #include <string>
 
-// The empty text for a null format, and also when the text cannot be formatted (an encoding
-// error, or a result beyond kMaxFormattedLength characters).
+// The empty text for a null format. The text is as long as the format makes it; one that cannot
+// be allocated ends in the allocation's exception.
 std::wstring FormatWString(const wchar_t* format, ...);
 std::wstring FormatWStringV(const wchar_t* format, va_list args);
 std::string FormatString(const char* format, ...);
-
-constexpr size_t kMaxFormattedLength = 1u << 22;

@@ -1,7 +1,6 @@
 #include "Coordinates/GeoAngle.h"
 
 #include "Coordinates/IntegerPart.h"
-#include "Utils/Formats/FormatBounds.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,11 +19,10 @@ constexpr wchar_t kFractionSlots[3] = {L'd', L'm', L's'};
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-// Templates come from settings and language files: what a placeholder holds between "%" and its
-// letter is bounded (Util::BoundedPrintfConversion), so no template makes one conversion longer
-// than the result can hold.
+// What stands between the "%" and the letter (flags, width, precision) goes to the formatter as
+// written; only the letter becomes printf's own.
 std::wstring PrintfSpec(const std::wstring& placeholder, wchar_t conversion) {
-  return Util::BoundedPrintfConversion(placeholder.substr(1, placeholder.size() - 2), conversion);
+  return placeholder.substr(0, placeholder.size() - 1) + conversion;
 }
 
 template <typename T>

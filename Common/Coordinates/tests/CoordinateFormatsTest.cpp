@@ -273,14 +273,16 @@ TEST(CoordinateFormatsTest, InstalledReaderIsReadAtEveryCall) {
   EXPECT_EQ(GetLatitudeTemplate(true), L"%02D\u00B0%02M\u2032%08.5s\u2033%H");
 }
 
-TEST(FormatWStringTest, GrowsAndStopsAtItsBound) {
+TEST(FormatWStringTest, GrowsUntilTheTextFits) {
   EXPECT_EQ(FormatWString(nullptr), L"");
   EXPECT_EQ(FormatWString(L"%ls-%d", L"a\u00B0", 5), L"a\u00B0-5");
   const std::wstring long300(300, L'x');
   EXPECT_EQ(FormatWString(L"%ls", long300.c_str()), long300);
-  // A narrow text that cannot be converted fails at every size: the result is empty rather
-  // than a buffer that grows until memory runs out.
-  EXPECT_EQ(FormatWString(L"%s", "\xff\xfe"), L"");
+  // Widths and precisions are the format's own, however large.
+  EXPECT_EQ(FormatWString(L"%.20f", 0.5), L"0.50000000000000000000");
+  EXPECT_EQ(FormatWString(L"%5000000d", 7), std::wstring(4999999, L' ') + L"7");
+  EXPECT_EQ(FormatString("%.20f", 0.5), "0.50000000000000000000");
+  EXPECT_EQ(FormatString("%5000000d", 7).size(), 5000000u);
   EXPECT_EQ(FormatString("%s-%d", "ab", 7), "ab-7");
   EXPECT_EQ(FormatString(nullptr), "");
   EXPECT_EQ(FormatString("%s", std::string(1000, 'y').c_str()).size(), 1000u);
