@@ -13,12 +13,6 @@ constexpr size_t kSimpleTestLimit = 50;
 
 const CoordPoint& Vertex(const PointList& polygon, size_t index) { return polygon[index % polygon.size()]; }
 
-bool AllFinite(const PointList& polygon) {
-  return std::all_of(polygon.begin(), polygon.end(), [](const CoordPoint& p) {
-    return std::isfinite(p.GetNorth()) && std::isfinite(p.GetEast());
-  });
-}
-
 PointList Side(const PointList& polygon, size_t from) {
   return {Vertex(polygon, from), Vertex(polygon, from + 1)};
 }
@@ -27,7 +21,9 @@ PointList Side(const PointList& polygon, size_t from) {
 bool CanCut(const PointList& polygon, int a, int b, double area) {
   const int count = static_cast<int>(polygon.size());
   if (a < 0 || b < 0 || a >= count || b >= count) return false;
-  if (!(area >= 0) || !AllFinite(polygon)) return false;
+  // A negative area would put the cut point behind the side it belongs on, outside the polygon,
+  // and a parallel strip would come out of the area's magnitude: neither is a cut of that area.
+  if (!(area >= 0)) return false;
   if (!IsConvexPolygon(polygon)) return false;
   double whole = 0;
   if (!PolygonSignedArea(polygon, whole) || !(area <= std::fabs(whole))) return false;
@@ -118,9 +114,7 @@ int HingeCut(const PointList& polygon, int a, int b, double area, PointList& lis
   list.push_back(hinge);
   double sum = 0;
   int g = NeighbourIndex(b, a, last);
-  // Each step takes one more vertex of the fan around the hinge, so the polygon's vertex count
-  // bounds the walk whatever the numbers.
-  for (int steps = 0; g != a && steps <= last; ++steps) {
+  while (g != a) {
     const CoordPoint& p = PointAt(polygon, b);
     const CoordPoint& q = PointAt(polygon, g);
     const double t = TriangleArea(hinge, p, q);
@@ -130,7 +124,7 @@ int HingeCut(const PointList& polygon, int a, int b, double area, PointList& lis
       list.push_back(q);
       return 1;
     }
-    if (area < accumulated && t > 0) {
+    if (area < accumulated) {
       double length = 0, azimuth = 0;
       Inverse(p, q, length, azimuth);
       CoordPoint x = q;

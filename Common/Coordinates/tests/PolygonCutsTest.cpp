@@ -96,6 +96,13 @@ TEST(PolygonTest, HingeCut) {
   list.clear();
   EXPECT_EQ(CoGo::HingeCut(kSquare, 1, 0, 25, list), 1);
   ExpectCorners(list, {{10, 0}, {0, 0}, {0, 5}});
+
+  // A vertex on the line from the hinge makes a flat fan triangle, whose Heron product rounds a
+  // hair below zero here: it counts as no area and the walk goes on to the cut.
+  const CoGo::PointList withMidpoint = Polygon({{0, 0}, {1, 1}, {4, 4}, {4, 0}});
+  list.clear();
+  EXPECT_EQ(CoGo::HingeCut(withMidpoint, 0, 1, 4, list), 1);
+  ExpectCorners(list, {{0, 0}, {1, 1}, {4, 4}, {4, 2}});
 }
 
 TEST(PolygonTest, ParallelCut) {
@@ -110,6 +117,7 @@ TEST(PolygonTest, ParallelCut) {
   list.clear();
   EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 3, 201, list), 0);
   EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 2, 50, list), 0);
+  EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 3, -50, list), 0);
   EXPECT_TRUE(list.empty());
 
   // A trapezoid: the cut line stays parallel to the base and the strip has the asked area.
