@@ -107,7 +107,6 @@ int IntersectionDD(const CoordPoint& p1, const CoordPoint& p2, double r1, double
     return 1;
   }
   if (r1 + r2 - d < 0 || d + r1 - r2 < 0 || d + r2 - r1 < 0) return 0;
-  if (!(r1 + r2 - d >= 0 && d + r1 - r2 >= 0 && d + r2 - r1 >= 0)) return 0;  // NaN radii
   if (r2 == d + r1) {
     first = PolarFrom(first, base1, base2, t21, r2);
     second = PolarFrom(second, base1, base2, t21, r2);

@@ -227,6 +227,11 @@ TEST(CoGoComputationsTest, TwoCircles) {
   ExpectAt(a, 3, 4);
   ExpectAt(b, 3, 4);
   EXPECT_EQ(a.GetElevation(), 2);
+  // A radius that is not a number fails none of the tests; its polar steps are no steps, so both
+  // points stay at the first centre.
+  EXPECT_EQ(CoGo::IntersectionDD(NE(0, 0), NE(0, 10), std::nan(""), 5, a, b), 1);
+  ExpectAt(a, 0, 0);
+  ExpectAt(b, 0, 0);
 }
 
 TEST(CoGoComputationsTest, HorizontalCurve) {
