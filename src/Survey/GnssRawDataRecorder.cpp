@@ -3,7 +3,6 @@
 #include <sys/statvfs.h>
 
 #include <cmath>
-#include <filesystem>
 #include <cstdio>
 
 #include "MapDatabase/Stores/ResourceRoot.h"
@@ -14,6 +13,7 @@
 #include "Survey/SurveySetting.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Logging/ProgramLog.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
@@ -49,6 +49,8 @@ constexpr int kPlaceReceiver = 1;
 constexpr int kPlaceFileSystem = 3;
 
 void Log(const std::string& text) { Util::Log(text, true, Util::LogDataRecording); }
+// The recorder's lines in the program log are of its level.
+constexpr int kProgramLogLevel = 2;
 
 bool IsStakeOutType(int type) { return type == 7 || type == 8; }
 
@@ -80,7 +82,7 @@ std::wstring SanitizeFileName(const std::wstring& name) {
 }
 
 std::string SanitizeEventField(const std::wstring& value) {
-  std::wstring out = value.size() > kMaxEventFieldChars ? value.substr(0, kMaxEventFieldChars) : value;
+  std::wstring out = value;
   for (wchar_t& c : out)
     if (c < 32 || c == 127 || c == L'"' || c == L';') c = L'_';
   return Util::WideToUtf8(out);
@@ -114,7 +116,7 @@ void GnssRawDataRecorder::BuildEventMarks(std::vector<std::string>& fields, int 
   ISurveyAction* action = GetSurveyAction();
   const GUID id = action != nullptr ? action->GetObjectId() : GUID{};
   const double antennaHeight = GetAntennaHeight();
-  std::string height = std::isnan(antennaHeight) ? std::string() : Util::ToString(antennaHeight);
+  std::string height = Util::ToString(antennaHeight);
   if (SettingText("Stng/Antenna/Orientation") == L"Slant") height += "s";
   fields.push_back(mode == 1 ? "_DYM=STATIC" : "_DYM=DYNAMIC");
   fields.push_back("_SIT=" + SanitizeEventField(GetCurrentPointName()));
@@ -148,7 +150,7 @@ void GnssRawDataRecorder::StartRecording() {
   if (card != COLLECT_ERROR::e_OK) m_FileName_SD.clear();
   active_ = internal == COLLECT_ERROR::e_OK || card == COLLECT_ERROR::e_OK;
   QueueRecordedFiles();
-  Log("GnssRawDataRecorder::StartRecording() returns " + std::to_string(active_ ? 1 : 0));
+  Util::ProgramLogPrintf(kProgramLogLevel, "GnssRawDataRecorder::StartRecording() returns %d", active_ ? 1 : 0);
 }
 
 int GnssRawDataRecorder::StartRecording2InternalMemory(const std::vector<std::string>& fields) {
@@ -195,17 +197,19 @@ int GnssRawDataRecorder::StartRecording2SDMemory(const std::vector<std::string>&
   Log("SD Card OK");
   if (!HasSDCardFreeSpace()) return COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_GNSS_DATA;
   const std::wstring folder = RawDataFolder();
-  // The data recorder writes into the folder; a card fresh from the shop has none yet.
-  std::error_code made;
-  std::filesystem::create_directories(Util::WideToUtf8(folder), made);
-  m_FileName_SD = folder + L"/" + TimedName(SanitizeFileName(GetCurrentPointName()), L".bwx");
-  Log("GnssRawDataRecorder::StartRecording2SDMemory: m_FileName_SD=" + Util::WideToUtf8(folder));
-  Log("GnssRawDataRecorder::StartRecording2SDMemory: m_FileName_SD=" + Util::WideToUtf8(m_FileName_SD));
-  Log("GnssRawDataRecorder::StartRecording2SDMemory: period_sd=" + std::to_string(static_cast<int>(period)));
+  const bool separated = !folder.empty() && (folder.back() == L'/' || folder.back() == L'\\');
+  m_FileName_SD = folder + (separated ? L"" : L"/") + TimedName(SanitizeFileName(GetCurrentPointName()), L".bwx");
+  Util::ProgramLogPrintf(kProgramLogLevel, "GnssRawDataRecorder::StartRecording2SDMemory: m_FileName_SD=%s",
+                         Util::WideToUtf8(folder).c_str());
+  Util::ProgramLogPrintf(kProgramLogLevel, "GnssRawDataRecorder::StartRecording2SDMemory: m_FileName_SD=%s",
+                         Util::WideToUtf8(m_FileName_SD).c_str());
+  Util::ProgramLogPrintf(kProgramLogLevel, "GnssRawDataRecorder::StartRecording2SDMemory: period_sd=%d",
+                         static_cast<int>(period));
   const int rotation = SettingInt(kCardRotation);
   if (Recorder() == nullptr ||
       !Recorder()->StartDataRecording(IDataRecorder::kStorageCard, m_FileName_SD, period, rotation, fields)) {
-    Log("GnssRawDataRecorder::StartRecording2SDMemory: StartDataRecording returns false");
+    Util::ProgramLogPrintf(kProgramLogLevel,
+                           "GnssRawDataRecorder::StartRecording2SDMemory: StartDataRecording returns false");
     return COLLECT_ERROR::e_NO_CANNOT_CREATE_FILE_ON_STORAGE_CARD_MEMORY_FOR_GNSS_DATA;
   }
   return COLLECT_ERROR::e_OK;

@@ -7,8 +7,8 @@
 // lock.
 //
 // Event-mark fields are user and imported text put into a receiver command line: quotes,
-// semicolons and control characters in them are replaced and each field is cut to
-// kMaxEventFieldChars, so no text can end the quoted item or start a command of its own.
+// semicolons and control characters in them are replaced, so no text can end the quoted item or
+// start a command of its own.
 
 #include <cstdint>
 #include <functional>
@@ -35,12 +35,11 @@ const char* RecordingStatusText(int code);
 namespace SURVEY {
 
 // The point name usable as a file name inside "Raw Data": control characters, space and
-// "&()*,/:<>?@\{|} get "_"; a name over 40 characters is cut to 39. It can never leave the
-// folder: a leading dot and any ".." become "_" too, and an empty name becomes "_".
+// "&()*,/:<>?@\{|} get "_"; a name over 40 characters is cut to 39. With no separator left, and
+// "_" and more always appended by the callers, it names one file inside the folder.
 std::wstring SanitizeFileName(const std::wstring& name);
 // An event-mark value made safe for the receiver's command line (see above).
 std::string SanitizeEventField(const std::wstring& value);
-constexpr std::size_t kMaxEventFieldChars = 64;
 // The receiver command line of event marks: one `event,"<field>"` item per field, joined by ";",
 // ending in "\n".
 std::string MakeEventMarkLine(const std::vector<std::string>& fields);

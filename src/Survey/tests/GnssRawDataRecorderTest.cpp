@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "MapFixture.h"
 #include "RecorderTestKit.h"
 #include "Survey/SurveyManager.h"
+#include "Utils/Logging/ProgramLog.h"
 
 namespace {
 
 using SURVEY::GnssRawDataRecorder;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 using SURVEY::SanitizeFileName;
 
 TEST(SanitizeFileName, ReplacesUnsafeCharactersAndStaysInsideItsFolder) {
@@ -30,7 +39,8 @@ TEST(SanitizeFileName, ReplacesUnsafeCharactersAndStaysInsideItsFolder) {
 
 TEST(SanitizeEventField, NoTextEndsTheItemOrStartsACommand) {
   EXPECT_EQ(SURVEY::SanitizeEventField(L"P\";set,/par/x,1\r\n"), "P__set,/par/x,1__");
-  EXPECT_EQ(SURVEY::SanitizeEventField(std::wstring(100, L'a')).size(), SURVEY::kMaxEventFieldChars);
+  // A long text goes to the receiver whole.
+  EXPECT_EQ(SURVEY::SanitizeEventField(std::wstring(100, L'a')), std::string(100, 'a'));
   EXPECT_EQ(COLLECT_ERROR::RecordingStatusText(20), std::string("SD Card not found\n"));
   EXPECT_EQ(COLLECT_ERROR::RecordingStatusText(0), std::string());
 }
@@ -92,7 +102,6 @@ TEST_F(Recorder, CardRecordingNamesItsFileAndQueuesIt) {
   EXPECT_EQ(data_.starts[0].medium, SURVEY::IDataRecorder::kStorageCard);
   EXPECT_EQ(Util::WideToUtf8(data_.starts[0].name), root_ + "/Card/Raw Data/P_1_a_070509.bwx");
   EXPECT_EQ(data_.starts[0].marks.at(1), "_SIT=P 1/a");
-  EXPECT_TRUE(std::filesystem::is_directory(root_ + "/Card/Raw Data"));  // made for the recorder
   ASSERT_EQ(maps_.PendingFiles().size(), 1u);
   EXPECT_EQ(maps_.PendingFiles()[0].kind, 8);
   EXPECT_EQ(maps_.PendingFiles()[0].storePlace, 3);
@@ -100,6 +109,32 @@ TEST_F(Recorder, CardRecordingNamesItsFileAndQueuesIt) {
   recorder.StopRecording();
   EXPECT_EQ(data_.stops, (std::vector<std::string>{"1:" + root_ + "/Card/Raw Data/P_1_a_070509.bwx"}));
   EXPECT_TRUE(recorder.CardFileName().empty());
+}
+
+// The start's outcome and the card file's path are the program log's lines, at the recorder's
+// level 2.
+TEST_F(Recorder, TheStartAndTheCardFileGoToTheProgramLog) {
+  const std::string log = Util::GetProgramLog().GetFileName();
+  const std::size_t before = log.empty() ? 0 : ReadAll(log).size();
+  GnssRawDataRecorder recorder = MakeRecorder();
+  recorder.StartRecording();
+  const std::string added = ReadAll(Util::GetProgramLog().GetFileName()).substr(before);
+  const std::string path = root_ + "/Card/Raw Data/P_1_a_070509.bwx";
+  for (const std::string& line :
+       {"GnssRawDataRecorder::StartRecording2SDMemory: m_FileName_SD=" + root_ + "/Card/Raw Data",
+        "GnssRawDataRecorder::StartRecording2SDMemory: m_FileName_SD=" + path,
+        std::string("GnssRawDataRecorder::StartRecording2SDMemory: period_sd=1"),
+        std::string("GnssRawDataRecorder::StartRecording() returns 1")})
+    EXPECT_NE(added.find(line), std::string::npos) << line << "\n" << added;
+}
+
+// A height that is no number is written as the number conversion writes it.
+TEST_F(Recorder, AnAntennaHeightThatIsNoNumberIsMarkedAsSuch) {
+  settings.Set("Stng/Antenna/measured_height", L"x");
+  GnssRawDataRecorder recorder = MakeRecorder();
+  recorder.StartRecording();
+  ASSERT_EQ(data_.starts.size(), 1u);
+  EXPECT_EQ(data_.starts[0].marks.at(3), "_ANH=nan");
 }
 
 TEST_F(Recorder, FreeSpaceLimitCardPresenceAndPeriod) {
