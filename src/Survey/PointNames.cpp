@@ -5,7 +5,6 @@
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStorage.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <cmath>
@@ -56,8 +55,6 @@ bool AdvanceWhileTaken(std::wstring& name) {
     if (!NameExists(name)) return true;
     IncrementName(name);
   }
-  Util::Log("Survey: no free point name found after " + std::to_string(kMaxNameQueries) + " names", true,
-            Util::LogSurveyManager);
   return false;
 }
 
@@ -89,10 +86,9 @@ bool AdvancePointName(const std::string& nameSetting) {
   if (nameSetting.empty()) return false;
   const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
   std::wstring name = ApplyStopAndGoPrefix(SettingText(nameSetting), action.get());
+  const bool free = AdvanceWhileTaken(name);
   SetSettingText(nameSetting, name);
-  if (!AdvanceWhileTaken(name)) return false;
-  SetSettingText(nameSetting, name);
-  return true;
+  return free;
 }
 
 void IncrementPointName() {

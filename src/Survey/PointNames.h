@@ -10,7 +10,7 @@ namespace SURVEY {
 class ISurveyAction;
 
 // How many map queries a search for a free name may make before it gives up.
-constexpr int kMaxNameQueries = 100000;
+constexpr int kMaxNameQueries = 2147483647;
 
 // The decimal digits at the end of the name, as a digit string of any length, plus one ("1"
 // appended when there are none). Leading zeros of the run are dropped: P007 -> P8, 0099 -> 100.
@@ -18,12 +18,12 @@ void IncrementName(std::wstring& name);
 // Type 5 only: in mode 2 the name gets "t_" (once); in any other mode a leading "t_" goes.
 std::wstring ApplyStopAndGoPrefix(const std::wstring& name, const ISurveyAction* action);
 // The first name of the sequence from name that no point of the current map has. False (name as
-// far as the search got, and logged) when kMaxNameQueries names are all taken.
+// far as the search got) when kMaxNameQueries names are all taken.
 bool MakeUniquePointName(std::wstring& name, const ISurveyAction* action);
 // The stop-and-go prefix applied to the Name setting of the current survey type.
 void ApplyPrefixToPointName();
 // After a stored point: the prefix, then the Name setting advanced past every name the map
-// already has. False when the search gave up (the setting then keeps the prefixed name).
+// already has. False when the search gave up (the setting then holds the name it got to).
 bool AdvancePointName();
 // The same advance for a given name setting: what stores points outside a survey (the CoGo
 // results) names them as the survey does.

@@ -1,5 +1,7 @@
 #include "Survey/PointNames.h"
 #include "Survey/SurveyDelay.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyMapStore.h"
 #include "Survey/SurveySetting.h"
 #include "Survey/AveragingActions.h"
 #include "SurveyTestKit.h"
@@ -22,6 +24,31 @@ TEST(SurveyNames, IncrementNameCountsTheDigitStringItself) {
     SURVEY::IncrementName(name);
     EXPECT_EQ(name, after) << Util::WideToUtf8(before);
   }
+}
+
+// A map whose points take every name from P1 to P150000: the search goes on past them all.
+TEST(SurveyNames, TheSearchForAFreeNameGoesPastAnyRunOfTakenNames) {
+  struct TakenUpTo : SURVEY::ISurveyMapStore {
+    bool AddShape(MapsDb::MapsDbShapeRecord&) override { return false; }
+    bool LinkPointToPolyShape(const MapsDb::Guid&, const MapsDb::Guid&) override { return false; }
+    bool ReadShape(MapsDb::MapsDbShapeRecord&, const MapsDb::Guid&, bool) override { return false; }
+    bool UpdateShape(MapsDb::MapsDbShapeRecord&, bool) override { return false; }
+    bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>&) override { return false; }
+    bool PointNameExists(const std::wstring& name) override { return std::stoi(name.substr(1)) <= 150000; }
+    void QueuePendingResource(const std::wstring&, int, int) override {}
+    void AttachPendingResources(const MapsDb::Guid&) override {}
+    void ClearPendingResources() override {}
+    void SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)>) override {}
+  } map;
+  const SURVEY::SurveyEnvironment saved = SURVEY::GetSurveyEnvironment();
+  SURVEY::SurveyEnvironment environment = saved;
+  environment.map = &map;
+  SURVEY::SetSurveyEnvironment(environment);
+  std::wstring name = L"P1";
+  const bool found = SURVEY::MakeUniquePointName(name, nullptr);
+  SURVEY::SetSurveyEnvironment(saved);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(name, L"P150001");
 }
 
 TEST(SurveyNames, StopAndGoPrefixOnlyForType5) {
