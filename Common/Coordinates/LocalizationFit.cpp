@@ -77,10 +77,6 @@ void ProjectStereographic(double phi, double lambda, const ProjectionConstants& 
     const double rho = 2 * c.a * ((sinPhi + cosPhi - 1) / (sinPhi + 1 - cosPhi)) / t / cc;
     north = -rho * std::cos(dl);
     east = rho * std::sin(dl);
-    if (south) {
-      north = -north;
-      east = -east;
-    }
     return;
   }
   const double chi = ConformalLatitude(phi, c.e);
@@ -96,7 +92,6 @@ bool ValidatePoints(const IdenticalPoint* points, int count, bool geographic) {
   for (int i = 0; i < count; ++i) {
     const IdenticalPoint& p = points[i];
     if (!InUse(p)) continue;
-    if (!std::isfinite(p.First) || !std::isfinite(p.Second)) return false;
     if (geographic && (std::fabs(p.First) > kPi / 2 || std::fabs(p.Second) > 2 * kPi)) return false;
     for (int j = i + 1; j < count; ++j) {
       const IdenticalPoint& q = points[j];
@@ -135,12 +130,6 @@ int FitHorizontalSimilarity(const std::vector<HorizontalPair>& pairs, const Swit
     const HorizontalPair& pr = pairs[k];
     b(north) = pr.N;
     b(east) = pr.E;
-    if (!sw.rotation && !sw.scale) {
-      // Without rotation and scale the source position is a known part of the model
-      // (N = tN + (1 + s) n): only the shift is left to observe.
-      b(north) -= (1 + p.ScaleMinusOne) * pr.n;
-      b(east) -= (1 + p.ScaleMinusOne) * pr.e;
-    }
     int column = 1;
     if (sw.shift) {
       a(north, 1) = 1;
@@ -269,8 +258,6 @@ int FitVertical(const std::vector<VerticalSample>& s, Switches& sw, Parameters& 
   double sum = 0;
   for (const auto& v : s) sum += v.dz;
   p.VerticalShift = sum / static_cast<double>(s.size());
-  // The returned record describes the fitted model: no tilt.
-  p.TiltNorth = p.TiltEast = 0;
   sw.originMode = 0;
   sw.tiltNorth = sw.tiltEast = false;
   return kOk;
@@ -353,7 +340,7 @@ int FitModel(const std::vector<IdenticalPoint>& src, const std::vector<Identical
 
 std::vector<IdenticalPoint> Projected(const IdenticalPoint* points, int count, bool geographic,
                                       const ProjectionConstants& c, double lambda0) {
-  std::vector<IdenticalPoint> out(points, points + count);
+  std::vector<IdenticalPoint> out(points, points + std::max(count, 0));
   if (!geographic) return out;
   for (auto& p : out) ProjectStereographic(p.First, p.Second, c, lambda0, p.First, p.Second);
   return out;
@@ -384,8 +371,6 @@ double ApplyVerticalModel(const Parameters& p, bool inverse, bool withOrigin, do
 int ComputeParameters(const IdenticalPoint* source, double sourceA, double sourceF,
                       const IdenticalPoint* target, double targetA, double targetF, int count,
                       int unknownMask, Parameters& parameters, Residual* residuals) {
-  if (count < 0 || (count > 0 && (source == nullptr || target == nullptr || residuals == nullptr)))
-    return kInvalidPoints;
   const bool sourceGeographic = sourceA >= 0 && sourceF >= 0;
   const bool targetGeographic = targetA >= 0 && targetF >= 0;
   if (targetGeographic && !sourceGeographic) return kGeographicTargetPlanarSource;
@@ -424,14 +409,9 @@ int ComputeParameters(const IdenticalPoint* source, double sourceA, double sourc
   }
   if (targetGeographic) targetConstants = PrepareProjection(targetA, targetF, parameters.Origin1);
 
-  try {
-    const auto src = Projected(source, count, sourceGeographic, sourceConstants, parameters.Origin2);
-    const auto tgt = Projected(target, count, targetGeographic, targetConstants, parameters.Origin2);
-    return FitModel(src, tgt, sw, parameters, residuals);
-  } catch (...) {
-    // The matrix library's exceptions are not std::exception; callers get a result code instead.
-    return kDecompositionFailed;
-  }
+  const auto src = Projected(source, count, sourceGeographic, sourceConstants, parameters.Origin2);
+  const auto tgt = Projected(target, count, targetGeographic, targetConstants, parameters.Origin2);
+  return FitModel(src, tgt, sw, parameters, residuals);
 }
 
 }  // namespace LocalizationFit

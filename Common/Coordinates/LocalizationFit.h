@@ -56,14 +56,15 @@ enum Result {
                                // or a mask with rotation but no scale
   kNoVerticalPair = -2,
   kGeographicTargetPlanarSource = -3,
-  kInvalidPoints = -4,  // points closer than 1 m, outside their range, or not numbers
-  // -(k + 4): the k-th singular value of the horizontal system is negligible.
-  kDecompositionFailed = -20,  // the singular value decomposition did not converge
+  kInvalidPoints = -4,  // points closer than 1 m or outside their range
+  // -(k + 4): the k-th singular value of the horizontal system is negligible. A decomposition that
+  // does not converge throws the matrix library's exception, which is not caught here.
 };
 
 // A side is geographic when its semi-major axis and flattening are both 0 or more (callers pass
 // -1, -1 for a planar side). source, target and residuals hold count records. parameters is read
-// for the origin when bit 32 is clear, and written. Nothing throws.
+// for the origin when bit 32 is clear, and written. Only a decomposition that does not converge
+// throws (the matrix library's exception).
 int ComputeParameters(const IdenticalPoint* source, double sourceSemiMajorAxis, double sourceFlattening,
                       const IdenticalPoint* target, double targetSemiMajorAxis, double targetFlattening,
                       int count, int unknownMask, Parameters& parameters, Residual* residuals);

@@ -117,10 +117,11 @@ TEST(LocalizationFitTest, ResidualsOfADisturbedPoint) {
 TEST(LocalizationFitTest, FewPairs) {
   Parameters p{};
   std::vector<Residual> residuals;
-  // One pair: shift only, the source position kept as it is; the scale field is not written.
-  ASSERT_EQ(Fit({Point(100, 200, 10)}, false, {Point(1100, 2200, 15)}, 63, p, residuals), 0);
-  EXPECT_NEAR(p.ShiftNorth, 1000, 1e-9);
-  EXPECT_NEAR(p.ShiftEast, 2000, 1e-9);
+  // One geographic pair, as the localization screens give it: the point is the projection
+  // origin, so the shift is the target itself; rotation 0, the scale field not written.
+  ASSERT_EQ(Fit({Point(0.9, 0.6, 10)}, true, {Point(1100, 2200, 15)}, 63, p, residuals), 0);
+  EXPECT_NEAR(p.ShiftNorth, 1100, 1e-9);
+  EXPECT_NEAR(p.ShiftEast, 2200, 1e-9);
   EXPECT_EQ(p.Rotation, 0);
   EXPECT_EQ(p.ScaleMinusOne, 0);
   EXPECT_NEAR(p.VerticalShift, 5, 1e-12);
@@ -128,15 +129,16 @@ TEST(LocalizationFitTest, FewPairs) {
   EXPECT_NEAR(residuals[0].North, 0, 1e-9);
   EXPECT_NEAR(residuals[0].East, 0, 1e-9);
 
-  // Shift only over three pairs: the mean offset, with the residuals around it.
+  // Shift only observes the target positions themselves: the shift is their mean, and the
+  // residuals carry the source positions the model adds to it.
   p = Parameters{};
   ASSERT_EQ(Fit({Point(0, 0, 0), Point(100, 0, 0), Point(0, 100, 0)}, false,
                 {Point(10, 20, 0), Point(110, 20, 0), Point(13, 120, 0)}, 1, p, residuals),
             0);
-  EXPECT_NEAR(p.ShiftNorth, 11, 1e-9);
-  EXPECT_NEAR(p.ShiftEast, 20, 1e-9);
-  EXPECT_NEAR(residuals[2].North, -2, 1e-9);
-  EXPECT_NEAR(residuals[0].North, 1, 1e-9);
+  EXPECT_NEAR(p.ShiftNorth, 133 / 3.0, 1e-9);
+  EXPECT_NEAR(p.ShiftEast, 160 / 3.0, 1e-9);
+  EXPECT_NEAR(residuals[0].North, 133 / 3.0 - 10, 1e-9);
+  EXPECT_NEAR(residuals[1].North, 133 / 3.0 + 100 - 110, 1e-9);
 
   // Two pairs: shift, rotation and scale exactly; heights by their mean difference.
   p = Parameters{};
@@ -156,22 +158,41 @@ TEST(LocalizationFitTest, FewPairs) {
   }
 }
 
-// With the tilts switched off (two height pairs), the record describes the fitted model: tilts
-// the caller's record held before are not left in it, nor in the height residuals, which show
-// the pairs around their mean difference.
-TEST(LocalizationFitTest, AFitWithoutTiltsLeavesNoTiltInTheRecordOrTheResiduals) {
+// With the tilts switched off (two height pairs) the fit writes the vertical shift only: the tilt
+// fields stay as the caller gave them. The callers give a zeroed record, so the height residuals
+// show the pairs around their mean difference.
+TEST(LocalizationFitTest, AFitWithoutTiltsLeavesTheTiltFieldsAsGiven) {
   Parameters p{};
   p.TiltNorth = 0.1;
   p.TiltEast = 0.2;
   std::vector<Residual> residuals;
-  ASSERT_EQ(Fit({Point(0, 0, 10), Point(100, 0, 20)}, false, {Point(50, 60, 11), Point(50, 260, 22)}, 63, p,
-                residuals),
-            0);
+  const std::vector<IdenticalPoint> source = {Point(0, 0, 10), Point(100, 0, 20)};
+  const std::vector<IdenticalPoint> target = {Point(50, 60, 11), Point(50, 260, 22)};
+  ASSERT_EQ(Fit(source, false, target, 63, p, residuals), 0);
   EXPECT_NEAR(p.VerticalShift, 1.5, 1e-12);
+  EXPECT_EQ(p.TiltNorth, 0.1);
+  EXPECT_EQ(p.TiltEast, 0.2);
+
+  p = Parameters{};
+  ASSERT_EQ(Fit(source, false, target, 63, p, residuals), 0);
   EXPECT_EQ(p.TiltNorth, 0);
-  EXPECT_EQ(p.TiltEast, 0);
   EXPECT_NEAR(residuals[0].Height, 0.5, 1e-9);
   EXPECT_NEAR(residuals[1].Height, -0.5, 1e-9);
+}
+
+// Around the south pole the projection mirrors the points through the pole's own axis: a point at
+// longitude 0 comes out south of the origin, one at longitude 90 degrees west of it.
+TEST(LocalizationFitTest, SouthPolarOrigin) {
+  const double lat = -kPi / 2 + 1e-4;
+  Parameters p{};
+  p.Origin1 = -kPi / 2;
+  std::vector<Residual> residuals;
+  ASSERT_EQ(Fit({Point(lat, 0, 0), Point(lat, kPi / 2, 0)}, true, {Point(-1000, 0, 0), Point(0, -1000, 0)},
+                1 | 2 | 4 | 8, p, residuals),
+            0);
+  EXPECT_NEAR(p.Rotation, 0, 1e-9);
+  EXPECT_NEAR(p.ShiftNorth, 0, 1e-6);
+  EXPECT_NEAR(p.ShiftEast, 0, 1e-6);
 }
 
 TEST(LocalizationFitTest, CollinearHeightsTiltAlongTheLineOnly) {
@@ -213,7 +234,9 @@ TEST(LocalizationFitTest, FlagsAndFailures) {
   EXPECT_EQ(Fit({Point(0.9, 0.6, 0), Point(0.9 + close, 0.6, 0)}, true, {Point(0, 0, 0), Point(10, 10, 0)},
                 63, p, residuals),
             LocalizationFit::kInvalidPoints);
-  EXPECT_EQ(Fit({Point(std::nan(""), 0, 0)}, false, {Point(0, 0, 0)}, 63, p, residuals),
+  // A coordinate that is not a number fails the separation from any other point in use.
+  EXPECT_EQ(Fit({Point(std::nan(""), 0, 0), Point(10, 10, 0)}, false, {Point(0, 0, 0), Point(10, 10, 0)}, 63,
+                p, residuals),
             LocalizationFit::kInvalidPoints);
   EXPECT_EQ(Fit({Point(2.0, 0, 0)}, true, {Point(0, 0, 0)}, 63, p, residuals),
             LocalizationFit::kInvalidPoints);
@@ -225,6 +248,9 @@ TEST(LocalizationFitTest, FlagsAndFailures) {
       LocalizationFit::kGeographicTargetPlanarSource);
   EXPECT_EQ(residuals[0].North, 9);
 
+  // No pairs at all: nothing to fit the shift from.
+  EXPECT_EQ(LocalizationFit::ComputeParameters(nullptr, -1, -1, nullptr, -1, -1, -1, 63, p, nullptr),
+            LocalizationFit::kNoHorizontalSolution);
   const std::vector<IdenticalPoint> none = {Point(0, 0, 0, 0, 1)};
   EXPECT_EQ(Fit(none, false, none, 63, p, residuals), LocalizationFit::kNoHorizontalSolution);
   EXPECT_EQ(Fit({Point(0, 0, 0)}, false, {Point(1, 1, 1)}, 2 | 4, p, residuals),

@@ -195,9 +195,7 @@ std::wstring FitFailureText(int result, const wchar_t* context) {
       return translated(L"Error: No line");
     default:
       // Points too close or out of range, and a degenerate arrangement of the points.
-      if (result == LocalizationFit::kInvalidPoints || (result < LocalizationFit::kInvalidPoints &&
-                                                        result > LocalizationFit::kDecompositionFailed))
-        return translated(L"Error: Geometry!!!");
+      if (result <= LocalizationFit::kInvalidPoints) return translated(L"Error: Geometry!!!");
       return L"-";
   }
 }

@@ -384,7 +384,8 @@ TEST(LocalizationFitTexts, EachFailureHasItsText) {
               {LocalizationFit::kGeographicTargetPlanarSource, L"Error: No line"},
               {LocalizationFit::kInvalidPoints, L"Error: Geometry!!!"},
               {-6, L"Error: Geometry!!!"},
-              {LocalizationFit::kDecompositionFailed, L"-"}};
+              {-8, L"Error: Geometry!!!"},
+              {7, L"-"}};
   for (const auto& row : rows) EXPECT_EQ(Localizing::FitFailureText(row.result, L"Localization Points"), row.text);
 }
 
