@@ -19,8 +19,8 @@ std::wstring FormatLatitudeDms(double degrees, bool longForm);
 // Brought into -180..180 first. Long "+DDD° MM' SS.sssss\" ", short "D° MM' SS.s\" +" (the
 // seconds cut to tenths).
 std::wstring FormatLongitudeDms(double degrees, bool longForm);
-// "DDD°MM'SS" with the seconds to the given significant digits, the degrees signed; an angle
-// below a full turn that carries to 360 degrees is written as 0.
+// "DDD°MM'SS" with the seconds to the given significant digits, the degrees signed; an angle a
+// hair below a full turn carries to 360 degrees.
 std::wstring FormatAngleDms(double degrees, int digits);
 // "DD:MM:SSSSS" of the angle as it stands, seconds truncated, no carry.
 std::wstring FormatDmsColon(double degrees);
