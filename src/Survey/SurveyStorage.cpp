@@ -255,7 +255,7 @@ bool RemovePendingResource(const std::wstring& path) {
 bool ReadShapeName(const GUID& shapeId, std::wstring& name) {
   ISurveyMapStore* map = Map();
   MapsDb::MapsDbShapeRecord shape;
-  if (map == nullptr || !map->ReadShape(shape, ToRecordId(shapeId), false)) return false;
+  if (map == nullptr || !map->ReadShape(shape, ToRecordId(shapeId), true)) return false;
   name = shape.Name();
   return true;
 }

@@ -4,6 +4,8 @@
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapFixture.h"
 #include "Survey/ISurveyAction.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyMapStore.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/WallClock.h"
 
@@ -180,6 +182,39 @@ TEST_F(SurveyStorage, LayerQueriesWithoutAMapGiveTheirNoneValues) {
   EXPECT_EQ(SURVEY::FindLayerIndexByID(CS::Wgs84SystemId), -1);
   EXPECT_TRUE(SURVEY::GetLayerStateBits().all());
   EXPECT_EQ(SURVEY::CountShapeCoordinates(GUID{}), 0);
+}
+
+// A name is read with the whole shape, as are the counts and the rewrites; a length or an area
+// is read and written without its rows.
+TEST(SurveyStorageReads, ANameReadsTheWholeShapeALengthOnlyItsHeader) {
+  struct Reads : SURVEY::ISurveyMapStore {
+    bool AddShape(MapsDb::MapsDbShapeRecord&) override { return false; }
+    bool LinkPointToPolyShape(const MapsDb::Guid&, const MapsDb::Guid&) override { return false; }
+    bool ReadShape(MapsDb::MapsDbShapeRecord&, const MapsDb::Guid&, bool whole) override {
+      asked.push_back(whole ? "read whole" : "read header");
+      return true;
+    }
+    bool UpdateShape(MapsDb::MapsDbShapeRecord&, bool whole) override {
+      asked.push_back(whole ? "write whole" : "write header");
+      return true;
+    }
+    bool ReadLayers(std::vector<MapsDb::MapsDbLayerRecord>&) override { return false; }
+    bool PointNameExists(const std::wstring&) override { return false; }
+    void QueuePendingResource(const std::wstring&, int, int) override {}
+    void AttachPendingResources(const MapsDb::Guid&) override {}
+    void ClearPendingResources() override {}
+    void SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)>) override {}
+    std::vector<std::string> asked;
+  } map;
+  const SURVEY::SurveyEnvironment saved = SURVEY::GetSurveyEnvironment();
+  SURVEY::SurveyEnvironment environment = saved;
+  environment.map = &map;
+  SURVEY::SetSurveyEnvironment(environment);
+  std::wstring name;
+  SURVEY::ReadShapeName(SURVEY::NewObjectGuid(), name);
+  SURVEY::SetShapeLength(SURVEY::NewObjectGuid(), 12.5);
+  SURVEY::SetSurveyEnvironment(saved);
+  EXPECT_EQ(map.asked, (std::vector<std::string>{"read whole", "read header", "write header"}));
 }
 
 }  // namespace
