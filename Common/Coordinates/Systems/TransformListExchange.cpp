@@ -58,10 +58,9 @@ bool TransformListExchange::Run(const std::wstring& tool, TransformEntryList& li
   const std::string folder = Util::ToHostPathUtf8(folder_);
   const std::string requestPath = folder + "/intrans.txt";
   const std::string answerPath = folder + "/outtrans.txt";
+  // The answer of an earlier request stays until the tool replaces it: the tool removes it itself
+  // before it writes, and ends with 0 only once the new answer is written.
   if (!WriteWholeFile(requestPath, request)) return false;
-  // The answer of an earlier request goes first: a tool that ends well without writing one must
-  // not hand that list back as the answer to this request.
-  ::unlink(answerPath.c_str());
 
   const ToolOutcome outcome = RunTool(Util::ToHostPathUtf8(tool), {requestPath, answerPath});
   std::string answer;
