@@ -103,9 +103,9 @@ std::int64_t CoordinateSystemFavorite::InsertInto(Database& database) const {
 }
 
 bool CoordinateSystemFavorite::Insert() {
-  if (database_ == nullptr || InsertInto(*database_) == 0) return false;
+  // Tried once: a later Save of the record updates rather than inserts again.
   isNew_ = false;
-  return true;
+  return database_ != nullptr && InsertInto(*database_) != 0;
 }
 
 bool CoordinateSystemFavorite::Update(const FavoriteKey& key) {

@@ -55,7 +55,7 @@ class CoordinateSystemFavorite {
   // transaction); the new row id, or 0 when the insert failed.
   std::int64_t InsertInto(Query& query) const;
   std::int64_t InsertInto(Database& database) const;
-  // The same on the record's own database; clears new on success.
+  // The same on the record's own database; clears new whether or not the insert succeeded.
   bool Insert();
   // Writes the record over the row with that key in the record's own database.
   bool Update(const FavoriteKey& key);

@@ -306,6 +306,7 @@ TEST(FavoriteRecord, ControlCharactersComeBackAndANulRefusesTheStatement) {
     CoordinateSystemFavorite withNul(&database);
     withNul.systemId = std::wstring(L"a\0b", 3);
     EXPECT_FALSE(withNul.Save());
+    EXPECT_FALSE(withNul.IsNew()) << "a refused insert clears new all the same";
     Query count(database);
     EXPECT_EQ(count.QueryInt(L"select count(*) from CoordinateSystemsFavorites"), 1);
   }
