@@ -54,10 +54,8 @@ bool CoordinateSystem::Call(bool forward, double x1, double x2, double x3, doubl
       // A transformation that throws is a failed conversion; nothing reaches the caller.
       ok = false;
     }
-    // A point without a height (a NaN third input) is converted horizontally: its plane or
-    // geographic coordinates are wanted all the same, and its height stays NaN. A NaN output
-    // that no NaN input explains is a failed conversion.
-    ok = ok && !std::isnan(y1) && !std::isnan(y2) && (!std::isnan(y3) || std::isnan(x3));
+    // Any NaN output, a NaN height included, is a failed conversion.
+    ok = ok && !std::isnan(y1) && !std::isnan(y2) && !std::isnan(y3);
   }
   if (!ok) y1 = y2 = y3 = nan;
   return ok;

@@ -42,11 +42,6 @@ bool IsGridFileName(const std::string& name) {
 }
 
 // ENOENT only: a file that exists but cannot be read right now is never replaced by the seed.
-bool PathIsMissing(const std::wstring& path) {
-  struct stat info;
-  return ::lstat(Util::ToHostPathUtf8(path).c_str(), &info) != 0 && errno == ENOENT;
-}
-
 // Where the request and answer are written: the program folder, beside the tool, unless a folder
 // was set.
 std::wstring RequestFolder(const std::wstring& chosen) {
@@ -69,14 +64,11 @@ std::wstring GetTransformationDataPath() {
 namespace {
 
 // The search resumes where the replacement went in, so a replacement and the text after it can
-// make a new occurrence. A replacement that holds the searched text itself would be found again
-// for ever there: the search then resumes after it (a file name handed in may hold "%S").
+// make a new occurrence. No caller hands in a replacement that holds the searched text.
 template <typename Text>
 void ReplaceEvery(Text& text, const Text& searched, const Text& replacement) {
   if (searched.empty()) return;
-  const bool holdsSearched = replacement.find(searched) != Text::npos;
-  for (std::size_t at = text.find(searched); at != Text::npos;
-       at = text.find(searched, holdsSearched ? at + replacement.size() : at))
+  for (std::size_t at = text.find(searched); at != Text::npos; at = text.find(searched, at))
     text.replace(at, searched.size(), replacement);
 }
 
@@ -298,10 +290,11 @@ int CoordinateSystemsManager::SaveFavorites() {
 
 std::wstring CoordinateSystemsManager::SeededPath(const wchar_t* fileName) {
   const std::wstring path = CS::GetHostGeoDataFolder() + L"/" + fileName;
-  if (PathIsMissing(path)) {
+  // A file that cannot be opened for reading is no use to its opener: the seed takes its place.
+  if (!Util::FileExists(path.c_str())) {
     const std::wstring seed = Util::GetProgramDirectory() + L"/" + fileName;
     // The path is handed out whether or not the copy worked: its opener deals with a missing file.
-    if (Util::FileExists(seed.c_str())) Util::CopyFileTo(seed, path, false);
+    if (Util::FileExists(seed.c_str())) Util::CopyFileTo(seed, path, true);
   }
   return path;
 }

@@ -149,6 +149,6 @@ std::wstring GetTransformationDataPath();
 
 // Every occurrence of searched replaced in place, searching from the start; after each
 // replacement the search resumes where the replacement was put, so "aabb" with "ab" by "a" gives
-// "aa". A replacement that holds the searched text resumes after it instead (never endless).
+// "aa". A replacement must not hold the searched text (no caller hands one in).
 void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement);
 void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement);

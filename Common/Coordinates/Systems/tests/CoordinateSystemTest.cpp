@@ -61,9 +61,9 @@ TEST(CoordinateSystem, OneNanOutputFailsTheWholeCall) {
   EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(z));
 }
 
-// A point without a height is converted horizontally: the plane coordinates come back with a
-// NaN height. A NaN output without a NaN height in is still a failed conversion.
-TEST(CoordinateSystem, ANanHeightGivesThePlaneCoordinatesAndANanHeight) {
+// Any NaN output is a failed conversion, a NaN height passed through from a NaN height in too:
+// all three outputs are then NaN.
+TEST(CoordinateSystem, AnyNanOutputFailsTheConversion) {
   // Passes a NaN height through as a horizontal conversion does; a NaN easting makes a NaN east.
   const auto horizontal = [](double a, double b, double c, double& x, double& y, double& z) {
     x = a * 10;
@@ -76,7 +76,7 @@ TEST(CoordinateSystem, ANanHeightGivesThePlaneCoordinatesAndANanHeight) {
   const struct {
     double a, b, c;
     bool ok;
-  } cases[] = {{0.1, 0.2, kNan, true}, {0.1, 0.2, 5, true}, {kNan, 0.2, kNan, false}, {0.1, kNan, 5, false}};
+  } cases[] = {{0.1, 0.2, kNan, false}, {0.1, 0.2, 5, true}, {kNan, 0.2, kNan, false}, {0.1, kNan, 5, false}};
   for (const auto& c : cases) {
     for (const bool forward : {true, false}) {
       double x = 0, y = 0, z = 0;
@@ -85,7 +85,7 @@ TEST(CoordinateSystem, ANanHeightGivesThePlaneCoordinatesAndANanHeight) {
       if (c.ok) {
         EXPECT_DOUBLE_EQ(x, c.a * 10);
         EXPECT_DOUBLE_EQ(y, c.b * 10);
-        EXPECT_EQ(std::isnan(z), std::isnan(c.c));
+        EXPECT_DOUBLE_EQ(z, c.c);
       } else {
         EXPECT_TRUE(std::isnan(x) && std::isnan(y) && std::isnan(z));
       }

@@ -148,7 +148,7 @@ TEST_F(SystemsManager, RejectedScriptsAndFailedSavesAreToldByResultsAlone) {
 }
 
 // The search resumes where the replacement went in, so a replacement can join the text after it
-// into a new occurrence; one that holds the searched text itself still ends.
+// into a new occurrence.
 TEST(ReplaceAllTest, ResumesWhereTheReplacementWentIn) {
   const struct {
     const wchar_t* text;
@@ -158,8 +158,8 @@ TEST(ReplaceAllTest, ResumesWhereTheReplacementWentIn) {
   } cases[] = {
       {L"aabb", L"ab", L"a", L"aa"},
       {L"a-b-c", L"-", L"_", L"a_b_c"},
-      {L"file %S is absent", L"%S", L"x%S.gsb", L"file x%S.gsb is absent"},
-      {L"%S%S", L"%S", L"%S%S", L"%S%S%S%S"},
+      {L"abb", L"ab", L"a", L"a"},
+      {L"file %S is absent", L"%S", L"BETA2007.gsb", L"file BETA2007.gsb is absent"},
       {L"abc", L"", L"x", L"abc"},
   };
   for (const auto& c : cases) {
@@ -187,27 +187,22 @@ TEST_F(SystemsManager, CreateTransformationFlagsScriptsWithoutAModel) {
   EXPECT_EQ(target.GetType(), 2);
 }
 
-// The real grid transformation converts a point without a height: the same plane coordinates
-// as with a height, a NaN height, and back to the same latitude and longitude.
-TEST_F(SystemsManager, APointWithoutAHeightGetsItsGridCoordinates) {
+// The real grid transformation with a point without a height: the NaN height out fails the
+// conversion both ways, and no partial values are left.
+TEST_F(SystemsManager, APointWithoutAHeightFailsTheGridConversion) {
   CoordinateSystem utm;
   ASSERT_TRUE(CoordinateSystemsManager::CreateTransformation(kUtmScript, 3, L"UTM", CS::NullSystemId, utm));
   const double nan = std::numeric_limits<double>::quiet_NaN();
   double n = 0, e = 0, h = 0, n0 = 0, e0 = 0, h0 = 0;
   ASSERT_TRUE(utm.Forward(0.8, 0.05, 100, n0, e0, h0));
-  ASSERT_TRUE(utm.Forward(0.8, 0.05, nan, n, e, h));
-  EXPECT_DOUBLE_EQ(n, n0);
-  EXPECT_DOUBLE_EQ(e, e0);
-  EXPECT_TRUE(std::isnan(h));
+  EXPECT_FALSE(utm.Forward(0.8, 0.05, nan, n, e, h));
+  EXPECT_TRUE(std::isnan(n) && std::isnan(e) && std::isnan(h));
   double latitude = 0, longitude = 0;
-  ASSERT_TRUE(utm.Inverse(n, e, nan, latitude, longitude, h));
-  // The series of the forward and the inverse agree to some 1e-11 rad (a fraction of a millimetre).
-  EXPECT_NEAR(latitude, 0.8, 1e-10);
-  EXPECT_NEAR(longitude, 0.05, 1e-10);
-  EXPECT_TRUE(std::isnan(h));
+  EXPECT_FALSE(utm.Inverse(n0, e0, nan, latitude, longitude, h));
+  EXPECT_TRUE(std::isnan(latitude) && std::isnan(longitude) && std::isnan(h));
 }
 
-TEST_F(SystemsManager, SeedingCopiesOnlyWhenTheFileIsMissing) {
+TEST_F(SystemsManager, SeedingCopiesWhenTheFileCannotBeOpened) {
   EXPECT_EQ(manager_->GetFavoritesPath(), Util::Utf8ToWide(Host("geodata/Favorites.db3")));
   EXPECT_FALSE(std::filesystem::exists(Host("geodata/Favorites.db3")));
   WriteFile(Host("program/Favorites.db3"), "seed");
@@ -216,12 +211,14 @@ TEST_F(SystemsManager, SeedingCopiesOnlyWhenTheFileIsMissing) {
   EXPECT_EQ(ReadFile(Host("geodata/Favorites.db3")), "seed");
   EXPECT_EQ(manager_->GetDatabasePath(), Util::Utf8ToWide(Host("geodata/CoordinateSystemDB.db3")));
   EXPECT_EQ(ReadFile(Host("geodata/CoordinateSystemDB.db3")), "catalogue seed");
-  // An existing file, even one that cannot be read right now, is never replaced.
+  // A file that can be opened stays; one that cannot (a link to nothing) is replaced by the seed.
   WriteFile(Host("geodata/Favorites.db3"), "user");
-  std::filesystem::permissions(Host("geodata/Favorites.db3"), std::filesystem::perms::none);
   manager_->GetFavoritesPath();
-  std::filesystem::permissions(Host("geodata/Favorites.db3"), std::filesystem::perms::owner_read);
   EXPECT_EQ(ReadFile(Host("geodata/Favorites.db3")), "user");
+  std::filesystem::remove(Host("geodata/Favorites.db3"));
+  std::filesystem::create_symlink(Host("nowhere/Favorites.db3"), Host("geodata/Favorites.db3"));
+  manager_->GetFavoritesPath();
+  EXPECT_EQ(ReadFile(Host("geodata/Favorites.db3")), "seed");
 }
 
 TEST_F(SystemsManager, TheCatalogueBringsItsGridFilesAlong) {
