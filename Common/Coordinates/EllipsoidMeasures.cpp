@@ -70,7 +70,8 @@ HalfAngleCoord MakeHalfAngleCoord(double latitude, double longitude) {
 
 double CentralAngle(const HalfAngleCoord& p1, const HalfAngleCoord& p2) {
   const Pair pr = MakePair(p1, p2);
-  if (pr.hav > kCosineLawLimit) return std::acos(std::fmax(-1.0, std::fmin(1.0, CosineOfArc(pr))));
+  // Above the limit the cosine lies below 1 - 1.7e-10, far from rounding past 1.
+  if (pr.hav > kCosineLawLimit) return std::acos(CosineOfArc(pr));
   return 2 * std::asin(std::sqrt(pr.hav));
 }
 
@@ -123,7 +124,7 @@ double SphericalTriangleExcess(const HalfAngleCoord& p1, const HalfAngleCoord& p
   if (std::fabs(angle) >= kPi) {
     const double s = std::asin(h12) + std::asin(h13) + std::asin(h23);
     const double product = s * (s - 2 * h12) * (s - 2 * h13) * (s - 2 * h23);
-    return product > 0 ? std::sqrt(product) : 0.0;
+    return std::sqrt(product);
   }
   return 2 * std::asin(std::sin(angle) / std::sqrt(1 - opposite * opposite) * adjacent1 * adjacent2);
 }

@@ -110,8 +110,9 @@ bool ObliqueStereographicInverse(double phi0, double lambda0, double k0, double 
   if (!(rho < kAtOriginRadius)) {
     const double ce = 2 * std::atan(rho * std::cos(chi0) / k);
     chi = std::asin(std::cos(ce) * std::sin(chi0) + dn * std::sin(ce) * std::cos(chi0) / rho);
-    // atan2, not the arctangent of the quotient: beyond 90 degrees of longitude from the origin
-    // the denominator turns negative and the quotient alone names the wrong quadrant.
+    // atan2, not the arctangent of the quotient: with an origin a few kilometres from a pole, a
+    // point beyond the pole has a negative denominator, and the quotient alone would put it half
+    // a turn of longitude away.
     lambda = lambda0 + std::atan2(de * std::sin(ce),
                                   rho * std::cos(chi0) * std::cos(ce) - dn * std::sin(chi0) * std::sin(ce));
   }

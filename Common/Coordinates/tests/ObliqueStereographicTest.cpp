@@ -81,6 +81,24 @@ TEST(ObliqueStereographicTest, InverseKeepsTheQuadrantFarFromTheOrigin) {
   EXPECT_NEAR(lambda, 120 * kRad, 1e-11);
 }
 
+// A job begun a couple of kilometres from a pole, with points beyond it: the plane's origin is
+// oblique (not on the pole), and for a point past the pole the longitude's denominator is
+// negative. The arctangent of the quotient alone would put such a point half a turn away.
+TEST(ObliqueStereographicTest, PointsPastAPoleNearTheOriginKeepTheirLongitude) {
+  const struct {
+    double originLatitude, latitude, longitude;  // degrees
+  } cases[] = {{89.98, 89.985, 180}, {89.98, 89.99, 150}, {-89.98, -89.985, 180}, {-89.97, -89.99, -120}};
+  for (const auto& c : cases) {
+    double north = 0, east = 0, phi = 0, lambda = 0;
+    ObliqueStereographicForward(c.originLatitude * kRad, 0, 1, 0, 0, c.latitude * kRad, c.longitude * kRad, north,
+                                east);
+    ASSERT_LT(std::hypot(north, east), 5000) << c.latitude;
+    ObliqueStereographicInverse(c.originLatitude * kRad, 0, 1, 0, 0, north, east, phi, lambda);
+    EXPECT_NEAR(phi, c.latitude * kRad, 1e-11) << c.latitude << " " << c.longitude;
+    EXPECT_NEAR(std::remainder(lambda - c.longitude * kRad, 2 * M_PI), 0, 1e-6) << c.latitude << " " << c.longitude;
+  }
+}
+
 TEST(ObliqueStereographicTest, OriginAndFalseOrigin) {
   for (const auto& aspect : {Aspect{45, 10}, Aspect{0, 30}, Aspect{90, 0}, Aspect{-90, 45}}) {
     double north = 0, east = 0;
