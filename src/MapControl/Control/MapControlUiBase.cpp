@@ -3,11 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Commands/MapCommands/CommandSettings.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Control/MapControl.h"
+#include "MapControl/Control/MapControlSettingsAdapter.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 
 namespace MapControl {
 namespace {
@@ -34,16 +37,21 @@ float ImageWidth(int image) { return ImageSize(image, true); }
 
 }  // namespace
 
-Commands::BasicCommandPtr MapControlUiBase::WithImage(const std::function<Commands::BasicCommandPtr()>& make,
-                                                      int image) {
-  Commands::BasicCommandPtr command = make ? make() : Commands::BasicCommandPtr();
-  if (command) command->SetImage(image);
-  return command;
+Commands::BasicCommandPtr MapControlUiBase::WithImage(Commands::BasicCommand* command, int image) {
+  command->SetImage(image);
+  return Commands::BasicCommandPtr(command);
+}
+
+CGUICommandPtr MapControlUiBase::MakeLayerCommand(int layer, int visibleImage, int hiddenImage) const {
+  return layerCommand_ ? layerCommand_(layer, visibleImage, hiddenImage) : CGUICommandPtr();
+}
+
+float MapControlUiBase::BottomLineHeight() {
+  const CKP4ScreenManager* screens = CKP4ScreenManager::Instance();
+  return screens ? screens->GetBottomLineHeight() : 0.0f;
 }
 
 float MapControlUiBase::ImageHeight(int image) { return ImageSize(image, false); }
-
-MapControlUiBase::MapControlUiBase(MapUiContext context) : context_(std::move(context)) {}
 
 MapControlUiBase::~MapControlUiBase() {
   if (Control() == nullptr) return;
@@ -91,14 +99,13 @@ void MapControlUiBase::OnViewChangedEvent(const void* self) {
 }
 
 void MapControlUiBase::OnViewChanged() {
-  if (!context_.readSetting || context_.readSetting(MapControlSettingsAdapter::kAutoScaleId) != L"OneToOne") return;
-  if (context_.writeSetting) context_.writeSetting(MapControlSettingsAdapter::kAutoScaleId, L"NoFit");
+  if (Commands::GetSettingText(MapControlSettingsAdapter::kAutoScaleId) != L"OneToOne") return;
+  Commands::SetSettingText(MapControlSettingsAdapter::kAutoScaleId, L"NoFit");
   RefreshButtons();
 }
 
 Commands::MultiMacroCommand::Selection MapControlUiBase::AutoScaleCommandPair() {
-  const std::wstring mode =
-      context_.readSetting ? context_.readSetting(MapControlSettingsAdapter::kAutoScaleId) : std::wstring();
+  const std::wstring mode = Commands::GetSettingText(MapControlSettingsAdapter::kAutoScaleId);
   if (mode == L"AutoFit") return {CreateFitAllCommand(), CreateZoomOneToOneCommand()};
   if (mode == L"OneToOne") return {CreateZoomOneToOneCommand(), CreateDisableAutoFitCommand()};
   return {CreateDisableAutoFitCommand(), CreateFitAllCommand()};

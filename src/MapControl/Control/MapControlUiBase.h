@@ -14,7 +14,7 @@
 
 #include "Commands/BasicCommand.h"
 #include "Commands/MacroCommands.h"
-#include "MapControl/Control/MapControlSettingsAdapter.h"
+#include "GuiKit/Commands/CGUICommand.h"
 
 namespace MapControl {
 
@@ -27,25 +27,12 @@ struct MapControlHandle {
 };
 using MapControlHandlePtr = std::shared_ptr<MapControlHandle>;
 
-using SettingTextWriter = std::function<void(const std::string& id, const std::wstring& value)>;
-
-// What the variants get from the map screen: the map's commands and the settings.
-struct MapUiContext {
-  // A layer button's command for the layer, with its visible and hidden images.
-  std::function<CGUICommandPtr(int layer, int visibleImage, int hiddenImage)> layerCommand;
-  // The auto-scale commands, each writing its mode; the variant gives them their icons.
-  std::function<Commands::BasicCommandPtr()> fitAll, zoomOneToOne, disableAutoFit;
-  // The map controller's command of its mode, and the four screens of the YQ column.
-  std::function<CGUICommandPtr()> mainCommand, showPoints, editLayers, viewAttributes, editCursorMotion;
-  SettingTextReader readSetting;
-  SettingTextWriter writeSetting;
-  // Height of the main window's bottom line, which the QX bottom row stays above.
-  float bottomLineHeight = 0.0f;
-};
+// A layer button's command for the layer, with its visible and hidden images.
+using LayerCommandFactory = std::function<CGUICommandPtr(int layer, int visibleImage, int hiddenImage)>;
 
 class MapControlUiBase {
  public:
-  explicit MapControlUiBase(MapUiContext context);
+  MapControlUiBase() = default;
   virtual ~MapControlUiBase();
   MapControlUiBase(const MapControlUiBase&) = delete;
   MapControlUiBase& operator=(const MapControlUiBase&) = delete;
@@ -75,6 +62,10 @@ class MapControlUiBase {
   Commands::BasicCommandPtr CreateAutoScaleCommand();
   Commands::MultiMacroCommand::Selection AutoScaleCommandPair();
 
+  // The layer commands work on the map screen's database adapter, which the control's handle does
+  // not name: the screen hands their maker in before it gives the variant to its control.
+  void SetLayerCommandFactory(LayerCommandFactory factory) { layerCommand_ = std::move(factory); }
+
   const MapControlHandlePtr& GetHandle() const { return handle_; }
   const std::vector<LayerIconButton*>& Buttons() const { return buttons_; }
   int GetLayerButtonCount() const { return layerButtons_; }
@@ -86,8 +77,12 @@ class MapControlUiBase {
   // pixels from the edge; numbered from `firstNumber`, else captioned " ".
   void CreateButtonColumn(Edge edge, float firstY, float gap, int image, int count, bool numbered,
                           int firstNumber);
-  // The map screen's command for a mode with the variant's icon; empty without a maker.
-  static Commands::BasicCommandPtr WithImage(const std::function<Commands::BasicCommandPtr()>& make, int image);
+  // The command with the variant's icon.
+  static Commands::BasicCommandPtr WithImage(Commands::BasicCommand* command, int image);
+  // Empty without a maker.
+  CGUICommandPtr MakeLayerCommand(int layer, int visibleImage, int hiddenImage) const;
+  // Height of the main window's bottom line, which the QX bottom row stays above.
+  static float BottomLineHeight();
   // Throws std::out_of_range for an index outside the list.
   void SetButtonCommand(std::size_t index, const CGUICommandPtr& command);
   void DestroyButtons();
@@ -96,7 +91,6 @@ class MapControlUiBase {
   // Null once the control is gone.
   MapControl* Control() const;
   int VectorLayerCount() const;
-  const MapUiContext& Context() const { return context_; }
   void SetCounts(int layerButtons, int commandButtons) {
     layerButtons_ = layerButtons;
     commandButtons_ = commandButtons;
@@ -106,7 +100,7 @@ class MapControlUiBase {
   static void OnViewChangedEvent(const void* self);
   void CreateButton(float x, float y, int image, const std::wstring& caption);
 
-  MapUiContext context_;
+  LayerCommandFactory layerCommand_;
   MapControlHandlePtr handle_;
   std::vector<LayerIconButton*> buttons_;
   int layerButtons_ = 0;

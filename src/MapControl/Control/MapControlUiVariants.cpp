@@ -1,13 +1,20 @@
 #include "MapControl/Control/MapControlUiVariants.h"
 
+#include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/SwitchToScreen.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "MapControl/Commands/MapScreenCommands.h"
 #include "MapControl/Control/MapControl.h"
+#include "MapControl/Controller/CMapController.h"
 
 namespace MapControl {
 namespace {
 
-CGUICommandPtr Make(const std::function<CGUICommandPtr()>& make) { return make ? make() : CGUICommandPtr(); }
+// The controller's command for a tap on an empty place of the map, in its current mode.
+CGUICommandPtr MainCommand() {
+  CMapController* controller = GetMapController();
+  return controller ? controller->GetMainCommand() : CGUICommandPtr();
+}
 
 }  // namespace
 
@@ -20,31 +27,28 @@ void MapControlUiYq::CreateButtons() {
 
 void MapControlUiYq::AssignCommands() {
   const auto n = static_cast<std::size_t>(GetLayerButtonCount());
-  const MapUiContext& context = Context();
-  SetButtonCommand(n, Make(context.mainCommand));
-  SetButtonCommand(n + 1, Make(context.showPoints));
-  SetButtonCommand(n + 2, Make(context.editLayers));
-  SetButtonCommand(n + 3, Make(context.viewAttributes));
-  SetButtonCommand(n + 4, Make(context.editCursorMotion));
+  SetButtonCommand(n, MainCommand());
+  // The column over the map carries the large icons; the small ones are the map view screen's.
+  SetButtonCommand(n + 1, CGUICommandPtr(new Commands::ShowMapPointsWithBigIconCommand));
+  SetButtonCommand(n + 2, CGUICommandPtr(new Commands::EditLayersWithBigIconCommand));
+  SetButtonCommand(n + 3, CGUICommandPtr(new Commands::ViewAttributesWithBigIconCommand));
+  SetButtonCommand(n + 4, CGUICommandPtr(new Commands::EditCursorMotionCommand));
   SetButtonCommand(n + 5, CreateAutoScaleCommand());
   for (std::size_t i = 0; i < n; ++i) SetButtonCommand(i, CreateLayerCommand(static_cast<int>(i)));
 }
 
 CGUICommandPtr MapControlUiYq::CreateLayerCommand(int layer) {
-  const MapUiContext& context = Context();
-  return context.layerCommand ? context.layerCommand(layer, IMG_SMALLICONS_MAP_BACKGROUNDEMPTY,
-                                                     IMG_SMALLICONS_MAP_BACKGROUNDSELECTED)
-                              : CGUICommandPtr();
+  return MakeLayerCommand(layer, IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, IMG_SMALLICONS_MAP_BACKGROUNDSELECTED);
 }
 
 Commands::BasicCommandPtr MapControlUiYq::CreateFitAllCommand() {
-  return WithImage(Context().fitAll, IMG_SMALLICONS_MAP_AUTOSCALE);
+  return WithImage(new Commands::FitAllCommand, IMG_SMALLICONS_MAP_AUTOSCALE);
 }
 Commands::BasicCommandPtr MapControlUiYq::CreateZoomOneToOneCommand() {
-  return WithImage(Context().zoomOneToOne, IMG_SMALLICONS_MAP_ONETOONE);
+  return WithImage(new Commands::ZoomOneToOneCommand, IMG_SMALLICONS_MAP_ONETOONE);
 }
 Commands::BasicCommandPtr MapControlUiYq::CreateDisableAutoFitCommand() {
-  return WithImage(Context().disableAutoFit, IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE);
+  return WithImage(new Commands::DisableAutoFitCommand, IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE);
 }
 
 void MapControlUiQX::CreateButtons() {
@@ -54,7 +58,7 @@ void MapControlUiQX::CreateButtons() {
   CreateButtonColumn(Edge::Left, 6, 5, IMG_SMALLICONS_MAP_QX_GREEN, layers - right, true, 0);
   CreateButtonColumn(Edge::Right, 6, 5, IMG_SMALLICONS_MAP_QX_GREEN, right, true, layers - right);
   MapControl& control = *Control();
-  const float y = control.GetHeight() - Context().bottomLineHeight - ImageHeight(IMG_SMALLICONS_MAP_QX_VIEW) + 3;
+  const float y = control.GetHeight() - BottomLineHeight() - ImageHeight(IMG_SMALLICONS_MAP_QX_VIEW) + 3;
   CreateButtonColumn(Edge::Left, y, 0, IMG_SMALLICONS_MAP_QX_VIEW, 1, false, 0);
   CreateButtonColumn(Edge::Right, y, 0, IMG_SMALLICONS_MAP_QX_VIEW, 1, false, 0);
 }
@@ -70,26 +74,22 @@ void MapControlUiQX::AssignCommands() {
 }
 
 CGUICommandPtr MapControlUiQX::CreateLayerCommand(int layer) {
-  const MapUiContext& context = Context();
-  return context.layerCommand
-             ? context.layerCommand(layer, IMG_SMALLICONS_MAP_QX_GREEN, IMG_SMALLICONS_MAP_QX_GREY)
-             : CGUICommandPtr();
+  return MakeLayerCommand(layer, IMG_SMALLICONS_MAP_QX_GREEN, IMG_SMALLICONS_MAP_QX_GREY);
 }
 
 Commands::BasicCommandPtr MapControlUiQX::CreateFitAllCommand() {
-  return WithImage(Context().fitAll, IMG_SMALLICONS_MAP_QX_ZOOM_AUTO);
+  return WithImage(new Commands::FitAllCommand, IMG_SMALLICONS_MAP_QX_ZOOM_AUTO);
 }
 Commands::BasicCommandPtr MapControlUiQX::CreateZoomOneToOneCommand() {
-  return WithImage(Context().zoomOneToOne, IMG_SMALLICONS_MAP_QX_ONE_TO_ONE);
+  return WithImage(new Commands::ZoomOneToOneCommand, IMG_SMALLICONS_MAP_QX_ONE_TO_ONE);
 }
 Commands::BasicCommandPtr MapControlUiQX::CreateDisableAutoFitCommand() {
-  return WithImage(Context().disableAutoFit, IMG_SMALLICONS_MAP_QX_ZOOM);
+  return WithImage(new Commands::DisableAutoFitCommand, IMG_SMALLICONS_MAP_QX_ZOOM);
 }
 
-std::shared_ptr<MapControlUiBase> CreateMapControlUi(MapUiContext context) {
-  const std::wstring style = context.readSetting ? context.readSetting(kUiStyleSetting) : std::wstring();
-  if (style == L"QX") return std::make_shared<MapControlUiQX>(std::move(context));
-  return std::make_shared<MapControlUiYq>(std::move(context));
+std::shared_ptr<MapControlUiBase> CreateMapControlUi() {
+  if (Commands::GetSettingText(kUiStyleSetting) == L"QX") return std::make_shared<MapControlUiQX>();
+  return std::make_shared<MapControlUiYq>();
 }
 
 }  // namespace MapControl

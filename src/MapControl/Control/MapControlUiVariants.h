@@ -12,8 +12,6 @@ namespace MapControl {
 
 class MapControlUiYq : public MapControlUiBase {
  public:
-  using MapControlUiBase::MapControlUiBase;
-
   void AssignCommands() override;
   void CreateButtons() override;
   CGUICommandPtr CreateLayerCommand(int layer) override;
@@ -26,8 +24,6 @@ class MapControlUiYq : public MapControlUiBase {
 class MapControlUiQX : public MapControlUiBase {
  public:
   static constexpr int kMapViewScreenId = 206;
-
-  using MapControlUiBase::MapControlUiBase;
 
   void AssignCommands() override;
   // An odd layer count puts the extra layer at the bottom of the left column.
@@ -42,6 +38,6 @@ class MapControlUiQX : public MapControlUiBase {
 constexpr const char* kUiStyleSetting = "Stng/Maps/Draw/DebugParameters/UiStyle";
 
 // The variant "Stng/Maps/Draw/DebugParameters/UiStyle" names; any text but "QX" gives "YQ".
-std::shared_ptr<MapControlUiBase> CreateMapControlUi(MapUiContext context);
+std::shared_ptr<MapControlUiBase> CreateMapControlUi();
 
 }  // namespace MapControl

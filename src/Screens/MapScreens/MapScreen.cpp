@@ -36,7 +36,6 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Commands/LayerVisibilitySwitchingCommand.h"
-#include "MapControl/Commands/MapScreenCommands.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapControl/Control/KitQueueOutcomeSink.h"
 #include "MapControl/Control/LayerIconButton.h"
@@ -113,16 +112,8 @@ std::optional<MapControl::ReceiverPositionRecord> ReceiverPosition() {
                                             solution.solutionType};
 }
 
-std::wstring Setting(const std::string& id) {
-  return Environment().readSetting ? Environment().readSetting(id) : Commands::GetSettingText(id);
-}
-void SetSetting(const std::string& id, const std::wstring& value) {
-  if (Environment().writeSetting) {
-    Environment().writeSetting(id, value);
-  } else {
-    Commands::SetSettingText(id, value);
-  }
-}
+std::wstring Setting(const std::string& id) { return Commands::GetSettingText(id); }
+void SetSetting(const std::string& id, const std::wstring& value) { Commands::SetSettingText(id, value); }
 bool SettingOn(const std::string& id) { return Setting(id) == L"on"; }
 // Seventeen significant digits read back as the same double.
 std::wstring ExactNumberText(double value) {
@@ -602,26 +593,10 @@ void MapScreen::InitializeMap() {
   adapter_.ReadMapCoordSystemId();
   UpdatePositionMarker();
 
-  MapControl::MapUiContext context;
-  context.layerCommand = [this](int layer, int visible, int hidden) {
+  ui_ = MapControl::CreateMapControlUi();
+  ui_->SetLayerCommandFactory([this](int layer, int visible, int hidden) {
     return CGUICommandPtr(new Commands::LayerVisibilitySwitchingCommand(adapter_, layer, visible, hidden));
-  };
-  context.fitAll = [] { return Commands::BasicCommandPtr(new Commands::FitAllCommand); };
-  context.zoomOneToOne = [] { return Commands::BasicCommandPtr(new Commands::ZoomOneToOneCommand); };
-  context.disableAutoFit = [] { return Commands::BasicCommandPtr(new Commands::DisableAutoFitCommand); };
-  context.mainCommand = [] {
-    MapControl::CMapController* controller = MapControl::GetMapController();
-    return controller ? controller->GetMainCommand() : CGUICommandPtr();
-  };
-  // The column over the map carries the large icons; the small ones are the map view screen's.
-  context.showPoints = [] { return CGUICommandPtr(new Commands::ShowMapPointsWithBigIconCommand); };
-  context.editLayers = [] { return CGUICommandPtr(new Commands::EditLayersWithBigIconCommand); };
-  context.viewAttributes = [] { return CGUICommandPtr(new Commands::ViewAttributesWithBigIconCommand); };
-  context.editCursorMotion = [] { return CGUICommandPtr(new Commands::EditCursorMotionCommand); };
-  context.readSetting = &Setting;
-  context.writeSetting = &SetSetting;
-  if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) context.bottomLineHeight = screens->GetBottomLineHeight();
-  ui_ = MapControl::CreateMapControlUi(std::move(context));
+  });
   map_->SetUi(ui_);
   settingsAdapter_->ApplyAll();
   EnableMap(true);

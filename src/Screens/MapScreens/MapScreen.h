@@ -48,9 +48,6 @@ struct MapScreenEnvironment {
   std::function<SCREEN_MODEL::MapModel*()> model;
   // The receiver's last solution with a position; none without one.
   std::function<std::optional<MapControl::ReceiverPositionRecord>()> receiverPosition;
-  // The settings by id, as texts.
-  std::function<std::wstring(const std::string& id)> readSetting;
-  std::function<void(const std::string& id, const std::wstring& value)> writeSetting;
 };
 void SetMapScreenEnvironment(MapScreenEnvironment environment);
 

@@ -51,7 +51,7 @@ namespace {
 class RecordingUi : public MapControl::MapControlUiBase {
  public:
   static constexpr int kImage = 4711;
-  explicit RecordingUi(std::wstring style) : MapControlUiBase(MapControl::MapUiContext{}), style_(std::move(style)) {}
+  explicit RecordingUi(std::wstring style) : style_(std::move(style)) {}
   void AssignCommands() override { calls.push_back("AssignCommands"); }
   void CreateButtons() override {
     calls.push_back("CreateButtons");

@@ -1,15 +1,20 @@
 // The buttons over the map: the two layouts on a control with the map's ten layers, the
-// auto-scale cycle through the kit queue, the view listener, and the layer icon button itself.
+// auto-scale cycle through the kit queue, the view listener, and the layer icon button itself;
+// over the real settings model and the map's own commands.
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Base/tests/ThemeFixture.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
+#include "Core/tests/CoreTestKit.h"
 #include "LayersDrawingManager.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -21,8 +26,13 @@
 #include "MapControl/Control/LayerIconButton.h"
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/Control/MapControlUiVariants.h"
+#include "MapControl/Commands/MapScreenCommands.h"
+#include "MapControl/Controller/CMapController.h"
 #include "MapControlCore.h"
 #include "RecordingRender.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Styles.h"
 
 namespace {
 
@@ -72,9 +82,24 @@ class KitCommand : public CGUICommand {
   void Do() override {}
 };
 
-class MapControlUiTest : public ::testing::Test {
+// The main window's style, whose bottom line the QX bottom row stays above.
+class ThemePool : public Styles::IStylePool {
+ public:
+  StylesGen::IStyle* GetStyle(int) override { return const_cast<StylesGen::IStyle*>(&DefaultStyle()); }
+  void SetTheme(int) override {}
+  int GetTheme() const override { return 0; }
+  void Clear() override {}
+  void Release() override {}
+};
+
+class MapControlUiTest : public CoreTest::CoreSettingsTest {
  protected:
   void SetUp() override {
+    CoreSettingsTest::SetUp();
+    ASSERT_EQ(L"AutoFit", Setting(kAutoScale)) << "the catalogue's default";
+    KP4ScreensFactory::Instance()->SetStylePool(&pool_);
+    screens_ = CKP4ScreenManager::Create(nullptr);
+    MapControl::SetMapController(&controller_);
     gfx_ = new LoadingGfxRecorder;
     CGfxWrap::SetInstance(gfx_);
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
@@ -101,15 +126,18 @@ class MapControlUiTest : public ::testing::Test {
     Cartavel::Library::Uninit();
     CFntWrap::DeleteInstance();
     CGfxWrap::DeleteInstance();
+    MapControl::SetMapController(nullptr);
+    screens_.reset();
+    KP4ScreensFactory::Instance()->SetStylePool(nullptr);
+    CoreSettingsTest::TearDown();
   }
 
-  Commands::BasicCommandPtr Named(const std::string& name, std::function<void()> run = {}) {
-    return Commands::BasicCommandPtr(new NamedCommand(name, std::move(run)));
-  }
-  // Commands that write the mode, as the map's auto-scale commands do.
-  MapControl::MapUiContext Context() {
-    MapControl::MapUiContext context;
-    context.layerCommand = [](int layer, int visible, int hidden) {
+  static std::wstring Setting(const char* id) { return Commands::GetSettingText(id); }
+  static void SetSetting(const char* id, const wchar_t* value) { Commands::SetSettingText(id, value); }
+  // As the map screen: the variant of the setting, with layer commands of the screen's making.
+  std::shared_ptr<MapControl::MapControlUiBase> Created() {
+    auto ui = MapControl::CreateMapControlUi();
+    ui->SetLayerCommandFactory([](int layer, int visible, int hidden) {
       auto* command = new NamedCommand("layer " + std::to_string(layer));
       Localization::TranslatedText number;
       number.Text = eC_String(std::to_string(layer).c_str());
@@ -117,29 +145,17 @@ class MapControlUiTest : public ::testing::Test {
       command->SetImage(visible);
       command->SetImage2(hidden);
       return CGUICommandPtr(command);
-    };
-    context.fitAll = [this] { return Named("fit", [this] { settings_[kAutoScale] = L"AutoFit"; }); };
-    context.zoomOneToOne = [this] { return Named("one", [this] { settings_[kAutoScale] = L"OneToOne"; }); };
-    context.disableAutoFit = [this] { return Named("nofit", [this] { settings_[kAutoScale] = L"NoFit"; }); };
-    context.mainCommand = [this] { return CGUICommandPtr(Named("main")); };
-    context.showPoints = [this] { return CGUICommandPtr(Named("points")); };
-    context.editLayers = [this] { return CGUICommandPtr(Named("layers")); };
-    context.viewAttributes = [this] { return CGUICommandPtr(Named("attributes")); };
-    context.editCursorMotion = [this] { return CGUICommandPtr(Named("cursor")); };
-    context.readSetting = [this](const std::string& id) { return settings_[id]; };
-    context.writeSetting = [this](const std::string& id, const std::wstring& value) {
-      settings_[id] = value;
-      ++writes_;
-    };
-    context.bottomLineHeight = 50;
-    return context;
+    });
+    return ui;
   }
   std::shared_ptr<MapControl::MapControlUiBase> Install(const std::wstring& style) {
-    settings_[MapControl::kUiStyleSetting] = style;
-    auto ui = MapControl::CreateMapControlUi(Context());
+    SetSetting(MapControl::kUiStyleSetting, style.c_str());
+    EXPECT_EQ(style, Setting(MapControl::kUiStyleSetting));
+    auto ui = Created();
     control_->SetUi(ui);
     return ui;
   }
+  float BottomLine() const { return screens_->GetBottomLineHeight(); }
   static std::string NameOf(LayerIconButton* button) {
     auto* command = dynamic_cast<NamedCommand*>(button->GetCommand().get());
     return command ? command->Name() : std::string();
@@ -150,14 +166,15 @@ class MapControlUiTest : public ::testing::Test {
     CGUICommandHandler::Instance().Execute();
   }
 
+  ThemePool pool_;
+  std::unique_ptr<CKP4ScreenManager> screens_;
+  MapControl::CMapController controller_;
   LoadingGfxRecorder* gfx_ = nullptr;
   CartavelTest::RecordingRender render_;
   CartavelTest::FakeImage cursor_{32, 16};
   Cartavel::MapControlCore* core_ = nullptr;
   std::unique_ptr<CGUICompositeObject> root_;
   MapControl::MapControl* control_ = nullptr;
-  std::map<std::string, std::wstring> settings_{{kAutoScale, L"AutoFit"}};
-  int writes_ = 0;
 };
 
 // The bottom row is built before anything drew the map view picture: its height is still the
@@ -169,10 +186,11 @@ TEST_F(MapControlUiTest, QxBottomRowSitsAboveTheBottomLineBeforeItsPictureWasDra
   gfx_->sizesOnlyWhenLoaded = true;
   ASSERT_FALSE(gfx_->IsImgLoaded(IMG_SMALLICONS_MAP_QX_VIEW));
   const auto ui = Install(L"QX");
-  const float rowY = 400.0f - 50 - 30 + 3;
+  ASSERT_GT(BottomLine(), 0.0f);
+  const float rowY = 400.0f - BottomLine() - 30 + 3;
   EXPECT_EQ(rowY, ui->Buttons().at(10)->GetRelYPos());
   EXPECT_EQ(rowY, ui->Buttons().at(11)->GetRelYPos());
-  EXPECT_LE(ui->Buttons().at(10)->GetRelYPos() + ui->Buttons().at(10)->GetHeight(), 400.0f - 50 + 3);
+  EXPECT_LE(ui->Buttons().at(10)->GetRelYPos() + ui->Buttons().at(10)->GetHeight(), 400.0f - BottomLine() + 3);
 }
 
 TEST_F(MapControlUiTest, QxPutsFiveLayersAtEachEdgeAndTwoCommandsAtTheBottom) {
@@ -193,7 +211,7 @@ TEST_F(MapControlUiTest, QxPutsFiveLayersAtEachEdgeAndTwoCommandsAtTheBottom) {
     EXPECT_FALSE(button->IsFocussable());
   }
   // The bottom row above the bottom line: the map view switch at the left, auto scale at the right.
-  const float rowY = 400.0f - 50 - 30 + 3;
+  const float rowY = 400.0f - BottomLine() - 30 + 3;
   auto* mapView = dynamic_cast<Commands::SwitchToScreenCommand*>(buttons[10]->GetCommand().get());
   ASSERT_NE(nullptr, mapView);
   EXPECT_EQ(IMG_SMALLICONS_MAP_QX_VIEW, mapView->GetImage());
@@ -218,12 +236,25 @@ TEST_F(MapControlUiTest, YqHasOneLayerColumnAndTheSixCommandsInOrder) {
     ASSERT_EQ(16u, buttons.size());
     EXPECT_EQ(2.0f, buttons[9]->GetRelXPos());
     EXPECT_EQ(6.0f + 9 * 34, buttons[9]->GetRelYPos());
-    const std::vector<std::string> expected = {"main", "points", "layers", "attributes", "cursor"};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_EQ(expected[i], NameOf(buttons[10 + i]));
-      EXPECT_EQ(758.0f, buttons[10 + i]->GetRelXPos());
-      EXPECT_EQ(18.0f + static_cast<float>(i) * 40, buttons[10 + i]->GetRelYPos());
-      EXPECT_EQ(L"", Caption(buttons[10 + i])) << "command buttons take their commands' empty captions";
+    // The controller's command of its view mode (the draw menu), then the map's own commands with
+    // their large icons.
+    const struct {
+      const std::type_info& type;
+      int image;
+    } expected[] = {{typeid(Commands::SwitchToScreenCommand), IMG_SMALLICONS_MAP_DRAW},
+                    {typeid(Commands::ShowMapPointsWithBigIconCommand), IMG_SMALLICONS_MAP_LISTPOINTS},
+                    {typeid(Commands::EditLayersWithBigIconCommand), IMG_SMALLICONS_MAP_LAYERS},
+                    {typeid(Commands::ViewAttributesWithBigIconCommand), IMG_SMALLICONS_MAP_VIEW},
+                    {typeid(Commands::EditCursorMotionCommand), IMG_SMALLICONS_MAP_CURSOR}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+      LayerIconButton* button = buttons[10 + i];
+      auto* command = dynamic_cast<Commands::BasicCommand*>(button->GetCommand().get());
+      ASSERT_NE(nullptr, command) << i;
+      EXPECT_EQ(expected[i].type, typeid(*command)) << i;
+      EXPECT_EQ(expected[i].image, button->GetImage(0)) << i;
+      EXPECT_EQ(command->GetCaption().Text.ToWide(), Caption(button)) << "the command's caption";
+      EXPECT_EQ(758.0f, button->GetRelXPos());
+      EXPECT_EQ(18.0f + static_cast<float>(i) * 40, button->GetRelYPos());
     }
     EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE, buttons[15]->GetImage(0));
     EXPECT_EQ("MapRightButton:5", buttons[15]->GetAutoTestId());
@@ -242,46 +273,46 @@ TEST_F(MapControlUiTest, TheAutoScaleButtonCyclesThroughTheThreeModes) {
                                                            {L"AutoFit", IMG_SMALLICONS_MAP_AUTOSCALE}};
   for (const auto& step : cycle) {
     Press(autoScale);
-    EXPECT_EQ(step.first, settings_[kAutoScale]);
+    EXPECT_EQ(step.first, Setting(kAutoScale));
     EXPECT_EQ(step.second, autoScale->GetImage(0)) << "refreshed right after the command ran";
   }
   // Any other text counts as NoFit: shown as such, and a press fits again.
-  settings_[kAutoScale] = L"bogus";
+  SetSetting(kAutoScale, L"bogus");
   autoScale->Refresh();
   EXPECT_EQ(IMG_SMALLICONS_MAP_AUTOSCALE_DISABLE, autoScale->GetImage(0));
   Press(autoScale);
-  EXPECT_EQ(L"AutoFit", settings_[kAutoScale]);
+  EXPECT_EQ(L"AutoFit", Setting(kAutoScale));
 }
 
 TEST_F(MapControlUiTest, APanOrZoomInOneToOneModeLeavesItForNoFit) {
   const auto ui = Install(L"QX");
   Cartavel::IController& controller = *core_->GetController();
-  settings_[kAutoScale] = L"AutoFit";
+  ASSERT_EQ(L"AutoFit", Setting(kAutoScale));
   ASSERT_EQ(0, controller.ZoomInStep().code);
-  EXPECT_EQ(0, writes_) << "only the one-to-one mode is left";
+  EXPECT_EQ(L"AutoFit", Setting(kAutoScale)) << "only the one-to-one mode is left";
 
-  settings_[kAutoScale] = L"OneToOne";
+  SetSetting(kAutoScale, L"OneToOne");
   ui->RefreshButtons();
   ASSERT_EQ(0, controller.ZoomInStep().code);
-  EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
+  EXPECT_EQ(L"NoFit", Setting(kAutoScale));
   EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM, ui->Buttons().at(11)->GetImage(0));
 
   // A pan leaves it as well, and its button shows the new mode.
-  settings_[kAutoScale] = L"OneToOne";
+  SetSetting(kAutoScale, L"OneToOne");
   ui->RefreshButtons();
   ASSERT_EQ(0, controller.StepLeft().code);
-  EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
+  EXPECT_EQ(L"NoFit", Setting(kAutoScale));
   EXPECT_EQ(IMG_SMALLICONS_MAP_QX_ZOOM, ui->Buttons().at(11)->GetImage(0));
-  settings_[kAutoScale] = L"OneToOne";
+  SetSetting(kAutoScale, L"OneToOne");
   ASSERT_EQ(0, controller.MoveBy(12.0f, 0.0f).code);
-  EXPECT_EQ(L"NoFit", settings_[kAutoScale]);
+  EXPECT_EQ(L"NoFit", Setting(kAutoScale));
 
   // Silenced, as the settings adapter does while it sets the scale itself.
-  settings_[kAutoScale] = L"OneToOne";
+  SetSetting(kAutoScale, L"OneToOne");
   ui->DetachViewListener();
   ASSERT_EQ(0, controller.ZoomInStep().code);
   ASSERT_EQ(0, controller.StepRight().code);
-  EXPECT_EQ(L"OneToOne", settings_[kAutoScale]);
+  EXPECT_EQ(L"OneToOne", Setting(kAutoScale));
 }
 
 TEST_F(MapControlUiTest, ShowButtonsTouchesLayerButtonsOnlyAndDroppingTheVariantRemovesThem) {
@@ -295,13 +326,13 @@ TEST_F(MapControlUiTest, ShowButtonsTouchesLayerButtonsOnlyAndDroppingTheVariant
   EXPECT_FALSE(ui->Buttons()[0]->IsInvisible());
 
   // The same style again keeps the buttons; another style replaces them.
-  control_->SetUi(MapControl::CreateMapControlUi(Context()));
+  control_->SetUi(Created());
   EXPECT_EQ(ui, control_->GetUi());
   EXPECT_EQ(children, control_->GetNumberOfChildren());
   const std::weak_ptr<MapControl::MapControlUiBase> old = ui;
   ui.reset();
-  settings_[MapControl::kUiStyleSetting] = L"YQ";
-  control_->SetUi(MapControl::CreateMapControlUi(Context()));
+  SetSetting(MapControl::kUiStyleSetting, L"YQ");
+  control_->SetUi(Created());
   EXPECT_TRUE(old.expired());
   EXPECT_EQ(16u, control_->GetNumberOfChildren()) << "the QX buttons are gone, the YQ ones there";
 }

@@ -93,13 +93,13 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   // Leaving keeps the view centre for the point screens (WGS-84 here).
   const Cartavel::MarshalUnivCoord shownCentre = Centre();
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
-  EXPECT_EQ(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/CS"], L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}");
-  EXPECT_NEAR(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"]), 47.0, 0.01);
-  EXPECT_NEAR(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude"]), 19.0045, 0.01);
+  EXPECT_EQ(Setting("Stng/Temporary/MapDraw/Point/PositionFromMap/CS"), L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}");
+  EXPECT_NEAR(std::stod(Setting("Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude")), 47.0, 0.01);
+  EXPECT_NEAR(std::stod(Setting("Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude")), 19.0045, 0.01);
   // The centre the map shows, to the last digit (a degree's sixth decimal is centimetres).
-  EXPECT_EQ(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"]), shownCentre.x);
-  EXPECT_EQ(std::stod(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude"]), shownCentre.y);
-  EXPECT_EQ(settings_["Stng/Temporary/MapDraw/Point/PositionFromMap/Altitude"], L"0");
+  EXPECT_EQ(std::stod(Setting("Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude")), shownCentre.x);
+  EXPECT_EQ(std::stod(Setting("Stng/Temporary/MapDraw/Point/PositionFromMap/Longitude")), shownCentre.y);
+  EXPECT_EQ(Setting("Stng/Temporary/MapDraw/Point/PositionFromMap/Altitude"), L"0");
   ShowMap();
 
   // Key 16 loads again; a point written meanwhile is there afterwards.
@@ -215,14 +215,14 @@ TEST_F(MapScreenTest, TheReceiverMarkerIsHiddenUnlessItsSwitchIsOn) {
   AddSite();
   receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
   for (const wchar_t* value : {L"off", L"", L"yes"}) {
-    settings_["Stng/Maps/Draw/IsShowGpsPos"] = value;
+    SetSetting("Stng/Maps/Draw/IsShowGpsPos", value);
     ShowMap();
     Turn(1000);
     EXPECT_TRUE(std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left))
         << "\"" << Util::WideToUtf8(value) << "\"";
     world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   }
-  settings_["Stng/Maps/Draw/IsShowGpsPos"] = L"on";
+  SetSetting("Stng/Maps/Draw/IsShowGpsPos", L"on");
   ShowMap();
   Turn(1000);
   EXPECT_FALSE(std::isnan(Core().GetLayersDrawingManager()->GetGpsLayerManager()->GetMarkerScreenRect().left));
@@ -598,11 +598,11 @@ TEST_F(MapScreenTest, APendingOverheatNoticeIsTakenWhenTheMapComesUp) {
 // so the map switches the background off in the settings.
 TEST_F(MapScreenTest, AShownBackgroundWithoutAFileIsSwitchedOff) {
   AddSite();
-  settings_["Stng/Maps/Draw/IsBackgroundVisible"] = L"on";
-  settings_["Stng/Maps/Draw/BackgroundFilename"] = L"";
+  SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"on");
+  SetSetting("Stng/Maps/Draw/BackgroundFilename", L"");
   ShowMap();
-  EXPECT_EQ(settings_["Stng/Maps/Draw/IsBackgroundVisible"], L"off");
-  EXPECT_EQ(settings_["Stng/Maps/Draw/BackgroundFilename"], L"");
+  EXPECT_EQ(Setting("Stng/Maps/Draw/IsBackgroundVisible"), L"off");
+  EXPECT_EQ(Setting("Stng/Maps/Draw/BackgroundFilename"), L"");
 }
 
 TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
@@ -682,7 +682,7 @@ TEST_F(MapScreenTest, APreviewOnTheFirstShowFramesItsPoints) {
 }
 
 TEST_F(MapScreenTest, TheYqCommandColumnShowsTheMapsBigIcons) {
-  settings_["Stng/Maps/Draw/DebugParameters/UiStyle"] = L"YQ";
+  SetSetting("Stng/Maps/Draw/DebugParameters/UiStyle", L"YQ");
   ShowMap();
   // Points list, layers and view attributes, below the controller's main button.
   const struct {

@@ -1,6 +1,6 @@
 #pragma once
 // The map screen in the main window, headless: a real map in a temporary data folder, the real
-// loader thread, libCartavel.so drawing through the program's EGL wrapper, read back. Touches go
+// settings model with the program's catalogue, the real loader thread, libCartavel.so drawing through the program's EGL wrapper, read back. Touches go
 // through the kit's input events; keys come as the screen manager hands them to the screen. The
 // screen's tests and its benchmark share this world.
 
@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,6 +20,7 @@
 #include "Cartavel/IMapControlCore.h"
 #include "Cartavel/IMapViewer.h"
 #include "Cartavel/IRenderCounters.h"
+#include "Commands/MapCommands/CommandSettings.h"
 #include "Controls/Integration/tests/WidgetPanelHarness.h"
 #include "Controls/Window/tests/render/TestFonts.h"
 #include "CurrentMapFixture.h"
@@ -37,9 +36,13 @@
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/tests/RendererInProgramFolder.h"
+#include "Quillet/Quillet.h"
 #include "ScreenModel/Map/MapModel.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "Screens/MapScreens/MapScreen.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Utils/Commands/CommandHandler.h"
+#include "Utils/Library/DllObject.h"
 #include "Utils/OpenGL/OglStateStack.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -51,28 +54,15 @@ namespace fs = std::filesystem;
 using namespace _MapAnticorruptionLayer_;
 using MapScreenStuff::MapScreenState;
 
-// The settings' default texts from the program's catalogue (id, kind, type, default, ...).
-inline std::map<std::string, std::wstring> CatalogueDefaults() {
-  std::map<std::string, std::wstring> defaults;
-  std::ifstream in(QUILLET_CATALOGUE);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::size_t at = 0;
-    for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
-      cells.push_back(line.substr(at, tab - at));
-    cells.push_back(line.substr(at));
-    if (cells.size() > 3 && cells[1] == "setting") defaults[cells[0]] = Util::Utf8ToWide(cells[3]);
-  }
-  return defaults;
-}
-
 class MapScreenWorld : public MapAccessTest::CurrentMapTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(MapScreenRegistered());
     CurrentMapTest::SetUp();
+    quickTasks_ = std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit);
+    Settings::SetupSettingsModel(
+        quickTasks_.get(), [](const wchar_t* text, const wchar_t*) { return new Dll::TString<wchar_t>(text); },
+        &Quillet_FillSettingObjectFactory, [](Settings::Factory::ISettingMapperFactory*) {});
     if (!StartProgramDrawing()) GTEST_SKIP() << "headless EGL is not available";
     drawing_ = true;
     CFntWrap::SetInstance(new CFntWrapFreeTypeGL(0));
@@ -91,10 +81,7 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
     environment.glStack = [this] { return &stack_; };
     environment.model = [this] { return model_.get(); };
     environment.receiverPosition = [this] { return receiver_; };
-    settings_ = CatalogueDefaults();
-    ASSERT_EQ(settings_["Stng/Maps/Draw/AutoScale"], L"AutoFit");
-    environment.readSetting = [this](const std::string& id) { return settings_[id]; };
-    environment.writeSetting = [this](const std::string& id, const std::wstring& value) { settings_[id] = value; };
+    ASSERT_EQ(Setting("Stng/Maps/Draw/AutoScale"), L"AutoFit");
     SetMapScreenEnvironment(environment);
     world_ = std::make_unique<ScreenWorld>(root_.get());
     world_->animation = false;
@@ -114,6 +101,8 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
       CFntWrap::DeleteInstance();
       StopProgramDrawing();
     }
+    Settings::CloseSettingsModel();
+    quickTasks_.reset();
     CurrentMapTest::TearDown();
   }
 
@@ -125,6 +114,10 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
     EXPECT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return id;
   }
+  // The settings by id, as texts, as the map screen reads and writes them.
+  static std::wstring Setting(const std::string& id) { return Commands::GetSettingText(id); }
+  static void SetSetting(const std::string& id, const std::wstring& value) { Commands::SetSettingText(id, value); }
+
   void AddSite() {
     AddPoint(L"A", 47.000, 19.000);
     AddPoint(L"B", 47.004, 19.006);
@@ -190,7 +183,7 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
   bool drawing_ = false;
   bool rendererMissing_ = false;
   std::optional<MapControl::ReceiverPositionRecord> receiver_;
-  std::map<std::string, std::wstring> settings_;
+  std::unique_ptr<Util::CommandHandler> quickTasks_;
   ScriptedEventSource* source_ = nullptr;
   ManualKitClock clock_;
   std::unique_ptr<CGUI> root_;
