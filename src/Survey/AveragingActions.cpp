@@ -51,27 +51,27 @@ BaseSurveyWithAveraging::BaseSurveyWithAveraging(int type)
     : BaseSurveyAction(type), minimumHRms_(kNan), minimumVRms_(kNan) {}
 
 CoordPoint& BaseSurveyWithAveraging::GetCoordinate(CoordPoint& out, int kind) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   out = result_;
   if (kind == 2 && GetConverter() != nullptr) GetConverter()->ToLocalPlane(out);
   return out;
 }
 
 void BaseSurveyWithAveraging::GetAverageRms(double& horizontal, double& vertical) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   horizontal = HasResult() ? minimumHRms_ : kNan;
   vertical = HasResult() ? minimumVRms_ : kNan;
 }
 
 void BaseSurveyWithAveraging::GetAverageDops(double& hdop, double& vdop, double& tdop) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   hdop = HasResult() ? result_.Hdop : kNan;
   vdop = HasResult() ? result_.Vdop : kNan;
   tdop = HasResult() ? result_.Tdop : kNan;
 }
 
 void BaseSurveyWithAveraging::GetSatelliteCounts(int& gps, int& glonass, int& third) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   gps = HasResult() ? minimumSats_[0] : 0;
   glonass = HasResult() ? minimumSats_[1] : 0;
   third = HasResult() ? minimumSats_[2] : 0;
@@ -84,7 +84,7 @@ bool BaseSurveyWithAveraging::OnCoordinate(const CoordPoint& point, int dataKind
 }
 
 void BaseSurveyWithAveraging::Average(const CoordPoint& r) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (r.SolutionType < bestSolutionType_) return;
   result_.Time = r.Time;
   const int sats[3] = {r.GpsSats, r.GloSats, r.OtherSats};
@@ -132,7 +132,7 @@ void BaseSurveyWithAveraging::Average(const CoordPoint& r) {
 }
 
 void BaseSurveyWithAveraging::ResetAveraging() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   ClearEpochs();
   dataKind_ = 0;
   averagedCount_ = -1;
@@ -144,12 +144,12 @@ void BaseSurveyWithAveraging::ResetAveraging() {
 CSurveyPoint::CSurveyPoint(int type) : BaseSurveyWithAveraging(type) { SetMode(1); }
 
 void CSurveyPoint::SetRemeasureId(const GUID& id) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   remeasureId_ = id;
 }
 
 GUID CSurveyPoint::GetRemeasureId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return remeasureId_;
 }
 
@@ -178,17 +178,17 @@ void CSurveyPoint::OnStop() {
 CSurveyPolyline::CSurveyPolyline(int type) : BaseSurveyWithAveraging(type) { Clear(); }
 
 void CSurveyPolyline::UpdateObject() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   UpdatePolyShapeHeader(GetSurveySetting().get(), polylineId_, GetType());
 }
 
 GUID CSurveyPolyline::GetPolylineId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return polylineId_;
 }
 
 double CSurveyPolyline::GetLength() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return length_;
 }
 
@@ -227,7 +227,7 @@ void CSurveyPolyline::OnFinish() {
 }
 
 double CSurveyParcel::GetArea() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return area_;
 }
 

@@ -9,37 +9,37 @@ BaseSurveyAction::BaseSurveyAction(int type) : type_(type), converter_(CS::CConv
 BaseSurveyAction::~BaseSurveyAction() = default;
 
 void BaseSurveyAction::Clear() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   OnClear();
 }
 
 void BaseSurveyAction::ClearMeasurement() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   OnClearMeasurement();
 }
 
 void BaseSurveyAction::SetType(int type) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   type_ = type;
 }
 
 void BaseSurveyAction::SetSurveySetting(std::shared_ptr<ISurveySetting> setting) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   setting_ = std::move(setting);
 }
 
 std::shared_ptr<ISurveySetting> BaseSurveyAction::GetSurveySetting() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return setting_;
 }
 
 void BaseSurveyAction::SetObjectId(const GUID& id) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   DoSetObjectId(id);
 }
 
 void BaseSurveyAction::Start(const GUID& id) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   // Media taken before this start belong to no object of this survey.
   ClearPendingResources();
   SetObjectId(id);
@@ -52,23 +52,23 @@ void BaseSurveyAction::Start(const GUID& id) {
 }
 
 void BaseSurveyAction::Stop() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   OnStop();
   running_ = false;
 }
 
 const GUID& BaseSurveyAction::GetObjectId() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return DoGetObjectId();
 }
 
 int BaseSurveyAction::GetStoredCount() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return static_cast<int>(storedPoints_.size());
 }
 
 bool BaseSurveyAction::AddCoordinate(const CoordPoint& point, int dataKind) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (converter_ && !converter_->IsOriginSet()) {
     CoordPoint copy = point;
     converter_->ToLocalPlane(copy);
@@ -80,24 +80,24 @@ bool BaseSurveyAction::AddCoordinate(const CoordPoint& point, int dataKind) {
 }
 
 void BaseSurveyAction::GetEpochs(std::vector<CoordPoint>& out) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (!epochs_.empty()) out.assign(epochs_.begin(), epochs_.end());
 }
 
 void BaseSurveyAction::SetBasePosition(const Util::GeodeticPosition& base) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   base_ = base;
 }
 
 void BaseSurveyAction::Finish() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (!objectOpen_) return;
   OnFinish();
   objectOpen_ = false;
 }
 
 void BaseSurveyAction::SetMode(int mode) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   const int old = mode_.load();
   if (old == mode) return;
   mode_ = mode;
@@ -105,18 +105,18 @@ void BaseSurveyAction::SetMode(int mode) {
 }
 
 void BaseSurveyAction::ClearEpochs() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   epochCount_ = 0;
   epochs_.clear();
 }
 
 void BaseSurveyAction::ClearStoredPoints() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   storedPoints_.clear();
 }
 
 bool BaseSurveyAction::StorePoint(const CoordPoint& point, int dataKind, const GUID& parentId) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (!StoreNewPoint(setting_.get(), GetObjectId(), point, dataKind, base_, parentId)) return false;
   storedPoints_.push_back(point);
   return true;

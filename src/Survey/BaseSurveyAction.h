@@ -10,10 +10,11 @@
 
 #include "Coordinates/ConvertAndFormat.h"
 #include "Survey/ISurveyAction.h"
+#include "Utils/Generic/TSynch.h"
 
 namespace SURVEY {
 
-class BaseSurveyAction : public ISurveyAction {
+class BaseSurveyAction : public ISurveyAction, public Util::TSynch<BaseSurveyAction> {
  public:
   // The epochs list keeps at most this many records (the oldest go first); the count goes on.
   static constexpr std::size_t kMaxKeptEpochs = 36000;
@@ -67,8 +68,6 @@ class BaseSurveyAction : public ISurveyAction {
   const std::vector<CoordPoint>& StoredPoints() const { return storedPoints_; }
   const Util::GeodeticPosition& BasePosition() const { return base_; }
 
-  using Lock = std::lock_guard<std::recursive_mutex>;
-  mutable std::recursive_mutex lock_;
 
  private:
   Util::GeodeticPosition base_;

@@ -5,29 +5,29 @@
 namespace SURVEY {
 
 void SurveyFixedBaseStation::ResetReference() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   reference_.ResetCoords();
   measure_ = 1;
   ResetAveraging();
 }
 
 bool SurveyFixedBaseStation::HasReference() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return reference_.IsValid();
 }
 
 CoordPoint SurveyFixedBaseStation::GetReference() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return reference_;
 }
 
 bool SurveyFixedBaseStation::IsMeasured() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return measure_ == 1;
 }
 
 void SurveyFixedBaseStation::SetReference(const CoordPoint& point) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   ResetAveraging();
   BaseSurveyWithAveraging::OnCoordinate(point, kEnteredCoordinate);
   measure_ = 0;
@@ -35,13 +35,13 @@ void SurveyFixedBaseStation::SetReference(const CoordPoint& point) {
 }
 
 void SurveyFixedBaseStation::TakeAveragedReference() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   GetCoordinate(reference_, 1);
   StoreReference();
 }
 
 bool SurveyFixedBaseStation::StoreReference() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (!HasReference()) return false;
   if (!StorePoint(reference_, measure_ == 1 ? kMeasuredCoordinate : kEnteredCoordinate, GUID{})) return false;
   ClearPendingResources();

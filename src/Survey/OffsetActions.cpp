@@ -93,12 +93,12 @@ bool CoGoOffsetTraverseTask::Compute(CoordPoint& out) {
 SurveyOffset::SurveyOffset(int type) : BaseSurveyWithAveraging(type) { SetMode(1); }
 
 void SurveyOffset::SetTask(std::shared_ptr<ICoGoTask> task) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   task_ = std::move(task);
 }
 
 std::shared_ptr<ICoGoTask> SurveyOffset::GetTask() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return task_;
 }
 

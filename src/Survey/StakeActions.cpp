@@ -26,7 +26,7 @@ void LineOffsets(const CoordPoint& a, const CoordPoint& b, const CoordPoint& p, 
 }
 
 void CStakePoint::SetTarget(const CoordPoint& target) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   target_ = target;
   targetSet_ = true;
   if (GetConverter() == nullptr) return;
@@ -35,17 +35,17 @@ void CStakePoint::SetTarget(const CoordPoint& target) {
 }
 
 bool CStakePoint::HasTarget() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return targetSet_;
 }
 
 CoordPoint CStakePoint::GetTarget() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return target_;
 }
 
 CoordPoint CStakePoint::GetStakeDelta() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   CoordPoint delta;
   if (!HasPosition()) return delta.SetNorth(CS::NoValue).SetEast(CS::NoValue).SetElevation(CS::NoValue);
   const CoordPoint target = OnPlane(target_);
@@ -58,7 +58,7 @@ CoordPoint CStakePoint::GetStakeDelta() {
 }
 
 bool StakeFollowingAction::AddCoordinate(const CoordPoint& point, int dataKind) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   current_ = point;
   positionGiven_ = true;
   if (!IsRunning()) return true;
@@ -67,14 +67,14 @@ bool StakeFollowingAction::AddCoordinate(const CoordPoint& point, int dataKind) 
 }
 
 CoordPoint& StakeFollowingAction::GetCoordinate(CoordPoint& out, int kind) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (averagingActive_) return BaseSurveyWithAveraging::GetCoordinate(out, kind);
   out = kind == 2 ? OnPlane(current_) : current_;
   return out;
 }
 
 bool StakeFollowingAction::HasPosition() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return positionGiven_ || averagingActive_;
 }
 
@@ -92,12 +92,12 @@ CoordPoint StakeFollowingAction::OnPlane(const CoordPoint& point) {
 }
 
 void StakeSurvey::SetTargetPointId(const GUID& id) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   targetPointId_ = id;
 }
 
 GUID StakeSurvey::GetTargetPointId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return targetPointId_;
 }
 
@@ -114,7 +114,7 @@ void StakeSurvey::OnStop() {
 }
 
 void CSurveyStakeLine::SetStartPoint(const CoordPoint& point) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   start_ = point;
   startSet_ = true;
   if (GetConverter() == nullptr) return;
@@ -123,7 +123,7 @@ void CSurveyStakeLine::SetStartPoint(const CoordPoint& point) {
 }
 
 void CSurveyStakeLine::SetEndPoint(const CoordPoint& point) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   end_ = point;
   endSet_ = true;
   if (GetConverter() == nullptr) return;
@@ -132,47 +132,47 @@ void CSurveyStakeLine::SetEndPoint(const CoordPoint& point) {
 }
 
 void CSurveyStakeLine::SetStartPointId(const GUID& id) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   startId_ = id;
 }
 
 GUID CSurveyStakeLine::GetStartPointId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return startId_;
 }
 
 void CSurveyStakeLine::SetEndPointId(const GUID& id) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   endId_ = id;
 }
 
 GUID CSurveyStakeLine::GetEndPointId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return endId_;
 }
 
 bool CSurveyStakeLine::IsStartSet() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return startSet_;
 }
 
 bool CSurveyStakeLine::IsEndSet() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return endSet_;
 }
 
 bool CSurveyStakeLine::IsProjectionValid() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return projectionValid_;
 }
 
 CoordPoint CSurveyStakeLine::GetStartPoint() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return start_;
 }
 
 CoordPoint CSurveyStakeLine::GetEndPoint() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return end_;
 }
 
@@ -182,7 +182,7 @@ void CSurveyStakeLine::LinePlanePoints(CoordPoint& a, CoordPoint& b) {
 }
 
 void CSurveyStakeLine::GetLineOffsets(double& station, double& offset) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   CoordPoint p, a, b;
   GetCoordinate(p, 2);
   LinePlanePoints(a, b);
@@ -192,7 +192,7 @@ void CSurveyStakeLine::GetLineOffsets(double& station, double& offset) {
 }
 
 CoordPoint& CSurveyStakeLine::ComputeProjection(CoordPoint& out) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   CoordPoint p, a, b;
   GetCoordinate(p, 2);
   LinePlanePoints(a, b);

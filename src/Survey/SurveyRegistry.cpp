@@ -12,18 +12,18 @@ SurveyRegistry::SurveyRegistry(Factory factory) : factory_(std::move(factory)) {
 }
 
 bool SurveyRegistry::HasCurrentAction() const {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
+  ScopedLock hold(*this);
   return static_cast<bool>(current_);
 }
 
 std::shared_ptr<ISurveyAction> SurveyRegistry::GetCurrentAction() {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
+  ScopedLock hold(*this);
   if (!current_) current_ = MakeDummySurveyAction();
   return current_;
 }
 
 void SurveyRegistry::CreateCurrentAction(int type) {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
+  ScopedLock hold(*this);
   SelectSettingKeys(keys_);
   auto found = actions_.find(type);
   if (found == actions_.end())

@@ -10,16 +10,18 @@
 
 #include "Survey/ISurveyAction.h"
 #include "Survey/SurveySetting.h"
+#include "Utils/Generic/TSynch.h"
 
 namespace SURVEY {
 
-class SurveyRegistry {
+class SurveyRegistry : public Util::TSynch<> {
  public:
   // The factory the registry makes actions with (the survey table by default).
   using Factory = std::function<std::shared_ptr<ISurveyAction>(int, std::shared_ptr<ISurveySetting>)>;
   explicit SurveyRegistry(Factory factory = {});
   SurveyRegistry(const SurveyRegistry&) = delete;
   SurveyRegistry& operator=(const SurveyRegistry&) = delete;
+  virtual ~SurveyRegistry() = default;
 
   bool HasCurrentAction() const;
   // Never empty: without an action the do-nothing action becomes current.
@@ -28,11 +30,10 @@ class SurveyRegistry {
   SurveySettingKeys& GetLastSurveyInfo() { return keys_; }
 
  private:
-  mutable std::recursive_mutex lock_;
-  Factory factory_;
   SurveySettingKeys keys_;
   std::shared_ptr<ISurveyAction> current_;
   std::map<int, std::shared_ptr<ISurveyAction>> actions_;
+  Factory factory_;
 };
 
 }  // namespace SURVEY

@@ -25,48 +25,48 @@ CSurveyTrajectory::CSurveyTrajectory(int type) : BaseSurveyAction(type) {
 }
 
 CoordPoint& CSurveyTrajectory::GetCoordinate(CoordPoint& out, int kind) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   out = kind == 2 ? path_.lastPoint : lastVertex_;
   return out;
 }
 
 void CSurveyTrajectory::GetAverageRms(double& horizontal, double& vertical) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   horizontal = hrms_;
   vertical = vrms_;
 }
 
 void CSurveyTrajectory::GetAverageDops(double& hdop, double& vdop, double& tdop) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   hdop = hdop_;
   vdop = vdop_;
   tdop = tdop_;
 }
 
 void CSurveyTrajectory::GetSatelliteCounts(int& gps, int& glonass, int& third) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   gps = sats_[0];
   glonass = sats_[1];
   third = sats_[2];
 }
 
 double CSurveyTrajectory::GetSpeed() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return speed_;
 }
 
 void CSurveyTrajectory::SetSpeed(double speed) {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   speed_ = speed;
 }
 
 double CSurveyTrajectory::GetLength() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return path_.length;
 }
 
 GUID CSurveyTrajectory::GetLineId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return lineId_;
 }
 
@@ -134,12 +134,12 @@ bool CSurveyTrajectory::OnCoordinate(const CoordPoint& point, int dataKind) {
 SurveyStopAndGo::SurveyStopAndGo(int type) : BaseSurveyWithAveraging(type) { SetMode(kGo); }
 
 GUID SurveyStopAndGo::GetLineId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return lineId_;
 }
 
 double SurveyStopAndGo::GetLineLength() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return path_.length;
 }
 
@@ -217,22 +217,22 @@ void SurveyStopAndGo::CloseMovingLine() {
 }
 
 int SurveyMonitorStructure::GetStoredCount() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return storedCount_;
 }
 
 int SurveyMonitorStructure::GetMeasurementCount() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return averagedRecords_;
 }
 
 GUID SurveyMonitorStructure::GetMonitoringId() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return monitoringId_;
 }
 
 double SurveyMonitorStructure::GetLength() const {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   return path_.length;
 }
 
@@ -263,7 +263,7 @@ bool SurveyMonitorStructure::OnCoordinate(const CoordPoint& point, int dataKind)
 }
 
 bool SurveyMonitorStructure::StoreMonitorPoint() {
-  Lock hold(lock_);
+  ScopedLock hold(*this);
   if (GetEpochCount() < 1) return false;
   if (IsNull(monitoringId_)) monitoringId_ = CreateTrajectoryShape(GetSurveySetting().get());
   if (IsNull(monitoringId_)) return false;

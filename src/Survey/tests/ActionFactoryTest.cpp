@@ -1,15 +1,46 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Survey/AveragingActions.h"
 #include "Survey/FixedBaseStation.h"
 #include "Survey/OffsetActions.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyRegistry.h"
 #include "Survey/TrackActions.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
+
+// The lock an action and the registry share with their callers: a holder may take it again and
+// call their locked operations, while another thread finds it taken.
+TEST(ActionFactory, ActionsAndTheRegistryLendTheirLockToCallers) {
+  const std::shared_ptr<SURVEY::ISurveyAction> made = SURVEY::SurveyManager::CreateSurveyAction(1, nullptr);
+  auto* action = dynamic_cast<SURVEY::BaseSurveyAction*>(made.get());
+  ASSERT_NE(action, nullptr);
+  SURVEY::SurveyRegistry registry;
+  const auto takenElsewhere = [](const auto& lockable) {
+    bool taken = false;
+    std::thread other([&] {
+      taken = !lockable.TryLock();
+      if (!taken) lockable.Unlock();
+    });
+    other.join();
+    return taken;
+  };
+  action->Lock();
+  registry.Lock();
+  EXPECT_EQ(action->GetStoredCount(), 0);
+  EXPECT_FALSE(registry.HasCurrentAction());
+  EXPECT_TRUE(takenElsewhere(*action));
+  EXPECT_TRUE(takenElsewhere(registry));
+  registry.Unlock();
+  action->Unlock();
+  EXPECT_FALSE(takenElsewhere(*action));
+  EXPECT_FALSE(takenElsewhere(registry));
+}
 
 template <class T>
 bool Is(const std::shared_ptr<SURVEY::ISurveyAction>& action) {
