@@ -1,8 +1,7 @@
 #pragma once
 // New positions of many coordinate records of the current map, each record's three values and
 // nothing else, through one prepared statement: a task that moves a whole layer would otherwise
-// read and rewrite every record's 36 columns with a statement of its own. Run it inside
-// `ExecuteInCurrentMapTransaction` so that the batch is kept or dropped as one.
+// read and rewrite every record's 36 columns with a statement of its own.
 
 #include <vector>
 
@@ -22,8 +21,7 @@ enum class PositionWrite {
   Unavailable,  // the map is not kept in an SQL store (the domain model): write record by record
 };
 
-// Stops at the first refusal; records written before it stay written unless the caller's
-// transaction takes them back.
+// Stops at the first refusal; records written before it stay written.
 PositionWrite UpdateCoordPositions(const std::vector<CoordPosition>& positions);
 
 }  // namespace MapAccess

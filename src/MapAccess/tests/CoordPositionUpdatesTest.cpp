@@ -12,7 +12,6 @@
 #include "CurrentMapFixture.h"
 #include "MapAccess/CoordPositionUpdates.h"
 #include "MapAccess/CurrentMapMark.h"
-#include "MapAccess/CurrentMapTransaction.h"
 
 namespace MapAccessTest {
 namespace {
@@ -20,7 +19,6 @@ namespace {
 using MapAccess::CoordPosition;
 using MapAccess::CurrentMapMark;
 using MapAccess::PositionWrite;
-using MapAccess::TransactionOutcome;
 
 class CoordPositionUpdatesTest : public CurrentMapTest {
  protected:
@@ -77,12 +75,10 @@ TEST_F(CoordPositionUpdatesTest, AnUnknownRecordOrAValueThatIsNoNumberRefusesThe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    // Inside the map's transaction the first write goes back with the refused second.
-    EXPECT_EQ(TransactionOutcome::RolledBack, MapAccess::ExecuteInCurrentMapTransaction([&] {
-                return MapAccess::UpdateCoordPositions({PositionOf(p, 10, 20, 30), c.second}) ==
-                       PositionWrite::Written;
-              }));
-    EXPECT_EQ(47.0, ReadWhole(p)->Coords.Value.front().R1.Value);
+    // The batch stops at the refused second record; the first one's write stays.
+    EXPECT_EQ(PositionWrite::Refused, MapAccess::UpdateCoordPositions({PositionOf(p, 10, 20, 30), c.second}));
+    EXPECT_EQ(10.0, ReadWhole(p)->Coords.Value.front().R1.Value);
+    ASSERT_EQ(PositionWrite::Written, MapAccess::UpdateCoordPositions({PositionOf(p, 47, 20, 30)}));
   }
   ExpectEveryDatabaseIntact();
 }
@@ -98,10 +94,7 @@ TEST_F(CoordPositionUpdatesTest, TheMarkChangesWithEveryWriteRollbackAndOutsideC
   const CurrentMapMark written = Mark();
   EXPECT_NE(first, written);
 
-  // A batch taken back leaves the rows as they were, but nothing kept from inside it holds.
-  EXPECT_EQ(TransactionOutcome::RolledBack, MapAccess::ExecuteInCurrentMapTransaction([] { return false; }));
-  const CurrentMapMark rolledBack = Mark();
-  EXPECT_NE(written, rolledBack);
+  const CurrentMapMark rolledBack = written;
 
   // Another connection's commit to the same file.
   sqlite3* other = nullptr;

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "CurrentMapFixture.h"
-#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/ShapesWithCoords.h"
 #include "MapDatabase/Stores/SortOrder.h"
@@ -18,7 +16,6 @@
 namespace MapAccessTest {
 namespace {
 
-using MapAccess::TransactionOutcome;
 
 class ShapesWithCoordsTest : public CurrentMapTest {
  protected:
@@ -36,18 +33,6 @@ class ShapesWithCoordsTest : public CurrentMapTest {
     EXPECT_TRUE(Run(factory->GetShapeCommands()->ReadShape_CurMap(id, &shape, true, false, false)));
     return shape;
   }
-
-  // Moves the first coordinate record of the point by writing only its position.
-  bool MovePoint(const uuid& id, double north) {
-    auto shape = ReadWhole(id);
-    if (!shape || shape->Coords.Value.empty()) return false;
-    CoordObject moved;
-    moved.ID.Load(shape->Coords.Value.front().ID.Value);
-    moved.R1 = north;
-    return Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&moved));
-  }
-
-  double NorthOf(const uuid& id) { return ReadWhole(id)->Coords.Value.front().R1.Value; }
 
   // The shapes are the listed ones in that order, each placed as its whole-shape read places it.
   void ExpectTheWholeReadsPlaces(const std::vector<ShapeObject>& shapes, const std::vector<uuid>& expected) {
@@ -159,60 +144,12 @@ TEST_F(ShapesWithCoordsTest, ThePositionsReadPlacesTheSameShapesAndLeavesTheRest
   EXPECT_FALSE(MapAccess::ReadShapePositions(criteria, shapes));
 }
 
-TEST_F(ShapesWithCoordsTest, ABatchIsKeptWholeOrTakenBackWhole) {
-  const uuid p = AddShape(_DB_Specs_::e_Point, L"P", 1);
-  const uuid q = AddShape(_DB_Specs_::e_Point, L"Q", 1);
-  int heard = 0;
-  context->SubscribeDatabaseEvent([&heard](const _Map_Domain_Model_::MapDomainInfo::EventPtr&) { ++heard; }, 99);
-
-  // The second write fails (no such record) after the first succeeded: neither is left; the
-  // subscribers heard of the first as it ran.
-  EXPECT_EQ(TransactionOutcome::RolledBack, MapAccess::ExecuteInCurrentMapTransaction([&] {
-              if (!MovePoint(p, 1.0)) return false;
-              CoordObject missing;
-              missing.ID.GenerateNew();
-              missing.R1 = 2.0;
-              return Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&missing));
-            }));
-  EXPECT_EQ(47.0, NorthOf(p));
-  EXPECT_EQ(1, heard);
-
-  // A body that gives up (or throws) takes its writes back too.
-  EXPECT_EQ(TransactionOutcome::RolledBack, MapAccess::ExecuteInCurrentMapTransaction([&]() -> bool {
-              MovePoint(q, 5.0);
-              throw std::runtime_error("gave up");
-            }));
-  EXPECT_EQ(47.0, NorthOf(q));
-
-  // Kept: both moved, each event heard as its command ran.
-  EXPECT_EQ(TransactionOutcome::Committed,
-            MapAccess::ExecuteInCurrentMapTransaction([&] { return MovePoint(p, 10.0) && MovePoint(q, 20.0); }));
-  EXPECT_EQ(10.0, NorthOf(p));
-  EXPECT_EQ(20.0, NorthOf(q));
-  EXPECT_EQ(4, heard);
-
-  // A batch inside a batch is a savepoint: its failure leaves the outer batch's other writes.
-  EXPECT_EQ(TransactionOutcome::Committed, MapAccess::ExecuteInCurrentMapTransaction([&] {
-              const bool moved = MovePoint(p, 11.0);
-              const auto inner = MapAccess::ExecuteInCurrentMapTransaction([&] { return MovePoint(q, 21.0) && false; });
-              return moved && inner == TransactionOutcome::RolledBack;
-            }));
-  EXPECT_EQ(11.0, NorthOf(p));
-  EXPECT_EQ(20.0, NorthOf(q));
-  EXPECT_EQ(6, heard) << "the inner batch's event is heard although its write was taken back";
-  context->UnsubscribeDatabaseEvent(99);
-  ExpectEveryDatabaseIntact();
-}
-
 class DomainSideBatchTest : public CurrentMapTest {
  protected:
   bool OnDomainSide() const override { return true; }
 };
 
-TEST_F(DomainSideBatchTest, TheDomainModelRunsNoBatchAndNoOneQueryRead) {
-  bool ran = false;
-  EXPECT_EQ(TransactionOutcome::Unavailable, MapAccess::ExecuteInCurrentMapTransaction([&] { return ran = true; }));
-  EXPECT_FALSE(ran);
+TEST_F(DomainSideBatchTest, TheDomainModelRunsNoOneQueryRead) {
   ShapesFilterCriteria criteria;
   criteria.ObjectType = _DB_Specs_::e_Point;
   criteria.CurrentMapOnly = true;

@@ -245,9 +245,10 @@ class MapDb : public SqlDb {
   // Files go only after the rows that name them are committed: a failed deletion keeps both.
   void QueueFileDelete(int storePlace, const std::wstring& path);
   void FinishFileDeletes(bool committed);
-  // Ends a write that queued file deletions from `filesBefore` on: a failed one (rc not 0) drops
-  // what it queued and answers rc, a committed one lets the queued files go.
-  int SettleFileDeletes(int rc, std::size_t filesBefore);
+  // Ends a write that queued file deletions from `filesBefore` on: a failed one (rc not 0) with
+  // its own transaction drops what it queued and answers rc; one without keeps them, as its rows
+  // stay deleted; a committed one lets the queued files go.
+  int SettleFileDeletes(int rc, std::size_t filesBefore, bool ownTransaction);
   // Queued files of the innermost write level.
   std::size_t PendingFileCount() const { return pendingFiles_.back().size(); }
   void WriteLevelStarted() override;
@@ -315,10 +316,6 @@ class MapDb : public SqlDb {
   // Set at the start of each AddShape: whether knownAppend_ still matches the connection's
   // changes and epoch (other connections' commits are looked at when the link is written).
   bool appendTrusted_ = false;
-  // The shape's own write inside a caller's transaction, without a savepoint: see AddShape.
-  int AddNewShapeRows(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType, int position);
-  // Deletes the rows of a shape that AddNewShapeRows wrote before one of its parts failed.
-  int TakeBackNewShape(const Guid& shapeId, const Guid& parentSetId);
 };
 
 }  // namespace MapsDb

@@ -197,7 +197,7 @@ int MapDb::DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector
     }
     rc = scope.Commit();
   }
-  rc = SettleFileDeletes(rc, filesBefore);
+  rc = SettleFileDeletes(rc, filesBefore, useTransaction);
   if (rc != Result::Ok) return rc;
   hold.Release();
   return Result::Ok;

@@ -122,7 +122,13 @@ void MapDb::FinishFileDeletes(bool committed) {
   }
 }
 
-int MapDb::SettleFileDeletes(int rc, std::size_t filesBefore) {
+int MapDb::SettleFileDeletes(int rc, std::size_t filesBefore, bool ownTransaction) {
+  if (rc != Result::Ok && !ownTransaction) {
+    // Without a transaction of its own the rows deleted before the failure stay deleted; their
+    // files go with them (or with the caller's transaction).
+    FinishFileDeletes(true);
+    return rc;
+  }
   if (rc != Result::Ok) {
     // The rows stay, so their files stay too.
     FileQueue& level = pendingFiles_.back();

@@ -84,42 +84,30 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
   knownAppend_.valid = false;
   ReportHold hold(*this);
   int rc = Result::Ok;
-  // Inside a caller's transaction a savepoint around the shape copied every page the shape
-  // touches into the statement journal: a third of what the rows themselves cost. A shape made
-  // only of new rows (its row, its coordinates, an append to a set) can be taken back just as
-  // well by deleting those rows, so it goes without one.
-  if (InTransaction() && shape.setLinks.empty() && shape.resources.empty() && shape.info.empty() &&
-      (parentSetId.IsNil() || position == -1)) {
-    rc = AddNewShapeRows(shape, parentSetId, parentSetType, position);
-    if (rc != Result::Ok) return rc;
-  } else {
+  {
     WriteScope scope(*this, useTransaction);
     rc = scope.Started();
     if (rc != Result::Ok) return rc;
     rc = InsertShapeRow(shape);
     if (rc != Result::Ok) return rc;
-    {
-      // A part that fails the shape fails it at once, so the parts need no savepoints of their own.
-      const JoinedWrites joined(*this);
-      if (!shape.coordinates.empty()) {
-        rc = AddCoordinates(shape.coordinates, shape.ID(), false);
-        if (rc != Result::Ok) return rc;
-      }
-      // A set link or a resource that cannot be stored does not fail the shape.
-      if (!shape.setLinks.empty()) AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
-      for (MapsDbResourceRecord& resource : shape.resources) InsertResource(resource, false);
-      if (!shape.info.empty()) {
-        rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
-        if (rc != Result::Ok) return rc;
-      }
-      if (!parentSetId.IsNil()) {
-        ObjectSetLink link;
-        link.objId = shape.ID();
-        link.objOType = shape.Type();
-        link.objNum = position;
-        rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
-        if (rc != Result::Ok) return rc;
-      }
+    if (!shape.coordinates.empty()) {
+      rc = AddCoordinates(shape.coordinates, shape.ID(), false);
+      if (rc != Result::Ok) return rc;
+    }
+    // A set link or a resource that cannot be stored does not fail the shape.
+    if (!shape.setLinks.empty()) AddSetMembers(shape.ID(), shape.Type(), shape.setLinks, false, false);
+    for (MapsDbResourceRecord& resource : shape.resources) InsertResource(resource, false);
+    if (!shape.info.empty()) {
+      rc = ReplaceObjectInfo(shape.info, shape.ID(), false);
+      if (rc != Result::Ok) return rc;
+    }
+    if (!parentSetId.IsNil()) {
+      ObjectSetLink link;
+      link.objId = shape.ID();
+      link.objOType = shape.Type();
+      link.objNum = position;
+      rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
+      if (rc != Result::Ok) return rc;
     }
     rc = scope.Commit();
     if (rc != Result::Ok) return rc;
@@ -130,65 +118,6 @@ int MapDb::AddShape(MapsDbShapeRecord& shape, const Guid& parentSetId, int paren
   }
   if (Listener() != nullptr) Listener()->ObjectAdded(shape, MapId());
   hold.Release();
-  return Result::Ok;
-}
-
-int MapDb::AddNewShapeRows(MapsDbShapeRecord& shape, const Guid& parentSetId, int parentSetType,
-                           int position) {
-  // One write level, as a savepoint would be: files and reports of the shape belong to it.
-  WriteLevelStarted();
-  int rc = InsertShapeRow(shape);
-  if (rc == Result::Ok) {
-    const JoinedWrites joined(*this);
-    if (!shape.coordinates.empty()) rc = AddCoordinates(shape.coordinates, shape.ID(), false);
-    if (rc == Result::Ok && !parentSetId.IsNil()) {
-      ObjectSetLink link;
-      link.objId = shape.ID();
-      link.objOType = shape.Type();
-      link.objNum = position;
-      rc = AddSetMember(parentSetId, parentSetType, link, false, &shape.layer);
-    }
-    if (rc == Result::Ok) {
-      WriteLevelEnded(true);
-      return Result::Ok;
-    }
-    // The SQLite code of the failing part is what the caller wants to see.
-    const int failure = LastSqliteResult();
-    // When SQLite ended the transaction itself, the rows went with it.
-    if (InTransaction() && TakeBackNewShape(shape.ID(), parentSetId) != Result::Ok) {
-      // Half a shape must never be committed: the caller's transaction goes instead, and its
-      // commit then fails.
-      ForgetKnownState();
-      WriteLevelEnded(false);
-      RollbackTransaction();
-      *LastSqliteSlot() = failure;
-      return rc;
-    }
-    *LastSqliteSlot() = failure;
-  }
-  ForgetKnownState();
-  WriteLevelEnded(false);
-  return rc;
-}
-
-int MapDb::TakeBackNewShape(const Guid& shapeId, const Guid& parentSetId) {
-  // The shape's row is new, so every row that names it was written by the failed write.
-  if (!parentSetId.IsNil()) {
-    Statement s;
-    if (s.Prepare(Statements(), "DELETE FROM ObjectSets WHERE SetID=?1 AND ObjID=?3", LastSqliteSlot()) !=
-            Result::Ok ||
-        !s.BindGuidOrNull(1, parentSetId) || !s.BindGuidOrNull(3, shapeId) || s.StepDone() != Result::Ok) {
-      return Result::SqliteFailed;
-    }
-  }
-  for (const char* sql :
-       {"DELETE FROM Coords WHERE GeomObjID=?1", "DELETE FROM GeometryObjects WHERE ID=?1"}) {
-    Statement s;
-    if (s.Prepare(Statements(), sql, LastSqliteSlot()) != Result::Ok || !s.BindGuidOrNull(1, shapeId) ||
-        s.StepDone() != Result::Ok) {
-      return Result::SqliteFailed;
-    }
-  }
   return Result::Ok;
 }
 
@@ -245,7 +174,7 @@ int MapDb::UpdateShape(MapsDbShapeRecord& shape, bool replaceCoordinates, bool r
     }
     if (rc == Result::Ok) rc = scope.Commit();
   }
-  rc = SettleFileDeletes(rc, filesBefore);
+  rc = SettleFileDeletes(rc, filesBefore, useTransaction);
   if (rc != Result::Ok) return rc;
   if (Listener() != nullptr) Listener()->ObjectChanged(shape, MapId());
   hold.Release();
@@ -350,7 +279,7 @@ int MapDb::DeleteShape(const Guid& id, bool withMembers, bool useTransaction) {
     }
     if (rc == Result::Ok) rc = scope.Commit();
   }
-  rc = SettleFileDeletes(rc, filesBefore);
+  rc = SettleFileDeletes(rc, filesBefore, useTransaction);
   if (rc != Result::Ok) return rc;
   if (Listener() != nullptr) Listener()->ObjectDeleted(id, MapId());
   hold.Release();

@@ -310,19 +310,9 @@ int SqlDb::CountForeignKeyViolations() {
   return rc == SQLITE_DONE ? count : -1;
 }
 
-SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db) {
-  if ((startCode_ = db.LeaveReadForWrite()) != Result::Ok) return;
-  if (db.joinedWrites_ > 0 && !ownTransaction && db.InTransaction()) {
-    joined_ = true;
-    return;
-  }
-  savepoint_ = !ownTransaction || db.InTransaction();
-  if (savepoint_) {
-    startCode_ = db.ExecuteKept("SAVEPOINT map_write");
-    if (startCode_ == Result::Ok) db.WriteLevelStarted();
-  } else {
-    startCode_ = db.BeginTransaction();
-  }
+SqlDb::WriteScope::WriteScope(SqlDb& db, bool ownTransaction) : db_(db), own_(ownTransaction) {
+  if ((startCode_ = db.LeaveReadForWrite()) != Result::Ok || !own_) return;
+  startCode_ = db.BeginTransaction();
   open_ = startCode_ == Result::Ok;
 }
 
@@ -330,30 +320,16 @@ SqlDb::WriteScope::~WriteScope() {
   if (!open_) return;
   // The SQLite code of the failure that brought us here is what the caller wants to see.
   const int failure = db_.lastSqlite_;
-  if (savepoint_) {
-    db_.ExecuteKept("ROLLBACK TRANSACTION TO SAVEPOINT map_write");
-    db_.ExecuteKept("RELEASE SAVEPOINT map_write");
-    db_.ForgetKnownState();
-    db_.WriteLevelEnded(false);
-  } else {
-    db_.RollbackTransaction();
-  }
+  db_.RollbackTransaction();
   db_.lastSqlite_ = failure;
 }
 
 int SqlDb::WriteScope::Commit() {
-  if (joined_) return Result::Ok;
-  if (!open_) return startCode_ != Result::Ok ? startCode_ : Result::SqliteFailed;
-  if (!savepoint_) {
-    const int rc = db_.CommitTransaction();
-    if (rc == Result::Ok) open_ = false;
-    return rc;
-  }
-  const int rc = db_.ExecuteKept("RELEASE SAVEPOINT map_write");
-  if (rc == Result::Ok) {
-    open_ = false;
-    db_.WriteLevelEnded(true);
-  }
+  if (startCode_ != Result::Ok) return startCode_;
+  if (!own_) return Result::Ok;
+  if (!open_) return Result::SqliteFailed;
+  const int rc = db_.CommitTransaction();
+  if (rc == Result::Ok) open_ = false;
   return rc;
 }
 

@@ -126,9 +126,10 @@ class SqlDb {
   // Rows of PRAGMA foreign_key_check; -1 when it cannot run.
   int CountForeignKeyViolations();
 
-  // A multi-row write: with own transaction it is one transaction; otherwise (or inside a running
-  // transaction) a savepoint, so a failure leaves nothing half written either way. Without Commit
-  // everything since the start is undone.
+  // A multi-row write. With its own transaction it is one BEGIN ... COMMIT, and without Commit
+  // everything since the BEGIN is rolled back; a BEGIN inside a running transaction is refused as
+  // SQLite refuses it. Without one, each statement stands on its own: the rows written before a
+  // failure stay, and a caller that began a transaction decides what becomes of them.
   class WriteScope {
    public:
     WriteScope(SqlDb& db, bool ownTransaction);
@@ -140,25 +141,9 @@ class SqlDb {
 
    private:
     SqlDb& db_;
-    bool savepoint_ = false;
+    bool own_ = false;
     bool open_ = false;
-    bool joined_ = false;
     int startCode_ = 0;
-  };
-
-  // While one lives, the writes a store write makes for its own parts join that write's savepoint
-  // instead of opening one each: only for callers that give up at the first failing part, so the
-  // outer savepoint's rollback takes every part back. A savepoint per part cost a statement
-  // journal level and two statements per row.
-  class JoinedWrites {
-   public:
-    explicit JoinedWrites(SqlDb& db) : db_(db) { ++db_.joinedWrites_; }
-    ~JoinedWrites() { --db_.joinedWrites_; }
-    JoinedWrites(const JoinedWrites&) = delete;
-    JoinedWrites& operator=(const JoinedWrites&) = delete;
-
-   private:
-    SqlDb& db_;
   };
 
   // A run of reads the caller wants to see one state of the file: the first read begins a read
@@ -296,7 +281,6 @@ class SqlDb {
   sqlite3* db_ = nullptr;
   std::shared_ptr<StatementCache> statements_;
   int lastSqlite_ = SQLITE_OK;
-  int joinedWrites_ = 0;
   int readScopes_ = 0;
   std::uint64_t stateEpoch_ = 0;
   std::uint64_t commits_ = 0;

@@ -86,15 +86,17 @@ TEST_F(CoordsStore, EnumeratedColumnsOutOfRangeReadAsZero) {
   EXPECT_EQ(0, back.DataType());
 }
 
-// A failure in the middle of a list leaves none of it, with or without an own transaction.
+// A failure in the middle of a list: with an own transaction none of it stays; without one the
+// rows written before the failing one do.
 TEST_F(CoordsStore, ListWritesAreAllOrNothing) {
   for (bool ownTransaction : {true, false}) {
     std::vector<MapsDbCoordRecord> list(5, Coord());
     list[2].r[0] = std::nan("");
     EXPECT_EQ(Result::BadValue, map.AddCoordinates(list, shapeB, ownTransaction));
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Coords"));
+    EXPECT_EQ(ownTransaction ? 0 : 2, Count("SELECT COUNT(*) FROM Coords"));
     EXPECT_FALSE(map.InTransaction());
   }
+  ASSERT_EQ(Result::Ok, map.ExecuteSql("DELETE FROM Coords"));
   std::vector<MapsDbCoordRecord> none;
   EXPECT_EQ(Result::Ok, map.AddCoordinates(none, shapeB, true));
   std::vector<MapsDbCoordRecord> one(1, Coord());

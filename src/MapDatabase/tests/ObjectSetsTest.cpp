@@ -24,10 +24,11 @@ class ObjectSets : public OpenMap {
     }
     return ids;
   }
-  void Append(const Guid& id) {
+  // Inside a transaction of the test's own the append has none of its own.
+  void Append(const Guid& id, bool ownTransaction = true) {
     ObjectSetLink link;
     link.objId = id;
-    ASSERT_EQ(Result::Ok, map.AddSetMember(line, 0, link, true));
+    ASSERT_EQ(Result::Ok, map.AddSetMember(line, 0, link, ownTransaction));
   }
   bool MeasuresStale() {
     return Count("SELECT Length=-1 AND Area=-1 FROM GeometryObjects WHERE ID=" + BlobLiteral(line)) == 1;
@@ -69,7 +70,7 @@ TEST_F(ObjectSets, AppendInsertRemoveKeepPositionsDense) {
 TEST_F(ObjectSets, AppendAfterARolledBackAppend) {
   Append(points[0]);
   ASSERT_EQ(Result::Ok, map.BeginTransaction());
-  Append(points[1]);
+  Append(points[1], false);
   ASSERT_EQ(Result::Ok, map.RollbackTransaction());
   Append(points[2]);
   EXPECT_EQ((std::vector<Guid>{points[0], points[2]}), Members());

@@ -205,8 +205,10 @@ TEST_F(ResourcesStore, SaveMakesTheOwnersResourcesEqualToTheList) {
   EXPECT_TRUE(now.empty());
 }
 
-// A file goes only when every level around the deletion of its row has committed: a nested write
-// that fails after deleting a row keeps the file, and so does a rolled-back caller's transaction.
+// A file goes only once the transaction around the deletion of its row has committed: a
+// rolled-back caller's transaction keeps the file. A write without a transaction of its own that
+// fails after deleting a row leaves that deletion to the caller's transaction, and its file goes
+// with the commit.
 TEST_F(ResourcesStore, FilesOfRolledBackDeletionsStay) {
   MapsDbResourceRecord first = Picture(shapeB, "first.jpg");
   MapsDbResourceRecord nested = Picture(shapeA, "nested.jpg");
@@ -221,17 +223,20 @@ TEST_F(ResourcesStore, FilesOfRolledBackDeletionsStay) {
                                        "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
 
   ASSERT_EQ(Result::Ok, map.BeginTransaction());
-  ASSERT_EQ(Result::Ok, map.DeleteResource(first.ID(), true));
-  // Removes the picture's row in a nested write, then fails on the shape's own row.
-  EXPECT_NE(Result::Ok, map.UpdateShape(shape, false, false, true, false, true));
+  // A transaction of its own cannot begin inside the caller's.
+  EXPECT_NE(Result::Ok, map.DeleteResource(first.ID(), true));
+  ASSERT_EQ(Result::Ok, map.DeleteResource(first.ID(), false));
+  // Removes the picture's row, then fails on the shape's own row.
+  EXPECT_NE(Result::Ok, map.UpdateShape(shape, false, false, true, false, false));
   EXPECT_TRUE(fs::exists(Util::WideToUtf8(first.path)));
+  EXPECT_TRUE(fs::exists(Util::WideToUtf8(nested.path)));
   ASSERT_EQ(Result::Ok, map.CommitTransaction());
   EXPECT_FALSE(fs::exists(Util::WideToUtf8(first.path)));
-  EXPECT_TRUE(fs::exists(Util::WideToUtf8(nested.path)));
-  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Resources WHERE ID=" + BlobLiteral(nested.ID())));
+  EXPECT_FALSE(fs::exists(Util::WideToUtf8(nested.path)));
+  EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Resources WHERE ID=" + BlobLiteral(nested.ID())));
 
   ASSERT_EQ(Result::Ok, map.BeginTransaction());
-  ASSERT_EQ(Result::Ok, map.DeleteResource(undone.ID(), true));
+  ASSERT_EQ(Result::Ok, map.DeleteResource(undone.ID(), false));
   ASSERT_EQ(Result::Ok, map.RollbackTransaction());
   ASSERT_EQ(Result::Ok, map.DeleteResource(later.ID(), true));
   EXPECT_FALSE(fs::exists(Util::WideToUtf8(later.path)));

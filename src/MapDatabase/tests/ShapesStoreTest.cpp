@@ -77,15 +77,24 @@ TEST_F(ShapesStore, AddStoresEverythingAndFillsTheRecordIn) {
   EXPECT_TRUE(Consistent());
 }
 
-// A shape either goes in with all its rows or not at all, and the index hears nothing of it.
+// With its own transaction a shape either goes in with all its rows or not at all. Inside a
+// caller's transaction it has none of its own: the rows written before the failing part stay for
+// the caller to keep or take back. The index hears nothing of a failed shape either way.
 TEST_F(ShapesStore, AFailingPartRollsTheWholeShapeBack) {
   struct Case {
     const char* what;
     void (*spoil)(MapsDbShapeRecord&);
+    int shapeRowsBeforeTheFailure;
   };
   const Case cases[] = {
-      {"no layer", [](MapsDbShapeRecord& s) { s.layer = Guid{}; }},
-      {"coordinate with NaN position", [](MapsDbShapeRecord& s) { s.coordinates[0].r[0] = std::nan(""); }},
+      {"no layer", [](MapsDbShapeRecord& s) { s.layer = Guid{}; }, 0},
+      {"coordinate with NaN position", [](MapsDbShapeRecord& s) { s.coordinates[0].r[0] = std::nan(""); }, 1},
+      {"coordinate with NaN position, no resource",
+       [](MapsDbShapeRecord& s) {
+         s.resources.clear();
+         s.coordinates[0].r[0] = std::nan("");
+       },
+       1},
   };
   for (const Case& c : cases) {
     for (bool own : {true, false}) {
@@ -102,9 +111,10 @@ TEST_F(ShapesStore, AFailingPartRollsTheWholeShapeBack) {
       if (!own) {
         ASSERT_EQ(Result::Ok, map.CommitTransaction());
       }
-      EXPECT_EQ(2, Rows("GeometryObjects"));
+      EXPECT_EQ(2 + (own ? 0 : c.shapeRowsBeforeTheFailure), Rows("GeometryObjects"));
       EXPECT_EQ(0, Rows("Coords") + Rows("Resources") + Rows("ObjectSets") + Rows("GeomObjectInfo"));
       EXPECT_TRUE(listener.events.empty());
+      ASSERT_EQ(Result::Ok, map.ExecuteSql("DELETE FROM GeometryObjects WHERE ID=" + BlobLiteral(shape.ID())));
     }
   }
   MapsDbShapeRecord none = Point(L"None");

@@ -72,10 +72,10 @@ TEST_F(StatementReuse, FailedShapeInARunLeavesTheKeptStatementsUsable) {
   EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(orphan.ID())));
 }
 
-// The link into the parent set is the shape's last part and joins the shape's savepoint: when it
-// fails (no such set) the coordinate already written goes with the shape, and the next append
+// The link into the parent set is the shape's last part: inside a caller's transaction, when it
+// fails (no such set), the shape's row and coordinate written before it stay, and the next append
 // to the real set still numbers from that set's true end.
-TEST_F(StatementReuse, FailedParentLinkTakesTheWholeShapeBack) {
+TEST_F(StatementReuse, FailedParentLinkLeavesWhatWasWrittenBeforeIt) {
   const Guid line = AddShape("Line");
   ASSERT_EQ(Result::Ok, map.BeginTransaction());
   const Guid first = Append(line, "P0");
@@ -84,8 +84,8 @@ TEST_F(StatementReuse, FailedParentLinkTakesTheWholeShapeBack) {
   const Guid next = Append(line, "P2");
   ASSERT_EQ(Result::Ok, map.CommitTransaction());
   EXPECT_EQ((std::vector<Guid>{first, next}), Members(line));
-  EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(stray.ID())));
-  EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Coords WHERE GeomObjID=" + BlobLiteral(stray.ID())));
+  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(stray.ID())));
+  EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Coords WHERE GeomObjID=" + BlobLiteral(stray.ID())));
   EXPECT_TRUE(Consistent());
 }
 
@@ -318,9 +318,10 @@ TEST_F(AppendRun, MemberFollowsTheSetIntoItsNewLayer) {
   EXPECT_EQ(2u, Members().size());
 }
 
-// Inside a caller's transaction a shape has no savepoint of its own: when its coordinate or its
-// link fails, its rows are taken back one by one, and the run goes on from the set's true end.
-TEST_F(AppendRun, FailedPartInsideTheCallersTransactionLeavesNoRow) {
+// Inside a caller's transaction a shape has no transaction of its own: when its coordinate or its
+// link fails, the rows written before the failing part stay, none of them in the set, and the run
+// goes on from the set's true end.
+TEST_F(AppendRun, FailedPartInsideTheCallersTransactionLeavesTheRowsBeforeIt) {
   ASSERT_EQ(Result::Ok, map.BeginTransaction());
   const Guid p0 = Append("P0");
   MapsDbShapeRecord badCoordinate = Point("NaN");
@@ -334,12 +335,16 @@ TEST_F(AppendRun, FailedPartInsideTheCallersTransactionLeavesNoRow) {
   const Guid p1 = Append("P1");
   ASSERT_EQ(Result::Ok, map.CommitTransaction());
   EXPECT_EQ((std::vector<Guid>{p0, p1}), Members());
-  for (const Guid& id : {badCoordinate.ID(), badSystem.ID(), noSet.ID()}) {
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(id)));
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM Coords WHERE GeomObjID=" + BlobLiteral(id)));
-    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM ObjectSets WHERE ObjID=" + BlobLiteral(id)));
+  const struct {
+    Guid id;
+    long long coordinates;
+  } failed[] = {{badCoordinate.ID(), 0}, {badSystem.ID(), 0}, {noSet.ID(), 1}};
+  for (const auto& f : failed) {
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM GeometryObjects WHERE ID=" + BlobLiteral(f.id)));
+    EXPECT_EQ(f.coordinates, Count("SELECT COUNT(*) FROM Coords WHERE GeomObjID=" + BlobLiteral(f.id)));
+    EXPECT_EQ(0, Count("SELECT COUNT(*) FROM ObjectSets WHERE ObjID=" + BlobLiteral(f.id)));
   }
-  EXPECT_EQ(2, Count("SELECT COUNT(*) FROM Coords"));
+  EXPECT_EQ(3, Count("SELECT COUNT(*) FROM Coords"));
   EXPECT_TRUE(Consistent());
 }
 

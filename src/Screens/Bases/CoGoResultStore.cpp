@@ -5,7 +5,6 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -95,35 +94,13 @@ bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& 
 
 }  // namespace
 
-// In one transaction of the map where the store has one (a refusal then takes everything back
-// and the disk is written once), else one by one with the deletes as the way back.
+// One by one, with the deletes as the way back.
 std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId) {
-  std::vector<GUID> stored;
-  switch (MapAccess::ExecuteInCurrentMapTransaction([&] {
-    stored = StorePointsOneByOne(points, layerId);
-    return !stored.empty();
-  })) {
-    case MapAccess::TransactionOutcome::Committed:
-      return stored;
-    case MapAccess::TransactionOutcome::RolledBack:
-      return {};
-    case MapAccess::TransactionOutcome::Unavailable:
-      break;
-  }
   return StorePointsOneByOne(points, layerId);
 }
 
 bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
                        double length, double area) {
-  switch (MapAccess::ExecuteInCurrentMapTransaction(
-      [&] { return StoreParcelWithCorners(corners, layerId, name, length, area); })) {
-    case MapAccess::TransactionOutcome::Committed:
-      return true;
-    case MapAccess::TransactionOutcome::RolledBack:
-      return false;
-    case MapAccess::TransactionOutcome::Unavailable:
-      break;
-  }
   return StoreParcelWithCorners(corners, layerId, name, length, area);
 }
 

@@ -7,7 +7,6 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CurrentMapMark.h"
-#include "MapAccess/CurrentMapTransaction.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -188,28 +187,17 @@ bool CoGoMovePointsScreen::WriteUpdates() {
   std::vector<MapAccess::CoordPosition> moved;
   moved.reserve(updates_.size());
   for (const Update& update : updates_) moved.push_back(update.moved);
-  const auto writeAll = [&moved] {
-    switch (MapAccess::UpdateCoordPositions(moved)) {
-      case MapAccess::PositionWrite::Written:
-        return true;
-      case MapAccess::PositionWrite::Refused:
-        return false;
-      case MapAccess::PositionWrite::Unavailable:
-        break;
-    }
-    for (const MapAccess::CoordPosition& position : moved)
-      if (!WriteCoord(position)) return false;
-    return true;
-  };
-  switch (MapAccess::ExecuteInCurrentMapTransaction(writeAll)) {
-    case MapAccess::TransactionOutcome::Committed:
+  switch (MapAccess::UpdateCoordPositions(moved)) {
+    case MapAccess::PositionWrite::Written:
       return true;
-    case MapAccess::TransactionOutcome::RolledBack:
+    case MapAccess::PositionWrite::Refused:
+      // The positions written before the refusal are put back.
+      for (const Update& update : updates_) WriteCoord(update.original);
       return false;
-    case MapAccess::TransactionOutcome::Unavailable:
+    case MapAccess::PositionWrite::Unavailable:
       break;
   }
-  // No transaction to be had: a refused update puts the positions written before it back.
+  // Record by record: a refused update puts the positions written before it back.
   for (std::size_t i = 0; i < updates_.size(); ++i) {
     if (WriteCoord(updates_[i].moved)) continue;
     for (std::size_t j = 0; j < i; ++j) WriteCoord(updates_[j].original);
