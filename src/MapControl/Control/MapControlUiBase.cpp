@@ -76,8 +76,7 @@ void MapControlUiBase::Rebuild() {
 }
 
 void MapControlUiBase::ShowButtons(bool visible) {
-  for (int i = 0; i < layerButtons_ && i < static_cast<int>(buttons_.size()); ++i)
-    buttons_[static_cast<std::size_t>(i)]->SetInvisible(!visible);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(layerButtons_); ++i) buttons_.at(i)->SetInvisible(!visible);
 }
 
 void MapControlUiBase::RefreshButtons() {

@@ -51,7 +51,7 @@ class MapControlUiBase {
   void Attach(const MapControlHandlePtr& handle);
   // Destroys the buttons, creates them for the current layer count and gives them commands.
   void Rebuild();
-  // The layer buttons only.
+  // The layer buttons only; std::out_of_range when a build stopped short of them.
   void ShowButtons(bool visible);
   void RefreshButtons();
   void AttachViewListener();

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -335,6 +336,21 @@ TEST_F(MapControlUiTest, ShowButtonsTouchesLayerButtonsOnlyAndDroppingTheVariant
   control_->SetUi(Created());
   EXPECT_TRUE(old.expired());
   EXPECT_EQ(16u, control_->GetNumberOfChildren()) << "the QX buttons are gone, the YQ ones there";
+}
+
+// A build that made fewer buttons than it counted stops at the first command it cannot place,
+// and the buttons it lacks are not passed over as if they were shown.
+TEST_F(MapControlUiTest, AnIncompleteBuildReportsTheButtonsItLacks) {
+  struct ShortUi : MapControl::MapControlUiYq {
+    void CreateButtons() override {
+      SetCounts(10, 6);
+      CreateButtonColumn(Edge::Left, 6, 4, IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, 3, true, 0);
+    }
+  };
+  const auto ui = std::make_shared<ShortUi>();
+  EXPECT_THROW(control_->SetUi(ui), std::out_of_range);
+  EXPECT_EQ(3u, ui->Buttons().size());
+  EXPECT_THROW(ui->ShowButtons(true), std::out_of_range);
 }
 
 TEST_F(MapControlUiTest, ButtonsFollowTheirCommand) {
