@@ -229,14 +229,16 @@ int MapDb::Rename(const std::wstring& newName) {
 }
 
 int MapDb::CreateMapFolders(const std::wstring& resourceRoot) {
-  if (resourceRoot.empty()) return Result::Ok;
+  // The root is a device text: it ends at its first NUL.
+  const std::wstring given = resourceRoot.substr(0, resourceRoot.find(L'\0'));
+  if (given.empty()) return Result::Ok;
   if (!IsValidMapName(name_)) return Result::BadName;
   // The device's paths hold at most 259 units, as the store's own folder (SetFolder).
-  if (resourceRoot.size() + 1 + name_.size() > kMaxMapFolderPath) return Result::TooLong;
-  // A root the file system cannot be given as it is (a NUL inside, or a code point UTF-8 has no
-  // form for) would be cut or emptied by the conversion, and the folders made somewhere else.
-  const std::string root = Util::WideToUtf8(resourceRoot);
-  if (root.empty() || Util::Utf8ToWide(root) != resourceRoot) return Result::BadFolder;
+  if (given.size() + 1 + name_.size() > kMaxMapFolderPath) return Result::TooLong;
+  // A root with a code point UTF-8 has no form for leaves no path to give the file system: a bad
+  // path, never the map's name alone, which would be a folder of the working directory.
+  const std::string root = Util::WideToUtf8(given);
+  if (root.empty()) return Result::BadFolder;
   const fs::path path = fs::path(root) / Util::WideToUtf8(name_);
   std::error_code ec;
   fs::create_directories(path, ec);

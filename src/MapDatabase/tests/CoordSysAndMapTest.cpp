@@ -193,13 +193,22 @@ TEST_F(OpenMap, MapFoldersOnTheCardStopAtTheDevicePathLength) {
 
 // A root the file system cannot take as given is a bad path: the conversion would cut it at the
 // NUL, or empty it and make the folders beside the program.
-TEST_F(OpenMap, MapFoldersOnARootTheFileSystemCannotTakeAreRefused) {
+// A root is a device text that ends at its first NUL; one the file system cannot be given at all
+// is a bad path. Run from a working folder of the test's own, so that no folder lands elsewhere.
+TEST_F(OpenMap, MapFoldersOnARootEndAtItsNulAndAnUnwritableRootIsABadPath) {
+  const fs::path working = temp.Path() / "working";
+  fs::create_directories(working);
+  const fs::path before = fs::current_path();
+  fs::current_path(working);
   const std::wstring card = temp.Wide("card");
-  for (const std::wstring& root : {card + std::wstring(1, L'\0') + L"/elsewhere", card + L"/" + wchar_t(0xD800)}) {
-    EXPECT_EQ(Result::BadFolder, map.CreateMapFolders(root));
-  }
-  EXPECT_FALSE(fs::exists(Util::WideToUtf8(card + L"/Field")));
-  EXPECT_FALSE(fs::exists("Field"));
+  const int cut = map.CreateMapFolders(card + std::wstring(1, L'\0') + L"/elsewhere");
+  const int unwritable = map.CreateMapFolders(card + L"/" + wchar_t(0xD800));
+  fs::current_path(before);
+  EXPECT_EQ(Result::Ok, cut);
+  EXPECT_TRUE(fs::is_directory(Util::WideToUtf8(card + L"/Field/Pictures")));
+  EXPECT_FALSE(fs::exists(temp.Path() / "card" / "elsewhere"));
+  EXPECT_EQ(Result::BadFolder, unwritable);
+  EXPECT_TRUE(fs::is_empty(working));
 }
 
 TEST_F(OpenMap, RenameMovesFolderAndResourcePaths) {
