@@ -120,7 +120,7 @@ std::wstring GetCurrentPointName() {
     return name;
   }
   const std::shared_ptr<ISurveySetting> setting = action->GetSurveySetting();
-  return setting ? setting->GetName() : std::wstring();
+  return setting ? setting->GetPointName() : std::wstring();
 }
 
 std::wstring GetCurrentComment() {

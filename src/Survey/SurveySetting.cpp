@@ -62,9 +62,9 @@ int SurveyTypeOfText(const std::wstring& text) {
 
 int GetSurveyTypeFromSetting() { return SurveyTypeOfText(SettingText("Stng/Survey/Actions/ActionType")); }
 
-std::wstring SurveySetting::GetName() { return SettingText(keys_->name); }
+std::wstring SurveySetting::GetPointName() { return SettingText(keys_->name); }
 GUID SurveySetting::GetLayerId() { return GetSurveyLayerID(); }
-GUID SurveySetting::GetCoordSysId() { return CS::Wgs84SystemId; }
+GUID SurveySetting::GetCoordinateSystemId() { return CS::Wgs84SystemId; }
 std::wstring SurveySetting::GetComment() { return SettingText(keys_->comment); }
 std::wstring SurveySetting::GetCodeName() { return SettingText(keys_->codeName); }
 int SurveySetting::GetCodeNumber() { return SettingInt(keys_->codeNumber); }
@@ -76,24 +76,24 @@ wchar_t SurveySetting::GetSymbol() {
   return text.empty() ? L'*' : text[0];
 }
 
-std::vector<std::wstring> SurveySetting::GetAttrNames() {
+std::vector<std::wstring> SurveySetting::GetAttributeNames() {
   std::vector<std::wstring> texts;
   for (const std::string& key : keys_->attributeNames) texts.push_back(SettingText(key));
   return texts;
 }
 
-std::vector<std::wstring> SurveySetting::GetAttrValues() {
+std::vector<std::wstring> SurveySetting::GetAttributeValues() {
   std::vector<std::wstring> texts;
   for (const std::string& key : keys_->attributeValues) texts.push_back(SettingText(key));
   return texts;
 }
 
 std::wstring SurveySetting::GetParcelName() { return SettingText(keys_->parcelName); }
-GUID SurveySetting::GetParcelLayerId() { return GetLayerId(); }
+GUID SurveySetting::GetShapeLayerId() { return GetLayerId(); }
 int SurveySetting::GetAverageTime() { return SettingInt("Stng/Common/Survey/AverageTime"); }
 double SurveySetting::GetDeltaDistance() { return SettingDouble("Stng/Common/Survey/delta_distance"); }
 
-void SurveySetting::GetAntenna(std::wstring& name, double& height, int& heightMode) {
+void SurveySetting::GetAntennaInfo(std::wstring& name, double& height, int& heightMode) {
   name = Util::Utf8ToWide(GetAntennaName());
   height = GetAntennaHeight();
   heightMode = SettingText("Stng/Antenna/Orientation") == L"Vertical" ? 1 : 2;

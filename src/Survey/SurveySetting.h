@@ -31,44 +31,44 @@ int SurveyTypeOfText(const std::wstring& text);
 class ISurveySetting {
  public:
   virtual ~ISurveySetting() = default;
-  virtual std::wstring GetName() = 0;
+  virtual std::wstring GetPointName() = 0;
   virtual GUID GetLayerId() = 0;
-  virtual GUID GetCoordSysId() = 0;
+  virtual GUID GetCoordinateSystemId() = 0;
   virtual std::wstring GetComment() = 0;
   virtual std::wstring GetCodeName() = 0;
   virtual int GetCodeNumber() = 0;
   virtual std::wstring GetCodeCategory() = 0;
   virtual std::wstring GetCodeDescription() = 0;
   virtual wchar_t GetSymbol() = 0;
-  virtual std::vector<std::wstring> GetAttrNames() = 0;
-  virtual std::vector<std::wstring> GetAttrValues() = 0;
+  virtual std::vector<std::wstring> GetAttributeNames() = 0;
+  virtual std::vector<std::wstring> GetAttributeValues() = 0;
   virtual std::wstring GetParcelName() = 0;
-  virtual GUID GetParcelLayerId() = 0;
+  virtual GUID GetShapeLayerId() = 0;
   virtual int GetAverageTime() = 0;
   virtual double GetDeltaDistance() = 0;
-  virtual void GetAntenna(std::wstring& name, double& height, int& heightMode) = 0;
+  virtual void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) = 0;
 };
 
 class SurveySetting : public ISurveySetting {
  public:
   // keys is the registry's record; it is not owned and must outlive the setting.
   explicit SurveySetting(const SurveySettingKeys* keys) : keys_(keys) {}
-  std::wstring GetName() override;
+  std::wstring GetPointName() override;
   GUID GetLayerId() override;
-  GUID GetCoordSysId() override;
+  GUID GetCoordinateSystemId() override;
   std::wstring GetComment() override;
   std::wstring GetCodeName() override;
   int GetCodeNumber() override;
   std::wstring GetCodeCategory() override;
   std::wstring GetCodeDescription() override;
   wchar_t GetSymbol() override;
-  std::vector<std::wstring> GetAttrNames() override;
-  std::vector<std::wstring> GetAttrValues() override;
+  std::vector<std::wstring> GetAttributeNames() override;
+  std::vector<std::wstring> GetAttributeValues() override;
   std::wstring GetParcelName() override;
-  GUID GetParcelLayerId() override;
+  GUID GetShapeLayerId() override;
   int GetAverageTime() override;
   double GetDeltaDistance() override;
-  void GetAntenna(std::wstring& name, double& height, int& heightMode) override;
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override;
 
  private:
   const SurveySettingKeys* keys_;

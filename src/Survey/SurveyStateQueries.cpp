@@ -243,9 +243,9 @@ std::wstring GetSurveyDisplayName() {
       return title ? title() : std::wstring();
     }
     case 11:
-      return setting->GetName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
+      return setting->GetPointName() + L" (" + std::to_wstring(action->GetStoredCount()) + L")";
     default:
-      return setting->GetName();
+      return setting->GetPointName();
   }
 }
 

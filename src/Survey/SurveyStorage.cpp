@@ -33,7 +33,7 @@ double PointTime(const SYSTEMTIME& time) {
 
 void FillShapeHeader(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) {
   if (setting == nullptr) return;
-  shape.SetName(setting->GetName());
+  shape.SetName(setting->GetPointName());
   shape.layer = ToRecordId(setting->GetLayerId());
   shape.codeComment = setting->GetComment();
   FillShapeCode(setting, shape);
@@ -50,7 +50,7 @@ void FillBaseRow(MapsDb::MapsDbCoordRecord& row, const Util::GeodeticPosition& b
 void FillCoordObject(ISurveySetting* setting, const CoordPoint& point, MapsDb::MapsDbCoordRecord& record) {
   record.SetDataType(point.SolutionType);
   record.r = {point.GetLatitude(), point.GetLongitude(), point.GetHeight()};
-  record.coordSysId = ToRecordId(setting != nullptr ? setting->GetCoordSysId() : GUID{});
+  record.coordSysId = ToRecordId(setting != nullptr ? setting->GetCoordinateSystemId() : GUID{});
   record.hrms = Known(point.HRms);
   record.vrms = Known(point.VRms);
   static const int order[10] = {0, 4, 5, 1, 7, 2, 6, 8, 9, 3};
@@ -64,7 +64,7 @@ void FillCoordObject(ISurveySetting* setting, const CoordPoint& point, MapsDb::M
   std::wstring antenna;
   double height = 0.0;
   int mode = 0;
-  if (setting != nullptr) setting->GetAntenna(antenna, height, mode);
+  if (setting != nullptr) setting->GetAntennaInfo(antenna, height, mode);
   record.antId = antenna;
   record.antHeight = Known(height);
   record.SetAntHeightMode(mode);
@@ -77,8 +77,8 @@ void FillShapeCode(ISurveySetting* setting, MapsDb::MapsDbShapeRecord& shape) {
   shape.codeCategory = setting->GetCodeCategory();
   shape.codeDescription = setting->GetCodeDescription();
   shape.sign = static_cast<std::uint16_t>(setting->GetSymbol());
-  const std::vector<std::wstring> names = setting->GetAttrNames();
-  const std::vector<std::wstring> values = setting->GetAttrValues();
+  const std::vector<std::wstring> names = setting->GetAttributeNames();
+  const std::vector<std::wstring> values = setting->GetAttributeValues();
   // All five pairs, in order, an unnamed one too: a reader of the map finds each attribute at
   // the place its setting has.
   shape.info.clear();
@@ -177,7 +177,7 @@ GUID CreateEmptyShape(ISurveySetting* setting, int type, bool withCode) {
   shape.SetType(type);
   shape.SetID(Guid::New());
   if (setting != nullptr) {
-    shape.SetName(setting->GetName());
+    shape.SetName(setting->GetPointName());
     shape.layer = ToRecordId(setting->GetLayerId());
     if (withCode) {
       shape.codeComment = setting->GetComment();
@@ -213,7 +213,7 @@ void UpdatePolyShapeHeader(ISurveySetting* setting, const GUID& shapeId, int sur
   if (map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), true)) return;
   if (setting != nullptr) {
     shape.SetName(setting->GetParcelName());
-    shape.layer = ToRecordId(setting->GetParcelLayerId());
+    shape.layer = ToRecordId(setting->GetShapeLayerId());
   }
   if (surveyType == 2) shape.SetType(kPolygonObject);
   if (surveyType == 3) shape.SetType(kPolylineObject);

@@ -23,22 +23,22 @@ class DrawPolyPointValues : public SURVEY::ISurveySetting {
   void SetAttributeNames(const std::vector<std::wstring>& value) { attributeNames_ = value; }
   void SetAttributeValues(const std::vector<std::wstring>& value) { attributeValues_ = value; }
 
-  std::wstring GetName() override { return pointName_; }
+  std::wstring GetPointName() override { return pointName_; }
   GUID GetLayerId() override { return GUID{}; }
-  GUID GetCoordSysId() override { return GUID{}; }
+  GUID GetCoordinateSystemId() override { return GUID{}; }
   std::wstring GetComment() override { return comment_; }
   std::wstring GetCodeName() override { return codeName_; }
   int GetCodeNumber() override { return codeNumber_; }
   std::wstring GetCodeCategory() override { return codeCategory_; }
   std::wstring GetCodeDescription() override { return codeDescription_; }
   wchar_t GetSymbol() override { return symbol_; }
-  std::vector<std::wstring> GetAttrNames() override { return attributeNames_; }
-  std::vector<std::wstring> GetAttrValues() override { return attributeValues_; }
+  std::vector<std::wstring> GetAttributeNames() override { return attributeNames_; }
+  std::vector<std::wstring> GetAttributeValues() override { return attributeValues_; }
   std::wstring GetParcelName() override { return std::wstring(); }
-  GUID GetParcelLayerId() override { return GUID{}; }
+  GUID GetShapeLayerId() override { return GUID{}; }
   int GetAverageTime() override { return 0; }
   double GetDeltaDistance() override { return 0.0; }
-  void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
     name.clear();
     height = 0.0;
     heightMode = 0;

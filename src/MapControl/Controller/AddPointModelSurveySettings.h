@@ -25,7 +25,7 @@ class AddPointModelSurveySettings : public DrawPolySetting {
   int GetAverageTime() override { return 0; }
   // The whole text is the number: "12abc" is no distance step.
   double GetDeltaDistance() override;
-  void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
     name.clear();
     height = 0.0;
     heightMode = 0;

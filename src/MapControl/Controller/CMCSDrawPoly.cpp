@@ -42,7 +42,7 @@ GUID CMCSDrawPoly::AddPoint(const CoordPoint& coordinate) {
   SURVEY::ISurveyAction* action = Context().action.get();
   if (!firstPoint_) {
     const std::shared_ptr<SURVEY::ISurveySetting> setting = action != nullptr ? action->GetSurveySetting() : nullptr;
-    firstPoint_.reset(new FirstPoint{coordinate, setting ? setting->GetName() : std::wstring()});
+    firstPoint_.reset(new FirstPoint{coordinate, setting ? setting->GetPointName() : std::wstring()});
   }
   const auto refuse = [this] {
     if (Services().showMessage) Services().showMessage(L"Can't add point to polyline");
@@ -50,7 +50,7 @@ GUID CMCSDrawPoly::AddPoint(const CoordPoint& coordinate) {
   };
   if (action == nullptr) return refuse();
   const std::shared_ptr<SURVEY::ISurveySetting> setting = action->GetSurveySetting();
-  const std::wstring name = setting ? setting->GetName() : std::wstring();
+  const std::wstring name = setting ? setting->GetPointName() : std::wstring();
   const GUID id = Services().newObjectId();
   action->Start(id);
   const int storedBefore = action->GetStoredCount();

@@ -13,7 +13,7 @@ DrawPolySetting::DrawPolySetting(ParcelNameSource parcelName) : parcelName_(std:
 
 GUID DrawPolySetting::GetLayerId() { return SURVEY::GetSurveyLayerID(); }
 
-GUID DrawPolySetting::GetCoordSysId() {
+GUID DrawPolySetting::GetCoordinateSystemId() {
   const GUID layer = GetLayerId();
   if (layer == GUID{}) return GUID{};
   return _MapAnticorruptionLayer_::GetLayerCoordSysID(layer);

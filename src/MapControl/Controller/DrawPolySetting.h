@@ -22,14 +22,14 @@ class DrawPolySetting : public Commands::DrawPolyPointValues {
 
   GUID GetLayerId() override;
   // The system of the survey layer; nil when the layer is nil or unknown.
-  GUID GetCoordSysId() override;
+  GUID GetCoordinateSystemId() override;
   std::wstring GetParcelName() override;
-  GUID GetParcelLayerId() override { return GetLayerId(); }
+  GUID GetShapeLayerId() override { return GetLayerId(); }
   // Read as the settings read an integer: a text that is not exactly one gives 2147483647.
   int GetAverageTime() override;
   double GetDeltaDistance() override { return common_.GetDeltaDistance(); }
-  void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
-    common_.GetAntenna(name, height, heightMode);
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
+    common_.GetAntennaInfo(name, height, heightMode);
   }
 
  private:

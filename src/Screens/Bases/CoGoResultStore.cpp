@@ -26,8 +26,8 @@ class ResultPointSetting : public SURVEY::SurveySetting {
   ResultPointSetting(const SURVEY::SurveySettingKeys* keys, const GUID& layerId, const GUID& systemId)
       : SURVEY::SurveySetting(keys), layerId_(layerId), systemId_(systemId) {}
   GUID GetLayerId() override { return layerId_; }
-  GUID GetCoordSysId() override { return systemId_; }
-  void GetAntenna(std::wstring& name, double& height, int& heightMode) override {
+  GUID GetCoordinateSystemId() override { return systemId_; }
+  void GetAntennaInfo(std::wstring& name, double& height, int& heightMode) override {
     name.clear();
     height = 0;
     heightMode = 0;

@@ -159,7 +159,7 @@ namespace {
 class GridSetting : public SURVEY::SurveySetting {
  public:
   GridSetting(const SURVEY::SurveySettingKeys* keys, GUID system) : SurveySetting(keys), system_(system) {}
-  GUID GetCoordSysId() override { return system_; }
+  GUID GetCoordinateSystemId() override { return system_; }
 
  private:
   GUID system_;

@@ -36,7 +36,7 @@ TEST_F(Registry, EachTypeIsMadeOnceAndKeepsItsState) {
   registry_.CreateCurrentAction(2);
   settings.Set("Stng/Common/Survey/ParcelSurvey/Name", L"V9");
   // Every setting reads the one keys record, now the parcel survey's.
-  EXPECT_EQ(settings_.front()->GetName(), L"V9");
+  EXPECT_EQ(settings_.front()->GetPointName(), L"V9");
   registry_.CreateCurrentAction(1);
   EXPECT_EQ(registry_.GetCurrentAction(), point);
   EXPECT_EQ(point->GetMode(), 7);

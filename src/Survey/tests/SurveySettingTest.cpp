@@ -110,12 +110,12 @@ TEST_F(SurveySettings, SettingReadsItsCurrentValues) {
   SURVEY::SurveySetting setting(&keys);
   settings.Set("P/Name", L"P1");
   settings.Set("P/CodeNumber", L"x");
-  EXPECT_EQ(setting.GetName(), L"P1");
+  EXPECT_EQ(setting.GetPointName(), L"P1");
   EXPECT_EQ(setting.GetCodeNumber(), INT_MAX);
   EXPECT_EQ(setting.GetSymbol(), L'*');
   settings.Set("P/Symbol", L"#x");
   EXPECT_EQ(setting.GetSymbol(), L'#');
-  EXPECT_EQ(setting.GetCoordSysId(), CS::Wgs84SystemId);
+  EXPECT_EQ(setting.GetCoordinateSystemId(), CS::Wgs84SystemId);
   EXPECT_TRUE(std::isnan(setting.GetDeltaDistance()));
 
   settings.Set("Stng/Antenna/measured_height", L"1.5");
@@ -125,12 +125,12 @@ TEST_F(SurveySettings, SettingReadsItsCurrentValues) {
   std::wstring name;
   double height = 0;
   int mode = 0;
-  setting.GetAntenna(name, height, mode);
+  setting.GetAntennaInfo(name, height, mode);
   EXPECT_EQ(name, L"INTERNAL");
   EXPECT_DOUBLE_EQ(height, 1.6);
   EXPECT_EQ(mode, 1);
   receiver.antennaInput = 2;
-  setting.GetAntenna(name, height, mode);
+  setting.GetAntennaInfo(name, height, mode);
   EXPECT_EQ(name, L"EXT");
   EXPECT_DOUBLE_EQ(height, 1.5);
 }

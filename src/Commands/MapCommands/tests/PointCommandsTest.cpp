@@ -178,33 +178,33 @@ TEST_F(PointCommands, RelativePointCopiesTheModelIntoTheDrawingsBlock) {
   EXPECT_EQ(controller_.record->pointName, L"R1");
   auto* setting = dynamic_cast<Commands::DrawPolyPointValues*>(controller_.record->setting.get());
   ASSERT_NE(setting, nullptr);
-  EXPECT_EQ(setting->GetName(), L"R1");
+  EXPECT_EQ(setting->GetPointName(), L"R1");
   EXPECT_EQ(setting->GetComment(), L"gate");
   EXPECT_EQ(setting->GetCodeName(), L"Fence");
   EXPECT_EQ(setting->GetSymbol(), L'1');  // no symbol setting: "1"
-  EXPECT_EQ(setting->GetAttrValues(), std::vector<std::wstring>{L"2"});
+  EXPECT_EQ(setting->GetAttributeValues(), std::vector<std::wstring>{L"2"});
   ASSERT_EQ(controller_.added.size(), 1u);
   EXPECT_EQ(controller_.added[0].GetY(), 20);
 }
 
 TEST_F(PointCommands, ABlockOfAnotherSurveyIsReportedAndNoPointIsAdded) {
   struct Foreign : SURVEY::ISurveySetting {
-    std::wstring GetName() override { return L""; }
+    std::wstring GetPointName() override { return L""; }
     GUID GetLayerId() override { return GUID{}; }
-    GUID GetCoordSysId() override { return GUID{}; }
+    GUID GetCoordinateSystemId() override { return GUID{}; }
     std::wstring GetComment() override { return L""; }
     std::wstring GetCodeName() override { return L""; }
     int GetCodeNumber() override { return 0; }
     std::wstring GetCodeCategory() override { return L""; }
     std::wstring GetCodeDescription() override { return L""; }
     wchar_t GetSymbol() override { return L'1'; }
-    std::vector<std::wstring> GetAttrNames() override { return {}; }
-    std::vector<std::wstring> GetAttrValues() override { return {}; }
+    std::vector<std::wstring> GetAttributeNames() override { return {}; }
+    std::vector<std::wstring> GetAttributeValues() override { return {}; }
     std::wstring GetParcelName() override { return L""; }
-    GUID GetParcelLayerId() override { return GUID{}; }
+    GUID GetShapeLayerId() override { return GUID{}; }
     int GetAverageTime() override { return 0; }
     double GetDeltaDistance() override { return 0; }
-    void GetAntenna(std::wstring&, double&, int&) override {}
+    void GetAntennaInfo(std::wstring&, double&, int&) override {}
   };
   controller_.record->setting = std::make_shared<Foreign>();
   Run(new Commands::AddRelativePointCommand(CoordPoint()));

@@ -43,13 +43,13 @@ TEST_F(DrawPolySettingTest, IsTheBlockTheAddPointCommandsFill) {
 
 TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {
   MapControl::DrawPolySetting setting([] { return std::wstring(L"Fence"); });
-  EXPECT_EQ(L"", setting.GetName());
+  EXPECT_EQ(L"", setting.GetPointName());
   EXPECT_EQ(L"", setting.GetComment());
   EXPECT_EQ(0, setting.GetCodeNumber());
   // Never filled: no symbol at all (filling with an empty symbol text gives '1').
   EXPECT_EQ(L'\0', setting.GetSymbol());
-  EXPECT_TRUE(setting.GetAttrNames().empty());
-  EXPECT_TRUE(setting.GetAttrValues().empty());
+  EXPECT_TRUE(setting.GetAttributeNames().empty());
+  EXPECT_TRUE(setting.GetAttributeValues().empty());
 
   setting.SetName(L"P1");
   setting.SetComment(L"corner");
@@ -60,15 +60,15 @@ TEST_F(DrawPolySettingTest, CarriesTheCopiedPointValues) {
   setting.SetSymbol(L'Q');
   setting.SetAttributeNames({L"Height"});
   setting.SetAttributeValues({L"1.2"});
-  EXPECT_EQ(L"P1", setting.GetName());
+  EXPECT_EQ(L"P1", setting.GetPointName());
   EXPECT_EQ(L"corner", setting.GetComment());
   EXPECT_EQ(L"FE", setting.GetCodeName());
   EXPECT_EQ(12, setting.GetCodeNumber());
   EXPECT_EQ(L"Lines", setting.GetCodeCategory());
   EXPECT_EQ(L"Fence", setting.GetCodeDescription());
   EXPECT_EQ(L'Q', setting.GetSymbol());
-  EXPECT_EQ(std::vector<std::wstring>{L"Height"}, setting.GetAttrNames());
-  EXPECT_EQ(std::vector<std::wstring>{L"1.2"}, setting.GetAttrValues());
+  EXPECT_EQ(std::vector<std::wstring>{L"Height"}, setting.GetAttributeNames());
+  EXPECT_EQ(std::vector<std::wstring>{L"1.2"}, setting.GetAttributeValues());
 }
 
 TEST_F(DrawPolySettingTest, ShapeNameIsAskedEachTimeAndRefusedOutsideDrawing) {
@@ -99,13 +99,13 @@ TEST_F(DrawPolySettingTest, SurveyWideValuesComeFromTheSettings) {
   std::wstring name;
   double height = 0;
   int mode = 0;
-  setting.GetAntenna(name, height, mode);
+  setting.GetAntennaInfo(name, height, mode);
   EXPECT_EQ(1, mode);
   settings.values["Stng/Antenna/Orientation"] = L"Slant";
-  setting.GetAntenna(name, height, mode);
+  setting.GetAntennaInfo(name, height, mode);
   EXPECT_EQ(2, mode);
   // Without a current map there is no survey layer, and so no system.
-  EXPECT_EQ(GUID{}, setting.GetCoordSysId());
+  EXPECT_EQ(GUID{}, setting.GetCoordinateSystemId());
 }
 
 // A point added from the add-point screens has a given position: the survey's averaging and
@@ -118,7 +118,7 @@ TEST_F(DrawPolySettingTest, AnAddedPointHasNoAveragingNoAntennaAndItsOwnNameAsPa
   SCREEN_MODEL::AddPointModel model;
   model.Name.SetValue(L"P7");
   MapControl::AddPointModelSurveySettings setting(model);
-  EXPECT_EQ(L"P7", setting.GetName());
+  EXPECT_EQ(L"P7", setting.GetPointName());
   EXPECT_EQ(L"P7", setting.GetParcelName());
   EXPECT_EQ(0, setting.GetAverageTime());
   EXPECT_DOUBLE_EQ(0.25, setting.GetDeltaDistance());
@@ -130,7 +130,7 @@ TEST_F(DrawPolySettingTest, AnAddedPointHasNoAveragingNoAntennaAndItsOwnNameAsPa
   std::wstring name = L"ant";
   double height = 2;
   int mode = 5;
-  setting.GetAntenna(name, height, mode);
+  setting.GetAntennaInfo(name, height, mode);
   EXPECT_EQ(L"", name);
   EXPECT_EQ(0.0, height);
   EXPECT_EQ(0, mode);

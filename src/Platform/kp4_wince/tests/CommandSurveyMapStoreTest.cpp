@@ -31,22 +31,22 @@ class KerbSetting : public SURVEY::ISurveySetting {
  public:
   std::wstring name = L"P7";
   GUID layer{};
-  std::wstring GetName() override { return name; }
+  std::wstring GetPointName() override { return name; }
   GUID GetLayerId() override { return layer; }
-  GUID GetCoordSysId() override { return CS::Wgs84SystemId; }
+  GUID GetCoordinateSystemId() override { return CS::Wgs84SystemId; }
   std::wstring GetComment() override { return L"kerb"; }
   std::wstring GetCodeName() override { return L"KB"; }
   int GetCodeNumber() override { return 4; }
   std::wstring GetCodeCategory() override { return L"roads"; }
   std::wstring GetCodeDescription() override { return L"kerb stone"; }
   wchar_t GetSymbol() override { return L'K'; }
-  std::vector<std::wstring> GetAttrNames() override { return {L"Height"}; }
-  std::vector<std::wstring> GetAttrValues() override { return {L"12"}; }
+  std::vector<std::wstring> GetAttributeNames() override { return {L"Height"}; }
+  std::vector<std::wstring> GetAttributeValues() override { return {L"12"}; }
   std::wstring GetParcelName() override { return L"Yard"; }
-  GUID GetParcelLayerId() override { return layer; }
+  GUID GetShapeLayerId() override { return layer; }
   int GetAverageTime() override { return 0; }
   double GetDeltaDistance() override { return 0; }
-  void GetAntenna(std::wstring& antenna, double& height, int& mode) override {
+  void GetAntennaInfo(std::wstring& antenna, double& height, int& mode) override {
     antenna = L"ANT1";
     height = 1.8;
     mode = 1;
