@@ -28,11 +28,8 @@ bool ReadSpectrumTestCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapsDbSpectrumTestRecord record;
+  // The test comes with its measurements, each without its channel rows (its own read has them).
   if (store->CurrentMap().GetSpectrumTest(StoreKey(id_), record) != MapsDb::Result::Ok) return false;
-  // The test's listing gives its measurements without their channel rows: each is read again whole.
-  for (MapsDb::MapsDbSpectrumMeasRecord& run : record.runs) {
-    if (store->CurrentMap().GetSpectrumMeas(run.ID(), run) != MapsDb::Result::Ok) return false;
-  }
   auto test = boost::make_shared<SpectrumTestObject>();
   RecordToObject(record, *test);
   *out_ = test;

@@ -720,7 +720,7 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreReadListedAndDeletedInTheGenera
   EXPECT_NE(MapsDb::Result::Ok, Store().CurrentMap().GetCoordSys(row, SqlStore::StoreKey(siteOnly)));
 }
 
-TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssignedAndItsMeasurementsWithTheirChannels) {
+TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssignedAndItsMeasurementsWithoutTheirChannels) {
   SpectrumTestObject test;
   test.ID.GenerateNew();
   test.Name = std::wstring(L"Roof");
@@ -740,7 +740,11 @@ TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssignedAndItsMeasu
   EXPECT_EQ(Assigned, read->Measurements.GetState());
   ASSERT_EQ(1u, read->Measurements.Value.size());
   EXPECT_EQ(Assigned, read->Measurements.Value[0].Channels.GetState());
-  const auto& channels = read->Measurements.Value[0].Channels.Value;
+  EXPECT_TRUE(read->Measurements.Value[0].Channels.Value.empty());
+  // The measurement's own read brings its channels.
+  boost::shared_ptr<SpectrumMeas> whole;
+  ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumMeas_CurMap(meas.ID.Value, &whole)));
+  const auto& channels = whole->Channels.Value;
   ASSERT_EQ(2u, channels.size());
   EXPECT_EQ(4, channels[1].SatSys);
   EXPECT_DOUBLE_EQ(41.5, channels[1].C_SNR);
@@ -815,9 +819,9 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(testId, &read)));
   ASSERT_EQ(2u, read->Measurements.Value.size());
   EXPECT_TRUE(read->Measurements.Value[0].UHF.Value);
-  // The test brings its measurements with their channels, as each measurement's own read has them.
+  // The test brings its measurements without their channels; each measurement's own read has them.
   for (const SpectrumMeas& meas : read->Measurements.Value) {
-    EXPECT_EQ(3u, meas.Channels.Value.size());
+    EXPECT_TRUE(meas.Channels.Value.empty());
     boost::shared_ptr<SpectrumMeas> whole;
     ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumMeas_CurMap(meas.ID.Value, &whole)));
     ASSERT_EQ(3u, whole->Channels.Value.size());
