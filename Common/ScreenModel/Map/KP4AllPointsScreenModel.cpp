@@ -14,7 +14,10 @@ void KP4AllPointsScreenModel::SetSelectionRequest(std::wstring newTitle, int new
   selectionCallback = callback;
   ShapesFilterModel* filter = GetShapesFilterModel();
   if (!filter) return;
-  filter->UseChoiceSets(editableMapScope, editableObjectType);
+  // Only the variants in force change here; the layer boxes follow them when the filter screen
+  // next reads the layer set.
+  filter->_mapType = editableMapScope ? &filter->_mapType_variable : &filter->_mapType_fixed;
+  filter->_objectType = editableObjectType ? &filter->_objectType_variable : &filter->_objectType_fixed;
 }
 
 void KP4AllPointsScreenModel::NotifySelection() {

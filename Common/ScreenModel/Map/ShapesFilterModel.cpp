@@ -134,12 +134,6 @@ void ShapesFilterModel::SetFilter(std::wstring title, std::wstring allMapsCaptio
   LoadLayerStates();
 }
 
-void ShapesFilterModel::UseChoiceSets(bool editableMapScope, bool editableObjectType) {
-  _mapType = editableMapScope ? &_mapType_variable : &_mapType_fixed;
-  _objectType = editableObjectType ? &_objectType_variable : &_objectType_fixed;
-  OnMapTypeChanged();
-}
-
 void ShapesFilterModel::LoadLayerStates() {
   boost::shared_ptr<std::vector<LayerObject>> layers;
   std::string failure;

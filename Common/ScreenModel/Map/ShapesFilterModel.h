@@ -51,10 +51,6 @@ class ShapesFilterModel : public BaseScreenModel {
   // Keeps the texts and the flag, then reads the layer choice from the current map.
   void SetFilter(std::wstring title, std::wstring allMapsCaption, std::wstring currentMapCaption,
                  bool showShapeOptions);
-  // Which variant of the map scope and of the object type the filter reads and its screen
-  // shows: the surveyor's own choice, or the fixed one a list request pins ("SelectedPoints",
-  // "Points"). A list that opens without a request of its own picks the surveyor's.
-  void UseChoiceSets(bool editableMapScope, bool editableObjectType);
   // sortMode 1 alphabetical, 2 otherwise; currentMapOnly unless the scope is "AllPoints".
   void GetListOptions(int& sortMode, bool& currentMapOnly) const;
   // Every field, every filter and every row (disabled ones included): the search decides.

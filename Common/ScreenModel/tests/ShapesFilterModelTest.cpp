@@ -114,7 +114,6 @@ TEST_F(ShapesFilter, APointsListRequestChoosesTheFixedOrVariablePairAndReplacesT
                            false, false);
   EXPECT_EQ(filter._mapType, &filter._mapType_fixed);
   EXPECT_FALSE(filter._mapType->IsEnabled());
-  // The layer boxes follow the scope now in force, also when no map gives the layer set.
   EXPECT_EQ(Enabled(filter), std::vector<bool>(10, true));
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   filter.FillCriteria(criteria);
@@ -129,7 +128,9 @@ TEST_F(ShapesFilter, APointsListRequestChoosesTheFixedOrVariablePairAndReplacesT
   EXPECT_EQ(list.returnScreenId, 2);
   EXPECT_EQ(list.buttonCaption, L"OK");
   EXPECT_EQ(filter._objectType, &filter._objectType_variable);
-  EXPECT_EQ(Enabled(filter), std::vector<bool>(10, false)) << "the variable scope is all points";
+  // The request only picks the variants: the layer boxes follow the scope when the filter reads
+  // the layer set, not here.
+  EXPECT_EQ(Enabled(filter), std::vector<bool>(10, true));
   list.selectedObjectId.Data1 = 5;
   list.NotifySelection();  // empty callback: nothing called
   EXPECT_EQ(chosen.size(), 1u);

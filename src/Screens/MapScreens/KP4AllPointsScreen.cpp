@@ -63,7 +63,9 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   } else {
     model_ = std::make_shared<SCREEN_MODEL::KP4AllPointsScreenModel>();
   }
-  const Localization::TranslatedText chooseCaption = PointsText(Model().buttonCaption.c_str());
+  // The opener hands its caption translated in its own context; translating it again here would
+  // look the translation up as a source text of this list.
+  const Localization::TranslatedText chooseCaption(Model().buttonCaption);
   // With nothing selected the actions act on the nil id, as their callers expect of this list.
   CGUICommandPtr choose(new GuardedCommand([this] { Choose(); }, {}));
   bottomLine = BottomLineRecords::MakeBackWith(chooseCaption.Text, choose);

@@ -1,5 +1,6 @@
 #include "Screens/MapScreens/KP4GNSSDataScreen.h"
 
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Map/ShapesFilterModel.h"
 #include "Screens/MapScreens/GuardedCommand.h"
+#include "Survey/SurveyStorage.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
@@ -96,10 +98,11 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
           [] { return KP4ScreensFactory::Instance()->IsRegistered(kFilterScreenId); })),
       &tableButton.Storage());
   if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) {
-    // The list has no requester: the scope is the surveyor's, whatever list was opened before.
-    filter->UseChoiceSets(true, true);
     filter->SetFilter(Text(L"GNSS DATA to Show").Text.ToWide(), Text(L"Show All GNSS DATA of All Maps").Text.ToWide(),
                       Text(L"Show GNSS DATA in Below Layers of the Current Map").Text.ToWide(), false);
+    // The list has no requester: the scope is the surveyor's, whatever list was opened before.
+    filter->_mapType = &filter->_mapType_variable;
+    filter->_objectType = &filter->_objectType_variable;
   }
   grid.SetRowGapSmall();
   grid.NextRow();
@@ -150,9 +153,13 @@ std::shared_ptr<CGUITableModel> KP4GNSSDataScreen::MakeRows() {
 }
 
 void KP4GNSSDataScreen::ReadList() {
-  // The filter's model belongs to the GUI thread: its criteria are taken here.
+  // The filter's model belongs to the GUI thread: its options are taken here. The list takes only
+  // the scope and the sort of the filter; the layers are those the current map shows, and code
+  // filters do not apply to recorded data.
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
-  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->FillCriteria(criteria);
+  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->GetListOptions(criteria.Ordering, criteria.CurrentMapOnly);
+  const std::bitset<10> layers = SURVEY::GetLayerStateBits();
+  for (std::size_t i = 0; i < criteria.Layers.size() && i < layers.size(); ++i) criteria.Layers[i] = layers[i];
   // A read still under way shows its rows when it comes back.
   if (work_.IsBusy()) return;
   std::shared_ptr<CGUITableModel> rows = MakeRows();

@@ -75,7 +75,8 @@ ImagesScreen::ImagesScreen(const ScreenCreateArgs& args)
                       ImagesText(L"Show All Image files of All Maps").Text.ToWide(),
                       ImagesText(L"Show Image files in Below Layers of the Current Map").Text.ToWide(), false);
     // The list has no requester: the scope is the surveyor's, whatever list pinned it before.
-    shapes->UseChoiceSets(true, true);
+    shapes->_mapType = &shapes->_mapType_variable;
+    shapes->_objectType = &shapes->_objectType_variable;
   });
 }
 

@@ -162,7 +162,9 @@ TEST_F(ImagesScreenTest, WithoutImagesTheListAndTheViewersListAreEmpty) {
 TEST_F(ImagesScreenTest, TheListFollowsTheSurveyorsOwnScopeWhateverListWasPinnedBefore) {
   auto* filter = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
   ASSERT_NE(filter, nullptr);
-  filter->UseChoiceSets(false, false);  // as a point request from another screen leaves it
+  // as a point request from another screen leaves it
+  filter->_mapType = &filter->_mapType_fixed;
+  filter->_objectType = &filter->_objectType_fixed;
   ImagesScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(filter->_mapType, &filter->_mapType_variable);

@@ -20,6 +20,8 @@
 #include "ScreenModel/Points/EditPointModel.h"
 #include "Screens/MapScreens/KP4AllPointsScreen.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
+#include "Localization/tests/LanguageFileFixture.h"
+#include "Localization/Translate.h"
 #include "TestSupport.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -80,6 +82,25 @@ TEST_F(AllPointsTest, RowsFollowTheMapAndTheThirdRowIsChosenForTheCaller) {
   screen = ShowList();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, ids[0]);
+}
+
+// The opener's caption is already translated: the list shows it as given, even where the
+// translated text is itself a source text of the list's context.
+TEST_F(AllPointsTest, TheChooseCaptionIsShownAsTheOpenerTranslatedIt) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("All Points", Entry("Waehlen", "Zweimal"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Request(L"Waehlen");
+  KP4AllPointsScreen* screen = ShowList();
+  const std::wstring button = screen ? screen->GetChooseButton()->GetCaption().ToWide() : L"";
+  const std::wstring bottom = screen ? screen->GetBottomLineButtons().right.caption.ToWide() : L"";
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(button, L"Waehlen");
+  EXPECT_EQ(bottom, L"Waehlen");
 }
 
 TEST_F(AllPointsTest, TheLoadedListMarksTheInterfaceIdle) {
