@@ -1,7 +1,6 @@
 #include "Screens/MapScreens/CKP4MapAddPointRelative.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/AddPointCommands.h"
@@ -10,13 +9,11 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Coordinates/SystemKeys.h"
-#include "Coordinates/Systems/CoordinateSystem.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/CoordinateSettings.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -26,9 +23,9 @@
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "ScreenModel/Points/LocalSystemConverter.h"
 #include "ScreenModel/Points/PointLookup.h"
 #include "Screens/MapScreens/PointRows.h"
-#include "Screens/MapScreens/PositionDifference.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -38,26 +35,8 @@ using Model = SCREEN_MODEL::KP4MapAddPointRelativeModel;
 using SCREEN_MODEL::GetProgramScreenModel;
 
 const eC_String kContext(L"Add Relative Point");
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
-
-// The kind of the system a position's keys name: a record id is looked up in the map, a key
-// text tells by its prefix.
-int SystemTypeOf(const CoordPoint& point) {
-  const std::wstring& key = point.Keys.first;
-  if (IsBracedIdText(key)) {
-    CoordinateSystem description;
-    bool built = false;
-    if (_MapAnticorruptionLayer_::FillCoordSysDescription(SCREEN_MODEL::Ids::GuidOfText(key), description, built))
-      return description.GetType();
-    return CS::kUnknownSystemType;
-  }
-  if (key.compare(0, 4, L"CSG_") == 0) return CS::kGeodeticSystemType;
-  if (key.compare(0, 4, L"CSL_") == 0) return CS::kLocalSystemType;
-  if (key.compare(0, 4, L"CSE_") == 0) return CS::kEcefSystemType;
-  return CS::kGridSystemType;
-}
 
 MapControl::CMapController* DrawingController() {
   MapControl::CMapController* controller = MapControl::GetMapController();
@@ -108,15 +87,16 @@ bool CKP4MapAddPointRelative::ReadReference(const GUID& pointId, Model::NamedPos
 }
 
 CoordPoint CKP4MapAddPointRelative::AddPlaneOffsets(const CoordPoint& reference, const CoordPoint& offsets) {
-  const int type = SystemTypeOf(reference);
-  const bool angular = type == CS::kGeodeticSystemType || type == CS::kUnknownSystemType;
-  const double scale = angular ? kDegree : 1.0;
-  const MapScreenStuff::Triple moved = MapScreenStuff::AddPlaneOffsets(
-      type, {reference.GetX() * scale, reference.GetY() * scale, reference.GetZ()},
-      {offsets.GetNorth(), offsets.GetEast(), offsets.GetElevation()});
-  CoordPoint result = reference;
-  result.SetX(moved[0] / scale).SetY(moved[1] / scale).SetZ(moved[2]);
-  return result;
+  // The offsets are north, east and up of a plane: the reference goes to the plane form of its
+  // own system (a map's own system included) and back, as a moved point does.
+  CoordPoint record = reference;
+  TransformationHelper::LocalSystemConverter converter(record);
+  if (!converter.ToPlane(record)) return reference;
+  record.SetNorth(record.GetNorth() + offsets.GetNorth())
+      .SetEast(record.GetEast() + offsets.GetEast())
+      .SetElevation(record.GetElevation() + offsets.GetElevation());
+  if (!converter.FromPlane(record)) return reference;
+  return record;
 }
 
 CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {

@@ -40,6 +40,7 @@
 #include "ScreenModel/Media/ImageViewerModel.h"
 #include "ScreenModel/Points/AddPointModel.h"
 #include "ScreenModel/Points/EditPointModel.h"
+#include "ScreenModel/Points/LocalSystemConverter.h"
 #include "ScreenModel/Points/MovePointModel.h"
 #include "ScreenModel/Points/PointLookup.h"
 #include "ScreenModel/Points/ViewPointDataModel.h"
@@ -967,8 +968,9 @@ TEST_F(ViewPointDataTest, APointWithoutMediaShowsItsTimeAndTheButtonsDoNothing) 
 }
 
 
-// The chosen reference keeps its own record's system, so the offsets are added in degrees on
-// the ellipsoid, not to metres of another system; without a drawing the screen shows no rows.
+// The chosen reference keeps its own record's system, and the offsets are north, east and up of
+// that system's plane form: the moved point lies 300, 400 and -1 from the reference there, and keeps
+// the reference's system. Without a drawing the screen shows no rows.
 TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
   const auto id = AddPoint(L"R1", {{_DB_Specs_::e_Target, 47.0, 19.0, 100.0, 0}});
   SCREEN_MODEL::KP4MapAddPointRelativeModel::NamedPosition reference;
@@ -976,13 +978,17 @@ TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
   EXPECT_EQ(reference.name, L"R1");
   EXPECT_EQ(SCREEN_MODEL::Ids::GuidOfText(reference.position.Keys.first), SCREEN_MODEL::Ids::kWgs84Geodetic);
   CoordPoint offsets;
-  offsets.SetNorth(3).SetEast(4).SetElevation(-1);
+  offsets.SetNorth(300).SetEast(400).SetElevation(-1);
   const CoordPoint moved = CKP4MapAddPointRelative::AddPlaneOffsets(reference.position, offsets);
-  const MapScreenStuff::Triple d = PositionDifference(2, {moved.GetX() * kDeg, moved.GetY() * kDeg, moved.GetZ()},
-                                                      {47 * kDeg, 19 * kDeg, 100});
-  EXPECT_NEAR(d[0], 3.0, 1e-6);
-  EXPECT_NEAR(d[1], 4.0, 1e-6);
-  EXPECT_NEAR(d[2], -1.0, 1e-9);
+  EXPECT_EQ(moved.Keys, reference.position.Keys);
+  CoordPoint from = reference.position;
+  CoordPoint to = moved;
+  TransformationHelper::LocalSystemConverter plane(from);
+  ASSERT_TRUE(plane.ToPlane(from));
+  ASSERT_TRUE(plane.ToPlane(to));
+  EXPECT_NEAR(to.GetNorth() - from.GetNorth(), 300.0, 1e-6);
+  EXPECT_NEAR(to.GetEast() - from.GetEast(), 400.0, 1e-6);
+  EXPECT_NEAR(to.GetElevation() - from.GetElevation(), -1.0, 1e-6);
   EXPECT_FALSE(CKP4MapAddPointRelative::ReadReference(GUID{}, reference));
   // With several records the reference is the first one stored, whatever its kind.
   const auto both = AddPoint(L"R2", {{_DB_Specs_::e_Survey, 46.5, 18.5, 90.0, 0}, {_DB_Specs_::e_Target, 47.0, 19.0, 100.0, 0}});
