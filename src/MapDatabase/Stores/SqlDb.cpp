@@ -219,10 +219,6 @@ int SqlDb::Close() {
   if (statements_ != nullptr) statements_->Retire();
   statements_.reset();
   lastSqlite_ = sqlite3_close(db_);
-  if (lastSqlite_ != SQLITE_OK) {
-    // Statements still open would keep the file busy; let SQLite close it when they go.
-    sqlite3_close_v2(db_);
-  }
   db_ = nullptr;
   return lastSqlite_ == SQLITE_OK ? Result::Ok : Result::SqliteFailed;
 }

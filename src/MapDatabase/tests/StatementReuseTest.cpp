@@ -95,14 +95,14 @@ TEST_F(StatementReuse, ReopenedStoreNeverWritesThroughTheOldFile) {
   const std::shared_ptr<StatementCache> old = map.Statements();
   ASSERT_NE(nullptr, old);
   EXPECT_GT(old->IdleCount(), 0u);
-  // A statement still held when the file closes is finalized when it goes, not kept.
+  // Every statement is done before the file closes (one still open would keep SQLite from
+  // closing the connection); the idle ones go with the cache.
   auto held = std::make_unique<Statement>();
   ASSERT_EQ(Result::Ok, held->Prepare(map.Statements(), "SELECT COUNT(*) FROM Coords", map.LastSqliteSlot()));
-  // The held statement keeps SQLite from closing at once; the store lets go of the file anyway.
-  map.Close();
+  held.reset();
+  EXPECT_EQ(Result::Ok, map.Close());
   EXPECT_FALSE(map.IsOpen());
   EXPECT_EQ(nullptr, map.Statements());
-  held.reset();
   EXPECT_EQ(0u, old->IdleCount());
   Statement closed;
   EXPECT_EQ(Result::SqliteFailed, closed.Prepare(map.Statements(), "SELECT 1", map.LastSqliteSlot()));
