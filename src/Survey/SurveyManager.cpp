@@ -61,9 +61,8 @@ void SurveyManager::CreateSurveyAction(int type) {
   Util::Log("SurveyManager::CreateSurveyAction()", true, Util::LogSurveyManager);
   if (registry_.HasCurrentAction()) {
     if (registry_.GetCurrentAction()->GetType() == type) return;
-    // A survey still running (or a start still counting down) is stopped as a Stop does, so what
-    // it measured is stored; left running it would stop being current with its points unstored.
-    if (IsSurveyStarted() || delay_.IsArmed()) StopSurvey();
+    // A running action is left as it is (EndSurvey does nothing while it runs): callers stop a
+    // running survey first, through StopAndEndSurvey.
     EndSurvey();
   }
   registry_.CreateCurrentAction(type);
@@ -94,8 +93,6 @@ bool SurveyManager::StopSurvey() {
   action->SetBasePosition(CaptureBasePosition());
   RequestPhotos(1, 0);
   if (!IsStakeOutType(type)) mediator_.Stop();
-  // Read once no epoch can come any more (a stake-out's epochs no longer count once stopped).
-  lastStopEpochs_ = action->GetEpochCount();
   action->Stop();
   recorder_->StopRecording();
   RequestVoiceStop();
@@ -210,10 +207,9 @@ void SurveyManager::RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape) {
     points.push_back(point);
   }
   double length = 0, area = 0;
-  // Fewer than two readable vertices measure 0 and 0, which are written. A system the map does
-  // not know (or a vertex that does not convert) measures nothing: a 0 written then would replace
-  // a length the survey measured, so the stored values stay.
-  if (!MeasurePolyShape(*systems, points, shape.Type(), length, area) && points.size() >= 2) return;
+  // What is not measured (fewer than two readable vertices, a system of no known type) is 0 and
+  // 0, and is written: a length stored before the vertices changed no longer belongs to them.
+  MeasurePolyShape(*systems, points, shape.Type(), length, area);
   shape.length = length;
   shape.area = area;
   map->UpdateShape(shape, false);

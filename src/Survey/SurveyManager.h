@@ -77,7 +77,6 @@ class SurveyManager {
   void ChangeStopAndGoMode(int mode);
   // The epochs the action had taken when the last StopSurvey stopped it (none: no point was
   // stored then); -1 before the first stop.
-  int GetEpochsOfLastStop() const { return lastStopEpochs_; }
 
   EventHandling::TEvent<>& GetEvent(int number) { return events_[number]; }
   void UnsubscribeAll(EventHandling::EventKey key);
@@ -104,7 +103,6 @@ class SurveyManager {
   std::atomic<int> currentLayerIndex_{0};
   bool keepLastSurveyInformation_ = true;
   ISurveyMapStore* listenedMap_ = nullptr;
-  int lastStopEpochs_ = -1;
 };
 
 // Free queries over the instance.

@@ -22,10 +22,6 @@ class ISurveyControl {
   virtual void ArmStartDelay(float seconds) = 0;
   // True when a survey was stopped.
   virtual bool StopSurvey() = 0;
-  // A delayed start still counting down: a stop calls it off before anything is recorded.
-  virtual bool IsStartPending() { return false; }
-  // The epochs the survey had taken when the last stop ended it (-1 when unknown).
-  virtual int GetEpochsOfLastStop() { return -1; }
   virtual void ShowAndClearCollectedErrors() = 0;
   virtual void ClearSurvey() = 0;
   virtual void EndSurvey() = 0;

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kFixedBaseType = 10;
 constexpr int kParcelType = 2;
-constexpr int kPolylineType = 3;
 constexpr int kStopAndGoType = 5;
 constexpr int kAutoStopAndGoType = 6;
 constexpr int kSpectrumScreenId = 97;
@@ -39,14 +38,6 @@ int SurveyType() { return Survey() != nullptr ? Survey()->GetSurveyType() : 0; }
 bool IsStopAndGo(int type) { return type == kStopAndGoType || type == kAutoStopAndGoType; }
 bool TiltWanted() { return Settings::GetValueBoolById("Stng/Gnss/MountingMethod/AutoStartStopByTilt"); }
 std::wstring SpectrumPeriod() { return GetSettingText("Stng/Gnss/Spectrum/SpectrumPeriod"); }
-
-// Point, parcel and polyline surveys store their point as they stop.
-bool StoresPointOnStop(int type) { return type == 1 || type == kParcelType || type == kPolylineType; }
-
-void SayNothingStored(const char* text) {
-  if (IScreenServices* services = GetScreenServices())
-    services->ShowMessageBox(Localization::Translate(text, "Commands").Text, 0.0f, 1);
-}
 
 void DiscardPendingInput() {
   if (ISurveyScreens* screens = Environment().screens) screens->DiscardPendingInput();
@@ -71,9 +62,9 @@ bool MakePointNameUnique(std::wstring& name) {
   }
   if (!taken) return true;
   // A taken name takes the next free one of its series, a gap included ("P7" with P7, P8 and P40
-  // taken gives "P9"). The walk is bounded so that a series of taken names cannot hold the GUI.
+  // taken gives "P9"); a map holds fewer names than the walk's bound.
   SURVEY::IncrementName(name);
-  for (int i = 0; i < SURVEY::kMaxNameQueries; ++i) {
+  for (int i = 1; i < SURVEY::kMaxNameQueries; ++i) {
     bool exists = false;
     if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->IsPointNameAlreadyExist_CurMap(name, &exists))) {
       return false;
@@ -81,7 +72,6 @@ bool MakePointNameUnique(std::wstring& name) {
     if (!exists) return true;
     SURVEY::IncrementName(name);
   }
-  Util::Log("SurveyApplySettings: no free point name after the search limit");
   return false;
 }
 
@@ -118,15 +108,9 @@ void StartPointCommand::Execute() {
 void StopPointCommand::Execute() {
   ISurveyControl* survey = Survey();
   if (survey == nullptr) return;
-  const bool startPending = survey->IsStartPending();
-  if (!survey->StopSurvey()) {
-    // The Stop tile stands from the tap on Start on, through the start's delay: a stop in that
-    // time records nothing, and says so.
-    if (startPending) SayNothingStored(kStopBeforeRecordingText);
-    return;
-  }
-  if (StoresPointOnStop(survey->GetSurveyType()) && survey->GetEpochsOfLastStop() == 0)
-    SayNothingStored(kStopWithoutEpochText);
+  // A stop during the start's delay only calls the countdown off, and one without an epoch
+  // stores nothing: neither has more to show than the screens already do.
+  if (!survey->StopSurvey()) return;
   survey->ShowAndClearCollectedErrors();
   const std::wstring period = SpectrumPeriod();
   if (period == L"-2" || period == L"-3") ShowSpectrumAnalysis();

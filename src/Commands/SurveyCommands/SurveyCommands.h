@@ -13,12 +13,6 @@
 namespace Commands {
 namespace SurveyCommands {
 
-// What a stop that stored no point says: stopped while the start's delay still counted down, and
-// stopped (point, parcel, polyline) before any position was accepted.
-inline constexpr const char* kStopBeforeRecordingText =
-    "Stopped before recording began: no point was stored.";
-inline constexpr const char* kStopWithoutEpochText = "No position was accepted: no point was stored.";
-
 // What a Start tapped before the board works says (translated in "Action Screen").
 inline constexpr const char* kBoardNotWorkingText =
     "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";

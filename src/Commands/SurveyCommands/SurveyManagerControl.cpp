@@ -33,16 +33,6 @@ void SurveyManagerControl::ArmStartDelay(float seconds) {
 
 bool SurveyManagerControl::StopSurvey() { return Manager() != nullptr && Manager()->StopSurvey(); }
 
-bool SurveyManagerControl::IsStartPending() {
-  return Manager() != nullptr &&
-         Manager()->GetSurveyDelay().GetMode() == SURVEY::SurveyDelay::kStartPending &&
-         !SURVEY::IsSurveyStarted();
-}
-
-int SurveyManagerControl::GetEpochsOfLastStop() {
-  return Manager() != nullptr ? Manager()->GetEpochsOfLastStop() : -1;
-}
-
 // The errors of a survey reach the collector the application installs (Core::SetErrorCollector),
 // which shows them itself; nothing is kept here to show.
 void SurveyManagerControl::ShowAndClearCollectedErrors() {}

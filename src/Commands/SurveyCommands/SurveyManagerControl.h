@@ -14,8 +14,6 @@ class SurveyManagerControl : public ISurveyControl {
   bool SendFixedBaseReference() override;
   void ArmStartDelay(float seconds) override;
   bool StopSurvey() override;
-  bool IsStartPending() override;
-  int GetEpochsOfLastStop() override;
   void ShowAndClearCollectedErrors() override;
   void ClearSurvey() override;
   void EndSurvey() override;

@@ -23,9 +23,14 @@ void DropWhatPicturesMeasured() {
   SURVEY::StopAndEndSurvey();
 }
 
+void MakeSurveyCurrent(int type) {
+  if (SURVEY::IsSurveyStarted() && SURVEY::GetCurrentSurveyActionType() != type) SURVEY::StopAndEndSurvey();
+  SURVEY::CreateSurveyAction(type);
+}
+
 int MakeSettingsSurveyCurrent() {
   const int type = SURVEY::GetSurveyTypeFromSetting();
-  SURVEY::CreateSurveyAction(type);
+  MakeSurveyCurrent(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
     if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
   return type;

@@ -88,9 +88,9 @@ TEST_F(SurveyLifecycle, ANewRunsFirstPointTakesTheNameSettingAsItStands) {
   EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"Yellow Stone 86");
 }
 
-// Another survey type chosen while a survey runs: the running one is stopped as a Stop stops it,
-// its point stored and its name advanced, before the new action becomes current.
-TEST_F(SurveyLifecycle, ChangingTheTypeWhileASurveyRunsStoresWhatItMeasured) {
+// Another survey type chosen while a survey runs: the running action is left as it is, neither
+// stopped nor stored, and stops being current; a caller stops it first with StopAndEndSurvey.
+TEST_F(SurveyLifecycle, ChangingTheTypeWhileASurveyRunsLeavesTheRunningActionAlone) {
   manager_->CreateSurveyAction(1);
   const std::shared_ptr<SURVEY::ISurveyAction> point = SURVEY::GetSurveyActionShared();
   manager_->StartSurvey();
@@ -98,25 +98,18 @@ TEST_F(SurveyLifecycle, ChangingTheTypeWhileASurveyRunsStoresWhatItMeasured) {
     ScriptedEpoch epoch(4, 47.5, 19.0, 100.0);
     manager_->GetMediator().OnSolution(&epoch);
   }
-  {
-    // The change logs its own line and then the stop's, nothing of its own about the stop.
-    TestSupport::LogCapture log(Util::LogSurveyManager);
-    manager_->CreateSurveyAction(4);
-    const std::string text = Util::WideToUtf8(log.TextNow());
-    EXPECT_NE(text.find("SurveyManager::CreateSurveyAction()"), std::string::npos) << text;
-    EXPECT_EQ(text.find("stopped first"), std::string::npos) << text;
-  }
+  manager_->CreateSurveyAction(4);
   EXPECT_EQ(SURVEY::GetCurrentSurveyActionType(), 4);
-  EXPECT_FALSE(point->IsRunning());
+  EXPECT_TRUE(point->IsRunning());
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), 0);
+  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"P1");
+
+  // Back to the point survey: the action still runs, and the caller's stop stores it.
+  manager_->CreateSurveyAction(1);
+  EXPECT_TRUE(SURVEY::IsSurveyStarted());
+  SURVEY::StopAndEndSurvey();
   EXPECT_FALSE(SURVEY::IsSurveyStarted());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1 AND Name='P1'"), 1);
-  EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"P2");
-
-  // A start still counting down is called off: it would start the new action unasked.
-  manager_->GetSurveyDelay().ArmStart(5);
-  manager_->CreateSurveyAction(1);
-  EXPECT_FALSE(manager_->GetSurveyDelay().IsArmed());
-  EXPECT_FALSE(SURVEY::IsSurveyStarted());
 }
 
 TEST_F(SurveyLifecycle, ARemeasureReplacesThePointOnceThenNewPointsFollow) {
@@ -194,9 +187,8 @@ TEST_F(SurveyLifecycle, APolylineWithOneReadableVertexStoresLengthZero) {
   EXPECT_EQ(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 0.0);
 }
 
-// Vertices in a system of no known kind measure nothing: the stored length stays rather than
-// being overwritten with 0.
-TEST_F(SurveyLifecycle, VerticesInASystemOfNoKnownKindLeaveTheStoredLength) {
+// Vertices in a system of no known kind are not measured: the shape gets length 0 and area 0.
+TEST_F(SurveyLifecycle, VerticesInASystemOfNoKnownKindStoreLengthZero) {
   settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
   manager_->CreateSurveyAction(3);
   Measure(47.0, 19.0, 1);
@@ -219,8 +211,8 @@ TEST_F(SurveyLifecycle, VerticesInASystemOfNoKnownKindLeaveTheStoredLength) {
     vertex.coordinates.front().coordSysId = unknown;
     ASSERT_TRUE(store_->UpdateShape(vertex, true));  // its event refreshes the polyline
   }
-  manager_->RefreshShapeMeasures(shape);
-  EXPECT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
+  EXPECT_EQ(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 0.0);
+  EXPECT_EQ(std::atof(Text("SELECT Area FROM GeometryObjects WHERE OType=5").c_str()), 0.0);
 }
 
 // "Survey Again" on a polyline's vertex: the re-measured point changes the polyline it belongs to.

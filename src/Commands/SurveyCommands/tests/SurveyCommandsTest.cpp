@@ -53,8 +53,6 @@ class FakeSurvey : public ISurveyControl {
   }
   bool IsAutoStarterArmed() override { return armed; }
   bool HasRemeasureTarget() override { return remeasure; }
-  bool IsStartPending() override { return pending; }
-  int GetEpochsOfLastStop() override { return epochs; }
   std::string GetPointNameSetting() override { return "Stng/Common/Survey/PointSurvey/Name"; }
 
   bool started = false;
@@ -63,8 +61,6 @@ class FakeSurvey : public ISurveyControl {
   int state = 1;
   bool armed = false;
   bool remeasure = false;
-  bool pending = false;
-  int epochs = -1;
   std::vector<std::string> calls;
 };
 
@@ -188,16 +184,15 @@ TEST_F(SurveyCommandsTest, StopShowsTheErrorsOnlyWhenASurveyStopped) {
   EXPECT_EQ(screens_.calls, std::vector<std::string>{"spectrum"});
 }
 
-// A stop that stored nothing says so on the screen only: the survey log keeps its own lines.
-TEST_F(SurveyCommandsTest, AStopThatStoredNothingLogsNoLineOfItsOwn) {
+// A stop that stored nothing (during the start's delay, or without an epoch) shows nothing and
+// logs nothing of its own.
+TEST_F(SurveyCommandsTest, AStopThatStoredNothingShowsAndLogsNothing) {
   for (const bool started : {false, true}) {
     survey_.started = started;
-    survey_.pending = !started;
-    survey_.epochs = 0;
     services_.boxes.clear();
     TestSupport::LogCapture log(Util::LogSurveyManager);
     Run(MakeStopPointCommand());
-    EXPECT_EQ(services_.boxes.size(), 1u) << started;
+    EXPECT_TRUE(services_.boxes.empty()) << started;
     EXPECT_EQ(Util::WideToUtf8(log.TextNow()).find("SurveyCommands:"), std::string::npos) << started;
   }
 }

@@ -7,6 +7,7 @@
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/GallerySurveyCode.h"
+#include "Screens/Bases/GalleryMeasurements.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
@@ -30,7 +31,7 @@ CoordPoint At(double northMetres, double eastMetres, int solutionType = 4) {
 SURVEY::ISurveyAction* Survey(int type) {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
   if (manager == nullptr) return nullptr;
-  manager->CreateSurveyAction(type);
+  ScreenBases::MakeSurveyCurrent(type);
   if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
   ShowSurveyWithoutCode();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {

@@ -80,7 +80,7 @@ void Fill(SURVEY::ISurveyAction& action, int type) {
 }
 
 void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
-  SURVEY::CreateSurveyAction(type);
+  ScreenBases::MakeSurveyCurrent(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
     if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
       action->Clear();

@@ -133,9 +133,10 @@ TEST_F(ActionScreenBoardTest, APointSurveyFromStartToStopStoresOnePoint) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), before + 1);
 }
 
-// Stop stands from the tap on Start on; a stop that stores no point says so: one during the
-// start's delay (the delay tile counted it down), and one before any position was accepted.
-TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointSaysSo) {
+// Stop stands from the tap on Start on. A stop that stores no point shows nothing more: one
+// during the start's delay calls the countdown off, one before any position was accepted leaves
+// the map as it was.
+TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointShowsNoMessage) {
   Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
   Set("Stng/Gnss/ReceiveData/AcceptPosition", L"RTKFixedOnly");
   ASSERT_NO_FATAL_FAILURE(
@@ -153,8 +154,8 @@ TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointSaysSo) {
   Tap(Tile(L"SurveyManaging - Stop"));
   Advance(100);
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), Util::Utf8ToWide(Commands::SurveyCommands::kStopBeforeRecordingText));
+  EXPECT_FALSE(MessageShown());
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
 
   // Started, but the filter takes none of the board's stand-alone epochs.
   ASSERT_NE(Tile(L"SurveyManaging - Start"), nullptr);
@@ -166,7 +167,7 @@ TEST_F(ActionScreenBoardTest, AStopThatStoresNoPointSaysSo) {
   Advance(100);
   Tap(Tile(L"SurveyManaging - Stop"));
   EXPECT_FALSE(SURVEY::IsSurveyStarted());
-  EXPECT_EQ(MessageText(), Util::Utf8ToWide(Commands::SurveyCommands::kStopWithoutEpochText));
+  EXPECT_FALSE(MessageShown());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"), before);
 }
 
