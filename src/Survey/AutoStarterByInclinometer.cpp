@@ -11,7 +11,8 @@
 namespace SURVEY {
 namespace {
 
-void Note(const std::string& text) { Util::Log(text, true, Util::LogPort); }
+// Only the start ends its line: the other records run on into the next one, as they always have.
+void Note(const std::string& text, bool lineEnd = false) { Util::Log(text, lineEnd, Util::LogPort); }
 
 }  // namespace
 
@@ -130,7 +131,7 @@ bool AutoStarterByInclinometer::MayAutoStart() {
 }
 
 void AutoStarterByInclinometer::AutoStart(std::uint64_t now) {
-  Note("START SURVEY");
+  Note("START SURVEY", true);
   Events().NeedToBeAutoStarted();
   lastAutoStart_ = now;
 }

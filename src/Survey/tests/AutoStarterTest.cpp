@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
 
 #include "Survey/SurveyManager.h"
 #include "SurveyTestKit.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -197,3 +202,24 @@ TEST_F(AutoStarter, TheManagersStarterFollowsItsSwitchDuringTheSession) {
 }
 
 }  // namespace
+
+// The trace of a step: only "START SURVEY" ends its line; the speed, the still time and "STOP
+// SURVEY" run on into whatever is logged next.
+TEST_F(AutoStarter, OnlyTheStartRecordEndsItsLine) {
+  TestSupport::LogCapture log(Util::LogPort);
+  starter_->Arm();
+  Level();
+  RunUntil(4100);
+  Tilt(30);
+  RunUntil(5200);
+  const std::string text = Util::WideToUtf8(log.TextNow());
+  EXPECT_NE(text.find("START SURVEY\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("STOP SURVEY"), std::string::npos) << text;
+  EXPECT_EQ(text.find("STOP SURVEY\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("velocity = 0delay = "), std::string::npos) << text;
+  for (const char* label : {"velocity = ", "delay = "})
+    for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+      const std::size_t end = text.find_first_not_of("0123456789.-e+", at + std::strlen(label));
+      EXPECT_TRUE(end == std::string::npos || text[end] != '\n') << text;
+    }
+}
