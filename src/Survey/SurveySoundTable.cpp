@@ -25,7 +25,7 @@ SurveySoundTable::SurveySoundTable(std::wstring programFolder, SoundSources sour
   if (!sources_.surveyRunning) sources_.surveyRunning = [] { return IsSurveyStarted(); };
   if (!sources_.play) sources_.play = &PlayOnDevice;
   if (programFolder.empty()) programFolder = Util::GetFolderRoot(Util::FolderRoot::Program);
-  const std::wstring sounds = programFolder + L"/Sounds/";
+  const std::wstring sounds = programFolder + L"\\Sounds\\";
   for (int n = 1; n <= kToneCount; ++n) {
     wchar_t name[16];
     std::swprintf(name, 16, L"tone%02d.wav", n);

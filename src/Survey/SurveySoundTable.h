@@ -23,7 +23,8 @@ class SurveySoundTable {
  public:
   static constexpr int kToneCount = 19;
 
-  // Paths under programFolder + "/Sounds"; the program folder of the folder roots when empty.
+  // Paths programFolder + "\Sounds\<name>" (the sound output maps them onto the host); the
+  // program folder of the folder roots when empty.
   explicit SurveySoundTable(std::wstring programFolder = {}, SoundSources sources = {});
 
   void PlayPositionSound(int kind);
