@@ -34,7 +34,6 @@ struct DummyMutex {
 template <class Arg, class Handler>
 class ITEvent {
  public:
-  virtual ~ITEvent() = default;
   // A key that already has a handler keeps it; the new handler is dropped.
   virtual void Subscribe(const Handler& handler, EventKey key) = 0;
   // Returns how many handlers were removed (0 or 1).

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 using EventHandling::TEvent;
@@ -112,4 +118,44 @@ TEST(TEvent, ParameterEventPassesTheValue) {
   event.Subscribe([&seen](const std::string& s) { seen += s; }, 1);
   event.Raise("mode");
   EXPECT_EQ(seen, "mode");
+}
+
+// Events are members handed out by reference or held by value, never deleted through the
+// interface, so the interface keeps no virtual destructor.
+TEST(TEvent, TheInterfaceHasNoVirtualDestructor) {
+  EXPECT_FALSE((std::has_virtual_destructor_v<EventHandling::ITEvent<int, boost::function<void()>>>));
+  EXPECT_FALSE(std::has_virtual_destructor_v<TEvent<>>);
+}
+
+// The remote-control client raises its events with a real mutex on its transport thread, and the
+// handler takes its owner's lock; the owner unsubscribes while holding that lock. Were the event's
+// mutex held through the handlers, the two threads would wait on each other for ever.
+TEST(TEvent, ALockedEventCallsItsHandlersWithItsLockReleased) {
+  TEventWithParameter<int, std::mutex> event;
+  std::mutex ownerLock;
+  std::mutex stepLock;
+  std::condition_variable step;
+  bool inHandler = false;
+  event.Subscribe(
+      [&](int) {
+        {
+          std::lock_guard<std::mutex> guard(stepLock);
+          inHandler = true;
+        }
+        step.notify_all();
+        std::lock_guard<std::mutex> owner(ownerLock);
+      },
+      1);
+  std::unique_lock<std::mutex> owner(ownerLock);
+  auto raised = std::async(std::launch::async, [&event] { event.Raise(0); });
+  {
+    std::unique_lock<std::mutex> wait(stepLock);
+    ASSERT_TRUE(step.wait_for(wait, std::chrono::seconds(30), [&] { return inHandler; }));
+  }
+  auto unsubscribed = std::async(std::launch::async, [&event] { return event.Unsubscribe(1); });
+  const bool done = unsubscribed.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  owner.unlock();
+  raised.wait();
+  ASSERT_TRUE(done) << "the unsubscribe waited for a handler that waits for its caller";
+  EXPECT_EQ(unsubscribed.get(), 1);
 }
