@@ -1,5 +1,7 @@
 #include "ScreenModel/Points/KP4MapAddPointRelativeModel.h"
 
+#include <cmath>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModel/Points/PlanePolar.h"
 #include "Utils/Formats/TextHelpers.h"
@@ -15,7 +17,10 @@ const char* const kDistance = "Stng/Temporary/MapDraw/RelativePoint/HorDistance"
 const char* const kAzimuth = "Stng/Temporary/MapDraw/RelativePoint/HorAngle";
 const char* const kVertical = "Stng/Temporary/MapDraw/RelativePoint/VertUp";
 
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
 double Read(const char* id) { return Settings::GetValueDoubleById(id); }
+double NumberOrZero(double value) { return std::isnan(value) ? 0.0 : value; }
 void Write(const char* id, double value) { Settings::SetValue<double>(id, value, Settings::kStoreAndMap); }
 
 }  // namespace
@@ -26,10 +31,18 @@ void KP4MapAddPointRelativeModel::FromEastNorthUp() {
   east_ = Read(kEast);
   north_ = Read(kNorth);
   up_ = Read(kUp);
-  const PolarOffset polar = PlaneToPolar({north_, east_, up_});
-  distance_ = polar.distance;
-  azimuth_ = polar.azimuth;
-  vertical_ = polar.vertical;
+  // Plain formulas, not the move screen's zero thresholds: a typed offset with no usable plane
+  // part (east and north 0 or not numbers) still gives the vertical angle of its height.
+  distance_ = NumberOrZero(std::sqrt(east_ * east_ + north_ * north_));
+  // "-0" typed as north counts as north: the angle of an offset due east is 90, not -90.
+  const double north = north_ + 0.0;
+  double azimuth = std::atan(east_ / north) * kDegreesPerRadian;
+  if (north < 0)
+    azimuth += 180.0;
+  else if (east_ < 0)
+    azimuth += 360.0;
+  azimuth_ = NumberOrZero(azimuth);
+  vertical_ = NumberOrZero(std::atan(up_ / distance_) * kDegreesPerRadian);
   Write(kDistance, distance_);
   Write(kAzimuth, azimuth_);
   Write(kVertical, vertical_);

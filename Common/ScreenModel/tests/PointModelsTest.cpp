@@ -439,6 +439,33 @@ TEST_F(PointModels, RelativeOffsetDerivesTheFormThatDidNotChange) {
   EXPECT_EQ(90.0, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/VertUp"));
 }
 
+TEST_F(PointModels, RelativePolarFormFromPlaneUsesThePlainAngleFormulas) {
+  auto* relative = Model<KP4MapAddPointRelativeModel>();
+  struct Case {
+    const wchar_t* east;
+    const wchar_t* north;
+    const wchar_t* up;
+    double distance, azimuth, vertical;
+  };
+  // Not-a-number offsets count as 0 only in the results; an east of -1e-17 is still west of north.
+  const Case cases[] = {
+      {L"x", L"0", L"0", 0.0, 0.0, 0.0},     {L"0", L"x", L"0", 0.0, 0.0, 0.0},
+      {L"x", L"x", L"2", 0.0, 0.0, 90.0},    {L"x", L"x", L"-2", 0.0, 0.0, -90.0},
+      {L"5", L"-0", L"0", 5.0, 90.0, 0.0},   {L"-5", L"0", L"0", 5.0, 270.0, 0.0},
+      {L"0", L"-3", L"3", 3.0, 180.0, 45.0}, {L"-1e-17", L"4", L"0", 4.0, 360.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(c.east) + L" " + c.north + L" " + c.up);
+    Write("Stng/Temporary/MapDraw/RelativePoint/East", c.east);
+    Write("Stng/Temporary/MapDraw/RelativePoint/North", c.north);
+    Write("Stng/Temporary/MapDraw/RelativePoint/Up", c.up);
+    relative->FromEastNorthUp();
+    EXPECT_NEAR(c.distance, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/HorDistance"), 1e-9);
+    EXPECT_NEAR(c.azimuth, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/HorAngle"), 1e-9);
+    EXPECT_NEAR(c.vertical, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/VertUp"), 1e-9);
+  }
+}
+
 TEST_F(PointModels, ViewPointDataListsOwnResourcesAndTheNewestTime) {
   const double first = Util::DateToMjd(2026, 3, 5) + (9 * 3600 + 7 * 60 + 3) / 86400.0;
   CoordObject a = Coordinate(1, 2, 3, Wgs84(), 2);
