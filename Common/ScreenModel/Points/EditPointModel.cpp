@@ -73,14 +73,16 @@ bool EditPointModel::StoreChanges() {
   CodeRecord values;
   CodeRecord::LoadValues(code_, values);
   if (!SameValues(values, loaded_)) CodeRecord::WriteToShape(values, *point_);
-  const bool withCoordinates = coordinatesChanged_;
-  if (withCoordinates) point_->Coords.Set(coordinates_);
+  // The held record keeps the list marked set, so a refused update sends it again next time.
+  if (coordinatesChanged_) {
+    point_->Coords.Set(coordinates_);
+    coordinatesChanged_ = false;
+  }
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->UpdateShape(point_, true, true, true))) {
     SetErrorText("Can't UpdateObject in database");
     return false;
   }
-  if (withCoordinates) coordinatesChanged_ = false;
   loaded_ = values;
   return true;
 }
@@ -110,15 +112,10 @@ void EditPointModel::MovePoint(const MovePointModel::MoveVector& vector) {
   const GUID source = Ids::FromStorageOrder(chosen->CoordSysID.Value);
   PositionWithSystem position;
   if (!ConvertCoordinates(chosen->R1.Value, chosen->R2.Value, chosen->R3.Value, source, target, position.first,
-                          position.second, position.third)) {
-    Util::Log("Edit point: the point cannot be brought into its layer's system to be moved", true, Util::LogMapScreen);
+                          position.second, position.third))
     return;
-  }
   position.system = Ids::ToStorageOrder(target);
-  if (!MovePointModel::ApplyMoveVector(vector, position)) {
-    Util::Log("Edit point: the move cannot be made in the plane of the layer's system", true, Util::LogMapScreen);
-    return;
-  }
+  if (!MovePointModel::ApplyMoveVector(vector, position)) return;
   SetChosenCoordinate(position);
 }
 

@@ -40,7 +40,7 @@ class EditPointModel : public BaseScreenModel {
   void SetPointId(const GUID& id);
   void Reset();
   // False with "There is no selected object to edit." or "Can't UpdateObject in database"; the
-  // "coordinates changed" flag is cleared only by a successful store.
+  // "coordinates changed" flag is cleared as the list is handed to the held record.
   bool StoreChanges();
 
   std::vector<_MapAnticorruptionLayer_::CoordObject>& GetCoordinates() { return coordinates_; }

@@ -30,6 +30,8 @@
 #include "Survey/SurveyScreenHooks.h"
 #include "Survey/tests/MapWorld/PointMapFixture.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/Time/Mjd.h"
 
 namespace ScreenModelsTest {
@@ -145,7 +147,8 @@ TEST_F(PointModels, EditSelectionStoresAndARefusedUpdateStaysPending) {
   MapAccess::CloseMapDataAccess();
   edit->Deactivate();
   EXPECT_EQ(std::vector<std::string>{"Can't UpdateObject in database"}, notices);
-  EXPECT_TRUE(edit->AreCoordinatesChanged());
+  // The flag is cleared with the refused store; the held record still carries the new list.
+  EXPECT_FALSE(edit->AreCoordinatesChanged());
 
   // The map back: the pending edit is stored with the next leave.
   ReopenMapAccess();
@@ -157,9 +160,13 @@ TEST_F(PointModels, EditSelectionStoresAndARefusedUpdateStaysPending) {
   EXPECT_EQ(std::vector<std::string>{"P1b"},
             Rows(MapFile(), "SELECT Name FROM GeometryObjects WHERE ID=X'" + Hex(id) + "'"));
 
-  // A move whose conversion fails leaves the point alone.
+  // A move whose conversion fails leaves the point alone, and says nothing.
   edit->Layer.SetValue(boost::uuids::uuid{{3}});
-  edit->MovePoint({1, 1, 1});
+  {
+    TestSupport::LogCapture log(Util::LogMapScreen);
+    edit->MovePoint({1, 1, 1});
+    EXPECT_EQ(L"", log.Text());
+  }
   EXPECT_FALSE(edit->AreCoordinatesChanged());
   edit->Reset();
   EXPECT_FALSE(edit->SetChosenCoordinate(moved));
