@@ -4,9 +4,10 @@
 
 namespace _MapAnticorruptionLayer_ {
 
+// A stored system whose script builds no transformation is no system to convert with: the
+// conversions then answer false and name it "Unknown".
 bool MapCoordSysDescriptionReader::ReadCoordSysDescription(const GUID& id, CoordinateSystem& system) {
-  bool built = false;
-  return FillCoordSysDescription(id, system, built);
+  return _MapAnticorruptionLayer_::ReadCoordSysDescription(id, system);
 }
 
 }  // namespace _MapAnticorruptionLayer_

@@ -83,6 +83,34 @@ int ListLayers(const std::string& mapName, std::ostream& out, std::ostream& err)
   return 0;
 }
 
+std::wstring XmlAttribute(const std::wstring& text) {
+  std::wstring escaped;
+  for (const wchar_t c : text) {
+    if (c == L'&') escaped += L"&amp;";
+    else if (c == L'<') escaped += L"&lt;";
+    else if (c == L'"') escaped += L"&quot;";
+    else escaped += c;
+  }
+  return escaped;
+}
+
+// The script a stored system carries, as the program stores one: a system without a script
+// builds no transformation and so converts nothing, not even onto itself. A geodetic stand-in is
+// WGS-84 itself (the identical transformation); a grid or local one has no transformation, as
+// the map's own records of systems without one have.
+std::wstring ScriptFor(const std::wstring& key, _DB_Specs_::ECoordSysType type) {
+  const std::wstring target = XmlAttribute(key);
+  const bool geodetic = type == _DB_Specs_::GEODETIC;
+  return L"<TRANSFORM_LIST SOURCE_COORDINATE_SYSTEM_NAME=\"WGS 84\" SOURCE_COORDINATE_SYSTEM_ID=\"CSG_WGS_84\" "
+         L"SOURCE_COORDINATE_SYSTEM_ZN=\"\" SOURCE_VERTICAL_SYSTEM_ID=\"\" SOURCE_VERTICAL_SYSTEM_ZN=\"\" "
+         L"TARGET_COORDINATE_SYSTEM_NAME=\"" + target + L"\" TARGET_COORDINATE_SYSTEM_ID=\"" + target +
+         L"\" TARGET_COORDINATE_SYSTEM_ZN=\"\" TARGET_VERTICAL_SYSTEM_ID=\"\" TARGET_VERTICAL_SYSTEM_ZN=\"\" "
+         L"LANGUAGE_ID=\"en-US\">" +
+         (geodetic ? L"<TRANSFORM NAME=\"Identical Transformation\" selected=\"true\"><MDL_IDENTICAL /></TRANSFORM>"
+                   : L"<TRANSFORM NAME=\"No transformation\" selected=\"true\"><MDL_NONE /></TRANSFORM>") +
+         L"</TRANSFORM_LIST>";
+}
+
 int SetLayerSystem(const Arguments& args, std::ostream& out, std::ostream& err) {
   const auto type = kSystemTypes.find(args[4]);
   const std::wstring key = Util::Utf8ToWide(args[3]);
@@ -99,7 +127,7 @@ int SetLayerSystem(const Arguments& args, std::ostream& out, std::ostream& err) 
   record->VSys = std::wstring();
   record->VZone = std::wstring();
   record->CoordSysType = type->second;
-  record->Transform = std::wstring();
+  record->Transform = ScriptFor(key, type->second);
   const auto commands = GetMapCommandFactory();
   boost::uuids::uuid id{};
   if (!ExecuteMapCommand(commands->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id))) {

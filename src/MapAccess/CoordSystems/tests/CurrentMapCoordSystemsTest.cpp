@@ -162,6 +162,7 @@ TEST_F(CurrentMapCoordSystemsTest, DescriptionsCarryTheStoredTypeNameAndIdentifi
 
 }  // namespace
 
+#include "Coordinates/Systems/SystemConversion.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
 
 namespace {
@@ -173,6 +174,14 @@ TEST_F(CurrentMapCoordSystemsTest, ReaderAnswersWhetherTheMapHoldsTheSystem) {
   EXPECT_EQ(L"Unknown", system.GetName());
   EXPECT_TRUE(reader.ReadCoordSysDescription(ToGuid(MapSystem()), system));
   EXPECT_EQ(ToGuid(MapSystem()), system.GetId());
+
+  // A stored system whose script builds no transformation reads as none: its name is "Unknown".
+  manager->GetFavorites().push_back(Favorite(L"CSG_GRID_A", L"GRID", L"<script>a</script>", true));
+  ASSERT_TRUE(AddCoordSysToCurMap(*manager));
+  ASSERT_TRUE(Stored(MapSystem()));
+  CoordinateSystem unbuilt;
+  EXPECT_FALSE(reader.ReadCoordSysDescription(ToGuid(MapSystem()), unbuilt));
+  EXPECT_EQ(L"Unknown", GetCoordinateSystemName(reader, ToGuid(MapSystem())));
 }
 
 }  // namespace
