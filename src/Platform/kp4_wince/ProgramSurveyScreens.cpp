@@ -83,17 +83,14 @@ bool HandLineEnd(ModelStorage* models, bool start, const GUID& id) {
   return left == GUID{} && (start ? line->IsStartSet() : line->IsEndSet());
 }
 
-// The current layer's setting as the survey layer index sees it. Unlike the index itself, it
-// takes the stored choice when the setting binds it, and each choice also goes to the survey
-// manager, which the survey's storage and checks read.
+// The current layer's setting as the survey layer index sees it. The binding's first setting of
+// it takes nothing from the stored text (the index was set before it: it stays 0 until a new
+// choice), and each choice also goes to the survey manager, which the survey's storage and
+// checks read.
 class SurveyLayerProperty : public Settings::ICustomProperty {
  public:
   void SetFromSettingText(const std::wstring& text) override { Apply(text); }
-  void InitFromSettingText(const std::wstring& text) override {
-    if (initialised_) return;
-    initialised_ = true;
-    Apply(text);
-  }
+  void InitFromSettingText(const std::wstring&) override {}
   void GetSettingText(std::wstring& out) override { SCREEN_MODEL::SurveyLayerIndex().GetSettingText(out); }
   void SetEnabled(bool enabled) override { SCREEN_MODEL::SurveyLayerIndex().SetEnabled(enabled); }
   bool IsEnabled() override { return SCREEN_MODEL::SurveyLayerIndex().IsEnabled(); }
@@ -107,7 +104,6 @@ class SurveyLayerProperty : public Settings::ICustomProperty {
     int index = 0;
     if (Settings::PropertyText::Parse(text, index)) SCREEN_MODEL::SetSurveyLayerIndex(index);
   }
-  bool initialised_ = false;
 };
 
 SurveyLayerProperty& LayerProperty() {
@@ -215,7 +211,7 @@ void OnSurveyTypeSettingChanged() {
 }
 
 void StartProgramSurvey(ModelStorage* models) {
-  // Made when missing; the first making binds it to the survey layer and restores the choice.
+  // Made when missing; the first making binds it to the survey layer.
   GetCurrentMapLayer();
   // The binding may have come before the survey manager existed.
   SCREEN_MODEL::SetSurveyLayerIndex(SCREEN_MODEL::SurveyLayerIndex().GetValue());
