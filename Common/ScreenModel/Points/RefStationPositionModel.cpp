@@ -2,10 +2,8 @@
 
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/PointLookup.h"
-#include "Survey/SurveySetting.h"
 
 namespace SCREEN_MODEL {
 
@@ -42,8 +40,6 @@ void RefStationPositionModel::SetPositionFromList(const GUID& pointId) {
     SetErrorText(error);
     return;
   }
-  // A point picked here is not refused for want of a system to convert into.
-  TakeLayerSystemIfNone();
   double first = 0, second = 0, third = 0;
   if (!ConvertCoordinates(record.R1.Value, record.R2.Value, record.R3.Value,
                           Ids::FromStorageOrder(record.CoordSysID.Value), Ids::FromStorageOrder(info_.position.system),
@@ -54,12 +50,6 @@ void RefStationPositionModel::SetPositionFromList(const GUID& pointId) {
   info_.position.first = first;
   info_.position.second = second;
   info_.position.third = third;
-}
-
-void RefStationPositionModel::TakeLayerSystemIfNone() {
-  if (!info_.position.system.is_nil()) return;
-  const GUID layerSystem = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
-  info_.position.system = Ids::ToStorageOrder(Ids::IsNil(layerSystem) ? Ids::kWgs84Geodetic : layerSystem);
 }
 
 bool RefStationPositionModel::Apply() {

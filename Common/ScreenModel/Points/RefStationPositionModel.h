@@ -44,10 +44,6 @@ class RefStationPositionModel : public BaseScreenModel {
   // The point's chosen coordinate converted into the record's system. A nil id, an unreadable
   // point or a failed conversion leaves the record and sets the error text.
   void SetPositionFromList(const GUID& pointId);
-  // A record without a system (the screen reached without the fixed-base screen having handed a
-  // position) takes the one that screen would give it: the survey layer's, WGS-84 when the layer
-  // names none. A record with a system keeps it.
-  void TakeLayerSystemIfNone();
   void SetApplyHandler(const ApplyHandler& handler) { handler_ = handler; }
   const BasePositionInfo& GetInfo() const { return info_; }
   // The screen shows a refusal once.

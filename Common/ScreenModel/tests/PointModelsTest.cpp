@@ -285,13 +285,12 @@ TEST_F(PointModels, BasePositionFromTheListAndItsThreeFailures) {
   const auto row = FixtureRows("utm33_moves.txt").at(3);
   const auto id = AddShape(L"B1", 0, {Coordinate(row[0], row[1], 80, Wgs84(), 2)});
   auto* ref = Model<RefStationPositionModel>();
-  // Before any position was given (the screen reached without the fixed-base screen) the record
-  // has no system: it takes the survey layer's rather than refusing every point.
+  // Before any position was given the record names no system, so there is nothing to convert
+  // into: the point is refused and the record keeps its empty position.
   ref->SetPositionFromList(Guid(id));
-  EXPECT_EQ("", ref->GetErrorText());
-  EXPECT_EQ(utm_, ref->GetInfo().position.system);
-  EXPECT_NEAR(row[4], ref->GetInfo().position.first, 1e-3);
-  EXPECT_NEAR(row[5], ref->GetInfo().position.second, 1e-3);
+  EXPECT_EQ("Can't convert coordinate system of selected point", ref->GetErrorText());
+  EXPECT_TRUE(ref->GetInfo().position.system.is_nil());
+  EXPECT_TRUE(std::isnan(ref->GetInfo().position.first));
   PositionWithSystem start;
   start.first = 1;
   start.second = 2;

@@ -68,9 +68,6 @@ void RefStationPositionScreen::EnterPosition() {
   auto* entered = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
   entered->SetApplyHandler(
       [](const SCREEN_MODEL::EnteredPosition& position) { PositionModel().OnPositionEntered(position); });
-  // Reached without the fixed-base screen the record names no system yet: the rows of the enter
-  // screen follow the system, so it is the survey layer's, as from the fixed-base screen.
-  PositionModel().TakeLayerSystemIfNone();
   // A position with a NaN coordinate presets no coordinate but still names its system.
   entered->SetPosition(PositionModel().GetInfo().position);
   Post(kEnterPositionScreenId);

@@ -255,12 +255,9 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
   EXPECT_TRUE(ref->GetRows().wgs.caption->IsGrayedOut());
 }
 
-// Reached without the fixed-base screen the record names no system: "Enter Position" opens 89 in
-// the survey layer's (WGS-84 while the layer names none), never with three "Unknown" rows.
-TEST_F(BaseStationScreensTest, EnterPositionWithoutTheFixedBaseOpensInTheSurveyLayersSystem) {
-  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) && layers &&
-              !layers->empty());
+// "Enter Position" opens 89 in the system of the position the record holds, as the fixed-base
+// screen handed it; the rows follow that system.
+TEST_F(BaseStationScreensTest, EnterPositionOpensInTheRecordsSystem) {
   auto grid = boost::make_shared<_MapAnticorruptionLayer_::CoordSysObject>();
   grid->Name = std::wstring(L"Site Grid");
   grid->Sys = std::wstring(L"CSP_UTM");
@@ -277,34 +274,19 @@ TEST_F(BaseStationScreensTest, EnterPositionWithoutTheFixedBaseOpensInTheSurveyL
       L"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" /></TRANSFORM></TRANSFORM_LIST>");
   boost::uuids::uuid gridId{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(grid, &gridId)));
-  // The survey finds its layer in the maps store the map access holds.
-  SURVEY::MapDbSurveyStore surveyMap(*MapsDb::MapsStoreHolder::Get());
-  SURVEY::SurveyEnvironment environment;
-  environment.map = &surveyMap;
-  environment.coordSystems = &surveyMap;
-  SURVEY::SetSurveyEnvironment(environment);
-  struct GiveBack {
-    ~GiveBack() { SURVEY::SetSurveyEnvironment({}); }
-  } giveBack;
-
   const struct {
-    bool layerHasSystem;
     boost::uuids::uuid system;
     const wchar_t* name;
     const wchar_t* firstRow;
   } cases[] = {
-      {false, SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic), L"WGS84", L"Latitude"},
-      {true, gridId, L"Site Grid", L"North"},
+      {SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic), L"WGS84", L"Latitude"},
+      {gridId, L"Site Grid", L"North"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Util::WideToUtf8(c.name));
-    // The map's layers name no system until one is tied to them.
-    if (c.layerHasSystem) {
-      _MapAnticorruptionLayer_::LayerObject layer = layers->front();
-      layer.CoordSysID.Set(gridId);
-      ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
-    }
-    Ref().OnPositionEntered(PositionWithSystem());
+    PositionWithSystem held;
+    held.system = c.system;
+    Ref().OnPositionEntered(held);
     Set(kSource, L"TypeIN");
     ASSERT_NE(OpenRef(), nullptr);
     RefStationPositionScreen::EnterPosition();
