@@ -6,7 +6,6 @@
 
 #include "Localization/StdTextResourceItem.h"
 #include "Localization/Translate.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace SCREEN_MODEL {
@@ -53,11 +52,9 @@ Util::FormattedStringBuilder BaseScreenModel::GetTranslatedFormat(const std::str
   const std::wstring translated = TranslateText(original, Util::Utf8ToWide(context));
   const int wanted = ExpectedArguments(original);
   const int found = ExpectedArguments(translated);
-  if (translated != original && (found < 0 || found != wanted)) {
-    Util::Log("Translated format \"" + Util::WideToUtf8(translated) + "\" of \"" + format + "\" in context \"" +
-              context + "\" does not fit its arguments; the untranslated format is used");
-    return Util::FormattedStringBuilder(original.c_str());
-  }
+  // A translation that does not parse, or takes other arguments than its source, would throw
+  // while the caller builds its text: the source format serves instead.
+  if (translated != original && (found < 0 || found != wanted)) return Util::FormattedStringBuilder(original.c_str());
   return Util::FormattedStringBuilder(translated.c_str());
 }
 

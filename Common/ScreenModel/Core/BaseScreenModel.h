@@ -36,8 +36,8 @@ class BaseScreenModel : private boost::noncopyable {
   bool ApplyChanges(std::string& error);
 
   // The translation of the "%1%"-style format in the context, as a builder. A translation that
-  // does not parse or that takes another number of arguments than the format is logged and the
-  // untranslated format is used, so a faulty language file never breaks the text.
+  // does not parse or that takes another number of arguments than the format is not used: the
+  // untranslated format serves, so a faulty language file never breaks the text.
   Util::FormattedStringBuilder GetTranslatedFormat(const std::string& format, const std::string& context) const;
 
   // Set by the storage right after construction, before the model is handed out.

@@ -9,27 +9,26 @@ ModelStorage::~ModelStorage() {
   // Released outside the lock: a model's destructor may still ask the storage something.
   std::map<std::type_index, std::shared_ptr<void>> models;
   {
-    std::lock_guard<std::mutex> guard(lock_);
+    std::lock_guard<std::recursive_mutex> guard(lock_);
     models.swap(models_);
   }
   models.clear();
 }
 
 std::size_t ModelStorage::Size() const {
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::recursive_mutex> guard(lock_);
   return models_.size();
 }
 
 std::shared_ptr<void> ModelStorage::Find(std::type_index type) const {
-  std::lock_guard<std::mutex> guard(lock_);
+  std::lock_guard<std::recursive_mutex> guard(lock_);
   auto it = models_.find(type);
   return it == models_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<void> ModelStorage::Insert(std::type_index type, std::shared_ptr<void> model) {
-  std::lock_guard<std::mutex> guard(lock_);
-  auto inserted = models_.emplace(type, std::move(model));
-  return inserted.first->second;
+void ModelStorage::Insert(std::type_index type, std::shared_ptr<void> model) {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  models_.emplace(type, std::move(model));
 }
 
 ModelStorage& GetOwnModelStorage() {

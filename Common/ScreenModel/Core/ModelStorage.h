@@ -1,8 +1,8 @@
 #pragma once
 // One screen model per model type, created on first use and kept until the storage goes. The
-// model is constructed outside the storage's lock and inserted only if no other thread got
-// there first: a model constructor that subscribes to emitters (their locks) can then never wait
-// in a circle with a handler that asks the storage for a model.
+// look-up, the construction and the insertion run under one re-entrant lock: a second caller
+// waits for the first one's model instead of making its own, and a model constructor may ask the
+// same storage for another model.
 
 #include <map>
 #include <memory>
@@ -27,10 +27,12 @@ class ModelStorage {
   // this storage as its owner from before anyone else sees it.
   template <class T>
   std::shared_ptr<T> GetModel() {
+    std::lock_guard<std::recursive_mutex> guard(lock_);
     if (std::shared_ptr<void> found = Find(typeid(T))) return std::static_pointer_cast<T>(found);
     std::shared_ptr<T> made = std::make_shared<T>();
     if constexpr (std::is_base_of<SCREEN_MODEL::BaseScreenModel, T>::value) made->SetOwner(this);
-    return std::static_pointer_cast<T>(Insert(typeid(T), made));
+    Insert(typeid(T), made);
+    return std::static_pointer_cast<T>(Find(typeid(T)));
   }
 
   Settings::ISettingObjectModel* GetSettings() const { return settings_; }
@@ -38,10 +40,9 @@ class ModelStorage {
 
  private:
   std::shared_ptr<void> Find(std::type_index type) const;
-  // The entry already stored under the type, else the one given (then stored).
-  std::shared_ptr<void> Insert(std::type_index type, std::shared_ptr<void> model);
+  void Insert(std::type_index type, std::shared_ptr<void> model);
 
-  mutable std::mutex lock_;
+  mutable std::recursive_mutex lock_;
   std::map<std::type_index, std::shared_ptr<void>> models_;
   Settings::ISettingObjectModel* settings_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -13,9 +14,21 @@ namespace {
 
 std::atomic<int> countedMade{0};
 struct Counted {
-  Counted() { ++countedMade; }
+  // Slow enough that the other threads ask while the first one still builds it.
+  Counted() {
+    ++countedMade;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 };
 struct Other {};
+
+// A model whose constructor asks its storage for another model.
+struct Outer {
+  static ModelStorage* storage;
+  Outer() : inner(storage->GetModel<Other>()) {}
+  std::shared_ptr<Other> inner;
+};
+ModelStorage* Outer::storage = nullptr;
 
 TEST(ModelStorageTest, OneModelPerTypeAcrossThreads) {
   ModelStorage storage(nullptr);
@@ -26,7 +39,13 @@ TEST(ModelStorageTest, OneModelPerTypeAcrossThreads) {
   for (auto& model : seen) EXPECT_EQ(model, seen[0]);
   EXPECT_NE(static_cast<void*>(storage.GetModel<Other>().get()), static_cast<void*>(seen[0].get()));
   EXPECT_EQ(storage.Size(), 2u);
-  EXPECT_GE(countedMade.load(), 1);
+  EXPECT_EQ(countedMade.load(), 1) << "a second caller made a model of its own";
+
+  // The lock is re-entrant: a constructor may fetch another model of the same storage.
+  Outer::storage = &storage;
+  const std::shared_ptr<Outer> outer = storage.GetModel<Outer>();
+  EXPECT_EQ(outer->inner, storage.GetModel<Other>());
+  EXPECT_EQ(storage.Size(), 3u);
 }
 
 // The owner of the storages as the slot sees it: it may be there or gone at any call.

@@ -65,6 +65,26 @@ TEST_F(ScreenManagerTest, TheApplyCommandReachesTheCurrentModel) {
   manager_->SetCurrentModel(nullptr);
 }
 
+// The manager drops the current model at each switch (a screen without a model must not answer
+// with the last one's); a model-bound screen taken back from the cache is not built again, and
+// its model answers "Apply" all the same.
+TEST_F(ScreenManagerTest, ACachedModelScreenShownAgainAnswersApplyThroughItsModel) {
+  eC_String error;
+  manager_->SwitchToScreen(kCachedWithModel, nullptr, 0);
+  ASSERT_EQ(CurrentId(), kCachedWithModel);
+  CKP4BaseScreen* first = Current();
+  EXPECT_FALSE(manager_->ApplyCurrentScreenModel(error));
+  EXPECT_TRUE(error == eC_String(L"Refused"));
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  EXPECT_TRUE(manager_->ApplyCurrentScreenModel(error)) << "a screen without a model answered with another's";
+  manager_->SwitchToScreen(kCachedWithModel, nullptr, 0);
+  ASSERT_EQ(Current(), first) << "not taken from the cache";
+  error = eC_String();
+  EXPECT_FALSE(manager_->ApplyCurrentScreenModel(error));
+  EXPECT_TRUE(error == eC_String(L"Refused"));
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+}
+
 TEST_F(ScreenManagerTest, SwitchCases) {
   ScreensAccess::CScreensAccessPermission::Event started;
   ScreensAccess::CScreensAccessPermission::Event stopped;

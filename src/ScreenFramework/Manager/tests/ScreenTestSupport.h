@@ -126,7 +126,7 @@ class HomeStandIn : public BaseIconsScreen {
 enum TestScreen : int {
   kHome = 168, kPlainA = 11, kPlainB = 12, kPlainC = 13, kCached = 20, kThrowing = 30, kNullCreator = 31,
   kKitThrowing = 32, kNoStyle = 33, kBlack = 34, kEditor = 40, kKeyboard = 174, kAction = 2, kHydro = 127, kSurface = 393,
-  kRefused = 4, kUnfocusable = 14, kSnapshotFailing = 15
+  kRefused = 4, kUnfocusable = 14, kSnapshotFailing = 15, kCachedWithModel = 17
 };
 
 class ScreenWorldTest : public KitTest {

@@ -4,9 +4,23 @@
 
 #include "GuiKit/Core/CGUIException.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 
 namespace {
+
+// Refuses every apply; its screen stays in the cache.
+class AlwaysRefusingModel : public SCREEN_MODEL::BaseScreenModel {
+ public:
+  bool Apply() override {
+    SetErrorText("Refused");
+    return false;
+  }
+};
+class CachedModelScreen : public BaseScreenWithModel<AlwaysRefusingModel, DummyScreen> {
+ public:
+  explicit CachedModelScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) { cacheable = true; }
+};
 
 CKP4BaseScreen* Throwing(ScreenCreateArgs&) { throw std::runtime_error("x"); }
 CKP4BaseScreen* KitThrowing(ScreenCreateArgs&) { throw CGUIException(eC_String(L"kit says no")); }
@@ -48,6 +62,7 @@ const bool registered[] = {
     RegisterScreen(kRefused, L"Actions", &CreateScreen<DummyScreen>, 8, 0),
     RegisterScreen(kUnfocusable, L"Unfocusable", &CreateScreen<UnfocusableScreen>, 8, 0),
     RegisterScreen(kSnapshotFailing, L"Snapshot failing", &CreateScreen<SnapshotFailingScreen>, 8, 0),
+    RegisterScreen(kCachedWithModel, L"Cached with model", &CreateScreen<CachedModelScreen>, 8, 0),
     // Shares a title with Screen B, under a larger id.
     RegisterScreen(50, L"Screen B", &CreateScreen<DummyScreen>, 8, 0),
 };
