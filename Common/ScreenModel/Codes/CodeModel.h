@@ -32,7 +32,7 @@ class CodeModel : public BaseScreenModel {
   std::string GetCurrentCodeName() const { return currentCodeName; }
   std::string GetCategoryFilter() const { return categoryFilter; }
   bool IsAllCategories() const { return allCategories; }
-  _CodeNS_::Code GetEmptyCode() const { return blankCode; }
+  _CodeNS_::Code GetBlankCode() const { return blankCode; }
 
   // False, `code` untouched, when no code has the name; else the stored code (UUID included).
   bool FindCode(const std::string& name, _CodeNS_::Code* code) const;

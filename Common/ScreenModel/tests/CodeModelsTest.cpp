@@ -86,7 +86,7 @@ TEST_F(CodeModelsTest, AnEmptyDatabaseGetsTheDefaultCodeWithAFreshIdentity) {
   EXPECT_EQ(model.GetCodeList(), List({"DEFAULT"}));
   EXPECT_EQ(Rows("Code.db3", "SELECT Name, Symbol, Number, Description, length(UUID), UUID = zeroblob(16) FROM Code"),
             std::vector<std::string>{"DEFAULT|1|1|Default code|16|0"});
-  _CodeNS_::Code blank = model.GetEmptyCode();
+  _CodeNS_::Code blank = model.GetBlankCode();
   EXPECT_EQ(blank.GetName(), "");
   EXPECT_EQ(blank.GetSymbol(), "1");
   EXPECT_EQ(blank.GetNumber(), 0);

@@ -159,7 +159,7 @@ bool BaseModifyCodeScreen::CreateFromForm() {
     return false;
   }
   model.currentCodeName = code.GetName();
-  CodeRecord::StoreCode(model.GetEmptyCode(), record);
+  CodeRecord::StoreCode(model.GetBlankCode(), record);
   Back();
   return true;
 }
