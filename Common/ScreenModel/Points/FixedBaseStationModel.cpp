@@ -79,12 +79,7 @@ void FixedBaseStationModel::Load() {
       position.second = converted[1];
       position.third = converted[2];
       wgsValid_ = ComputeWgsPosition(positionSource, position, wgsPosition);
-    } else {
-      Util::Log("Fixed base: the stored base position could not be converted to the survey layer's system", true,
-                Util::LogSurveyObject);
     }
-  } else if (!text.empty()) {
-    Util::Log("Fixed base: the stored base position is not valid", true, Util::LogSurveyObject);
   }
   ApplyToSurveyAction();
 }
@@ -139,8 +134,6 @@ void FixedBaseStationModel::TakeReceiverPosition() {
   auto action = CurrentBaseAction();
   if (!action) return;
   action->TakeAveragedReference();
-  // An average of nothing leaves the base given before.
-  if (!action->HasReference()) return;
   SetFromWgsPoint(action->GetReference());
   Save();
 }
@@ -171,11 +164,8 @@ void FixedBaseStationModel::OnSurveyLayerChanged() {
       position.second = converted[1];
       position.third = converted[2];
       relabel = true;
-    } else {
-      // The coordinates still belong to the old system, so they keep its id.
-      Util::Log("Fixed base: the base position could not be converted to the new survey layer's system", true,
-                Util::LogSurveyObject);
     }
+    // Otherwise the coordinates still belong to the old system, so they keep its id.
   }
   if (relabel) position.system = Ids::ToStorageOrder(newSystem);
   Save();

@@ -32,8 +32,8 @@ class FixedBaseStationModel : public BaseScreenModel {
   // The apply handler of the base position screen.
   void OnBasePositionChosen(const RefStationPositionModel::BaseStationPosition& info);
   void SetBasePosition(const BasePositionInfo& info) { OnBasePositionChosen(info); }
-  // The survey's averaged base becomes the model's and is stored (the reference step's end);
-  // an average of nothing leaves the base given before.
+  // The survey's averaged base becomes the model's (source 4) and is stored (the reference step's
+  // end).
   void TakeReceiverPosition();
   bool SetFromWgsPoint(const CoordPoint& point);
   // False when the conversion fails; `out` then holds NaN coordinates.

@@ -365,10 +365,14 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
   EXPECT_NEAR(row[0], base->wgsPosition.GetLatitude(), 1e-8);
   EXPECT_TRUE(base->CanStartSurvey(error));
 
-  // A damaged stored text leaves the position invalid and the survey refuses to start.
+  // A damaged stored text leaves the position invalid, silently, and the survey refuses to start.
   Write(FixedBaseStationModel::GetPositionSetting()->GetId().Text(), L"{garbage};1;x;3");
   Restart();
-  base = Model<FixedBaseStationModel>();
+  {
+    TestSupport::LogCapture log(Util::LogSurveyObject);
+    base = Model<FixedBaseStationModel>();
+    EXPECT_EQ(L"", log.Text());
+  }
   EXPECT_TRUE(base->position.HasNaN());
   EXPECT_FALSE(base->CanStartSurvey(error));
   EXPECT_EQ("The base position is not valid", error);
@@ -545,6 +549,15 @@ TEST_F(FixedBaseWithAction, OnlyAValidPositionReachesTheAction) {
   ASSERT_TRUE(action_->HasReference());
   EXPECT_NEAR(row[0], action_->GetReference().GetLatitude(), 1e-8);
   EXPECT_FALSE(action_->IsMeasured());
+  // A survey layer whose system cannot be reached: the position keeps its system, and nothing is logged.
+  SetLayerSystem(1, AddSystem(L"No Script", L"CSP_UTM", L"33N", _DB_Specs_::GRID, L""));
+  {
+    TestSupport::LogCapture log(Util::LogSurveyObject);
+    SetSurveyLayerIndex(1);
+    EXPECT_EQ(L"", log.Text());
+  }
+  EXPECT_EQ(utm_, base->position.system);
+  SetSurveyLayerIndex(0);
 
   // Averaging clears the reference.
   typed.source = 3;
@@ -561,6 +574,11 @@ TEST_F(FixedBaseWithAction, OnlyAValidPositionReachesTheAction) {
   EXPECT_FALSE(action_->HasReference());
   std::string error;
   EXPECT_FALSE(base->CanStartSurvey(error));
+
+  // Taking the receiver's position with nothing averaged still makes it the source, and saves.
+  base->positionSource = FixedBaseStationModel::kCalculated;
+  base->TakeReceiverPosition();
+  EXPECT_EQ(FixedBaseStationModel::kReceiver, base->positionSource);
 }
 
 }  // namespace
