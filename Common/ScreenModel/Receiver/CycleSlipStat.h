@@ -12,7 +12,6 @@ struct CycleSlipStat {
   std::int32_t epochsWithSats = 0;  // epochs whose satsInEpoch ended above 0
   std::int32_t slips = 0;
   double satPercent = 0;            // share of satEpochs over all bins
-  double epochSeconds = 1;          // the mean time between epochs (1 at 1 Hz)
 
   // satEpochs per epoch with satellites; 0 without such epochs.
   double AverageSatellites() const {

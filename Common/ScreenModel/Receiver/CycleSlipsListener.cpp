@@ -1,8 +1,6 @@
 #include "ScreenModel/Receiver/CycleSlipsListener.h"
 
-#include "ReceiverData/Epochs/IEpochSolution.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
-#include "Utils/Time/Mjd.h"
 
 namespace SCREEN_MODEL {
 
@@ -43,21 +41,8 @@ void CycleSlipsListener::OnEpoch(const boost::intrusive_ptr<WQRM::IEpoch>& epoch
   SatelliteList satellites;
   CollectSatellites(epoch, useGps, useGlonass, satellites);
 
-  // The solution's calendar time, so rates are per hour at any epoch rate.
-  const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
-  const SYSTEMTIME* time = solution ? solution->GetTime() : nullptr;
-  const bool timed = time != nullptr && time->wYear != 0;
-  const double seconds = timed ? Util::SystemTimeToMjd(*time) * 86400.0 : 0.0;
-
   ScopedLock guard(*this);
-  if (started_) {
-    ++epochCount_;
-    if (timed) {
-      if (timedEpochs_ == 0) firstTime_ = seconds;
-      lastTime_ = seconds;
-      ++timedEpochs_;
-    }
-  }
+  if (started_) ++epochCount_;
   for (auto& bin : bins_) bin.second.satsInEpoch = 0;
 
   for (const WQRM::GnssSatellite* satellite : satellites) {
@@ -110,8 +95,6 @@ void CycleSlipsListener::ClearLocked() {
   lastCounters_.clear();
   bins_.clear();
   epochCount_ = 0;
-  timedEpochs_ = 0;
-  firstTime_ = lastTime_ = 0;
   snrSum_ = 0;
   snrCount_ = 0;
   for (int edge : binEdges_) bins_[static_cast<double>(edge)].snrBin = edge;
@@ -136,31 +119,12 @@ void CycleSlipsListener::SetLockCounterGetter(LockCounterGetter getter) {
 void CycleSlipsListener::GetStatistics(std::vector<CycleSlipStat>& out) const {
   ScopedLock guard(*this);
   out.clear();
-  const double interval = IntervalLocked();
-  for (const auto& bin : bins_) {
-    out.push_back(bin.second);
-    out.back().epochSeconds = interval;
-  }
+  for (const auto& bin : bins_) out.push_back(bin.second);
 }
 
 int CycleSlipsListener::GetEpochCount() const {
   ScopedLock guard(*this);
   return epochCount_;
-}
-
-double CycleSlipsListener::IntervalLocked() const {
-  if (timedEpochs_ < 2 || !(lastTime_ > firstTime_)) return 1.0;
-  return (lastTime_ - firstTime_) / (timedEpochs_ - 1);
-}
-
-double CycleSlipsListener::GetEpochInterval() const {
-  ScopedLock guard(*this);
-  return IntervalLocked();
-}
-
-double CycleSlipsListener::GetElapsedSeconds() const {
-  ScopedLock guard(*this);
-  return epochCount_ * IntervalLocked();
 }
 
 double CycleSlipsListener::GetAverageSnr() const {

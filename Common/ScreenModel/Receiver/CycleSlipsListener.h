@@ -47,10 +47,6 @@ class CycleSlipsListener : public WQRM::IEpochListener, public Util::TSynch<Cycl
   // The bins in ascending edge order, replacing the caller's contents.
   void GetStatistics(std::vector<CycleSlipStat>& out) const;
   int GetEpochCount() const;
-  // The mean time between the counted epochs from their times (1 s until two timed epochs came),
-  // and the time the counted epochs cover: the epoch count at 1 Hz.
-  double GetEpochInterval() const;
-  double GetElapsedSeconds() const;
   double GetAverageSnr() const;
 
   // Written by the model only while it configures the listener, before registering it.
@@ -73,12 +69,8 @@ class CycleSlipsListener : public WQRM::IEpochListener, public Util::TSynch<Cycl
   std::map<SatelliteKey, int> lastCounters_;
   std::map<double, CycleSlipStat> bins_;
   std::set<int> binEdges_;
-  double IntervalLocked() const;
 
   int epochCount_ = 0;
-  int timedEpochs_ = 0;
-  double firstTime_ = 0;  // seconds
-  double lastTime_ = 0;
   long long snrSum_ = 0;
   int snrCount_ = 0;
   bool started_ = false;

@@ -91,7 +91,6 @@ void CycleSlipsOfSnrModel::GetStatistics(std::vector<CycleSlipStat>& out) const 
 
 int CycleSlipsOfSnrModel::GetEpochCount() const { return GetCurrentListener()->GetEpochCount(); }
 
-double CycleSlipsOfSnrModel::GetElapsedSeconds() const { return GetCurrentListener()->GetElapsedSeconds(); }
 double CycleSlipsOfSnrModel::GetAverageSnr() const { return GetCurrentListener()->GetAverageSnr(); }
 
 void CycleSlipsOfSnrModel::ResetStatistics() {

@@ -40,8 +40,6 @@ class CycleSlipsOfSnrModel : public BaseScreenModel, public Util::TSynch<CycleSl
   bool IsGlonassIncluded() const;
   void GetStatistics(std::vector<CycleSlipStat>& out) const;
   int GetEpochCount() const;
-  // The time the counted epochs cover (the epoch count at 1 Hz).
-  double GetElapsedSeconds() const;
   double GetAverageSnr() const;
   void ResetStatistics();
   // Starts the epoch counts, asks the receiver for "SC" and "S2", then clears the statistics.

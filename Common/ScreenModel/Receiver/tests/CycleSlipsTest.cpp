@@ -75,7 +75,6 @@ TEST(CycleSlipsListenerTest, SharesEpochsWithSatellitesAndAverageSnr) {
   EXPECT_EQ(bins[45].epochsWithSats, 1);
   EXPECT_DOUBLE_EQ(bins[45].satPercent, 75.0);
   EXPECT_EQ(listener->GetEpochCount(), 0);  // not started
-  EXPECT_DOUBLE_EQ(listener->GetEpochInterval(), 1.0) << "epochs without a time count as 1 Hz";
 
   listener->Start();
   listener->OnEpoch(MakeEpoch({}));

@@ -55,11 +55,6 @@ TEST(CycleSlipCellsTest, CellsOfTheEdgeCases) {
       {Bin(50, std::numeric_limits<int>::max(), 0, 0, 0, 0), {L"50", L"---", L"0", L"0.00", L"0.00", L"0", L"0.00", L"---"}},
   };
   for (const auto& c : cases) EXPECT_EQ(CycleSlipCells::Cells(c.bin, L"N/A"), c.cells) << c.bin.epochsWithSats;
-  // The hourly rate counts epochs, not the receiver's clock: 1800 epochs at 10 Hz still read as
-  // half an hour.
-  CycleSlipStat fast = Bin(40, 2, 3600, 1800, 1, 50);
-  fast.epochSeconds = 0.1;
-  EXPECT_EQ(CycleSlipCells::Cells(fast, L"N/A")[7], L"1.00");
   EXPECT_EQ(CycleSlipCells::Real(std::nan("")), L"---");
   EXPECT_EQ(CycleSlipCells::Real(std::numeric_limits<double>::infinity()), L"---");
   EXPECT_EQ(CycleSlipCells::NextMode(5), 0);
