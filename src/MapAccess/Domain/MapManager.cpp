@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <boost/make_shared.hpp>
+#include <boost/uuid/random_generator.hpp>
 
 #include "MapDatabase/Repositories/CoordSystemOperations.h"
 #include "MapDatabase/Repositories/ResourceOperations.h"
@@ -80,8 +81,6 @@ bool MapManager::ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<Re
   return out != nullptr && repository_->ReadResource(id, *out);
 }
 
-bool MapManager::HoldsShape(const boost::uuids::uuid& id) { return static_cast<bool>(repository_->ReadShape(id)); }
-
 bool MapManager::ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out) {
   return out != nullptr && repository_->GetMapOfShape(id, *out) && *out;
 }
@@ -101,9 +100,38 @@ bool MapManager::DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& 
 
 bool MapManager::UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape, bool coordinates, bool components,
                              bool attributes) {
-  if (!shape || !HoldsShape(shape->GetID())) return false;
-  // The row and every list asked for are replaced in one transaction.
-  return repository_->ChangeShape(*shape, coordinates, components, attributes);
+  // Statement by statement, each whatever the ones before answered: a refusal leaves what was
+  // written so far and only makes the answer false.
+  bool result = repository_->UpdateShape(shape);
+  const boost::uuids::uuid id = shape->GetID();
+  if (coordinates) {
+    const bool cleared = repository_->DeleteCoordsOfObject(id);
+    for (const auto& coordinate : shape->Coordinates) {
+      if (!coordinate) continue;
+      // A coordinate handed back from a read carries its identifier and owner only as read, not
+      // as set, so the record conversion leaves both empty: each becomes this shape's, under an
+      // identifier of its own.
+      coordinate->SetGeomObjID(id);
+      if (coordinate->GetID().is_nil()) coordinate->SetID(boost::uuids::random_generator()());
+      result = repository_->AddCoordinate(*coordinate) && result;
+    }
+    result = cleared && result;
+  }
+  if (components) {
+    const bool cleared = repository_->DeleteSetMembers(id);
+    for (const auto& component : shape->Components) {
+      if (component) result = repository_->AddPolyShapeComponent(*component) && result;
+    }
+    result = cleared && result;
+  }
+  if (attributes) {
+    const bool cleared = repository_->DeleteCodeAttributes(id);
+    for (const auto& attribute : shape->CodeAttributes) {
+      if (attribute) result = repository_->AddCodeAttribute(*attribute) && result;
+    }
+    result = cleared && result;
+  }
+  return result;
 }
 
 bool MapManager::ReadModifiedMaps(double from, double to, std::vector<boost::shared_ptr<MapStructure::Map>>* out) {

@@ -65,7 +65,6 @@ class MapManager {
   bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>* out);
   bool ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out);
   bool ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out);
-  bool HoldsShape(const boost::uuids::uuid& id);
   bool DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& receiverFiles);
   bool UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape, bool coordinates, bool components,
                    bool attributes);

@@ -325,6 +325,38 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_EQ(2, Site().Int("SELECT COUNT(*) FROM Coords WHERE GeomObjID = " + Hex(point)));
 }
 
+// A refused statement does not stop the update: the others still run, and only the answer tells.
+TEST_F(DomainCommandsTest, AnUpdateRunsEveryStatementWhateverTheOnesBeforeItAnswered) {
+  struct Case {
+    const char* refusal;  // a trigger that refuses one statement of the update
+    const char* name;     // the shape's name afterwards
+    const char* coordinates;  // the R1 values of its coordinates afterwards
+  };
+  const Case cases[] = {
+      {"BEFORE UPDATE ON GeometryObjects", "P", "50.0,51.0"},
+      {"BEFORE INSERT ON Coords WHEN NEW.R1 = 50", "Renamed", "51.0"},
+  };
+  for (const Case& c : cases) {
+    const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 2);
+    Site().Exec(std::string("CREATE TRIGGER refuse ") + c.refusal + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto change = NewShape(_DB_Specs_::e_Point, L"Renamed", 2);
+    change->ID.Load(point);
+    change->Coords.Edit()[0].R1 = 50.0;
+    change->Coords.Edit()[1].R1 = 51.0;
+    change->InfoNames = std::vector<std::wstring>{L"Height"};
+    change->InfoValues = std::vector<std::wstring>{L"3"};
+    EXPECT_FALSE(Run(factory->GetShapeCommands()->UpdateShape(change, true, true, true))) << c.refusal;
+    Site().Exec("DROP TRIGGER refuse");
+    const std::string where = " WHERE ID = " + Hex(point);
+    EXPECT_EQ(c.name, Site().Text("SELECT Name FROM GeometryObjects" + where)) << c.refusal;
+    EXPECT_EQ(c.coordinates, Site().Text("SELECT group_concat(printf('%.1f', R1)) FROM (SELECT R1 FROM Coords "
+                                         "WHERE GeomObjID = " + Hex(point) + " ORDER BY R1)"))
+        << c.refusal;
+    EXPECT_EQ("Height=3", Site().Text("SELECT Name || '=' || Value FROM GeomObjectInfo WHERE ObjID = " + Hex(point)))
+        << c.refusal;
+  }
+}
+
 TEST_F(DomainCommandsTest, AnIndexThatRefusesItsRowsLeavesTheShapeWritesDoneAndLogsNothing) {
   General().Exec("DROP TABLE Objects");
   TestSupport::LogCapture log(Util::LogMapsDatabase);
