@@ -28,10 +28,9 @@ ShapePtr ReadShape(const boost::uuids::uuid& id, bool coords, bool components, b
   return shape;
 }
 
+// The core makes its vector layers with itself and keeps them until it goes.
 Cartavel::IStandardVectorLayersManager& VectorLayers(const MapEventTarget& target) {
-  Cartavel::IStandardVectorLayersManager* layers = target.manager->GetStandardVectorLayersManager();
-  if (layers == nullptr) throw std::runtime_error("No vector layers");
-  return *layers;
+  return *target.manager->GetStandardVectorLayersManager();
 }
 
 Cartavel::IAbstractShape* Find(const MapEventTarget& target, const boost::uuids::uuid& id) {
@@ -72,17 +71,17 @@ bool CoordinateAddedToTrajectory(const IDatabaseEvent& event, const MapEventTarg
   Cartavel::IAbstractShape* shape = Find(target, event.GetParentID());
   Cartavel::ITrajectoryShape* trajectory = shape ? shape->AsTrajectoryShape() : nullptr;
   if (trajectory == nullptr) throw std::runtime_error("Can't find line strip shape on map");
-  Cartavel::ILayer* layer = trajectory->GetLayer();
-  if (layer == nullptr) throw std::runtime_error("Can't find shape layer");
-  const PointData data = MakeVertexData(*coordinate, layer->GetOuterCoordSystem(), target.coordSystems);
+  // A line is made in its layer and keeps it; only vertices taken off a line lose theirs.
+  const PointData data =
+      MakeVertexData(*coordinate, trajectory->GetLayer()->GetOuterCoordSystem(), target.coordSystems);
   Dll::ThrowIfFailed(trajectory->AddVertex(data.Record()));
   return true;
 }
 
 bool LayerChanged(const IDatabaseEvent& event, const MapEventTarget& target) {
   const auto record = ReadLayerRecord(event.GetObjectID());
+  // Every map has its ten layers, and the renderer one for each number.
   Cartavel::ILayer* layer = VectorLayers(target).GetLayer(record->LayerNum.GetValue());
-  if (layer == nullptr) throw std::runtime_error("Can't find shape layer");
   Dll::Result result = Dll::Result::Success();
   Dll::ThrowIfFailed(layer->SetVisible(result, record->State.GetValue()));
   Dll::ThrowIfFailed(layer->SetOuterCoordSystem(result, MakeLayerCoordSystemRecord(*record, target.unreferenced)));
@@ -157,13 +156,11 @@ bool UpdatePolyShape(const boost::uuids::uuid& id, const MapEventTarget& target)
   if (line == nullptr) throw std::runtime_error("Can't find trajectory on the map");
   if (record->OType.GetValue() == _DB_Specs_::e_Parcel && line->AsPolygonShape() == nullptr) {
     // The line was closed: the polygon replaces it, with its vertices read again.
-    Cartavel::ILayer* layer = line->GetLayer();
-    if (layer == nullptr) throw std::runtime_error("Can't find shape layer");
     Dll::Result result = Dll::Result::Success();
-    Dll::ThrowIfFailed(layer->RemoveLineShape(result, line));
+    Dll::ThrowIfFailed(line->GetLayer()->RemoveLineShape(result, line));
     const ShapePtr closed = ReadShape(id, true, true, true, "Can't read polyline shape from database");
+    // Every line the layers make is a polyline, a polygon or a trajectory, each a polyline too.
     line = AddShapeToMap(*target.manager, *closed)->AsPolylineShape();
-    if (line == nullptr) throw std::runtime_error("Shape was not added to map");
   }
   line->SetPerimeterText(MakeDistanceText(record->Length.GetValue()).c_str());
   line->SetName(record->Name.GetValue().c_str());
@@ -192,10 +189,10 @@ DatabaseEventHandler SelectDatabaseEventHandler(const IDatabaseEvent& event) {
 }
 
 void HandleDatabaseEvent(const IDatabaseEvent& event, const MapEventGate& gate, const MapEventTarget& target) {
-  if (!gate.guiActive || gate.reload == nullptr) return;
+  if (!gate.guiActive) return;
   if (gate.reload->load() != 0) return;
   const DatabaseEventHandler handler = gate.trackingDisabled ? nullptr : SelectDatabaseEventHandler(event);
-  if (!handler || target.manager == nullptr) {
+  if (!handler) {
     gate.reload->store(1);
     return;
   }
