@@ -48,9 +48,11 @@ bool EnterPositionModel::Apply() {
     position.second = second.GetValue();
     position.third = third.GetValue();
     position.system = system_;
+    // Run from a copy: the handler may replace itself while it runs. What is installed after it
+    // ran is removed as well, the handler runs once.
     const ApplyHandler handler = handler_;
-    handler_.clear();
     handler(position);
+    handler_.clear();
   }
   applied_ = 1;
   return true;

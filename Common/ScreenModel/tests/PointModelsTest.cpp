@@ -411,6 +411,16 @@ TEST_F(PointModels, EnterPositionHandsThePositionOnceAndKeepsItInSettings) {
   EXPECT_EQ(L"48.125", Settings::GetValueTextById(enter->firstSetting));
   enter->Deactivate();
   EXPECT_FALSE(enter->IsApplied());
+  // A handler that installs another one while it runs leaves none behind.
+  int later = 0;
+  enter->SetApplyHandler([&](const PositionWithSystem&) {
+    ++calls;
+    enter->SetApplyHandler([&](const PositionWithSystem&) { ++later; });
+  });
+  EXPECT_TRUE(enter->Apply());
+  EXPECT_TRUE(enter->Apply());
+  EXPECT_EQ(2, calls);
+  EXPECT_EQ(0, later);
 
   // NaN values are not taken, the system is.
   PositionWithSystem unset;
