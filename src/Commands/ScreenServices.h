@@ -70,7 +70,7 @@ class IScreenServices {
   }
   // Apply of the current screen's model: true when the screen has none or it accepted; false
   // with the model's error text otherwise. The model's error text is cleared either way.
-  virtual bool ApplyCurrentScreenModel(eC_String& error) {
+  virtual bool ApplyCurrentModel(eC_String& error) {
     error = eC_String();
     return true;
   }

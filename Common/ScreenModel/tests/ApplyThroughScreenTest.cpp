@@ -16,7 +16,7 @@ namespace {
 // The screen services with the screen manager's current-model slot.
 class ModelScreenServices : public RecordingScreenServices {
  public:
-  bool ApplyCurrentScreenModel(eC_String& error) override {
+  bool ApplyCurrentModel(eC_String& error) override {
     std::string text;
     const bool applied = SCREEN_MODEL::ApplyCurrentModel(currentModel, text);
     error = eC_String(text.c_str());

@@ -47,7 +47,7 @@ bool ApplySettingsCommand::CanExecute() {
 void ApplySettingsCommand::Execute() {
   IScreenServices* services = GetScreenServices();
   eC_String error;
-  if (services && !services->ApplyCurrentScreenModel(error)) {
+  if (services && !services->ApplyCurrentModel(error)) {
     services->ShowMessageBox(error, 0.0f, 1);
     return;
   }

@@ -52,7 +52,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
     if (prepare) prepare(preparedScreen);
     return true;
   }
-  bool ApplyCurrentScreenModel(eC_String& error) override {
+  bool ApplyCurrentModel(eC_String& error) override {
     ++applies;
     error = modelError;
     return modelError.IsEmpty();

@@ -499,7 +499,7 @@ const CGUIRect& CKP4ScreenManager::GetScreenArea(int kind) {
 
 KP4ScreensFactory* CKP4ScreenManager::GetScreensFactory() const { return KP4ScreensFactory::Instance(); }
 
-bool CKP4ScreenManager::ApplyCurrentScreenModel(eC_String& error) {
+bool CKP4ScreenManager::ApplyCurrentModel(eC_String& error) {
   std::string text;
   const bool applied = SCREEN_MODEL::ApplyCurrentModel(currentModel_, text);
   error = applied ? eC_String() : eC_String(text.c_str());

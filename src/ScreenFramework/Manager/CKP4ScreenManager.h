@@ -137,7 +137,7 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   void SetCurrentModel(SCREEN_MODEL::BaseScreenModel* model) { currentModel_ = model; }
   SCREEN_MODEL::BaseScreenModel* GetCurrentModel() const { return currentModel_; }
   // The apply command's question goes to the current model (true without one).
-  bool ApplyCurrentScreenModel(eC_String& error) override;
+  bool ApplyCurrentModel(eC_String& error) override;
 
   // Cache.
   void ClearScreenCache();

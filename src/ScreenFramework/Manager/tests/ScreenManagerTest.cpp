@@ -53,14 +53,14 @@ class RefusingModel : public SCREEN_MODEL::BaseScreenModel {
 TEST_F(ScreenManagerTest, TheApplyCommandReachesTheCurrentModel) {
   RefusingModel model;
   eC_String error(L"stale");
-  EXPECT_TRUE(manager_->ApplyCurrentScreenModel(error));  // no model: nothing to refuse
+  EXPECT_TRUE(manager_->ApplyCurrentModel(error));  // no model: nothing to refuse
   EXPECT_TRUE(error.IsEmpty());
   manager_->SetCurrentModel(&model);
   Commands::IScreenServices* services = manager_.get();
-  EXPECT_FALSE(services->ApplyCurrentScreenModel(error));
+  EXPECT_FALSE(services->ApplyCurrentModel(error));
   EXPECT_TRUE(error == eC_String(L"Name exists"));
   model.refuse = false;
-  EXPECT_TRUE(services->ApplyCurrentScreenModel(error));
+  EXPECT_TRUE(services->ApplyCurrentModel(error));
   EXPECT_TRUE(error.IsEmpty());
   manager_->SetCurrentModel(nullptr);
 }
@@ -73,14 +73,14 @@ TEST_F(ScreenManagerTest, ACachedModelScreenShownAgainAnswersApplyThroughItsMode
   manager_->SwitchToScreen(kCachedWithModel, nullptr, 0);
   ASSERT_EQ(CurrentId(), kCachedWithModel);
   CKP4BaseScreen* first = Current();
-  EXPECT_FALSE(manager_->ApplyCurrentScreenModel(error));
+  EXPECT_FALSE(manager_->ApplyCurrentModel(error));
   EXPECT_TRUE(error == eC_String(L"Refused"));
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
-  EXPECT_TRUE(manager_->ApplyCurrentScreenModel(error)) << "a screen without a model answered with another's";
+  EXPECT_TRUE(manager_->ApplyCurrentModel(error)) << "a screen without a model answered with another's";
   manager_->SwitchToScreen(kCachedWithModel, nullptr, 0);
   ASSERT_EQ(Current(), first) << "not taken from the cache";
   error = eC_String();
-  EXPECT_FALSE(manager_->ApplyCurrentScreenModel(error));
+  EXPECT_FALSE(manager_->ApplyCurrentModel(error));
   EXPECT_TRUE(error == eC_String(L"Refused"));
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
 }
