@@ -20,15 +20,15 @@ struct ShapesFilterFlags {
   int Ordering = 0;
 };
 
-struct AttributeCondition {
+struct AttributeCriterion {
   std::wstring First;
   int Operator = 0;
   std::wstring Second;
 };
 
-struct CodeCondition {
-  bool Active = false;
-  std::vector<AttributeCondition> Attributes;
+struct CodeFilterCriterion {
+  bool Active = true;
+  std::vector<AttributeCriterion> Attributes;
   std::wstring CodeName;
   int CodeID = 0;
   std::wstring CodeCategory;
@@ -40,7 +40,7 @@ struct CodeCondition {
 };
 
 struct ShapesFilterCriteria : ShapesFilterFlags {
-  std::vector<CodeCondition> Conditions;
+  std::vector<CodeFilterCriterion> Conditions;
 };
 
 class ShapeObject;

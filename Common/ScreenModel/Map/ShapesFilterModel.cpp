@@ -180,7 +180,7 @@ void ShapesFilterModel::FillCriteria(_MapAnticorruptionLayer_::ShapesFilterCrite
   criteria.Conditions.resize(_codeFilters.size());
   for (std::size_t k = 0; k < _codeFilters.size(); ++k) {
     const CodeFilter& filter = _codeFilters[k];
-    CodeCondition& out = criteria.Conditions[k];
+    CodeFilterCriterion& out = criteria.Conditions[k];
     out.Active = filter._isFilterEnabled.GetValue();
     out.CodeName = filter._codeName.GetValue();
     out.CodeID = filter._codeNumber.GetValue();
@@ -192,7 +192,7 @@ void ShapesFilterModel::FillCriteria(_MapAnticorruptionLayer_::ShapesFilterCrite
     out.CodeDescriptionOperator = GetConditionCode(filter._codeDescriptionFilteringCondition.GetValue());
     out.Attributes.resize(filter._codeAttrNames.size());
     for (std::size_t j = 0; j < filter._codeAttrNames.size(); ++j) {
-      out.Attributes[j] = AttributeCondition{filter._codeAttrNames[j].GetValue(),
+      out.Attributes[j] = AttributeCriterion{filter._codeAttrNames[j].GetValue(),
                                              GetConditionCode(filter._codeAttrConditions[j].GetValue()),
                                              filter._codeAttrValues[j].GetValue()};
     }

@@ -325,10 +325,10 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
   domain.currentMapOnly = criteria.CurrentMapOnly;
   domain.layers = criteria.Layers;
   domain.sortMode = criteria.Ordering;
-  for (const CodeCondition& condition : criteria.Conditions) {
+  for (const CodeFilterCriterion& condition : criteria.Conditions) {
     ::MapDomainModel::CodeCondition converted;
     converted.enabled = condition.Active;
-    for (const AttributeCondition& attribute : condition.Attributes) {
+    for (const AttributeCriterion& attribute : condition.Attributes) {
       converted.attributes.push_back({Narrow(attribute.First), attribute.Operator, Narrow(attribute.Second)});
     }
     converted.codeName = Narrow(condition.CodeName);

@@ -30,13 +30,13 @@ int LayerMask(const ShapesFilterFlags& flags) {
   return static_cast<int>(mask);
 }
 
-MapsDb::ShapeCodeFilter ToStoreCondition(const CodeCondition& condition) {
+MapsDb::ShapeCodeFilter ToStoreCondition(const CodeFilterCriterion& condition) {
   MapsDb::ShapeCodeFilter filter;
   filter.SetCodeName(condition.CodeNameOperator, condition.CodeName);
   filter.SetCodeId(condition.CodeIDOperator, condition.CodeID);
   filter.SetCodeCategory(condition.CodeCategoryOperator, condition.CodeCategory);
   filter.SetCodeDescription(condition.CodeDescriptionOperator, condition.CodeDescription);
-  for (const AttributeCondition& attribute : condition.Attributes) {
+  for (const AttributeCriterion& attribute : condition.Attributes) {
     MapsDb::AttributeCondition stored;
     stored.name = attribute.First;
     stored.value = attribute.Second;
@@ -67,7 +67,7 @@ MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterCriteria& criteri
   filter.layerMask = LayerMask(criteria);
   filter.sortKey = criteria.Ordering;
   if (withConditions) {
-    for (const CodeCondition& condition : criteria.Conditions) {
+    for (const CodeFilterCriterion& condition : criteria.Conditions) {
       if (condition.Active) filter.conditions.push_back(ToStoreCondition(condition));
     }
   }

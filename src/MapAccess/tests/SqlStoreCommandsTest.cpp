@@ -897,7 +897,9 @@ TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   EXPECT_EQ(8, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
   criteria.CurrentMapOnly = false;
   EXPECT_EQ(1023, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
-  CodeCondition inactive;
+  CodeFilterCriterion inactive;
+  EXPECT_TRUE(inactive.Active) << "a code filter is on until switched off";
+  inactive.Active = false;
   inactive.CodeName = L"Tree";
   criteria.Conditions.push_back(inactive);
   EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, true).conditions.empty());
@@ -918,8 +920,7 @@ TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
 TEST(ShapeListFilterTest, AttributeConditionsKeepTheirOperator) {
   ShapesFilterCriteria criteria;
   criteria.ObjectType = 1;
-  CodeCondition condition;
-  condition.Active = true;
+  CodeFilterCriterion condition;
   condition.Attributes.push_back({L"Height", 3, L"12"});
   condition.Attributes.push_back({L"Kind", 16, L"Oak%"});
   criteria.Conditions.push_back(condition);
