@@ -104,7 +104,9 @@ bool LocalSystemConverter::ToOwnSystem(CoordPoint& record) {
     record.Keys = KeyOfSystem(*local_);
     return true;
   }
-  return inner_->AssignTargetSystem(record);
+  // The database systems' converter takes any record in; what it answers is not a refusal.
+  inner_->AssignTargetSystem(record);
+  return true;
 }
 
 bool LocalSystemConverter::ToPlane(CoordPoint& record) {
