@@ -1,6 +1,7 @@
 #include "ScreenModel/Points/PointLookup.h"
 
 #include "MapAccess/MapDataAccess.h"
+#include "ScreenModel/Ids/ObjectIds.h"
 
 namespace SCREEN_MODEL {
 
@@ -36,9 +37,9 @@ bool ReadShapeById(const boost::uuids::uuid& id, boost::shared_ptr<_MapAnticorru
   return MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShape(id, &shape, true, true, true));
 }
 
-bool ReadPointCoordinate(const boost::uuids::uuid& id, int kind, CoordObject& out, std::string* error) {
+bool ReadPointCoordinate(const GUID& id, int kind, CoordObject& out, std::string* error) {
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
-  if (!ReadShapeById(id, shape)) {
+  if (!ReadShapeById(Ids::ToStorageOrder(id), shape)) {
     Report(error, "Can't find point by ID");
     return false;
   }
@@ -55,7 +56,7 @@ bool ReadPointCoordinate(const boost::uuids::uuid& id, int kind, CoordObject& ou
   return true;
 }
 
-bool ReadPointCoordinate(const boost::uuids::uuid& id, CoordObject& out, std::string* error) {
+bool ReadPointCoordinate(const GUID& id, CoordObject& out, std::string* error) {
   return ReadPointCoordinate(id, 0, out, error);
 }
 
@@ -91,7 +92,7 @@ bool ReadFirstPointOfCurrentMap(CoordObject& out, std::vector<std::wstring>* nam
       if (point) names->push_back(point->Name.Value);
   }
   if (id) *id = points.front()->ID.Value;
-  return ReadPointCoordinate(points.front()->ID.Value, out, nullptr);
+  return ReadPointCoordinate(Ids::FromStorageOrder(points.front()->ID.Value), out, nullptr);
 }
 
 }  // namespace SCREEN_MODEL

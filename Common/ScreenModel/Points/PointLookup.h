@@ -10,6 +10,7 @@
 
 #include "MapAccess/CoordObject.h"
 #include "MapAccess/ShapeObject.h"
+#include "Utils/Text/Guid.h"
 
 namespace SCREEN_MODEL {
 
@@ -25,12 +26,12 @@ _MapAnticorruptionLayer_::CoordObject* SelectCoordinate(std::vector<_MapAnticorr
 // true with an empty pointer when it succeeds without a shape.
 bool ReadShapeById(const boost::uuids::uuid& id, boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape);
 
-// The chosen record of the point with that id (uuid order). On failure `error`, when given,
+// The chosen record of the point with that id (GUID layout, as callers hold object ids). On
+// failure `error`, when given,
 // receives "Can't find point by ID", "NULL point was found" or "Can't find coordinate for
 // selected point", and `out` is untouched.
-bool ReadPointCoordinate(const boost::uuids::uuid& id, int kind, _MapAnticorruptionLayer_::CoordObject& out,
-                         std::string* error);
-bool ReadPointCoordinate(const boost::uuids::uuid& id, _MapAnticorruptionLayer_::CoordObject& out, std::string* error);
+bool ReadPointCoordinate(const GUID& id, int kind, _MapAnticorruptionLayer_::CoordObject& out, std::string* error);
+bool ReadPointCoordinate(const GUID& id, _MapAnticorruptionLayer_::CoordObject& out, std::string* error);
 
 // The chosen record of the current map's first point, and when asked the point's id (uuid order)
 // and the names of all the map's points; false when the map cannot be read, has no point or the

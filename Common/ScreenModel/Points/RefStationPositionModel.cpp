@@ -36,7 +36,7 @@ void RefStationPositionModel::SetPositionFromList(const GUID& pointId) {
   }
   _MapAnticorruptionLayer_::CoordObject record;
   std::string error;
-  if (!ReadPointCoordinate(Ids::ToStorageOrder(pointId), record, &error)) {
+  if (!ReadPointCoordinate(pointId, record, &error)) {
     SetErrorText(error);
     return;
   }

@@ -21,8 +21,10 @@ using TransformationHelper::LocalSystemConverter;
 
 class PointConversions : public PointMapTest {};
 
+// Callers hold object ids in the GUID layout; the look-up reads the shape by the uuid of it.
 TEST_F(PointConversions, LookupChoosesTheRecordAndNamesEachFailure) {
-  const auto id = AddShape(L"P1", 0, {Coordinate(1, 1, 1, Wgs84(), 2), Coordinate(2, 2, 2, Wgs84(), 1)});
+  const auto stored = AddShape(L"P1", 0, {Coordinate(1, 1, 1, Wgs84(), 2), Coordinate(2, 2, 2, Wgs84(), 1)});
+  const GUID id = SCREEN_MODEL::Ids::FromStorageOrder(stored);
   CoordObject out;
   std::string error;
   ASSERT_TRUE(SCREEN_MODEL::ReadPointCoordinate(id, 1, out, &error));
@@ -33,11 +35,11 @@ TEST_F(PointConversions, LookupChoosesTheRecordAndNamesEachFailure) {
 
   const auto empty = AddShape(L"P2", 0, {});
   out.R1 = 9.0;
-  EXPECT_FALSE(SCREEN_MODEL::ReadPointCoordinate(empty, out, &error));
+  EXPECT_FALSE(SCREEN_MODEL::ReadPointCoordinate(SCREEN_MODEL::Ids::FromStorageOrder(empty), out, &error));
   EXPECT_EQ("Can't find coordinate for selected point", error);
   EXPECT_EQ(9.0, out.R1.Value);
 
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(id)));
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(stored)));
   EXPECT_FALSE(SCREEN_MODEL::ReadPointCoordinate(id, out, &error));
   EXPECT_EQ("Can't find point by ID", error);
   EXPECT_FALSE(SCREEN_MODEL::ReadPointCoordinate(id, out, nullptr));

@@ -181,7 +181,7 @@ bool SelectPointCoordsScreen::TakeListChoice() {
   const GUID id = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId;
   _MapAnticorruptionLayer_::CoordObject coordinate;
   if (SCREEN_MODEL::Ids::IsNil(id) ||
-      !SCREEN_MODEL::ReadPointCoordinate(SCREEN_MODEL::Ids::ToStorageOrder(id), coordinate, nullptr))
+      !SCREEN_MODEL::ReadPointCoordinate(id, coordinate, nullptr))
     return false;
   Settings::SetValue(kCurrent.latitude, coordinate.R1.Value, 0);
   Settings::SetValue(kCurrent.longitude, coordinate.R2.Value, 0);
