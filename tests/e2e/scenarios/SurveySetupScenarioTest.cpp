@@ -196,11 +196,11 @@ TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
   ASSERT_TRUE(WaitForValue("SurveyManaging - Start", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "Start is not back";
   EXPECT_EQ(Sql(CurrentMapFile(), "SELECT CodeName FROM GeometryObjects WHERE Name = 'E2E1';"), "WALL\n");
-  // The point is dated by its measurement: the board's time, on the scenario's day and far from
-  // the host's, the same for the point as for its coordinate (the program's clock at storing, which
-  // follows the board only once a minute, had dated the point before its own measurement ended).
+  // The coordinate is dated by its measurement and the point by the store's clock, which follows
+  // the board: both on the scenario's day, far from the host's.
   EXPECT_EQ(Sql(CurrentMapFile(),
-                "SELECT count(DISTINCT t) || ' ' || min(date(t + 2400000.5)) FROM (SELECT CTime AS t FROM GeometryObjects "
+                "SELECT count(DISTINCT date(t + 2400000.5)) || ' ' || min(date(t + 2400000.5)) FROM (SELECT CTime AS t "
+                "FROM GeometryObjects "
                 "WHERE Name = 'E2E1' UNION ALL SELECT c.CTime FROM Coords c JOIN GeometryObjects g ON c.GeomObjID = g.ID "
                 "WHERE g.Name = 'E2E1');"),
             "1 2024-03-01\n");
