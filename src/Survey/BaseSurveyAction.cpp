@@ -23,15 +23,11 @@ void BaseSurveyAction::SetType(int type) {
   type_ = type;
 }
 
-void BaseSurveyAction::SetSurveySetting(std::shared_ptr<ISurveySetting> setting) {
-  ScopedLock hold(*this);
-  setting_ = std::move(setting);
-}
+// The setting is given once, by the factory, before any thread but the maker sees the action;
+// the screens read it while the receiver thread holds the lock for an epoch, and must not wait.
+void BaseSurveyAction::SetSurveySetting(std::shared_ptr<ISurveySetting> setting) { setting_ = std::move(setting); }
 
-std::shared_ptr<ISurveySetting> BaseSurveyAction::GetSurveySetting() const {
-  ScopedLock hold(*this);
-  return setting_;
-}
+std::shared_ptr<ISurveySetting> BaseSurveyAction::GetSurveySetting() const { return setting_; }
 
 void BaseSurveyAction::SetObjectId(const GUID& id) {
   ScopedLock hold(*this);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "Survey/AveragingActions.h"
@@ -40,6 +42,30 @@ TEST(ActionFactory, ActionsAndTheRegistryLendTheirLockToCallers) {
   action->Unlock();
   EXPECT_FALSE(takenElsewhere(*action));
   EXPECT_FALSE(takenElsewhere(registry));
+}
+
+// A screen reads the setting while the receiver thread holds the action's lock for an epoch
+// (a trajectory stores its vertex under it): the read does not wait for that lock.
+TEST(ActionFactory, TheSettingIsReadWhileAnotherThreadHoldsTheLock) {
+  SURVEY::SurveySettingKeys keys;
+  auto setting = std::make_shared<SURVEY::SurveySetting>(&keys);
+  const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::SurveyManager::CreateSurveyAction(4, setting);
+  auto* base = dynamic_cast<SURVEY::BaseSurveyAction*>(action.get());
+  ASSERT_NE(base, nullptr);
+  std::promise<void> held, release;
+  std::thread holder([&] {
+    base->Lock();
+    held.set_value();
+    release.get_future().wait();
+    base->Unlock();
+  });
+  held.get_future().wait();
+  auto read = std::async(std::launch::async, [&] { return action->GetSurveySetting(); });
+  const bool answered = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  release.set_value();
+  holder.join();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(read.get(), setting);
 }
 
 template <class T>
