@@ -13,18 +13,6 @@
 
 namespace SCREEN_MODEL {
 
-// An offset value whose first write counts as a change even when it equals the starting 0, so
-// that completing a form with a zero always recomputes the other form.
-class OffsetProperty : public Settings::TModelProperty<double> {
- public:
-  void SetValue(const double& value) override {
-    const bool first = !IsInitialised();
-    const bool same = value == GetValue();
-    TModelProperty<double>::SetValue(value);
-    if (first && same) Raise();
-  }
-};
-
 class MovePointModel : public BaseScreenModel {
  public:
   struct MoveVector {
@@ -46,12 +34,12 @@ class MovePointModel : public BaseScreenModel {
   // unchanged, when a conversion fails.
   static bool ApplyMoveVector(const MoveVector& vector, PositionWithSystem& position);
 
-  OffsetProperty north;
-  OffsetProperty east;
-  OffsetProperty up;
-  OffsetProperty horizontalDistance;
-  OffsetProperty horizontalAngle;
-  OffsetProperty verticalAngle;
+  Settings::TModelProperty<double> north;
+  Settings::TModelProperty<double> east;
+  Settings::TModelProperty<double> up;
+  Settings::TModelProperty<double> horizontalDistance;
+  Settings::TModelProperty<double> horizontalAngle;
+  Settings::TModelProperty<double> verticalAngle;
 
  private:
   void PlaneToPolar();

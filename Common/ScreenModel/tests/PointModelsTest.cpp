@@ -80,9 +80,9 @@ TEST_F(PointModels, APointIsMovedByAPolarOffsetGivenANewCodeAndStored) {
 
   // The polar form of north 10, east -20, level.
   move->SetMoveCallback([edit](const MovePointModel::MoveVector& v) { edit->MovePoint(v); });
+  move->verticalAngle.SetValue(0);
   move->horizontalDistance.SetValue(std::sqrt(500.0));
   move->horizontalAngle.SetValue(std::atan2(-20.0, 10.0) * 180 / M_PI + 360);
-  move->verticalAngle.SetValue(0);
   EXPECT_NEAR(10.0, move->north.GetValue(), 1e-12);
   EXPECT_NEAR(-20.0, move->east.GetValue(), 1e-12);
   ASSERT_TRUE(move->Apply());
@@ -221,6 +221,17 @@ TEST_F(PointModels, MoveFormsRecomputeEachOtherOnlyWhenComplete) {
   move->SetMoveCallback([&handed](const MovePointModel::MoveVector& v) { handed = {v.north, v.east, v.up}; });
   ASSERT_TRUE(move->Apply());
   EXPECT_EQ((std::vector<double>{0, -5, 5}), handed);
+
+  // A write of the value a property already holds changes nothing and recomputes nothing, also
+  // the first one.
+  MovePointModel fresh;
+  fresh.north.SetValue(3);
+  fresh.east.SetValue(4);
+  fresh.up.SetValue(0);
+  EXPECT_TRUE(fresh.up.IsInitialised());
+  EXPECT_FALSE(fresh.horizontalDistance.IsInitialised());
+  fresh.up.SetValue(1);
+  EXPECT_EQ(5.0, fresh.horizontalDistance.GetValue());
 
   // A plane form without a direction gives a polar angle that is not a number, never north.
   move->north.SetValue(std::numeric_limits<double>::infinity());
