@@ -13,7 +13,7 @@ namespace SCREEN_MODEL {
 template <class T>
 T* GetScreenModel(ModelStorage& storage) {
   static_assert(std::is_base_of<BaseScreenModel, T>::value, "a screen model");
-  T* model = storage.GetModel<T>().get();
+  T* model = storage.GetModel<T>();
   if (model->GetOwner() != &storage) model->SetOwner(&storage);
   return model;
 }

@@ -24,15 +24,16 @@ class ModelStorage {
   ~ModelStorage();
 
   // Any thread; two threads asking for one type get the same object. A screen model carries
-  // this storage as its owner from before anyone else sees it.
+  // this storage as its owner from before anyone else sees it. The storage keeps the ownership:
+  // the pointer stays valid until the storage goes.
   template <class T>
-  std::shared_ptr<T> GetModel() {
+  T* GetModel() {
     std::lock_guard<std::recursive_mutex> guard(lock_);
-    if (std::shared_ptr<void> found = Find(typeid(T))) return std::static_pointer_cast<T>(found);
+    if (std::shared_ptr<void> found = Find(typeid(T))) return static_cast<T*>(found.get());
     std::shared_ptr<T> made = std::make_shared<T>();
     if constexpr (std::is_base_of<SCREEN_MODEL::BaseScreenModel, T>::value) made->SetOwner(this);
     Insert(typeid(T), made);
-    return std::static_pointer_cast<T>(Find(typeid(T)));
+    return static_cast<T*>(Find(typeid(T)).get());
   }
 
   Settings::ISettingObjectModel* GetSettings() const { return settings_; }

@@ -18,7 +18,7 @@ namespace AutoTests {
 Cartavel::IMapControlCore* GetMapControlCore() {
   ModelStorage* models = GetModelStorage();
   if (!models) return nullptr;
-  const std::shared_ptr<SCREEN_MODEL::MapModel> map = models->GetModel<SCREEN_MODEL::MapModel>();
+  SCREEN_MODEL::MapModel* const map = models->GetModel<SCREEN_MODEL::MapModel>();
   return map ? map->mapControlCore : nullptr;
 }
 

@@ -15,8 +15,7 @@ SURVEY::ChainedEventsMapStore::Handler MakeMapModelSurveyListener(SURVEY::ISurve
   return [typeOf = std::move(typeOf), models = std::move(models)](const SURVEY::MapDatabaseEvent& report) {
     ModelStorage* storage = models ? models() : nullptr;
     if (storage == nullptr) return;
-    // Held for the whole report, so the model cannot go while its events are queued.
-    const std::shared_ptr<SCREEN_MODEL::MapModel> model = storage->GetModel<SCREEN_MODEL::MapModel>();
+    SCREEN_MODEL::MapModel* const model = storage->GetModel<SCREEN_MODEL::MapModel>();
     for (const auto& event : MapControl::ToMapDatabaseEvents(report, typeOf)) {
       // The model queues the access's own pointer type; the event stays owned by this copy.
       model->OnDatabaseEvent(SCREEN_MODEL::MapModel::EventPtr(event.get(), [event](void*) {}));

@@ -146,7 +146,9 @@ void PlayWithDeviceAudio(const std::wstring& path) {
 std::shared_ptr<SCREEN_MODEL::CActionScreenModel> ActionModelOf(ModelStorage* models) {
   if (models == nullptr) return nullptr;
   SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::CActionScreenModel>(*models);
-  return models->GetModel<SCREEN_MODEL::CActionScreenModel>();
+  // The storage owns the model and goes after the controller.
+  return std::shared_ptr<SCREEN_MODEL::CActionScreenModel>(std::shared_ptr<void>(),
+                                                           models->GetModel<SCREEN_MODEL::CActionScreenModel>());
 }
 
 class InstalledSurveyController {
@@ -201,7 +203,7 @@ class InstalledSurveyController {
     };
     ports.playSound = &PlayWithDeviceAudio;
     if (action) {
-      // Held, so a timer event that comes while the storage closes still finds its model.
+      // The storage closes after the controller, so the model outlives every timer event.
       ports.setDurationTimer = [action](long seconds) { action->SetElapsedCount(static_cast<int>(seconds)); };
     }
     ports.programFolder = Util::GetProgramDirectory();

@@ -59,7 +59,9 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()) {
   if (ModelStorage* storage = Commands::GetMapScreenModelStorage()) {
     SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>(*storage);
-    model_ = storage->GetModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+    // The storage owns its model: the screen's handle does not.
+    model_ = std::shared_ptr<SCREEN_MODEL::KP4AllPointsScreenModel>(
+        std::shared_ptr<void>(), storage->GetModel<SCREEN_MODEL::KP4AllPointsScreenModel>());
   } else {
     model_ = std::make_shared<SCREEN_MODEL::KP4AllPointsScreenModel>();
   }

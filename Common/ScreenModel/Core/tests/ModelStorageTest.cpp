@@ -26,24 +26,24 @@ struct Other {};
 struct Outer {
   static ModelStorage* storage;
   Outer() : inner(storage->GetModel<Other>()) {}
-  std::shared_ptr<Other> inner;
+  Other* inner;
 };
 ModelStorage* Outer::storage = nullptr;
 
 TEST(ModelStorageTest, OneModelPerTypeAcrossThreads) {
   ModelStorage storage(nullptr);
-  std::vector<std::shared_ptr<Counted>> seen(8);
+  std::vector<Counted*> seen(8);
   std::vector<std::thread> threads;
   for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = storage.GetModel<Counted>(); });
   for (auto& thread : threads) thread.join();
   for (auto& model : seen) EXPECT_EQ(model, seen[0]);
-  EXPECT_NE(static_cast<void*>(storage.GetModel<Other>().get()), static_cast<void*>(seen[0].get()));
+  EXPECT_NE(static_cast<void*>(storage.GetModel<Other>()), static_cast<void*>(seen[0]));
   EXPECT_EQ(storage.Size(), 2u);
   EXPECT_EQ(countedMade.load(), 1) << "a second caller made a model of its own";
 
   // The lock is re-entrant: a constructor may fetch another model of the same storage.
   Outer::storage = &storage;
-  const std::shared_ptr<Outer> outer = storage.GetModel<Outer>();
+  Outer* const outer = storage.GetModel<Outer>();
   EXPECT_EQ(outer->inner, storage.GetModel<Other>());
   EXPECT_EQ(storage.Size(), 3u);
 }

@@ -221,7 +221,7 @@ TEST_F(MapScreenCommandsTest, EachCommandShowsItsIconAndCaptionAndOpensItsScreen
 
 TEST_F(MapScreenCommandsTest, ThePointListReturnsToTheMapWithTheChosenPointSelected) {
   Run(new Commands::ShowMapPointsCommand());
-  auto* points = storage_->GetModel<SCREEN_MODEL::KP4AllPointsScreenModel>().get();
+  auto* points = storage_->GetModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
   EXPECT_EQ(L"Map Points", points->title);
   EXPECT_EQ(203, points->returnScreenId);
   EXPECT_EQ(L"To Map", points->buttonCaption);

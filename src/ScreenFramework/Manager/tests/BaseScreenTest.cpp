@@ -447,7 +447,7 @@ TEST_F(BaseScreenTest, ScreensTakeTheirModelsFromTheApplicationsPool) {
   EXPECT_EQ(&GetScreenModelPool(), &InstalledPool());
   ScreenCreateArgs args{window_, const_cast<StylesGen::IStyle*>(&DefaultStyle()), 0, kPlainA, nullptr};
   auto* screen = new BaseScreenWithModel<PoolModel>(args);
-  EXPECT_EQ(&screen->GetModel(), InstalledPool().GetModel<PoolModel>().get());
+  EXPECT_EQ(&screen->GetModel(), InstalledPool().GetModel<PoolModel>());
   EXPECT_EQ(screen->GetModel().GetOwner(), &InstalledPool());
   delete screen;
   InstallModelStorages(nullptr, nullptr);

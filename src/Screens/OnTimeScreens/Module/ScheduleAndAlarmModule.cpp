@@ -122,8 +122,11 @@ std::shared_ptr<void> CreateProgramScheduleAndAlarmModels() {
 
 std::shared_ptr<void> CreateScheduleAndAlarmModels(ModelStorage& storage) {
   // The schedule's model first, then the alarms'.
-  std::shared_ptr<SCREEN_MODEL::CScheduleScreenModel> schedule = storage.GetModel<SCREEN_MODEL::CScheduleScreenModel>();
-  std::shared_ptr<SCREEN_MODEL::CAlarmsScreenModel> alarms = storage.GetModel<SCREEN_MODEL::CAlarmsScreenModel>();
+  // The storage owns both models and goes after this connection.
+  std::shared_ptr<SCREEN_MODEL::CScheduleScreenModel> schedule(
+      std::shared_ptr<void>(), storage.GetModel<SCREEN_MODEL::CScheduleScreenModel>());
+  std::shared_ptr<SCREEN_MODEL::CAlarmsScreenModel> alarms(std::shared_ptr<void>(),
+                                                           storage.GetModel<SCREEN_MODEL::CAlarmsScreenModel>());
   Services().Connect(std::move(schedule), std::move(alarms));
   struct Connection {
     ~Connection() { Services().Disconnect(); }
