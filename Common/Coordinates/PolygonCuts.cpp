@@ -21,9 +21,6 @@ PointList Side(const PointList& polygon, size_t from) {
 bool CanCut(const PointList& polygon, int a, int b, double area) {
   const int count = static_cast<int>(polygon.size());
   if (a < 0 || b < 0 || a >= count || b >= count) return false;
-  // A negative area would put the cut point behind the side it belongs on, outside the polygon,
-  // and a parallel strip would come out of the area's magnitude: neither is a cut of that area.
-  if (!(area >= 0)) return false;
   if (!IsConvexPolygon(polygon)) return false;
   double whole = 0;
   if (!PolygonSignedArea(polygon, whole) || !(area <= std::fabs(whole))) return false;

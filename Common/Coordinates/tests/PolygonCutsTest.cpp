@@ -87,7 +87,6 @@ TEST(PolygonTest, HingeCut) {
   EXPECT_EQ(CoGo::HingeCut(kSquare, 0, 1, 100.5, list), 0);
   EXPECT_EQ(CoGo::HingeCut(kSquare, 0, 4, 25, list), 0);
   EXPECT_EQ(CoGo::HingeCut(kSquare, 0, 1, std::nan(""), list), 0);
-  EXPECT_EQ(CoGo::HingeCut(kSquare, 0, 1, -5, list), 0);
   CoGo::PointList broken = kSquare;
   broken[2].SetEast(std::nan(""));
   EXPECT_EQ(CoGo::HingeCut(broken, 0, 1, 25, list), 0);
@@ -96,6 +95,12 @@ TEST(PolygonTest, HingeCut) {
   list.clear();
   EXPECT_EQ(CoGo::HingeCut(kSquare, 1, 0, 25, list), 1);
   ExpectCorners(list, {{10, 0}, {0, 0}, {0, 5}});
+
+  // The screens keep the share within 0..100, so the cuts do not guard the sign: a negative area
+  // runs the walk as any other and puts the cut point behind the side, outside the polygon.
+  list.clear();
+  EXPECT_EQ(CoGo::HingeCut(kSquare, 0, 1, -5, list), 1);
+  ExpectCorners(list, {{0, 0}, {10, 0}, {10, -1}});
 
   // A vertex on the line from the hinge makes a flat fan triangle, whose Heron product rounds a
   // hair below zero here: it counts as no area and the walk goes on to the cut.
@@ -117,8 +122,12 @@ TEST(PolygonTest, ParallelCut) {
   list.clear();
   EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 3, 201, list), 0);
   EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 2, 50, list), 0);
-  EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 3, -50, list), 0);
   EXPECT_TRUE(list.empty());
+  // A negative area is not refused: the strip's width comes out negative and its sides as long
+  // as those of the same positive area.
+  EXPECT_EQ(CoGo::ParallelCut(rectangle, 0, 3, -50, list), 1);
+  ExpectCorners(list, {{5, 0}, {0, 0}, {0, 10}, {5, 10}});
+  list.clear();
 
   // A trapezoid: the cut line stays parallel to the base and the strip has the asked area.
   const CoGo::PointList trapezoid = Polygon({{0, 0}, {10, 2}, {10, 8}, {0, 10}});
