@@ -121,7 +121,7 @@ void FixedBaseStationModel::ApplyToSurveyAction() {
   }
 }
 
-void FixedBaseStationModel::OnBasePositionChosen(const RefStationPositionModel::BaseStationPosition& info) {
+void FixedBaseStationModel::SetBasePosition(const BasePositionInfo& info) {
   positionSource = MapPositionSource(info.source);
   if (info.source == kCalculated) averageCount = info.averageCount;
   position = info.position;

@@ -30,8 +30,7 @@ class FixedBaseStationModel : public BaseScreenModel {
   void Load();
   void Save();
   // The apply handler of the base position screen.
-  void OnBasePositionChosen(const RefStationPositionModel::BaseStationPosition& info);
-  void SetBasePosition(const BasePositionInfo& info) { OnBasePositionChosen(info); }
+  void SetBasePosition(const BasePositionInfo& info);
   // The survey's averaged base becomes the model's (source 4) and is stored (the reference step's
   // end).
   void TakeReceiverPosition();

@@ -2,7 +2,7 @@
 // The model behind the "Base Position" screen of the fixed-base survey: where the reference
 // station stands (typed in, picked from the map's points, or to be averaged) as one record that
 // Apply hands to the handler the opening command installed (the fixed-base model's
-// OnBasePositionChosen).
+// SetBasePosition).
 
 #include <boost/function.hpp>
 

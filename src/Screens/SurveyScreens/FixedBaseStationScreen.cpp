@@ -98,7 +98,7 @@ void FixedBaseStationScreen::OnBaseStationCoordinatesClicked() {
   position->OnPositionEntered(base.position);
   position->SetAverageCount(base.averageCount);
   position->SetApplyHandler([&base](SCREEN_MODEL::RefStationPositionModel::BaseStationPosition& info) {
-    base.OnBasePositionChosen(info);
+    base.SetBasePosition(info);
   });
   CGUICommandHandler::Instance().AddCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(kBasePositionScreenId, nullptr, 1)));

@@ -183,7 +183,7 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
   // start says why.
   SCREEN_MODEL::RefStationPositionModel::BaseStationPosition info;
   info.source = FixedBaseStationModel::kTypedIn;
-  Base().OnBasePositionChosen(info);
+  Base().SetBasePosition(info);
   std::string why;
   ASSERT_FALSE(Base().CanStartSurvey(why));
   screen = OpenBase();
@@ -199,7 +199,7 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
   EXPECT_FALSE(MessageShown());
 
   info.source = FixedBaseStationModel::kCalculated;
-  Base().OnBasePositionChosen(info);
+  Base().SetBasePosition(info);
   screen = OpenBase();
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(MessageShown());
