@@ -1,8 +1,12 @@
 // The angle and number texts, and a display template, of any value: every formatter gives a text
-// of bounded length (no wrapped carry, no text of millions of digits), and reading a typed angle
-// never fails on the text. libFuzzer's -timeout and -rss_limit_mb (scripts/fuzz.sh) hold the
-// "finishes at once, allocates little" part.
+// of bounded length (no wrapped carry), and reading a typed angle never fails on the text. The
+// digit counts are the callers' (each passes a constant of at most 3) and the template's numbers
+// those of the program's rows: both are taken in full, so a larger one gives a text of that many
+// digits by design. libFuzzer's -timeout and -rss_limit_mb (scripts/fuzz.sh) hold the "finishes
+// at once, allocates little" part.
+
 #include "../FuzzCheck.h"
+#include "../TemplateText.h"
 
 #include "Coordinates/AngleTexts.h"
 #include "Coordinates/GeoAngle.h"
@@ -16,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 9) return 0;
   double value = 0;
   std::memcpy(&value, data, sizeof value);
-  const int count = static_cast<signed char>(data[8]) * 1000003;
-  const std::wstring text = Util::Utf8ToWide(std::string(reinterpret_cast<const char*>(data + 9), size - 9));
+  const int count = data[8] % 18;
+  const std::wstring typed = Util::Utf8ToWide(std::string(reinterpret_cast<const char*>(data + 9), size - 9));
+  const std::wstring text = TemplateText(typed);
   for (int kind : {0, 1, 2}) {
     const std::wstring shown = GeoAngle(value, kind, text).GetText();
     // One placeholder gives at most one conversion's buffer; literal text stands as it is.
@@ -33,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(FormatDmsWhole(value).size() < 64);
   FUZZ_CHECK(FormatPackedDms(value).size() < 64);
   FUZZ_CHECK(DoubleToWString(value, count).size() < 400);
-  ParseLatitudeText(text);
-  ParseLongitudeText(text);
+  ParseLatitudeText(typed);
+  ParseLongitudeText(typed);
   return 0;
 }

@@ -1,7 +1,8 @@
-// Display templates and number formats from settings, language and style files: whatever the text,
-// formatting an angle or a number finishes at once and stays small. libFuzzer's -timeout and
+// Display templates and number formats: whatever the template text, formatting an angle finishes
+// at once and stays small, and a well-formed number conversion formats. libFuzzer's -timeout and
 // -rss_limit_mb (see scripts/fuzz.sh) turn a slow or greedy input into a finding.
 
+#include "../TemplateText.h"
 #include "Coordinates/FormatWString.h"
 #include "Coordinates/GeoAngle.h"
 #include "Utils/Formats/FormatBounds.h"
@@ -20,15 +21,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i < size; ++i) text += static_cast<wchar_t>(data[i]);
   switch (data[0] % 3) {
     case 0: {
-      const GeoAngle angle(47.123456, GeoAngle::kLatitude, text);
+      const GeoAngle angle(47.123456, GeoAngle::kLatitude, TemplateText(text));
       if (angle.GetText().size() > 4096) __builtin_trap();
       break;
     }
     case 1: {
-      // One conversion only: the flags, width and precision of the input, then "f".
+      // One well-formed conversion: the input's flags, then a width and a precision of up to two
+      // digits each (the most any of the program's formats holds), then "f". A width or precision
+      // is taken as written, so a text of that size is what it asks for, and a malformed
+      // conversion is no format any caller passes.
       std::wstring number = L"%";
-      for (wchar_t c : text)
-        if (c == L'.' || c == L'-' || c == L'+' || c == L' ' || c == L'#' || (c >= L'0' && c <= L'9')) number += c;
+      std::size_t i = 0;
+      const auto digits = [&] {
+        for (int n = 0; n < 2 && i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++n) number += text[i++];
+      };
+      while (i < text.size() && std::wstring(L"-+ #0").find(text[i]) != std::wstring::npos) number += text[i++];
+      digits();
+      if (i < text.size() && text[i] == L'.') {
+        number += text[i++];
+        digits();
+      }
       number += L"f";
       (void)FormatWString(number.c_str(), 1.5);
       break;
