@@ -10,14 +10,15 @@ namespace SURVEY {
 
 class SurveyDelay {
  public:
-  enum Mode { kIdle = 0, kStartPending = 1, kStopPending = 2, kReferencePending = 3 };
+  enum Mode { kIdle = 0, kStartPending = 1, kStopPending = 2 };
   // seconds: a monotonic clock in seconds; the default is the steady clock.
   explicit SurveyDelay(std::function<double()> seconds = {});
 
   void ArmStart(float seconds) { Arm(kStartPending, seconds); }
   void ArmStop(float seconds) { Arm(kStopPending, seconds); }
-  // The fixed base's second step: its averaged position sent to the receiver as the reference.
-  void ArmReferenceStep(float seconds) { Arm(kReferencePending, seconds); }
+  // The fixed base's second step (its averaged position sent to the receiver as the reference) is
+  // the one stop delay the program arms, so it is the same pending stop.
+  void ArmReferenceStep(float seconds) { Arm(kStopPending, seconds); }
   void Cancel();
   bool IsArmed() const;
   int GetMode() const;

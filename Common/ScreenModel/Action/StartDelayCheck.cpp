@@ -59,7 +59,7 @@ bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model) {
     case SURVEY::SurveyDelay::kStartPending:
       StartDelayedSurvey(model);
       return true;
-    case SURVEY::SurveyDelay::kReferencePending:
+    case SURVEY::SurveyDelay::kStopPending:
       SetFixedBaseReference(FixedBaseOf(model));
       return false;
     default:

@@ -51,5 +51,16 @@ TEST(SurveyDelayTest, TakeExpiredLeavesARunningDelayAlone) {
   EXPECT_EQ(delay.GetMode(), SurveyDelay::kIdle);
 }
 
+// The fixed base's reference step is the stop delay (mode 2) that the screens and the delay
+// check know; there is no third mode.
+TEST(SurveyDelayTest, TheReferenceStepIsAPendingStop) {
+  double now = 0;
+  SurveyDelay delay([&] { return now; });
+  delay.ArmReferenceStep(10);
+  EXPECT_EQ(delay.GetMode(), 2);
+  now = 10.5;
+  EXPECT_EQ(delay.TakeExpired(), 2);
+}
+
 }  // namespace
 }  // namespace SURVEY

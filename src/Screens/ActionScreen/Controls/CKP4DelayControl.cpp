@@ -38,7 +38,7 @@ void CKP4DelayControl::Update() {
   switch (state.mode) {
     case SURVEY::SurveyDelay::kIdle: show(L"", L"", L""); break;
     case SURVEY::SurveyDelay::kStartPending: show(Tr(L"Delay"), left, Tr(L"Seconds")); break;
-    case SURVEY::SurveyDelay::kReferencePending: show(Tr(L"Computing"), left, Tr(L"Base")); break;
+    case SURVEY::SurveyDelay::kStopPending: show(Tr(L"Computing"), left, Tr(L"Base")); break;
     default: break;
   }
   InvalidateIfChanged(changed);

@@ -203,7 +203,7 @@ TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAft
   EXPECT_TRUE(ActionScreen::CheckStartDelay(&Model()));
   EXPECT_TRUE(SURVEY::IsSurveyStarted());
   EXPECT_EQ(fixedBase->positionSource, SCREEN_MODEL::FixedBaseStationModel::kCalculated);
-  ASSERT_EQ(survey_->GetSurveyDelay().GetMode(), SURVEY::SurveyDelay::kReferencePending);
+  ASSERT_EQ(survey_->GetSurveyDelay().GetMode(), SURVEY::SurveyDelay::kStopPending);
 
   ASSERT_TRUE(Epochs(3));
   delaySeconds_ += 9.0;
