@@ -69,7 +69,6 @@ void MapControlUiBase::Attach(const MapControlHandlePtr& handle) {
 }
 
 void MapControlUiBase::Rebuild() {
-  if (Control() == nullptr) return;
   DestroyButtons();
   CreateButtons();
   AssignCommands();

@@ -353,6 +353,19 @@ TEST_F(MapControlUiTest, AnIncompleteBuildReportsTheButtonsItLacks) {
   EXPECT_THROW(ui->ShowButtons(true), std::out_of_range);
 }
 
+// The control attaches its variant before it rebuilds it; the rebuild itself asks nothing of the
+// handle and runs its steps whatever it holds.
+TEST(MapControlUiRebuild, CreatesAndAssignsEvenBeforeAnAttach) {
+  struct StepsUi : MapControl::MapControlUiYq {
+    std::vector<std::string> steps;
+    void CreateButtons() override { steps.push_back("create"); }
+    void AssignCommands() override { steps.push_back("assign"); }
+  };
+  StepsUi ui;
+  ui.Rebuild();
+  EXPECT_EQ(ui.steps, (std::vector<std::string>{"create", "assign"}));
+}
+
 TEST_F(MapControlUiTest, ButtonsFollowTheirCommand) {
   // A plain kit command changes neither images nor caption and never greys the button out.
   LayerIconButton plain(control_, 0, 0, 40, 30, eC_String("7"), CGUICommandPtr(new KitCommand));
