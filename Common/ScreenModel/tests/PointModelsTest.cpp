@@ -1,11 +1,13 @@
 // The point, position and base-station models on a real map with the real settings model: edits
 // read back from "data.db" and "Code.db3", settings across a restart.
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
 
+#include <boost/uuid/uuid_io.hpp>
 #include <gtest/gtest.h>
 
 #include "CodeFolder.h"
@@ -77,6 +79,12 @@ TEST_F(PointModels, APointIsMovedByAPolarOffsetGivenANewCodeAndStored) {
   edit->SetPointId(Guid(id));
   EXPECT_EQ(L"P7", edit->Name.GetValue());
   EXPECT_EQ(layers_[0].ID.Value, edit->Layer.GetValue());
+  // The layer's setting text is the braced id in capitals.
+  std::string layerText = "{" + boost::uuids::to_string(layers_[0].ID.Value) + "}";
+  for (char& c : layerText) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::wstring shown;
+  edit->Layer.GetSettingText(shown);
+  EXPECT_EQ(Util::Utf8ToWide(layerText), shown);
 
   // The polar form of north 10, east -20, level.
   move->SetMoveCallback([edit](const MovePointModel::MoveVector& v) { edit->MovePoint(v); });

@@ -55,8 +55,12 @@ inline std::wstring Format(const int& value) { return ValueToSettingText(value);
 inline std::wstring Format(const double& value) { return Util::ToWString(value); }
 inline std::wstring Format(const bool& value) { return BoolToValueText(value); }
 inline std::wstring Format(const std::wstring& value) { return value; }
+// Braced and in capitals, as the map's ids are written everywhere else.
 inline std::wstring Format(const boost::uuids::uuid& value) {
-  return L"{" + Util::Utf8ToWide(Util::UuidToString(value)) + L"}";
+  std::wstring text = L"{" + Util::Utf8ToWide(Util::UuidToString(value)) + L"}";
+  for (wchar_t& c : text)
+    if (c >= L'a' && c <= L'f') c = static_cast<wchar_t>(c - L'a' + L'A');
+  return text;
 }
 
 }  // namespace PropertyText

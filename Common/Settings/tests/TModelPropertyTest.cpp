@@ -44,7 +44,7 @@ TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
   id.property.SetFromSettingText(L"{0123456789ab-cdef-0123-4567-89abcdef0123}");
   id.property.SetFromSettingText(L"{01234567-89ab-cdef-0123-456789abcdef}");
   id.property.GetSettingText(text);
-  EXPECT_EQ(text, L"{01234567-89ab-cdef-0123-456789abcdef}");
+  EXPECT_EQ(text, L"{01234567-89AB-CDEF-0123-456789ABCDEF}");
 }
 
 // A write equal to the value, the first one too, marks the property set and raises nothing; a

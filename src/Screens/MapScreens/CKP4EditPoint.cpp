@@ -102,9 +102,8 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
     nameSetting_ = setting->GetId().Text();
   layerSetting_ = "MapLayer_" + Util::WideToUtf8(SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(
                                     model.GetPointId())));
-  // The choice keeps the layer's item text (the property's own text form differs in case, and an
-  // item that matches no entry would show the bare identity); the model takes the choice when the
-  // screen is left.
+  // The choice keeps the layer's item text (an item that matches no entry would show the bare
+  // identity); the model takes the choice when the screen is left.
   // Back from the list of layers the choice stands; on any other way in the choice shows the
   // model's layer.
   const bool back = ComingBackFrom(BindingCommand::kListEditorScreen);
