@@ -50,12 +50,11 @@ bool NameExists(const std::wstring& name) {
   return map != nullptr && map->PointNameExists(name);
 }
 
-bool AdvanceWhileTaken(std::wstring& name) {
+void AdvanceWhileTaken(std::wstring& name) {
   for (int queries = 0; queries < kMaxNameQueries; ++queries) {
-    if (!NameExists(name)) return true;
+    if (!NameExists(name)) return;
     IncrementName(name);
   }
-  return false;
 }
 
 const SurveySettingKeys* CurrentKeys() {
@@ -65,9 +64,10 @@ const SurveySettingKeys* CurrentKeys() {
 
 }  // namespace
 
-bool MakeUniquePointName(std::wstring& name, const ISurveyAction* action) {
-  if (action != nullptr) name = ApplyStopAndGoPrefix(name, action);
-  return AdvanceWhileTaken(name);
+std::wstring MakeUniquePointName(const std::wstring& name, const ISurveyAction* action) {
+  std::wstring unique = action != nullptr ? ApplyStopAndGoPrefix(name, action) : name;
+  AdvanceWhileTaken(unique);
+  return unique;
 }
 
 void ApplyPrefixToPointName() {
@@ -77,18 +77,16 @@ void ApplyPrefixToPointName() {
   SetSettingText(keys->name, ApplyStopAndGoPrefix(SettingText(keys->name), action.get()));
 }
 
-bool AdvancePointName() {
-  const SurveySettingKeys* keys = CurrentKeys();
-  return keys != nullptr && AdvancePointName(keys->name);
+void AdvancePointName() {
+  if (const SurveySettingKeys* keys = CurrentKeys()) AdvancePointName(keys->name);
 }
 
-bool AdvancePointName(const std::string& nameSetting) {
-  if (nameSetting.empty()) return false;
+void AdvancePointName(const std::string& nameSetting) {
+  if (nameSetting.empty()) return;
   const std::shared_ptr<ISurveyAction> action = GetSurveyActionShared();
   std::wstring name = ApplyStopAndGoPrefix(SettingText(nameSetting), action.get());
-  const bool free = AdvanceWhileTaken(name);
+  AdvanceWhileTaken(name);
   SetSettingText(nameSetting, name);
-  return free;
 }
 
 void IncrementPointName() {

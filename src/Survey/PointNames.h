@@ -17,17 +17,17 @@ constexpr int kMaxNameQueries = 2147483647;
 void IncrementName(std::wstring& name);
 // Type 5 only: in mode 2 the name gets "t_" (once); in any other mode a leading "t_" goes.
 std::wstring ApplyStopAndGoPrefix(const std::wstring& name, const ISurveyAction* action);
-// The first name of the sequence from name that no point of the current map has. False (name as
-// far as the search got) when kMaxNameQueries names are all taken.
-bool MakeUniquePointName(std::wstring& name, const ISurveyAction* action);
+// The first name of the sequence from name that no point of the current map has (the name as far
+// as the search got when kMaxNameQueries names are all taken).
+std::wstring MakeUniquePointName(const std::wstring& name, const ISurveyAction* action);
 // The stop-and-go prefix applied to the Name setting of the current survey type.
 void ApplyPrefixToPointName();
 // After a stored point: the prefix, then the Name setting advanced past every name the map
-// already has. False when the search gave up (the setting then holds the name it got to).
-bool AdvancePointName();
+// already has (when the search gives up, the setting holds the name it got to).
+void AdvancePointName();
 // The same advance for a given name setting: what stores points outside a survey (the CoGo
 // results) names them as the survey does.
-bool AdvancePointName(const std::string& nameSetting);
+void AdvancePointName(const std::string& nameSetting);
 void IncrementPointName();
 // Types 2 and 3: the ParcelName setting incremented once.
 void AdvanceParcelName();

@@ -5,6 +5,7 @@
 #include "Coordinates/EllipsoidMeasures.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "Survey/SurveyEnvironment.h"
 #include "Utils/Text/GuidConversion.h"
 
 namespace SURVEY {
@@ -14,7 +15,16 @@ constexpr double kWgs84A = 6378137.0;
 constexpr double kWgs84E2 = 0.006694379990141317;
 constexpr int kPolygon = 6;
 
-GUID SystemOf(const CoordPoint& point) { return Util::StringToGuid(CS::SystemIdOfKey(point.Keys.first)); }
+class NoSystems : public CS::ICoordSysDescriptionReader {
+ public:
+  bool ReadCoordSysDescription(const GUID&, CoordinateSystem&) override { return false; }
+};
+
+CS::ICoordSysDescriptionReader& MapSystems() {
+  static NoSystems none;
+  CS::ICoordSysDescriptionReader* reader = GetSurveyEnvironment().coordSystems;
+  return reader != nullptr ? *reader : none;
+}
 
 }  // namespace
 
@@ -47,13 +57,13 @@ void PlaneLengthAndArea(const std::vector<CoordPoint>& points, int objectType, d
   if (objectType == kPolygon) area = std::fabs(twiceArea / 2);
 }
 
-void ConvertPointsToWgs84(CS::ICoordSysDescriptionReader& reader, const std::vector<CoordPoint>& points,
-                          std::vector<CoordPoint>& out) {
+void ConvertPointsToWgs84(const std::vector<CoordPoint>& points, std::vector<CoordPoint>& out) {
+  CS::ICoordSysDescriptionReader& reader = MapSystems();
   const CS::KeyPair wgs84Keys = CS::SplitCompoundKey(Util::GuidToBracedWString(CS::Wgs84SystemId));
   for (const CoordPoint& point : points) {
     double lat, lon, h;
-    if (!ConvertCoordinates(reader, point.GetX(), point.GetY(), point.GetZ(), SystemOf(point), CS::Wgs84SystemId,
-                            lat, lon, h))
+    if (!ConvertCoordinates(reader, point.GetX(), point.GetY(), point.GetZ(), Util::StringToGuid(point.Keys.first),
+                            CS::Wgs84SystemId, lat, lon, h))
       break;
     CoordPoint converted = point;
     converted.Keys = wgs84Keys;
@@ -62,25 +72,20 @@ void ConvertPointsToWgs84(CS::ICoordSysDescriptionReader& reader, const std::vec
   }
 }
 
-bool MeasurePolyShape(CS::ICoordSysDescriptionReader& reader, const std::vector<CoordPoint>& points, int objectType,
-                      double& length, double& area) {
+void MeasurePolyShape(const std::vector<CoordPoint>& points, int objectType, double& length, double& area) {
   length = 0;
   area = 0;
-  if (points.size() < 2) return false;
+  if (points.size() < 2) return;
   CoordinateSystem system;
-  reader.ReadCoordSysDescription(SystemOf(points.front()), system);
+  MapSystems().ReadCoordSysDescription(Util::StringToGuid(CS::SystemIdOfKey(points.front().Keys.first)), system);
   const int type = system.GetType();
   if (type == 1 || type == 2) {
     std::vector<CoordPoint> converted;
-    ConvertPointsToWgs84(reader, points, converted);
+    ConvertPointsToWgs84(points, converted);
     EllipsoidLengthAndArea(converted, objectType, length, area);
-    return converted.size() >= 2;
-  }
-  if (type == 3 || type == 4) {
+  } else if (type == 3 || type == 4) {
     PlaneLengthAndArea(points, objectType, length, area);
-    return true;
   }
-  return false;
 }
 
 }  // namespace SURVEY

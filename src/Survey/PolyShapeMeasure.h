@@ -6,20 +6,19 @@
 #include <vector>
 
 #include "Coordinates/CoordPoint.h"
-#include "Coordinates/Systems/ICoordSysDescriptionReader.h"
 
 namespace SURVEY {
 
-// False, with both values 0, when nothing was measured: fewer than two points, or the first
-// point's system unknown to the map (type outside 1..4).
-bool MeasurePolyShape(CS::ICoordSysDescriptionReader& reader, const std::vector<CoordPoint>& points, int objectType,
-                      double& length, double& area);
+// The current map's systems are those of the survey environment. Both values are 0 when nothing
+// was measured: fewer than two points, or the first point's system unknown to the map (type
+// outside 1..4, also when the environment reads no systems).
+void MeasurePolyShape(const std::vector<CoordPoint>& points, int objectType, double& length, double& area);
 void EllipsoidLengthAndArea(const std::vector<CoordPoint>& points, int objectType, double& length, double& area);
 double EllipsoidShapeLength(const std::vector<CoordPoint>& points, int objectType);
 double EllipsoidShapeArea(const std::vector<CoordPoint>& points, int objectType);
 void PlaneLengthAndArea(const std::vector<CoordPoint>& points, int objectType, double& length, double& area);
-// Ends at the first point that cannot be converted.
-void ConvertPointsToWgs84(CS::ICoordSysDescriptionReader& reader, const std::vector<CoordPoint>& points,
-                          std::vector<CoordPoint>& out);
+// Each point's system is its whole horizontal key read as an id. Ends at the first point that
+// cannot be converted.
+void ConvertPointsToWgs84(const std::vector<CoordPoint>& points, std::vector<CoordPoint>& out);
 
 }  // namespace SURVEY

@@ -55,7 +55,7 @@ int SurveyManager::GetCurrentLayerIndex() {
   return manager != nullptr ? manager->currentLayerIndex_.load() : 0;
 }
 
-bool SurveyManager::AdvancePointName() { return SURVEY::AdvancePointName(); }
+void SurveyManager::AdvancePointName() { SURVEY::AdvancePointName(); }
 
 void SurveyManager::CreateSurveyAction(int type) {
   Util::Log("SurveyManager::CreateSurveyAction()", true, Util::LogSurveyManager);
@@ -194,8 +194,7 @@ void SurveyManager::OnDatabaseEvent(const MapDatabaseEvent& event) {
 
 void SurveyManager::RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape) {
   ISurveyMapStore* map = GetSurveyEnvironment().map;
-  CS::ICoordSysDescriptionReader* systems = GetSurveyEnvironment().coordSystems;
-  if (map == nullptr || systems == nullptr) return;
+  if (map == nullptr) return;
   std::vector<CoordPoint> points;
   for (const MapsDb::ObjectSetLink& member : shape.setLinks) {
     MapsDb::MapsDbShapeRecord vertex;
@@ -207,9 +206,10 @@ void SurveyManager::RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape) {
     points.push_back(point);
   }
   double length = 0, area = 0;
-  // What is not measured (fewer than two readable vertices, a system of no known type) is 0 and
-  // 0, and is written: a length stored before the vertices changed no longer belongs to them.
-  MeasurePolyShape(*systems, points, shape.Type(), length, area);
+  // What is not measured (fewer than two readable vertices, a system of no known type, no systems
+  // to read) is 0 and 0, and is written: a length stored before the vertices changed no longer
+  // belongs to them.
+  MeasurePolyShape(points, shape.Type(), length, area);
   shape.length = length;
   shape.area = area;
   map->UpdateShape(shape, false);

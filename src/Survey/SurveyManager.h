@@ -55,7 +55,7 @@ class SurveyManager {
   // The layer index property the screens and the survey utility functions share.
   static int GetCurrentLayerIndex();
   // The Name setting advanced past the names the current map already has (PointNames.h).
-  static bool AdvancePointName();
+  static void AdvancePointName();
   void SetCurrentLayerIndex(int index) { currentLayerIndex_ = index; }
   std::shared_ptr<ISurveyAction> GetCurrentAction() { return registry_.GetCurrentAction(); }
   SurveySettingKeys& GetLastSurveyInfo() { return registry_.GetLastSurveyInfo(); }

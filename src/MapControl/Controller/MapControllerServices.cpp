@@ -33,11 +33,7 @@ MapControllerServices DefaultMapControllerServices() {
   services.showMessage = [](const std::wstring& text) {
     if (Commands::IScreenServices* screens = Commands::GetScreenServices()) screens->ShowMessageBox(text, 0.0f, 1);
   };
-  services.proposePointName = [](const std::wstring& base, const SURVEY::ISurveyAction* action) {
-    std::wstring name = base;
-    SURVEY::MakeUniquePointName(name, action);
-    return name;
-  };
+  services.proposePointName = &SURVEY::MakeUniquePointName;
   // The storage keeps its models until it goes, after the controller.
   if (ModelStorage* storage = GetModelStorage())
     services.polyName = &SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::MapAddPolyModel>(*storage)->shapeName;

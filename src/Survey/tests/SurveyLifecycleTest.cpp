@@ -7,8 +7,10 @@
 #include "Survey/SurveyStateQueries.h"
 #include "Survey/SurveyStorage.h"
 
+#include "Coordinates/Systems/CoordinateSystem.h"
 #include "MapFixture.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/GuidConversion.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -63,9 +65,7 @@ TEST_F(SurveyLifecycle, APointSurveyStoresOnePointAndAdvancesTheName) {
   Measure(47.6, 19.1);
   EXPECT_EQ(settings.GetText("Stng/Common/Survey/PointSurvey/Name"), L"P3");
   settings.Set("Stng/Common/Survey/PointSurvey/Name", L"P1");
-  std::wstring name = L"P1";
-  EXPECT_TRUE(SURVEY::MakeUniquePointName(name, nullptr));
-  EXPECT_EQ(name, L"P3");
+  EXPECT_EQ(SURVEY::MakeUniquePointName(L"P1", nullptr), L"P3");
 }
 
 // A run's first start takes the Name setting as it stands, also when the map holds that name
@@ -262,8 +262,49 @@ TEST_F(SurveyLifecycle, AnUnknownSystemMeasuresNothing) {
   b = a;
   b.SetX(10);
   double length = 5, area = 5;
-  EXPECT_FALSE(SURVEY::MeasurePolyShape(*store_, {a, b}, 5, length, area));
+  SURVEY::MeasurePolyShape({a, b}, 5, length, area);
   EXPECT_EQ(length + area, 0);
+}
+
+// The measured vertices carry their system's braced id as the whole horizontal key; a key with a
+// zone part names no system the conversion reads, and the list ends there.
+TEST_F(SurveyLifecycle, TheConversionReadsTheWholeHorizontalKeyAsTheSystemId) {
+  const std::wstring wgs84 = Util::GuidToBracedWString(CS::Wgs84SystemId);
+  CoordPoint a, b;
+  a.SetLatitude(47.0).SetLongitude(19.0).SetHeight(100);
+  b.SetLatitude(47.001).SetLongitude(19.0).SetHeight(100);
+  a.Keys = b.Keys = {wgs84, L""};
+  std::vector<CoordPoint> converted;
+  SURVEY::ConvertPointsToWgs84({a, b}, converted);
+  ASSERT_EQ(converted.size(), 2u);
+  EXPECT_NEAR(converted[1].GetLatitude(), 47.001, 1e-9);
+  double length = 0, area = 0;
+  SURVEY::MeasurePolyShape({a, b}, 5, length, area);
+  EXPECT_NEAR(length, 111.2, 0.1);
+
+  a.Keys = b.Keys = {wgs84 + L"$", L""};
+  converted.clear();
+  SURVEY::ConvertPointsToWgs84({a, b}, converted);
+  EXPECT_TRUE(converted.empty());
+  SURVEY::MeasurePolyShape({a, b}, 5, length, area);
+  EXPECT_EQ(length + area, 0);
+}
+
+// Without the map's systems nothing is measured, and the 0 is what the refresh stores.
+TEST_F(SurveyLifecycle, ARefreshWithoutTheMapsSystemsStoresLengthZero) {
+  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+  manager_->CreateSurveyAction(3);
+  Measure(47.0, 19.0, 1);
+  Measure(47.001, 19.0, 1);
+  const MapsDb::Guid polyline =
+      MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
+  manager_->EndSurvey();
+  ASSERT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
+  Install(store_.get(), nullptr);
+  MapsDb::MapsDbShapeRecord shape;
+  ASSERT_TRUE(store_->ReadShape(shape, polyline, false));
+  manager_->RefreshShapeMeasures(shape);
+  EXPECT_EQ(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 0.0);
 }
 
 TEST_F(SurveyLifecycle, AKilledStoreLeavesTheFileConsistent) {

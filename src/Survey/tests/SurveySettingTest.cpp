@@ -44,10 +44,8 @@ TEST(SurveyNames, TheSearchForAFreeNameGoesPastAnyRunOfTakenNames) {
   SURVEY::SurveyEnvironment environment = saved;
   environment.map = &map;
   SURVEY::SetSurveyEnvironment(environment);
-  std::wstring name = L"P1";
-  const bool found = SURVEY::MakeUniquePointName(name, nullptr);
+  const std::wstring name = SURVEY::MakeUniquePointName(L"P1", nullptr);
   SURVEY::SetSurveyEnvironment(saved);
-  EXPECT_TRUE(found);
   EXPECT_EQ(name, L"P150001");
 }
 
