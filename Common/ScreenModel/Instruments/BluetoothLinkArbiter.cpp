@@ -35,13 +35,9 @@ void BindClaim(Settings::TSmartProperty<std::wstring>& claim, const std::string&
   claim.AddChoice(BluetoothLinkArbiter::kNoneChoice);
 }
 
-// Through the claim's setting, which stores it, as the screens write it.
+// Through the property: its observers hear of it; the stored claim is the screens' to write.
 void Reset(Settings::TSmartProperty<std::wstring>& claim) {
-  if (claim.GetValue() != kBluetooth) return;
-  if (claim.GetSetting())
-    Settings::SetValueTextById(claim.GetSettingId(), kNone, Settings::kStoreAndMap);
-  else
-    claim.SetValue(kNone);
+  if (claim.GetValue() == kBluetooth) claim.SetValue(kNone);
 }
 
 }  // namespace

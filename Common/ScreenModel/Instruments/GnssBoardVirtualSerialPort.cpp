@@ -57,12 +57,8 @@ BasicPort* GetGnssBoardVirtualSerialPort() {
   WQKP4PortManager& ports = manager->GetPortManager();
   BasicPort* port = ports.GetPort(config.name);
   if (port->IsOpen()) return port;
-  if (ports.IsDeviceOpenElsewhere(config.deviceName, port)) {
-    Util::Log("Instrument link refused: " + Util::WideToUtf8(config.deviceName) +
-                  " is open for another device; choose another virtual serial port index",
-              true, Util::LogPort);
-    return nullptr;
-  }
+  // A device another port holds open fails this open (ttys are opened exclusively); the caller
+  // learns it from its own failed write or empty read, as from any port that does not open.
   ports.SetPortConfig(config, 0);
   port->Open();
   return port;

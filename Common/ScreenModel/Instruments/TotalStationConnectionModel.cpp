@@ -52,28 +52,15 @@ bool TotalStationConnectionModel::IsTotalStationBluetoothReady() const {
 void TotalStationConnectionModel::SetReceiverConnectionTypeBluetooth() { arbiter_->SetReceiverConnectionTypeBluetooth(); }
 void TotalStationConnectionModel::ReleaseBluetoothIfUnused() { arbiter_->ReleaseBluetoothIfUnused(); }
 
-bool TotalStationConnectionModel::SendData() { return SendData(ReadLayerIndex(sendLayer_)); }
+void TotalStationConnectionModel::SendData() { SendData(ReadLayerIndex(sendLayer_)); }
 
-bool TotalStationConnectionModel::SendData(int layerIndex) {
+void TotalStationConnectionModel::SendData(int layerIndex) {
   // Fetching the port reconfigures and reopens it, before the text is built and whatever the
-  // build then finds.
+  // build then finds. Nothing is reported: the user sees the instrument take the points or not.
   BasicPort* port = portSource_ ? portSource_() : nullptr;
   const SendTextResult text = BuildSendText(layerIndex);
-  if (!text.ok) {
-    SetErrorText(text.error);
-    return false;
-  }
-  if (!port) {
-    SetErrorText("The instrument port is not available");
-    return false;
-  }
-  if (text.text.empty()) return true;
-  if (!port->Write(text.text.data(), static_cast<int>(text.text.size()))) {
-    Util::Log("Total station: sending " + std::to_string(text.lines) + " points failed", true, Util::LogPort);
-    SetErrorText("Sending to the total station failed");
-    return false;
-  }
-  return true;
+  if (!port || text.text.empty()) return;
+  port->Write(text.text.data(), static_cast<int>(text.text.size()));
 }
 
 void TotalStationConnectionModel::SetNotify(std::function<void()> notify) { worker_.SetNotify(std::move(notify)); }

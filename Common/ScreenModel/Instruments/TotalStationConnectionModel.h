@@ -57,8 +57,8 @@ class TotalStationConnectionModel : public BaseScreenModel {
 
   // False, with the error text, when the layer does not exist, its points cannot be read, the
   // link is refused or the port took fewer bytes than sent. An empty layer sends nothing.
-  bool SendData();
-  bool SendData(int layerIndex);
+  void SendData();
+  void SendData(int layerIndex);
   // Refused while a run is active.
   void StartReceiving();
   void StopReceiving();

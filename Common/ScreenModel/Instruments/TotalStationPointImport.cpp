@@ -100,23 +100,14 @@ bool ParsePointLine(const std::wstring& line, ReceivedPoint& point, std::string*
 void ParseReceivedLines(TotalStationReceivedData& data) {
   std::lock_guard<std::mutex> guard(data.lock);
   std::string bytes;
-  std::size_t beyondCap = 0;
   while (data.text.NextLine(bytes)) {
     const std::wstring line = Util::Utf8ToWide(bytes);
     ReceivedPoint point;
     // A line that is no point line goes without a word; malformed UTF-8 decodes to the empty
     // text, which no point line is.
     if (line.empty() || !ParsePointLine(line, point)) continue;
-    if (data.points.size() >= TotalStationReceivedData::kMaxPoints) {
-      ++beyondCap;
-      continue;
-    }
     data.points.push_back(std::move(point));
   }
-  if (beyondCap)
-    Util::Log("Total station: " + std::to_string(beyondCap) + " received points dropped, " +
-                  std::to_string(TotalStationReceivedData::kMaxPoints) + " are waiting to be saved",
-              true, Util::LogPort);
 }
 
 bool IsEndOfTransmission(TotalStationReceivedData& data) {

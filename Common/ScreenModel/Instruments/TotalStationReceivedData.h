@@ -20,8 +20,6 @@ struct ReceivedPoint {
 };
 
 struct TotalStationReceivedData {
-  // Records beyond this many are dropped (with a log line) until the records are saved or cleared.
-  static constexpr std::size_t kMaxPoints = 200000;
   // The end-of-transmission marker (Ctrl-Z) when it is all that is left after the last line.
   static constexpr char kEndMarker = '\x1A';
 

@@ -16,7 +16,8 @@ void TotalStationReceivingManager::Run() {
   BasicPort* port = port_ ? port_() : nullptr;
   bool received = false;
   std::vector<unsigned char> bytes;
-  while (!Util::Thread::IsCurrentRunStopRequested()) {
+  // The stop is looked at after each read, so a run stopped at once still takes what is waiting.
+  for (;;) {
     if (ReadChunk(port, bytes, timings_.readTimeoutMs)) {
       received = true;
       {
@@ -33,6 +34,7 @@ void TotalStationReceivingManager::Run() {
     } else if (received) {
       break;
     }
+    if (Util::Thread::IsCurrentRunStopRequested()) break;
   }
   SetRunning(*data_, false);
 }

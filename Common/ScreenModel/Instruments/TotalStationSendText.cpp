@@ -28,10 +28,7 @@ SendTextResult BuildSendText(int layerIndex) {
   SendTextResult result;
   const GUID layer = SURVEY::GetLayerIDByIndex(layerIndex);
   // No layer with that index: an empty layer choice would select every layer.
-  if (Ids::IsNil(layer)) {
-    result.error = "The send layer does not exist";
-    return result;
-  }
+  if (Ids::IsNil(layer)) return result;
   const GUID target = _MapAnticorruptionLayer_::GetLayerCoordSysID(layer);
 
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
@@ -48,7 +45,6 @@ SendTextResult BuildSendText(int layerIndex) {
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> listed;
     if (!factory ||
         !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, criteria, true, false, false))) {
-      result.error = "The points of the send layer cannot be read";
       return result;
     }
     if (listed) shapes.insert(shapes.end(), listed->begin(), listed->end());

@@ -14,15 +14,14 @@ struct SendTextResult {
   std::size_t lines = 0;
   // Shapes without a coordinate or whose conversion failed; not sent.
   std::size_t skipped = 0;
-  std::string error;
 };
 
 // A field of the line: UTF-8, every blank, CR and LF replaced by an underscore.
 std::string SendField(const std::wstring& text);
 // 17 significant digits, general notation, "." as the decimal point.
 std::string SendNumber(double value);
-// The lines of the layer with that index of the current map; not ok when the index names no
-// layer or the shapes cannot be read.
+// The lines of the layer with that index of the current map; not ok, and empty, when the index
+// names no layer or the shapes cannot be read.
 SendTextResult BuildSendText(int layerIndex);
 
 }  // namespace SCREEN_MODEL

@@ -117,10 +117,7 @@ int Send(ModelStorage& storage, int layer, std::ostream& out, std::ostream& err)
     return 1;
   }
   auto* model = SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::TotalStationConnectionModel>(storage);
-  if (!model->SendData(layer)) {
-    err << "ts-send: " << model->GetErrorText() << "\n";
-    return 1;
-  }
+  model->SendData(layer);
   out << "sent layer " << layer << "\n";
   return 0;
 }

@@ -109,6 +109,22 @@ TEST(ReceivedLinesTest, ARefusedLineIsDroppedSilentlyAndNoPointIsMadeOfIt) {
   EXPECT_EQ(log.Text().find("Total station"), std::string::npos) << log.Text();
 }
 
+TEST(ReceivedLinesTest, EveryReceivedPointIsKeptHoweverManyWait) {
+  TestSupport::PortLogCapture log;
+  SCREEN_MODEL::TotalStationReceivedData data;
+  std::string chunk;
+  for (int i = 0; i < 1000; ++i) chunk += "P,1,2,3,\r\n";
+  for (int i = 0; i < 200; ++i) {
+    data.text.Append(chunk);
+    SCREEN_MODEL::ParseReceivedLines(data);
+  }
+  data.text.Append(std::string("last,1,2,3,\r\n"));
+  SCREEN_MODEL::ParseReceivedLines(data);
+  ASSERT_EQ(data.points.size(), 200001u);
+  EXPECT_EQ(data.points.back().name, L"last");
+  EXPECT_EQ(log.Text(), "");
+}
+
 TEST(ReceivedLinesTest, AnOverlongLineIsDroppedUpToItsEnd) {
   SCREEN_MODEL::ReceivedLineBuffer buffer;
   buffer.Append(std::string("K1,1,2,3,\r\n"));

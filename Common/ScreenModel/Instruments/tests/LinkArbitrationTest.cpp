@@ -69,8 +69,14 @@ TEST_F(LinkArbitrationTest, StoredConflictsAreRepairedAtStart) {
   MakeModels();
   EXPECT_EQ(Receiver(), L"None");
   EXPECT_EQ(Station(), L"None");
+  // The repair goes to the claim's property, not to the store: the stored claim comes back.
+  Write(BluetoothLinkArbiter::kReceiverConnectionType, L"None");
+  Restart();
+  MakeModels();
+  EXPECT_EQ(Station(), L"Bluetooth");
 
   // One claimant alone stays.
+  Claim(station_->TotalStationConnectType(), L"None");
   Claim(station_->RadioConnectType(), L"Bluetooth");
   Restart();
   MakeModels();

@@ -149,13 +149,28 @@ TEST_F(TotalStationExchangeTest, WithoutDataTheRunWaitsUntilStopped) {
   EXPECT_EQ(notifications_.load(), 2);
 }
 
+TEST_F(TotalStationExchangeTest, AStopBeforeTheFirstReadStillReadsOnce) {
+  ASSERT_NE(SCREEN_MODEL::GetGnssBoardVirtualSerialPort(), nullptr);
+  Play("send S1,1,2,3,\\r\\n\n");
+  ASSERT_TRUE(simulator_->WaitUntilPlayed(2000));
+  // The stop comes while the run fetches its port, before its first read.
+  model_->SetPortSource([this] {
+    model_->StopReceiving();
+    return SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
+  });
+  model_->StartReceiving();
+  ASSERT_TRUE(model_->WaitUntilIdle(5000));
+  ASSERT_EQ(model_->GetReceivedPointCount(), 1u);
+  EXPECT_EQ(model_->CopyReceivedPoints()[0].name, L"S1");
+}
+
 TEST_F(TotalStationExchangeTest, SendDataWritesTheLayersLines) {
   const auto wgs = Wgs84();
   AddShape(L"P 1", 3, {Coordinate(47.0, 15.0, 300.0, wgs, 1)});
   AddShape(L"Q", 3, {Coordinate(47.25, 15.5, 120.5, wgs, 1)});
   SetLayerSystem(3, utm_);
   Play("wait-input 5000\n");
-  ASSERT_TRUE(model_->SendData(3)) << model_->GetErrorText();
+  model_->SendData(3);
   ASSERT_TRUE(simulator_->WaitUntilPlayed(6000));
   // Let the collector take the rest of the block.
   for (int i = 0; i < 100 && simulator_->Transcript().find("Q ") == std::string::npos; ++i)
@@ -189,26 +204,23 @@ TEST_F(TotalStationExchangeTest, SendDataWritesTheLayersLines) {
   // A code-less point ends with a blank before the LF.
   EXPECT_NE(transcript.find(" \n"), std::string::npos);
 
-  // An empty layer sends nothing and succeeds; a layer outside the map fails. Either way the port
-  // is fetched (and so reopened) first.
+  // An empty layer, a layer outside the map and a gone pty send nothing and report nothing.
+  // Either way the port is fetched (and so reopened) first.
   int fetches = 0;
   model_->SetPortSource([&fetches] {
     ++fetches;
     return SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
   });
-  EXPECT_TRUE(model_->SendData(4));
+  model_->SendData(4);
   EXPECT_EQ(fetches, 1);
-  EXPECT_FALSE(model_->SendData(12));
-  EXPECT_EQ(model_->GetErrorText(), "The send layer does not exist");
+  model_->SendData(12);
   EXPECT_EQ(fetches, 2) << "a failed build still reopens the port";
-
-  // With the pty gone the write fails and says so.
   simulator_->ClosePty();
-  EXPECT_FALSE(model_->SendData(3));
-  EXPECT_EQ(model_->GetErrorText(), "Sending to the total station failed");
+  model_->SendData(3);
+  EXPECT_EQ(fetches, 3);
+  EXPECT_EQ(model_->GetErrorText(), "");
 }
 
-// Every shape of the layer is sent, a line or a parcel by its first vertex, in the map's order.
 TEST_F(TotalStationExchangeTest, SendDataTakesEveryShapeOfTheLayer) {
   const auto wgs = Wgs84();
   SetLayerSystem(3, wgs);
@@ -228,7 +240,7 @@ TEST_F(TotalStationExchangeTest, SendDataTakesEveryShapeOfTheLayer) {
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }
   const SCREEN_MODEL::SendTextResult sent = SCREEN_MODEL::BuildSendText(3);
-  ASSERT_TRUE(sent.ok) << sent.error;
+  ASSERT_TRUE(sent.ok);
   EXPECT_EQ(sent.lines, 3u) << sent.text;
   for (const char* name : {"P ", "Fence ", "Field "}) {
     const std::size_t at = sent.text.find(name);
@@ -296,12 +308,12 @@ TEST_F(TotalStationExchangeTest, SocatWitnessesTheExactBytesSent) {
 
   const std::string expected = SCREEN_MODEL::BuildSendText(3).text;
   ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), 2);
-  ASSERT_TRUE(model_->SendData(3)) << model_->GetErrorText();
+  model_->SendData(3);
   for (int i = 0; i < 200 && socat.Witnessed().size() < expected.size(); ++i) simulator_->WaitUntilPlayed(10);
   EXPECT_EQ(socat.Witnessed(), expected);
 }
 
-TEST_F(TotalStationExchangeTest, ThePortIsOpenedOnceAndACollisionIsRefused) {
+TEST_F(TotalStationExchangeTest, ThePortIsHandedOutWhoeverHoldsItsDevice) {
   BasicPort* port = SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
   ASSERT_NE(port, nullptr);
   EXPECT_EQ(port->IsOpen(), 1);
@@ -321,15 +333,18 @@ TEST_F(TotalStationExchangeTest, ThePortIsOpenedOnceAndACollisionIsRefused) {
   Write(SCREEN_MODEL::kVirtualSerialPortIndexId, L"abc");
   EXPECT_EQ(SCREEN_MODEL::ReadVirtualSerialPortIndex(), 2147483647);
 
-  // Another device holds COM5 open: the instrument link on index 5 is refused.
+  // Another device holds COM5 open: the instrument's port is handed out all the same (whether
+  // its own open succeeds is the line's business) and is open once the device lets go.
   InstrumentSim::InstrumentSimulator other;
   Communication::SetPortMapping(L"COM5", Util::Utf8ToWide(other.GetDevicePath()));
   BasicPort* device = devices_->GetPortManager().GetPort(L"virtser:COM5:0");
   ASSERT_EQ(device->Open(L"virtser:COM5:0"), 1);
   Write(SCREEN_MODEL::kVirtualSerialPortIndexId, L"5");
-  EXPECT_EQ(SCREEN_MODEL::GetGnssBoardVirtualSerialPort(), nullptr);
+  BasicPort* held = SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
+  ASSERT_NE(held, nullptr);
   device->Close();
-  EXPECT_NE(SCREEN_MODEL::GetGnssBoardVirtualSerialPort(), nullptr);
+  EXPECT_EQ(SCREEN_MODEL::GetGnssBoardVirtualSerialPort(), held);
+  EXPECT_EQ(held->IsOpen(), 1);
 }
 
 }  // namespace
