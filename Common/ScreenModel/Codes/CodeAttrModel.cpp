@@ -26,7 +26,7 @@ void CodeAttrModel::DeleteValue(const std::wstring& value) {
 
 // One of the opening screen's pending edits, as a typed value is: its apply keeps it, its cancel
 // takes it back.
-void CodeAttrModel::ApplyValue(const std::wstring& value) {
+void CodeAttrModel::StoreValue(const std::wstring& value) {
   Settings::SetValueTextById(valueKey, value, Settings::kDeferChange);
 }
 
@@ -43,8 +43,8 @@ void CompactCodeAttributes(const CodeRecord& ids) {
   names.resize(CodeRecord::kAttributes);
   values.resize(CodeRecord::kAttributes);
   for (std::size_t i = 0; i < count && i < CodeRecord::kAttributes; ++i) {
-    Settings::SetValueTextById(ids.AttrNames[i], names[i], Settings::kStoreAndMap);
-    Settings::SetValueTextById(ids.AttrValues[i], values[i], Settings::kStoreAndMap);
+    Settings::SetValueTextById(ids.AttrNames[i], names[i], Settings::kDeferChange);
+    Settings::SetValueTextById(ids.AttrValues[i], values[i], Settings::kDeferChange);
   }
 }
 

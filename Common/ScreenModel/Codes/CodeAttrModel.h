@@ -1,8 +1,8 @@
 #pragma once
 // The values once entered for an attribute of a feature code ("CodeAttr.db3"), offered as choices
 // for the next entry; a picked value is written into the setting that holds the attribute's
-// current value. Values compare byte for byte: "Oak" and "oak" are two values. One instance per
-// program.
+// current value. The store matches code, attribute and value as its LIKE does: ASCII letters
+// compare without case ("Oak" is held once "oak" is). One instance per program.
 
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@ class CodeAttrModel : public BaseScreenModel {
 
   std::wstring GetEmptyNameText() const { return emptyNameText; }
   std::wstring GetEmptyValueText() const { return emptyValueText; }
-  void SetTargetSetting(const std::string& id) { valueKey = id; }
-  const std::string& GetTargetSetting() const { return valueKey; }
+  void SetValueKey(const std::string& id) { valueKey = id; }
+  const std::string& GetValueKey() const { return valueKey; }
 
   // The values of `codeName`'s `attributeName`, ascending.
   std::vector<std::wstring> GetValues() const;
@@ -28,7 +28,7 @@ class CodeAttrModel : public BaseScreenModel {
   void AddValue(const std::wstring& code, const std::wstring& attribute, const std::wstring& value);
   void DeleteValue(const std::wstring& value);
   // Into the setting `valueKey` names, as a pending edit of the screens (applied or cancelled).
-  void ApplyValue(const std::wstring& value);
+  void StoreValue(const std::wstring& value);
 
   std::wstring codeName;
   std::wstring attributeName;
@@ -40,7 +40,8 @@ class CodeAttrModel : public BaseScreenModel {
 };
 
 // Closes the gaps in the five attribute name/value settings the record names: pairs with an empty
-// name are dropped, the rest keep their order, the tail is emptied.
+// name are dropped, the rest keep their order, the tail is emptied. The writes are pending edits
+// of the opening screen, as the user's own are.
 void CompactCodeAttributes(const CodeRecord& ids);
 
 }  // namespace SCREEN_MODEL

@@ -364,12 +364,12 @@ TEST_F(CodeModelsTest, AttributeValuesAreStoredOnceAndCompareWithoutAsciiCase) {
   EXPECT_EQ(model.GetEmptyValueText(), L"< E M P T Y >");
 
   // The picked value is one of the screen's pending edits: a cancel takes it back, an apply keeps it.
-  model.SetTargetSetting(kF1 + "AttrValue_3");
-  model.ApplyValue(L"Oak");
+  model.SetValueKey(kF1 + "AttrValue_3");
+  model.StoreValue(L"Oak");
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"Oak");
   Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"");
-  model.ApplyValue(L"Oak");
+  model.StoreValue(L"Oak");
   Settings::GetSettingObjectModel()->CommitChanges(true);
   Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value(kF1 + "AttrValue_3"), L"Oak");
@@ -392,6 +392,12 @@ TEST_F(CodeModelsTest, CompactingClosesTheGapsOfTheAttributeSettings) {
   }
   EXPECT_EQ(gotNames, (std::vector<std::wstring>{L"A", L"C", L"E", L"", L""}));
   EXPECT_EQ(gotValues, (std::vector<std::wstring>{L"1", L"3", L"5", L"", L""}));
+  // The compaction is a pending edit of the screen: its cancel takes it back.
+  Settings::GetSettingObjectModel()->CommitChanges(false);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(Value(ids.AttrNames[i]), names[i]) << i;
+    EXPECT_EQ(Value(ids.AttrValues[i]), std::to_wstring(i + 1)) << i;
+  }
 
   for (std::size_t i = 0; i < 5; ++i) Write(ids.AttrNames[i], L"");
   SCREEN_MODEL::CompactCodeAttributes(ids);

@@ -170,7 +170,7 @@ void BaseShapeParamsScreen::OnAttributeValueClicked(std::size_t index) {
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
   attributes->codeName = Settings::GetValueTextById(code.CodeName);
   attributes->attributeName = Settings::GetValueTextById(code.AttrNames[index]);
-  attributes->SetTargetSetting(code.AttrValues[index]);
+  attributes->SetValueKey(code.AttrValues[index]);
   if (TypesOnKeyboard(attributes->GetValues(), Settings::GetValueTextById(code.AttrValues[index]))) {
     auto* editor = new BindingCommand();
     editor->SetSettingId(code.AttrValues[index]);

@@ -117,7 +117,7 @@ void BaseModifyCodeScreen::OnAttributeValue(std::size_t index) {
   auto* attributes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeAttrModel>();
   attributes->codeName = Settings::GetValueTextById(record_.CodeName);
   attributes->attributeName = Settings::GetValueTextById(record_.AttrNames.at(index));
-  attributes->SetTargetSetting(record_.AttrValues[index]);
+  attributes->SetValueKey(record_.AttrValues[index]);
   if (mode_ == Mode::kCreate || BaseShapeParamsScreen::TypesOnKeyboard(
                                     attributes->GetValues(), Settings::GetValueTextById(record_.AttrValues[index])))
     CGUICommandHandler::Instance().AddCommand(Editor(record_.AttrValues[index]));

@@ -265,7 +265,7 @@ TEST_F(CodeScreensTest, TheValueListSelectsDeletesAndKeepsItsEmptyRow) {
   const std::string target = "Stng/Common/Survey/PointSurvey/AttrValue_1";
   Attributes().codeName = L"ROW";
   Attributes().attributeName = L"Colour";
-  Attributes().SetTargetSetting(target);
+  Attributes().SetValueKey(target);
   for (const wchar_t* value : {L"Blue", L"Green", L"Red"}) Attributes().AddValue(L"ROW", L"Colour", value);
   Set(target, L"Blue");
   auto* screen = Show<AttrValueListScreen>(AttrValueListScreen::kScreenId);
