@@ -53,7 +53,6 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
   bluetooth_ = builder->AddAdvancedRadioSwitchButton(text(L"Bluetooth"), builder->GetRadioGroup(),
                                                      claim.GetChoiceSettingId(BluetoothLinkArbiter::kBluetoothChoice),
                                                      kBluetoothScreenId);
-  if (bluetooth_) bluetooth_->SetGrayedOut(!model.IsBluetoothFreeForTotalStation());
   builder->AddRadioButton(text(L"Disconnect"), claim.GetChoiceSettingId(BluetoothLinkArbiter::kNoneChoice));
   grid.SetRowGapSmall();
   grid.NextRow();
@@ -107,6 +106,7 @@ void TotalStationConnectionScreen::Refresh() {
 }
 
 void TotalStationConnectionScreen::UpdateConnectionState() {
+  if (bluetooth_) bluetooth_->SetGrayedOut(!GetModel().IsBluetoothFreeForTotalStation());
   const bool reachable = GetModel().IsTotalStationBluetoothReady();
   if (send_) send_->SetGrayedOut(!reachable);
   if (receive_) receive_->SetGrayedOut(!reachable);

@@ -149,6 +149,15 @@ TEST_F(InstrumentScreensTest, TotalStationButtonsFollowTheLink) {
   RunUntilIdle();
   EXPECT_FALSE(screen->GetSendButton()->IsGrayedOut());
   EXPECT_FALSE(screen->GetReceiveButton()->IsGrayedOut());
+
+  // The Bluetooth choice is judged with them: the receiver took the link while the screen was
+  // open, and the next change of the claim greys the choice.
+  EXPECT_FALSE(screen->GetBluetoothButton()->IsGrayedOut());
+  Settings::SetValueTextById(BluetoothLinkArbiter::kConnectionMode, L"ExternalReceiver", 1);
+  Settings::SetValueTextById(BluetoothLinkArbiter::kReceiverConnectionType, L"Bluetooth", 1);
+  Press("Disconnect");
+  EXPECT_TRUE(screen->GetBluetoothButton()->IsGrayedOut());
+  Settings::SetValueTextById(BluetoothLinkArbiter::kConnectionMode, L"InternalReceiver", 1);
 }
 
 TEST_F(InstrumentScreensTest, TotalStationReceivesSavesAndClears) {
