@@ -90,7 +90,7 @@ void Resolve(Variant variant, StakeTargetChoice& choice, const LayerSystemLookup
   }
   if (!HoldsShape(shape)) return;
 
-  const int layerIndex = FindLayerIndexByID(shape.layer.ToGUID());
+  const int layerIndex = FindLayerIndexByID(shape.layer);
   const CoordinateSystem* system = systems ? systems(layerIndex) : nullptr;
   if (layerIndex < 0 || system == nullptr || system->GetFlag() != 0) return;
 

@@ -272,17 +272,17 @@ bool ReadCurrentLayerSet(std::vector<MapsDb::MapsDbLayerRecord>& layers) {
   return map != nullptr && map->ReadLayers(layers);
 }
 
-GUID GetLayerIDByIndex(int index) {
+Guid GetLayerIDByIndex(int index) {
   std::vector<MapsDb::MapsDbLayerRecord> layers;
-  if (!ReadCurrentLayerSet(layers) || index < 0 || index >= static_cast<int>(layers.size())) return GUID{};
-  return FromRecordId(layers[static_cast<std::size_t>(index)].ID());
+  if (!ReadCurrentLayerSet(layers) || index < 0 || index >= static_cast<int>(layers.size())) return Guid{};
+  return layers[static_cast<std::size_t>(index)].ID();
 }
 
-int FindLayerIndexByID(const GUID& id) {
+int FindLayerIndexByID(const Guid& id) {
   std::vector<MapsDb::MapsDbLayerRecord> layers;
   if (!ReadCurrentLayerSet(layers)) return -1;
   for (std::size_t i = 0; i < layers.size(); ++i)
-    if (FromRecordId(layers[i].ID()) == id) return static_cast<int>(i);
+    if (layers[i].ID().ToBlob() == id.ToBlob()) return static_cast<int>(i);
   return -1;
 }
 

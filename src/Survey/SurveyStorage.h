@@ -55,8 +55,11 @@ bool RemovePendingResource(const std::wstring& path);
 bool ReadShapeName(const GUID& shapeId, std::wstring& name);
 int CountShapeCoordinates(const GUID& shapeId);
 bool ReadCurrentLayerSet(std::vector<MapsDb::MapsDbLayerRecord>& layers);
-GUID GetLayerIDByIndex(int index);
-int FindLayerIndexByID(const GUID& id);
+// The id as the layer record holds it; nil when the set cannot be read or has no such layer.
+MapsDb::Guid GetLayerIDByIndex(int index);
+// The position of the layer whose stored id is this one, compared as stored; -1 when none is or
+// the set cannot be read.
+int FindLayerIndexByID(const MapsDb::Guid& id);
 std::bitset<10> GetLayerStateBits();
 GUID NewObjectGuid();
 

@@ -161,7 +161,7 @@ void GetPointsFromTrajectory(SurfaceEngine& engine, ISurfaceScreens& screens, co
 
 bool ComputeLayerHullVolume(const GUID& layer, double& volume) {
   SurfaceLayerPoints points;
-  if (ReadSurfaceLayerPoints(SURVEY::FindLayerIndexByID(layer), false, points) != SurfaceLayerRead::Read ||
+  if (ReadSurfaceLayerPoints(SURVEY::FindLayerIndexByID(MapsDb::Guid::FromGUID(layer)), false, points) != SurfaceLayerRead::Read ||
       points.Count() == 0)
     return false;
   return ComputeHullVolume(points.xyz, volume);

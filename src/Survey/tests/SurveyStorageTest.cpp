@@ -164,12 +164,12 @@ TEST_F(SurveyStorage, PolyShapeHeaderLengthAreaAndLayers) {
   SURVEY::SetShapeLength(shape, std::numeric_limits<double>::quiet_NaN());
   EXPECT_EQ(Text("SELECT Length || ',' || Area FROM GeometryObjects"), "12.5,6.25");
 
-  EXPECT_EQ(SURVEY::GetLayerIDByIndex(-1), GUID{});
-  EXPECT_EQ(SURVEY::GetLayerIDByIndex(10), GUID{});
-  const GUID third = SURVEY::GetLayerIDByIndex(2);
-  EXPECT_NE(third, GUID{});
+  EXPECT_TRUE(SURVEY::GetLayerIDByIndex(-1).IsNil());
+  EXPECT_TRUE(SURVEY::GetLayerIDByIndex(10).IsNil());
+  const MapsDb::Guid third = SURVEY::GetLayerIDByIndex(2);
+  EXPECT_FALSE(third.IsNil());
   EXPECT_EQ(SURVEY::FindLayerIndexByID(third), 2);
-  EXPECT_EQ(SURVEY::FindLayerIndexByID(SURVEY::NewObjectGuid()), -1);
+  EXPECT_EQ(SURVEY::FindLayerIndexByID(MapsDb::Guid::New()), -1);
   EXPECT_EQ(SURVEY::GetLayerStateBits().size(), 10u);
   std::wstring name;
   ASSERT_TRUE(SURVEY::ReadShapeName(shape, name));
@@ -178,8 +178,8 @@ TEST_F(SurveyStorage, PolyShapeHeaderLengthAreaAndLayers) {
 
 TEST_F(SurveyStorage, LayerQueriesWithoutAMapGiveTheirNoneValues) {
   Install(nullptr);
-  EXPECT_EQ(SURVEY::GetLayerIDByIndex(0), GUID{});
-  EXPECT_EQ(SURVEY::FindLayerIndexByID(CS::Wgs84SystemId), -1);
+  EXPECT_TRUE(SURVEY::GetLayerIDByIndex(0).IsNil());
+  EXPECT_EQ(SURVEY::FindLayerIndexByID(MapsDb::Guid(CS::Wgs84SystemId)), -1);
   EXPECT_TRUE(SURVEY::GetLayerStateBits().all());
   EXPECT_EQ(SURVEY::CountShapeCoordinates(GUID{}), 0);
 }
