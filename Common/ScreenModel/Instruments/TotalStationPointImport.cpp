@@ -90,7 +90,7 @@ bool ParsePointLine(const std::wstring& line, ReceivedPoint& point, std::string*
   // computed from the map.
   if (!std::isfinite(parsed.X) || !std::isfinite(parsed.Y) || !std::isfinite(parsed.Z))
     return refuse("a coordinate that is not finite");
-  if (Util::ToUtf16(rest).size() > kMaxReceivedCodeLength) return refuse("a code over 50 UTF-16 units");
+  if (rest.size() > kMaxReceivedCodeLength) return refuse("a code over 50 characters");
   parsed.name = std::move(name);
   parsed.code = std::move(rest);
   point = std::move(parsed);

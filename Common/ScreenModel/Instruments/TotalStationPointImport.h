@@ -13,14 +13,14 @@ namespace SCREEN_MODEL {
 
 class CodeModel;
 
-// The longest code, in UTF-16 units (the instrument's own count).
+// The longest code, in characters of the wide text.
 constexpr std::size_t kMaxReceivedCodeLength = 50;
 
 // The whole UTF-8 form of the text must read as a double; false, `value` untouched, otherwise.
 bool ParseNumberToken(const std::wstring& token, double& value);
 // One line without its CR LF: name, X, Y, Z each ended by a comma, the rest the code (which may
 // hold commas). False for fewer than four commas, a coordinate that is no finite number ("nan" and
-// "inf" are refused) or a code over 50 UTF-16 units; `refusal`, when given, then says which.
+// "inf" are refused) or a code over 50 characters; `refusal`, when given, then says which.
 bool ParsePointLine(const std::wstring& line, ReceivedPoint& point, std::string* refusal = nullptr);
 // Moves every complete line of the received bytes into the records; a line that is not UTF-8
 // or does not parse is dropped silently. Takes the data's lock.

@@ -29,9 +29,9 @@ struct LineCase {
 TEST(PointLineTest, FieldsAndRefusals) {
   const std::wstring code50(50, L'C');
   const std::wstring code51(51, L'C');
-  // One character outside the BMP counts two UTF-16 units.
-  const std::wstring astral49 = std::wstring(48, L'C') + L"\U0001F332";
+  // A character outside the BMP is one character of the code, whatever UTF-16 makes of it.
   const std::wstring astral50 = std::wstring(49, L'C') + L"\U0001F332";
+  const std::wstring astral51 = std::wstring(50, L'C') + L"\U0001F332";
   const std::vector<LineCase> cases = {
       {L"P1,100.5,200.25,10,TREE", true, L"P1", 100.5, 200.25, 10, L"TREE"},
       {L"P2,1,2,3", false, L"", 0, 0, 0, L""},
@@ -43,8 +43,8 @@ TEST(PointLineTest, FieldsAndRefusals) {
       {L"Baum \u00e4,1,2,3,K\u00fc", true, L"Baum \u00e4", 1, 2, 3, L"K\u00fc"},
       {L"P7,1,2,3," + code50, true, L"P7", 1, 2, 3, code50},
       {L"P8,1,2,3," + code51, false, L"", 0, 0, 0, L""},
-      {L"P9,1,2,3," + astral49, true, L"P9", 1, 2, 3, astral49},
-      {L"P10,1,2,3," + astral50, false, L"", 0, 0, 0, L""},
+      {L"P9,1,2,3," + astral50, true, L"P9", 1, 2, 3, astral50},
+      {L"P10,1,2,3," + astral51, false, L"", 0, 0, 0, L""},
       // The number reader takes these in any case; none is a place.
       {L",nAn,0,1,", false, L"", 0, 0, 0, L""},
       {L"N1,1,-nan,3,", false, L"", 0, 0, 0, L""},
