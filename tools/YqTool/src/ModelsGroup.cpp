@@ -149,7 +149,7 @@ int RunCodes(const Arguments& args, std::ostream& out, std::ostream& err) {
   SettingsSession session;
   OpenCodeFiles();
   SCREEN_MODEL::CodeModel model;
-  _CodeNS_::Code code = model.GetEmptyCode();
+  _CodeNS_::Code code = model.GetBlankCode();
   code.SetName(args[1]);
   if (args.size() > 2) code.SetCategory(args[2]);
   for (std::size_t i = 3; i < args.size(); ++i) CodeFields::SetAttributeName(code, i - 3, args[i]);
