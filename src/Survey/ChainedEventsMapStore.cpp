@@ -25,6 +25,10 @@ bool ChainedEventsMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const Ma
   return inner_.ReadShape(shape, id, withCoordinates);
 }
 
+bool ChainedEventsMapStore::ReadShapeFields(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id) {
+  return inner_.ReadShapeFields(shape, id);
+}
+
 bool ChainedEventsMapStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) {
   return inner_.UpdateShape(shape, withCoordinates);
 }

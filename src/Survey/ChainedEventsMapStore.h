@@ -34,6 +34,7 @@ class ChainedEventsMapStore : public ISurveyMapStore {
   bool AddShape(MapsDb::MapsDbShapeRecord& shape) override;
   bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) override;
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
+  bool ReadShapeFields(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
   bool UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) override;

@@ -53,8 +53,15 @@ class ISurveyMapStore {
   virtual bool AddShape(MapsDb::MapsDbShapeRecord& shape) = 0;
   // Appends the stored point as the last member of that polyline or polygon; reported as a link.
   virtual bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) = 0;
+  // Without coordinates the shape comes with its members and without its code attributes.
   virtual bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) = 0;
-  // Writes the shape's fields back, with its coordinate list replaced when withCoordinates.
+  // The shape's own fields alone, no coordinates, members or code attributes: what a length or
+  // area write reads. A store without such a read gives what it reads without coordinates.
+  virtual bool ReadShapeFields(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id) {
+    return ReadShape(shape, id, false);
+  }
+  // Writes the shape's fields back; with withCoordinates its coordinate list, members and code
+  // attributes too, without it none of them.
   virtual bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) = 0;
   // Adds one coordinate row to the shape row.geomObjId names, the rows already there untouched;
   // reported as a change of that shape. A store without a row insert of its own rewrites the

@@ -225,7 +225,7 @@ namespace {
 void SetMeasure(const GUID& shapeId, double value, bool area) {
   ISurveyMapStore* map = Map();
   MapsDb::MapsDbShapeRecord shape;
-  if (std::isnan(value) || map == nullptr || IsNil(shapeId) || !map->ReadShape(shape, ToRecordId(shapeId), false))
+  if (std::isnan(value) || map == nullptr || IsNil(shapeId) || !map->ReadShapeFields(shape, ToRecordId(shapeId)))
     return;
   (area ? shape.area : shape.length) = value;
   map->UpdateShape(shape, false);

@@ -114,11 +114,23 @@ bool CommandSurveyMapStore::LinkPointToPolyShape(const MapsDb::Guid& point, cons
   return true;
 }
 
+// With coordinates every part (a re-measure, a stake survey, a header, a name, a count); without
+// them the members alone, which the length and area refresh measures.
 bool CommandSurveyMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id,
                                       bool withCoordinates) {
+  return Read(shape, id, withCoordinates, true, withCoordinates);
+}
+
+bool CommandSurveyMapStore::ReadShapeFields(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id) {
+  return Read(shape, id, false, false, false);
+}
+
+bool CommandSurveyMapStore::Read(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates,
+                                 bool withComponents, bool withCodeAttributes) {
   const auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<MA::ShapeObject> read;
-  if (!factory || !Run(factory->GetShapeCommands()->ReadShape(id.ToUuid(), &read, withCoordinates, true, true)) ||
+  if (!factory || !Run(factory->GetShapeCommands()->ReadShape(id.ToUuid(), &read, withCoordinates, withComponents,
+                                                              withCodeAttributes)) ||
       !read)
     return false;
   AssignAll(*read, true, true);
@@ -128,10 +140,11 @@ bool CommandSurveyMapStore::ReadShape(MapsDb::MapsDbShapeRecord& shape, const Ma
   return true;
 }
 
+// With coordinates every part is written; without them (a length or area) none of them.
 bool CommandSurveyMapStore::UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) {
   const auto factory = MapAccess::GetMapCommandFactory();
   if (!factory || !Run(factory->GetShapeCommands()->UpdateShape(ToCommandShape(shape, withCoordinates),
-                                                                withCoordinates, withCoordinates, true)))
+                                                                withCoordinates, withCoordinates, withCoordinates)))
     return false;
   // The SQL store's update reports the shape once for each polyline and parcel it is a vertex of,
   // each named with its type, and those events reach the survey manager through the context; the

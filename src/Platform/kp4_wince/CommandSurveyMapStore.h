@@ -34,6 +34,7 @@ class CommandSurveyMapStore : public SURVEY::ISurveyMapStore {
   bool AddShape(MapsDb::MapsDbShapeRecord& shape) override;
   bool LinkPointToPolyShape(const MapsDb::Guid& point, const MapsDb::Guid& polyShape) override;
   bool ReadShape(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates) override;
+  bool ReadShapeFields(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id) override;
   bool UpdateShape(MapsDb::MapsDbShapeRecord& shape, bool withCoordinates) override;
   bool AddCoordinate(MapsDb::MapsDbCoordRecord& row) override;
   bool UpdateCoordinate(MapsDb::MapsDbCoordRecord& row) override;
@@ -46,6 +47,8 @@ class CommandSurveyMapStore : public SURVEY::ISurveyMapStore {
   void SetEventHandler(std::function<void(const SURVEY::MapDatabaseEvent&)> handler) override;
 
  private:
+  bool Read(MapsDb::MapsDbShapeRecord& shape, const MapsDb::Guid& id, bool withCoordinates, bool withComponents,
+            bool withCodeAttributes);
   void Publish(const SURVEY::MapDatabaseEvent& event);
   // A change of the shape: once for each polyline or parcel it is a vertex of, else once alone.
   void PublishChange(const MapsDb::Guid& shapeId);

@@ -153,6 +153,49 @@ class SurveyOnSqlStores : public SurveyThroughCommands {
   SurveyOnSqlStores() : SurveyThroughCommands(true) {}
 };
 
+class SurveyOnDomainModel : public SurveyThroughCommands {
+ protected:
+  SurveyOnDomainModel() : SurveyThroughCommands(false) {}
+};
+
+// A length or area write reads and writes the shape's own fields alone, and the refresh's read
+// takes the members without the code attributes; the domain model honours those choices (the SQL
+// stores read and write every part whatever they are asked).
+TEST_F(SurveyOnDomainModel, AMeasureWriteLeavesTheShapesPartsAsStored) {
+  const GUID parcel = SURVEY::CreatePolyShape(&setting_);
+  ASSERT_NE(parcel, GUID{});
+  std::vector<GUID> vertices;
+  for (double latitude : {47.5, 47.501}) {
+    vertices.push_back(SURVEY::NewObjectGuid());
+    ASSERT_TRUE(SURVEY::StoreNewPoint(&setting_, vertices.back(), Measured(latitude), SURVEY::kMeasuredCoordinate,
+                                      {}, parcel));
+  }
+  SURVEY::ISurveyMapStore* store = SURVEY::GetSurveyEnvironment().map;
+  ASSERT_NE(store, nullptr);
+  const MapsDb::Guid point = MapsDb::Guid::FromGUID(vertices[0]);
+  MapsDb::MapsDbShapeRecord shape;
+  ASSERT_TRUE(store->ReadShape(shape, point, true));
+  ASSERT_EQ(shape.info.size(), 1u);
+  shape.info.clear();
+  shape.length = 3.5;
+  ASSERT_TRUE(store->UpdateShape(shape, false));
+  const auto written = Read(vertices[0]);
+  ASSERT_TRUE(written);
+  EXPECT_DOUBLE_EQ(written->Length.Value, 3.5);
+  EXPECT_EQ(written->InfoNames.Value, std::vector<std::wstring>{L"Height"}) << "the attributes were not written";
+  EXPECT_EQ(Kinds(*written), std::vector<int>{SURVEY::kMeasuredCoordinate});
+
+  MapsDb::MapsDbShapeRecord read;
+  ASSERT_TRUE(store->ReadShape(read, point, false));
+  EXPECT_TRUE(read.info.empty());
+  ASSERT_TRUE(store->ReadShape(read, MapsDb::Guid::FromGUID(parcel), false));
+  EXPECT_EQ(read.setLinks.size(), 2u);
+  MapsDb::MapsDbShapeRecord fields;
+  ASSERT_TRUE(store->ReadShapeFields(fields, MapsDb::Guid::FromGUID(parcel)));
+  EXPECT_TRUE(fields.setLinks.empty());
+  EXPECT_EQ(fields.Name(), L"P7");
+}
+
 TEST_P(SurveyOnEitherSetting, AParcelSurveyedIsWrittenByTheMapCommands) {
   ASSERT_TRUE(SURVEY::GetSurveyEnvironment().map != nullptr);
   // Its listener measures the shape again after each vertex, from the context's events.
