@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "ScreenModel/Instruments/GnssBoardVirtualSerialPort.h"
+#include "ScreenModel/Instruments/LaserMeterReading.h"
+#include "Utils/Ports/BasicPort.h"
 #include "Utils/Time/Clock.h"
 
 namespace SCREEN_MODEL {
@@ -73,13 +76,32 @@ std::uint64_t LeicaDistoD8ConnectionModel::GetLapsedRequestCount() {
 
 void LeicaDistoD8ConnectionModel::ReadDistance() {
   std::unique_lock<std::mutex> guard(data_->lock);
-  data_->requested = true;
   const auto timeout = std::chrono::milliseconds(std::max(timings_.meterRequestTimeoutMs, 0));
+  if (!data_->running) {
+    // Nobody else reads the port: this read takes whatever the meter sends within the time-out.
+    guard.unlock();
+    ReadDistanceFromPort(static_cast<int>(timeout.count()));
+    return;
+  }
+  data_->requested = true;
   data_->requestDeadlineMs = Util::GetTimeMs() + static_cast<std::uint64_t>(timeout.count());
-  // The worker serves the request or lapses it; without a worker it lapses here.
+  // The worker serves the request or lapses it: two readers on one port would each take part of
+  // a reading and both miss it.
   if (data_->requestEnded.wait_for(guard, timeout, [this] { return !data_->requested; })) return;
   data_->requested = false;
   ++data_->lapses;
+}
+
+void LeicaDistoD8ConnectionModel::ReadDistanceFromPort(int timeoutMs) {
+  BasicPort* port = portSource_ ? portSource_() : nullptr;
+  std::vector<unsigned char> bytes;
+  if (port == nullptr || port->Read(bytes, timeoutMs) <= 0) return;
+  MapAccess::DistanceReading reading;
+  reading.text.assign(bytes.begin(), bytes.end());
+  if (!HoldsReadingWord(reading.text)) return;
+  MapAccess::ParseDistanceReading(reading);
+  std::lock_guard<std::mutex> guard(data_->lock);
+  data_->requestedDistance = reading.lastValue;
 }
 
 bool LeicaDistoD8ConnectionModel::IsDistanceRequested() {

@@ -53,9 +53,10 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   std::uint64_t GetReadingCount();
   // How many requested readings lapsed unanswered so far.
   std::uint64_t GetLapsedRequestCount();
-  // Asks the worker for the next reading and waits for it, at most the meter's request time-out:
-  // a reading becomes the distance and the requested distance; without one the request lapses
-  // and the distance stays as it was.
+  // Waits for one reading, at most the meter's request time-out. While the worker runs it serves
+  // the request from its next reading, which becomes the distance and the requested distance;
+  // without one the request lapses and both stay. Without a worker the port is read here, and a
+  // reading becomes only the requested distance.
   void ReadDistance();
   bool IsDistanceRequested();
   double GetRequestedDistance();
@@ -72,6 +73,8 @@ class LeicaDistoD8ConnectionModel : public BaseScreenModel {
   void SetPortSource(InstrumentPortSource source) { portSource_ = std::move(source); }
 
  private:
+  void ReadDistanceFromPort(int timeoutMs);
+
   std::shared_ptr<BluetoothLinkArbiter> arbiter_;
   std::shared_ptr<LeicaDistoD8ReceivedData> data_;
   InstrumentWorkerThread worker_;

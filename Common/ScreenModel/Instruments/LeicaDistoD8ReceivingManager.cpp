@@ -23,15 +23,12 @@ bool LeicaDistoD8ReceivingManager::NoteReading() {
 }
 
 void LeicaDistoD8ReceivingManager::LapseExpiredRequest() {
-  {
-    std::lock_guard<std::mutex> guard(data_->lock);
-    if (!data_->requested || Util::GetTimeMs() < data_->requestDeadlineMs) return;
-    data_->requested = false;
-    ++data_->lapses;
-    data_->requestEnded.notify_all();
-  }
-  // A request without an answer is reported nowhere: the screen shows the distance it has.
-  NotifyChanged();
+  // A request without an answer is reported nowhere; the waiting screen shows the distance it has.
+  std::lock_guard<std::mutex> guard(data_->lock);
+  if (!data_->requested || Util::GetTimeMs() < data_->requestDeadlineMs) return;
+  data_->requested = false;
+  ++data_->lapses;
+  data_->requestEnded.notify_all();
 }
 
 bool LeicaDistoD8ReceivingManager::LeaveWhenStopped() {
@@ -49,7 +46,8 @@ void LeicaDistoD8ReceivingManager::Run() {
   BasicPort* port = port_ ? port_() : nullptr;
   bool received = false;
   std::vector<unsigned char> bytes;
-  while (!LeaveWhenStopped()) {
+  // The stop is looked at after each read, so a run stopped at once still takes what is waiting.
+  do {
     LapseExpiredRequest();
     if (ReadChunk(port, bytes, timings_.readTimeoutMs)) {
       received = true;
@@ -75,7 +73,7 @@ void LeicaDistoD8ReceivingManager::Run() {
     } else if (received) {
       Pause(timings_.quietPauseMs);
     }
-  }
+  } while (!LeaveWhenStopped());
   NotifyChanged();
 }
 

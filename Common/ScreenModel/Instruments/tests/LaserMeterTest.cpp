@@ -122,6 +122,74 @@ TEST_F(LaserMeterTest, ARequestedReadingIsServedByTheWorker) {
   EXPECT_EQ(model_->GetDistance(), -777.0);
 }
 
+TEST_F(LaserMeterTest, ALapsedRequestNotifiesNothing) {
+  SCREEN_MODEL::InstrumentTimings timings;
+  timings.readTimeoutMs = 5;
+  timings.meterRequestTimeoutMs = 40;
+  model_->SetTimings(timings);
+  Start();
+  // The worker and the waiting read race for the deadline; over several requests the worker
+  // finds it first in some, and a lapse it finds must not refresh the screen either.
+  for (int request = 0; request < 3; ++request) model_->ReadDistance();
+  EXPECT_EQ(model_->GetLapsedRequestCount(), 3u);
+  model_->StopReceiving();
+  ASSERT_TRUE(model_->WaitUntilIdle(2000));
+  EXPECT_EQ(Notifications(), 2) << "only the run's start and end";
+}
+
+TEST_F(LaserMeterTest, WithoutAWorkerARequestedReadingIsReadFromThePort) {
+  BasicPort* port = SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
+  ASSERT_NE(port, nullptr);
+  model_->SetPortSource([port] { return port; });
+  SCREEN_MODEL::InstrumentTimings timings;
+  timings.meterRequestTimeoutMs = 3000;
+  model_->SetTimings(timings);
+  Play("reading -2024\n");
+  ASSERT_TRUE(simulator_->WaitUntilPlayed(3000));
+  model_->ReadDistance();
+  EXPECT_EQ(model_->GetRequestedDistance(), -2024.0);
+  EXPECT_EQ(model_->GetDistance(), 0.0) << "only the worker's readings are the distance";
+  EXPECT_EQ(model_->GetLapsedRequestCount(), 0u);
+
+  Play("send 31..00+0051A763 \n");  // malformed: nothing changes
+  ASSERT_TRUE(simulator_->WaitUntilPlayed(3000));
+  model_->ReadDistance();
+  EXPECT_EQ(model_->GetRequestedDistance(), -2024.0);
+}
+
+// A stop that comes before the run's first read still lets that read take what is waiting.
+TEST_F(LaserMeterTest, ARunStoppedBeforeItsFirstReadStillTakesWhatIsWaiting) {
+  std::mutex gateLock;
+  std::condition_variable gateChanged;
+  bool portAsked = false;
+  bool portGiven = false;
+  model_->SetPortSource([&]() -> BasicPort* {
+    BasicPort* port = SCREEN_MODEL::GetGnssBoardVirtualSerialPort();
+    std::unique_lock<std::mutex> hold(gateLock);
+    portAsked = true;
+    gateChanged.notify_all();
+    gateChanged.wait(hold, [&] { return portGiven; });
+    return port;
+  });
+  Fast();
+  model_->StartReceiving();
+  {
+    std::unique_lock<std::mutex> hold(gateLock);
+    ASSERT_TRUE(gateChanged.wait_for(hold, std::chrono::seconds(3), [&] { return portAsked; }));
+  }
+  model_->StopReceiving();
+  Play("reading 1357\n");
+  ASSERT_TRUE(simulator_->WaitUntilPlayed(3000));
+  {
+    std::lock_guard<std::mutex> hold(gateLock);
+    portGiven = true;
+  }
+  gateChanged.notify_all();
+  ASSERT_TRUE(model_->WaitUntilIdle(3000));
+  EXPECT_FALSE(model_->IsReceiving());
+  EXPECT_EQ(model_->GetDistance(), 1357.0);
+}
+
 TEST_F(LaserMeterTest, TheWorkerStopsWithinOneReadAndOnePause) {
   Start();  // the real 300 ms read and 200 ms discard pause
   EXPECT_TRUE(model_->IsReceiving());
