@@ -3,7 +3,6 @@
 // add-polygon command, edited on the screen, observed by the drawing mode) and a weak link to
 // the survey action that collects the vertices, so that apply makes it take over the settings.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,15 +17,10 @@ namespace SCREEN_MODEL {
 
 class MapAddPolyModel : public BaseScreenModel {
  public:
-  // What apply asks of the live survey action: the polyline and parcel actions write their
-  // survey settings into their shape record. Installed by the survey side; without one, apply
-  // only checks that the action lives.
-  using SettingsApplier = std::function<void(SURVEY::ISurveyAction&)>;
-  static void SetSettingsApplier(SettingsApplier applier);
-
   void SetSurveyAction(std::weak_ptr<SURVEY::ISurveyAction> action) { surveyAction_ = std::move(action); }
-  // Throws std::runtime_error("SurveyAction is null") when the action has ended: the command
-  // that applies reports it and the screen stays.
+  // The live survey action takes over the edited settings (the polyline and parcel actions write
+  // them into their shape record). Throws std::runtime_error("SurveyAction is null") when the
+  // action has ended: the command that applies reports it and the screen stays.
   bool Apply() override;
 
   Settings::TModelProperty<std::wstring> shapeName;

@@ -87,7 +87,6 @@ class ActionModels : public ScreenModelsTest::ProgramModelsTest {
  protected:
   void TearDown() override {
     SCREEN_MODEL::KP4StakeLineSurveyScreenModel::SetStakeSteps(nullptr, nullptr);
-    SCREEN_MODEL::MapAddPolyModel::SetSettingsApplier(nullptr);
     ProgramModelsTest::TearDown();
   }
 };
@@ -136,11 +135,16 @@ TEST_F(ActionModels, StakeLineHandsBothActionScreenIdsToTheStepsAndNeverRefusesN
 
 TEST_F(ActionModels, AddPolyApplyNeedsALiveSurveyActionAndNeverKeepsItAlive) {
   auto& poly = *Model<SCREEN_MODEL::MapAddPolyModel>();
+  struct CountingUpdates : ScreenModelsTest::IdleSurveyAction {
+    explicit CountingUpdates(int& updates) : updates(updates) {}
+    void UpdateObject() override { ++updates; }
+    int& updates;
+  };
   int applied = 0;
-  SCREEN_MODEL::MapAddPolyModel::SetSettingsApplier([&applied](SURVEY::ISurveyAction&) { ++applied; });
   std::weak_ptr<SURVEY::ISurveyAction> watch;
   {
-    auto action = std::make_shared<ScreenModelsTest::IdleSurveyAction>();
+    // Nothing installed beside the model: the action itself takes over the edited settings.
+    auto action = std::make_shared<CountingUpdates>(applied);
     watch = action;
     poly.SetSurveyAction(action);
     std::string error;

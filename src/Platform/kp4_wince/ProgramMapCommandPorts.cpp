@@ -6,8 +6,6 @@
 #include "Commands/MapCommands/MapLookupsAdapter.h"
 #include "Commands/MapCommands/SurveyCommandsAdapter.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "ScreenModel/Map/MapAddPolyModel.h"
-#include "Survey/ISurveyAction.h"
 
 namespace AppStartup {
 
@@ -27,12 +25,8 @@ class MapCommandPorts {
     environment.lookups = &lookups_;
     environment.audio = &DeviceAudio;
     Commands::SetMapCommandEnvironment(environment);
-    // The polyline and parcel actions write their header (name, code, comment of the survey
-    // setting) into their shape; the other actions have nothing to take over.
-    SCREEN_MODEL::MapAddPolyModel::SetSettingsApplier([](SURVEY::ISurveyAction& action) { action.UpdateObject(); });
   }
   ~MapCommandPorts() {
-    SCREEN_MODEL::MapAddPolyModel::SetSettingsApplier(nullptr);
     Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
     if (environment.survey == &survey_) environment.survey = nullptr;
     if (environment.lookups == &lookups_) environment.lookups = nullptr;

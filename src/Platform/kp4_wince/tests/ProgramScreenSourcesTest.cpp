@@ -24,7 +24,7 @@ class CountingUpdates : public ScreenModelsTest::IdleSurveyAction {
   int updates = 0;
 };
 
-TEST(ProgramScreenSources, TheMapControllerFactoryBringsTheSurveyLookupsAudioAndThePolygonApply) {
+TEST(ProgramScreenSources, TheMapControllerFactoryBringsTheSurveyLookupsAndAudio) {
   Commands::SetMapCommandEnvironment(Commands::MapCommandEnvironment());
   SCREEN_MODEL::MapAddPolyModel poly;
   auto action = std::make_shared<CountingUpdates>();
@@ -54,7 +54,7 @@ TEST(ProgramScreenSources, TheMapControllerFactoryBringsTheSurveyLookupsAudioAnd
   EXPECT_FALSE(after.audio);
   std::string error;
   EXPECT_TRUE(poly.ApplyChanges(error));
-  EXPECT_EQ(1, action->updates) << "the module's apply went with it";
+  EXPECT_EQ(2, action->updates) << "the polygon's apply is the model's own, not the module's";
 }
 
 class ProgramActionScreenSourcesTest : public ProgramTest::InProcessRootTest {};
