@@ -132,14 +132,7 @@ void PowerManagementModel::SynchronizeState(bool full) {
   SynchronizePowerBoard(full);
 }
 
-PowerQXManagementModel::PowerQXManagementModel() : PowerQXManagementModel(DeviceManagerPowerSources()) {}
-
-PowerQXManagementModel::PowerQXManagementModel(std::shared_ptr<IPowerStateSources> sources)
-    : sources_(std::move(sources)) {}
-
-PowerQXManagementModel::~PowerQXManagementModel() = default;
-
-void PowerQXManagementModel::SynchronizeState() {
+void PowerManagementModel::SynchronizeState() {
   IPowerStateSources::PowerStatus status{};
   if (!sources_->ReadPowerStatus(status)) return;
   Trace("UHF");
@@ -147,5 +140,12 @@ void PowerQXManagementModel::SynchronizeState() {
   Trace("EPD_WWAN_3V3");
   Write("Stng/Common/Power/GSM_GPRS", McuBoardLine(kWwanLine, status));
 }
+
+PowerQXManagementModel::PowerQXManagementModel() = default;
+
+PowerQXManagementModel::PowerQXManagementModel(std::shared_ptr<IPowerStateSources> sources)
+    : PowerManagementModel(std::move(sources)) {}
+
+PowerQXManagementModel::~PowerQXManagementModel() = default;
 
 }  // namespace SCREEN_MODEL

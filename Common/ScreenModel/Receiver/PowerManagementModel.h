@@ -42,6 +42,8 @@ class PowerManagementModel : public BaseScreenModel {
 
   // With `full`, the communication board and the back LEDs too.
   void SynchronizeState(bool full);
+  // Only the power board's UHF and GSM/GPRS lines (the QX power screen's form).
+  void SynchronizeState();
 
  private:
   void SynchronizeCommunicationBoard();
@@ -50,18 +52,13 @@ class PowerManagementModel : public BaseScreenModel {
   std::shared_ptr<IPowerStateSources> sources_;
 };
 
-// The QX power screen's model, a pool entry of its own: only the power board's UHF and GSM/GPRS
-// lines.
-class PowerQXManagementModel : public BaseScreenModel {
+// The QX power screen's model, a pool entry of its own; it synchronises through the form
+// without arguments.
+class PowerQXManagementModel : public PowerManagementModel {
  public:
   PowerQXManagementModel();
   explicit PowerQXManagementModel(std::shared_ptr<IPowerStateSources> sources);
   ~PowerQXManagementModel() override;
-
-  void SynchronizeState();
-
- private:
-  std::shared_ptr<IPowerStateSources> sources_;
 };
 
 }  // namespace SCREEN_MODEL

@@ -129,8 +129,16 @@ TEST_F(PowerModelTest, TheQxModelReadsTheUhfAndWwanLines) {
   sources_->status[6] = 1;
   sources_->status[8] = 1;
   sources_->status[9] = 0;
-  SCREEN_MODEL::PowerQXManagementModel model(sources_);
+  // The power model's form without arguments, which the QX screen's own model runs.
+  SCREEN_MODEL::PowerManagementModel model(sources_);
   model.SynchronizeState();
+  EXPECT_EQ(Values(), (Lines{"-", "-", "-", "on", "off", "-", "-", "-", "-", "-", "-", "-"}));
+  EXPECT_EQ(TraceSteps(), (Lines{"UHF", "EPD_WWAN_3V3"}));
+
+  for (const char* id : kSettings) Write(id, L"unset");
+  trace_.clear();
+  SCREEN_MODEL::PowerQXManagementModel qx(sources_);
+  qx.SynchronizeState();
   EXPECT_EQ(Values(), (Lines{"-", "-", "-", "on", "off", "-", "-", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(TraceSteps(), (Lines{"UHF", "EPD_WWAN_3V3"}));
 }
