@@ -15,7 +15,7 @@ std::wstring Number(unsigned short value) { return std::to_wstring(value); }
 
 }  // namespace
 
-void ViewPointDataModel::LoadResourcePaths(std::vector<std::wstring>& pictures,
+void ViewPointDataModel::LoadResourceNames(std::vector<std::wstring>& pictures,
                                            std::vector<std::wstring>& voices) const {
   pictures.clear();
   voices.clear();
@@ -46,7 +46,7 @@ void ViewPointDataModel::LoadResourcePaths(std::vector<std::wstring>& pictures,
 
 void ViewPointDataModel::Load(const GUID& pointId) {
   pointId_ = pointId;
-  LoadResourcePaths(pictures_, voices_);
+  LoadResourceNames(pictures_, voices_);
   dateTime_.clear();
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
   if (!ReadShapeById(Ids::ToStorageOrder(pointId), shape) || !shape || shape->Coords.Value.empty()) return;

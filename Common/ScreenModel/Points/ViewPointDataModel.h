@@ -16,7 +16,7 @@ class ViewPointDataModel : public BaseScreenModel {
  public:
   // Fills everything for the point (id as GUID); failed reads leave the affected members empty.
   void Load(const GUID& pointId);
-  void LoadResourcePaths(std::vector<std::wstring>& pictures, std::vector<std::wstring>& voices) const;
+  void LoadResourceNames(std::vector<std::wstring>& pictures, std::vector<std::wstring>& voices) const;
 
   const GUID& GetPointId() const { return pointId_; }
   const std::vector<std::wstring>& GetPhotoPaths() const { return pictures_; }
