@@ -306,9 +306,8 @@ bool TextPixels(const std::string& png, const std::string& rect, const std::file
 // Start tapped at once after start-up, with the board still off: the Start tile is drawn greyed
 // (its "START" in the greyed text colour, no white in it), and the tap starts nothing and says
 // nothing, also once the board works. Then the tile is drawn live and a tap starts; a Stop during
-// the start's delay says that no point was stored, and none is.
+// the start's delay ends the countdown, says nothing and stores no point.
 TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBoard) {
-  const std::string nothingStored = "Stopped before recording began: no point was stored.";
   const std::string start = "SurveyManaging - Start", stop = "SurveyManaging - Stop";
   char pattern[] = "/tmp/yq-e2e-late-board-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -394,13 +393,10 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
   const std::string map = current.substr(0, current.find('\n'));
   const std::string before = Tool("points '" + map + "'");
   ASSERT_TRUE(session_->Tap(stop).Ok());
-  ASSERT_TRUE(WaitForValue("MessageBox", "Text", [&](const std::string& v) { return v == nothingStored; }, 10))
-      << "a Stop that stored nothing said nothing: " << Value("MessageBox", "Text");
-  session_->Shot("2-e2e-stop-in-delay");
-  ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok());
   ASSERT_TRUE(WaitForValue(start, "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "Start is not back";
-  EXPECT_FALSE(Shows(nothingStored)) << "the message box closed";
+  session_->Shot("2-e2e-stop-in-delay");
+  EXPECT_EQ(Value("MessageBox", "Text"), "") << "a Stop in the delay says nothing";
   EXPECT_EQ(Tool("points '" + map + "'"), before);
 }
 
