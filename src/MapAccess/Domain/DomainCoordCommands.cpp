@@ -119,7 +119,6 @@ bool GetCoordSysIDCommand_CurMap::Execute() {
 }
 
 bool GetGlobalCoordSysListCommand::Execute() {
-  if (result_ == nullptr) return false;
   result_->reset();
   std::vector<boost::shared_ptr<MS::GeneralCoordinateSystem>> systems;
   if (Maps().ReadGlobalCoordSysList(&systems)) {
