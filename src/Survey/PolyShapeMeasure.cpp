@@ -65,7 +65,7 @@ void ConvertPointsToWgs84(const std::vector<CoordPoint>& points, std::vector<Coo
     if (!ConvertCoordinates(reader, point.GetX(), point.GetY(), point.GetZ(), Util::StringToGuid(point.Keys.first),
                             CS::Wgs84SystemId, lat, lon, h))
       break;
-    CoordPoint converted = point;
+    CoordPoint converted;
     converted.Keys = wgs84Keys;
     converted.SetLatitude(lat).SetLongitude(lon).SetHeight(h);
     out.push_back(converted);

@@ -274,10 +274,12 @@ TEST_F(SurveyLifecycle, TheConversionReadsTheWholeHorizontalKeyAsTheSystemId) {
   a.SetLatitude(47.0).SetLongitude(19.0).SetHeight(100);
   b.SetLatitude(47.001).SetLongitude(19.0).SetHeight(100);
   a.Keys = b.Keys = {wgs84, L""};
+  b.Epochs = 7;
   std::vector<CoordPoint> converted;
   SURVEY::ConvertPointsToWgs84({a, b}, converted);
   ASSERT_EQ(converted.size(), 2u);
   EXPECT_NEAR(converted[1].GetLatitude(), 47.001, 1e-9);
+  EXPECT_EQ(converted[1].Epochs, 0) << "a converted point carries the position alone";
   double length = 0, area = 0;
   SURVEY::MeasurePolyShape({a, b}, 5, length, area);
   EXPECT_NEAR(length, 111.2, 0.1);
