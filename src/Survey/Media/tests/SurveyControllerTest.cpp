@@ -119,8 +119,8 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
   SURVEY::SurveyController controller(ports_, media_, &voice_);
   const SURVEY::SurveySoundTable& sounds = controller.Sounds();
   ASSERT_EQ(sounds.Tones().size(), 19u);
-  EXPECT_EQ(sounds.Tones()[0], L"/prog/Sounds/tone01.wav");
-  EXPECT_EQ(sounds.Tones()[18], L"/prog/Sounds/tone19.wav");
+  EXPECT_EQ(sounds.Tones()[0], L"/prog\\Sounds\\tone01.wav");
+  EXPECT_EQ(sounds.Tones()[18], L"/prog\\Sounds\\tone19.wav");
   settings_["Stng/Common/PositionCom/Standalone"] = L"1";
   settings_["Stng/Common/PositionCom/DGPS"] = L"19";
   settings_["Stng/Common/PositionCom/RTKFloat"] = L"20";
@@ -128,27 +128,27 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
   const struct {
     int solution;
     const wchar_t* sound;
-  } cases[] = {{0, L""}, {1, L"/prog/Sounds/tone01.wav"}, {2, L"/prog/Sounds/tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
+  } cases[] = {{0, L""}, {1, L"/prog\\Sounds\\tone01.wav"}, {2, L"/prog\\Sounds\\tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
   for (const auto& c : cases) EXPECT_EQ(sounds.PositionSound(c.solution), c.sound) << c.solution;
   // Action type 10 plays its Transmit tone first, for any solution.
   actionType_ = 10;
   settings_["Stng/Common/PositionCom/Transmit"] = L"7";
-  EXPECT_EQ(sounds.PositionSound(0), L"/prog/Sounds/tone07.wav");
+  EXPECT_EQ(sounds.PositionSound(0), L"/prog\\Sounds\\tone07.wav");
   settings_["Stng/Common/PositionCom/Transmit"] = L"0";
-  EXPECT_EQ(sounds.PositionSound(1), L"/prog/Sounds/tone01.wav");
+  EXPECT_EQ(sounds.PositionSound(1), L"/prog\\Sounds\\tone01.wav");
   // Types 7 to 9 with no survey running play nothing.
   for (const int type : {7, 8, 9}) {
     actionType_ = type;
     running_ = false;
     EXPECT_EQ(sounds.PositionSound(1), L"") << type;
     running_ = true;
-    EXPECT_EQ(sounds.PositionSound(1), L"/prog/Sounds/tone01.wav") << type;
+    EXPECT_EQ(sounds.PositionSound(1), L"/prog\\Sounds\\tone01.wav") << type;
   }
   controller.EpochRejected();
   controller.StopSurveyDriver();
   controller.EpochAccepted(WQRM::SOLUTION_STANDALONE);
-  EXPECT_EQ(played_, (std::vector<std::wstring>{L"/prog/Sounds/bulleye_out.wav", L"/prog/Sounds/radiolink_ok.wav",
-                                                L"/prog/Sounds/tone01.wav"}));
+  EXPECT_EQ(played_, (std::vector<std::wstring>{L"/prog\\Sounds\\bulleye_out.wav", L"/prog\\Sounds\\radiolink_ok.wav",
+                                                L"/prog\\Sounds\\tone01.wav"}));
 }
 
 TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
