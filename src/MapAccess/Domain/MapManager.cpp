@@ -93,7 +93,8 @@ bool MapManager::ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<bo
 bool MapManager::DeleteShape(const boost::uuids::uuid& id, const ReceiverFiles& receiverFiles) {
   std::vector<boost::shared_ptr<Resource>> resources;
   if (!repository_->ReadResourcesOfObject(id, resources)) return false;
-  // The shape with its resource rows in one transaction; the files only after it committed.
+  // The rows before the files, and a refused read or row deletes nothing: a shape that stays
+  // keeps its pictures, and no row is left naming a file already gone.
   if (!repository_->RemoveShape(id)) return false;
   return RemoveFiles(resources, receiverFiles);
 }

@@ -404,6 +404,26 @@ TEST_F(DomainCommandsTest, DeletingAShapeRemovesOnlyItsOwnFilesInsideTheMapsReso
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE ID = " + Hex(point)));
 }
 
+// A shape whose own row cannot go (a full card cannot write the journal a delete needs) stays on
+// the map: its pictures and their rows must stay with it, or the point is kept without them.
+TEST_F(DomainCommandsTest, ARefusedShapeDeletionKeepsItsFilesAndResourceRows) {
+  Maps().SetBaseFolder(DataFolder().wstring());
+  Maps().Initialize(std::wstring(), std::make_shared<RecordingReceiverFiles>());
+  ASSERT_TRUE(Maps().ChooseCurMapByName("Site"));
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
+  const fs::path picture = MapsRoot() / "Site" / "Pictures" / "p.jpg";
+  Touch(picture);
+  Site().Exec("INSERT INTO Resources VALUES (randomblob(16), 'r', 9, 0, " + Hex(point) + ", 3, 0, '" +
+              picture.string() + "')");
+  Site().Exec("CREATE TRIGGER refuse BEFORE DELETE ON GeometryObjects BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->DeleteShape(point)));
+  Site().Exec("DROP TRIGGER refuse");
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE ID = " + Hex(point)));
+  EXPECT_TRUE(fs::exists(picture));
+  EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Resources WHERE ObjID = " + Hex(point)));
+}
+
 // Every resource's file goes first, then the rows, each delete on its own: a row that resists
 // stays while the others go, with its file already gone, and the answer is false.
 TEST_F(DomainCommandsTest, DeletingAllResourcesRemovesEveryFileThenEachRowOnItsOwn) {

@@ -297,10 +297,12 @@ bool MapDBRepo::RemoveShape(const boost::uuids::uuid& id) {
   if (!shape) return false;
   std::vector<boost::shared_ptr<MapStructure::Resource>> resources;
   if (!ReadResourcesOfObject(id, resources)) return false;
+  // The shape's row first: a shape that stays keeps the rows of its pictures.
+  if (!DeleteShape(id)) return false;
   for (const auto& resource : resources) {
     if (!DbMap2::Resources::Delete(*db, *resource)) return false;
   }
-  return DeleteShape(id);
+  return true;
 }
 
 bool MapDBRepo::DeleteShape(const boost::uuids::uuid& id) {
