@@ -102,9 +102,6 @@ int GetAntennaInput() {
   return antenna ? antenna() : 0;
 }
 
-SURVEY::SurveyDelay* GetStartDelayTimer() {
-  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
-  return manager ? &manager->GetSurveyDelay() : nullptr;
-}
+SURVEY::SurveyDelay* GetStartDelayTimer() { return &SURVEY::SurveyManager::GetInstance()->GetSurveyDelay(); }
 
 }  // namespace SCREEN_MODEL

@@ -96,7 +96,8 @@ std::wstring GetOffsetSurveyTitle();
 bool IsTitleVisible();
 // 2: the external antenna.
 int GetAntennaInput();
-// The survey manager's delayed start; null before the survey manager exists.
+// The survey manager's delayed start. Core start-up makes the manager before any screen or the
+// status bar asks, and they are gone before it goes.
 SURVEY::SurveyDelay* GetStartDelayTimer();
 
 }  // namespace SCREEN_MODEL

@@ -114,11 +114,9 @@ TEST_F(StartDelayCheckTest, AnExpiredDelayOfTheOtherKindIsDisarmedWithoutAStart)
   EXPECT_EQ(starts_, 0);
 }
 
-TEST(StartDelayCheckWithoutEngine, NothingHappensBeforeTheSurveyManagerExists) {
-  ASSERT_EQ(SURVEY::SurveyManager::GetInstance(), nullptr);
-  SCREEN_MODEL::CActionScreenModel model;
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&model));
-  EXPECT_FALSE(model.mapResetRequested);
+TEST_F(StartDelayCheckTest, TheScreensReadTheSurveyManagersOwnDelay) {
+  EXPECT_EQ(SCREEN_MODEL::GetStartDelayTimer(), &Delay());
+  EXPECT_EQ(SCREEN_MODEL::GetStartDelayTimer(), SCREEN_MODEL::GetStartDelayTimer());
 }
 
 }  // namespace
