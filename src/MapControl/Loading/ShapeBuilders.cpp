@@ -137,9 +137,8 @@ PointData MakeVertexData(const CoordObject& coordinate, const Cartavel::CoordSys
 }
 
 boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> MapCommands() {
-  auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) throw std::runtime_error("No map data access");
-  return factory;
+  // The registry opens the map data access before any screen and closes it after the last.
+  return MapAccess::GetMapCommandFactory();
 }
 
 boost::shared_ptr<LayerObject> ReadLayerRecord(const boost::uuids::uuid& layerId) {
@@ -161,8 +160,8 @@ Cartavel::ILineStripShape* AddShapeToMap(Cartavel::ILayersDrawingManager& manage
 
   const auto layer = ReadLayerRecord(shape.Layer.Value);
   const int kind = MapObjectTypeToShapeKind(shape.OType.GetValue());
-  Cartavel::IStandardVectorLayersManager* layers = manager.GetStandardVectorLayersManager();
-  Cartavel::ILayer* target = layers ? layers->GetLayer(layer->LayerNum.GetValue()) : nullptr;
+  // A stored layer numbered outside the ten the renderer holds has no renderer layer.
+  Cartavel::ILayer* target = manager.GetStandardVectorLayersManager()->GetLayer(layer->LayerNum.GetValue());
   Cartavel::ILineStripShape* line = target ? target->AddLineShape(record, kind) : nullptr;
   if (line == nullptr) throw std::runtime_error("Shape was not added to map");
 

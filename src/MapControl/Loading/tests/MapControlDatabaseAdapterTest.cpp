@@ -307,6 +307,21 @@ TEST_F(MapControlDatabaseAdapterTest, ShapesOfALayerTheRendererLacksStopTheFill)
       std::runtime_error);
 }
 
+// Ten stored layers, one numbered past the renderer's 0..9 (a file of another writer): a line of
+// that layer finds its renderer layer by id, but none by its number.
+TEST_F(MapControlDatabaseAdapterTest, ALineOfALayerNumberedPastTheRenderersStopsTheFill) {
+  AddShape(_DB_Specs_::e_Polyline, L"L");
+  MapsDbTest::FileLook(SiteFile()).Exec("UPDATE Layers SET LayerNum = 10 WHERE LayerNum = 0");
+  LoadOnLoaderThread();
+  ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
+  try {
+    adapter.FillMapControlByShapes();
+    ADD_FAILURE() << "the fill went on";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ("Shape was not added to map", error.what());
+  }
+}
+
 TEST_F(MapControlDatabaseAdapterTest, TheMapsCoordinateSystemIsStoredInTheMapControl) {
   boost::uuids::uuid expected{};
   ASSERT_TRUE(Run(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&expected)));
