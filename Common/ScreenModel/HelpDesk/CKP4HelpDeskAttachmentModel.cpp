@@ -22,7 +22,7 @@ std::string Location(const char* method, int line) {
 
 }  // namespace
 
-CKP4HelpDeskAttachmentModel::CKP4HelpDeskAttachmentModel() : CKP4HelpDeskAttachmentModel(ProgramHelpDeskServiceClient()) {}
+CKP4HelpDeskAttachmentModel::CKP4HelpDeskAttachmentModel() : CKP4HelpDeskAttachmentModel(GetHelpDeskServiceClient()) {}
 
 CKP4HelpDeskAttachmentModel::CKP4HelpDeskAttachmentModel(ModuleEventEmitter* client) : client_(client) {
   if (client_) client_->Subscribe(this);

@@ -42,7 +42,7 @@ constexpr auto kCodeChecks = CodeChecks(std::make_index_sequence<kLastCode + 1>(
 
 }  // namespace
 
-CKP4HelpDeskScreenModel::CKP4HelpDeskScreenModel() : CKP4HelpDeskScreenModel(ProgramHelpDeskServiceClient()) {}
+CKP4HelpDeskScreenModel::CKP4HelpDeskScreenModel() : CKP4HelpDeskScreenModel(GetHelpDeskServiceClient()) {}
 
 CKP4HelpDeskScreenModel::CKP4HelpDeskScreenModel(HelpDeskServiceClient* client) : client_(client) {
   if (client_) client_->Subscribe(this);

@@ -3,7 +3,7 @@
 #include "Core/Modules/ModuleManagerSlot.h"
 #include "Core/Modules/WQModuleManager.h"
 
-HelpDeskServiceClient* ProgramHelpDeskServiceClient() {
+HelpDeskServiceClient* GetHelpDeskServiceClient() {
   WQModuleManager* modules = GetModuleManager();
   return modules ? modules->GetHelpDeskServiceClient() : nullptr;
 }

@@ -5,4 +5,4 @@ class HelpDeskServiceClient;
 
 // Made on first use; null without the application registry or its module manager, or once the
 // manager has been closed without one.
-HelpDeskServiceClient* ProgramHelpDeskServiceClient();
+HelpDeskServiceClient* GetHelpDeskServiceClient();

@@ -2,6 +2,7 @@
 
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "ScreenModel/HelpDesk/ProgramHelpDeskClient.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,14 @@ TEST(HelpDeskAttachmentModel, NoEventReachesADestroyedModel) {
   { CKP4HelpDeskAttachmentModel model(&client); }
   List(client, {File("/m/a.png")}, NSHelpDeskServiceClasses::kUserImage);  // ASan would catch a dangling listener
   SUCCEED();
+}
+
+// Without a module manager there is no client to make: the models built then hear nothing, and
+// nothing is dereferenced on the way.
+TEST(HelpDeskAttachmentModel, WithoutAModuleManagerThereIsNoClient) {
+  EXPECT_EQ(GetHelpDeskServiceClient(), nullptr);
+  CKP4HelpDeskAttachmentModel model;
+  EXPECT_TRUE(model.availableAttachments.empty());
 }
 
 }  // namespace
