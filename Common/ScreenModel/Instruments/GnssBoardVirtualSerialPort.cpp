@@ -51,10 +51,8 @@ WQKP4PortManager::CCOMConfig MakeVirtualSerialPortConfig(int portIndex) {
 }
 
 BasicPort* GetGnssBoardVirtualSerialPort() {
-  WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-  if (!manager) return nullptr;
   const WQKP4PortManager::CCOMConfig config = MakeVirtualSerialPortConfig(ReadVirtualSerialPortIndex());
-  WQKP4PortManager& ports = manager->GetPortManager();
+  WQKP4PortManager& ports = WQKP4DeviceManager::GetInstance()->GetPortManager();
   BasicPort* port = ports.GetPort(config.name);
   if (port->IsOpen()) return port;
   // A device another port holds open fails this open (ttys are opened exclusively); the caller

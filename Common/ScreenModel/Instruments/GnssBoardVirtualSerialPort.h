@@ -24,8 +24,9 @@ constexpr const char* kVirtualSerialPortIndexId = "Stng/Connection/GnssBoard/Rem
 int ReadVirtualSerialPortIndex();
 // "Serial:COM<n>:115200" keyed, opening "COM<n>" as a virtual serial port (kind 3) at 115200.
 WQKP4PortManager::CCOMConfig MakeVirtualSerialPortConfig(int portIndex);
-// The port, opened when it was not open; null without a device manager or when the index is
-// refused. An open that fails still gives the port: its reads and writes fail.
+// The port, opened when it was not open. The device manager exists before any screen and outlives
+// the models, so there is always one to ask. An open that fails still gives the port: its reads and
+// writes fail.
 BasicPort* GetGnssBoardVirtualSerialPort();
 // Closes the instrument port when it exists.
 void CloseGnssBoardVirtualSerialPort();
