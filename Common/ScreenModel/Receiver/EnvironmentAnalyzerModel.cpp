@@ -149,8 +149,7 @@ bool EnvironmentAnalyzerModel::GetSpectrumResultOk() {
 }
 
 std::wstring EnvironmentAnalyzerModel::GetSpectrumErrorText() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  return service != nullptr ? service->GetSpectrumErrorText() : L"No measurement service";
+  return GetMeasurementService()->GetSpectrumErrorText();
 }
 
 bool EnvironmentAnalyzerModel::StartSpectrum() {
@@ -240,10 +239,8 @@ std::wstring EnvironmentAnalyzerModel::GetProgressText() {
 }
 
 std::wstring EnvironmentAnalyzerModel::GetResultSummary() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  if (service == nullptr) return L"No data";
-  return service->BuildSummaryText(Settings::GetValueTextById("Stng/Gnss/Spectrum/Title"),
-                                   Settings::GetValueTextById("Stng/Gnss/ReceiverName"));
+  return GetMeasurementService()->BuildSummaryText(Settings::GetValueTextById("Stng/Gnss/Spectrum/Title"),
+                                                   Settings::GetValueTextById("Stng/Gnss/ReceiverName"));
 }
 
 std::shared_ptr<WQRM::IFSpectrumSnapshot> EnvironmentAnalyzerModel::GetLastSpectrumSnapshot() {

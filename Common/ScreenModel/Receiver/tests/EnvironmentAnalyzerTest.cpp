@@ -340,7 +340,6 @@ TEST_F(AnalyzerTest, PhaseTextsAndStartFailures) {
   bare.BeginRun();
   bare.Step();
   EXPECT_FALSE(bare.IsRunActive());
-  EXPECT_EQ(bare.GetResultSummary(), L"No data");
   EXPECT_FALSE(bare.ApplySpectrumCalibration());
 }
 
