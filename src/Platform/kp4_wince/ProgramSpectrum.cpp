@@ -27,9 +27,9 @@ bool ProgramSpectrumRadios::IsModuleOn(const std::string& states, int module) {
 }
 
 void InstallEnvironmentMeasurementService(WQKP4DeviceManager& devices) {
-  WQRM::WQReceiver* receiver = devices.GetReceiver();
+  // The device manager's start-up made the receiver or failed the program's start.
   SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory(
-      receiver ? SCREEN_MODEL::EnvironmentMeasurementServiceFactory(*receiver) : SCREEN_MODEL::MeasurementServiceFactory{});
+      SCREEN_MODEL::EnvironmentMeasurementServiceFactory(*devices.GetReceiver()));
 }
 
 void RemoveEnvironmentMeasurementService() { SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({}); }
