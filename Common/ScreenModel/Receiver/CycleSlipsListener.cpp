@@ -108,12 +108,12 @@ void CycleSlipsListener::AddSnrBin(int edge) {
 
 void CycleSlipsListener::SetSnrGetter(SnrGetter getter) {
   ScopedLock guard(*this);
-  if (getter) snrGetter_ = std::move(getter);
+  snrGetter_ = std::move(getter);
 }
 
 void CycleSlipsListener::SetLockCounterGetter(LockCounterGetter getter) {
   ScopedLock guard(*this);
-  if (getter) lockCounterGetter_ = std::move(getter);
+  lockCounterGetter_ = std::move(getter);
 }
 
 void CycleSlipsListener::GetStatistics(std::vector<CycleSlipStat>& out) const {

@@ -134,11 +134,13 @@ TEST(CycleSlipsListenerTest, ADefaultListenerCountsEverySatelliteAtZeroAndABinle
   auto bins = ByEdge(plain);
   EXPECT_EQ(bins[0].satEpochs, 3);
   EXPECT_EQ(bins[0].slips, 0);
-  // An empty getter would throw on the receiver's epoch thread: the one installed stays.
-  plain.SetSnrGetter(SCREEN_MODEL::SnrGetter());
-  plain.SetLockCounterGetter(SCREEN_MODEL::LockCounterGetter());
-  EXPECT_NO_THROW(plain.OnEpoch(MakeEpoch({{1, 1, 45, 10}})));
-  EXPECT_EQ(ByEdge(plain)[0].satEpochs, 4);
+  // The model swaps the zero getters for a band's pair: the next epoch counts at its real SNR.
+  plain.SetSnrGetter(SCREEN_MODEL::SnrGetterL1);
+  plain.SetLockCounterGetter(SCREEN_MODEL::LockCounterGetterL1);
+  plain.OnEpoch(MakeEpoch({{1, 1, 45, 10}}));
+  bins = ByEdge(plain);
+  EXPECT_EQ(bins[0].satEpochs, 3);
+  EXPECT_EQ(bins[20].satEpochs, 1);
 
   CycleSlipsListener binless;
   binless.SetSnrGetter(SCREEN_MODEL::SnrGetterL1);
