@@ -97,8 +97,7 @@ void CKP4HelpDeskAttachmentModel::ClearAttached() {
 
 int CKP4HelpDeskAttachmentModel::CountSelected(NSHelpDeskServiceClasses::AttachmentType kind) const {
   ScopedLock lock(*this);
-  return static_cast<int>(std::count_if(attachedAttachments.begin(), attachedAttachments.end(),
-                                        [kind](const NSHelpDeskServiceClasses::CAttachment& a) { return a.type == kind; }));
+  return SCREEN_MODEL::CountAttachments(attachedAttachments, kind);
 }
 
 void CKP4HelpDeskAttachmentModel::ListenTo(ModuleEventEmitter* client) {

@@ -40,6 +40,7 @@ struct CAttachment {
   std::string createDate;
   AttachmentType type = kUserImage;
 
+  AttachmentType getType() const { return type; }
   // "UserImage", "UserAudio", or "Undefined" (logged) for any other value.
   std::string getTypeName() const;
   // createDate := "YYYY-MM-DD hh:mm:ss" and a line feed from the file time's calendar fields (no
