@@ -36,11 +36,11 @@ class ShapeListQueryCommand : public _MapAnticorruptionLayer_::MapCommandBase {
     if (rows_ && (first_ < 0 || count_ < 0)) return false;
     if (rows_ && count_ == 0) return true;
     MapsDb::MapDb& map = store->CurrentMap();
-    if (!criteria_.CurrentMapOnly) {
+    if (!criteria_.currentMapOnly) {
       // Every map's list is merged in memory when several maps hold such objects; with the
       // current map the only one, its list is the whole list.
       std::vector<std::wstring> holders;
-      if (store->General().ReadMapNamesOfObjectType(holders, criteria_.ObjectType) != MapsDb::Result::Ok) return false;
+      if (store->General().ReadMapNamesOfObjectType(holders, criteria_.objectType) != MapsDb::Result::Ok) return false;
       if (holders.empty()) return true;
       if (holders.size() != 1 || holders.front() != map.Name()) return false;
     }
@@ -88,8 +88,8 @@ class ShapeListQueryCommand : public _MapAnticorruptionLayer_::MapCommandBase {
 namespace MapAccess {
 
 bool CanReadShapeNamesByPage(const ShapesFilterCriteria& criteria) {
-  return criteria.ObjectType != 0 && MapsDb::IsIndexedShapeType(criteria.ObjectType) &&
-         MapsDb::IsShapeTable(MapsDb::TableOfType(criteria.ObjectType));
+  return criteria.objectType != 0 && MapsDb::IsIndexedShapeType(criteria.objectType) &&
+         MapsDb::IsShapeTable(MapsDb::TableOfType(criteria.objectType));
 }
 
 bool ReadShapeIdsInListOrder(const ShapesFilterCriteria& criteria, std::vector<boost::uuids::uuid>& ids) {

@@ -12,12 +12,12 @@
 namespace _MapAnticorruptionLayer_ {
 
 struct ShapesFilterFlags {
-  int ObjectType = 0;
+  int objectType = 0;
   // true: the current map only, honouring the layer selection; false: every map.
-  bool CurrentMapOnly = false;
+  bool currentMapOnly = false;
   // Entry i: layer number i is searched.
-  std::vector<bool> Layers = std::vector<bool>(10, true);
-  int Ordering = 0;
+  std::vector<bool> layerFlags = std::vector<bool>(10, true);
+  int sortMode = 0;
 };
 
 struct AttributeCriterion {
@@ -40,7 +40,7 @@ struct CodeFilterCriterion {
 };
 
 struct ShapesFilterCriteria : ShapesFilterFlags {
-  std::vector<CodeFilterCriterion> Conditions;
+  std::vector<CodeFilterCriterion> codeFilters;
 };
 
 class ShapeObject;

@@ -73,7 +73,7 @@ class ReadShapesWithCoordsCommand : public _MapAnticorruptionLayer_::MapCommandB
   bool Execute() override {
     shapes_->clear();
     auto store = GetStoreWithCurrentMap(context_);
-    if (!store || !criteria_.CurrentMapOnly ||
+    if (!store || !criteria_.currentMapOnly ||
         !MapAccess::CanReadShapeNamesByPage(criteria_))
       return false;
     MapsDb::MapDb& map = store->CurrentMap();

@@ -32,16 +32,16 @@ SendTextResult BuildSendText(int layerIndex) {
   const GUID target = _MapAnticorruptionLayer_::GetLayerCoordSysID(layer);
 
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
-  criteria.CurrentMapOnly = true;
-  criteria.Layers.assign(criteria.Layers.size(), false);
-  if (layerIndex >= static_cast<int>(criteria.Layers.size())) criteria.Layers.resize(layerIndex + 1, false);
-  criteria.Layers[static_cast<std::size_t>(layerIndex)] = true;
+  criteria.currentMapOnly = true;
+  criteria.layerFlags.assign(criteria.layerFlags.size(), false);
+  if (layerIndex >= static_cast<int>(criteria.layerFlags.size())) criteria.layerFlags.resize(layerIndex + 1, false);
+  criteria.layerFlags[static_cast<std::size_t>(layerIndex)] = true;
   auto factory = MapAccess::GetMapCommandFactory();
   // Every shape of the layer, whatever its type: a line or a parcel goes out by its first
   // vertex. The map lists one shape type at a time.
   std::vector<_MapAnticorruptionLayer_::ShapeObject> shapes;
   for (const auto type : {_DB_Specs_::e_Point, _DB_Specs_::e_Polyline, _DB_Specs_::e_Parcel}) {
-    criteria.ObjectType = type;
+    criteria.objectType = type;
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> listed;
     if (!factory ||
         !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, criteria, true, false, false))) {

@@ -173,14 +173,14 @@ void ShapesFilterModel::GetListOptions(int& sortMode, bool& currentMapOnly) cons
 }
 
 void ShapesFilterModel::FillCriteria(_MapAnticorruptionLayer_::ShapesFilterCriteria& criteria) const {
-  GetListOptions(criteria.Ordering, criteria.CurrentMapOnly);
-  criteria.ObjectType = GetObjectTypeCode(_objectType->GetValue());
-  criteria.Layers.assign(_layerStates.size(), false);
-  for (std::size_t i = 0; i < _layerStates.size(); ++i) criteria.Layers[i] = _layerStates[i].GetValue();
-  criteria.Conditions.resize(_codeFilters.size());
+  GetListOptions(criteria.sortMode, criteria.currentMapOnly);
+  criteria.objectType = GetObjectTypeCode(_objectType->GetValue());
+  criteria.layerFlags.assign(_layerStates.size(), false);
+  for (std::size_t i = 0; i < _layerStates.size(); ++i) criteria.layerFlags[i] = _layerStates[i].GetValue();
+  criteria.codeFilters.resize(_codeFilters.size());
   for (std::size_t k = 0; k < _codeFilters.size(); ++k) {
     const CodeFilter& filter = _codeFilters[k];
-    CodeFilterCriterion& out = criteria.Conditions[k];
+    CodeFilterCriterion& out = criteria.codeFilters[k];
     out.Active = filter._isFilterEnabled.GetValue();
     out.CodeName = filter._codeName.GetValue();
     out.CodeID = filter._codeNumber.GetValue();

@@ -24,10 +24,10 @@ void ViewPointDataModel::LoadResourceNames(std::vector<std::wstring>& pictures,
   const boost::uuids::uuid owner = Ids::ToStorageOrder(pointId_);
   for (const int type : {static_cast<int>(_DB_Specs_::e_Picture), static_cast<int>(_DB_Specs_::e_Media)}) {
     _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-    filter.ObjectType = type;
-    filter.CurrentMapOnly = false;
-    filter.Layers.assign(10, true);
-    filter.Ordering = 1;
+    filter.objectType = type;
+    filter.currentMapOnly = false;
+    filter.layerFlags.assign(10, true);
+    filter.sortMode = 1;
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> listed;
     if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed)
       continue;

@@ -27,12 +27,12 @@ class ShapesFilter : public ScreenModelsTest::ProgramModelsTest {
 TEST_F(ShapesFilter, AFreshInstallationGivesTheDefaultCriteria) {
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   Filter()->FillCriteria(criteria);
-  EXPECT_FALSE(criteria.CurrentMapOnly);
-  EXPECT_EQ(criteria.ObjectType, 1);
-  EXPECT_EQ(criteria.Ordering, 1);
-  EXPECT_EQ(criteria.Layers, std::vector<bool>(10, true));
-  ASSERT_EQ(criteria.Conditions.size(), 4u);
-  for (const auto& filter : criteria.Conditions) {
+  EXPECT_FALSE(criteria.currentMapOnly);
+  EXPECT_EQ(criteria.objectType, 1);
+  EXPECT_EQ(criteria.sortMode, 1);
+  EXPECT_EQ(criteria.layerFlags, std::vector<bool>(10, true));
+  ASSERT_EQ(criteria.codeFilters.size(), 4u);
+  for (const auto& filter : criteria.codeFilters) {
     EXPECT_TRUE(filter.Active);
     EXPECT_EQ(filter.CodeID, 0);
     EXPECT_EQ(filter.CodeNameOperator + filter.CodeIDOperator + filter.CodeCategoryOperator +
@@ -117,8 +117,8 @@ TEST_F(ShapesFilter, APointsListRequestChoosesTheFixedOrVariablePairAndReplacesT
   EXPECT_EQ(Enabled(filter), std::vector<bool>(10, true));
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   filter.FillCriteria(criteria);
-  EXPECT_TRUE(criteria.CurrentMapOnly);
-  EXPECT_EQ(criteria.ObjectType, 1);
+  EXPECT_TRUE(criteria.currentMapOnly);
+  EXPECT_EQ(criteria.objectType, 1);
   list.NotifySelection();
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0].Data1, 0u);  // nothing selected: the all-zero id
@@ -135,7 +135,7 @@ TEST_F(ShapesFilter, APointsListRequestChoosesTheFixedOrVariablePairAndReplacesT
   list.NotifySelection();  // empty callback: nothing called
   EXPECT_EQ(chosen.size(), 1u);
   filter.FillCriteria(criteria);
-  EXPECT_EQ(criteria.ObjectType, 5);
+  EXPECT_EQ(criteria.objectType, 5);
 }
 
 // The whole road: a caller opens the points list, the user changes the sort and one layer on the

@@ -321,11 +321,11 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
 
 ::MapDomainModel::ShapesFilterCriteria ToDomainCriteria(const ShapesFilterCriteria& criteria) {
   ::MapDomainModel::ShapesFilterCriteria domain;
-  domain.objectType = criteria.ObjectType;
-  domain.currentMapOnly = criteria.CurrentMapOnly;
-  domain.layers = criteria.Layers;
-  domain.sortMode = criteria.Ordering;
-  for (const CodeFilterCriterion& condition : criteria.Conditions) {
+  domain.objectType = criteria.objectType;
+  domain.currentMapOnly = criteria.currentMapOnly;
+  domain.layers = criteria.layerFlags;
+  domain.sortMode = criteria.sortMode;
+  for (const CodeFilterCriterion& condition : criteria.codeFilters) {
     ::MapDomainModel::CodeCondition converted;
     converted.enabled = condition.Active;
     for (const AttributeCriterion& attribute : condition.Attributes) {

@@ -39,9 +39,9 @@ bool ReadAllShapesCommand_CurMap::Execute() {
     if (kind.second == nullptr) continue;
     kind.second->clear();
     ShapesFilterCriteria request;
-    request.ObjectType = kind.first;
-    request.CurrentMapOnly = true;
-    request.Ordering = 1;
+    request.objectType = kind.first;
+    request.currentMapOnly = true;
+    request.sortMode = 1;
     ::MapDomainModel::MapDBRepo::Shapes shapes;
     if (!Maps().ReadShapes(ToDomainCriteria(request), HooksOf(progress_), lists_.coords, lists_.components,
                            lists_.attributes, &shapes)) {

@@ -24,8 +24,8 @@ constexpr int kLoadOrder[4] = {_DB_Specs_::e_Point, _DB_Specs_::e_Trajectory, _D
 // bits; entries beyond them set none.
 int LayerMask(const ShapesFilterFlags& flags) {
   std::uint32_t mask = 0;
-  for (std::size_t i = 0; i < flags.Layers.size() && i < 32; ++i) {
-    if (!flags.CurrentMapOnly || flags.Layers[i]) mask |= std::uint32_t{1} << i;
+  for (std::size_t i = 0; i < flags.layerFlags.size() && i < 32; ++i) {
+    if (!flags.currentMapOnly || flags.layerFlags[i]) mask |= std::uint32_t{1} << i;
   }
   return static_cast<int>(mask);
 }
@@ -62,12 +62,12 @@ std::vector<boost::shared_ptr<ShapeObject>> ReadParents(const boost::uuids::uuid
 
 MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterCriteria& criteria, bool withConditions) {
   MapsDb::ShapeListFilter filter;
-  filter.typeCode = criteria.ObjectType;
-  filter.layerFilterOn = criteria.CurrentMapOnly;
+  filter.typeCode = criteria.objectType;
+  filter.layerFilterOn = criteria.currentMapOnly;
   filter.layerMask = LayerMask(criteria);
-  filter.sortKey = criteria.Ordering;
+  filter.sortKey = criteria.sortMode;
   if (withConditions) {
-    for (const CodeFilterCriterion& condition : criteria.Conditions) {
+    for (const CodeFilterCriterion& condition : criteria.codeFilters) {
       if (condition.Active) filter.conditions.push_back(ToStoreCondition(condition));
     }
   }

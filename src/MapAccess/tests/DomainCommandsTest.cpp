@@ -474,7 +474,7 @@ TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
   for (const MapObject& map : *maps) names.push_back(map.Name.Value);
   EXPECT_EQ((std::vector<std::wstring>{L"Site", L"Alpha", L"Zulu"}), names);
   ShapesFilterCriteria criteria;
-  criteria.ObjectType = _DB_Specs_::e_Point;
+  criteria.objectType = _DB_Specs_::e_Point;
   boost::shared_ptr<std::vector<ShapeObject>> found;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShapes(&found, criteria, false, false, false)));
   names.clear();

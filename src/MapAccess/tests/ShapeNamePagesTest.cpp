@@ -36,9 +36,9 @@ class ShapeNamePagesTest : public CurrentMapTest {
       ASSERT_EQ(MapsDb::Result::Ok, map.AddShape(shape, false));
     }
     ASSERT_EQ(MapsDb::Result::Ok, map.CommitTransaction());
-    criteria.ObjectType = _DB_Specs_::e_Point;
-    criteria.CurrentMapOnly = true;
-    criteria.Ordering = MapsDb::SortColumn::Name;
+    criteria.objectType = _DB_Specs_::e_Point;
+    criteria.currentMapOnly = true;
+    criteria.sortMode = MapsDb::SortColumn::Name;
   }
 
   std::vector<std::wstring> WholeReadNames() {
@@ -99,9 +99,9 @@ TEST_F(ShapeNamePagesTest, PagesFollowTheStoredOrderToTheEnd) {
 
 TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
   // Layer 1 alone, by creation time.
-  criteria.Layers.assign(10, false);
-  criteria.Layers[1] = true;
-  criteria.Ordering = MapsDb::SortColumn::CTime;
+  criteria.layerFlags.assign(10, false);
+  criteria.layerFlags[1] = true;
+  criteria.sortMode = MapsDb::SortColumn::CTime;
   std::vector<uuid> ids;
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   ASSERT_EQ(ids.size(), static_cast<std::size_t>(kPoints / 5));
@@ -110,11 +110,11 @@ TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
   EXPECT_EQ(PageNames(0, kPoints), whole);
 
   // No layer chosen lists nothing; neither do polylines here.
-  criteria.Layers.assign(10, false);
+  criteria.layerFlags.assign(10, false);
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_TRUE(ids.empty());
-  criteria.Layers.assign(10, true);
-  criteria.ObjectType = _DB_Specs_::e_Polyline;
+  criteria.layerFlags.assign(10, true);
+  criteria.objectType = _DB_Specs_::e_Polyline;
   const uuid fence = AddShape(_DB_Specs_::e_Polyline, L"Fence");
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_EQ(ids, std::vector<uuid>{fence});
@@ -122,7 +122,7 @@ TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
 }
 
 TEST_F(ShapeNamePagesTest, AcrossMapsOnlyWhileTheCurrentMapAloneHoldsSuchObjects) {
-  criteria.CurrentMapOnly = false;
+  criteria.currentMapOnly = false;
   std::vector<uuid> ids;
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_EQ(ids.size(), static_cast<std::size_t>(kPoints));
@@ -139,7 +139,7 @@ TEST_F(ShapeNamePagesTest, AcrossMapsOnlyWhileTheCurrentMapAloneHoldsSuchObjects
   EXPECT_TRUE(MapAccess::CanReadShapeNamesByPage(criteria));
   EXPECT_FALSE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_EQ(WholeReadNames().size(), static_cast<std::size_t>(kPoints + 1));
-  criteria.CurrentMapOnly = true;
+  criteria.currentMapOnly = true;
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_EQ(ids.size(), 1u);
 }

@@ -21,11 +21,11 @@ class ShapesWithCoordsTest : public CurrentMapTest {
  protected:
   void SetUp() override {
     CurrentMapTest::SetUp();
-    criteria.ObjectType = _DB_Specs_::e_Point;
-    criteria.CurrentMapOnly = true;
-    criteria.Layers.assign(10, false);
-    criteria.Layers[0] = true;
-    criteria.Ordering = MapsDb::SortColumn::Name;
+    criteria.objectType = _DB_Specs_::e_Point;
+    criteria.currentMapOnly = true;
+    criteria.layerFlags.assign(10, false);
+    criteria.layerFlags[0] = true;
+    criteria.sortMode = MapsDb::SortColumn::Name;
   }
 
   boost::shared_ptr<ShapeObject> ReadWhole(const uuid& id) {
@@ -85,17 +85,17 @@ TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
   ExpectTheWholeReadsPlaces(shapes, {a, empty, c});
 
   // Every layer by creation time; no layer at all; a read across maps is not this read's.
-  criteria.Layers.assign(10, true);
-  criteria.Ordering = MapsDb::SortColumn::CTime;
+  criteria.layerFlags.assign(10, true);
+  criteria.sortMode = MapsDb::SortColumn::CTime;
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   ASSERT_EQ(4u, shapes.size());
   EXPECT_EQ(c, shapes[0].ID.Value);
   EXPECT_EQ(otherId, shapes[3].ID.Value);
-  criteria.Layers.assign(10, false);
+  criteria.layerFlags.assign(10, false);
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   EXPECT_TRUE(shapes.empty());
-  criteria.Layers.assign(10, true);
-  criteria.CurrentMapOnly = false;
+  criteria.layerFlags.assign(10, true);
+  criteria.currentMapOnly = false;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
 }
 
@@ -107,7 +107,7 @@ TEST_F(ShapesWithCoordsTest, TheListOrderIsTheMapQuerysOrderWithEqualKeysInStore
     AddShape(_DB_Specs_::e_Point, name, 1);
   for (int key : {MapsDb::SortColumn::Name, MapsDb::SortColumn::CTime, 0}) {
     SCOPED_TRACE(key);
-    criteria.Ordering = key;
+    criteria.sortMode = key;
     std::vector<uuid> listed;
     ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, listed));
     ASSERT_EQ(10u, listed.size());
@@ -137,10 +137,10 @@ TEST_F(ShapesWithCoordsTest, ThePositionsReadPlacesTheSameShapesAndLeavesTheRest
   EXPECT_FALSE(shapes[0].Coords.Value[0].HRMS.IsAssigned());
   EXPECT_FALSE(shapes[0].Coords.Value[0].C.IsAssigned());
 
-  criteria.Ordering = MapsDb::SortColumn::CTime;
+  criteria.sortMode = MapsDb::SortColumn::CTime;
   ASSERT_TRUE(MapAccess::ReadShapePositions(criteria, shapes));
   ExpectTheWholeReadsPlaces(shapes, {c, a, empty});
-  criteria.CurrentMapOnly = false;
+  criteria.currentMapOnly = false;
   EXPECT_FALSE(MapAccess::ReadShapePositions(criteria, shapes));
 }
 
@@ -151,8 +151,8 @@ class DomainSideBatchTest : public CurrentMapTest {
 
 TEST_F(DomainSideBatchTest, TheDomainModelRunsNoOneQueryRead) {
   ShapesFilterCriteria criteria;
-  criteria.ObjectType = _DB_Specs_::e_Point;
-  criteria.CurrentMapOnly = true;
+  criteria.objectType = _DB_Specs_::e_Point;
+  criteria.currentMapOnly = true;
   std::vector<ShapeObject> shapes;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   EXPECT_FALSE(MapAccess::ReadShapePositions(criteria, shapes));

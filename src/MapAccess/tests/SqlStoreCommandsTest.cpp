@@ -598,7 +598,7 @@ TEST_F(SqlStoreCommandsTest, ResourcesFoundAcrossMapsCarryTheirCommonFieldsOnly)
   owners[(temp.Path() / "other.jpg").wstring()] = attach(L"other.jpg");
 
   ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_Picture;
+  filter.objectType = _DB_Specs_::e_Picture;
   boost::shared_ptr<std::vector<ResourceObject>> found;
   ASSERT_TRUE(Run(resources->ReadResources(filter, &found)));
   ASSERT_TRUE(found);
@@ -840,8 +840,8 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   EXPECT_EQ(5, static_cast<int>(converted.AntConnection.Value));
 
   ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_SpectrumTest;
-  filter.CurrentMapOnly = true;
+  filter.objectType = _DB_Specs_::e_SpectrumTest;
+  filter.currentMapOnly = true;
   boost::shared_ptr<std::vector<SpectrumTestObject>> tests;
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &tests)));
   EXPECT_EQ(1u, tests->size());
@@ -890,40 +890,40 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
 
 TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   ShapesFilterCriteria criteria;
-  criteria.ObjectType = 1;
-  criteria.Layers.assign(10, false);
-  criteria.Layers[3] = true;
-  criteria.CurrentMapOnly = true;
+  criteria.objectType = 1;
+  criteria.layerFlags.assign(10, false);
+  criteria.layerFlags[3] = true;
+  criteria.currentMapOnly = true;
   EXPECT_EQ(8, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
-  criteria.CurrentMapOnly = false;
+  criteria.currentMapOnly = false;
   EXPECT_EQ(1023, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
   CodeFilterCriterion inactive;
   EXPECT_TRUE(inactive.Active) << "a code filter is on until switched off";
   inactive.Active = false;
   inactive.CodeName = L"Tree";
-  criteria.Conditions.push_back(inactive);
+  criteria.codeFilters.push_back(inactive);
   EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, true).conditions.empty());
-  criteria.Conditions.front().Active = true;
+  criteria.codeFilters.front().Active = true;
   EXPECT_EQ(1u, SqlStore::BuildShapeListFilter(criteria, true).conditions.size());
   EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, false).conditions.empty());
 
   // The mask has 32 bits: a selection entry 31 sets the top one, entries beyond set none.
-  criteria.Layers.assign(40, true);
+  criteria.layerFlags.assign(40, true);
   EXPECT_EQ(-1, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
-  criteria.CurrentMapOnly = true;
-  criteria.Layers.assign(40, false);
-  criteria.Layers[31] = true;
-  criteria.Layers[35] = true;
+  criteria.currentMapOnly = true;
+  criteria.layerFlags.assign(40, false);
+  criteria.layerFlags[31] = true;
+  criteria.layerFlags[35] = true;
   EXPECT_EQ(static_cast<int>(1u << 31), SqlStore::BuildShapeListFilter(criteria, true).layerMask);
 }
 
 TEST(ShapeListFilterTest, AttributeConditionsKeepTheirOperator) {
   ShapesFilterCriteria criteria;
-  criteria.ObjectType = 1;
+  criteria.objectType = 1;
   CodeFilterCriterion condition;
   condition.Attributes.push_back({L"Height", 3, L"12"});
   condition.Attributes.push_back({L"Kind", 16, L"Oak%"});
-  criteria.Conditions.push_back(condition);
+  criteria.codeFilters.push_back(condition);
   const auto filter = SqlStore::BuildShapeListFilter(criteria, true);
   ASSERT_EQ(1u, filter.conditions.size());
   const auto& attributes = filter.conditions[0].attributes;

@@ -51,11 +51,11 @@ std::wstring SystemKeyText(const GUID& system) {
 
 bool VisitLayerPoints(int layerIndex, bool alphabetical, const GUID& layerSystem, const LayerPointVisitor& visit) {
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_Point;
-  filter.CurrentMapOnly = true;
-  filter.Layers.assign(10, false);
-  if (layerIndex >= 0 && layerIndex < 10) filter.Layers[static_cast<std::size_t>(layerIndex)] = true;
-  filter.Ordering = alphabetical ? 1 : 2;
+  filter.objectType = _DB_Specs_::e_Point;
+  filter.currentMapOnly = true;
+  filter.layerFlags.assign(10, false);
+  if (layerIndex >= 0 && layerIndex < 10) filter.layerFlags[static_cast<std::size_t>(layerIndex)] = true;
+  filter.sortMode = alphabetical ? 1 : 2;
   std::vector<ShapeObject> shapes;
   if (!ReadLayer(filter, shapes)) return false;
   const std::wstring layerKeys = SystemKeyText(layerSystem);

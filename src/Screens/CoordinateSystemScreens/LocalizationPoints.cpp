@@ -72,11 +72,11 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
   const int position = LayerPosition(*factory, layerId);
   if (position < 0 || static_cast<std::size_t>(position) >= kLayerPositions) return 0;
   ShapesFilterCriteria criteria;
-  criteria.ObjectType = _DB_Specs_::e_Point;
-  criteria.CurrentMapOnly = true;
-  criteria.Layers.assign(kLayerPositions, false);
-  criteria.Layers[static_cast<std::size_t>(position)] = true;
-  criteria.Ordering = 1;
+  criteria.objectType = _DB_Specs_::e_Point;
+  criteria.currentMapOnly = true;
+  criteria.layerFlags.assign(kLayerPositions, false);
+  criteria.layerFlags[static_cast<std::size_t>(position)] = true;
+  criteria.sortMode = 1;
   boost::shared_ptr<std::vector<ShapeObject>> shapes;
   if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||
       !shapes)

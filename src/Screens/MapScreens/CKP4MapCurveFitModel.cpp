@@ -20,11 +20,11 @@ bool ReadSurveyLayerPoints(int order, std::vector<Map::ShapeObject>& points) {
   points.clear();
   const int layer = SURVEY::GetSurveyLayerIndex();
   Map::ShapesFilterCriteria criteria;
-  criteria.ObjectType = _DB_Specs_::e_Point;
-  criteria.CurrentMapOnly = true;
-  criteria.Layers.assign(criteria.Layers.size(), false);
-  if (layer >= 0 && layer < static_cast<int>(criteria.Layers.size())) criteria.Layers[layer] = true;
-  criteria.Ordering = order;
+  criteria.objectType = _DB_Specs_::e_Point;
+  criteria.currentMapOnly = true;
+  criteria.layerFlags.assign(criteria.layerFlags.size(), false);
+  if (layer >= 0 && layer < static_cast<int>(criteria.layerFlags.size())) criteria.layerFlags[layer] = true;
+  criteria.sortMode = order;
   // The list read gives headers only; the mean needs every point's records.
   if (MapAccess::ReadShapesWithCoords(criteria, points)) return true;
   points.clear();

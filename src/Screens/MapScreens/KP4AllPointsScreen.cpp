@@ -168,7 +168,7 @@ bool KP4AllPointsScreen::ReadRows() {
   } else if (auto* programFilter = ProgramModel<SCREEN_MODEL::ShapesFilterModel>()) {
     programFilter->FillCriteria(criteria);
   }
-  pointsListed_ = criteria.ObjectType == kPointObjectType;
+  pointsListed_ = criteria.objectType == kPointObjectType;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
   // A list that can be paged is read as it scrolls: the ids once, the names of the rows shown.

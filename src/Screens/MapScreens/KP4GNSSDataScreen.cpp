@@ -157,9 +157,9 @@ void KP4GNSSDataScreen::ReadList() {
   // the scope and the sort of the filter; the layers are those the current map shows, and code
   // filters do not apply to recorded data.
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
-  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->GetListOptions(criteria.Ordering, criteria.CurrentMapOnly);
+  if (SCREEN_MODEL::ShapesFilterModel* filter = Filter()) filter->GetListOptions(criteria.sortMode, criteria.currentMapOnly);
   const std::bitset<10> layers = SURVEY::GetLayerStateBits();
-  for (std::size_t i = 0; i < criteria.Layers.size() && i < layers.size(); ++i) criteria.Layers[i] = layers[i];
+  for (std::size_t i = 0; i < criteria.layerFlags.size() && i < layers.size(); ++i) criteria.layerFlags[i] = layers[i];
   // A read still under way shows its rows when it comes back.
   if (work_.IsBusy()) return;
   std::shared_ptr<CGUITableModel> rows = MakeRows();
@@ -197,7 +197,7 @@ void KP4GNSSDataScreen::ShowRows(std::shared_ptr<CGUITableModel> rows) {
 }
 
 bool KP4GNSSDataScreen::FillRows(_MapAnticorruptionLayer_::ShapesFilterCriteria criteria, CGUITableModel& rows) {
-  criteria.ObjectType = kResourceKind;
+  criteria.objectType = kResourceKind;
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> resources;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(criteria, &resources)) ||

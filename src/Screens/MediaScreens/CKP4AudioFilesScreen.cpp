@@ -141,11 +141,11 @@ void CKP4AudioFilesScreen::LoadAudioList() {
   auto rows = std::make_unique<CGUITableModel>();
   rows->AddColumn(eC_String());
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = kAudioResourceType;
+  filter.objectType = kAudioResourceType;
   auto* shapes = MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>();
-  shapes->GetListOptions(filter.Ordering, filter.CurrentMapOnly);
+  shapes->GetListOptions(filter.sortMode, filter.currentMapOnly);
   const std::bitset<10> layers = SURVEY::GetLayerStateBits();
-  for (std::size_t i = 0; i < filter.Layers.size() && i < layers.size(); ++i) filter.Layers[i] = layers[i];
+  for (std::size_t i = 0; i < filter.layerFlags.size() && i < layers.size(); ++i) filter.layerFlags[i] = layers[i];
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return SetRows(std::move(rows));
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> listed;

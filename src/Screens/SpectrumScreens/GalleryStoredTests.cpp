@@ -74,9 +74,9 @@ GUID StoreGalleryTests() {
   const auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return GUID{};
   ShapesFilterCriteria filter;
-  filter.ObjectType = 16;
-  filter.CurrentMapOnly = true;
-  filter.Ordering = 1;
+  filter.objectType = 16;
+  filter.currentMapOnly = true;
+  filter.sortMode = 1;
   boost::shared_ptr<std::vector<SpectrumTestObject>> stored;
   if (MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &stored)) && stored &&
       !stored->empty())

@@ -48,9 +48,9 @@ void SpectrumFilesScreen::FillSpectrumFileList() {
   ids_.clear();
   hasChosen_ = false;
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = 16;
-  filter.CurrentMapOnly = true;
-  filter.Ordering = 1;
+  filter.objectType = 16;
+  filter.currentMapOnly = true;
+  filter.sortMode = 1;
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::SpectrumTestObject>> tests;
   const auto factory = MapAccess::GetMapCommandFactory();
   if (factory && MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &tests)) && tests) {

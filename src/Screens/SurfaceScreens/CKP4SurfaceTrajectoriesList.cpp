@@ -48,9 +48,9 @@ class CKP4SurfaceTrajectoriesList : public SurfaceListScreen {
     ids_.clear();
     std::vector<std::wstring> names;
     _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
-    criteria.ObjectType = _DB_Specs_::e_Trajectory;
-    criteria.CurrentMapOnly = true;
-    criteria.Ordering = 1;
+    criteria.objectType = _DB_Specs_::e_Trajectory;
+    criteria.currentMapOnly = true;
+    criteria.sortMode = 1;
     boost::shared_ptr<std::vector<ShapeObject>> shapes;
     const auto factory = MapAccess::GetMapCommandFactory();
     if (factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false,

@@ -61,11 +61,11 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
   boost::shared_ptr<MapObject> map;
   if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map))) return SurfaceLayerRead::Failed;
   ShapesFilterCriteria filter;
-  filter.ObjectType = 1;
-  filter.CurrentMapOnly = true;
-  filter.Layers.assign(10, false);
-  filter.Layers[static_cast<size_t>(layerIndex)] = true;
-  filter.Ordering = 2;
+  filter.objectType = 1;
+  filter.currentMapOnly = true;
+  filter.layerFlags.assign(10, false);
+  filter.layerFlags[static_cast<size_t>(layerIndex)] = true;
+  filter.sortMode = 2;
   // Every point with its records in one query; where the store cannot answer it, the list and
   // then each point on its own.
   std::vector<ShapeObject> shapes;

@@ -102,8 +102,8 @@ void MapAccessResourceRegister::WithdrawResourceFile(const std::wstring& path) {
   // The point was stored before the write failed: its row for the file goes.
   for (const int type : {kPhotoObjectType, kVoiceObjectType}) {
     ShapesFilterCriteria filter;
-    filter.CurrentMapOnly = true;
-    filter.ObjectType = type;
+    filter.currentMapOnly = true;
+    filter.objectType = type;
     boost::shared_ptr<std::vector<ResourceObject>> listed;
     if (!MapAccess::ExecuteMapCommand(commands->ReadResources(filter, &listed)) || !listed) continue;
     for (const ResourceObject& entry : *listed) {

@@ -289,8 +289,8 @@ int LinkPoints(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (!UseMap(args[1], err)) return 1;
   auto factory = GetMapCommandFactory();
   ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_Point;
-  filter.CurrentMapOnly = true;
+  filter.objectType = _DB_Specs_::e_Point;
+  filter.currentMapOnly = true;
   boost::shared_ptr<std::vector<ShapeObject>> points;
   if (!ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&points, filter, false, false, false))) {
     err << "the points cannot be read\n";

@@ -256,8 +256,8 @@ int Shots(const Options& o, std::ostream& out, std::ostream& err) {
   if (!UseMap(Util::Utf8ToWide(o.words[1]), err)) return 1;
   for (const int type : {Media::kPhotoObjectType, Media::kVoiceObjectType}) {
     ShapesFilterCriteria filter;
-    filter.CurrentMapOnly = true;
-    filter.ObjectType = type;
+    filter.currentMapOnly = true;
+    filter.objectType = type;
     boost::shared_ptr<std::vector<ResourceObject>> resources;
     if (!ExecuteMapCommand(GetMapCommandFactory()->GetResourceCommands()->ReadResources(filter, &resources))) {
       err << "media shots: the resources cannot be read\n";

@@ -80,12 +80,12 @@ void ShowFilter(const ShapesFilterModel& filter, std::ostream& out) {
   }
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   filter.FillCriteria(criteria);
-  out << "criteria objectType=" << criteria.ObjectType << " currentMapOnly=" << (criteria.CurrentMapOnly ? 1 : 0)
-      << " sortMode=" << criteria.Ordering << " layers=";
-  for (bool layer : criteria.Layers) out << (layer ? '1' : '0');
+  out << "criteria objectType=" << criteria.objectType << " currentMapOnly=" << (criteria.currentMapOnly ? 1 : 0)
+      << " sortMode=" << criteria.sortMode << " layers=";
+  for (bool layer : criteria.layerFlags) out << (layer ? '1' : '0');
   out << "\n";
-  for (std::size_t k = 0; k < criteria.Conditions.size(); ++k) {
-    const auto& code = criteria.Conditions[k];
+  for (std::size_t k = 0; k < criteria.codeFilters.size(); ++k) {
+    const auto& code = criteria.codeFilters[k];
     out << "code filter " << k << " enabled=" << (code.Active ? 1 : 0) << " name=" << Util::WideToUtf8(code.CodeName)
         << "/" << code.CodeNameOperator << " number=" << code.CodeID << "/" << code.CodeIDOperator
         << " category=" << Util::WideToUtf8(code.CodeCategory) << "/" << code.CodeCategoryOperator

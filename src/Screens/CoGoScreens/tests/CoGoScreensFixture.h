@@ -218,11 +218,11 @@ class CoGoScreensTest : public MapWorldTest {
   // Every point of the first layer with its coordinates.
   std::vector<ShapeObject> LayerPoints() {
     _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-    filter.ObjectType = _DB_Specs_::e_Point;
-  filter.CurrentMapOnly = true;
-    filter.Layers.assign(10, false);
-    filter.Layers[0] = true;
-    filter.Ordering = 2;
+    filter.objectType = _DB_Specs_::e_Point;
+  filter.currentMapOnly = true;
+    filter.layerFlags.assign(10, false);
+    filter.layerFlags[0] = true;
+    filter.sortMode = 2;
     boost::shared_ptr<std::vector<ShapeObject>> shapes;
     if (!MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&shapes, filter, true, false, false)) ||
         !shapes)

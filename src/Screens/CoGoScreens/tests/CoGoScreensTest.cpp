@@ -1581,9 +1581,9 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   RunUntilIdle();
   EXPECT_EQ(8u, LayerPoints().size());
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = _DB_Specs_::e_Parcel;
-  filter.CurrentMapOnly = true;
-  filter.Layers.assign(10, true);
+  filter.objectType = _DB_Specs_::e_Parcel;
+  filter.currentMapOnly = true;
+  filter.layerFlags.assign(10, true);
   boost::shared_ptr<std::vector<ShapeObject>> parcels;
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&parcels, filter, false, true, false)));
   ASSERT_TRUE(parcels);

@@ -31,9 +31,9 @@ CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
 
 std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() {
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
-  criteria.ObjectType = _DB_Specs_::e_Parcel;
-  criteria.CurrentMapOnly = true;
-  criteria.Ordering = 1;
+  criteria.objectType = _DB_Specs_::e_Parcel;
+  criteria.currentMapOnly = true;
+  criteria.sortMode = 1;
   std::vector<Polygon> polygons;
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;

@@ -92,11 +92,11 @@ void ImagesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 
 void ImagesScreen::FillRows() {
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-  filter.ObjectType = kImageResourceType;
-  MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>()->GetListOptions(filter.Ordering,
-                                                                                 filter.CurrentMapOnly);
+  filter.objectType = kImageResourceType;
+  MediaScreens::GetMediaModel<SCREEN_MODEL::ShapesFilterModel>()->GetListOptions(filter.sortMode,
+                                                                                 filter.currentMapOnly);
   const std::bitset<10> layers = SURVEY::GetLayerStateBits();
-  for (std::size_t i = 0; i < filter.Layers.size() && i < layers.size(); ++i) filter.Layers[i] = layers[i];
+  for (std::size_t i = 0; i < filter.layerFlags.size() && i < layers.size(); ++i) filter.layerFlags[i] = layers[i];
   auto rows = std::make_unique<CGUITableModel>();
   rows->AddColumn(ImagesText(L"Image files names").Text);
   // The panel shows the header even when the map data cannot be read.

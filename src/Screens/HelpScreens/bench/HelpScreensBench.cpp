@@ -118,7 +118,7 @@ void ImagesListOf5000Resources(benchmark::State& state) {
     MapAccess::ExecuteMapCommand(resources->AttachPendingResources(ToGuid(point), true));
   }
   ShapesFilterCriteria filter;
-  filter.ObjectType = Images::ImagesScreen::kImageResourceType;
+  filter.objectType = Images::ImagesScreen::kImageResourceType;
   for (auto _ : state) {
     boost::shared_ptr<std::vector<ResourceObject>> listed;
     MapAccess::ExecuteMapCommand(resources->ReadResources(filter, &listed));

@@ -88,7 +88,7 @@ void BM_GnssDataListRows(benchmark::State& state) {
     rows.AddColumn(eC_String(L"Names"));
     rows.AddColumn(eC_String(L"Paths"));
     ShapesFilterCriteria criteria;
-    criteria.CurrentMapOnly = true;
+    criteria.currentMapOnly = true;
     if (!KP4GNSSDataScreen::FillRows(criteria, rows) || rows.GetNumberOfRows() != kPoints) {
       state.SkipWithError("list not read");
       break;

@@ -81,9 +81,9 @@ PointMap& Map() {
 
 ShapesFilterCriteria ListCriteria() {
   ShapesFilterCriteria criteria;
-  criteria.ObjectType = 1;
-  criteria.CurrentMapOnly = false;
-  criteria.Ordering = 1;
+  criteria.objectType = 1;
+  criteria.currentMapOnly = false;
+  criteria.sortMode = 1;
   return criteria;
 }
 

@@ -206,7 +206,7 @@ class ManyPointsListTest : public AllPointsTest {
   std::vector<std::wstring> Expected(const std::string& where) {
     _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
     Model<SCREEN_MODEL::ShapesFilterModel>()->FillCriteria(criteria);
-    const std::string order = criteria.Ordering == 1 ? "o.Name, o.rowid" : "o.CTime, o.rowid";
+    const std::string order = criteria.sortMode == 1 ? "o.Name, o.rowid" : "o.CTime, o.rowid";
     MapsDbTest::FileLook look(root_ / "data" / "Maps" / "Site" / "data.db");
     std::vector<std::wstring> names;
     for (const std::string& name : look.Column("SELECT o.Name FROM GeometryObjects AS o LEFT JOIN Layers AS l ON "

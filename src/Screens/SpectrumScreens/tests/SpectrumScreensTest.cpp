@@ -436,8 +436,8 @@ TEST_F(SpectrumScreensTest, GalleryTestsLeaveTheMapWithTheScreenThatStoredThem) 
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
   const auto storedTests = [&] {
     _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
-    filter.ObjectType = 16;
-    filter.CurrentMapOnly = true;
+    filter.objectType = 16;
+    filter.currentMapOnly = true;
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::SpectrumTestObject>> tests;
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->ReadSpectrumTests(filter, &tests)));
     return tests ? tests->size() : 0u;
