@@ -232,8 +232,9 @@ int ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
     r.info.clear();
     const auto& names = o.InfoNames.Value;
     const auto& values = o.InfoValues.Value;
-    // The store refuses a pair it cannot keep; the others still go in.
-    for (std::size_t i = 0; i < names.size(); ++i) r.AddInfo(names[i], i < values.size() ? values[i] : L"");
+    // The store refuses a pair it cannot keep; the others still go in. Names and values pair by
+    // position: a value list shorter than the names is the caller's fault, as a short accuracy list is.
+    for (std::size_t i = 0; i < names.size(); ++i) r.AddInfo(names[i], values.at(i));
   }
   if (o.Components.IsAssigned()) {
     r.setLinks.resize(o.Components.Value.size());
