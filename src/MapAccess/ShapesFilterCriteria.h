@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/dynamic_bitset.hpp>
 #include <boost/shared_ptr.hpp>
 
 namespace _MapAnticorruptionLayer_ {
@@ -15,9 +16,16 @@ struct ShapesFilterFlags {
   int objectType = 0;
   // true: the current map only, honouring the layer selection; false: every map.
   bool currentMapOnly = false;
-  // Entry i: layer number i is searched.
-  std::vector<bool> layerFlags = std::vector<bool>(10, true);
+  // Bit i: layer number i is searched.
+  boost::dynamic_bitset<> layerFlags = boost::dynamic_bitset<>(10).set();
   int sortMode = 0;
+
+  // An index past the set grows it, so that the layer asked for is the one searched.
+  void SelectOnly(std::size_t index) {
+    if (index >= layerFlags.size()) layerFlags.resize(index + 1);
+    layerFlags.reset();
+    layerFlags.set(index);
+  }
 };
 
 struct AttributeCriterion {

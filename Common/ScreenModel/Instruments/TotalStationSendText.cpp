@@ -33,9 +33,7 @@ SendTextResult BuildSendText(int layerIndex) {
 
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   criteria.currentMapOnly = true;
-  criteria.layerFlags.assign(criteria.layerFlags.size(), false);
-  if (layerIndex >= static_cast<int>(criteria.layerFlags.size())) criteria.layerFlags.resize(layerIndex + 1, false);
-  criteria.layerFlags[static_cast<std::size_t>(layerIndex)] = true;
+  criteria.SelectOnly(static_cast<std::size_t>(layerIndex));
   auto factory = MapAccess::GetMapCommandFactory();
   // Every shape of the layer, whatever its type: a line or a parcel goes out by its first
   // vertex. The map lists one shape type at a time.

@@ -175,7 +175,7 @@ void ShapesFilterModel::GetListOptions(int& sortMode, bool& currentMapOnly) cons
 void ShapesFilterModel::FillCriteria(_MapAnticorruptionLayer_::ShapesFilterCriteria& criteria) const {
   GetListOptions(criteria.sortMode, criteria.currentMapOnly);
   criteria.objectType = GetObjectTypeCode(_objectType->GetValue());
-  criteria.layerFlags.assign(_layerStates.size(), false);
+  criteria.layerFlags.resize(_layerStates.size());
   for (std::size_t i = 0; i < _layerStates.size(); ++i) criteria.layerFlags[i] = _layerStates[i].GetValue();
   criteria.codeFilters.resize(_codeFilters.size());
   for (std::size_t k = 0; k < _codeFilters.size(); ++k) {

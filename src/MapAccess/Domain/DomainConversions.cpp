@@ -323,7 +323,8 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
   ::MapDomainModel::ShapesFilterCriteria domain;
   domain.objectType = criteria.objectType;
   domain.currentMapOnly = criteria.currentMapOnly;
-  domain.layers = criteria.layerFlags;
+  domain.layers.resize(criteria.layerFlags.size());
+  for (std::size_t i = 0; i < criteria.layerFlags.size(); ++i) domain.layers[i] = criteria.layerFlags[i];
   domain.sortMode = criteria.sortMode;
   for (const CodeFilterCriterion& condition : criteria.codeFilters) {
     ::MapDomainModel::CodeCondition converted;

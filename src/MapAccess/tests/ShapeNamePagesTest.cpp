@@ -99,8 +99,7 @@ TEST_F(ShapeNamePagesTest, PagesFollowTheStoredOrderToTheEnd) {
 
 TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
   // Layer 1 alone, by creation time.
-  criteria.layerFlags.assign(10, false);
-  criteria.layerFlags[1] = true;
+  criteria.SelectOnly(1);
   criteria.sortMode = MapsDb::SortColumn::CTime;
   std::vector<uuid> ids;
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
@@ -110,10 +109,10 @@ TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
   EXPECT_EQ(PageNames(0, kPoints), whole);
 
   // No layer chosen lists nothing; neither do polylines here.
-  criteria.layerFlags.assign(10, false);
+  criteria.layerFlags.reset();
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_TRUE(ids.empty());
-  criteria.layerFlags.assign(10, true);
+  criteria.layerFlags.set();
   criteria.objectType = _DB_Specs_::e_Polyline;
   const uuid fence = AddShape(_DB_Specs_::e_Polyline, L"Fence");
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));

@@ -23,8 +23,7 @@ class ShapesWithCoordsTest : public CurrentMapTest {
     CurrentMapTest::SetUp();
     criteria.objectType = _DB_Specs_::e_Point;
     criteria.currentMapOnly = true;
-    criteria.layerFlags.assign(10, false);
-    criteria.layerFlags[0] = true;
+    criteria.SelectOnly(0);
     criteria.sortMode = MapsDb::SortColumn::Name;
   }
 
@@ -85,16 +84,16 @@ TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
   ExpectTheWholeReadsPlaces(shapes, {a, empty, c});
 
   // Every layer by creation time; no layer at all; a read across maps is not this read's.
-  criteria.layerFlags.assign(10, true);
+  criteria.layerFlags.set();
   criteria.sortMode = MapsDb::SortColumn::CTime;
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   ASSERT_EQ(4u, shapes.size());
   EXPECT_EQ(c, shapes[0].ID.Value);
   EXPECT_EQ(otherId, shapes[3].ID.Value);
-  criteria.layerFlags.assign(10, false);
+  criteria.layerFlags.reset();
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   EXPECT_TRUE(shapes.empty());
-  criteria.layerFlags.assign(10, true);
+  criteria.layerFlags.set();
   criteria.currentMapOnly = false;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
 }

@@ -891,8 +891,7 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
 TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   ShapesFilterCriteria criteria;
   criteria.objectType = 1;
-  criteria.layerFlags.assign(10, false);
-  criteria.layerFlags[3] = true;
+  criteria.SelectOnly(3);
   criteria.currentMapOnly = true;
   EXPECT_EQ(8, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
   criteria.currentMapOnly = false;
@@ -908,13 +907,21 @@ TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, false).conditions.empty());
 
   // The mask has 32 bits: a selection entry 31 sets the top one, entries beyond set none.
-  criteria.layerFlags.assign(40, true);
+  criteria.layerFlags.resize(40);
+  criteria.layerFlags.set();
   EXPECT_EQ(-1, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
   criteria.currentMapOnly = true;
-  criteria.layerFlags.assign(40, false);
-  criteria.layerFlags[31] = true;
-  criteria.layerFlags[35] = true;
+  criteria.SelectOnly(31);
+  criteria.layerFlags.set(35);
   EXPECT_EQ(static_cast<int>(1u << 31), SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+
+  // A fresh filter searches ten layers; one chosen past them grows the set to reach it.
+  ShapesFilterFlags fresh;
+  EXPECT_EQ(boost::dynamic_bitset<>(10).set(), fresh.layerFlags);
+  fresh.SelectOnly(12);
+  EXPECT_EQ(13u, fresh.layerFlags.size());
+  EXPECT_EQ(1u, fresh.layerFlags.count());
+  EXPECT_TRUE(fresh.layerFlags[12]);
 }
 
 TEST(ShapeListFilterTest, AttributeConditionsKeepTheirOperator) {

@@ -74,8 +74,8 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
   ShapesFilterCriteria criteria;
   criteria.objectType = _DB_Specs_::e_Point;
   criteria.currentMapOnly = true;
-  criteria.layerFlags.assign(kLayerPositions, false);
-  criteria.layerFlags[static_cast<std::size_t>(position)] = true;
+  criteria.layerFlags.resize(kLayerPositions);
+  criteria.SelectOnly(static_cast<std::size_t>(position));
   criteria.sortMode = 1;
   boost::shared_ptr<std::vector<ShapeObject>> shapes;
   if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||

@@ -63,8 +63,7 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
   ShapesFilterCriteria filter;
   filter.objectType = 1;
   filter.currentMapOnly = true;
-  filter.layerFlags.assign(10, false);
-  filter.layerFlags[static_cast<size_t>(layerIndex)] = true;
+  filter.SelectOnly(static_cast<size_t>(layerIndex));
   filter.sortMode = 2;
   // Every point with its records in one query; where the store cannot answer it, the list and
   // then each point on its own.

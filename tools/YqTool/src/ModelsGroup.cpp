@@ -82,7 +82,7 @@ void ShowFilter(const ShapesFilterModel& filter, std::ostream& out) {
   filter.FillCriteria(criteria);
   out << "criteria objectType=" << criteria.objectType << " currentMapOnly=" << (criteria.currentMapOnly ? 1 : 0)
       << " sortMode=" << criteria.sortMode << " layers=";
-  for (bool layer : criteria.layerFlags) out << (layer ? '1' : '0');
+  for (std::size_t i = 0; i < criteria.layerFlags.size(); ++i) out << (criteria.layerFlags[i] ? '1' : '0');
   out << "\n";
   for (std::size_t k = 0; k < criteria.codeFilters.size(); ++k) {
     const auto& code = criteria.codeFilters[k];

@@ -220,8 +220,7 @@ class CoGoScreensTest : public MapWorldTest {
     _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
     filter.objectType = _DB_Specs_::e_Point;
   filter.currentMapOnly = true;
-    filter.layerFlags.assign(10, false);
-    filter.layerFlags[0] = true;
+    filter.SelectOnly(0);
     filter.sortMode = 2;
     boost::shared_ptr<std::vector<ShapeObject>> shapes;
     if (!MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&shapes, filter, true, false, false)) ||
