@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "MapFixture.h"
 #include "RecorderTestKit.h"
@@ -48,6 +51,13 @@ TEST(SanitizeEventField, NoTextEndsTheItemOrStartsACommand) {
 class Recorder : public SurveyTest::MapFixture {
  protected:
   void SetUp() override {
+    // The program log is the process's and opens once: a file of this process's own, so that
+    // another test program opening the default log (which empties it) cannot take lines away.
+    static const std::string log = "/tmp/yq-survey-log-" + std::to_string(::getpid()) + ".txt";
+    static const struct RemoveAtExit {
+      ~RemoveAtExit() { std::remove(log.c_str()); }
+    } removeAtExit;
+    Util::SetProgramLogFileName(log);
     MapFixture::SetUp();
     ::setenv("YQ_SDCARD_ROOT", (root_ + "/Card").c_str(), 1);
     Util::ReloadFolderRoots();

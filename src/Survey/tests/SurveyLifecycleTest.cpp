@@ -47,6 +47,17 @@ class SurveyLifecycle : public SurveyTest::MapFixture {
     }
     manager_->StopSurvey();
   }
+  // A parcel survey of two one-epoch vertices 111 m apart, ended: the polyline it stored.
+  MapsDb::Guid SurveyTwoVertexParcel() {
+    settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
+    manager_->CreateSurveyAction(3);
+    Measure(47.0, 19.0, 1);
+    Measure(47.001, 19.0, 1);
+    const MapsDb::Guid polyline =
+        MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
+    manager_->EndSurvey();
+    return polyline;
+  }
   std::unique_ptr<SURVEY::SurveyManager> manager_;
 };
 
@@ -171,13 +182,7 @@ TEST_F(SurveyLifecycle, AVertexChangeRefreshesTheStoredMeasures) {
 
 // A polyline left with one vertex that can be read measures 0, and 0 is what it stores.
 TEST_F(SurveyLifecycle, APolylineWithOneReadableVertexStoresLengthZero) {
-  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
-  manager_->CreateSurveyAction(3);
-  Measure(47.0, 19.0, 1);
-  Measure(47.001, 19.0, 1);
-  const MapsDb::Guid polyline =
-      MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
-  manager_->EndSurvey();
+  const MapsDb::Guid polyline = SurveyTwoVertexParcel();
   ASSERT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
   MapsDb::MapsDbShapeRecord shape;
   ASSERT_TRUE(store_->ReadShape(shape, polyline, false));
@@ -189,13 +194,7 @@ TEST_F(SurveyLifecycle, APolylineWithOneReadableVertexStoresLengthZero) {
 
 // Vertices in a system of no known kind are not measured: the shape gets length 0 and area 0.
 TEST_F(SurveyLifecycle, VerticesInASystemOfNoKnownKindStoreLengthZero) {
-  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
-  manager_->CreateSurveyAction(3);
-  Measure(47.0, 19.0, 1);
-  Measure(47.001, 19.0, 1);
-  const MapsDb::Guid polyline =
-      MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
-  manager_->EndSurvey();
+  const MapsDb::Guid polyline = SurveyTwoVertexParcel();
   MapsDb::MapsDbShapeRecord shape;
   ASSERT_TRUE(store_->ReadShape(shape, polyline, false));
   MapsDb::MapsDbCoordSysRecord system;
@@ -294,13 +293,7 @@ TEST_F(SurveyLifecycle, TheConversionReadsTheWholeHorizontalKeyAsTheSystemId) {
 
 // Without the map's systems nothing is measured, and the 0 is what the refresh stores.
 TEST_F(SurveyLifecycle, ARefreshWithoutTheMapsSystemsStoresLengthZero) {
-  settings.Set("Stng/Survey/Actions/ActionType", L"ParcelSurvey");
-  manager_->CreateSurveyAction(3);
-  Measure(47.0, 19.0, 1);
-  Measure(47.001, 19.0, 1);
-  const MapsDb::Guid polyline =
-      MapsDb::Guid::FromGUID(dynamic_cast<SURVEY::CSurveyPolyline*>(SURVEY::GetSurveyAction())->GetPolylineId());
-  manager_->EndSurvey();
+  const MapsDb::Guid polyline = SurveyTwoVertexParcel();
   ASSERT_NEAR(std::atof(Text("SELECT Length FROM GeometryObjects WHERE OType=5").c_str()), 111.2, 0.1);
   Install(store_.get(), nullptr);
   MapsDb::MapsDbShapeRecord shape;
