@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -13,11 +15,22 @@
 namespace {
 
 std::atomic<int> countedMade{0};
+// How many threads are about to ask for a Counted: its construction waits for all of them, so
+// every other thread asks while the first one still builds it.
+std::mutex arrivedLock;
+std::condition_variable arrivedChanged;
+int arrived = 0;
+constexpr int kAskers = 8;
+void Arrive() {
+  std::lock_guard<std::mutex> guard(arrivedLock);
+  ++arrived;
+  arrivedChanged.notify_all();
+}
 struct Counted {
-  // Slow enough that the other threads ask while the first one still builds it.
   Counted() {
     ++countedMade;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::unique_lock<std::mutex> guard(arrivedLock);
+    arrivedChanged.wait_for(guard, std::chrono::seconds(30), [] { return arrived == kAskers; });
   }
 };
 struct Other {};
@@ -31,10 +44,16 @@ struct Outer {
 ModelStorage* Outer::storage = nullptr;
 
 TEST(ModelStorageTest, OneModelPerTypeAcrossThreads) {
+  countedMade = 0;
+  arrived = 0;
   ModelStorage storage(nullptr);
-  std::vector<Counted*> seen(8);
+  std::vector<Counted*> seen(kAskers);
   std::vector<std::thread> threads;
-  for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = storage.GetModel<Counted>(); });
+  for (int i = 0; i < kAskers; ++i)
+    threads.emplace_back([&, i] {
+      Arrive();
+      seen[i] = storage.GetModel<Counted>();
+    });
   for (auto& thread : threads) thread.join();
   for (auto& model : seen) EXPECT_EQ(model, seen[0]);
   EXPECT_NE(static_cast<void*>(storage.GetModel<Other>()), static_cast<void*>(seen[0]));
