@@ -17,6 +17,7 @@
 #include "Screens/Integration/tests/BenchSettingsModel.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyManager.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-// The settings model with the catalogue over a temporary data folder, for one benchmark run.
+// The settings model with the catalogue over a temporary data folder, for one benchmark run, and
+// the survey manager the program always has while a screen shows (its delay timer is the tiles').
 class BenchSettings : public BenchSettingsModel {
  public:
   BenchSettings() : BenchSettingsModel("action") { ActionScreen::SetActionModelStorage(&models_); }
@@ -32,6 +34,7 @@ class BenchSettings : public BenchSettingsModel {
 
  private:
   ModelStorage models_{nullptr};
+  SURVEY::SurveyManager survey_;
 };
 
 ActionScreen::CKP4ActionScreen* Show(ScreenWorld& world) {
