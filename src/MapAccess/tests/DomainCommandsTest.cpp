@@ -271,6 +271,25 @@ TEST_F(DomainCommandsTest, AMapFileWithTwoMapRowsIsNotRenamed) {
   EXPECT_EQ("Site", Maps().CurMapName());
 }
 
+// The point editor hands back the coordinates it read, moved: their ids are as read, not set
+// anew. Each is stored again under the shape with its own id, none is lost.
+TEST_F(DomainCommandsTest, AMovedPointsReadCoordinatesAreStoredAgainUnderItsShape) {
+  const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 2);
+  auto read = Read(point);
+  ASSERT_TRUE(read);
+  std::vector<CoordObject> moved = read->Coords.Value;
+  ASSERT_EQ(2u, moved.size());
+  for (CoordObject& c : moved) c.R1 = c.R1.Value + 10.0;
+  read->Coords.Set(moved);
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(read, true, true, true)));
+  EXPECT_EQ(2, Site().Int("SELECT COUNT(*) FROM Coords WHERE GeomObjID = " + Hex(point)));
+  EXPECT_EQ(2, Site().Int("SELECT COUNT(DISTINCT ID) FROM Coords"));
+  auto again = Read(point);
+  ASSERT_TRUE(again);
+  ASSERT_EQ(2u, again->Coords.Value.size());
+  EXPECT_DOUBLE_EQ(moved[0].R1.Value, again->Coords.Value[0].R1.Value);
+}
+
 TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreReal) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 2);
   const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");
