@@ -31,11 +31,11 @@ int StopAndGoState() {
 
 StartSurvey::StartSurvey() { SetCaption(Caption(L"Start")); }
 bool StartSurvey::CanExecute() { return SURVEY::CanStartSurvey(); }
-void StartSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeStartPointCommand()); }
+void StartSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeSmartStartPointCommand()); }
 
 StopSurvey::StopSurvey() { SetCaption(Caption(L"Stop")); }
 bool StopSurvey::CanExecute() { return SURVEY::CanStopSurvey(); }
-void StopSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeStopPointCommand()); }
+void StopSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeSmartStopPointCommand()); }
 
 EndSurvey::EndSurvey() { SetCaption(Caption(L"End")); }
 bool EndSurvey::CanExecute() { return SURVEY::CanEndSurvey(); }

@@ -7,8 +7,8 @@
 
 namespace Commands {
 
-// Its button posts it also while greyed (grey lags the board by up to a refresh): a Start that
-// may not start says why when the board does not work yet, as the action screen's Start does.
+// Start and Stop run the same smart commands as the action screen's own tiles, so that with
+// lift-and-tilt on a Start here arms the tilt starter and a Stop disarms it.
 class StartSurvey : public BasicCommand {
  public:
   StartSurvey();

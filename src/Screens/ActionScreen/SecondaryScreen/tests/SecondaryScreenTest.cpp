@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "Camera/FakeCameraDriver.h"
+#include "Commands/SurveyCommands/SurveyCommandPorts.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
+#include "Commands/SurveyCommands/SurveyManagerControl.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Devices/Camera/WQCamera.h"
@@ -157,6 +160,78 @@ TEST_F(SecondaryScreenTest, AGreyedStartDoesNothingOnATapAndKeepsItsGreyedFont) 
 
   environment.device = nullptr;
   SURVEY::SetSurveyEnvironment(environment);
+}
+
+// The input window's side of the survey commands: counts the discards of pending input.
+class Screens : public Commands::SurveyCommands::ISurveyScreens {
+ public:
+  void RequestSpectrumAnalysis() override {}
+  void DiscardPendingInput() override { ++discards; }
+  void PreparePointList(const std::wstring&, int, const std::wstring&, Commands::SurveyCommands::PointChoice) override {}
+  void PrepareStakeLineChoice() override {}
+  int discards = 0;
+};
+
+// With lift-and-tilt on, this screen's Start arms the tilt starter as the action screen's does
+// (the tilt then starts the point), and Stop disarms it; neither starts the start's delay, and
+// each drops the input that came while it ran.
+TEST_F(SecondaryScreenTest, StartAndStopArmAndDisarmTheTiltStarter) {
+  Settings::SetValueTextById("Stng/Gnss/MountingMethod/AutoStartStopByTilt", L"on", Settings::kStoreAndMap);
+  // The tilt itself is the starter's business; here it only has to be armed and disarmed.
+  class Starter : public SURVEY::IAutoStarter {
+   public:
+    bool IsArmed() const override { return armed; }
+    void Hold() override {}
+    void Arm() override { armed = true; }
+    void Disarm() override { armed = false; }
+    bool armed = false;
+  };
+  auto owned = std::make_unique<Starter>();
+  Starter& starter = *owned;
+  SURVEY::SurveyManager::Parts parts;
+  parts.autoStarter = std::move(owned);
+  survey_.reset();
+  survey_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+  Board board;
+  board.connected = true;
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.device = &board;
+  SURVEY::SetSurveyEnvironment(environment);
+  Commands::SurveyCommands::SurveyManagerControl control;
+  Screens screens;
+  const Commands::SurveyCommands::SurveyCommandEnvironment before = Commands::SurveyCommands::GetSurveyCommandEnvironment();
+  Commands::SurveyCommands::SetSurveyCommandEnvironment({&control, &screens});
+  // Put back before the board and the control go, whichever check ends the test.
+  struct Restore {
+    Commands::SurveyCommands::SurveyCommandEnvironment commands;
+    SURVEY::SurveyEnvironment survey;
+    ~Restore() {
+      Commands::SurveyCommands::SetSurveyCommandEnvironment(commands);
+      survey.device = nullptr;
+      SURVEY::SetSurveyEnvironment(survey);
+    }
+  } restore{before, environment};
+
+  SimpleActionScreenNt* screen = Open(1);
+  ASSERT_NE(screen, nullptr);
+  auto* start = dynamic_cast<CKP4ButtonControl*>(screen->GetGrid().GetControls().at(2));
+  auto* stop = dynamic_cast<CKP4ButtonControl*>(screen->GetGrid().GetControls().at(5));
+  ASSERT_TRUE(start != nullptr && stop != nullptr);
+  ASSERT_FALSE(start->IsGrayedOut());
+  Click(*window_, *start);
+  RunUntilIdle();
+  EXPECT_TRUE(starter.armed);
+  EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  EXPECT_EQ(screens.discards, 1);
+
+  screen->DoAnimate(1);
+  ASSERT_FALSE(stop->IsGrayedOut()) << "an armed starter can be stopped";
+  Click(*window_, *stop);
+  RunUntilIdle();
+  EXPECT_FALSE(starter.armed);
+  EXPECT_FALSE(SURVEY::IsSurveyStarted());
+  EXPECT_EQ(screens.discards, 2);
 }
 
 ModelStorage* TestModels() {
