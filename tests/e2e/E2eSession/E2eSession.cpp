@@ -689,9 +689,13 @@ std::optional<std::string> E2eSession::Ini(const std::string& settingId) const {
 std::string E2eSession::Transcript() const { return ReadFile(root_ / "board-transcript.txt"); }
 
 bool E2eSession::WaitForTranscript(const std::string& text, int waitMs) const {
+  return WaitForTranscriptWhere([&text](const std::string& t) { return t.find(text) != std::string::npos; }, waitMs);
+}
+
+bool E2eSession::WaitForTranscriptWhere(const std::function<bool(const std::string&)>& done, int waitMs) const {
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   for (;;) {
-    if (Transcript().find(text) != std::string::npos) return true;
+    if (done(Transcript())) return true;
     if (Clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kPollStep);
   }

@@ -145,6 +145,8 @@ class E2eSession {
   std::string Trace() const;
   // Waits until the transcript holds the text; false when it did not within the wait.
   bool WaitForTranscript(const std::string& text, int waitMs) const;
+  // Waits until `done` accepts the transcript; false when it did not within the wait.
+  bool WaitForTranscriptWhere(const std::function<bool(const std::string&)>& done, int waitMs) const;
   // Waits until the program's trace holds the line; false when it did not, or the program ended.
   bool WaitForTrace(const std::string& line, int waitMs) const;
   // Waits until the program takes the simulated board as working (the state a screen checks

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "E2eSession/E2eSession.h"
 
@@ -75,27 +73,20 @@ TEST_F(FixedBaseScenario, TheAveragedReferenceReachesTheBoardAndEachStopAsksForI
 
   // The second start averages again and gives the board that reference too; the survey runs then.
   StartSurvey();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (Count(session_->Transcript(), "set,/par/ref/arp//geo,") < 2 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  session_->WaitForTranscriptWhere([](const std::string& t) { return Count(t, "set,/par/ref/arp//geo,") >= 2; }, 60000);
   ASSERT_EQ(Count(session_->Transcript(), "set,/par/ref/arp//geo,"), 2u) << "the second start sent no reference";
   // As at the first stop, the survey records once the averaging mode is given back after the
   // reference; a stop before that stores no point and reads no base.
-  const std::string reference = session_->Transcript();
-  const std::size_t modeAt = Count(reference.substr(reference.rfind("set,/par/ref/arp//geo,")), "set,/par/ref/avg/mode,0");
-  const auto modeDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (modeAt == 0 && std::chrono::steady_clock::now() < modeDeadline) {
-    const std::string now = session_->Transcript();
-    if (Count(now.substr(now.rfind("set,/par/ref/arp//geo,")), "set,/par/ref/avg/mode,0") > 0) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
+  session_->WaitForTranscriptWhere(
+      [](const std::string& t) {
+        return Count(t.substr(t.rfind("set,/par/ref/arp//geo,")), "set,/par/ref/avg/mode,0") > 0;
+      },
+      30000);
   StopSurvey();
   // The stop's read of the base can reach the board after Start is back on the screen.
   const std::size_t firstReads = Count(firstStop, "print,/par/pos/pd/ref/pos/geo");
-  const auto readDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (Count(session_->Transcript(), "print,/par/pos/pd/ref/pos/geo") <= firstReads &&
-         std::chrono::steady_clock::now() < readDeadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  session_->WaitForTranscriptWhere(
+      [firstReads](const std::string& t) { return Count(t, "print,/par/pos/pd/ref/pos/geo") > firstReads; }, 30000);
   EXPECT_GT(Count(session_->Transcript(), "print,/par/pos/pd/ref/pos/geo"), firstReads)
       << "the second stop kept the first stop's reference instead of asking the board";
 }
