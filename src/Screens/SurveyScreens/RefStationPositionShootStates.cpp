@@ -20,7 +20,15 @@ GUID SamplePoint() {
 
 const bool fromListState = ShootStates::Register(RefStationPositionScreen::kScreenId, "from-list", [](CKP4BaseScreen& screen) {
   Settings::SetValueTextById(kSource, L"FromList", Settings::kStoreAndMap);
-  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>()->SetPositionFromList(SamplePoint());
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>();
+  // The fixed-base screen hands the record over in the survey layer's system before a pick; here
+  // the record takes the sample point's own system, so the pick converts as it does on a device.
+  const GUID point = SamplePoint();
+  _MapAnticorruptionLayer_::CoordObject record;
+  SCREEN_MODEL::PositionWithSystem start;
+  if (SCREEN_MODEL::ReadPointCoordinate(point, record, nullptr)) start.system = record.CoordSysID.Value;
+  model->SetPosition(start);
+  model->SetPositionFromList(point);
   dynamic_cast<RefStationPositionScreen&>(screen).RefreshPositionRows();
 });
 
