@@ -18,6 +18,7 @@
 #include "Screens/ActionScreen/ParcelInfo.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Time/Clock.h"
 
 namespace ActionScreen {
 
@@ -54,26 +55,25 @@ CKP4ActionScreen::~CKP4ActionScreen() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
     manager->UnsubscribeAll(EventHandling::KeyOf(this));
-  // A title still in the bar would outlive the screen whose templates it was made with.
-  RemoveTitleControl();
-  // The camera panel and the tiles are kit children: the base screen deletes them.
+  // The camera panel and the tiles are kit children: the base screen deletes them; a title
+  // still in the bar is the bar's.
+  title_ = nullptr;
   camera_ = nullptr;
   registry_.Forget();
 }
 
-// The events may come from the survey manager's own threads: the handlers only set the model's
-// flags (atomics, texts under its lock) and ask for a refresh, which the next 100 ms step makes on
-// the GUI thread.
+// The survey manager raises its events on the GUI thread, so the handlers may refresh the
+// screen's children at once.
 void CKP4ActionScreen::SubscribeSurveyEvents() {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
   if (manager == nullptr || model_ == nullptr) return;
   SCREEN_MODEL::CActionScreenModel* model = model_;
   const EventHandling::EventKey key = EventHandling::KeyOf(this);
-  manager->GetEvent(SURVEY::kStartedEvent).Subscribe([model] {
+  manager->GetEvent(SURVEY::kStartedEvent).Subscribe([this, model] {
     model->mapResetRequested = true;
-    model->redrawRequested = true;
+    Refresh();
   }, key);
-  manager->GetEvent(SURVEY::kStoppedEvent).Subscribe([model] { model->redrawRequested = true; }, key);
+  manager->GetEvent(SURVEY::kStoppedEvent).Subscribe([this] { Refresh(); }, key);
   manager->GetEvent(SURVEY::kClearedEvent).Subscribe([this] { OnSurveyReset(); }, key);
   manager->GetEvent(SURVEY::kEndedEvent).Subscribe([this] { OnParcelEvent(); }, key);
   manager->GetEvent(SURVEY::kStopAndGoEvent).Subscribe([model] { model->mapResetRequested = true; }, key);
@@ -85,19 +85,15 @@ void CKP4ActionScreen::OnSurveyReset() {
   model_->mapResetRequested = true;
   model_->ClearSurveyTexts();
   model_->SetResultName(std::wstring());
-  model_->redrawRequested = true;
 }
 
 void CKP4ActionScreen::OnParcelEvent() {
   if (model_ == nullptr || SURVEY::GetCurrentSurveyActionType() != kParcelType) return;
   model_->SetResultName(MakeParcelInfoText());
-  model_->redrawRequested = true;
 }
 
 void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  bottomLine.SetFirstOption(true);
-  bottomLine.SetSecondOption(false);
   if (model_ != nullptr) {
     model_->SetElapsedCount(0);
     const int type = SURVEY::GetCurrentSurveyActionType();
@@ -105,13 +101,19 @@ void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
       model_->surveyTypeChanged = true;
       model_->lastSurveyType = type;
     }
+  }
+  bottomLine.SetFirstOption(true);
+  bottomLine.SetSecondOption(false);
+  // The bar's own title gives way to the survey's title tile; the main window shows it again
+  // when it readies the bars for the next screen.
+  if (auto* host = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar())) host->HideTitleAndBackground();
+  if (model_ != nullptr) {
     if (!SURVEY::IsSurveyStarted()) model_->mapRefreshRequested = true;
     // The centre panel always starts closed.
     model_->alternateLayout = false;
   }
   registry_.Init(this, model_);
   inclinometer_.Create(this);
-  lastRefreshMs_ = CGUITimer::Instance().NowMs();
 }
 
 void CKP4ActionScreen::OnInitialized() { registry_.FocusSurveyManagingControl(); }
@@ -122,18 +124,17 @@ bool CKP4ActionScreen::OnKeyDown(int key) {
 }
 
 void CKP4ActionScreen::OnActivate() {
+  Refresh();
+  ShowTitleControl();
   // The tiles stand in free positions rather than a grid: an arrow key that the navigation
   // policy cannot place goes to the nearest tile of this screen, and only while it is shown.
   if (CKP4Window* window = GetMainWindow()) window->SetSpatialNavigation(true);
-  Refresh();
-  ShowTitleControl();
   camera_->SetFirstShowing(true);
 }
 
 void CKP4ActionScreen::OnDeactivate() {
-  if (CKP4Window* window = GetMainWindow()) window->SetSpatialNavigation(false);
   RemoveTitleControl();
-  if (auto* host = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar())) host->ShowTitleAndBackground();
+  if (CKP4Window* window = GetMainWindow()) window->SetSpatialNavigation(false);
   camera_->RestoreMainWindowBackground();
 }
 
@@ -142,26 +143,17 @@ void CKP4ActionScreen::ShowTitleControl() {
   auto* host = dynamic_cast<IStatusBarExtraControl*>(bar);
   if (host == nullptr) return;
   if (SCREEN_MODEL::IsTitleVisible()) {
-    host->HideTitleAndBackground();
     title_ = new CKP4TitleControl(bar, CKP4TitleControl::kX, CKP4TitleControl::kY, controlTemplates);
     title_->SetCommand(Commands::SurveyCommands::MakeSurveyScreenCommand());
     host->SetExtraControl(title_);
     return;
   }
   RemoveTitleControl();
-  host->HideTitleAndBackground();
   if (SCREEN_MODEL::IsOffsetSurvey()) {
     // The offset task's name stands in the bar's own title instead.
     host->ShowTitleAndBackground();
     if (auto* titled = dynamic_cast<IScreenStatusBar*>(bar)) titled->SetTitle(eC_String(SCREEN_MODEL::GetOffsetSurveyTitle()));
   }
-}
-
-AutoTests::PropertyMap CKP4ActionScreen::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  if (auto* bar = dynamic_cast<IScreenStatusBar*>(::GetStatusBar()))
-    properties.emplace("StatusBarTitle", bar->GetTitle().ToUtf8());
-  return properties;
 }
 
 void CKP4ActionScreen::RemoveTitleControl() {
@@ -179,13 +171,15 @@ void CKP4ActionScreen::DoAnimate(const eC_Value&) {
     lastRefreshMs_ = now;
   }
   if (model_ != nullptr && model_->redrawRequested.exchange(false)) due = true;
+  if (due) {
+    Util::Log("call void CKP4ActionScreen::DoAnimate. TickCount= " + std::to_string(Util::TickCount()), true,
+              Util::LogActionScreen);
+    camera_->Update();
+    RefreshControls();
+    if (title_ != nullptr) title_->Update();
+  }
   // The tilt bars follow every step, not only the refreshes.
   inclinometer_.Update();
-  if (!due) return;
-  Util::Log("call void CKP4ActionScreen::DoAnimate. TickCount= " + std::to_string(now), true, Util::LogActionScreen);
-  camera_->Update();
-  RefreshControls();
-  if (title_ != nullptr) title_->Update();
 }
 
 void CKP4ActionScreen::RefreshControls() {

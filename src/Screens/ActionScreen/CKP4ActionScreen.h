@@ -54,8 +54,6 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   CKP4AS_CameraControl* GetCameraControl() const { return camera_; }
   // How many refreshes ran (the tests and the benchmark count them).
   int GetRefreshCount() const { return refreshes_; }
-  // Also "StatusBarTitle": the title the status bar shows over the screen (an offset task's).
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
  private:
   void SubscribeSurveyEvents();

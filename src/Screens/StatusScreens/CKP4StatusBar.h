@@ -100,7 +100,8 @@ class CKP4StatusBar : public CGUICompositeObject,
   void Tick();
 
   // IStatusBar
-  void ResetForScreen() override {}
+  // The next screen finds the title and the background the action screen hid.
+  void ResetForScreen() override { ShowTitleAndBackground(); }
   void OnLanguageChanged() override;
 
   void OnChanged(Settings::ISettingObject* object) override;

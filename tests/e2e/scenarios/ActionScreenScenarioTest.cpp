@@ -98,8 +98,8 @@ TEST_F(ActionScreenScenario, AnOffsetSurveyTitlesTheActionScreenWithItsPoint) {
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 2);
   const std::string screen = session_->CurrentScreenObject();
-  EXPECT_TRUE(WaitForValue(screen, "StatusBarTitle", [](const std::string& v) { return v == "P1"; }, 10))
-      << Value(screen, "StatusBarTitle");
+  EXPECT_TRUE(WaitForValue(screen, "Title", [](const std::string& v) { return v == "P1"; }, 10))
+      << Value(screen, "Title");
   session_->Shot("2-e2e-offset-title");
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ActionScreenWorld.h"
+#include "Controls/Base/IRefreshable.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModel/Action/StartDelayCheck.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
@@ -154,6 +155,31 @@ TEST_F(ActionScreenTest, ARefreshComesAfterMoreThanASecondOrAtOnceWhenTheModelAs
   EXPECT_EQ(Tile(L"Manual Timer"), nullptr);
   ASSERT_NE(Tile(L"Timed Timer"), nullptr);
   EXPECT_EQ(Tile(L"Timed Timer")->GetRelXPos(), 4);
+}
+
+// The survey manager's events come on the GUI thread: a start or a stop brings the screen's
+// children up to date at once, and no event asks the animation step for a refresh of its own.
+TEST_F(ActionScreenTest, SurveyEventsRefreshTheChildrenAtOnceAndKeepTheModelsFlags) {
+  struct Probe : CGUIObject, IRefreshable {
+    explicit Probe(CGUICompositeObject* parent) : CGUIObject(parent, 0, 0, 1, 1, NO_HANDLE) {}
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+  };
+  CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  Advance(100);
+  auto* probe = new Probe(screen);
+  Model().SetResultName(L"Parcel 1");
+  Model().mapResetRequested = false;
+  survey_->StartSurvey();
+  EXPECT_EQ(probe->refreshes, 1);
+  EXPECT_TRUE(Model().mapResetRequested);
+  survey_->StopSurvey();
+  EXPECT_EQ(probe->refreshes, 2);
+  EXPECT_FALSE(Model().redrawRequested);
+  survey_->ClearSurvey();
+  EXPECT_EQ(Model().GetResultName(), L"");
+  EXPECT_FALSE(Model().redrawRequested) << "a cleared survey shows at the next periodic refresh";
 }
 
 // Opening without a survey asks the map panel for a refresh, which it makes and clears; the

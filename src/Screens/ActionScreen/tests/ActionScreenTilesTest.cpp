@@ -153,7 +153,7 @@ TEST_F(ActionScreenTilesTest, TheTitleStandsInTheBarWhileTheScreenIsActiveAndGre
   EXPECT_EQ(bar_->GetExtraControl(), nullptr);
   EXPECT_EQ(screen->GetTitleControl(), nullptr);
   EXPECT_EQ(bar_->deleted, 1);
-  EXPECT_TRUE(bar_->titleShown);
+  EXPECT_FALSE(bar_->titleShown) << "the main window shows the bar's title again for the next screen";
   screen->OnActivate();
   EXPECT_NE(BarTitle(), nullptr);
 

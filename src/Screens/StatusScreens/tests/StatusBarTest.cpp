@@ -119,6 +119,14 @@ TEST_F(StatusBarTest, TheTitleFollowsTheText) {
   EXPECT_FALSE(bar_->GetTitleLabel()->GetLabel()->IsMultiLine()) << "an empty title has the property cleared";
 }
 
+TEST_F(StatusBarTest, AScreenSwitchShowsTheTitleTheActionScreenHid) {
+  bar_->SetTitle(L"Satellites");
+  bar_->HideTitleAndBackground();
+  ASSERT_TRUE(bar_->GetTitleLabel()->IsInvisible());
+  bar_->ResetForScreen();
+  EXPECT_FALSE(bar_->GetTitleLabel()->IsInvisible());
+}
+
 TEST_F(StatusBarTest, TheFrontLedSettingsGoThroughTheLevelTable) {
   Write(CKP4StatusBar::kRedBrightness, L"3");
   Write(CKP4StatusBar::kGreenBrightness, L"10");
