@@ -44,13 +44,6 @@ void Post(CGUICommand* command) { CGUICommandHandler::Instance().AddCommand(CGUI
 
 eC_String Untranslated(const std::wstring& text) { return eC_String(text); }
 
-// Drawn as it is, in its own colours, but neither the focus nor a touch reaches it.
-void SetInactive(CGUIObject* control, CGUIObject* inner, bool inactive) {
-  control->SetFocussable(!inactive);
-  if (inner != nullptr) inner->SetFocussable(!inactive);
-  SetObjectFlagDeep(control, inactive, 1);
-}
-
 }  // namespace
 
 BaseShapeParamsScreen::BaseShapeParamsScreen(const ScreenCreateArgs& args)
@@ -109,16 +102,16 @@ void BaseShapeParamsScreen::AdjustLayout() {
   grid.UseSmallGap();
 }
 
-void BaseShapeParamsScreen::AddNameLayerCommentControls() {
+void BaseShapeParamsScreen::AddNameLayerCommentControls(TextOf text) {
   const SCREEN_MODEL::CodeModel& model = GetModel();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->AddValueButtonWithTemplate(SharedText(L"Name"), model.pointName, 0, nullptr);
+  builder->AddValueButtonWithTemplate(text(L"Name"), model.pointName, 0, nullptr);
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  builder->AddValueButtonWithTemplate(SharedText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
+  builder->AddValueButtonWithTemplate(text(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
   auto* comment = new BindingCommand();
   comment->SetSettingId(model.comment);
-  builder->AddCommandButton(SharedText(L"Comment"), CGUICommandPtr(comment));
+  builder->AddCommandButton(text(L"Comment"), CGUICommandPtr(comment));
   builder->GetGrid().NextRow();
 }
 
@@ -126,8 +119,7 @@ void BaseShapeParamsScreen::AddCodeControls() {
   const CodeRecord& code = GetModel().surveyCodeKeys;
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->AddValueCommandButton(SharedText(L"Code"), code.CodeName, Handler([this] { OnCodeClicked(); }), nullptr);
-  CKP4ValueButtonControl* symbol = builder->AddSymbolValueButton(SharedText(L"Symbol"), code.Symbol);
-  SetInactive(symbol, symbol->GetCaptionButton(), true);
+  builder->AddSymbolValueButton(SharedText(L"Symbol"), code.Symbol)->SetGrayedOut(true);
   builder->GetGrid().NextRow();
 }
 
@@ -164,7 +156,7 @@ void BaseShapeParamsScreen::RefreshAttributeControls() {
     attributes->AddValue(codeName, name, value);
     attributeNameButtons_[i]->SetCaption(Untranslated(name.empty() ? attributes->GetEmptyNameText() : name));
     attributeValueButtons_[i]->SetCaption(Untranslated(value.empty() ? attributes->GetEmptyValueText() : value));
-    SetInactive(attributeValueButtons_[i], attributeValueButtons_[i]->GetInnerButton(), name.empty());
+    attributeValueButtons_[i]->SetGrayedOut(name.empty());
   }
 }
 

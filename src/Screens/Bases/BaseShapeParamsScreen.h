@@ -38,8 +38,9 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   static void LoadCodeModel(SCREEN_MODEL::CodeModel& model);
   void SetNextToActionScreen();
   void AdjustLayout();
-  // Captions in the shared context on every screen that has the row.
-  void AddNameLayerCommentControls();
+  using TextOf = Localization::TranslatedText (*)(const wchar_t*);
+  // The captions in the context `text` translates into (the shared one unless told).
+  void AddNameLayerCommentControls(TextOf text = &SharedText);
   void AddCodeControls();
   // Rows kParamsAttributeRowHeight high unless the screen gives its own height.
   void AddAttributeControls(float rowHeight = kParamsAttributeRowHeight);

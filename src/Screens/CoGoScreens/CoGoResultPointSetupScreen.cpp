@@ -8,6 +8,10 @@ namespace {
 const bool registered =
     RegisterScreen(CoGoResultPointSetupScreen::kScreenId, L"CoGo Result Setup", &CreateScreen<CoGoResultPointSetupScreen>, 5, 0);
 
+Localization::TranslatedText PointSurveyText(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(L"Point Survey"));
+}
+
 }  // namespace
 
 CoGoResultPointSetupScreen::CoGoResultPointSetupScreen(const ScreenCreateArgs& args) : BaseShapeParamsScreen(args) {
@@ -15,7 +19,7 @@ CoGoResultPointSetupScreen::CoGoResultPointSetupScreen(const ScreenCreateArgs& a
   AdjustLayout();
   // The result's rows stand apart by the style's normal gap, not the survey forms' small one.
   builder->GetGrid().UseNormalGap();
-  AddNameLayerCommentControls();
+  AddNameLayerCommentControls(&PointSurveyText);
   AddCodeControls();
   // Without a row of its own above the name, the full attribute height fits.
   AddAttributeControls(kAttributeRowHeight);

@@ -38,7 +38,7 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
       Text(L"Next").Text, CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
   GridLayout& grid = builder->GetGrid();
   grid.SetRowGapSmall();
-  AddNameLayerCommentControls();
+  AddNameLayerCommentControls(&Text);
   grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const CodeRecord& code = BaseShapeParamsScreen::GetModel().surveyCodeKeys;

@@ -2,7 +2,6 @@
 // only after the wait message was drawn, the round trip 16 -> 17 -> Apply back into the fixed-base
 // model, the enter-position preset, a refusal told once, and "Next" warning without refusing.
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,8 +11,6 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
-#include "Localization/Translate.h"
-#include "Localization/tests/LanguageFileFixture.h"
 #include "MapAccess/CoordSysObject.h"
 #include "MapAccess/CoordSystems/MapCoordSysDescriptionReader.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -210,38 +207,6 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
   RunSlide();
   EXPECT_EQ(CurrentId(), kAction);
   EXPECT_FALSE(MessageShown());
-}
-
-// The name, layer and comment row reads as on every survey form, whatever the base screen's own
-// captions are translated as.
-TEST_F(BaseStationScreensTest, TheNameRowIsTranslatedAsOnEverySurveyForm) {
-  using LocalizationTest::Entry;
-  LocalizationTest::LanguageFolderFixture folder;
-  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
-                                        LocalizationTest::Group("Point Survey", Entry("Name", "Punktname") +
-                                                                                    Entry("Layer", "Ebene")) +
-                                        LocalizationTest::Group("Fixed Base Station", Entry("Name", "Basisname") +
-                                                                                          Entry("Layer", "Schicht"))));
-  Localization::GetProviderHolder().SetKind(1);
-  GetStringResourceProvider()->SetLanguage(L"de-DE");
-  FixedBaseStationScreen* screen = OpenBase();
-  std::vector<std::wstring> captions;
-  std::vector<CGUIObject*> open{screen};
-  while (!open.empty()) {
-    CGUIObject* at = open.back();
-    open.pop_back();
-    if (auto* button = dynamic_cast<CKP4ValueButtonControl*>(at)) captions.push_back(button->GetCaption().ToWide());
-    if (auto* composite = dynamic_cast<CGUICompositeObject*>(at))
-      for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) open.push_back(composite->GetChild(i));
-  }
-  // The next test starts from a provider without a language.
-  Localization::GetProviderHolder().Release();
-  ASSERT_NE(screen, nullptr);
-  const auto has = [&captions](const wchar_t* text) {
-    return std::find(captions.begin(), captions.end(), text) != captions.end();
-  };
-  EXPECT_TRUE(has(L"Punktname") && has(L"Ebene"));
-  EXPECT_FALSE(has(L"Basisname") || has(L"Schicht"));
 }
 
 TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {

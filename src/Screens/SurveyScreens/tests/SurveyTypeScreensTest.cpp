@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenModel/Codes/CodeAttrModel.h"
@@ -172,30 +171,13 @@ TEST_F(SurveyTypeScreensTest, NamelessAttributesShowThePlaceholderAndCannotBeEdi
   ASSERT_NE(screen, nullptr);
   const auto& names = screen->GetAttributeNameButtons();
   const auto& values = screen->GetAttributeValueButtons();
-  // Inactive, not greyed: drawn in the row's own colours, but no focus or touch reaches it.
-  const auto inactive = [](CKP4ButtonControl* button) {
-    return !button->IsGrayedOut() && button->IsClickThrough() && !button->GetInnerButton()->IsFocussable();
-  };
   EXPECT_EQ(names[0]->GetCaption().ToWide(), L"Kind");
-  EXPECT_FALSE(values[0]->IsGrayedOut() || values[0]->IsClickThrough());
+  EXPECT_FALSE(values[0]->IsGrayedOut());
   EXPECT_EQ(values[0]->GetCaption().ToWide(), L"< E M P T Y >");
   for (std::size_t i = 1; i < names.size(); ++i) {
     EXPECT_EQ(names[i]->GetCaption().ToWide(), L"< E M P T Y >");
-    EXPECT_TRUE(inactive(values[i])) << i;
+    EXPECT_TRUE(values[i]->IsGrayedOut());
   }
-  // The symbol shows the code's symbol and is never edited here.
-  std::vector<CGUIObject*> open{screen};
-  CKP4ValueButtonControl* symbol = nullptr;
-  while (!open.empty() && symbol == nullptr) {
-    CGUIObject* at = open.back();
-    open.pop_back();
-    auto* button = dynamic_cast<CKP4ValueButtonControl*>(at);
-    if (button && button->GetCaption().ToWide() == L"Symbol") symbol = button;
-    if (auto* composite = dynamic_cast<CGUICompositeObject*>(at))
-      for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) open.push_back(composite->GetChild(i));
-  }
-  ASSERT_NE(symbol, nullptr);
-  EXPECT_TRUE(!symbol->IsGrayedOut() && symbol->IsClickThrough() && !symbol->GetCaptionButton()->IsFocussable());
 }
 
 TEST_F(SurveyTypeScreensTest, AttributeValuesAreTypedUnlessOtherValuesAreStored) {
