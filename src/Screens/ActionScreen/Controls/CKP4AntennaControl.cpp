@@ -7,6 +7,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace ActionScreen {
@@ -50,9 +51,7 @@ CKP4AntennaControl::CKP4AntennaControl(CGUICompositeObject* parent, eC_Value x, 
                                        const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, 95, 84, templates) {
   SetName(L"Antenna");
-  icon_ = new CKP4Image(this, 7, 4, 32, 40, IMG_CONTROLS_ACTIONSCREEN_ICONS_HOLDONHAND, false);
-  icon_->SetClickThrough(true);
-  icon_->SetDisabled(true);
+  icon_ = AddTileIcon(*this, 7, 4, IMG_CONTROLS_ACTIONSCREEN_ICONS_HOLDONHAND);
   mask_ = AddTileLabel(*this, 42, 19, 53, 19, templates.GetAntennaLabel().Storage());
   height_ = AddTileLabel(*this, 0, 53, 95, 19, templates.GetAntennaLabel().Storage());
   Update();
@@ -63,18 +62,20 @@ void CKP4AntennaControl::Update() {
   std::wstring height = FormatAntennaHeight(Settings::GetValueDoubleById("Stng/Antenna/measured_height"));
   if (height != L"N/A" && OffsetApplies()) height += L"+";
   changed |= SetLabelText(*height_, height);
-  ImageResource_t icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_HOLDONHAND;
+  // The external antenna's icon ends the update: only the hold types of the receiver's own
+  // antenna ask for the tile's redraw.
   if (SCREEN_MODEL::GetAntennaInput() == kExternalAntenna) {
-    icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_EXANTENNA;
+    if (icon_->GetImage() != IMG_CONTROLS_ACTIONSCREEN_ICONS_EXANTENNA) icon_->SetImage(IMG_CONTROLS_ACTIONSCREEN_ICONS_EXANTENNA);
     holdType_ = "ExternalAntenna";
-  } else {
-    const bool automatic = Settings::GetValueBoolById("Stng/Gnss/MountingMethod/AutoStartStopByTilt");
-    const std::wstring placement = Settings::GetValueTextById("Stng/Gnss/MountingMethod/Placement");
-    for (const Hold& hold : kHolds) {
-      if (placement != hold.placement) continue;
-      icon = automatic ? hold.autoIcon : hold.icon;
-      holdType_ = std::string(hold.name) + (automatic ? "_Auto" : "");
-    }
+    return;
+  }
+  ImageResource_t icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_HOLDONHAND;
+  const bool automatic = Settings::GetValueBoolById("Stng/Gnss/MountingMethod/AutoStartStopByTilt");
+  const std::wstring placement = Settings::GetValueTextById("Stng/Gnss/MountingMethod/Placement");
+  for (const Hold& hold : kHolds) {
+    if (placement != hold.placement) continue;
+    icon = automatic ? hold.autoIcon : hold.icon;
+    holdType_ = std::string(hold.name) + (automatic ? "_Auto" : "");
   }
   if (icon_->GetImage() != icon) {
     icon_->SetImage(icon);

@@ -10,7 +10,6 @@ namespace ActionScreen {
 namespace {
 
 constexpr eC_Value kWidth = 124, kHeight = 119;
-constexpr eC_Value kIconSize = 72;
 
 const std::vector<CenterTile> kTiles = {
     {L"Center Controls - Cameras", IMG_CONTROLS_ACTIONSCREEN_CENTERCONTROLS_CAMERAS, 22, 18, L"Camera", nullptr},
@@ -41,13 +40,9 @@ CKP4CenterPanelControl::CKP4CenterPanelControl(CGUICompositeObject* parent, eC_V
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(tile.name);
   const StylesGen::StyleGroup& style = templates.GetCenterControlsLabel().Storage();
-  // The template centres each line in its box, so a line's offset places it under the icon: its
-  // text stands where a tile-high box that offset down would centre it. The box is that one less
-  // the offset above and below, so it ends at the tile's foot; the lower line's tile-high box of
-  // the bottom row ran past the screen's foot.
-  const auto line = [&](eC_Value offset) {
-    return AddTileLabel(*this, 0, 2 * offset, kWidth, kHeight - 2 * offset, style);
-  };
+  // Every line's box is as large as the tile and only starts lower: the template centres the
+  // text in it, so the offset alone puts a line under the icon (the box reaches below the tile).
+  const auto line = [&](eC_Value offset) { return AddTileLabel(*this, 0, offset, kWidth, kHeight, style); };
   if (tile.line2 == nullptr) {
     captions_.push_back(line(34));
   } else {
@@ -56,7 +51,7 @@ CKP4CenterPanelControl::CKP4CenterPanelControl(CGUICompositeObject* parent, eC_V
   }
   SetLabelText(*captions_[0], Tr(tile.line1));
   if (tile.line2 != nullptr) SetLabelText(*captions_[1], Tr(tile.line2));
-  AddTileIcon(*this, tile.iconX, tile.iconY, kIconSize, kIconSize, tile.icon);
+  AddTileIcon(*this, tile.iconX, tile.iconY, tile.icon);
   InvalidateIfChanged(true);
 }
 

@@ -27,10 +27,8 @@ CKP4CompassNorth::~CKP4CompassNorth() { CGUITimer::Instance().RemoveAllAnimation
 void CKP4CompassNorth::UpdateAngle() { angle_ = NorthArrowAngle(ReadDeviceHeading()); }
 
 void CKP4CompassNorth::DoAnimate(const eC_Value&) {
-  const float before = angle_;
   UpdateAngle();
-  // An unchanged arrow costs no redraw of the panel.
-  if (angle_ != before) InvalidateArea();
+  InvalidateArea();
 }
 
 bool CKP4CompassNorth::DoDraw() {

@@ -17,16 +17,15 @@ CKP4CoordinateControl::CKP4CoordinateControl(CGUICompositeObject* parent, eC_Val
   Update();
 }
 
+// The labels redraw a new line themselves: the tile asks for no redraw of its own.
 void CKP4CoordinateControl::Update() {
   SCREEN_MODEL::CActionScreenModel* model = GetActionModel();
-  bool changed = false;
   if (model != nullptr && SCREEN_MODEL::UpdateResultCoordinateLines(*model)) {
     const SCREEN_MODEL::CoordinateTexts texts = model->GetCoordinateTexts();
-    for (int i = 0; i < 3; ++i) changed |= SetLabelText(*lines_[i], texts.axis[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 3; ++i) SetLabelText(*lines_[i], texts.axis[static_cast<std::size_t>(i)]);
   } else {
-    for (CKP4LabelControl* line : lines_) changed |= SetLabelText(*line, L" ");
+    for (CKP4LabelControl* line : lines_) SetLabelText(*line, L" ");
   }
-  InvalidateIfChanged(changed);
 }
 
 AutoTests::PropertyMap CKP4CoordinateControl::GetAutoTestProperties() const {

@@ -6,6 +6,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -46,9 +47,7 @@ CKP4EpochNumberControl::CKP4EpochNumberControl(CGUICompositeObject* parent, eC_V
           40, templates) {
   const bool narrow = GetWidth() == kShortWidth;
   SetName(narrow ? L"Epoch Number - Short" : L"Epoch Number");
-  icon_ = new CKP4Image(this, GetWidth() - 40, 0, 36, 32, IMG_CONTROLS_ACTIONSCREEN_ICONS_POINTSURVEY, false);
-  icon_->SetClickThrough(true);
-  icon_->SetDisabled(true);
+  icon_ = AddTileIcon(*this, GetWidth() - 40, 0, IMG_CONTROLS_ACTIONSCREEN_ICONS_POINTSURVEY);
   number_ = AddTileLabel(*this, 0, 0, GetWidth(), 40, templates.GetEpochNumberLabel().Storage());
   Update();
 }

@@ -732,37 +732,21 @@ TEST_F(ActionScreenTilesTest, CentreTilesCaptionsAndWhichStayUsableWhileSurveyin
   }
 }
 
-// A tile's lines stand in boxes inside the tile, so none runs past the screen's edge: the centre
-// tiles' captions (their lines centred where they were) and the stake line's values.
-TEST_F(ActionScreenTilesTest, TheCentreAndStakeLineTilesKeepTheirLinesBoxesInside) {
+// The stake line tile's values stand in boxes inside the tile, so none runs past the screen's
+// edge.
+TEST_F(ActionScreenTilesTest, TheStakeLineTileKeepsItsLinesBoxesInside) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
-  Model().alternateLayout = true;
-  RefreshNow();
-  const auto inside = [](CGUICompositeObject& tile, const std::string& name) {
-    const CGUIRect box = tile.GetAbsRect();
-    for (unsigned i = 0; i < tile.GetNumberOfChildren(); ++i)
-      if (auto* label = dynamic_cast<CKP4LabelControl*>(tile.GetChild(i))) {
-        const CGUIRect line = label->GetAbsRect();
-        EXPECT_TRUE(line.x1 >= box.x1 && line.y1 >= box.y1 && line.x2 <= box.x2 && line.y2 <= box.y2)
-            << name << " " << i << ": " << line.x1 << "," << line.y1 << "-" << line.x2 << "," << line.y2;
-      }
-  };
-  for (const ActionScreen::CenterTile& tile : ActionScreen::CenterTiles()) {
-    auto* centre = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(tile.name));
-    ASSERT_NE(centre, nullptr) << Util::WideToUtf8(tile.name);
-    inside(*centre, Util::WideToUtf8(tile.name));
-  }
-  // The CLR tile's second line stays where a tile-high box 46 px down centres it.
-  auto* clr = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(L"Center Controls - CLRScreen"));
-  ASSERT_NE(clr, nullptr);
-  CKP4LabelControl* second = nullptr;  // the last label added
-  for (unsigned i = 0; i < clr->GetNumberOfChildren(); ++i)
-    if (auto* label = dynamic_cast<CKP4LabelControl*>(clr->GetChild(i))) second = label;
-  ASSERT_NE(second, nullptr);
-  EXPECT_FLOAT_EQ((second->GetRelYPos() * 2 + second->GetHeight()) / 2, 46 + clr->GetHeight() / 2);
-  auto* stakeLine = new ActionScreen::CKP4StakeLineInfoOutControl(screen, 594, 210, clr->Templates());
-  inside(*stakeLine, "STAKELINE");
+  ActionScreen::CKP4BaseActionScreenControl* antenna = Tile(L"Antenna");
+  ASSERT_NE(antenna, nullptr);
+  auto* stakeLine = new ActionScreen::CKP4StakeLineInfoOutControl(screen, 594, 210, antenna->Templates());
+  const CGUIRect box = stakeLine->GetAbsRect();
+  for (unsigned i = 0; i < stakeLine->GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(stakeLine->GetChild(i))) {
+      const CGUIRect line = label->GetAbsRect();
+      EXPECT_TRUE(line.x1 >= box.x1 && line.y1 >= box.y1 && line.x2 <= box.x2 && line.y2 <= box.y2)
+          << i << ": " << line.x1 << "," << line.y1 << "-" << line.x2 << "," << line.y2;
+    }
 }
 
 TEST_F(ActionScreenTilesTest, TheCameraPanelShowsUntilASurveyStartsAndGoesWithTheScreensTree) {

@@ -1,0 +1,141 @@
+// The tiles' icons are as large as their pictures (a box of another size is a wrong hit and redraw
+// area and a wrong size for the automation), a centre tile's caption boxes are the tile's size,
+// started lower by the line's offset, and the redraws the tiles' updates ask for.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ActionScreenWorld.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "Screens/ActionScreen/Controls/CKP4AzimuthCompassControl.h"
+#include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
+#include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
+#include "Screens/ActionScreen/Controls/CKP4CoordinateControl.h"
+
+namespace ActionScreenTest {
+namespace {
+
+class TileIconsAndCaptionsTest : public ActionScreenWorld {
+ protected:
+  void SetUp() override {
+    ActionScreenWorld::SetUp();
+    // Pictures of sizes no tile has as its own, each another.
+    unsigned side = 41;
+    for (const ActionScreen::CenterTile& tile : ActionScreen::CenterTiles())
+      gfx_->SetImageSize(static_cast<ImageResource_t>(tile.icon), side, side + 2), ++side;
+    for (ImageResource_t hold : {IMG_CONTROLS_ACTIONSCREEN_ICONS_HOLDONHAND, IMG_CONTROLS_ACTIONSCREEN_ICONS_HOLDONHAND_A,
+                                 IMG_CONTROLS_ACTIONSCREEN_ICONS_ONMONOPOD, IMG_CONTROLS_ACTIONSCREEN_ICONS_ONMONOPOD_A,
+                                 IMG_CONTROLS_ACTIONSCREEN_ICONS_ONTRIPOD, IMG_CONTROLS_ACTIONSCREEN_ICONS_ONTRIPOD_A})
+      gfx_->SetImageSize(hold, 47, 49);
+    gfx_->SetImageSize(IMG_CONTROLS_ACTIONSCREEN_ICONS_POINTSURVEY, 46, 44);
+  }
+  void RefreshNow() {
+    Model().redrawRequested = true;
+    Advance(100);
+  }
+};
+
+template <typename T>
+std::vector<T*> ChildrenOf(CGUICompositeObject& tile) {
+  std::vector<T*> found;
+  for (unsigned i = 0; i < tile.GetNumberOfChildren(); ++i)
+    if (auto* child = dynamic_cast<T*>(tile.GetChild(i))) found.push_back(child);
+  return found;
+}
+
+void ExpectIconsOwnSize(CGUICompositeObject& tile, const std::string& name) {
+  const std::vector<CKP4Image*> icons = ChildrenOf<CKP4Image>(tile);
+  ASSERT_FALSE(icons.empty()) << name;
+  for (CKP4Image* icon : icons) {
+    const std::pair<unsigned, unsigned> size = GetImageSize(icon->GetImage());
+    ASSERT_GT(size.first, 0u) << name;
+    EXPECT_EQ(icon->GetWidth(), static_cast<eC_Value>(size.first)) << name;
+    EXPECT_EQ(icon->GetHeight(), static_cast<eC_Value>(size.second)) << name;
+  }
+}
+
+TEST_F(TileIconsAndCaptionsTest, AntennaAndEpochIconsAreTheirPicturesSize) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  for (const wchar_t* name : {L"Antenna", L"Epoch Number"}) {
+    ActionScreen::CKP4BaseActionScreenControl* tile = Tile(name);
+    ASSERT_NE(tile, nullptr) << Util::WideToUtf8(name);
+    ExpectIconsOwnSize(*tile, Util::WideToUtf8(name));
+  }
+  // The epoch icon stands 40 px left of the tile's right edge.
+  const std::vector<CKP4Image*> epoch = ChildrenOf<CKP4Image>(*Tile(L"Epoch Number"));
+  ASSERT_EQ(epoch.size(), 1u);
+  EXPECT_EQ(epoch[0]->GetRelXPos(), Tile(L"Epoch Number")->GetWidth() - 40);
+}
+
+TEST_F(TileIconsAndCaptionsTest, CentreTilesIconsOwnSizeAndCaptionBoxesTileSizedFromTheirOffset) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  Model().alternateLayout = true;
+  RefreshNow();
+  for (const ActionScreen::CenterTile& entry : ActionScreen::CenterTiles()) {
+    const std::string name = Util::WideToUtf8(entry.name);
+    auto* tile = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(entry.name));
+    ASSERT_NE(tile, nullptr) << name;
+    ExpectIconsOwnSize(*tile, name);
+    const std::vector<CKP4LabelControl*> lines = ChildrenOf<CKP4LabelControl>(*tile);
+    const std::vector<eC_Value> offsets = entry.line2 == nullptr ? std::vector<eC_Value>{34} : std::vector<eC_Value>{25, 46};
+    ASSERT_EQ(lines.size(), offsets.size()) << name;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i]->GetRelXPos(), 0) << name;
+      EXPECT_EQ(lines[i]->GetRelYPos(), offsets[i]) << name;
+      EXPECT_EQ(lines[i]->GetWidth(), 124) << name;
+      EXPECT_EQ(lines[i]->GetHeight(), 119) << name;
+    }
+  }
+}
+
+// Which updates ask for a redraw of their own: the coordinate tile's never (its labels redraw a
+// new line), the antenna tile's not with the external antenna, the north arrow's at every tick
+// whether the heading moved or not.
+TEST_F(TileIconsAndCaptionsTest, RedrawsAskedForByTheCoordinateAntennaAndNorthArrowUpdates) {
+  ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  ActionScreen::CKP4BaseActionScreenControl* antenna = Tile(L"Antenna");
+  ASSERT_NE(antenna, nullptr);
+  long before = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  new ActionScreen::CKP4CoordinateControl(screen, 594, 210, antenna->Templates());
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before) << "coordinate";
+
+  int input = 2;
+  SCREEN_MODEL::ActionScreenSources sources;
+  sources.antennaInput = [&input] { return input; };
+  SCREEN_MODEL::SetActionScreenSources(sources);
+  Set("Stng/Gnss/MountingMethod/Placement", L"OnTripod");
+  before = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  antenna->Update();
+  EXPECT_EQ(Property(L"Antenna", "HoldType"), "ExternalAntenna");
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before) << "external antenna";
+  input = 1;
+  antenna->Update();
+  EXPECT_EQ(Property(L"Antenna", "HoldType"), "OnTripod");
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before + 1) << "tripod";
+  SCREEN_MODEL::SetActionScreenSources({});
+
+  auto* north = new ActionScreen::CKP4CompassNorth(screen, 208, 62, 382, 393, IMG_CONTROLS_ACTIONSCREEN_COMPASS_NORTH);
+  Step();
+  ASSERT_FALSE(gfx_->HasInvalidatedArea());
+  north->DoAnimate(0);
+  EXPECT_TRUE(gfx_->HasInvalidatedArea()) << "an unchanged heading is redrawn too";
+}
+
+TEST(AzimuthTexts, EveryFiniteHeadingIsWrittenInWholeDegrees) {
+  const struct {
+    double heading;
+    const wchar_t* text;
+  } cases[] = {{1e6, L"1000000\u00B0"}, {-2.5e9, L"-2500000000\u00B0"}, {-0.5, L"0\u00B0"},
+               {std::numeric_limits<double>::infinity(), L"---\u00B0"}};
+  for (const auto& c : cases) EXPECT_EQ(ActionScreen::AzimuthText(c.heading), c.text) << c.heading;
+}
+
+}  // namespace
+}  // namespace ActionScreenTest
