@@ -30,14 +30,16 @@ std::function<void()>& ErrorDisplay() {
 
 bool UsesMaxResolution() { return Settings::GetValueBoolById("Stng/Camera/UseMaxResolution"); }
 
-// The photo file at the place: a ".jpg" name of the day's folder, the picture written into it,
-// and the reserved empty name removed again when the write failed.
+// The photo file at the place: a name of the day's folder from the shared name maker (its ".png",
+// as every picture of the program is named, the JPEG content notwithstanding), the picture
+// written into it, and the reserved empty name removed again when the write failed. A failure is
+// collected, so that the surveyor learns the photo is not there.
 bool SaveAt(const std::wstring& folder, int sensor, const std::function<bool(const std::string&)>& write,
             int failure, std::vector<std::wstring>& saved) {
   if (folder.empty()) return false;
   std::wstring path;
   try {
-    path = MakeUniqueImageFileName(GetPhotoBaseName(sensor), folder, true, L".jpg");
+    path = MakeUniqueImageFileName(GetPhotoBaseName(sensor), folder, true);
   } catch (const std::exception& error) {
     Util::Log(error.what(), true, Util::LogDefault);
     Core::CollectError(failure);
@@ -66,7 +68,7 @@ void RunPauseCameraCommand::Do() {
     video_->clearOpacity = 1.0f;
     camera->Stop();
   } else {
-    if (UsesMaxResolution() && camera->GetMode().mode != kMaxResolutionMode) camera->SetUseMaxResolution(true);
+    if (UsesMaxResolution() && camera->GetMode().mode != kMaxResolutionMode) camera->ApplyMode2048x1536();
     camera->Start();
     video_->RefreshPreview();
   }
@@ -105,6 +107,8 @@ void SaveJPEGCommand::Do() {
   GetResourceStoragePlace(kind, internal, card);
   if (internal) internal = CheckInternalMemoryForScreenshot(kind);
   if (card) card = CheckStorageCardForScreenshot();
+  // The space errors are told before anything is written.
+  if (ErrorDisplay()) ErrorDisplay()();
 
   std::function<bool(const std::string&)> write;
   if (still_ != nullptr && still_->HasPicture()) {
@@ -119,12 +123,12 @@ void SaveJPEGCommand::Do() {
       };
     }
   }
-  if (write) {
-    if (internal) SaveAt(GetMapResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
-    if (card) SaveAt(GetStorageResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
-  }
-  // The space errors and any failed write, together in one box.
-  if (ErrorDisplay()) ErrorDisplay()();
+  if (!write) return;
+  bool failed = false;
+  if (internal)
+    failed |= !SaveAt(GetMapResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
+  if (card) failed |= !SaveAt(GetStorageResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
+  if (failed && ErrorDisplay()) ErrorDisplay()();
 }
 
 }  // namespace Commands

@@ -70,7 +70,7 @@ void CKP4TakeFrontPhotosScreen::OnActivate() {
   if (camera == nullptr) return;
   if (!camera->IsInitialized()) camera->Initialize(0);
   if (UsesMaxResolution())
-    camera->SetUseMaxResolution(true);
+    camera->ApplyMode2048x1536();
   else if (camera->GetMode().mode != kPhotoMode)
     camera->ResetToPhotoMode();
 }

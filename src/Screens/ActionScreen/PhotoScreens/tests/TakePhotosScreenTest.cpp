@@ -1,7 +1,8 @@
 // Screen 404 over the camera of the fake driver in a headless screen world with the real settings
 // model and temporary folders: the buttons by device kind, zoom twice back to the mode before,
-// a still picture, and "Save Photo" writing one JPEG named ".jpg" into the day's photo folder,
-// with the missing card collected and shown.
+// a still picture, and "Save Photo" writing one JPEG under the shared name maker's ".png" name
+// into the day's photo folder, the missing card collected and shown before anything is written;
+// the maximum resolution's mode taken without touching the preview window.
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,10 @@ class TakePhotosScreenTest : public ScreenWorldTest {
     camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
     CameraViews::SetCameraFinder([this] { return camera_.get(); });
     Core::SetErrorCollector([this](int code) { errors_.push_back(code); });
-    Commands::SetPhotoErrorDisplay([this] { ++errorBoxes_; });
+    Commands::SetPhotoErrorDisplay([this] {
+      ++errorBoxes_;
+      photosAtBox_ = Photos().size();
+    });
     queries_ = std::make_unique<MapPhotoFolder>(Util::Utf8ToWide(root_ + "/data/Maps/Walk/Pictures"));
     Core::SetMapQueries(queries_.get());
   }
@@ -122,6 +126,7 @@ class TakePhotosScreenTest : public ScreenWorldTest {
   std::unique_ptr<MapPhotoFolder> queries_;
   std::vector<int> errors_;
   int errorBoxes_ = 0;
+  std::size_t photosAtBox_ = 0;
 };
 
 TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
@@ -138,7 +143,7 @@ TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
   Press("Save Photo");
   const std::vector<fs::path> photos = Photos();
   ASSERT_EQ(photos.size(), 1u) << "the map's photo folder only: there is no card";
-  EXPECT_EQ(photos[0].extension(), ".jpg");
+  EXPECT_EQ(photos[0].extension(), ".png");
   EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << "a folder of the day";
   EXPECT_EQ(photos[0].parent_path().parent_path(), fs::path(root_ + "/data/Maps/Walk/Pictures"));
   std::ifstream in(photos[0], std::ios::binary);
@@ -148,6 +153,7 @@ TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
   EXPECT_EQ(magic[1], 0xD8);
   EXPECT_EQ(errors_, std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD});
   EXPECT_EQ(errorBoxes_, 1);
+  EXPECT_EQ(photosAtBox_, 0u) << "the box comes before the save";
 
   Press("Run/Pause");
   EXPECT_FALSE(camera_->IsRunning());
@@ -164,6 +170,23 @@ TEST_F(TakePhotosScreenTest, ZoomTwiceRestoresTheModeAndWithoutAPictureOrCameraN
 
   Press("Save Photo");
   EXPECT_TRUE(Photos().empty());
+}
+
+TEST_F(TakePhotosScreenTest, TheMaximumResolutionIsTheModeAloneAtActivationAndRun) {
+  Settings::SetValueTextById("Stng/Camera/UseMaxResolution", L"on", Settings::kStoreAndMap);
+  const auto fullScreenPreview = [this] {
+    const CameraWindow& window = camera_->GetWindow();
+    return window.previewLeft == 0 && window.previewTop == 0 && window.previewRight == 800 && window.previewBottom == 480;
+  };
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(camera_->GetMode().mode, 4);
+  EXPECT_FALSE(fullScreenPreview()) << "the preview window stays the screen's";
+  camera_->ResetToPhotoMode();
+  Press("Run/Pause");
+  ASSERT_TRUE(camera_->IsRunning());
+  EXPECT_EQ(camera_->GetMode().mode, 4);
+  EXPECT_FALSE(fullScreenPreview());
+  EXPECT_FALSE(camera_->UsesMaxResolution()) << "the option is the setting mapper's to store";
 }
 
 }  // namespace
