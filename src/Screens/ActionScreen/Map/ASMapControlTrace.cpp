@@ -12,8 +12,7 @@ void BaseASMapControlWithTrace::OnActivate() {
   ReadViewSwitches();
 }
 
-// The view-data screen switches these during a survey, when the overlay is not activated again
-// on the way back: each refresh takes them as they stand.
+// Taken at activation only: a switch changed during a survey shows from the next activation.
 void BaseASMapControlWithTrace::ReadViewSwitches() {
   showEachPosition_ = Settings::GetValueBoolById("Stng/ActionScreen/View/each_position");
   showAveragedPosition_ = Settings::GetValueBoolById("Stng/ActionScreen/View/averaged_position");
@@ -25,7 +24,6 @@ void BaseASMapControlWithTrace::OnReset() {
 }
 
 void BaseASMapControlWithTrace::Update() {
-  ReadViewSwitches();
   intake_.TakeNewCoordinates(SURVEY::GetSurveyAction(), newCoordinates_);
   DecimateBatch(newCoordinates_, pointLimit_);
   for (const CoordPoint& coordinate : newCoordinates_) AddCoordinate(coordinate);

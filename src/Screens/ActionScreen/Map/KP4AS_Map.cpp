@@ -1,13 +1,11 @@
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 
 #include <exception>
-#include <string>
 
 #include "Enumerations/StyleEnumerations.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeline.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
-#include "Utils/Logging/Log.h"
 
 namespace ActionScreen {
 
@@ -65,11 +63,9 @@ bool KP4AS_Map::DoDraw() {
   if (!overlay_) return true;
   try {
     overlay_->Draw();
-  } catch (const std::exception& error) {
-    // A failed overlay leaves the panel without it; the rest of the frame is drawn.
-    static bool reported = false;
-    if (!reported) Util::Log(std::string("map overlay not drawn: ") + error.what(), true, Util::LogActionScreen);
-    reported = true;
+  } catch (const std::exception&) {
+    // A failed overlay (its GL state stack out of memory) leaves the panel without it; the rest
+    // of the frame is drawn.
   }
   return true;
 }

@@ -2,14 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <mutex>
 #include <optional>
-#include <set>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Screens/ActionScreen/Map/MapGeometry.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -80,15 +77,6 @@ void NavigationAnnouncer::Announce(bool pinned, double x, double y) {
 
 void PlayNavigationSound(const std::wstring& name) {
   const std::wstring path = NavigationAnnouncer::SoundPath(name);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
-    static std::mutex lock;
-    static std::set<std::wstring> reported;
-    std::lock_guard<std::mutex> hold(lock);
-    if (reported.insert(name).second) Util::Log(L"navigation sound missing: " + path, true, Util::LogActionScreen);
-    return;
-  }
-  Util::Log(L"play sound " + path, true, Util::LogActionScreen);
   if (InstalledPlayer()) {
     InstalledPlayer()(path);
   } else {

@@ -33,8 +33,8 @@ class NavigationAnnouncer {
   std::uint32_t last_;
 };
 
-// Plays the named navigation sound: logs its path (category ActionScreen) and plays it; a
-// missing file is logged once per name and plays nothing.
+// Plays the named navigation sound through the device's audio (a missing file is the audio
+// device's to handle).
 void PlayNavigationSound(const std::wstring& name);
 
 }  // namespace ActionScreen

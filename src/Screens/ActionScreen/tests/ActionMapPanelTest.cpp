@@ -337,10 +337,13 @@ TEST_F(ActionMapPanelTest, GuidanceSpeaksAtMostEveryTwoSecondsAndHereOnce) {
   at(9000, true, 380, 195);   // Right
   at(11000, false, 190, 195); // Here
   at(13000, false, 190, 195); // inside again: silent
-  at(15000, true, 0, 195);    // Left: its file is missing, nothing plays
+  at(15000, true, 0, 195);    // Left: handed to the audio although its file is missing
   at(17000, false, 190, 195); // Here again after a pinned one
-  const std::vector<std::pair<std::uint32_t, std::wstring>> expected = {
-      {7000, L"Navigation_Forward"}, {9000, L"Navigation_Right"}, {11000, L"Navigation_Here"}, {17000, L"Navigation_Here"}};
+  const std::vector<std::pair<std::uint32_t, std::wstring>> expected = {{7000, L"Navigation_Forward"},
+                                                                        {9000, L"Navigation_Right"},
+                                                                        {11000, L"Navigation_Here"},
+                                                                        {15000, L"Navigation_Left"},
+                                                                        {17000, L"Navigation_Here"}};
   EXPECT_EQ(played, expected);
 
   Set("Stng/Temporary/AudioNavigation/On", L"off");

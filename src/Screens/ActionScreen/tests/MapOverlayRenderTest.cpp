@@ -126,9 +126,9 @@ TEST_F(MapOverlayRenderTest, ASinglePointIsTheRedSixPixelSquareAtTheCentre) {
     EXPECT_FALSE(Is(x, y, 255, 0, 0)) << x << "," << y;
 }
 
-// The view-data screen's "Each Position" switch takes effect during a survey, not at the next
-// visit: the overlay follows the setting at its next refresh.
-TEST_F(MapOverlayRenderTest, TheEachPositionSwitchHidesAndShowsTheTraceAtTheNextRefresh) {
+// The view-data screen's "Each Position" switch counts from the overlay's next activation: a
+// refresh during the survey keeps the trace as the activation found the switch.
+TEST_F(MapOverlayRenderTest, TheEachPositionSwitchCountsFromTheNextActivation) {
   AddEpochs(1, 4);
   const auto drawnAfterRefresh = [this] {
     map_->UpdateOverlay();
@@ -141,8 +141,11 @@ TEST_F(MapOverlayRenderTest, TheEachPositionSwitchHidesAndShowsTheTraceAtTheNext
   };
   ASSERT_TRUE(drawnAfterRefresh());
   Settings::SetValueTextById("Stng/ActionScreen/View/each_position", L"off", Settings::kStoreAndMap);
+  EXPECT_TRUE(drawnAfterRefresh()) << "not read again by a refresh";
+  map_->Activate();
   EXPECT_FALSE(drawnAfterRefresh());
   Settings::SetValueTextById("Stng/ActionScreen/View/each_position", L"on", Settings::kStoreAndMap);
+  map_->Activate();
   EXPECT_TRUE(drawnAfterRefresh());
 }
 
