@@ -47,14 +47,14 @@ std::wstring ReceiverValueText(const ReceiverLinkInfo& info) {
 }
 
 CKP4SingleLinkControl::CKP4SingleLinkControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
-                                             const StylesGen::IControlTemplates& templates, const wchar_t* name,
-                                             int icon)
+                                             const StylesGen::IControlTemplates& templates, const wchar_t* name)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(name);
-  icon_ = AddTileIcon(*this, 8, 78, 48, 48, icon);
   format_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetMediumReceiverLabel().Storage());
   value_ = MultiLine(AddTileLabel(*this, 0, 34, 190, 102, templates.GetLargeReceiverLabel().Storage()));
 }
+
+void CKP4SingleLinkControl::AddIcon(int image) { icon_ = AddTileIcon(*this, 8, 78, image); }
 
 bool CKP4SingleLinkControl::ShowLink(int image, const std::wstring& format, const std::wstring& value) {
   bool changed = ShowImage(*icon_, image);
@@ -67,9 +67,11 @@ std::string CKP4SingleLinkControl::FormatShown() const { return Narrow(LabelText
 
 CKP4ReceiverControl::CKP4ReceiverControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                          const StylesGen::IControlTemplates& templates)
-    : CKP4SingleLinkControl(parent, x, y, templates, L"Receiver", IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE) {
+    : CKP4SingleLinkControl(parent, x, y, templates, L"Receiver") {
   gga_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetMediumGGAReceiverLabel().Storage());
   SetLabelText(*gga_, L" " + Tr(L"GGA"));
+  // Made after the labels, so drawn over them.
+  AddIcon(IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE);
   Update();
 }
 
@@ -77,9 +79,9 @@ bool CKP4ReceiverControl::IsGgaShown() const { return !gga_->IsInvisible(); }
 
 void CKP4ReceiverControl::Update() {
   FillReceiverLinkInfo(shown_);
-  bool changed = ShowLink(shown_.image, shown_.format, ReceiverValueText(shown_));
-  changed |= ShowGga(*gga_, shown_);
-  InvalidateIfChanged(changed);
+  ShowLink(shown_.image, shown_.format, ReceiverValueText(shown_));
+  ShowGga(*gga_, shown_);
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4ReceiverControl::GetAutoTestProperties() const {
@@ -95,14 +97,15 @@ AutoTests::PropertyMap CKP4ReceiverControl::GetAutoTestProperties() const {
 
 CKP4TransmitterControl::CKP4TransmitterControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                                const StylesGen::IControlTemplates& templates)
-    : CKP4SingleLinkControl(parent, x, y, templates, L"Transmitter",
-                            IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT) {
+    : CKP4SingleLinkControl(parent, x, y, templates, L"Transmitter") {
+  AddIcon(IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT);
   Update();
 }
 
 void CKP4TransmitterControl::Update() {
   FillTransmitterLinkInfo(shown_);
-  InvalidateIfChanged(ShowLink(shown_.image, shown_.format, TransmitterValueText(shown_)));
+  ShowLink(shown_.image, shown_.format, TransmitterValueText(shown_));
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4TransmitterControl::GetAutoTestProperties() const {
@@ -118,24 +121,24 @@ CKP4RecAndTransControl::CKP4RecAndTransControl(CGUICompositeObject* parent, eC_V
                                                const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Receiver and Transmitter");
-  receiveIcon_ = AddTileIcon(*this, 8, 10, 48, 48, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE);
-  transmitIcon_ = AddTileIcon(*this, 8, 78, 48, 48, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT);
-  gga_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetSmallGGAReceiverLabel().Storage());
-  SetLabelText(*gga_, Tr(L"GGA"));
   receive_ = MultiLine(AddTileLabel(*this, 0, 3, 190, 68, templates.GetSmallReceiverLabel().Storage()));
   transmit_ = MultiLine(AddTileLabel(*this, 0, 70, 190, 68, templates.GetSmallReceiverLabel().Storage()));
+  gga_ = AddTileLabel(*this, 0, 3, 190, 34, templates.GetSmallGGAReceiverLabel().Storage());
+  SetLabelText(*gga_, Tr(L"GGA"));
+  receiveIcon_ = AddTileIcon(*this, 8, 10, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFRECEIVE);
+  transmitIcon_ = AddTileIcon(*this, 8, 78, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_UHFTRANSMIT);
   Update();
 }
 
 void CKP4RecAndTransControl::Update() {
   FillReceiverLinkInfo(received_);
-  bool changed = ShowImage(*receiveIcon_, received_.image);
-  changed |= ShowGga(*gga_, received_);
-  changed |= SetLabelText(*receive_, received_.format + L"\n" + ReceiverValueText(received_));
+  ShowImage(*receiveIcon_, received_.image);
+  ShowGga(*gga_, received_);
+  SetLabelText(*receive_, received_.format + L"\n" + ReceiverValueText(received_));
   FillTransmitterLinkInfo(transmitted_);
-  changed |= ShowImage(*transmitIcon_, transmitted_.image);
-  changed |= SetLabelText(*transmit_, transmitted_.format + L"\n" + TransmitterValueText(transmitted_));
-  InvalidateIfChanged(changed);
+  ShowImage(*transmitIcon_, transmitted_.image);
+  SetLabelText(*transmit_, transmitted_.format + L"\n" + TransmitterValueText(transmitted_));
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4RecAndTransControl::GetAutoTestProperties() const {
@@ -158,11 +161,14 @@ CKP4NoReceiverControl::CKP4NoReceiverControl(CGUICompositeObject* parent, eC_Val
                                              const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, kWidth, kHeight, templates) {
   SetName(L"Neither Receiver nor Transmitter");
-  AddTileIcon(*this, 8, 78, 48, 48, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_TRANSMIT);
   label_ = AddTileLabel(*this, 0, 3, 190, 136, templates.GetLargeReceiverLabel().Storage());
+  AddTileIcon(*this, 8, 78, IMG_CONTROLS_ACTIONSCREEN_COMMUNICATION_TRANSMIT);
   Update();
 }
 
-void CKP4NoReceiverControl::Update() { InvalidateIfChanged(SetLabelText(*label_, Tr(L"None"))); }
+void CKP4NoReceiverControl::Update() {
+  SetLabelText(*label_, Tr(L"None"));
+  InvalidateIfChanged(true);
+}
 
 }  // namespace ActionScreen

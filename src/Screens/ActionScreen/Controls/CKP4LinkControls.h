@@ -17,15 +17,17 @@ namespace ActionScreen {
 class CKP4SingleLinkControl : public CKP4BaseActionScreenControl {
  public:
   CKP4SingleLinkControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
-                        const StylesGen::IControlTemplates& templates, const wchar_t* name, int icon);
+                        const StylesGen::IControlTemplates& templates, const wchar_t* name);
 
  protected:
+  // The icon at its picture's size, after the tile's own labels.
+  void AddIcon(int image);
   // True when anything shown changed.
   bool ShowLink(int image, const std::wstring& format, const std::wstring& value);
   std::string FormatShown() const;
 
  private:
-  CKP4Image* icon_;
+  CKP4Image* icon_ = nullptr;
   CKP4LabelControl* format_;
   CKP4LabelControl* value_;
 };

@@ -125,17 +125,17 @@ void CKP4MemoryControl::Update() {
   const bool sd = AddRecordingLine("Stng/Gnss/RecordData/SDCardFormat", "Stng/Gnss/RecordData/SDCardPeriod", 1, sdFormat_,
                                    sdPeriod_, text);
   if (!internal && !sd) text = Tr(L"No Recording");
-  bool changed = SetLabelText(*recording_, text);
-  changed |= SetLabelText(*flashValue_, DiskLine(&FlashSpace, 0, 0));
-  changed |= SetLabelText(*sdValue_, DiskLine(&SdSpace, 1, 2));
-  changed |= SetLabelColour(*sdCaption_, sd ? kRecordingColour : kIdleColour);
+  SetLabelText(*recording_, text);
+  SetLabelText(*flashValue_, DiskLine(&FlashSpace, 0, 0));
+  SetLabelText(*sdValue_, DiskLine(&SdSpace, 1, 2));
+  SetLabelColour(*sdCaption_, sd ? kRecordingColour : kIdleColour);
   ReceiverMemoryCache& cache = ReceiverMemoryCache::Instance();
   cache.Request();
   const std::optional<MemoryFigures> figures = cache.Last();
-  changed |= SetLabelText(*internalValue_, figures ? FormatMemoryPair(AsReal(figures->first), AsReal(figures->second), 1, 2)
-                                                   : Placeholder());
-  changed |= SetLabelColour(*internalCaption_, internal ? kRecordingColour : kIdleColour);
-  InvalidateIfChanged(changed);
+  SetLabelText(*internalValue_,
+               figures ? FormatMemoryPair(AsReal(figures->first), AsReal(figures->second), 1, 2) : Placeholder());
+  SetLabelColour(*internalCaption_, internal ? kRecordingColour : kIdleColour);
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4MemoryControl::GetAutoTestProperties() const {

@@ -9,6 +9,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Controls/CGUIProgressBar.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -35,19 +36,14 @@ CKP4MicrophoneControl::CKP4MicrophoneControl(CGUICompositeObject* parent, eC_Val
                                              const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, 194, 137, templates) {
   SetName(L"Microphone");
-  auto icon = [this](eC_Value ix, eC_Value iy, ImageResource_t image) {
-    auto* made = new CKP4Image(this, ix, iy, 24, 24, image, false);
-    made->SetClickThrough(true);
-    made->SetDisabled(true);
-  };
-  icon(72, 2, IMG_CONTROLS_ACTIONSCREEN_MICROPHONEACTIVE);
+  AddTileIcon(*this, 72, 2, IMG_CONTROLS_ACTIONSCREEN_MICROPHONEACTIVE);
   elapsed_ = AddTileLabel(*this, 4, 100, 186, 15, templates.GetLeftMicrophoneLabel().Storage());
   maximum_ = AddTileLabel(*this, 4, 100, 186, 15, templates.GetRightMicrophoneLabel().Storage());
   // The level rises in its upright bar; the white time bar grows over the green.
   volume_ = CreateVerticalProgressBar(this, 40, 8, 14, 112, IMG_CONTROLS_ACTIONSCREEN_VERTICALBARYELLOW,
                                       IMG_CONTROLS_ACTIONSCREEN_VERTICALBARRED, 0, 100, 0);
   volume_->SetClickThrough(true);
-  icon(40, 8, IMG_CONTROLS_ACTIONSCREEN_SOUND);
+  AddTileIcon(*this, 40, 8, IMG_CONTROLS_ACTIONSCREEN_SOUND);
   time_ = CreateProgressBar(this, 4, 124, 186, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE,
                             IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN, 0, 100, 0);
   time_->SetClickThrough(true);
@@ -62,15 +58,13 @@ void CKP4MicrophoneControl::Update() {
   const MicrophoneFigures figures =
       sound != nullptr ? MicrophoneFiguresOf(sound->GetCurrentDuration(), sound->GetMaxDuration(), volume, sound->IsRecording())
                        : MicrophoneFiguresOf(0, 0, volume, false);
-  bool changed = SetLabelText(*elapsed_, std::to_wstring(figures.elapsedSeconds));
-  changed |= SetLabelText(*maximum_, std::to_wstring(figures.maximumSeconds));
+  SetLabelText(*elapsed_, std::to_wstring(figures.elapsedSeconds));
+  SetLabelText(*maximum_, std::to_wstring(figures.maximumSeconds));
   for (auto [bar, value] : {std::pair{volume_, figures.volumeBar}, std::pair{time_, figures.timeBar}}) {
-    if (bar->GetValue() == value) continue;
     bar->SetValue(value);
     bar->InvalidateArea();
-    changed = true;
   }
-  InvalidateIfChanged(changed);
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4MicrophoneControl::GetAutoTestProperties() const {

@@ -84,7 +84,9 @@ CKP4RTKControl::CKP4RTKControl(CGUICompositeObject* parent, eC_Value x, eC_Value
 }
 
 void CKP4RTKControl::Update() {
-  const boost::intrusive_ptr<WQRM::IEpoch> epoch = GetReceiverLink().GetLastEpoch();
+  // A receiver that is not connected has no last solution, whatever epoch it kept.
+  SCREEN_MODEL::IReceiverLink& receiver = GetReceiverLink();
+  const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver.IsCommandPortConnected() ? receiver.GetLastEpoch() : nullptr;
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
   if (!solution || !solution->HasPosition()) {
     // An emptied label redraws its own area; the tile asks for no redraw of its own here.
@@ -97,14 +99,8 @@ void CKP4RTKControl::Update() {
   const double pdop = SURVEY::GetCurrentPdop();
   const WQRM::PositionSolution& position = solution->GetPositionSolution();
   const int progress = position.GetProgress();
-  // The search's progress moves the bar while the texts stay: both count as a change.
-  const auto shown = [this] {
-    return LabelText(*typeLabel_) + LabelText(*valueLabel_) + L"|" +
-           (progressBar_->IsInvisible() ? std::wstring(L"-") : std::to_wstring(progressBar_->GetValue()));
-  };
-  const std::wstring before = shown();
   SetValues(position.solutionType, hrms, vrms, pdop, progress);
-  InvalidateIfChanged(before != shown());
+  InvalidateIfChanged(true);
 }
 
 void CKP4RTKControl::Clear() {

@@ -33,11 +33,9 @@ CKP4NEUControl2::CKP4NEUControl2(CGUICompositeObject* parent, eC_Value x, eC_Val
 
 void CKP4NEUControl2::MakeSet(Set& set, eC_Value valueX, eC_Value valueWidth, const StylesGen::StyleGroup& caption,
                               const StylesGen::StyleGroup& value, const StylesGen::StyleGroup& unit) {
-  for (int i = 0; i < 3; ++i) {
-    set.captions[i] = AddTileLabel(*this, 6, kRowY[i], 189, 27, caption);
-    set.values[i] = AddTileLabel(*this, valueX, kRowY[i], valueWidth, 27, value);
-    set.units[i] = AddTileLabel(*this, 6, kRowY[i], 189, 27, unit);
-  }
+  for (int i = 0; i < 3; ++i) set.captions[i] = AddTileLabel(*this, 6, kRowY[i], 189, 27, caption);
+  for (int i = 0; i < 3; ++i) set.values[i] = AddTileLabel(*this, valueX, kRowY[i], valueWidth, 27, value);
+  for (int i = 0; i < 3; ++i) set.units[i] = AddTileLabel(*this, 6, kRowY[i], 189, 27, unit);
 }
 
 void CKP4NEUControl2::ShowSet(Set& set, bool shown) {

@@ -6,6 +6,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
+#include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/ReceiverSource.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -51,21 +52,10 @@ bool SetLabelTextColour(CKP4LabelControl& label, const StyleColor& colour) {
 
 }  // namespace
 
-// Only the satellites the board measured (kind 1) are tracked; the epoch's text lists ("gs",
-// "ns") add the others with kind 0.
+// The position solution's own counts of the system.
 SatelliteCount CountSatellites(WQRM::IEpochSolution& solution, int system) {
-  constexpr std::uint8_t kMeasured = 1;
-  SatelliteCount count;
-  WQRM::ISatelliteCollection& satellites = solution.GetSatellites();
-  for (int i = 0; i < satellites.GetCount(); ++i) {
-    const WQRM::GnssSatellite* satellite = satellites.GetItem(i);
-    if (satellite == nullptr || satellite->GetKind() != kMeasured) continue;
-    const bool of = system == WQRM::kSystemSbasGroup ? satellite->IsSbas() : satellite->GetSystem() == system;
-    if (!of) continue;
-    ++count.tracked;
-    if (satellite->IsUsed()) ++count.used;
-  }
-  return count;
+  const WQRM::IEpochRecord& record = solution.GetRecord();
+  return {record.GetTrackedBySystem(system), record.GetUsedBySystem(system)};
 }
 
 CKP4SatellitesControl::CKP4SatellitesControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
@@ -74,9 +64,7 @@ CKP4SatellitesControl::CKP4SatellitesControl(CGUICompositeObject* parent, eC_Val
   SetName(L"Satellites");
   for (int cell = 0; cell < kCells; ++cell) {
     const Cell& c = kCellTable[cell];
-    icons_[cell] = new CKP4Image(this, c.x, c.y, 51, 24, c.disabledIcon, false);
-    icons_[cell]->SetClickThrough(true);
-    icons_[cell]->SetDisabled(true);
+    icons_[cell] = AddTileIcon(*this, c.x, c.y, c.disabledIcon);
   }
   for (int cell = 0; cell < kCells; ++cell)
     tracked_[cell] = AddTileLabel(*this, kCellTable[cell].x, kCellTable[cell].y + 24, 51, 30,
@@ -92,9 +80,8 @@ void CKP4SatellitesControl::Update() {
   const bool connected = receiver.IsCommandPortConnected();
   const boost::intrusive_ptr<WQRM::IEpoch> epoch = connected ? receiver.GetLastEpoch() : nullptr;
   const boost::intrusive_ptr<WQRM::IEpochSolution> solution = epoch ? epoch->GetSolution() : nullptr;
-  bool changed = false;
-  for (int cell = 0; cell < kCells; ++cell) changed |= UpdateCell(cell, solution.get(), connected);
-  InvalidateIfChanged(changed);
+  for (int cell = 0; cell < kCells; ++cell) UpdateCell(cell, solution.get(), connected);
+  InvalidateIfChanged(true);
 }
 
 bool CKP4SatellitesControl::UpdateCell(int cell, WQRM::IEpochSolution* solution, bool connected) {

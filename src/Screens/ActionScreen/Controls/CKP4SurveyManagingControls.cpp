@@ -59,14 +59,14 @@ CKP4ParcelControl::CKP4ParcelControl(CGUICompositeObject* parent, eC_Value x, eC
                                      const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, 52, 70, templates) {
   SetName(L"SurveyManaging - Parcel");
-  AddTileIcon(*this, 0, 0, 52, 70, IMG_CONTROLS_ACTIONSCREEN_ICONS_ENDPARCEL);
+  AddTileIcon(*this, 0, 0, IMG_CONTROLS_ACTIONSCREEN_ICONS_ENDPARCEL);
 }
 
 CKP4StopAndGoSurveyControl::CKP4StopAndGoSurveyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                                        const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, 52, 70, templates) {
   SetName(L"SurveyManaging - StopAndGo");
-  icon_ = AddTileIcon(*this, 0, 0, 52, 70, IMG_CONTROLS_ACTIONSCREEN_ICONS_MOVING);
+  icon_ = AddTileIcon(*this, 0, 0, IMG_CONTROLS_ACTIONSCREEN_ICONS_MOVING);
   Update();
 }
 
@@ -76,9 +76,7 @@ void CKP4StopAndGoSurveyControl::Update() {
   int icon = icon_->GetImage();
   if (state == 1) icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_STATIONARY;
   if (state == 2) icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_MOVING;
-  if (icon == icon_->GetImage()) return;
-  icon_->SetImage(icon);
-  InvalidateIfChanged(true);
+  if (icon != icon_->GetImage()) icon_->SetImage(icon);
 }
 
 int CKP4StopAndGoSurveyControl::GetIcon() const { return icon_->GetImage(); }

@@ -19,12 +19,12 @@ CKP4SurveyStateControl::CKP4SurveyStateControl(CGUICompositeObject* parent, eC_V
                                                const StylesGen::IControlTemplates& templates)
     : CKP4BaseActionScreenControl(parent, x, y, 95, 84, templates) {
   SetName(L"SurveyState");
-  interference_ = {AddTileIcon(*this, 7, 5, 81, 32, IMG_CONTROLS_ACTIONSCREEN_ICONS_INTERFERENCE),
+  interference_ = {AddTileIcon(*this, 7, 5, IMG_CONTROLS_ACTIONSCREEN_ICONS_INTERFERENCE),
                    IMG_CONTROLS_ACTIONSCREEN_ICONS_INTERFERENCE, IMG_CONTROLS_ACTIONSCREEN_ICONS_INTERFERENCE_DISABLE,
                    ""};
-  camera_ = {AddTileIcon(*this, 9, 41, 36, 36, IMG_CONTROLS_ACTIONSCREEN_ICONS_CAMERA),
+  camera_ = {AddTileIcon(*this, 9, 41, IMG_CONTROLS_ACTIONSCREEN_ICONS_CAMERA),
              IMG_CONTROLS_ACTIONSCREEN_ICONS_CAMERA, IMG_CONTROLS_ACTIONSCREEN_ICONS_CAMERA_DISABLE, ""};
-  microphone_ = {AddTileIcon(*this, 51, 41, 36, 36, IMG_CONTROLS_ACTIONSCREEN_ICONS_MICROPHONE),
+  microphone_ = {AddTileIcon(*this, 51, 41, IMG_CONTROLS_ACTIONSCREEN_ICONS_MICROPHONE),
                  IMG_CONTROLS_ACTIONSCREEN_ICONS_MICROPHONE, IMG_CONTROLS_ACTIONSCREEN_ICONS_MICROPHONE_DISABLE, ""};
   Update();
 }
@@ -38,12 +38,12 @@ bool CKP4SurveyStateControl::Show(Item& item, bool on) {
 }
 
 void CKP4SurveyStateControl::Update() {
-  bool changed = Show(microphone_, Differs("Stng/Survey/PhotoAndVoice/RecordVoicePeriod", kNoPeriod));
+  Show(microphone_, Differs("Stng/Survey/PhotoAndVoice/RecordVoicePeriod", kNoPeriod));
   // The bottom camera counts only when the front one takes no picture.
-  changed |= Show(camera_, Differs("Stng/Camera/FrontCamera/TakePicture", kNoPicture) ||
+  Show(camera_, Differs("Stng/Camera/FrontCamera/TakePicture", kNoPicture) ||
                                Differs("Stng/Camera/BottomCamera/TakePicture", kNoPicture));
-  changed |= Show(interference_, Differs("Stng/Gnss/Spectrum/SpectrumPeriod", kNoPeriod));
-  InvalidateIfChanged(changed);
+  Show(interference_, Differs("Stng/Gnss/Spectrum/SpectrumPeriod", kNoPeriod));
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4SurveyStateControl::GetAutoTestProperties() const {

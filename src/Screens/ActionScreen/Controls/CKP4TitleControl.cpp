@@ -52,8 +52,7 @@ TitleTexts MakeTitleTexts() {
     }
     case 8: {
       const auto line = std::dynamic_pointer_cast<SURVEY::CSurveyStakeLine>(action);
-      // The title only reads the line's stake point; the map panel's drawing and the stake-line
-      // tile are what compute it.
+      // The title only reads the line's stake point; the map panel's drawing computes it.
       texts.centre = line && line->IsProjectionValid() ? TargetName() : L"**---**";
       break;
     }
@@ -71,9 +70,6 @@ TitleTexts MakeTitleTexts() {
     case 14: texts.centre = SCREEN_MODEL::GetOffsetSurveyTitle(); break;
     default: texts.centre = SURVEY::GetPointNameWithCode(); break;
   }
-  // An empty line still holds its place.
-  for (std::wstring* line : {&texts.up, &texts.centre, &texts.down})
-    if (line->empty()) *line = L" ";
   return texts;
 }
 

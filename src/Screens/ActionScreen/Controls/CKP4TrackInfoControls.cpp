@@ -50,7 +50,8 @@ void CKP4TrajectoryControl::Update() {
     velocity_ = Util::WideToUtf8(number);
     velocityUnit_ = Util::WideToUtf8(unit);
   }
-  InvalidateIfChanged(SetLabelText(*label_, text));
+  SetLabelText(*label_, text);
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4TrajectoryControl::GetAutoTestProperties() const {
@@ -60,16 +61,6 @@ AutoTests::PropertyMap CKP4TrajectoryControl::GetAutoTestProperties() const {
   properties["Velocity"] = velocity_;
   properties["VelocityUnits"] = velocityUnit_;
   return properties;
-}
-
-bool EnsureStakePoint(SURVEY::CSurveyStakeLine& line) {
-  if (line.IsProjectionValid()) return true;
-  if (!line.IsStartSet() || !line.IsEndSet()) return false;
-  CoordPoint position;
-  if (!line.GetCoordinate(position, 1).IsValid()) return false;
-  CoordPoint projection;
-  line.ComputeProjection(projection);
-  return line.IsProjectionValid();
 }
 
 bool StakeLineNeedsSmallLayout(const std::wstring& dtl, const std::wstring& dal) {
@@ -107,9 +98,10 @@ void CKP4StakeLineInfoOutControl::HideLongLayout(bool hidden) { SetHidden(small_
 bool CKP4StakeLineInfoOutControl::SmallLayoutShown() const { return !small_.labels[0]->IsInvisible(); }
 
 void CKP4StakeLineInfoOutControl::Update() {
-  bool changed = false;
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(SURVEY::GetSurveyAction());
-  if (line != nullptr && EnsureStakePoint(*line)) {
+  // Until the line's stake point is computed (by the map panel's drawing) the tile keeps what it
+  // shows.
+  if (line != nullptr && line->IsProjectionValid()) {
     double along = 0.0, across = 0.0;
     line->GetLineOffsets(along, across);
     std::wstring dtl, dtlUnit, dal, dalUnit;
@@ -122,12 +114,11 @@ void CKP4StakeLineInfoOutControl::Update() {
     const bool small = StakeLineNeedsSmallLayout(dtl, dal);
     Layout& shown = small ? small_ : large_;
     const std::wstring texts[6] = {Tr(L"DTL:"), Tr(L"DAL:"), dtl, dal, dtlUnit, dalUnit};
-    for (int i = 0; i < 6; ++i) changed |= SetLabelText(*shown.labels[i], texts[i]);
-    changed |= SmallLayoutShown() != small || large_.labels[0]->IsInvisible() == !small;
+    for (int i = 0; i < 6; ++i) SetLabelText(*shown.labels[i], texts[i]);
     HideShortLayout(small);
     HideLongLayout(!small);
   }
-  InvalidateIfChanged(changed);
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4StakeLineInfoOutControl::GetAutoTestProperties() const {

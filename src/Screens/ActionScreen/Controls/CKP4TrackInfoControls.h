@@ -24,11 +24,6 @@ class CKP4TrajectoryControl : public CKP4BaseActionScreenControl {
   std::string distance_, distanceUnit_, velocity_, velocityUnit_;
 };
 
-// Whether the line has its stake point (the point of the line nearest to the position), computing
-// it when both ends and a position are known: the tile and the title show the line's target from
-// the survey itself, also while the map panel, which computes it on each drawing, is not drawn.
-bool EnsureStakePoint(SURVEY::CSurveyStakeLine& line);
-
 // Values longer than 8 characters take the small-font layout.
 bool StakeLineNeedsSmallLayout(const std::wstring& dtl, const std::wstring& dal);
 
