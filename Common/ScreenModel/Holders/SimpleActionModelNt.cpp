@@ -4,11 +4,6 @@
 
 namespace SCREEN_MODEL {
 
-SimpleActionModelNt& SimpleActionModelNt::Instance() {
-  static SimpleActionModelNt model;
-  return model;
-}
-
 void SimpleActionModelNt::SetStakeOutMode(int mode) {
   if (mode == stakeOutMode_) return;
   stakeOutMode_ = mode;

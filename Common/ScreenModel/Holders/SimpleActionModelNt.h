@@ -1,18 +1,18 @@
 #pragma once
 // What the secondary action screen keeps across its visits: the stake-out view (0 coordinate
-// differences, 1 direction and distance, 2 the camera). One per process; a change of the view
-// tells its listeners, keyed by their owner. GUI thread.
+// differences, 1 direction and distance, 2 the camera). One per process, in the program's model
+// storage; a change of the view tells its listeners, keyed by their owner. GUI thread.
 
 #include <functional>
 #include <map>
 
+#include "ScreenModel/Core/BaseScreenModel.h"
+
 namespace SCREEN_MODEL {
 
-class SimpleActionModelNt {
+class SimpleActionModelNt : public BaseScreenModel {
  public:
   using Listener = std::function<void(int)>;
-
-  static SimpleActionModelNt& Instance();
 
   int GetStakeOutMode() const { return stakeOutMode_; }
   // A change tells every listener with 0; the same value does nothing.

@@ -6,6 +6,8 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
@@ -64,7 +66,8 @@ void StationaryCommand::Execute() { ExecuteCommand(SurveyCommands::MakeStationar
 bool SwitchStakeOutMode::CanExecute() { return SURVEY::GetCurrentSurveyActionType() == kStakeOutType; }
 
 void SwitchStakeOutMode::Execute() {
-  SCREEN_MODEL::SimpleActionModelNt& model = SCREEN_MODEL::SimpleActionModelNt::Instance();
+  SCREEN_MODEL::SimpleActionModelNt& model =
+      *SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool());
   switch (model.GetStakeOutMode()) {
     case 0: model.SetStakeOutMode(1); break;
     case 1:

@@ -5,7 +5,9 @@
 #include "Devices/Camera/WQCamera.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "Screens/Bases/GalleryMeasurements.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
@@ -88,7 +90,7 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
     }
   }
   auto& secondary = dynamic_cast<SimpleActionScreenNt&>(screen);
-  SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(view);
+  SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool())->SetStakeOutMode(view);
   secondary.Rebuild();
   secondary.DoAnimate(1);
 }

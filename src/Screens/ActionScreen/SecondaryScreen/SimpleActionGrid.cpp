@@ -112,7 +112,10 @@ void SimpleActionGrid::BindKeys(const CGUICommandPtr& command) {
   for (int key : {4, 5, 3, 2}) keys_[key] = command;
 }
 
-void SimpleActionGrid::AddControl(CGUIObject* control) { controls_.push_back(control); }
+void SimpleActionGrid::AddControls(CGUIObject* first, CGUIObject* second) {
+  controls_.push_back(first);
+  controls_.push_back(second);
+}
 
 void SimpleActionGrid::Refresh() {
   for (const Binding& binding : bindings_) {

@@ -35,8 +35,9 @@ class SimpleActionGrid {
   void AddIconCommandButton(const CGUICommandPtr& command);
   // The keys 4, 5, 3 and 2, replacing what they had.
   void BindKeys(const CGUICommandPtr& command);
-  // A control of the layout outside the cells (the camera view): owned, no cell, no key.
-  void AddControl(CGUIObject* control);
+  // Controls of the layout outside the cells (the camera view and its plot): owned, no cell, no
+  // key.
+  void AddControls(CGUIObject* first, CGUIObject* second);
   void Refresh();
   // Removes and deletes every control of the layout, forgets every key; afterwards no pointer to
   // those controls may be used (the screen clears its own).

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
+#include "Controls/Basics/ObjectIdGenerator.h"
+#include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/AngleTexts.h"
@@ -13,6 +15,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
@@ -50,7 +53,9 @@ constexpr int kNameFont = 84;
 constexpr int kEpochFont = 94;
 constexpr int kPlaneKind = 2;
 
-SCREEN_MODEL::SimpleActionModelNt& Model() { return SCREEN_MODEL::SimpleActionModelNt::Instance(); }
+SCREEN_MODEL::SimpleActionModelNt& Model() {
+  return *SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool());
+}
 
 CGUICommandPtr Make(Commands::BasicCommand* command) { return CGUICommandPtr(command); }
 
@@ -223,15 +228,15 @@ void RefreshStartCheck() {
 
 }  // namespace
 
-SimpleActionScreenNt::SimpleActionScreenNt(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+SimpleActionScreenNt::SimpleActionScreenNt(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   grid_ = std::make_unique<SimpleActionGrid>(*builder, layout);
   SetupBottomLine();
-  focusSink_ = new CGUIObject(this, 1, 1, 1, 1);
-  focusSink_->SetFocussable(true);
+  CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
+  ObjectIdGenerator* ids = manager ? manager->GetIdGenerator() : nullptr;
+  focusSink_ = new DummyControl(this, 1, 1, 1, 1, ids ? ids->GetOrCreate(0) : NO_HANDLE);
   RefreshStartCheck();
   RebuildLayout();
-  CKP4BaseScreen::Refresh();
-  grid_->Refresh();
+  Refresh();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
   Model().Subscribe(this, [this](int) { OnStakeOutModeChanged(); });
 }
@@ -256,6 +261,8 @@ void SimpleActionScreenNt::SetupBottomLine() {
 }
 
 bool SimpleActionScreenNt::IsVisualView() const {
+  // The device manager makes its camera on first use, whichever asks first.
+  CameraViews::GetCamera();
   return SURVEY::GetCurrentSurveyActionType() == kStakeOutType && Model().GetStakeOutMode() == kVisualView;
 }
 
@@ -308,7 +315,7 @@ void SimpleActionScreenNt::BeginLayout() {
   GridLayout& grid = builder->GetGrid();
   grid.area.y1 = 5.0f;
   builder->PushRowHeight(layout.GetButtonHeightDouble() + 26.0f);
-  grid.UseZeroGap();
+  grid.UseNormalGap();
   grid_->BindKeys(CGUICommandPtr(new Commands::EmptyCommand(true)));
 }
 
@@ -389,40 +396,38 @@ void SimpleActionScreenNt::BuildStakeOutLayout(int view) {
 }
 
 void SimpleActionScreenNt::BuildVisualStakeOut() {
+  // Already taken (the layout built again): what was saved when the view started stays.
   if (!cameraTaken_) {
     savedSensor_ = 0;
     savedRunning_ = false;
+    savedMode_.zoom = true;
   }
   video_ = new CKP4CameraVideoControl(this, 80, 0, 640, 480, 0, 3);
-  video_->SetClickThrough(true);
   // Made after the picture, so drawn over it.
   plot_ = new CKP4CameraStakeOutPlot(this, 80, 0, 640, 480);
   plot_->SetVideo(video_);
   double x = 0, y = 0, z = 0;
   if (CurrentStakeOutTargetEcef(x, y, z)) plot_->AddTargetEcef(x, y, z);
-  grid_->AddControl(video_);
-  grid_->AddControl(plot_);
+  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
+  grid_->AddControls(video_, plot_);
   grid_->BindKeys(Make(new Commands::SwitchStakeOutMode()));
   StartVisualCamera();
 }
 
 void SimpleActionScreenNt::StartVisualCamera() {
+  WQCamera* camera = CameraViews::GetCamera();
+  // The plot follows the board's attitude and position only while the listeners are held.
+  if (camera != nullptr && !cameraTaken_) camera->PoseListeners().Hold(this);
   SetMainWindowBackground(false);
-  // Already taken (the layout built again): what was saved stays, the new view only shows.
-  if (cameraTaken_) {
+  if (camera == nullptr || cameraTaken_) {
     if (video_) video_->RefreshPreview();
     return;
   }
-  WQCamera* camera = CameraViews::GetCamera();
-  if (camera == nullptr) return;
-  // The plot follows the board's attitude and position only while the listeners are held.
-  camera->PoseListeners().Hold(this);
   savedRunning_ = camera->IsRunning();
   if (!camera->IsInitialized()) {
     camera->Initialize(0);
     camera->ResetToPhotoMode();
     savedMode_ = camera->GetMode();
-    savedSensor_ = camera->GetSensorIndex();
   } else {
     savedSensor_ = camera->GetSensorIndex();
     savedMode_ = camera->GetMode();
@@ -436,16 +441,19 @@ void SimpleActionScreenNt::StartVisualCamera() {
 
 void SimpleActionScreenNt::StopVisualCamera() {
   cameraTaken_ = false;
-  SetMainWindowBackground(true);
   WQCamera* camera = CameraViews::GetCamera();
+  if (camera != nullptr) {
+    camera->PoseListeners().Release(this);
+    if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
+  }
+  SetMainWindowBackground(true);
   if (camera == nullptr) return;
-  camera->PoseListeners().Release(this);
-  if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
   camera->SetMode(savedMode_);
   if (!savedRunning_) camera->Stop();
 }
 
 void SimpleActionScreenNt::OnStakeOutModeChanged() {
+  CameraViews::GetCamera();
   if (Model().GetStakeOutMode() == 0 && cameraTaken_) StopVisualCamera();
   Rebuild();
 }
@@ -459,13 +467,17 @@ void SimpleActionScreenNt::Rebuild() {
 }
 
 void SimpleActionScreenNt::DoInitialize(CKP4BaseScreenDtoPtr) {
-  if (focusSink_) focusSink_->SetFocussable(true);
+  if (focusSink_) focusSink_->RequestFocus();
+}
+
+void SimpleActionScreenNt::Refresh() {
+  CKP4BaseScreen::Refresh();
+  grid_->Refresh();
 }
 
 void SimpleActionScreenNt::DoAnimate(const eC_Value&) {
   RefreshStartCheck();
-  CKP4BaseScreen::Refresh();
-  grid_->Refresh();
+  Refresh();
 }
 
 bool SimpleActionScreenNt::DoDraw() {
@@ -511,9 +523,16 @@ bool SimpleActionScreenNt::OnKeyDown(int key) {
   return CKP4BaseScreen::OnKeyDown(key);
 }
 
-void SimpleActionScreenNt::OnActivate() { SetStatusBarShown(false); }
+void SimpleActionScreenNt::OnActivate() {
+  BaseScreenWithModel::OnActivate();
+  SetStatusBarShown(false);
+}
 
-void SimpleActionScreenNt::OnDeactivate() { SetStatusBarShown(true); }
+// The screen after this one would otherwise stand without its status bar: nothing else shows it.
+void SimpleActionScreenNt::OnDeactivate() {
+  SetStatusBarShown(true);
+  BaseScreenWithModel::OnDeactivate();
+}
 
 namespace {
 

@@ -10,15 +10,17 @@
 #include <memory>
 
 #include "Devices/Camera/WQCamera.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionGrid.h"
 
 class CKP4CameraVideoControl;
 class CKP4CameraStakeOutPlot;
+class DummyControl;
 
 namespace ActionScreen {
 
-class SimpleActionScreenNt : public CKP4BaseScreen {
+class SimpleActionScreenNt : public BaseScreenWithModel<SCREEN_MODEL::SimpleActionModelNt> {
  public:
   static constexpr int kScreenId = 354;
   static constexpr unsigned kRefreshPeriodMs = 500;
@@ -32,6 +34,9 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   bool OnKeyDown(int key) override;
   void OnActivate() override;
   void OnDeactivate() override;
+  // The buttons' look and then the cells' texts: a command run from this screen shows its outcome
+  // at once, not at the next tick.
+  void Refresh() override;
 
   // The base properties, "StakeOutView", and the camera's "CameraMode", "CameraSensor" and
   // "CameraRunning" ("1" / "0"), so that a remote check sees the view cycle leave the camera
@@ -44,6 +49,7 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   SimpleActionGrid& GetGrid() { return *grid_; }
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4CameraStakeOutPlot* GetPlot() const { return plot_; }
+  DummyControl* GetFocusSink() const { return focusSink_; }
 
  private:
   void SetupBottomLine();
@@ -64,7 +70,7 @@ class SimpleActionScreenNt : public CKP4BaseScreen {
   void OnStakeOutModeChanged();
 
   std::unique_ptr<SimpleActionGrid> grid_;
-  CGUIObject* focusSink_ = nullptr;
+  DummyControl* focusSink_ = nullptr;
   CameraModeRequest savedMode_;
   int savedSensor_ = 0;
   bool savedRunning_ = false;

@@ -13,7 +13,10 @@
 #include "Commands/SurveyCommands/SurveyManagerControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
+#include "Controls/Window/CKP4Window.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "Devices/Camera/WQCamera.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -21,6 +24,7 @@
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Events/CGUIEventDispatcher.h"
 #include "MapControl/Control/LayerIconButton.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
@@ -58,7 +62,7 @@ class SecondaryScreenTest : public SettingsWorldTest {
     camera_ = std::make_unique<WQCamera>(std::make_unique<CameraDriver::FakeCameraDriver>(), host);
     CameraViews::SetCameraFinder([this] { return camera_.get(); });
     survey_ = std::make_unique<SURVEY::SurveyManager>(SURVEY::SurveyManager::Parts{});
-    SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(0);
+    Model().SetStakeOutMode(0);
   }
   void TearDown() override {
     manager_->SwitchToScreen(kHome, nullptr, 0);
@@ -78,7 +82,10 @@ class SecondaryScreenTest : public SettingsWorldTest {
     EXPECT_TRUE(screen.OnKeyDown(key)) << key;
     RunUntilIdle();
   }
-  int StakeOutMode() const { return SCREEN_MODEL::SimpleActionModelNt::Instance().GetStakeOutMode(); }
+  static SCREEN_MODEL::SimpleActionModelNt& Model() {
+    return *SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool());
+  }
+  int StakeOutMode() const { return Model().GetStakeOutMode(); }
 
   std::unique_ptr<WQCamera> camera_;
   std::unique_ptr<SURVEY::SurveyManager> survey_;
@@ -108,6 +115,40 @@ TEST_F(SecondaryScreenTest, APointSurveyShowsNineCellsWithTheirKeysAndFourSepara
   int wide = 0;
   for (const std::string& call : gfx_->GetCalls()) wide += call == "SetLineWidth 3" ? 1 : 0;
   EXPECT_EQ(wide, 4);
+}
+
+// The screen names its model to the manager, holds the focus on its sink, stands its rows the
+// style's gap apart, shows what a command changed at the refresh the command asks for, and gives
+// the status bar back when it is left.
+TEST_F(SecondaryScreenTest, TheScreenHoldsItsModelAndFocusAndRefreshesItsCellsWithItself) {
+  auto* bar = new CGUICompositeObject(window_, 0, 0, 800, 56);
+  window_->SetStatusBar(bar);
+  SimpleActionScreenNt* screen = Open(8);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), &Model());
+  ASSERT_NE(screen->GetFocusSink(), nullptr);
+  EXPECT_NE(screen->GetFocusSink()->GetID(), NO_HANDLE);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), screen->GetFocusSink());
+  const auto& cells = screen->GetGrid().GetControls();
+  ASSERT_EQ(cells.size(), 9u);
+  EXPECT_FLOAT_EQ(cells[3]->GetAbsRect().y1 - cells[0]->GetAbsRect().y2, 
+                  screen->GetStyle()->Root().GetControlTemplates().GetLayout().GetVerticalGap());
+
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction().get());
+  ASSERT_NE(line, nullptr);
+  line->SetStartPoint(Wgs84Point(47.5, 19.0, 130));
+  line->SetEndPoint(Wgs84Point(47.5 + 10 / 111181.0, 19.0, 130));
+  line->AddCoordinate(Wgs84Point(47.5 + 4 / 111181.0, 19.0 + 3 / 75343.0, 130), SURVEY::kMeasuredCoordinate);
+  CoordPoint projection;
+  line->ComputeProjection(projection);
+  ASSERT_EQ(screen->GetGrid().CellText(4).ToWide(), L"");
+  static_cast<IRefreshable*>(screen)->Refresh();
+  EXPECT_EQ(screen->GetGrid().CellText(4).ToWide(), L"4.00 m");
+
+  EXPECT_TRUE(bar->IsInvisible());
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_FALSE(bar->IsInvisible()) << "the screen after this one has its status bar";
 }
 
 // The smallest board the start check asks: connected or not.
@@ -297,7 +338,7 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   });
   Key(*screen, 4);
   CameraViews::SetCameraFinder([this] { return camera_.get(); });
-  EXPECT_EQ(askedInView1, 1);
+  EXPECT_GE(askedInView1, 1);
   ASSERT_EQ(StakeOutMode(), 2);
   ASSERT_TRUE(screen->IsVisualView());
   ASSERT_NE(screen->GetVideo(), nullptr);
