@@ -31,21 +31,25 @@ int StopAndGoState() {
 
 }  // namespace
 
-StartSurvey::StartSurvey() { SetCaption(Caption(L"Start")); }
+StartSurvey::StartSurvey() = default;
+Localization::TranslatedText StartSurvey::GetCaption() { return Caption(L"Start"); }
 bool StartSurvey::CanExecute() { return SURVEY::CanStartSurvey(); }
 void StartSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeSmartStartPointCommand()); }
 
-StopSurvey::StopSurvey() { SetCaption(Caption(L"Stop")); }
+StopSurvey::StopSurvey() = default;
+Localization::TranslatedText StopSurvey::GetCaption() { return Caption(L"Stop"); }
 bool StopSurvey::CanExecute() { return SURVEY::CanStopSurvey(); }
 void StopSurvey::Execute() { ExecuteCommand(SurveyCommands::MakeSmartStopPointCommand()); }
 
-EndSurvey::EndSurvey() { SetCaption(Caption(L"End")); }
+EndSurvey::EndSurvey() = default;
+Localization::TranslatedText EndSurvey::GetCaption() { return Caption(L"End"); }
 bool EndSurvey::CanExecute() { return SURVEY::CanEndSurvey(); }
 void EndSurvey::Execute() {
   if (CGUICommandPtr end = SurveyCommands::MakeEndCommand()) ExecuteCommand(end);
 }
 
-ClearSurveyCommand::ClearSurveyCommand() { SetCaption(Caption(L"Clear")); }
+ClearSurveyCommand::ClearSurveyCommand() = default;
+Localization::TranslatedText ClearSurveyCommand::GetCaption() { return Caption(L"Clear"); }
 bool ClearSurveyCommand::CanExecute() { return !SURVEY::IsSurveyStarted(); }
 void ClearSurveyCommand::Execute() { ExecuteCommand(SurveyCommands::MakeClearCommand()); }
 
@@ -54,14 +58,20 @@ MovingCommand::MovingCommand() {
   SetImage4(IMG_CONTROLS_ACTIONSCREEN_MOVEYELLOW);
 }
 bool MovingCommand::CanExecute() { return SURVEY::IsSurveyStarted() && StopAndGoState() == kStanding; }
-void MovingCommand::Execute() { ExecuteCommand(SurveyCommands::MakeMovingCommand()); }
+void MovingCommand::Execute() {
+  if (SurveyCommands::ISurveyControl* survey = SurveyCommands::GetSurveyCommandEnvironment().survey)
+    survey->ChangeStopAndGoMode(kMoving);
+}
 
 StationaryCommand::StationaryCommand() {
   SetImage(IMG_CONTROLS_ACTIONSCREEN_STATIONARYBLACK);
   SetImage4(IMG_CONTROLS_ACTIONSCREEN_STATIONARYYELLOW);
 }
 bool StationaryCommand::CanExecute() { return SURVEY::IsSurveyStarted() && StopAndGoState() == kMoving; }
-void StationaryCommand::Execute() { ExecuteCommand(SurveyCommands::MakeStationaryCommand()); }
+void StationaryCommand::Execute() {
+  if (SurveyCommands::ISurveyControl* survey = SurveyCommands::GetSurveyCommandEnvironment().survey)
+    survey->ChangeStopAndGoMode(kStanding);
+}
 
 bool SwitchStakeOutMode::CanExecute() { return SURVEY::GetCurrentSurveyActionType() == kStakeOutType; }
 

@@ -5,6 +5,9 @@
 
 #include "Commands/BasicCommand.h"
 
+// Captions are translated each time they are asked for, so a language changed while the layout
+// stands shows in the next layout's buttons without a stale text.
+
 namespace Commands {
 
 // Start and Stop run the same smart commands as the action screen's own tiles, so that with
@@ -14,6 +17,7 @@ class StartSurvey : public BasicCommand {
   StartSurvey();
   bool CanExecute() override;
   void Execute() override;
+  Localization::TranslatedText GetCaption() override;
 };
 
 class StopSurvey : public BasicCommand {
@@ -21,6 +25,7 @@ class StopSurvey : public BasicCommand {
   StopSurvey();
   bool CanExecute() override;
   void Execute() override;
+  Localization::TranslatedText GetCaption() override;
 };
 
 class EndSurvey : public BasicCommand {
@@ -28,6 +33,7 @@ class EndSurvey : public BasicCommand {
   EndSurvey();
   bool CanExecute() override;
   void Execute() override;
+  Localization::TranslatedText GetCaption() override;
 };
 
 class ClearSurveyCommand : public BasicCommand {
@@ -35,6 +41,7 @@ class ClearSurveyCommand : public BasicCommand {
   ClearSurveyCommand();
   bool CanExecute() override;
   void Execute() override;
+  Localization::TranslatedText GetCaption() override;
 };
 
 class MovingCommand : public BasicCommand {

@@ -17,6 +17,8 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "Devices/Camera/WQCamera.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -413,6 +415,49 @@ TEST_F(SecondaryScreenTest, TheCameraViewPutsTheStakeOutTargetIntoThePlot) {
   screen->DoDraw();
   Key(*screen, 4);
   EXPECT_EQ(screen->GetPlot(), nullptr);
+}
+
+// Moving and Stationary switch the stop-and-go state and nothing else, whatever survey the state
+// belongs to: never the survey's own start or stop.
+TEST_F(SecondaryScreenTest, MovingAndStationarySwitchTheStopAndGoStateOnly) {
+  struct Control : Commands::SurveyCommands::SurveyManagerControl {
+    int GetSurveyType() override { return 1; }
+    int GetStopAndGoState() override { return state; }
+    void ChangeStopAndGoMode(int mode) override { changes.push_back(mode); }
+    bool StopSurvey() override {
+      ++stops;
+      return true;
+    }
+    int state = 1;
+    int stops = 0;
+    std::vector<int> changes;
+  } control;
+  const Commands::SurveyCommands::SurveyCommandEnvironment before = Commands::SurveyCommands::GetSurveyCommandEnvironment();
+  Commands::SurveyCommands::SetSurveyCommandEnvironment({&control, before.screens});
+  Commands::MovingCommand().Execute();
+  Commands::StationaryCommand().Execute();
+  Commands::SurveyCommands::SetSurveyCommandEnvironment(before);
+  EXPECT_EQ(control.changes, (std::vector<int>{2, 1}));
+  EXPECT_EQ(control.stops, 0);
+}
+
+// A caption is translated when it is asked for: a command made before the language changed
+// shows the new language.
+TEST_F(SecondaryScreenTest, CaptionsAreTranslatedWhenAskedFor) {
+  using LocalizationTest::Entry;
+  Commands::StartSurvey start;
+  Commands::ClearSurveyCommand clear;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Secondary Action Screen",
+                                                                Entry("Start", "Los") + Entry("Clear", "Leeren"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  const std::wstring started = start.GetCaption().Text.ToWide(), cleared = clear.GetCaption().Text.ToWide();
+  // The next test starts from a provider without a language.
+  Localization::GetProviderHolder().Release();
+  EXPECT_EQ(started, L"Los");
+  EXPECT_EQ(cleared, L"Leeren");
 }
 
 // Each survey type's layout: its first cells, what the keys 22 and 23 are bound to, and the
