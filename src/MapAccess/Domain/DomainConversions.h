@@ -63,12 +63,10 @@ void CopyFromDomain(const MS::Shape& shape, ShapeObject& record);
 // The caller's search filter in the repository's form (texts in UTF-8).
 ::MapDomainModel::ShapesFilterCriteria ToDomainCriteria(const ShapesFilterCriteria& criteria);
 
-// Gives the holder a new record filled from the domain object; false, and the holder empty,
-// without one.
+// Gives the holder a new record filled from the domain object; false, and the holder as it was,
+// without one. The read commands empty their holder before they ask.
 template <class Record, class Domain>
 bool Deliver(const boost::shared_ptr<Domain>& domain, boost::shared_ptr<Record>* holder) {
-  if (holder == nullptr) return false;
-  holder->reset();
   if (!domain) return false;
   auto record = boost::make_shared<Record>();
   CopyFromDomain(*domain, *record);

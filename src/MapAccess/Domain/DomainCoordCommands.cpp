@@ -13,12 +13,11 @@ namespace _MapAnticorruptionLayer_ {
 namespace MapDomainModel {
 
 bool ReadCoordListCommand_CurMap::Execute() {
-  if (result_ == nullptr) return false;
-  auto records = boost::make_shared<std::vector<CoordObject>>();
-  for (const auto& coordinate : Maps().ReadCoordinates(shapeId_)) {
-    if (!coordinate) continue;
-    records->emplace_back();
-    CopyFromDomain(*coordinate, records->back());
+  const auto coordinates = Maps().ReadCoordinates(shapeId_);
+  auto records = boost::make_shared<std::vector<CoordObject>>(coordinates.size());
+  // A row the repository could not read keeps its place as a record with nothing loaded.
+  for (std::size_t i = 0; i < coordinates.size(); ++i) {
+    if (coordinates[i]) CopyFromDomain(*coordinates[i], (*records)[i]);
   }
   *result_ = records;
   return true;
@@ -72,12 +71,20 @@ bool InitCoordCommand::Execute() {
   return true;
 }
 
-bool ReadCoordByIdCommand_CurMap::Execute() { return Deliver(Maps().ReadCoordinate(id_), result_); }
+bool ReadCoordByIdCommand_CurMap::Execute() {
+  result_->reset();
+  return Deliver(Maps().ReadCoordinate(id_), result_);
+}
 
 bool ReadCoordSysCommand_CurMap::Execute() {
-  auto system = boost::make_shared<MS::CoordinateSystem>();
-  if (id_.is_nil() || !Maps().ReadCoordSys(id_, system.get())) system.reset();
-  return Deliver(system, result_);
+  result_->reset();
+  if (id_.is_nil()) return false;
+  MS::CoordinateSystem system;
+  if (!Maps().ReadCoordSys(id_, &system)) return false;
+  auto record = boost::make_shared<CoordSysObject>();
+  CopyFromDomain(system, *record);
+  *result_ = record;
+  return true;
 }
 
 bool AddCoordSysCommand_CurMap::Execute() {

@@ -28,13 +28,16 @@ uuid CurrentMapId(Controller& maps) {
 
 }  // namespace
 
-bool ReadLayerCommand::Execute() { return Deliver(Maps().ReadLayer(id_), result_); }
+bool ReadLayerCommand::Execute() {
+  result_->reset();
+  return Deliver(Maps().ReadLayer(id_), result_);
+}
 
 bool ReadLayerSetCommand_CurMap::Execute() { return HasContext() && Context().ReadLayers(result_); }
 
 bool ReadLayersSetByMapNameCommand::Execute() {
-  if (result_ == nullptr) return false;
   result_->reset();
+  // A caller without a name would otherwise be read through a null pointer.
   if (mapName_ == nullptr) return false;
   auto records = boost::make_shared<std::vector<LayerObject>>();
   for (const auto& layer : Maps().ReadLayersByMapName(Util::WideToUtf8(*mapName_))) {
@@ -73,7 +76,9 @@ bool GetLayerOfShapeCommand_CurMap::Execute() {
 }
 
 bool ReadMapStyleCommand_CurMap::Execute() {
-  return Deliver(styleId_.is_nil() ? boost::shared_ptr<MS::Layer>() : LayerUsingStyle(Maps(), styleId_), result_);
+  result_->reset();
+  if (styleId_.is_nil()) return false;
+  return Deliver(LayerUsingStyle(Maps(), styleId_), result_);
 }
 
 bool AddMapStyleCommand_CurMap::Execute() {
@@ -104,8 +109,10 @@ bool UpdateMapStyleCommand_CurMap::Execute() {
 }
 
 bool ReadResourceCommand::Execute() {
+  result_->reset();
+  if (id_.is_nil()) return false;
   boost::shared_ptr<MS::Resource> resource;
-  if (id_.is_nil() || !Maps().ReadResource(id_, &resource)) resource.reset();
+  if (!Maps().ReadResource(id_, &resource)) return false;
   return Deliver(resource, result_);
 }
 

@@ -31,13 +31,13 @@ bool Choose(Controller& maps, const std::string& name, Report report) {
 }  // namespace
 
 bool ReadMapsCommandX::Execute() {
-  if (result_ == nullptr) return false;
+  result_->reset();
   *result_ = RecordsOf(Maps().ReadAllMaps());
   return true;
 }
 
 bool ReadModifiedMapsCommand::Execute() {
-  if (result_ == nullptr) return false;
+  result_->reset();
   Controller::MapList maps;
   Maps().ReadModifiedMaps(start_, end_, &maps);
   *result_ = RecordsOf(maps);
@@ -45,7 +45,6 @@ bool ReadModifiedMapsCommand::Execute() {
 }
 
 bool CheckModifiedMapExistenceCommand::Execute() {
-  if (answer_ == nullptr) return false;
   *answer_ = Maps().CheckModifiedMapExistence(start_, end_);
   return true;
 }
@@ -73,7 +72,6 @@ bool RenameMapCommand::Execute() {
 bool InitMapOnStartCommand::Execute() { return true; }
 
 bool ReadCurMapCommand::Execute() {
-  if (result_ == nullptr) return false;
   result_->reset();
   bool ok = Maps().IsCurMapOpened();
   if (!ok) ok = Maps().InitCurMap();
@@ -81,14 +79,16 @@ bool ReadCurMapCommand::Execute() {
 }
 
 bool ReadMapCommand_byName::Execute() {
+  result_->reset();
   boost::shared_ptr<MS::GeneralMap> row;
-  if (!Maps().ReadMapByName(name_, &row)) row.reset();
+  if (!Maps().ReadMapByName(name_, &row)) return false;
   return Deliver(row, result_);
 }
 
 bool ReadMapCommand_byObjID::Execute() {
+  result_->reset();
   boost::shared_ptr<MS::Map> map;
-  if (!Maps().ReadMapByObjID(objectId_, &map)) map.reset();
+  if (!Maps().ReadMapByObjID(objectId_, &map)) return false;
   return Deliver(map, result_);
 }
 
