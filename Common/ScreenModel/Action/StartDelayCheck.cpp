@@ -10,7 +10,6 @@
 #include "Survey/SurveyDelay.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
-#include "Utils/Logging/Log.h"
 
 namespace ActionScreen {
 
@@ -30,12 +29,9 @@ ReferenceStepPorts CurrentPorts() {
   return Ports();
 }
 
-// The message box is the only word of a failed step; without one it is logged instead.
+// The message box is the only word of a failed step.
 void Report(const ReferenceStepPorts& ports, const std::wstring& message) {
-  if (ports.report)
-    ports.report(message);
-  else
-    Util::Log(message.c_str(), true, Util::LogActionScreen);
+  if (ports.report) ports.report(message);
 }
 
 SCREEN_MODEL::FixedBaseStationModel* FixedBaseOf(SCREEN_MODEL::CActionScreenModel* model) {
@@ -84,16 +80,13 @@ void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model) {
 
 void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
   const ReferenceStepPorts ports = CurrentPorts();
+  if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType) return;
+  // The receiver's base replaces the one given before, in this run and in the next.
+  if (fixedBase != nullptr) fixedBase->TakeReceiverPosition();
   const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
   auto station = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(action);
-  // Another survey, or a fixed base that averaged no position yet: there is nothing to send.
-  if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType || !station) return;
-  // The receiver's base replaces the one given before, in this run and in the next.
-  if (fixedBase != nullptr)
-    fixedBase->TakeReceiverPosition();
-  else
-    station->TakeAveragedReference();
-  if (!station->HasReference()) return;
+  // A fixed base that averaged no position yet has nothing to send.
+  if (!station || !station->HasReference()) return;
   if (!SURVEY::SetReferencePositionToReceiver(station->GetReference())) Report(ports, kReferenceSendFailed);
 }
 
