@@ -173,9 +173,9 @@ void CKP4RTKEnginesScreen::UpdateEngines(const std::vector<WQRM::RtkEngineRecord
 void CKP4RTKEnginesScreen::GetCorrectionAge(eC_String& text, StyleColor& colour) const {
   text = Localization::Translate(L"No Data", L"RTK V6").Text;
   colour = kRtkRed;
-  const std::optional<double> age = LastCorrectionAge();
+  const std::optional<int> age = LastCorrectionAge();
   if (!age) return;
-  const int seconds = CorrectionAgeSeconds(*age);
+  const int seconds = *age;
   text = eC_String(std::to_wstring(seconds));
   colour = CorrectionAgeColour(seconds);
 }

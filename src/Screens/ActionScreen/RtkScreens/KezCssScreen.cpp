@@ -1,5 +1,7 @@
 #include "Screens/ActionScreen/RtkScreens/KezCssScreen.h"
 
+#include <algorithm>
+
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/ColumnModel.h"
@@ -56,7 +58,7 @@ KezCssScreen::~KezCssScreen() {
 void KezCssScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
   if (table_->GetNumberOfColumns() == 0) {
-    table_->AddColumn(eC_String());
+    table_->AddColumn(Localization::Translate(eC_String(), eC_String(L"CSS")).DropHint().Text);
     const wchar_t* const engines[kEngineCount] = {L"Engine 1", L"Engine 2", L"Engine 3",
                                                   L"Engine 4", L"Engine 5", L"Engine 6"};
     for (const wchar_t* name : engines) table_->AddColumn(Localization::Translate(eC_String(name), eC_String(L"CSS")).DropHint().Text);
@@ -132,15 +134,10 @@ void KezCssScreen::FillEngineRows(const std::vector<WQRM::RtkEngineRecord>& reco
 
 void KezCssScreen::FillFlagRows(const std::vector<WQRM::RtkFlagCounters>& counters) {
   EnsureRows(kRowCount);
-  // No counting: the rows keep what they showed.
-  if (counters.empty()) return;
-  for (int column = 1; column <= kEngineCount; ++column) {
-    const std::size_t index = static_cast<std::size_t>(column - 1);
-    if (index >= counters.size()) {
-      for (int row = kEngineRows; row < kRowCount; ++row) table_->SetItem(row, column, MakeTextCell(L""));
-      continue;
-    }
-    const WQRM::RtkFlagCounters& counter = counters[index];
+  // A column without an entry (no counting, or fewer engines counted) keeps what it showed.
+  const int counted = static_cast<int>(std::min<std::size_t>(counters.size(), kEngineCount));
+  for (int column = 1; column <= counted; ++column) {
+    const WQRM::RtkFlagCounters& counter = counters[static_cast<std::size_t>(column - 1)];
     table_->SetItem(5, column, MakeCountCell(counter.lMinusYMinus));
     table_->SetItem(6, column, MakeCountCell(counter.lPlusYMinus));
     table_->SetItem(7, column, MakeCountCell(counter.lMinusYPlus));

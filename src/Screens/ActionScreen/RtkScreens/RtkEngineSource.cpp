@@ -8,6 +8,7 @@
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
+#include "Screens/ActionScreen/RtkScreens/RtkEngineTexts.h"
 
 namespace ActionScreen {
 
@@ -33,7 +34,7 @@ WQRM::RtkMultiEngine* FindRtkMultiEngine() {
   return receiver ? &receiver->GetRtkMultiEngine() : nullptr;
 }
 
-std::optional<double> LastCorrectionAge() {
+std::optional<int> LastCorrectionAge() {
   WQRM::WQReceiver* receiver = FindRtkReceiver();
   if (receiver == nullptr) return std::nullopt;
   const boost::intrusive_ptr<WQRM::IEpoch> epoch = receiver->GetLastEpoch();
@@ -44,9 +45,7 @@ std::optional<double> LastCorrectionAge() {
   if (links.empty()) return std::nullopt;
   // The solution's own age (from its NMEA position) is the finer; a board whose NMEA output
   // does not reach the program still gives its first link's age in whole seconds.
-  const double age = solution->GetRecord().GetCorrectionAge();
-  if (std::isfinite(age)) return age;
-  return static_cast<double>(links.front().value1);
+  return CorrectionAgeSeconds(solution->GetRecord().GetCorrectionAge(), links.front().value1);
 }
 
 }  // namespace ActionScreen

@@ -22,8 +22,8 @@ WQRM::WQReceiver* FindRtkReceiver();
 // Null without a receiver.
 WQRM::RtkMultiEngine* FindRtkMultiEngine();
 
-// The correction age of the receiver's last epoch in seconds: the solution's own age, else the
-// age of the first correction link; none without an epoch, a solution or a correction link.
-std::optional<double> LastCorrectionAge();
+// The correction age of the receiver's last epoch in whole seconds (CorrectionAgeSeconds); none
+// without an epoch, a solution or a correction link.
+std::optional<int> LastCorrectionAge();
 
 }  // namespace ActionScreen

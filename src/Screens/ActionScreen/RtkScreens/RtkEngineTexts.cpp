@@ -33,6 +33,10 @@ RtkSolutionLook RtkSolutionLookOf(int solutionKind) {
 
 int CorrectionAgeSeconds(double ageSeconds) { return TruncateToInt32(ageSeconds + 0.1); }
 
+int CorrectionAgeSeconds(double solutionAge, int firstLinkSeconds) {
+  return std::isfinite(solutionAge) ? CorrectionAgeSeconds(solutionAge) : firstLinkSeconds;
+}
+
 StyleColor CorrectionAgeColour(int seconds) {
   if (seconds <= 3) return kRtkGreen;
   if (seconds <= 9) return kRtkOrange;

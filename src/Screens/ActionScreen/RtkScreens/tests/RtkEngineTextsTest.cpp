@@ -64,6 +64,15 @@ TEST(RtkEngineTextsTest, CorrectionAgesRoundATenthUpAndTakeTheirColourByInclusiv
   }
 }
 
+// The first link's age is taken as it is; only the solution's own age is rounded.
+TEST(RtkEngineTextsTest, TheLinksAgeStandsWhenTheSolutionHasNone) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(nan, -3), -3);
+  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(nan, 12), 12);
+  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(inf, 7), 7) << "no whole seconds in an infinite age";
+  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(3.95, 12), 4);
+}
+
 TEST(RtkEngineTextsTest, WeightsBarsSolutionsAndTableCells) {
   EXPECT_EQ(ActionScreen::FormatEngineWeight(2147483647, L"%"), L"--");
   EXPECT_EQ(ActionScreen::FormatEngineWeight(0, L"%"), L"0%");

@@ -214,6 +214,14 @@ TEST_F(RtkScreensTest, TheTableShowsTheEnginesAndCountsOnAfterLeaving) {
   screen->DoAnimate(1);
   for (int column = 1; column <= 6; ++column)
     for (int row = 5; row < 9; ++row) EXPECT_EQ(screen->CellText(row, column), L"0") << row << "," << column;
+  // Two engines counted: their columns are rewritten, the others keep what they showed.
+  WQRM::RtkFlagCounters counted;
+  counted.lMinusYMinus = 5;
+  counted.lPlusYPlus = 8;
+  screen->FillFlagRows({counted, counted});
+  EXPECT_EQ(screen->CellText(5, 2), L"5");
+  EXPECT_EQ(screen->CellText(8, 2), L"8");
+  for (int row = 5; row < 9; ++row) EXPECT_EQ(screen->CellText(row, 3), L"0") << row;
 
   // The board goes quiet: past two seconds the records are dropped and the upper rows empty;
   // refreshes without records order nothing more, the one order of the activation stands.
