@@ -232,13 +232,12 @@ bool GeneralMapDBRepo::GetCoordinateSystems(std::vector<boost::shared_ptr<Genera
 bool GeneralMapDBRepo::StoreCoordinateSystem(GeneralCoordinateSystem& system) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
-  std::vector<boost::shared_ptr<GeneralCoordinateSystem>> stored;
-  if (!DbMap2::unit::ReadInto<GC::TableResultHandler, GeneralCoordinateSystem>(
-          *db, stored, KeyIs(system.GetSys(), system.GetZone(), system.GetVSys(), system.GetVZone())))
-    return false;
-  if (!stored.empty()) {
-    system.SetID(stored.back()->GetID());
-    system.SetCTime(stored.back()->GetCTime());
+  // A read that finds nothing, for whatever reason, leaves the insert to answer.
+  boost::shared_ptr<GeneralCoordinateSystem> stored = DbMap2::unit::ReadOne<GC::TableResultHandler, GeneralCoordinateSystem>(
+      *db, KeyIs(system.GetSys(), system.GetZone(), system.GetVSys(), system.GetVZone()));
+  if (stored) {
+    system.SetID(stored->GetID());
+    system.SetCTime(stored->GetCTime());
     return UpdateCoordSystemRow(system);
   }
   system.SetCTime(now());

@@ -271,6 +271,25 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM CoordSystems WHERE Sys = 'CSL_TEST'"));
 }
 
+// The read by key that does not run to its end counts as no row found: the insert is still tried.
+TEST_F(GeneralFile, ASystemWhoseKeyReadFailsIsInsertedAllTheSame) {
+  MakeWithStore();
+  Look().Exec("ALTER TABLE CoordSystems RENAME TO Systems");
+  // Every read of the view stops at its first row with an integer overflow; an insert reaches the table.
+  Look().Exec("CREATE VIEW CoordSystems AS SELECT * FROM Systems WHERE abs(-9223372036854775807 - 1) > 0");
+  Look().Exec("CREATE TRIGGER Adding INSTEAD OF INSERT ON CoordSystems BEGIN INSERT INTO Systems VALUES "
+              "(NEW.ID, NEW.Name, NEW.Sys, NEW.Zone, NEW.VSys, NEW.VZone, NEW.CoordSysType, NEW.CTime, NEW.Transform); "
+              "END");
+  GeneralMapDBRepo repo(temp.Wide(), [] { return 61000.25; });
+  MapDomainModel::MapStructure::GeneralCoordinateSystem system;
+  system.SetID(boost::uuids::random_generator()());
+  system.SetSys("CSL_TEST");
+  system.SetName("grid");
+  EXPECT_TRUE(repo.StoreCoordinateSystem(system));
+  EXPECT_EQ(61000.25, system.GetCTime());
+  EXPECT_EQ("grid", Look().Text("SELECT Name FROM Systems WHERE Sys = 'CSL_TEST'"));
+}
+
 // The connection gets no PRAGMA: the file's foreign keys are not enforced, so a system the maps
 // still name is deleted. The deletes of a map's objects answer true whatever each one answered.
 TEST_F(GeneralFile, ForeignKeysAreNotEnforced_ObjectDeletesAnswerTrue_AMissingTableListsNoSystems) {
