@@ -13,6 +13,7 @@
 #include "Survey/TrackActions.h"
 #include "Utils/Diagnostics/SehReport.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Logging/Log.h"
 
 namespace SURVEY {
@@ -47,9 +48,22 @@ void ReportFault(const std::string& description) {
 
 }  // namespace
 
-SurveyMediator::SurveyMediator() : accuracyLimit_(std::numeric_limits<double>::quiet_NaN()) { ReadDurationSettings(); }
+void DurationTypeObserver::OnChanged(Settings::ISettingObject* setting) {
+  if (setting != nullptr) mediator_.OnDurationTypeChanged(setting->GetId().Text());
+}
 
-SurveyMediator::~SurveyMediator() { Stop(); }
+SurveyMediator::SurveyMediator()
+    : durationObserver_(std::make_unique<DurationTypeObserver>(*this)),
+      observers_(GetSurveyEnvironment().settingObservers),
+      accuracyLimit_(std::numeric_limits<double>::quiet_NaN()) {
+  if (observers_ != nullptr) observers_->Subscribe(kDurationType, durationObserver_.get());
+  ReadDurationSettings();
+}
+
+SurveyMediator::~SurveyMediator() {
+  Stop();
+  if (observers_ != nullptr) observers_->UnsubscribeAll(durationObserver_.get());
+}
 
 void SurveyMediator::OnDurationTypeChanged(const std::string& path) {
   if (path == kDurationType) ReadDurationSettings();

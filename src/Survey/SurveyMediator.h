@@ -8,13 +8,27 @@
 // the GUI thread. Every field the two share is atomic.
 
 #include <atomic>
+#include <memory>
 
 #include "Coordinates/CoordPoint.h"
 
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 
 namespace SURVEY {
+
+class SurveyMediator;
+
+// Keeps its mediator's duration mode in step with "Stng/Gnss/Duration/Duration_Type".
+class DurationTypeObserver : public Settings::IObjectObserver {
+ public:
+  explicit DurationTypeObserver(SurveyMediator& mediator) : mediator_(mediator) {}
+  void OnChanged(Settings::ISettingObject* setting) override;
+
+ private:
+  SurveyMediator& mediator_;
+};
 
 class SurveyMediator : public WQRM::IEpochListener {
  public:
@@ -46,6 +60,9 @@ class SurveyMediator : public WQRM::IEpochListener {
   void CheckAccuracyCompletion();
   void RequestStop();
 
+  // Subscribed to the environment's setting observers for the whole life of the mediator.
+  std::unique_ptr<DurationTypeObserver> durationObserver_;
+  Settings::IObserverHandler* observers_ = nullptr;
   std::atomic<int> mode_{kNoDuration};
   std::atomic<int> running_{0};
   std::atomic<double> accuracyLimit_;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Settings/Interfaces/IObserverHandler.h"
+#include "Settings/Interfaces/ISettingObject.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -14,6 +16,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -212,15 +216,86 @@ TEST_F(Mediator, ATrajectoryTakesTheSpeedOfEachKeptEpoch) {
   EXPECT_TRUE(std::isnan(trajectory->GetSpeed()));
 }
 
-TEST_F(Mediator, TheDurationModeChangesOnlyWhileStopped) {
+// The settings model's observers and one setting object, as far as the mediator meets them.
+class DurationSetting final : public Settings::ISettingObject {
+ public:
+  explicit DurationSetting(std::string id) : id_(std::move(id)) {}
+  void AddRef() override {}
+  void Release() override {}
+  const Settings::TObjectId<std::string>& GetId() const override { return id_; }
+  int GetFlags() const override { return 0; }
+  const std::wstring& GetDefault() const override { return empty_; }
+  std::wstring GetValue() override { return std::wstring(); }
+  void SetValue(const wchar_t*, int) override {}
+  void SetEnabled(bool) override {}
+  bool IsEnabled() override { return true; }
+  void SetPersistent(bool) override {}
+  bool IsPersistent() override { return false; }
+  void ReloadValue() override {}
+  int GetValueType() const override { return 0; }
+  int GetUnitKind() const override { return 0; }
+
+ private:
+  const Settings::TObjectId<std::string> id_;
+  const std::wstring empty_;
+};
+
+class DurationObservers : public Settings::IObserverHandler {
+ public:
+  void Subscribe(const std::string& id, Settings::IObjectObserver* observer) override { subscribed_[id].insert(observer); }
+  void UnsubscribeAll(Settings::IObjectObserver* observer) override {
+    for (auto& entry : subscribed_) entry.second.erase(observer);
+  }
+  void Unsubscribe(const std::string& id, Settings::IObjectObserver* observer) override {
+    subscribed_[id].erase(observer);
+  }
+  // As the model notifies: the observers of the changed id, handed that setting.
+  void Notify(const std::string& id) {
+    DurationSetting setting(id);
+    const std::set<Settings::IObjectObserver*> observers = subscribed_[id];
+    for (Settings::IObjectObserver* observer : observers) observer->OnChanged(&setting);
+  }
+  std::size_t Count() const {
+    std::size_t count = 0;
+    for (const auto& entry : subscribed_) count += entry.second.size();
+    return count;
+  }
+
+ private:
+  std::map<std::string, std::set<Settings::IObjectObserver*>> subscribed_;
+};
+
+// The user changes the duration type on its screen while no measurement runs: the mediator
+// follows through the settings model's notification, not only at its next start.
+TEST_F(Mediator, TheDurationModeFollowsTheSettingWhileStopped) {
+  DurationObservers observers;
+  manager_.reset();
+  SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
+  environment.settingObservers = &observers;
+  SURVEY::SetSurveyEnvironment(environment);
+  SURVEY::SurveyManager::Parts parts;
+  parts.factory = [this](int, std::shared_ptr<SURVEY::ISurveySetting>) { return probe_; };
+  manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
+  manager_->CreateSurveyAction(1);
+  SURVEY::SurveyMediator& mediator = manager_->GetMediator();
+
   settings.Set("Stng/Gnss/Duration/Duration_Type", L"Timed");
-  manager_->GetMediator().OnDurationTypeChanged("Stng/Gnss/Duration/Duration_Type");
-  EXPECT_EQ(manager_->GetMediator().GetDurationMode(), SURVEY::SurveyMediator::kTimed);
+  observers.Notify("Stng/Gnss/Duration/Duration_Type");
+  EXPECT_EQ(mediator.GetDurationMode(), SURVEY::SurveyMediator::kTimed);
+  // A path that merely begins with the duration type's is not it.
+  settings.Set("Stng/Gnss/Duration/Duration_Type", L"Accuracy");
+  mediator.OnDurationTypeChanged("Stng/Gnss/Duration/Duration_Type/Accuracy");
+  EXPECT_EQ(mediator.GetDurationMode(), SURVEY::SurveyMediator::kTimed);
+
   Start(L"Manual");
   settings.Set("Stng/Gnss/Duration/Duration_Type", L"Accuracy");
-  manager_->GetMediator().OnDurationTypeChanged("Stng/Gnss/Duration/Duration_Type");
-  EXPECT_EQ(manager_->GetMediator().GetDurationMode(), SURVEY::SurveyMediator::kManual);
-  manager_->GetMediator().OnDurationTypeChanged("Stng/Gnss/Duration/Other");
+  observers.Notify("Stng/Gnss/Duration/Duration_Type");
+  EXPECT_EQ(mediator.GetDurationMode(), SURVEY::SurveyMediator::kManual);
+
+  manager_.reset();
+  environment.settingObservers = nullptr;
+  SURVEY::SetSurveyEnvironment(environment);
+  EXPECT_EQ(observers.Count(), 0u);
 }
 
 }  // namespace
