@@ -157,8 +157,7 @@ void CKP4RTKEnginesScreen::UpdateEngines(const std::vector<WQRM::RtkEngineRecord
                          Tr(look.source), eC_String(FormatEngineAccuracy(record.accuracy)), true, look.barKind,
                          BarPercent(record.bar));
     column.esr->SetCaption(eC_String(std::to_wstring(static_cast<std::int32_t>(record.esr))));
-    column.weight->SetCaption(
-        eC_String(FormatEngineWeight(record.weight, Localization::Translate(L"%", L"RTK V6").Text.ToWide())));
+    column.weight->SetCaption(FormatWeight(record.weight));
   }
   eC_String text;
   StyleColor colour;
@@ -168,6 +167,10 @@ void CKP4RTKEnginesScreen::UpdateEngines(const std::vector<WQRM::RtkEngineRecord
     ageColour_ = colour;
   }
   correctionAge_->SetCaption(text);
+}
+
+eC_String CKP4RTKEnginesScreen::FormatWeight(std::int32_t weight) {
+  return eC_String(FormatEngineWeight(weight, Localization::Translate(L"%", L"RTK V6").Text.ToWide()));
 }
 
 void CKP4RTKEnginesScreen::GetCorrectionAge(eC_String& text, StyleColor& colour) const {

@@ -6,6 +6,7 @@
 // shown; records older than two seconds are dropped, and columns without a record are hidden.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "Screens/ActionScreen/RtkScreens/RtkEngineRecord.h"
@@ -42,6 +43,8 @@ class CKP4RTKEnginesScreen : public CKP4BaseScreen {
   void UpdateEngines(const std::vector<WQRM::RtkEngineRecord>& records);
   // "No Data" on red without an epoch's correction age.
   void GetCorrectionAge(eC_String& text, StyleColor& colour) const;
+  // "--" for the missing weight, else the number and the translated percent sign.
+  static eC_String FormatWeight(std::int32_t weight);
 
   const EngineColumn& GetColumn(int index) const { return columns_.at(static_cast<std::size_t>(index)); }
   CKP4ButtonControl* GetCorrectionAgeButton() const { return correctionAge_; }

@@ -82,6 +82,8 @@ TEST_F(RtkScreensTest, TheEnginesScreenShowsSixColumnsWhileTheBoardSendsAndStops
   EXPECT_EQ(screen->GetColumn(3).weight->GetCaption().ToUtf8(), "--");
   EXPECT_EQ(screen->GetCorrectionAgeButton()->GetCaption().ToUtf8(), "1");
   EXPECT_EQ(screen->GetCorrectionAgeColour(), ActionScreen::kRtkGreen);
+  EXPECT_EQ(CKP4RTKEnginesScreen::FormatWeight(37).ToWide(), L"37%");
+  EXPECT_EQ(CKP4RTKEnginesScreen::FormatWeight(2147483647).ToWide(), L"--");
 
   // The board goes quiet: past two seconds the records are dropped and the columns go.
   nowMs_ += 2500;
