@@ -59,7 +59,6 @@ void SimpleActionGrid::NextCell() {
 void SimpleActionGrid::AddTextCell(TextFunction text, int font, int narrowFont) {
   builder_.PushColumnWidth(ColumnWidth());
   CKP4LabelControl* label = builder_.AddLabel(Localization::TranslatedText(L""));
-  builder_.PopColumnWidth();
   TextStyleValues style = label->GetStoredTextStyle();
   style.SetFont(font);
   style.SetHorAlignment(kCentred);
@@ -82,7 +81,6 @@ void SimpleActionGrid::AddCommandButton(const CGUICommandPtr& command) {
   const Localization::TranslatedText caption =
       basic ? basic->GetCaption() : Localization::TranslatedText(L"");
   CKP4ButtonControl* button = builder_.AddCommandButton(caption, command);
-  builder_.PopColumnWidth();
   keys_.emplace(CellKey(cells_), command);
   // The large font in the normal look and the active one (selected or pressed); the greyed look
   // keeps its template's.
@@ -102,7 +100,6 @@ void SimpleActionGrid::AddIconCommandButton(const CGUICommandPtr& command) {
   // The map's icon button: the command's icons, greyed while the command cannot run, and shown
   // again after each run, so Moving and Stationary follow the state they switch.
   CGUIObject* button = builder_.AddLayerIconCommandButton(command);
-  builder_.PopColumnWidth();
   keys_.emplace(CellKey(cells_), command);
   controls_.push_back(button);
   NextCell();
