@@ -8,6 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -40,6 +41,7 @@ void WriteScale(double scale) {
 
 CKP4ActionScreen::CKP4ActionScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), model_(GetActionModel()), registry_(controlTemplates) {
+  MakeModelCurrent();
   lastRefreshMs_ = CGUITimer::Instance().NowMs();
   cacheable = true;
   bottomLine = BottomLineRecords::MakeEmpty();
@@ -123,7 +125,15 @@ bool CKP4ActionScreen::OnKeyDown(int key) {
   return CKP4BaseScreen::OnKeyDown(key);
 }
 
+// The screen's model answers the manager (the bottom line's "Apply") while the screen is shown;
+// a screen taken back from the cache names it again.
+void CKP4ActionScreen::MakeModelCurrent() {
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SetCurrentModel(model_);
+}
+
 void CKP4ActionScreen::OnActivate() {
+  MakeModelCurrent();
+  if (model_ != nullptr) model_->Activate();
   Refresh();
   ShowTitleControl();
   // The tiles stand in free positions rather than a grid: an arrow key that the navigation
@@ -136,6 +146,7 @@ void CKP4ActionScreen::OnDeactivate() {
   RemoveTitleControl();
   if (CKP4Window* window = GetMainWindow()) window->SetSpatialNavigation(false);
   camera_->RestoreMainWindowBackground();
+  if (model_ != nullptr) model_->Deactivate();
 }
 
 void CKP4ActionScreen::ShowTitleControl() {

@@ -56,6 +56,7 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   int GetRefreshCount() const { return refreshes_; }
 
  private:
+  void MakeModelCurrent();
   void SubscribeSurveyEvents();
   void RefreshControls();
   void ShowTitleControl();

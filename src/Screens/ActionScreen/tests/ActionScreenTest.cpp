@@ -182,6 +182,19 @@ TEST_F(ActionScreenTest, SurveyEventsRefreshTheChildrenAtOnceAndKeepTheModelsFla
   EXPECT_FALSE(Model().redrawRequested) << "a cleared survey shows at the next periodic refresh";
 }
 
+// The manager's current model is the screen's while it is shown, also when it comes back from
+// the cache after another screen.
+TEST_F(ActionScreenTest, TheScreensModelIsTheManagersWhileItIsShown) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), &Model());
+  ASSERT_TRUE(kOtherScreenRegistered);
+  manager_->SwitchToScreen(kOtherScreen, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_NE(manager_->GetCurrentModel(), &Model());
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), &Model());
+}
+
 // Opening without a survey asks the map panel for a refresh, which it makes and clears; the
 // alternate layout of the info tiles ends; a command's overlay request is not the opening's.
 TEST_F(ActionScreenTest, OpeningRefreshesTheMapPanelAndEndsTheAlternateLayout) {
