@@ -1,6 +1,7 @@
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
 
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/OpenGL/OglHelpers.h"
 #include "Utils/OpenGL/OglStateStack.h"
@@ -89,22 +90,26 @@ void BaseASMapControlWithTrace::BuildBatch() {
 void BaseASMapControlWithTrace::Draw() {
   if (!showEachPosition_) return;
   BuildBatch();
-  OglStateStack::Scope scope(&MapGlStack());
-  const UntexturedDrawing plain;
-  // The outlined squares are 1 px lines whatever width the drawing before left (the stake-out
-  // plot's 20 px lines made blots of them); the scope gives that width back.
-  Ogl::SetLineWidth(1.0f);
-  batch_.Flush();
-  if (!showAveragedPosition_ || averaged_.hidden || GetMapArea() == nullptr || averaged_.x == 0.0) return;
+  {
+    OglStateStack::Scope scope(&MapGlStack());
+    const UntexturedDrawing plain;
+    // The outlined squares are 1 px lines whatever width the drawing before left (the stake-out
+    // plot's 20 px lines made blots of them); the scope gives that width back.
+    Ogl::SetLineWidth(1.0f);
+    batch_.Flush();
+  }
+  if (showAveragedPosition_) DrawAveragedPosition();
+}
+
+void BaseASMapControlWithTrace::DrawAveragedPosition() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (averaged_.hidden || GetMapArea() == nullptr || averaged_.x == 0.0 || gfx == nullptr) return;
   const MapAreaGeometry area = Geometry();
-  const float x1 = static_cast<float>(area.absX + averaged_.x - averaged_.halfSize);
-  const float y1 = static_cast<float>(area.absY + averaged_.y - averaged_.halfSize);
-  const float x2 = static_cast<float>(area.absX + averaged_.x + averaged_.halfSize);
-  const float y2 = static_cast<float>(area.absY + averaged_.y + averaged_.halfSize);
-  const float outline[] = {x1, y1, x2, y1, x2, y2, x1, y2};
-  Ogl::SetColor(0xFFFF0000u);
-  Ogl::SetLineWidth(1.0f);
-  Ogl::DrawVertices2D(GL_LINE_LOOP, outline, 4);
+  gfx->SetForegroundColor(255, 0, 0, 255);
+  gfx->Rect(static_cast<eC_Value>(area.absX + averaged_.x - averaged_.halfSize),
+            static_cast<eC_Value>(area.absY + averaged_.y - averaged_.halfSize),
+            static_cast<eC_Value>(area.absX + averaged_.x + averaged_.halfSize),
+            static_cast<eC_Value>(area.absY + averaged_.y + averaged_.halfSize));
 }
 
 void ASMapControl_Trace::AddPoint(SURVEY::SurveyedTrace& point) {

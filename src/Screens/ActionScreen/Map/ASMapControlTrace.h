@@ -41,6 +41,7 @@ class BaseASMapControlWithTrace : public BaseASMapControl {
   void AppendPoint(const SURVEY::SurveyedTrace& point);
   void ReprojectAll();
   void UpdateAveragedPosition();
+  void DrawAveragedPosition();
   void ReadViewSwitches();
   std::vector<SURVEY::SurveyedTrace>& MutablePoints() { return points_; }
   void SetReference(const SURVEY::SurveyedTrace& reference) { reference_ = reference; }

@@ -1,7 +1,5 @@
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 
-#include <exception>
-
 #include "Enumerations/StyleEnumerations.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeline.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
@@ -61,12 +59,7 @@ bool KP4AS_Map::SetScale(double scale) {
 
 bool KP4AS_Map::DoDraw() {
   if (!overlay_) return true;
-  try {
-    overlay_->Draw();
-  } catch (const std::exception&) {
-    // A failed overlay (its GL state stack out of memory) leaves the panel without it; the rest
-    // of the frame is drawn.
-  }
+  overlay_->Draw();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Drawing/DrawnShapes.h"
 #include "GuiKit/tests/KitTestSupport.h"
 #include "Quillet/Quillet.h"
 #include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
@@ -126,6 +128,32 @@ TEST_F(MapOverlayRenderTest, ASinglePointIsTheRedSixPixelSquareAtTheCentre) {
     EXPECT_FALSE(Is(x, y, 255, 0, 0)) << x << "," << y;
 }
 
+// The averaged position's square is the kit's red rectangle outline, drawn after the GL
+// drawing of the squares, around the averaged position 8 px each way.
+TEST_F(MapOverlayRenderTest, TheAveragedPositionIsTheKitsRedOutlineAfterTheSquares) {
+  AddEpochs(3, 4);
+  map_->UpdateOverlay();
+  const AveragedPositionMarker& marker = Trace().AveragedMarker();
+  ASSERT_FALSE(marker.hidden);
+  std::vector<DrawnShape> shapes;
+  const DrawnShapes::DrawObserver previous =
+      DrawnShapes::SetDrawObserver([&](const DrawnShape& shape) { shapes.push_back(shape); });
+  map_->InvalidateArea();
+  Frame();
+  DrawnShapes::SetDrawObserver(previous);
+  const auto outline = std::find_if(shapes.begin(), shapes.end(),
+                                    [](const DrawnShape& shape) { return shape.kind == DrawnShape::Kind::Outline; });
+  ASSERT_NE(outline, shapes.end());
+  const double x = map_->GetAbsXPos() + marker.x, y = map_->GetAbsYPos() + marker.y;
+  EXPECT_FLOAT_EQ(outline->box.x1, static_cast<float>(x - 8));
+  EXPECT_FLOAT_EQ(outline->box.y1, static_cast<float>(y - 8));
+  EXPECT_FLOAT_EQ(outline->box.x2, static_cast<float>(x + 8));
+  EXPECT_FLOAT_EQ(outline->box.y2, static_cast<float>(y + 8));
+  EXPECT_EQ(outline->colour.r, 255);
+  EXPECT_EQ(outline->colour.g, 0);
+  EXPECT_EQ(outline->colour.b, 0);
+}
+
 // The view-data screen's "Each Position" switch counts from the overlay's next activation: a
 // refresh during the survey keeps the trace as the activation found the switch.
 TEST_F(MapOverlayRenderTest, TheEachPositionSwitchCountsFromTheNextActivation) {
@@ -160,6 +188,9 @@ TEST_F(MapOverlayRenderTest, TheSquaresShowOverWhatAPictureLeftTextured) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glEnable(GL_TEXTURE_2D);
+  // The averaged square is the kit's, drawn with the kit's own state.
+  Settings::SetValueTextById("Stng/ActionScreen/View/averaged_position", L"off", Settings::kStoreAndMap);
+  map_->Activate();
   AddEpochs(1, 4);
   map_->UpdateOverlay();
   map_->GetOverlay()->Draw();
@@ -173,6 +204,7 @@ TEST_F(MapOverlayRenderTest, TheSquaresShowOverWhatAPictureLeftTextured) {
 // before left (a stake-out plot leaves wide lines), and that width is left as it was found.
 TEST_F(MapOverlayRenderTest, TrajectorySquaresKeepTheirThinOutlineWhateverLineWidthWasLeft) {
   survey_->CreateSurveyAction(4);
+  Settings::SetValueTextById("Stng/ActionScreen/View/averaged_position", L"off", Settings::kStoreAndMap);
   map_->SelectOverlay(4);
   for (int i = 0; i < 3; ++i) {
     CoordPoint point;
