@@ -105,23 +105,21 @@ void XMLCALL OnEnd(void* data, const XML_Char* rawName) {
 
 }  // namespace
 
-bool ParseTransformList(const std::wstring& text, TransformEntryList& list) {
+void ParseTransformList(const std::wstring& text, TransformEntryList& list) {
   // The answer is UTF-8 on disk; the program holds it as wide text and hands expat UTF-8 again,
   // whatever the declaration says.
   const std::string utf8 = Util::WideToUtf8(text);
   std::unique_ptr<std::remove_pointer_t<XML_Parser>, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
                                                                                      &XML_ParserFree);
-  if (!parser) return false;
+  if (!parser) return;
   ParseContext context;
   context.list = &list;
   context.parser = parser.get();
   XML_SetUserData(parser.get(), &context);
   XML_SetElementHandler(parser.get(), &OnStart, &OnEnd);
-  // A text that cannot be encoded (a lone surrogate) is parsed as nothing.
-  const bool ok = (text.empty() || !utf8.empty()) &&
-                  XML_Parse(parser.get(), utf8.data(), static_cast<int>(utf8.size()), 1) == XML_STATUS_OK;
-  // A parse error is not reported further: the entries completed before it stay.
-  return ok;
+  // A text that cannot be encoded (a lone surrogate) is parsed as nothing. A parse error is not
+  // reported further: the entries completed before it stay.
+  if (text.empty() || !utf8.empty()) XML_Parse(parser.get(), utf8.data(), static_cast<int>(utf8.size()), 1);
 }
 
 TransformEntry GetSelectedTransform(const TransformEntryList& list) {

@@ -20,8 +20,8 @@ struct TransformEntry {
 using TransformEntryList = std::vector<TransformEntry>;
 
 // Appends the entries of an answer text; entries completed before a parse error stay, and the
-// error leaves no trace line. True when the whole text was well-formed.
-bool ParseTransformList(const std::wstring& text, TransformEntryList& list);
+// error is not reported: the list is all a caller learns.
+void ParseTransformList(const std::wstring& text, TransformEntryList& list);
 // The first selected entry, else the first, else a default entry.
 TransformEntry GetSelectedTransform(const TransformEntryList& list);
 // "&" "\"" "'" "<" ">" as XML entities; every other character stays.

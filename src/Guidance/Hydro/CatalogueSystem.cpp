@@ -55,7 +55,8 @@ bool MakeCatalogueSystem(const std::string& cataloguePath, const std::string& sy
   PelmorFactory factory(cataloguePath.c_str());
   LibraryText list{factory.fetchTransList(L"CSG_WGS_84", L"", L"", L"", L"", id.c_str(), L"", L"", L"", L"", L"en-US")};
   TransformEntryList entries;
-  if (list.text == nullptr || !ParseTransformList(list.text, entries) || entries.empty()) {
+  if (list.text != nullptr) ParseTransformList(list.text, entries);
+  if (entries.empty()) {
     error = "no transformation list for \"" + system + "\"";
     return false;
   }

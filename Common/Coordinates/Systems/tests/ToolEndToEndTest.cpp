@@ -86,7 +86,8 @@ class ToolEndToEnd : public SystemsTest::TempRoots {
     EXPECT_EQ(SystemsTest::ReadFile(Host("geodata/last-request/intrans.txt")).substr(0, 1), "/");
     const std::string answer = Host("geodata/last-request/outtrans.txt");
     TransformEntryList reparsed;
-    EXPECT_TRUE(ParseTransformList(Util::Utf8ToWide(SystemsTest::ReadFile(answer)), reparsed));
+    ParseTransformList(Util::Utf8ToWide(SystemsTest::ReadFile(answer)), reparsed);
+    EXPECT_EQ(reparsed.size(), list.size());
     // xmllint (libxml2-utils) as an independent judge where it is installed.
     if (std::system("command -v xmllint > /dev/null") == 0) {
       EXPECT_EQ(std::system(("xmllint --noout '" + answer + "'").c_str()), 0);

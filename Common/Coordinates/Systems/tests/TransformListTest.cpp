@@ -12,10 +12,9 @@ std::wstring Answer(const std::wstring& children) {
 
 TEST(TransformList, TwoChildrenInDocumentOrderOnlyTheSecondSelected) {
   TransformEntryList list;
-  ASSERT_TRUE(ParseTransformList(
-      Answer(L"\t<TRANSFORM NAME=\"First\" selected=\"false\"><MDL_A P=\"1\"/></TRANSFORM>\n"
-             L"\t<TRANSFORM NAME=\"Second\" selected=\"TRUE\"><MDL_B/></TRANSFORM>"),
-      list));
+  ParseTransformList(Answer(L"\t<TRANSFORM NAME=\"First\" selected=\"false\"><MDL_A P=\"1\"/></TRANSFORM>\n"
+                            L"\t<TRANSFORM NAME=\"Second\" selected=\"TRUE\"><MDL_B/></TRANSFORM>"),
+                     list);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].name, L"First");
   EXPECT_FALSE(list[0].selected);
@@ -57,13 +56,13 @@ TEST(TransformList, ValuesAreEscapedAgainAndFilesAreKeptAsWritten) {
 
 TEST(TransformList, MalformedAnswerKeepsTheEntriesBeforeTheFault) {
   TransformEntryList list;
-  EXPECT_FALSE(ParseTransformList(kRoot + L"<TRANSFORM NAME=\"Good\" selected=\"true\"/><TRANSFORM NAME=\"Bad\"><X>"
-                                          L"</TRANSFORM>",
-                                  list));
+  ParseTransformList(kRoot + L"<TRANSFORM NAME=\"Good\" selected=\"true\"/><TRANSFORM NAME=\"Bad\"><X>"
+                             L"</TRANSFORM>",
+                     list);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].name, L"Good");
   list.clear();
-  EXPECT_TRUE(ParseTransformList(Answer(L""), list));
+  ParseTransformList(Answer(L""), list);
   EXPECT_TRUE(list.empty());
 }
 
