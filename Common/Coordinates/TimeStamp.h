@@ -8,15 +8,15 @@ class TimeStamp {
  public:
   // The current time.
   TimeStamp();
-  explicit TimeStamp(std::int64_t seconds) : seconds_(seconds) {}
 
   TimeStamp AddDays(int days) const { return TimeStamp(seconds_ + static_cast<std::int64_t>(days) * 86400); }
   bool operator<(const TimeStamp& other) const { return seconds_ < other.seconds_; }
   // False when the C library cannot represent the instant.
   bool ToLocalTime(std::tm& out) const;
-  std::int64_t Seconds() const { return seconds_; }
 
  private:
+  explicit TimeStamp(std::int64_t seconds) : seconds_(seconds) {}
+
   std::int64_t seconds_ = 0;
   [[maybe_unused]] int reserved_ = 0;
 };
