@@ -10,7 +10,6 @@
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/CKP4ActionScreen.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
-#include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
 #include "Screens/ActionScreen/GallerySurveyCode.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Survey/ISurveyAction.h"
@@ -98,18 +97,10 @@ const bool surveyingState = ShootStates::Register(CKP4ActionScreen::kScreenId, "
   RefreshNow(screen);
 });
 
-// The memory tile asks the board for its memory off the GUI thread as it first updates; drawn
-// at once, the first look would show the tile's placeholder where the board's figures come a
-// moment later. Once they have, the screen refreshes so the tile takes them before the picture.
 // A survey the "surveying" state started is drawn once it holds the board's first epoch: drawn at
 // once, its tiles would show the epoch count and the solution before or after that epoch, as the
 // board's second happened to fall.
-const bool memoryReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId, [](CKP4BaseScreen& screen) {
-  ReceiverMemoryCache& memory = ReceiverMemoryCache::Instance();
-  if (!memory.Last()) {
-    memory.Request();
-    return false;
-  }
+const bool epochReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId, [](CKP4BaseScreen& screen) {
   if (SURVEY::IsSurveyStarted()) {
     SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
     const std::shared_ptr<SURVEY::ISurveyAction> action = manager ? manager->GetCurrentAction() : nullptr;
@@ -123,7 +114,7 @@ const bool memoryReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId,
 
 bool ActionScreenRegistered() {
   return registered && portsInstalled && arranged && left && centrePanelState && surveyColumnState && surveyingState &&
-         memoryReady &&
+         epochReady &&
          MapPanelShootStatesRegistered();
 }
 

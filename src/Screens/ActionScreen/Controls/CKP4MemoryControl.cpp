@@ -13,7 +13,7 @@
 #include "ReceiverServices/Recording/DataRecorder.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Screens/ActionScreen/Controls/LabelColour.h"
-#include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
+#include "Screens/ActionScreen/Controls/ReceiverMemory.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -129,11 +129,10 @@ void CKP4MemoryControl::Update() {
   SetLabelText(*flashValue_, DiskLine(&FlashSpace, 0, 0));
   SetLabelText(*sdValue_, DiskLine(&SdSpace, 1, 2));
   SetLabelColour(*sdCaption_, sd ? kRecordingColour : kIdleColour);
-  ReceiverMemoryCache& cache = ReceiverMemoryCache::Instance();
-  cache.Request();
-  const std::optional<MemoryFigures> figures = cache.Last();
-  SetLabelText(*internalValue_,
-               figures ? FormatMemoryPair(AsReal(figures->first), AsReal(figures->second), 1, 2) : Placeholder());
+  std::wstring internalText = Placeholder();
+  std::int64_t size = -1, free = -1;
+  if (ReceiverMemory::Instance().Read(size, free)) internalText = FormatMemoryPair(AsReal(size), AsReal(free), 1, 2);
+  SetLabelText(*internalValue_, internalText);
   SetLabelColour(*internalCaption_, internal ? kRecordingColour : kIdleColour);
   InvalidateIfChanged(true);
 }

@@ -1,6 +1,8 @@
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "Controls/Base/ReadableColour.h"
@@ -35,6 +37,32 @@ const TypeLook kLooks[] = {
     {3, L"RTK Float", {245, 145, 32, 255}},
     {4, L"RTK Fixed", {55, 179, 74, 255}},
 };
+
+// The dark tiles' background (the button pieces' fill).
+const StyleColor kDarkTile{74, 80, 87, 255};
+
+double Contrast(const StyleColor& a, const StyleColor& b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText) {
+  // A dark theme text means light tiles: the colours were made for them.
+  if (RelativeLuminance(themeText) < 0.5) return colour;
+  StyleColor shown = colour;
+  // Mixed with white in steps of 1 % only until it reads 3:1 on the dark tile.
+  for (int step = 1; step <= 100 && Contrast(shown, kDarkTile) < 3.0; ++step) {
+    const auto towardsWhite = [step](std::uint8_t channel) {
+      return static_cast<std::uint8_t>(std::lround(channel + (255 - channel) * (step / 100.0)));
+    };
+    shown = {towardsWhite(colour.red), towardsWhite(colour.green), towardsWhite(colour.blue), colour.opacity};
+  }
+  return shown;
+}
+
+namespace {
 
 const TypeLook* LookOf(int type) {
   for (const TypeLook& look : kLooks)
@@ -130,9 +158,7 @@ void CKP4RTKControl::SetValues(int type, double hrms, double vrms, double pdop, 
   SetLabelText(*valueLabel_, text);
   if (const TypeLook* look = LookOf(type)) {
     TextStyleValues style = valueLabel_->GetStoredTextStyle();
-    // The solution's green or orange, lightened on the dark tiles where its small figures would
-    // read under 4.5:1.
-    style.SetColor(ReadableOn(look->colour, themeText_));
+    style.SetColor(SolutionColourOn(look->colour, themeText_));
     if (style != valueLabel_->GetStoredTextStyle()) valueLabel_->SetTextStyle(style);
     SetLabelText(*typeLabel_, Tr(look->word));
     const bool bar = type == WQRM::SOLUTION_RTK_FLOAT || (type == WQRM::SOLUTION_RTK_FIXED && progress <= 99);

@@ -11,6 +11,11 @@ class CGUIProgressBar;
 
 namespace ActionScreen {
 
+// A solution type's colour where the tile writes its texts in `themeText`: as it is on the light
+// tiles; on the dark tiles mixed with white only as far as 3:1 against the tile (the fixed
+// solution's green reads 2.99:1 there, the orange and yellow read well as they are).
+StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText);
+
 class CKP4RTKControl : public CKP4BaseActionScreenControl {
  public:
   CKP4RTKControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates);

@@ -80,11 +80,11 @@ CKP4StakeLineInfoOutControl::CKP4StakeLineInfoOutControl(CGUICompositeObject* pa
     layout.labels[4] = AddTileLabel(*this, 6, 13, 189, 27, unit);
     layout.labels[5] = AddTileLabel(*this, 6, 44, 189, 27, unit);
   };
-  // The values end at the tile's right side, as the captions' and units' boxes stay inside it
-  // (174 and 163 px ran past the tile and the screen's right side); their texts start at the left.
-  make(small_, 55, 202 - 55, templates.GetSmallLeftNEULabel_Gray().Storage(), templates.GetSmallLeftNEULabel().Storage(),
+  // The values start after their captions and reach past the tile's right side; their templates
+  // place the texts.
+  make(small_, 55, 174, templates.GetSmallLeftNEULabel_Gray().Storage(), templates.GetSmallLeftNEULabel().Storage(),
        templates.GetSmallRightNEULabel_Gray().Storage());
-  make(large_, 65, 202 - 65, templates.GetLargeLeftNEULabel_Gray().Storage(), templates.GetLargeLeftNEULabel().Storage(),
+  make(large_, 65, 163, templates.GetLargeLeftNEULabel_Gray().Storage(), templates.GetLargeLeftNEULabel().Storage(),
        templates.GetLargeRightNEULabel_Gray().Storage());
   Update();
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenModel/Action/SurveyElapsedTime.h"
@@ -27,7 +28,8 @@ std::wstring AccuracyLimitText() {
 
 long long TimedDurationSeconds() {
   const std::wstring text = Settings::GetValueTextById("Stng/Gnss/Duration/Length");
-  if (text.empty()) return INT_MAX;
+  // The whole text is the number: wcstoll would also skip blanks before it.
+  if (text.empty() || std::iswspace(text.front())) return INT_MAX;
   wchar_t* end = nullptr;
   errno = 0;
   const long long value = std::wcstoll(text.c_str(), &end, 10);

@@ -1,7 +1,7 @@
 // The map panel and the tiles around it on screen 2 over the real settings, survey manager and
 // board simulator: the panel's overlay follows the model's requests, the accuracy circle its
 // setting and the coordinates the board; the tilt and heading tiles follow the orientation; the
-// memory tile never waits for the board; the spoken guidance keeps its rhythm.
+// spoken guidance keeps its rhythm.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
 #include "Screens/ActionScreen/Controls/CKP4InclinometerControls.h"
-#include "Screens/ActionScreen/Controls/ReceiverMemoryCache.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
 #include "Screens/ActionScreen/Map/DeviceOrientation.h"
@@ -257,62 +256,6 @@ TEST_F(ActionMapPanelTest, HeadingAndTiltTilesFollowTheOrientation) {
   Advance(100);
   EXPECT_TRUE(bars.Horizontal()->IsInvisible());
   EXPECT_TRUE(bars.Vertical()->IsInvisible());
-}
-
-TEST_F(ActionMapPanelTest, TheMemoryTileShowsTheLastReadAndNeverWaitsForTheBoard) {
-  Util::CommandHandler longTasks("long tasks", 20);
-  Core::SetLongTasksHandler(&longTasks);
-  ReceiverMemoryCache& cache = ReceiverMemoryCache::Instance();
-  cache.Clear();
-  std::mutex lock;
-  std::condition_variable released;
-  bool silent = true, answer = false;
-  // Releases a silent reader and uninstalls the queue on every way out of the test.
-  struct Cleanup {
-    std::function<void()> run;
-    ~Cleanup() { run(); }
-  } cleanup{[&] {
-    {
-      std::lock_guard<std::mutex> hold(lock);
-      silent = false;
-    }
-    released.notify_all();
-    longTasks.WaitIdle();
-    Core::SetLongTasksHandler(nullptr);
-    cache.SetReader(nullptr);
-    cache.Clear();
-  }};
-  cache.SetReader([&](std::int64_t& size, std::int64_t& free) {
-    std::unique_lock<std::mutex> hold(lock);
-    released.wait(hold, [&] { return !silent; });
-    size = 8000000000;
-    free = 2000000000;
-    return answer;
-  });
-  Set("Stng/ActionScreen/Test/memory_visibility", L"on");
-  Set("Stng/Gnss/RecordData/InternalMemoryFormat", L"None");
-  Set("Stng/Gnss/RecordData/SDCardFormat", L"None");
-  ASSERT_NE(OpenActionScreen(), nullptr);
-  // The board is silent: the refreshes go on with the placeholder.
-  RefreshNow();
-  RefreshNow();
-  EXPECT_EQ(Property(L"Memory", "InternalMemory"), "-- / -- GB");
-  EXPECT_EQ(Property(L"Memory", "SDMemory"), "-- / -- GB");
-  {
-    std::lock_guard<std::mutex> hold(lock);
-    silent = false;
-    answer = true;
-  }
-  released.notify_all();
-  ASSERT_TRUE(TestSupport::WaitFor([&] { return cache.Last().has_value(); }, 5000));
-  RefreshNow();
-  EXPECT_EQ(Property(L"Memory", "InternalMemory"), "7.5/ 1.86GB");
-  EXPECT_EQ(Property(L"Memory", "Recording Inner Format"), "");
-
-  Set("Stng/Gnss/RecordData/SDCardFormat", L"BWX");
-  RefreshNow();
-  EXPECT_EQ(Property(L"Memory", "Recording SD Format"), "BWX");
-  EXPECT_FALSE(Property(L"Memory", "Recording SD Period").empty());
 }
 
 TEST_F(ActionMapPanelTest, GuidanceSpeaksAtMostEveryTwoSecondsAndHereOnce) {

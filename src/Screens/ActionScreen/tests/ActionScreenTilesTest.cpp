@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "ActionScreenWorld.h"
@@ -178,8 +179,7 @@ TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
   survey_->CreateSurveyAction(8);
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"**---**");
   // The title names the line's target once the line has its stake point: both ends and a
-  // position are not enough until something (the map panel's drawing, the stake-line tile)
-  // computes it.
+  // position are not enough until the map panel's drawing computes it.
   Model().stakeInfoText = L"Line 1";
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(SURVEY::GetSurveyAction());
   ASSERT_NE(line, nullptr);
@@ -663,21 +663,30 @@ TEST_F(ActionScreenTilesTest, TheRtkTilesPdopBoundsAndBar) {
   EXPECT_EQ(Property(L"RTK", "Accuracy VRMS Units"), "");
 }
 
-// The fixed solution's green is 3:1 on the dark tile; its small figures are lightened to 4.5:1,
-// still green, and the light tile of a light theme would keep it as it is.
+// The solution's colours as the table gives them, but for the fixed solution's green, which reads
+// under 3:1 on the dark tile: it is lightened just to 3:1, still green. A light theme's light tile
+// keeps every colour.
 TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
   ASSERT_NE(rtk, nullptr);
+  const auto contrast = [](const StyleColor& colour) {
+    const double tile = RelativeLuminance(StyleColor{74, 80, 87, 255});
+    return (RelativeLuminance(colour) + 0.05) / (tile + 0.05);
+  };
   rtk->SetValues(4, 0.012, 0.02, 1.84, 100);
-  const StyleColor shown = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
-  EXPECT_GE(RelativeLuminance(shown), kLeastLuminanceOnDark);
-  EXPECT_GT(shown.green, shown.red);
-  EXPECT_GT(shown.green, shown.blue);
-  rtk->SetValues(1, 0.5, 0.8, 1.84, 0);
-  const StyleColor standAlone = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
-  EXPECT_GE(RelativeLuminance(standAlone), kLeastLuminanceOnDark);
-  EXPECT_GT(standAlone.red, standAlone.blue);
+  const StyleColor fixed = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
+  EXPECT_GE(contrast(fixed), 3.0);
+  EXPECT_LT(contrast(fixed), 3.1) << "no paler than it needs";
+  EXPECT_GT(fixed.green, fixed.red);
+  EXPECT_GT(fixed.green, fixed.blue);
+  for (const auto& [type, colour] : {std::pair{1, StyleColor{245, 145, 32, 255}}, std::pair{2, StyleColor{251, 237, 33, 255}},
+                                     std::pair{3, StyleColor{245, 145, 32, 255}}}) {
+    rtk->SetValues(type, 0.5, 0.8, 1.84, 0);
+    EXPECT_TRUE(rtk->GetValueLabel()->GetStoredTextStyle().GetColor() == colour) << type;
+  }
+  const StyleColor darkText{0, 0, 0, 255};
+  EXPECT_TRUE(ActionScreen::SolutionColourOn(StyleColor{55, 179, 74, 255}, darkText) == (StyleColor{55, 179, 74, 255}));
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
@@ -732,21 +741,21 @@ TEST_F(ActionScreenTilesTest, CentreTilesCaptionsAndWhichStayUsableWhileSurveyin
   }
 }
 
-// The stake line tile's values stand in boxes inside the tile, so none runs past the screen's
-// edge.
-TEST_F(ActionScreenTilesTest, TheStakeLineTileKeepsItsLinesBoxesInside) {
+// The stake line tile's values start after their captions and reach past the tile; the captions
+// and units stay inside it.
+TEST_F(ActionScreenTilesTest, TheStakeLineTilesValuesStartAfterTheCaptionsAndReachPastTheTile) {
   CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
   ActionScreen::CKP4BaseActionScreenControl* antenna = Tile(L"Antenna");
   ASSERT_NE(antenna, nullptr);
   auto* stakeLine = new ActionScreen::CKP4StakeLineInfoOutControl(screen, 594, 210, antenna->Templates());
-  const CGUIRect box = stakeLine->GetAbsRect();
+  std::vector<std::pair<eC_Value, eC_Value>> boxes;  // x and width of each label, in order
   for (unsigned i = 0; i < stakeLine->GetNumberOfChildren(); ++i)
-    if (auto* label = dynamic_cast<CKP4LabelControl*>(stakeLine->GetChild(i))) {
-      const CGUIRect line = label->GetAbsRect();
-      EXPECT_TRUE(line.x1 >= box.x1 && line.y1 >= box.y1 && line.x2 <= box.x2 && line.y2 <= box.y2)
-          << i << ": " << line.x1 << "," << line.y1 << "-" << line.x2 << "," << line.y2;
-    }
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(stakeLine->GetChild(i)))
+      boxes.emplace_back(label->GetRelXPos(), label->GetWidth());
+  const std::pair<eC_Value, eC_Value> caption{6, 189};
+  EXPECT_EQ(boxes, (std::vector<std::pair<eC_Value, eC_Value>>{caption, caption, {55, 174}, {55, 174}, caption, caption,
+                                                               caption, caption, {65, 163}, {65, 163}, caption, caption}));
 }
 
 TEST_F(ActionScreenTilesTest, TheCameraPanelShowsUntilASurveyStartsAndGoesWithTheScreensTree) {

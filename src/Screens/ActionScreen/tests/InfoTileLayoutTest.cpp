@@ -1,10 +1,12 @@
 // The info tiles of the right and left columns as laid out and refreshed: their icons as large as
 // their pictures and drawn over the labels they share room with, a redraw asked on every update,
-// the RTK tile empty once the command port is down, the stake-line tile waiting for the line's
+// the RTK tile empty once the command port is down, the receiver's memory read as the memory tile
+// updates, the stake-line tile waiting for the line's
 // stake point, and the title's lines as the settings give them.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/CKP4MemoryControl.h"
 #include "Screens/ActionScreen/Controls/CKP4MicrophoneControl.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/Controls/CKP4SatellitesControl.h"
@@ -22,6 +25,8 @@
 #include "Screens/ActionScreen/Controls/CKP4SurveyStateControl.h"
 #include "Screens/ActionScreen/Controls/CKP4TitleControl.h"
 #include "Screens/ActionScreen/Controls/CKP4TrackInfoControls.h"
+#include "Screens/ActionScreen/Controls/ReceiverMemory.h"
+#include "Screens/ActionScreen/Controls/TimerTexts.h"
 #include "Survey/StakeActions.h"
 
 namespace ActionScreenTest {
@@ -102,6 +107,14 @@ TEST_F(InfoTileLayoutTest, EveryUpdateRedrawsTheTileEvenWithNothingNew) {
       EXPECT_EQ(Invalidations(), before + (redraws ? 1 : 0)) << tile.name << " pass " << pass;
     }
   }
+  // The StopAndGo icon follows the action's state, and the tile still asks for no redraw.
+  survey_->CreateSurveyAction(5);
+  ActionScreen::CKP4StopAndGoSurveyControl stopAndGo(nullptr, 0, 0, Templates());
+  SURVEY::GetSurveyAction()->SetMode(1);
+  const long beforeStanding = Invalidations();
+  stopAndGo.Update();
+  EXPECT_EQ(stopAndGo.GetIcon(), IMG_CONTROLS_ACTIONSCREEN_ICONS_STATIONARY);
+  EXPECT_EQ(Invalidations(), beforeStanding);
   Set("Stng/ActionScreen/Test/controls_invalidation", L"off");
   ActionScreen::CKP4SatellitesControl satellites(nullptr, 0, 0, Templates());
   const long before = Invalidations();
@@ -153,6 +166,46 @@ TEST_F(InfoTileLayoutTest, TheStakeLineTileWaitsForTheLinesStakePoint) {
   line->ComputeProjection(projection);
   tile.Update();
   EXPECT_NE(tile.GetAutoTestProperties().at("NorthValue"), "");
+}
+
+// Each update asks the receiver for its memory and shows what it answers at once; a port that is
+// closed or a figure it cannot read shows the placeholder at once, not the last figures.
+TEST_F(InfoTileLayoutTest, TheMemoryTileShowsTheReceiversAnswerOfTheSameUpdate) {
+  const StylesGen::IControlTemplates& templates = Templates();
+  ActionScreen::ReceiverMemory& memory = ActionScreen::ReceiverMemory::Instance();
+  struct Restore {
+    ActionScreen::ReceiverMemory& memory;
+    ~Restore() { memory.SetReader(nullptr); }
+  } restore{memory};
+  bool answers = true;
+  int reads = 0;
+  memory.SetReader([&](std::int64_t& size, std::int64_t& free) {
+    ++reads;
+    size = 8000000000;
+    free = 2000000000;
+    return answers;
+  });
+  ActionScreen::CKP4MemoryControl tile(nullptr, 4, 299, templates);
+  EXPECT_EQ(reads, 1) << "the construction's update reads it";
+  EXPECT_EQ(tile.GetAutoTestProperties().at("InternalMemory"), "7.5/ 1.86GB") << "the first look has the figures";
+  answers = false;
+  tile.Update();
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(tile.GetAutoTestProperties().at("InternalMemory"), "-- / -- GB");
+}
+
+// The duration is a number only when its whole text is one: blanks, a decimal point or a word
+// after it make it the largest 32-bit value.
+TEST_F(InfoTileLayoutTest, TheTimedDurationParsesOnlyAWholeIntegerText) {
+  const struct {
+    const wchar_t* text;
+    long long seconds;
+  } cases[] = {{L"60", 60}, {L"-5", -5}, {L" 60", INT_MAX}, {L"60 ", INT_MAX}, {L"60.0", INT_MAX},
+               {L"", INT_MAX},  {L"2147483648", INT_MAX}};
+  for (const auto& c : cases) {
+    Set("Stng/Gnss/Duration/Length", c.text);
+    EXPECT_EQ(ActionScreen::TimedDurationSeconds(), c.seconds) << Util::WideToUtf8(c.text);
+  }
 }
 
 // A line the settings leave empty stays empty; only the lines the survey type gives no text hold
