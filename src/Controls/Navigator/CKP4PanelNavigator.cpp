@@ -51,7 +51,7 @@ void CKP4PanelNavigator::ApplyTextStyles() {
     normalText_.SetFont(*buttonFont_);
     activeText_.SetFont(*buttonFont_);
   }
-  for (const auto& entry : buttons_.Entries()) ApplyTextStyle(entry.first->GetKind(), *entry.second);
+  for (const auto& entry : buttons_.Entries()) ApplyTextStyle(entry.first->GetMode(), *entry.second);
 }
 
 void CKP4PanelNavigator::ApplyTextStyle(int kind, CKP4IconButton& button) const {
@@ -128,7 +128,7 @@ void CKP4PanelNavigator::Update() {
 void CKP4PanelNavigator::CreateButtons(int count) {
   const ImageResource_t none[5] = {0, 0, 0, 0, 0};
   for (int i = 0; i < count; ++i) {
-    SmartPtr::SharedPtr<NavigatorCommand> command(new NavigatorCommand(*this));
+    SmartPtr::SharedPtr<NavigatorCommand> command(new NavigatorCommand(this));
     auto* button = new CKP4IconButton(this, 0, 0, kButtonSize, kButtonSize, none, eC_String(), command,
                                       kFirstButtonId + i);
     button->ApplyTextStyle(normalText_, activeText_);
@@ -149,14 +149,14 @@ void CKP4PanelNavigator::ClearButtons() {
 
 void CKP4PanelNavigator::UpdateButtons() {
   for (const auto& entry : buttons_.Entries()) {
-    const int kind = entry.first->GetKind();
+    const int kind = entry.first->GetMode();
     CKP4IconButton& button = *entry.second;
     SetIconButtonImages(button,
                         kind == NavigatorCommand::kCurrentPage ? IMG_CONTROLS_NAVIGATOR_CURRENTPAGE
                                                                : IMG_CONTROLS_NAVIGATOR_BUTTON,
                         IMG_CONTROLS_NAVIGATOR_PRESSED, IMG_CONTROLS_NAVIGATOR_SELECTED);
     const bool page = kind == NavigatorCommand::kPage || kind == NavigatorCommand::kCurrentPage;
-    button.SetLabel(page && panel_ ? panel_->GetPageCaption(entry.first->GetPageIndex()) : eC_String());
+    button.SetLabel(page && panel_ ? panel_->GetPageCaption(entry.first->GetIndex()) : eC_String());
     ApplyTextStyle(kind, button);
     switch (kind) {
       case NavigatorCommand::kFirst:

@@ -31,30 +31,30 @@ void NavigatorButtonList::SetMode(int pageCount, int visibleItems, bool endButto
   if (mode_ != kWindow) {
     const int first = mode_ == kAllPagesWithEnds ? 1 : 0;
     for (int i = 0; i < count; ++i) {
-      entries_[i].first->SetKind(NavigatorCommand::kPage);
-      entries_[i].first->SetPageIndex(i - first);
+      entries_[i].first->SetMode(NavigatorCommand::kPage);
+      entries_[i].first->SetIndex(i - first);
     }
     if (mode_ == kAllPagesWithEnds) {
-      entries_[0].first->SetKind(NavigatorCommand::kPrevious);
-      entries_[count - 1].first->SetKind(NavigatorCommand::kNext);
+      entries_[0].first->SetMode(NavigatorCommand::kPrevious);
+      entries_[count - 1].first->SetMode(NavigatorCommand::kNext);
     }
     return;
   }
-  for (int i = 0; i < count; ++i) entries_[i].first->SetKind(NavigatorCommand::kPage);
-  entries_[0].first->SetKind(NavigatorCommand::kFirst);
-  entries_[1].first->SetKind(NavigatorCommand::kPrevious);
-  entries_[count - 2].first->SetKind(NavigatorCommand::kNext);
-  entries_[count - 1].first->SetKind(NavigatorCommand::kLast);
+  for (int i = 0; i < count; ++i) entries_[i].first->SetMode(NavigatorCommand::kPage);
+  entries_[0].first->SetMode(NavigatorCommand::kFirst);
+  entries_[1].first->SetMode(NavigatorCommand::kPrevious);
+  entries_[count - 2].first->SetMode(NavigatorCommand::kNext);
+  entries_[count - 1].first->SetMode(NavigatorCommand::kLast);
 }
 
 void NavigatorButtonList::MarkCurrent(int current) {
   const int count = Size();
   if (mode_ == kAllPages) {
-    if (current >= 0 && current < count) entries_[current].first->SetKind(NavigatorCommand::kCurrentPage);
+    if (current >= 0 && current < count) entries_[current].first->SetMode(NavigatorCommand::kCurrentPage);
     return;
   }
   if (mode_ == kAllPagesWithEnds) {
-    if (current >= 0 && current + 2 < count) entries_[current + 1].first->SetKind(NavigatorCommand::kCurrentPage);
+    if (current >= 0 && current + 2 < count) entries_[current + 1].first->SetMode(NavigatorCommand::kCurrentPage);
     return;
   }
   const int pages = count - 4;
@@ -62,7 +62,7 @@ void NavigatorButtonList::MarkCurrent(int current) {
   const int start = std::clamp(current - (pages - 1) / 2, 0, std::max(0, pageCount_ - pages));
   for (int i = 0; i < pages; ++i) {
     NavigatorCommand& command = *entries_[2 + i].first;
-    command.SetPageIndex(start + i);
-    command.SetKind(start + i == current ? NavigatorCommand::kCurrentPage : NavigatorCommand::kPage);
+    command.SetIndex(start + i);
+    command.SetMode(start + i == current ? NavigatorCommand::kCurrentPage : NavigatorCommand::kPage);
   }
 }

@@ -1,12 +1,12 @@
 #include "Controls/Navigator/NavigatorCommand.h"
 
 void NavigatorCommand::Do() {
-  INavigablePanel* panel = navigator_.GetPanel();
+  INavigablePanel* panel = navigator_ != nullptr ? navigator_->GetPanel() : nullptr;
   if (!panel) return;
   const int current = panel->GetCurrentIndex();
   const int count = panel->GetPageCount();
   const int last = count - 1;
-  switch (kind_) {
+  switch (mode_) {
     case kFirst:
       panel->SetCurrentIndex(0);
       break;
@@ -18,7 +18,7 @@ void NavigatorCommand::Do() {
       }
       break;
     case kPage:
-      panel->SetCurrentIndex(pageIndex_);
+      panel->SetCurrentIndex(index_);
       break;
     case kNext:
       if (current < last) {
@@ -28,7 +28,7 @@ void NavigatorCommand::Do() {
       }
       break;
     case kLast:
-      if (count != 0) panel->SetCurrentIndex(last);
+      if (count > 0) panel->SetCurrentIndex(last);
       break;
     default:
       break;

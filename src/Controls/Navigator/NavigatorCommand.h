@@ -7,19 +7,20 @@
 
 class NavigatorCommand : public CGUICommand {
  public:
-  enum Kind : int { kFirst = 0, kPrevious = 1, kPage = 2, kCurrentPage = 3, kNext = 4, kLast = 5 };
+  enum Mode : int { kFirst = 0, kPrevious = 1, kPage = 2, kCurrentPage = 3, kNext = 4, kLast = 5 };
 
-  explicit NavigatorCommand(IPanelNavigator& navigator) : navigator_(navigator) {}
+  // The navigator is not owned; it outlives its buttons' commands.
+  explicit NavigatorCommand(IPanelNavigator* navigator) : navigator_(navigator) {}
 
   void Do() override;
 
-  int GetKind() const { return kind_; }
-  void SetKind(int kind) { kind_ = kind; }
-  int GetPageIndex() const { return pageIndex_; }
-  void SetPageIndex(int index) { pageIndex_ = index; }
+  int GetMode() const { return mode_; }
+  void SetMode(int mode) { mode_ = mode; }
+  int GetIndex() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
 
  private:
-  int kind_ = kPage;
-  int pageIndex_ = 0;
-  IPanelNavigator& navigator_;
+  int mode_ = kPage;
+  int index_ = 0;
+  IPanelNavigator* navigator_;
 };

@@ -51,16 +51,16 @@ TEST(NavigatorCommandModes, EachModeAtTheEndsAndOnAnEmptyPanel) {
     FakePanel panel(c.count, c.current);
     FakeNavigator navigator;
     navigator.SetPanel(&panel);
-    NavigatorCommand command(navigator);
-    command.SetKind(c.mode);
-    command.SetPageIndex(7);
+    NavigatorCommand command(&navigator);
+    command.SetMode(c.mode);
+    command.SetIndex(7);
     command.Do();
     EXPECT_EQ(panel.set, c.set) << "mode " << c.mode << " count " << c.count << " at " << c.current;
     EXPECT_EQ(panel.beyond, c.beyond) << "mode " << c.mode << " count " << c.count << " at " << c.current;
   }
   FakeNavigator empty;
-  NavigatorCommand command(empty);
-  command.SetKind(0);
+  NavigatorCommand command(&empty);
+  command.SetMode(0);
   command.Do();  // no panel: nothing, and no crash
 }
 

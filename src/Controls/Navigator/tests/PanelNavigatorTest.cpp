@@ -38,7 +38,7 @@ class PanelNavigatorTest : public KitTest {
     static const char* const kArrows[] = {"first", "prev", "", "", "next", "last"};
     std::string row;
     for (const auto& entry : navigator_->GetButtons().Entries()) {
-      const int kind = entry.first->GetKind();
+      const int kind = entry.first->GetMode();
       if (!row.empty()) row += " ";
       if (kind == NavigatorCommand::kPage) {
         row += entry.second->GetLabel()->GetText().ToUtf8();
@@ -303,8 +303,8 @@ TEST_F(PanelNavigatorTest, WithoutAPanelItHidesAndItsCommandsDoNothing) {
   navigator_->SetPanel(nullptr);
   EXPECT_TRUE(navigator_->IsInvisible());
   EXPECT_EQ(navigator_->ButtonCount(), 0);
-  NavigatorCommand command(*navigator_);
-  command.SetKind(NavigatorCommand::kLast);
+  NavigatorCommand command(navigator_);
+  command.SetMode(NavigatorCommand::kLast);
   command.Do();
   Pages none(0);
   none.SetNavigator(navigator_);

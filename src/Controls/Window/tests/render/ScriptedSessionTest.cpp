@@ -112,7 +112,7 @@ TEST_F(ScriptedSessionTest, PagesArrowsActionLongPressAndAQuestionAnsweredByATap
   Press(kVkPageDown);
   EXPECT_EQ(screen_->panel->GetCurrentIndex(), 1);
   EXPECT_EQ(CellText(Left(0)->GetCell(0)), "r6c0");
-  EXPECT_EQ(navigator.GetButtons().Entries()[1].first->GetKind(), NavigatorCommand::kCurrentPage);
+  EXPECT_EQ(navigator.GetButtons().Entries()[1].first->GetMode(), NavigatorCommand::kCurrentPage);
   EXPECT_NE(Look(Left(0)->GetAbsRect()), firstPage);
   Press(kVkPageUp);
   EXPECT_EQ(Look(Left(0)->GetAbsRect()), firstPage);
