@@ -75,8 +75,10 @@ void CKP4AS_CameraControl::Update() {
   InvalidateIfChanged(true);
 }
 
+// Whoever cleared the fill, the screen that comes next starts from a filled window (its own
+// activation runs after this one's leaving).
 void CKP4AS_CameraControl::RestoreMainWindowBackground() {
-  if (backgroundSuppressed_) SetMainWindowBackground(true);
+  SetMainWindowBackground(true);
   backgroundSuppressed_ = false;
 }
 

@@ -58,12 +58,11 @@ CKP4AntennaControl::CKP4AntennaControl(CGUICompositeObject* parent, eC_Value x, 
 }
 
 void CKP4AntennaControl::Update() {
-  bool changed = SetLabelText(*mask_, Settings::GetValueTextById("Stng/Gnss/elevation_mask") + L"\u00B0");
+  SetLabelText(*mask_, Settings::GetValueTextById("Stng/Gnss/elevation_mask") + L"\u00B0");
   std::wstring height = FormatAntennaHeight(Settings::GetValueDoubleById("Stng/Antenna/measured_height"));
   if (height != L"N/A" && OffsetApplies()) height += L"+";
-  changed |= SetLabelText(*height_, height);
-  // The external antenna's icon ends the update: only the hold types of the receiver's own
-  // antenna ask for the tile's redraw.
+  SetLabelText(*height_, height);
+  // The external antenna's icon ends the update, with no redraw of the tile's own.
   if (SCREEN_MODEL::GetAntennaInput() == kExternalAntenna) {
     if (icon_->GetImage() != IMG_CONTROLS_ACTIONSCREEN_ICONS_EXANTENNA) icon_->SetImage(IMG_CONTROLS_ACTIONSCREEN_ICONS_EXANTENNA);
     holdType_ = "ExternalAntenna";
@@ -77,11 +76,9 @@ void CKP4AntennaControl::Update() {
     icon = automatic ? hold.autoIcon : hold.icon;
     holdType_ = std::string(hold.name) + (automatic ? "_Auto" : "");
   }
-  if (icon_->GetImage() != icon) {
-    icon_->SetImage(icon);
-    changed = true;
-  }
-  InvalidateIfChanged(changed);
+  if (icon_->GetImage() != icon) icon_->SetImage(icon);
+  // Every update but the external antenna's redraws the tile (under the test switch).
+  InvalidateIfChanged(true);
 }
 
 AutoTests::PropertyMap CKP4AntennaControl::GetAutoTestProperties() const {

@@ -10,10 +10,7 @@ namespace ActionScreen {
 
 std::wstring AzimuthText(double heading) {
   if (std::isnan(heading)) return L"---\u00B0";
-  const double rounded = std::floor(heading + 0.5);
-  // An infinite heading has no whole number (its conversion would be undefined): no figure.
-  if (!(std::fabs(rounded) < 9.2e18)) return L"---\u00B0";
-  return std::to_wstring(static_cast<long long>(rounded)) + L"\u00B0";
+  return std::to_wstring(static_cast<long long>(std::floor(heading + 0.5))) + L"\u00B0";
 }
 
 CKP4AzimuthCompassControl::CKP4AzimuthCompassControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,

@@ -1,5 +1,7 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 
+#include <utility>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
@@ -59,6 +61,52 @@ std::wstring CKP4CenterPanelControl::GetCaption() const {
   std::wstring caption;
   for (const CKP4LabelControl* label : captions_) caption += (caption.empty() ? L"" : L"\n") + LabelText(*label);
   return caption;
+}
+
+CKP4CamerasControl::CKP4CamerasControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[0]) {}
+CKP4RTKSettingsControl::CKP4RTKSettingsControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[1]) {}
+CKP4MountingMethodControl::CKP4MountingMethodControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[2]) {}
+CKP4SpectrumControl::CKP4SpectrumControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[3]) {}
+CKP4AccuracyControl::CKP4AccuracyControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[4]) {}
+CKP4ElevationMaskControl::CKP4ElevationMaskControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[5]) {}
+CKP4WarningsControl::CKP4WarningsControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[6]) {}
+CKP4CLRScreenControl::CKP4CLRScreenControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[7]) {}
+CKP4BackControl::CKP4BackControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates)
+    : CKP4CenterPanelControl(parent, x, y, templates, kTiles[8]) {}
+
+CKP4CenterPanelControl* MakeCenterPanelControl(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                               const StylesGen::IControlTemplates& templates, const std::wstring& name) {
+  using Make = CKP4CenterPanelControl* (*)(CGUICompositeObject*, eC_Value, eC_Value, const StylesGen::IControlTemplates&);
+  static const std::pair<const wchar_t*, Make> kMakers[] = {
+      {kTiles[0].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4CamerasControl(p, x, y, t); }},
+      {kTiles[1].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4RTKSettingsControl(p, x, y, t); }},
+      {kTiles[2].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4MountingMethodControl(p, x, y, t); }},
+      {kTiles[3].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4SpectrumControl(p, x, y, t); }},
+      {kTiles[4].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4AccuracyControl(p, x, y, t); }},
+      {kTiles[5].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4ElevationMaskControl(p, x, y, t); }},
+      {kTiles[6].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4WarningsControl(p, x, y, t); }},
+      {kTiles[7].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4CLRScreenControl(p, x, y, t); }},
+      {kTiles[8].name, [](CGUICompositeObject* p, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& t)
+                           -> CKP4CenterPanelControl* { return new CKP4BackControl(p, x, y, t); }}};
+  for (const auto& [tileName, make] : kMakers)
+    if (name == tileName) return make(parent, x, y, templates);
+  return nullptr;
 }
 
 }  // namespace ActionScreen

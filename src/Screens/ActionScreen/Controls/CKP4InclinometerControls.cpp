@@ -36,11 +36,7 @@ float InclinometerCursorOffset(double value) {
   return static_cast<float>(-(m * s * 17.5));
 }
 
-std::wstring InclinationText(double value) {
-  const double rounded = std::floor(value + 0.5);
-  if (!(std::fabs(rounded) < 1e9)) return L"0";
-  return std::to_wstring(static_cast<long long>(rounded));
-}
+std::wstring InclinationText(double value) { return Util::ToWString(std::floor(value + 0.5)); }
 
 CKP4InclinometerBar::CKP4InclinometerBar(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                          eC_Value height, bool horizontal)

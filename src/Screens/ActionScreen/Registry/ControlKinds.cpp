@@ -49,9 +49,8 @@ CKP4BaseActionScreenControl* Named(CGUICompositeObject* parent, const ControlKin
 
 CKP4BaseActionScreenControl* Center(CGUICompositeObject* parent, const ControlKind& kind,
                                     const StylesGen::IControlTemplates& templates) {
-  const CenterTile* tile = FindCenterTile(kind.name);
-  if (tile == nullptr) return Named(parent, kind, templates);
-  return new CKP4CenterPanelControl(parent, kind.x, kind.y, templates, *tile);
+  CKP4CenterPanelControl* tile = MakeCenterPanelControl(parent, kind.x, kind.y, templates, kind.name);
+  return tile != nullptr ? tile : Named(parent, kind, templates);
 }
 
 bool Always(const LayoutInputs&) { return true; }

@@ -1,6 +1,7 @@
 // The action screen's camera panel over the fake camera: the front camera running in photo mode
 // behind a video control whose preview window is 144, 68, 512 x 384, the bottom camera after the
-// choice changes, and the video hidden once a survey starts.
+// choice changes, the video hidden once a survey starts, and the main window filled again when the
+// screen is left.
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,15 @@ TEST_F(CameraPanelTest, TheFrontCameraRunsBehindTheVideoUntilASurveyStarts) {
   Advance(100);
   EXPECT_FALSE(panel->IsShown());
   EXPECT_TRUE(panel->GetVideo()->IsInvisible());
+}
+
+TEST_F(CameraPanelTest, LeavingTheScreenFillsTheWindowAgainWhoeverClearedIt) {
+  ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(window_, nullptr);
+  window_->SetFullOpacity(false);
+  screen->OnDeactivate();
+  EXPECT_TRUE(window_->GetFullOpacity()) << "the panel never showed, the fill comes back all the same";
 }
 
 }  // namespace

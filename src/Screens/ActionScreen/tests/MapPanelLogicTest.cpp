@@ -226,6 +226,9 @@ TEST(TiltTexts, CursorOffsetsAndValues) {
   EXPECT_EQ(InclinationText(2.5), L"3");
   EXPECT_EQ(InclinationText(-2.5), L"-2");
   EXPECT_EQ(InclinationText(-0.4), L"0");
+  // The rounded real as it is written, however far out: never a level "0" for a tilt unknown.
+  EXPECT_EQ(InclinationText(std::nan("")), L"nan");
+  EXPECT_EQ(InclinationText(1e300), L"1.0000000000000001e+300");
 }
 
 TEST(MemoryTexts, PairsInTheUnitOfTheTotal) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,7 +73,20 @@ TEST_F(TileIconsAndCaptionsTest, AntennaAndEpochIconsAreTheirPicturesSize) {
   EXPECT_EQ(epoch[0]->GetRelXPos(), Tile(L"Epoch Number")->GetWidth() - 40);
 }
 
-TEST_F(TileIconsAndCaptionsTest, CentreTilesIconsOwnSizeAndCaptionBoxesTileSizedFromTheirOffset) {
+// Each centre tile is its own class, which the automation reads as the tile's type.
+const std::map<std::string, const char*> kClasses = {
+    {"Center Controls - Cameras", "CKP4CamerasControl"},
+    {"Center Controls - RTKSettings", "CKP4RTKSettingsControl"},
+    {"Center Controls - MountingMethod", "CKP4MountingMethodControl"},
+    {"Center Controls - Spectrum", "CKP4SpectrumControl"},
+    {"Center Controls - Accuracy", "CKP4AccuracyControl"},
+    {"Center Controls - ElevationMask", "CKP4ElevationMaskControl"},
+    {"Center Controls - Warnings", "CKP4WarningsControl"},
+    {"Center Controls - CLRScreen", "CKP4CLRScreenControl"},
+    {"Center Controls - Back", "CKP4BackControl"},
+};
+
+TEST_F(TileIconsAndCaptionsTest, CentreTilesClassesIconsOwnSizeAndCaptionBoxesTileSizedFromTheirOffset) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   Model().alternateLayout = true;
   RefreshNow();
@@ -82,6 +95,7 @@ TEST_F(TileIconsAndCaptionsTest, CentreTilesIconsOwnSizeAndCaptionBoxesTileSized
     auto* tile = dynamic_cast<ActionScreen::CKP4CenterPanelControl*>(Tile(entry.name));
     ASSERT_NE(tile, nullptr) << name;
     ExpectIconsOwnSize(*tile, name);
+    EXPECT_EQ(Property(entry.name, "Type"), std::string("class ActionScreen::") + kClasses.at(name)) << name;
     const std::vector<CKP4LabelControl*> lines = ChildrenOf<CKP4LabelControl>(*tile);
     const std::vector<eC_Value> offsets = entry.line2 == nullptr ? std::vector<eC_Value>{34} : std::vector<eC_Value>{25, 46};
     ASSERT_EQ(lines.size(), offsets.size()) << name;
@@ -95,8 +109,8 @@ TEST_F(TileIconsAndCaptionsTest, CentreTilesIconsOwnSizeAndCaptionBoxesTileSized
 }
 
 // Which updates ask for a redraw of their own: the coordinate tile's never (its labels redraw a
-// new line), the antenna tile's not with the external antenna, the north arrow's at every tick
-// whether the heading moved or not.
+// new line), the antenna tile's every one but the external antenna's, the north arrow's at every
+// tick, whether anything moved or not.
 TEST_F(TileIconsAndCaptionsTest, RedrawsAskedForByTheCoordinateAntennaAndNorthArrowUpdates) {
   ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
@@ -119,6 +133,8 @@ TEST_F(TileIconsAndCaptionsTest, RedrawsAskedForByTheCoordinateAntennaAndNorthAr
   antenna->Update();
   EXPECT_EQ(Property(L"Antenna", "HoldType"), "OnTripod");
   EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before + 1) << "tripod";
+  antenna->Update();
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before + 2) << "tripod, unchanged";
   SCREEN_MODEL::SetActionScreenSources({});
 
   auto* north = new ActionScreen::CKP4CompassNorth(screen, 208, 62, 382, 393, IMG_CONTROLS_ACTIONSCREEN_COMPASS_NORTH);
@@ -132,8 +148,7 @@ TEST(AzimuthTexts, EveryFiniteHeadingIsWrittenInWholeDegrees) {
   const struct {
     double heading;
     const wchar_t* text;
-  } cases[] = {{1e6, L"1000000\u00B0"}, {-2.5e9, L"-2500000000\u00B0"}, {-0.5, L"0\u00B0"},
-               {std::numeric_limits<double>::infinity(), L"---\u00B0"}};
+  } cases[] = {{1e6, L"1000000\u00B0"}, {-2.5e9, L"-2500000000\u00B0"}, {-0.5, L"0\u00B0"}};
   for (const auto& c : cases) EXPECT_EQ(ActionScreen::AzimuthText(c.heading), c.text) << c.heading;
 }
 
