@@ -71,6 +71,8 @@ bool BaseSurveyAction::AddCoordinate(const CoordPoint& point, int dataKind) {
   }
   epochs_.push_back(point);
   if (epochs_.size() > kMaxKeptEpochs) epochs_.pop_front();
+  if (newCoordinates_.size() >= kMaxKeptEpochs) newCoordinates_.erase(newCoordinates_.begin());
+  newCoordinates_.push_back(point);
   ++epochCount_;
   return OnCoordinate(point, dataKind);
 }
@@ -78,6 +80,11 @@ bool BaseSurveyAction::AddCoordinate(const CoordPoint& point, int dataKind) {
 void BaseSurveyAction::GetEpochs(std::vector<CoordPoint>& out) {
   ScopedLock hold(*this);
   if (!epochs_.empty()) out.assign(epochs_.begin(), epochs_.end());
+}
+
+void BaseSurveyAction::TakeNewCoordinates(std::vector<CoordPoint>& list) {
+  ScopedLock hold(*this);
+  if (!newCoordinates_.empty()) newCoordinates_.swap(list);
 }
 
 void BaseSurveyAction::SetBasePosition(const Util::GeodeticPosition& base) {
@@ -104,6 +111,7 @@ void BaseSurveyAction::ClearEpochs() {
   ScopedLock hold(*this);
   epochCount_ = 0;
   epochs_.clear();
+  newCoordinates_.clear();
 }
 
 void BaseSurveyAction::ClearStoredPoints() {

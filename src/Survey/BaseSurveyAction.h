@@ -37,6 +37,7 @@ class BaseSurveyAction : public ISurveyAction, public Util::TSynch<BaseSurveyAct
   int GetStoredCount() override;
   bool AddCoordinate(const CoordPoint& point, int dataKind) override;
   void GetEpochs(std::vector<CoordPoint>& out) override;
+  void TakeNewCoordinates(std::vector<CoordPoint>& list) override;
   int GetEpochCount() const override { return epochCount_.load(); }
   int GetMeasurementCount() const override { return GetEpochCount(); }
   void SetBasePosition(const Util::GeodeticPosition& base) override;
@@ -74,6 +75,9 @@ class BaseSurveyAction : public ISurveyAction, public Util::TSynch<BaseSurveyAct
   std::atomic<int> mode_{0};
   std::vector<CoordPoint> storedPoints_;
   std::deque<CoordPoint> epochs_;
+  // Until the map overlay takes them; bounded like the epochs, since no overlay takes them while
+  // the action screen is not shown.
+  std::vector<CoordPoint> newCoordinates_;
   std::atomic<int> epochCount_{0};
   std::atomic<int> type_;
   std::shared_ptr<ISurveySetting> setting_;

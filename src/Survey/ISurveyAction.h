@@ -35,6 +35,10 @@ class ISurveyAction {
   virtual int GetStoredCount() = 0;
   virtual bool AddCoordinate(const CoordPoint& point, int dataKind) = 0;
   virtual void GetEpochs(std::vector<CoordPoint>& out) = 0;
+  // The coordinates collected since the last call, oldest first: the caller passes an empty
+  // list and gets the action's, which keeps the empty one; with nothing new both stay as they
+  // were. An action that collects none leaves them alone.
+  virtual void TakeNewCoordinates(std::vector<CoordPoint>& list) {}
   virtual int GetEpochCount() const = 0;
   virtual int GetMeasurementCount() const = 0;
   // kind 1 geodetic, 2 on the action's local plane.

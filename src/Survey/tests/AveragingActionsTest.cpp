@@ -86,6 +86,26 @@ TEST_F(Averaging, TheEpochListIsBoundedButTheCountGoesOn) {
   EXPECT_EQ(action.GetEpochCount(), total);
 }
 
+// The map overlay's intake: what came since the last take, oldest first, and the action keeps
+// none of it; with nothing new the caller's list stays as it was; clearing drops what was not taken.
+TEST_F(Averaging, NewCoordinatesAreTakenOnceOldestFirst) {
+  action.Start(GUID{});
+  for (int i = 1; i <= 3; ++i) action.AddCoordinate(Record(4, i), 2);
+  std::vector<CoordPoint> taken;
+  action.TakeNewCoordinates(taken);
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_DOUBLE_EQ(taken.front().GetLatitude(), Record(4, 1).GetLatitude());
+  EXPECT_DOUBLE_EQ(taken.back().GetLatitude(), Record(4, 3).GetLatitude());
+  std::vector<CoordPoint> again(1);
+  action.TakeNewCoordinates(again);
+  EXPECT_EQ(again.size(), 1u) << "nothing new: the caller's list is left alone";
+  action.AddCoordinate(Record(4, 4), 2);
+  action.Clear();
+  std::vector<CoordPoint> afterClear;
+  action.TakeNewCoordinates(afterClear);
+  EXPECT_TRUE(afterClear.empty());
+}
+
 TEST_F(Averaging, LifecycleHooksOfTheBase) {
   SURVEY::CSurveyPolyline line(3);
   EXPECT_TRUE(line.IsObjectClosed());

@@ -25,7 +25,8 @@ void BaseASMapControlWithTrace::OnReset() {
 }
 
 void BaseASMapControlWithTrace::Update() {
-  intake_.TakeNewCoordinates(SURVEY::GetSurveyAction(), newCoordinates_);
+  newCoordinates_.clear();
+  if (SURVEY::ISurveyAction* action = SURVEY::GetSurveyAction()) action->TakeNewCoordinates(newCoordinates_);
   DecimateBatch(newCoordinates_, pointLimit_);
   for (const CoordPoint& coordinate : newCoordinates_) AddCoordinate(coordinate);
   UpdateAveragedPosition();

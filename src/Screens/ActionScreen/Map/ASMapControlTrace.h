@@ -8,7 +8,6 @@
 
 #include "Coordinates/CoordPoint.h"
 #include "Screens/ActionScreen/Map/BaseASMapControl.h"
-#include "Screens/ActionScreen/Map/NewCoordinateIntake.h"
 #include "Screens/ActionScreen/Map/TracePointLimits.h"
 #include "Screens/ActionScreen/Map/TraceVertexBatch.h"
 
@@ -56,7 +55,6 @@ class BaseASMapControlWithTrace : public BaseASMapControl {
   bool showAveragedPosition_ = true;
   int pointLimit_ = kTracePointLimit;
   std::vector<CoordPoint> newCoordinates_;
-  NewCoordinateIntake intake_;
   SURVEY::SurveyedTrace reference_;
 };
 
