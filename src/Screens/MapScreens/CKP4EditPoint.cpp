@@ -43,12 +43,15 @@ CGUICommandPtr Switch(int screenId) {
   return CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward));
 }
 
-// The code screen opens on the point's own code and leaves the survey's code alone.
+// The code screen edits the point's own code record; the point's code is not added to the lists
+// nor kept in step with the library.
 void PresetCodeModel(const EditPointModel& model) {
   SCREEN_MODEL::CodeModel* codes = GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
+  codes->surveyCodeKeys = model.GetCodeSettings();
   codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(model.GetCodeSettings().CodeName));
   codes->syncSurveyCode = false;
   codes->RefreshCodes();
+  codes->SyncFavouriteCodes();
 }
 
 // A failed store on leaving is told to the user; the edits stay in the model for another try.

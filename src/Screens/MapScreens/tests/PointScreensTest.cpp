@@ -234,6 +234,10 @@ TEST_F(PointScreensTest, RenameAndMoveAreStoredWhenTheScreenIsLeft) {
   const auto id = AddPoint(L"P2", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
   CKP4EditPoint* screen = EditPoint(id);
   ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->surveyCodeKeys.CodeName,
+            Editor().GetCodeSettings().CodeName)
+      << "the code screen edits the point's own code";
+  EXPECT_FALSE(GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->syncSurveyCode);
   const CKP4EditPoint::Positions& shown = screen->GetPositions();
   EXPECT_TRUE(shown.actual.valid);
   EXPECT_FALSE(shown.target.valid);
