@@ -222,7 +222,11 @@ std::shared_ptr<ISurveyAction> GetSurveyActionShared() {
 
 ISurveyAction* GetSurveyAction() {
   SurveyManager* manager = SurveyManager::GetInstance();
-  return manager != nullptr ? manager->GetCurrentAction().get() : nullptr;
+  if (manager != nullptr) return manager->GetCurrentAction().get();
+  // Before the manager exists and after it is gone a caller still gets an action to ask: one
+  // do-nothing action for the process, never destroyed, so a pointer taken late stays valid.
+  static const std::shared_ptr<ISurveyAction>* const none = new std::shared_ptr<ISurveyAction>(MakeDummySurveyAction());
+  return none->get();
 }
 
 bool IsSurveyStarted() {

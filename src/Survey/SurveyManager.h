@@ -107,7 +107,8 @@ class SurveyManager {
 
 // Free queries over the instance.
 std::shared_ptr<ISurveyAction> GetSurveyActionShared();
-// Borrowed: the registry keeps it alive until another action becomes current.
+// Borrowed: the registry keeps it alive until another action becomes current. Never null: without
+// a manager it is a do-nothing action of type 0.
 ISurveyAction* GetSurveyAction();
 bool IsSurveyStarted();
 int GetCurrentSurveyActionType();

@@ -64,6 +64,11 @@ TEST_F(SurveyManagerTest, QueriesBeforeAnyActionAndTheDummyAction) {
   EXPECT_EQ(Take(), (Calls{"event4", "event0"}));
   manager_->CreateSurveyAction(1);
   EXPECT_TRUE(Take().empty());
+  // Without a manager a caller still gets an action to ask, of no type.
+  manager_.reset();
+  ASSERT_NE(SURVEY::GetSurveyAction(), nullptr);
+  EXPECT_EQ(SURVEY::GetSurveyAction()->GetType(), 0);
+  EXPECT_FALSE(SURVEY::GetSurveyAction()->IsRunning());
 }
 
 TEST_F(SurveyManagerTest, LifecycleEventsMediaAndRecorderInOrder) {
