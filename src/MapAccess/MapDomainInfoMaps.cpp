@@ -61,7 +61,7 @@ bool MapDomainInfo::ReadLayers(boost::shared_ptr<std::vector<_MapAnticorruptionL
   if (stored.size() != kMapLayers) return false;
   auto layers = boost::make_shared<std::vector<_MapAnticorruptionLayer_::LayerObject>>(stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (stored[i]) Domain::CopyFromDomain(*stored[i], (*layers)[i]);
+    if (stored[i]) Domain::CopyFromDomain(stored[i], (*layers)[i]);
   }
   *out = layers;
   return true;

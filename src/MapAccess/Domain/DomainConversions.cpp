@@ -59,16 +59,17 @@ std::int32_t Low32(std::int64_t value) { return static_cast<std::int32_t>(static
 
 }  // namespace
 
-void CopyToDomain(const MapObject& record, MS::Map& map) { MapToDomain(record, map); }
-void CopyToDomain(const MapObject& record, MS::GeneralMap& map) { MapToDomain(record, map); }
-void CopyFromDomain(const MS::Map& map, MapObject& record) { MapFromDomain(map, record); }
-void CopyFromDomain(const MS::GeneralMap& map, MapObject& record) { MapFromDomain(map, record); }
+void CopyToDomain(const MapObject& record, const boost::shared_ptr<MS::Map>& map) { MapToDomain(record, *map); }
+void CopyToDomain(const MapObject& record, const boost::shared_ptr<MS::GeneralMap>& map) { MapToDomain(record, *map); }
+void CopyFromDomain(const boost::shared_ptr<MS::Map>& map, MapObject& record) { MapFromDomain(*map, record); }
+void CopyFromDomain(const boost::shared_ptr<MS::GeneralMap>& map, MapObject& record) { MapFromDomain(*map, record); }
 
 void SetCurrentFlag(MS::GeneralMap& map, bool current) { map.SetCurrent(current ? 1 : 0); }
 
 // --- layers and styles ---------------------------------------------------------------------------
 
-void CopyToDomain(const LayerObject& r, MS::Layer& l) {
+void CopyToDomain(const LayerObject& r, const boost::shared_ptr<MS::Layer>& layer) {
+  MS::Layer& l = *layer;
   Apply(r.ID, [&](const uuid& v) { l.SetID(v); });
   Apply(r.Name, [&](const std::wstring& v) { l.SetName(Narrow(v)); });
   Apply(r.CTime, [&](double v) { l.SetCTime(v); });
@@ -80,7 +81,8 @@ void CopyToDomain(const LayerObject& r, MS::Layer& l) {
   Apply(r.State, [&](bool v) { l.SetVisible(v); });
 }
 
-void CopyFromDomain(const MS::Layer& l, LayerObject& r) {
+void CopyFromDomain(const boost::shared_ptr<MS::Layer>& layer, LayerObject& r) {
+  const MS::Layer& l = *layer;
   r.ID.Load(l.GetID());
   r.Name.Load(Wide(l.GetName()));
   r.CTime.Load(l.GetCTime());
@@ -91,7 +93,8 @@ void CopyFromDomain(const MS::Layer& l, LayerObject& r) {
   r.State.Load(l.IsVisible());
 }
 
-void CopyToDomain(const MapStyleObject& r, MS::Layer& l) {
+void CopyToDomain(const MapStyleObject& r, const boost::shared_ptr<MS::Layer>& layer) {
+  MS::Layer& l = *layer;
   Apply(r.ID, [&](const uuid& v) {
     l.Style.SetID(v);
     l.SetStyleID(v);
@@ -105,7 +108,8 @@ void CopyToDomain(const MapStyleObject& r, MS::Layer& l) {
   Apply(r.FlagsBit1, [&](bool v) { l.SetStyleFlag1(v); });
 }
 
-void CopyFromDomain(const MS::Layer& l, MapStyleObject& r) {
+void CopyFromDomain(const boost::shared_ptr<MS::Layer>& layer, MapStyleObject& r) {
+  const MS::Layer& l = *layer;
   LoadPresent(l.GetStyleID(), r.ID, [](const uuid& v) { return v; });
   r.Name.Load(Wide(l.GetStyleName()));
   r.Color.Load(l.GetStyleColor());
@@ -121,7 +125,8 @@ void CopyFromDomain(const MS::Layer& l, MapStyleObject& r) {
 
 // --- coordinate systems and resources ------------------------------------------------------------
 
-void CopyToDomain(const CoordSysObject& r, MS::CoordinateSystem& s) {
+void CopyToDomain(const CoordSysObject& r, const boost::shared_ptr<MS::CoordinateSystem>& system) {
+  MS::CoordinateSystem& s = *system;
   Apply(r.ID, [&](const uuid& v) { s.SetID(v); });
   Apply(r.Name, [&](const std::wstring& v) { s.SetName(Narrow(v)); });
   Apply(r.CTime, [&](double v) { s.SetCTime(v); });
@@ -133,12 +138,15 @@ void CopyToDomain(const CoordSysObject& r, MS::CoordinateSystem& s) {
   Apply(r.Transform, [&](const std::wstring& v) { s.SetTransform(Narrow(v)); });
 }
 
-void CopyFromDomain(const MS::CoordinateSystem& system, CoordSysObject& record) { SystemFromDomain(system, record); }
-void CopyFromDomain(const MS::GeneralCoordinateSystem& system, CoordSysObject& record) {
-  SystemFromDomain(system, record);
+void CopyFromDomain(const boost::shared_ptr<MS::CoordinateSystem>& system, CoordSysObject& record) {
+  SystemFromDomain(*system, record);
+}
+void CopyFromDomain(const boost::shared_ptr<MS::GeneralCoordinateSystem>& system, CoordSysObject& record) {
+  SystemFromDomain(*system, record);
 }
 
-void CopyFromDomain(const MS::Resource& s, ResourceObject& r) {
+void CopyFromDomain(const boost::shared_ptr<MS::Resource>& resource, ResourceObject& r) {
+  const MS::Resource& s = *resource;
   r.ID.Load(s.GetID());
   r.Name.Load(Wide(s.GetName()));
   r.CTime.Load(s.GetCTime());
@@ -150,7 +158,8 @@ void CopyFromDomain(const MS::Resource& s, ResourceObject& r) {
 
 // --- coordinates ---------------------------------------------------------------------------------
 
-void CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
+void CopyToDomain(const CoordObject& r, const boost::shared_ptr<MS::Coordinate>& coordinate) {
+  MS::Coordinate& c = *coordinate;
   Apply(r.ID, [&](const uuid& v) { c.SetID(v); });
   Apply(r.Name, [&](const std::wstring& v) { c.SetName(Narrow(v)); });
   Apply(r.CTime, [&](double v) { c.SetCTime(v); });
@@ -186,7 +195,8 @@ void CopyToDomain(const CoordObject& r, MS::Coordinate& c) {
   }
 }
 
-void CopyFromDomain(const MS::Coordinate& c, CoordObject& r) {
+void CopyFromDomain(const boost::shared_ptr<MS::Coordinate>& coordinate, CoordObject& r) {
+  const MS::Coordinate& c = *coordinate;
   r.ID.Load(c.GetID());
   r.Name.Load(Wide(c.GetName()));
   r.CTime.Load(c.GetCTime());
@@ -261,7 +271,7 @@ void CopyToDomain(const ShapeObject& r, MS::Shape& s) {
     for (const CoordObject& coord : r.Coords.Value) {
       auto coordinate = boost::make_shared<MS::Coordinate>();
       s.Coordinates.push_back(coordinate);
-      CopyToDomain(coord, *coordinate);
+      CopyToDomain(coord, coordinate);
     }
   }
 }
@@ -309,7 +319,7 @@ void CopyFromDomain(const MS::Shape& s, ShapeObject& r) {
   for (const auto& coordinate : s.Coordinates) {
     if (!coordinate) continue;
     coords.emplace_back();
-    CopyFromDomain(*coordinate, coords.back());
+    CopyFromDomain(coordinate, coords.back());
   }
   r.Coords.Load(coords);
 

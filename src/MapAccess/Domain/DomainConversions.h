@@ -34,27 +34,28 @@ namespace MapDomainModel {
 
 namespace MS = ::MapDomainModel::MapStructure;
 
-void CopyToDomain(const MapObject& record, MS::Map& map);
-void CopyToDomain(const MapObject& record, MS::GeneralMap& map);
-void CopyFromDomain(const MS::Map& map, MapObject& record);
-void CopyFromDomain(const MS::GeneralMap& map, MapObject& record);
+// The domain object is the caller's, shared: a record is applied to it, or read from it.
+void CopyToDomain(const MapObject& record, const boost::shared_ptr<MS::Map>& map);
+void CopyToDomain(const MapObject& record, const boost::shared_ptr<MS::GeneralMap>& map);
+void CopyFromDomain(const boost::shared_ptr<MS::Map>& map, MapObject& record);
+void CopyFromDomain(const boost::shared_ptr<MS::GeneralMap>& map, MapObject& record);
 
-void CopyToDomain(const LayerObject& record, MS::Layer& layer);
-void CopyFromDomain(const MS::Layer& layer, LayerObject& record);
+void CopyToDomain(const LayerObject& record, const boost::shared_ptr<MS::Layer>& layer);
+void CopyFromDomain(const boost::shared_ptr<MS::Layer>& layer, LayerObject& record);
 // The style part of a layer only; the record's ID is the layer's StyleID.
-void CopyToDomain(const MapStyleObject& record, MS::Layer& layer);
-void CopyFromDomain(const MS::Layer& layer, MapStyleObject& record);
+void CopyToDomain(const MapStyleObject& record, const boost::shared_ptr<MS::Layer>& layer);
+void CopyFromDomain(const boost::shared_ptr<MS::Layer>& layer, MapStyleObject& record);
 
-void CopyToDomain(const CoordSysObject& record, MS::CoordinateSystem& system);
-void CopyFromDomain(const MS::CoordinateSystem& system, CoordSysObject& record);
-void CopyFromDomain(const MS::GeneralCoordinateSystem& system, CoordSysObject& record);
+void CopyToDomain(const CoordSysObject& record, const boost::shared_ptr<MS::CoordinateSystem>& system);
+void CopyFromDomain(const boost::shared_ptr<MS::CoordinateSystem>& system, CoordSysObject& record);
+void CopyFromDomain(const boost::shared_ptr<MS::GeneralCoordinateSystem>& system, CoordSysObject& record);
 
-void CopyFromDomain(const MS::Resource& resource, ResourceObject& record);
+void CopyFromDomain(const boost::shared_ptr<MS::Resource>& resource, ResourceObject& record);
 
 // An assigned C of fewer than ten terms throws std::out_of_range at the first term missing; every
 // other field and the terms before it are set by then.
-void CopyToDomain(const CoordObject& record, MS::Coordinate& coordinate);
-void CopyFromDomain(const MS::Coordinate& coordinate, CoordObject& record);
+void CopyToDomain(const CoordObject& record, const boost::shared_ptr<MS::Coordinate>& coordinate);
+void CopyFromDomain(const boost::shared_ptr<MS::Coordinate>& coordinate, CoordObject& record);
 
 // Throws as the coordinate conversion does for one of the shape's coordinates.
 void CopyToDomain(const ShapeObject& record, MS::Shape& shape);
@@ -69,7 +70,7 @@ template <class Record, class Domain>
 bool Deliver(const boost::shared_ptr<Domain>& domain, boost::shared_ptr<Record>* holder) {
   if (!domain) return false;
   auto record = boost::make_shared<Record>();
-  CopyFromDomain(*domain, *record);
+  CopyFromDomain(domain, *record);
   *holder = record;
   return true;
 }

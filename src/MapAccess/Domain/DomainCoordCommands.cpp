@@ -17,7 +17,7 @@ bool ReadCoordListCommand_CurMap::Execute() {
   auto records = boost::make_shared<std::vector<CoordObject>>(coordinates.size());
   // A row the repository could not read keeps its place as a record with nothing loaded.
   for (std::size_t i = 0; i < coordinates.size(); ++i) {
-    if (coordinates[i]) CopyFromDomain(*coordinates[i], (*records)[i]);
+    if (coordinates[i]) CopyFromDomain(coordinates[i], (*records)[i]);
   }
   *result_ = records;
   return true;
@@ -25,13 +25,13 @@ bool ReadCoordListCommand_CurMap::Execute() {
 
 bool AddCoordCommand_CurMap::Execute() {
   if (coord_ == nullptr) return false;
-  MS::Coordinate coordinate;
+  auto coordinate = boost::make_shared<MS::Coordinate>();
   CopyToDomain(*coord_, coordinate);
-  if (!Maps().AddCoordinate(coordinate)) return false;
+  if (!Maps().AddCoordinate(*coordinate)) return false;
   AddEvent(EDatabaseEventType::ObjectAdded)
       .SetObjectType(_DB_Specs_::e_Coordinate)
-      .SetParent(_DB_Specs_::e_Trajectory, coordinate.GetGeomObjID())
-      .AddObjectID(coordinate.GetID());
+      .SetParent(_DB_Specs_::e_Trajectory, coordinate->GetGeomObjID())
+      .AddObjectID(coordinate->GetID());
   return true;
 }
 
@@ -39,7 +39,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
   if (coord_ == nullptr) return false;
   boost::shared_ptr<MS::Coordinate> stored = Maps().ReadCoordinate(coord_->ID.Value);
   if (!stored) return false;
-  CopyToDomain(*coord_, *stored);
+  CopyToDomain(*coord_, stored);
   if (!Maps().UpdateCoordinate(*stored)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
       .SetObjectType(_DB_Specs_::e_Coordinate)
@@ -79,8 +79,8 @@ bool ReadCoordByIdCommand_CurMap::Execute() {
 bool ReadCoordSysCommand_CurMap::Execute() {
   result_->reset();
   if (id_.is_nil()) return false;
-  MS::CoordinateSystem system;
-  if (!Maps().ReadCoordSys(id_, &system)) return false;
+  auto system = boost::make_shared<MS::CoordinateSystem>();
+  if (!Maps().ReadCoordSys(id_, system.get())) return false;
   auto record = boost::make_shared<CoordSysObject>();
   CopyFromDomain(system, *record);
   *result_ = record;
@@ -90,15 +90,17 @@ bool ReadCoordSysCommand_CurMap::Execute() {
 bool AddCoordSysCommand_CurMap::Execute() {
   boost::shared_ptr<MS::Map> map = Maps().ReadCurMap();
   if (!map || !record_) return false;
-  MS::CoordinateSystem system;
+  auto system = boost::make_shared<MS::CoordinateSystem>();
   CopyToDomain(*record_, system);
-  if (system.GetID().is_nil()) system.SetID(boost::uuids::random_generator()());
-  if (!Maps().AddCoordSys(*map, system)) return false;
-  if (newId_ != nullptr) *newId_ = system.GetID();
+  // Without an identifier of its own the system would be stored under the nil one, which every
+  // read refuses and which a second new system could not take again.
+  if (system->GetID().is_nil()) system->SetID(boost::uuids::random_generator()());
+  if (!Maps().AddCoordSys(*map, *system)) return false;
+  if (newId_ != nullptr) *newId_ = system->GetID();
   AddEvent(EDatabaseEventType::ObjectAdded)
       .SetObjectType(_DB_Specs_::e_CoordSys)
       .SetParent(_DB_Specs_::e_Map, map->GetID())
-      .AddObjectID(system.GetID());
+      .AddObjectID(system->GetID());
   return true;
 }
 
@@ -132,7 +134,7 @@ bool GetGlobalCoordSysListCommand::Execute() {
     auto records = boost::make_shared<std::vector<CoordSysObject>>();
     for (const auto& system : systems) {
       records->emplace_back();
-      if (system) CopyFromDomain(*system, records->back());
+      if (system) CopyFromDomain(system, records->back());
     }
     *result_ = records;
   }

@@ -42,7 +42,7 @@ bool ReadLayersSetByMapNameCommand::Execute() {
   auto records = boost::make_shared<std::vector<LayerObject>>();
   for (const auto& layer : Maps().ReadLayersByMapName(Util::WideToUtf8(*mapName_))) {
     records->emplace_back();
-    if (layer) CopyFromDomain(*layer, records->back());
+    if (layer) CopyFromDomain(layer, records->back());
   }
   *result_ = records;
   return !records->empty();
@@ -52,7 +52,7 @@ bool UpdateLayerCommand_CurMap::Execute() {
   if (layer_ == nullptr || !Maps().GetCurMapManager()) return false;
   boost::shared_ptr<MS::Layer> stored = Maps().ReadLayer(layer_->ID.Value);
   if (!stored) return false;
-  CopyToDomain(*layer_, *stored);
+  CopyToDomain(*layer_, stored);
   if (!Maps().UpdateLayer(*stored)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
       .SetObjectType(_DB_Specs_::e_Layer)
@@ -83,12 +83,12 @@ bool ReadMapStyleCommand_CurMap::Execute() {
 
 bool AddMapStyleCommand_CurMap::Execute() {
   if (!style_) return false;
-  MS::Layer layer;
+  auto layer = boost::make_shared<MS::Layer>();
   // A style without an identifier gets one of its own, never another layer's.
-  layer.Style.SetID(uuid{});
-  layer.ClearStyleID();
+  layer->Style.SetID(uuid{});
+  layer->ClearStyleID();
   CopyToDomain(*style_, layer);
-  if (!Maps().AddMapStyle(layer)) return false;
+  if (!Maps().AddMapStyle(*layer)) return false;
   AddEvent(EDatabaseEventType::ObjectAdded)
       .SetObjectType(_DB_Specs_::e_MapStyle)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()));
@@ -99,7 +99,7 @@ bool UpdateMapStyleCommand_CurMap::Execute() {
   if (!style_) return false;
   boost::shared_ptr<MS::Layer> layer = LayerUsingStyle(Maps(), style_->ID.Value);
   if (!layer) return false;
-  CopyToDomain(*style_, *layer);
+  CopyToDomain(*style_, layer);
   if (!Maps().UpdateLayer(*layer)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
       .SetObjectType(_DB_Specs_::e_Layer)

@@ -15,7 +15,7 @@ template <class Row>
 MapRecords RecordsOf(const std::vector<boost::shared_ptr<Row>>& rows) {
   auto records = boost::make_shared<std::vector<MapObject>>(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i]) CopyFromDomain(*rows[i], (*records)[i]);
+    if (rows[i]) CopyFromDomain(rows[i], (*records)[i]);
   }
   return records;
 }

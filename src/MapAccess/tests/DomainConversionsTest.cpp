@@ -62,18 +62,19 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
 }
 
 TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
-  MS::Layer layer;
+  const auto shared = boost::make_shared<MS::Layer>();
+  MS::Layer& layer = *shared;
   layer.SetState(6 | 1);
   LayerObject hide;
   hide.State = false;
-  CopyToDomain(hide, layer);
+  CopyToDomain(hide, shared);
   EXPECT_EQ(0, layer.GetState());
 
   layer.SetLayerType(1);
   LayerObject retype;
   retype.LayerType = 0;
   retype.Name = L"Renamed";
-  CopyToDomain(retype, layer);
+  CopyToDomain(retype, shared);
   EXPECT_EQ(1, layer.GetLayerType());
   EXPECT_EQ("Renamed", layer.GetName());
 
@@ -94,7 +95,7 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
     if (c.widthGiven) style.LineWidth = c.width;
     if (!c.lineGiven) style.Line.Value = c.line;
     if (!c.widthGiven) style.LineWidth.Value = c.width;
-    CopyToDomain(style, layer);
+    CopyToDomain(style, shared);
     std::string pattern;
     int lineWidth = -1;
     layer.GetLineStyle(pattern, lineWidth);
@@ -106,17 +107,17 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
   layer.Style.SetColor(0x7F123456);
   MapStyleObject clearBit1;
   clearBit1.FlagsBit1 = false;
-  CopyToDomain(clearBit1, layer);
+  CopyToDomain(clearBit1, shared);
   MapStyleObject read;
-  CopyFromDomain(layer, read);
+  CopyFromDomain(shared, read);
   EXPECT_TRUE(read.FlagsBit0.Value);
   EXPECT_FALSE(read.FlagsBit1.Value);
   EXPECT_EQ(0x123456u, read.Color.Value);
 }
 
 TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
-  MS::Map map;
-  map.SetName("Site");
+  const auto map = boost::make_shared<MS::Map>();
+  map->SetName("Site");
   MapObject record;
   CopyFromDomain(map, record);
   EXPECT_EQ(Empty, record.BriefName.GetState());
@@ -127,8 +128,9 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   shortTerms.R1 = 4.5;
   shortTerms.GeomObjID = uuid{{7}};
   shortTerms.C = std::vector<double>(9, 1.0);
-  MS::Coordinate coordinate;
-  EXPECT_THROW(CopyToDomain(shortTerms, coordinate), std::out_of_range);
+  const auto shared = boost::make_shared<MS::Coordinate>();
+  MS::Coordinate& coordinate = *shared;
+  EXPECT_THROW(CopyToDomain(shortTerms, shared), std::out_of_range);
   EXPECT_EQ(4.5, coordinate.GetR1());
   EXPECT_EQ(uuid{{7}}, coordinate.GetGeomObjID());
   EXPECT_EQ(1.0, coordinate.GetC9());
@@ -139,18 +141,18 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   EXPECT_THROW(CopyToDomain(shape, domainShape), std::out_of_range);
   CoordObject noSystem;
   noSystem.CoordSysID = uuid{};
-  CopyToDomain(noSystem, coordinate);
+  CopyToDomain(noSystem, shared);
   // The nil identifier is written as given: its sixteen zero bytes, not NULL.
   ASSERT_TRUE(coordinate.GetCoordSysID());
   EXPECT_TRUE(coordinate.GetCoordSysID()->is_nil());
   CoordObject back;
-  CopyFromDomain(coordinate, back);
+  CopyFromDomain(shared, back);
   EXPECT_EQ(10u, back.C.Value.size());
   EXPECT_EQ(Loaded, back.CoordSysID.GetState());
   EXPECT_TRUE(back.CoordSysID.Value.is_nil());
   coordinate.ClearCoordSysID();
   CoordObject none;
-  CopyFromDomain(coordinate, none);
+  CopyFromDomain(shared, none);
   EXPECT_EQ(Empty, none.CoordSysID.GetState());
   // The row has no type column: the record keeps the type it was made with.
   EXPECT_EQ(Assigned, back.OType.GetState());
