@@ -257,7 +257,13 @@ int DbmToMilliwatts(int dBm) {
   return dBm >= 15 && dBm <= 45 ? kTable[dBm - 15] : 0;
 }
 
+}  // namespace SURVEY
+
+namespace Commands {
+namespace SurveyCommands {
+
 bool SetReferencePositionToReceiver(const CoordPoint& position) {
+  using namespace SURVEY;
   IReceiverAccess* receiver = GetSurveyEnvironment().receiver;
   if (receiver == nullptr) return false;
   double referencePoint = 0, phaseCentre = 0;
@@ -271,4 +277,5 @@ bool SetReferencePositionToReceiver(const CoordPoint& position) {
   return receiver->WriteParameter("/par/ref/arp//geo", arp.ToText(), 3000);
 }
 
-}  // namespace SURVEY
+}  // namespace SurveyCommands
+}  // namespace Commands

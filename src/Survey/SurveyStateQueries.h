@@ -60,8 +60,16 @@ std::wstring GetSurveyDisplayName();
 // dBm 15 to 45 in milliwatts; 0 outside.
 int DbmToMilliwatts(int dBm);
 
+}  // namespace SURVEY
+
+// The start command's step for the fixed base, kept beside the queries it shares the receiver
+// access with.
+namespace Commands {
+namespace SurveyCommands {
+
 // The position's phase-centre and reference-point positions written to the receiver as the
 // fixed base's reference; true only when both writes succeeded.
 bool SetReferencePositionToReceiver(const CoordPoint& position);
 
-}  // namespace SURVEY
+}  // namespace SurveyCommands
+}  // namespace Commands

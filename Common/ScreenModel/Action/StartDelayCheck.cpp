@@ -87,7 +87,7 @@ void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
   auto station = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(action);
   // A fixed base that averaged no position yet has nothing to send.
   if (!station || !station->HasReference()) return;
-  if (!SURVEY::SetReferencePositionToReceiver(station->GetReference())) Report(ports, kReferenceSendFailed);
+  if (!Commands::SurveyCommands::SetReferencePositionToReceiver(station->GetReference())) Report(ports, kReferenceSendFailed);
 }
 
 }  // namespace ActionScreen

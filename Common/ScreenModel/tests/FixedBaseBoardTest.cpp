@@ -76,7 +76,7 @@ TEST_F(FixedBaseBoard, TheTypedBaseReachesTheBoardThroughTheSurveyAction) {
   // What the survey start sends for a fixed base (the survey commands' SendFixedBaseReference).
   auto base = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(manager->GetCurrentAction());
   ASSERT_TRUE(base && base->HasReference());
-  ASSERT_TRUE(SURVEY::SetReferencePositionToReceiver(base->GetReference()));
+  ASSERT_TRUE(Commands::SurveyCommands::SetReferencePositionToReceiver(base->GetReference()));
   bool seen = false;
   for (const auto& entry : sim.GetTranscript().Received())
     if (entry.bytes.find("set,/par/ref/pos//geo,{W84,N47d30m00") != std::string::npos &&

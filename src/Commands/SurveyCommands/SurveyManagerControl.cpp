@@ -24,7 +24,7 @@ bool SurveyManagerControl::SendFixedBaseReference() {
   const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
   auto* base = dynamic_cast<SURVEY::SurveyFixedBaseStation*>(action.get());
   if (base == nullptr || !base->HasReference()) return true;
-  return SURVEY::SetReferencePositionToReceiver(base->GetReference());
+  return Commands::SurveyCommands::SetReferencePositionToReceiver(base->GetReference());
 }
 
 void SurveyManagerControl::ArmStartDelay(float seconds) {

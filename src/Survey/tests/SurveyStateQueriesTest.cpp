@@ -166,7 +166,7 @@ TEST_F(StateQueries, FixedBaseReferenceGoesToTheReceiverWithTheAntennaHeights) {
   settings.Set("Stng/Antenna/measured_height", L"2");
   settings.Set("Stng/Antenna/internal/L1offset/DegAll/Up", L"50");
   CoordPoint position = frame.Origin();
-  EXPECT_TRUE(SURVEY::SetReferencePositionToReceiver(position));
+  EXPECT_TRUE(Commands::SurveyCommands::SetReferencePositionToReceiver(position));
   ASSERT_EQ(receiver.writes.size(), 3u);
   EXPECT_EQ(receiver.writes[0], "/par/ref/avg/mode=0");
   EXPECT_NE(receiver.writes[1].find("/par/ref/pos//geo={W84,"), std::string::npos);
@@ -174,7 +174,7 @@ TEST_F(StateQueries, FixedBaseReferenceGoesToTheReceiverWithTheAntennaHeights) {
   EXPECT_NE(receiver.writes[2].find("402"), std::string::npos) << receiver.writes[2];
   receiver.writes.clear();
   receiver.refusedWrites.insert("/par/ref/pos//geo");
-  EXPECT_FALSE(SURVEY::SetReferencePositionToReceiver(position));
+  EXPECT_FALSE(Commands::SurveyCommands::SetReferencePositionToReceiver(position));
   EXPECT_EQ(receiver.writes.size(), 2u);  // the reference point is not written after a refusal
 
   // The program's heights (a slant reduced to the vertical) are the ones the receiver gets.
@@ -187,7 +187,7 @@ TEST_F(StateQueries, FixedBaseReferenceGoesToTheReceiverWithTheAntennaHeights) {
     phaseCentre = 1.56;
   };
   SURVEY::SetSurveyEnvironment(environment);
-  EXPECT_TRUE(SURVEY::SetReferencePositionToReceiver(position));
+  EXPECT_TRUE(Commands::SurveyCommands::SetReferencePositionToReceiver(position));
   ASSERT_EQ(receiver.writes.size(), 3u);
   EXPECT_NE(receiver.writes[1].find("401.56"), std::string::npos) << receiver.writes[1];
   EXPECT_NE(receiver.writes[2].find("401.5"), std::string::npos) << receiver.writes[2];
