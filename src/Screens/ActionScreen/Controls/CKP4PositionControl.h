@@ -15,9 +15,9 @@ class CKP4PositionControl : public CKP4BaseActionScreenControl {
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4LabelControl* GetLabel() const { return label_; }
 
-  // The line ends where "Azimuth Compass" (594, 440) begins: its text ends near x 488, and the
-  // 600 px strip ran on under the compass tile, which covered the strip's right end.
-  static constexpr eC_Value kWidth = 594 - 96, kHeight = 18;
+  // The strip runs on under "Azimuth Compass" (594, 440), which is made after it and so drawn
+  // over its right end; the left-aligned text ends well before it.
+  static constexpr eC_Value kWidth = 600, kHeight = 18;
 
  private:
   CKP4LabelControl* label_;

@@ -101,13 +101,24 @@ class ActionScreenTilesTest : public ActionScreenWorld {
 };
 
 // The tiles shown together never cover each other; the delay count is drawn over the middle on
-// purpose and is left out. The position line ends where the compass tile begins.
+// purpose and is left out. The 600 px position line runs on under the compass tile, which is
+// drawn over its end.
 TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
   auto overlaps = [this](const char* state) {
     auto* screen = dynamic_cast<CKP4ActionScreen*>(Current());
+    const auto drawnAt = [screen](const CGUIObject* tile) {
+      for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+        if (screen->GetChild(i) == tile) return static_cast<int>(i);
+      return -1;
+    };
     for (const auto& a : screen->GetRegistry().GetControls())
       for (const auto& b : screen->GetRegistry().GetControls()) {
         if (a.first >= b.first || a.first == L"Delay" || b.first == L"Delay") continue;
+        if (a.first == L"Azimuth Compass" && b.first == L"Position") {
+          EXPECT_EQ(b.second->GetWidth(), 600) << state;
+          EXPECT_GT(drawnAt(a.second), drawnAt(b.second)) << state << ": the compass is drawn over the line's end";
+          continue;
+        }
         const CKP4BaseActionScreenControl& p = *a.second;
         const CKP4BaseActionScreenControl& q = *b.second;
         const bool apart = p.GetRelXPos() + p.GetWidth() <= q.GetRelXPos() ||
