@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   manager.Init(Host());
   ASSERT_NE(manager.GetReceiver(), nullptr);
   ASSERT_NE(manager.GetDataRecorder(), nullptr);
-  EXPECT_EQ(manager.GetDataRecorder()->GetRecordingPeriod(WQRM::DataRecorder::ReceiverMemory), 0.0);
+  EXPECT_EQ(manager.GetDataRecorder()->GetRecordingPeriod(WQRM::DataRecorder::ReceiverMemory), static_cast<double>(INT_MAX));
   ASSERT_NE(manager.GetPowerBoard(), nullptr);
   ASSERT_NE(manager.GetDevice(), nullptr);
   ASSERT_NE(manager.GetSoundIn(), nullptr);

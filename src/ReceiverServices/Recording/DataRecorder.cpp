@@ -1,5 +1,7 @@
 #include "ReceiverServices/Recording/DataRecorder.h"
 
+#include <climits>
+
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "ReceiverServices/Recording/GnssDataRecorderDisk.h"
 #include "ReceiverServices/Recording/GnssDataRecorderMem.h"
@@ -113,7 +115,7 @@ std::int32_t DataRecorder::GetEpochCount(int kind) {
 
 double DataRecorder::GetRecordingPeriod(int kind) const {
   const auto found = periods_.find(kind);
-  return found == periods_.end() ? 0.0 : found->second;
+  return found == periods_.end() ? static_cast<double>(INT_MAX) : found->second;
 }
 
 bool DataRecorder::StartCycleSlipCapture() {

@@ -41,7 +41,7 @@ class DataRecorder {
   std::int32_t GetFileSize(int kind);
   // 2147483647 while there is no count.
   std::int32_t GetEpochCount(int kind);
-  // The period the running recording of the kind was started with; 0 when none runs.
+  // The period the running recording of the kind was started with; 2147483647 when none runs.
   double GetRecordingPeriod(int kind) const;
   // The kind's recorder, made when missing; null for a kind without one.
   std::shared_ptr<GnssDataRecorderBase> GetRecorder(int kind);

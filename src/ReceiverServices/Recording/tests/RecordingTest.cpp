@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <mutex>
 #include <cstdio>
@@ -187,7 +188,7 @@ TEST_F(RecordingBoardTest, MemoryRecordingNamesTheFileOrdersTheSetAndGrowsTheBoa
   EXPECT_EQ(closed[0].first, 0);
   EXPECT_EQ(closed[0].second, L"abcdefghijklmnopqrst3456789ABCD");
   EXPECT_FALSE(recorder_->HasRecorder(0));
-  EXPECT_EQ(recorder_->GetRecordingPeriod(0), 0.0);
+  EXPECT_EQ(recorder_->GetRecordingPeriod(0), static_cast<double>(INT_MAX)) << "no period once it stopped";
 }
 
 TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutputLine) {

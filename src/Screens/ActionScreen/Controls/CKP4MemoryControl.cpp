@@ -98,14 +98,14 @@ bool CKP4MemoryControl::AddRecordingLine(const char* formatSetting, const char* 
   if (value == L"None") return false;
   std::wstring line = value + L", ";
   format = Util::WideToUtf8(value);
-  double recorded = 0;
+  double recorded = INT_MAX;
   if (SURVEY::IsSurveyStarted()) {
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
     WQRM::DataRecorder* recorder = manager != nullptr ? manager->GetDataRecorder() : nullptr;
     if (recorder != nullptr) recorded = recorder->GetRecordingPeriod(memory);
   }
-  // The recorder reports 0 while none of this memory runs: the setting's period stands then.
-  if (recorded > 0 && recorded < INT_MAX) {
+  // The largest int: the recorder knows no period of this memory, and the setting's stands.
+  if (recorded != INT_MAX) {
     const std::string number = std::to_string(static_cast<long long>(recorded));
     line += Util::Utf8ToWide(number);
     period = number;

@@ -194,6 +194,22 @@ TEST_F(InfoTileLayoutTest, TheMemoryTileShowsTheReceiversAnswerOfTheSameUpdate) 
   EXPECT_EQ(tile.GetAutoTestProperties().at("InternalMemory"), "-- / -- GB");
 }
 
+// A recording line names its format and, with no period from the recorder (none runs, or no
+// survey), the period setting's value; the caption of a memory that records turns green.
+TEST_F(InfoTileLayoutTest, TheMemoryTilesRecordingLinesFallBackToThePeriodSetting) {
+  Set("Stng/Gnss/RecordData/InternalMemoryFormat", L"None");
+  Set("Stng/Gnss/RecordData/SDCardFormat", L"BWX");
+  const StylesGen::IControlTemplates& templates = Templates();
+  survey_->StartSurvey();
+  ActionScreen::CKP4MemoryControl tile(nullptr, 4, 299, templates);
+  const AutoTests::PropertyMap properties = tile.GetAutoTestProperties();
+  EXPECT_EQ(properties.at("Recording SD Format"), "BWX");
+  EXPECT_EQ(properties.at("Recording SD Period"),
+            Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/RecordData/SDCardPeriod")));
+  EXPECT_EQ(properties.at("Recording Inner Format"), "");
+  survey_->StopSurvey();
+}
+
 // The duration is a number only when its whole text is one: blanks, a decimal point or a word
 // after it make it the largest 32-bit value.
 TEST_F(InfoTileLayoutTest, TheTimedDurationParsesOnlyAWholeIntegerText) {
