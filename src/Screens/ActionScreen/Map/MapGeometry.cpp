@@ -55,21 +55,11 @@ double AnnouncementAngle(double x, double y) {
   return angle;
 }
 
-namespace {
-
-bool InSector(double angle, double min, double max, bool takesMin) {
-  const bool aboveMin = takesMin ? angle >= min : angle > min;
-  return min <= max ? aboveMin && angle < max : aboveMin || angle < max;
-}
-
-}  // namespace
-
-std::optional<std::wstring> NavigationSoundForAngle(double angle, const NavigationSectors& s) {
-  if (InSector(angle, s.forwardMin, s.forwardMax, false)) return std::wstring(L"Navigation_Forward");
-  if (InSector(angle, s.backMin, s.backMax, false)) return std::wstring(L"Navigation_Back");
-  if (InSector(angle, s.rightMin, s.rightMax, false)) return std::wstring(L"Navigation_Right");
-  // The back sector ends where the left one starts: an angle exactly there is called left.
-  if (InSector(angle, s.leftMin, s.leftMax, true)) return std::wstring(L"Navigation_Left");
+std::optional<std::wstring> NavigationSoundForAngle(double angle) {
+  if (angle > 345 || angle < 15) return std::wstring(L"Navigation_Forward");
+  if (std::fabs(180 - angle) < 45) return std::wstring(L"Navigation_Back");
+  if (15 < angle && angle < 135) return std::wstring(L"Navigation_Right");
+  if (135 < angle && angle < 345) return std::wstring(L"Navigation_Left");
   return std::nullopt;
 }
 

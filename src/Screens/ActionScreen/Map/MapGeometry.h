@@ -39,19 +39,10 @@ MapPixel RotateAboutPivot(MapPixel p, MapPixel pivot, double headingDegrees);
 // true when it had to move. A point at the centre is never pinned.
 bool PinToView(MapPixel centre, MapPixel& p, float imageWidth, float imageHeight, const MapAreaGeometry& area);
 
-// The direction sectors of spoken guidance in degrees, each from its minimum to its maximum angle
-// (a minimum above the maximum wraps through north). The defaults cover the full circle.
-struct NavigationSectors {
-  double forwardMin = 345, forwardMax = 15;
-  double rightMin = 15, rightMax = 135;
-  double backMin = 135, backMax = 225;
-  double leftMin = 225, leftMax = 345;
-};
-
 // The angle of a pinned marker at map-area pixel (x, y), seen from the fixed point (190, 195).
 double AnnouncementAngle(double x, double y);
-// Sectors are tried forward, back, right, left, each open at both ends except that left takes
-// its minimum too; with the default sectors none at exactly 15, 135 or 345 degrees.
-std::optional<std::wstring> NavigationSoundForAngle(double angleDegrees, const NavigationSectors& sectors = {});
+// Tried forward (above 345 or below 15), back (within 45 of 180), right (15 to 135), left (135
+// to 345), all open; exactly 15, 135 or 345 degrees gives none.
+std::optional<std::wstring> NavigationSoundForAngle(double angleDegrees);
 
 }  // namespace ActionScreen

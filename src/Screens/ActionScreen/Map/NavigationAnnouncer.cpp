@@ -14,23 +14,6 @@ namespace ActionScreen {
 
 namespace {
 
-// Read at every announcement, so a sector changed on the "Audio Guidance" screen counts at once.
-NavigationSectors SectorsFromSettings() {
-  const auto angle = [](const char* key) {
-    return Settings::GetValueDoubleById(std::string("Stng/Temporary/AudioNavigation/") + key);
-  };
-  NavigationSectors sectors;
-  sectors.forwardMin = angle("Forward_A1");
-  sectors.forwardMax = angle("Forward_A2");
-  sectors.rightMin = angle("Right_A1");
-  sectors.rightMax = angle("Right_A2");
-  sectors.backMin = angle("Back_A1");
-  sectors.backMax = angle("Back_A2");
-  sectors.leftMin = angle("Left_A1");
-  sectors.leftMax = angle("Left_A2");
-  return sectors;
-}
-
 std::uint32_t SteadyTickMs() {
   using namespace std::chrono;
   return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -71,7 +54,7 @@ void NavigationAnnouncer::Announce(bool pinned, double x, double y) {
     return;
   }
   herePlayed_ = false;
-  if (const std::optional<std::wstring> sound = NavigationSoundForAngle(AnnouncementAngle(x, y), SectorsFromSettings()))
+  if (const std::optional<std::wstring> sound = NavigationSoundForAngle(AnnouncementAngle(x, y)))
     PlayNavigationSound(*sound);
 }
 

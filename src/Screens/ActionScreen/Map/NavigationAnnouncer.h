@@ -1,8 +1,8 @@
 #pragma once
 // Spoken stake-out guidance for one marker: at most one sound every 2 s (none in the first 2 s
 // after creation), "here" once when the marker comes inside the view, otherwise the direction
-// of the pinned marker, by the direction sectors of "Stng/Temporary/AudioNavigation/". Only while
-// "Stng/Temporary/AudioNavigation/On" is on.
+// of the pinned marker in four fixed sectors. Only while "Stng/Temporary/AudioNavigation/On" is
+// on.
 
 #include <cstdint>
 #include <functional>

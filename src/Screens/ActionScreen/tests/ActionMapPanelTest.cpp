@@ -294,7 +294,7 @@ TEST_F(ActionMapPanelTest, GuidanceSpeaksAtMostEveryTwoSecondsAndHereOnce) {
   EXPECT_EQ(played.size(), expected.size());
 }
 
-TEST_F(ActionMapPanelTest, GuidanceSpeaksByTheSectorsOfTheAudioGuidanceSettings) {
+TEST_F(ActionMapPanelTest, GuidanceSpeaksByItsFixedSectorsWhateverTheAudioGuidanceSettings) {
   const std::filesystem::path sounds = Util::GetProgramDirectory() + L"/Sounds";
   std::filesystem::create_directories(sounds);
   for (const char* name : {"Navigation_Forward", "Navigation_Right", "Navigation_Back", "Navigation_Left"})
@@ -309,7 +309,7 @@ TEST_F(ActionMapPanelTest, GuidanceSpeaksByTheSectorsOfTheAudioGuidanceSettings)
     now += NavigationAnnouncer::kIntervalMs;
     announcer.Announce(true, x, y);
   };
-  // Seen from (190, 195): 90 degrees, 60 degrees, 210 degrees (by the defaults right, right, back).
+  // Seen from (190, 195): 90 degrees, 60 degrees, 210 degrees: right, right, back.
   const double x60 = 190 + 100 * std::sin(60 * M_PI / 180), y60 = 195 - 100 * std::cos(60 * M_PI / 180);
   const double x210 = 190 + 100 * std::sin(210 * M_PI / 180), y210 = 195 - 100 * std::cos(210 * M_PI / 180);
   at(380, 195);
@@ -317,8 +317,7 @@ TEST_F(ActionMapPanelTest, GuidanceSpeaksByTheSectorsOfTheAudioGuidanceSettings)
   at(x210, y210);
   EXPECT_EQ(played, (std::vector<std::wstring>{L"Navigation_Right", L"Navigation_Right", L"Navigation_Back"}));
 
-  // A wide forward sector through north, back from 75, left from 200: changed on the screen, heard
-  // at the next announcement.
+  // The sectors of the "Audio Guidance" screen do not move the guidance's own.
   Set("Stng/Temporary/AudioNavigation/Forward_A1", L"300");
   Set("Stng/Temporary/AudioNavigation/Forward_A2", L"70");
   Set("Stng/Temporary/AudioNavigation/Right_A2", L"75");
@@ -329,7 +328,7 @@ TEST_F(ActionMapPanelTest, GuidanceSpeaksByTheSectorsOfTheAudioGuidanceSettings)
   at(380, 195);
   at(x60, y60);
   at(x210, y210);
-  EXPECT_EQ(played, (std::vector<std::wstring>{L"Navigation_Back", L"Navigation_Forward", L"Navigation_Left"}));
+  EXPECT_EQ(played, (std::vector<std::wstring>{L"Navigation_Right", L"Navigation_Right", L"Navigation_Back"}));
 }
 
 }  // namespace
