@@ -12,7 +12,6 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
 namespace ActionScreen {
@@ -81,8 +80,7 @@ bool CKP4TakeFrontPhotosScreen::DoClick(eC_Value absX, eC_Value absY) {
   if (UsesMaxResolution()) return true;
   const CGUIRect rect = video_->GetAbsRect();
   const bool inside = absX > rect.x1 && absX < rect.x2 && absY > rect.y1 && absY < rect.y2;
-  // The video settings belong to another screen module: without it the tap does nothing.
-  if (inside && KP4ScreensFactory::Instance()->IsRegistered(kVideoSettingsScreenId))
+  if (inside)
     CGUICommandHandler::Instance().AddCommand(
         CGUICommandPtr(new Commands::SwitchToScreen(kVideoSettingsScreenId, nullptr, Commands::kForward)));
   return true;

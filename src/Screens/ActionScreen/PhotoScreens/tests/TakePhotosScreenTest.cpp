@@ -15,9 +15,11 @@
 
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Commands/CameraCommands/TakePhotoCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraImageControl.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Core/Maps/MapQueries.h"
 #include "Core/Media/MediaErrors.h"
@@ -170,6 +172,20 @@ TEST_F(TakePhotosScreenTest, ZoomTwiceRestoresTheModeAndWithoutAPictureOrCameraN
 
   Press("Save Photo");
   EXPECT_TRUE(Photos().empty());
+}
+
+// A tap strictly inside the live picture asks for the video settings whichever modules this
+// program holds; on its edge it asks nothing.
+TEST_F(TakePhotosScreenTest, ATapInsideTheLivePictureAsksForTheVideoSettings) {
+  CKP4TakeFrontPhotosScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
+  const CGUIRect live = screen->GetVideo()->GetAbsRect();
+  EXPECT_TRUE(screen->DoClick(live.x1, (live.y1 + live.y2) / 2)) << "the edge";
+  EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
+  EXPECT_TRUE(screen->DoClick((live.x1 + live.x2) / 2, (live.y1 + live.y2) / 2));
+  EXPECT_TRUE(CGUICommandHandler::Instance().HasPendingCommands());
+  RunUntilIdle();
 }
 
 TEST_F(TakePhotosScreenTest, TheMaximumResolutionIsTheModeAloneAtActivationAndRun) {
