@@ -133,8 +133,11 @@ TEST_F(SecondaryScreenTest, TheScreenHoldsItsModelAndFocusAndRefreshesItsCellsWi
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), screen->GetFocusSink());
   const auto& cells = screen->GetGrid().GetControls();
   ASSERT_EQ(cells.size(), 9u);
-  EXPECT_FLOAT_EQ(cells[3]->GetAbsRect().y1 - cells[0]->GetAbsRect().y2, 
+  EXPECT_FLOAT_EQ(cells[3]->GetAbsRect().y1 - cells[0]->GetAbsRect().y2,
                   screen->GetStyle()->Root().GetControlTemplates().GetLayout().GetVerticalGap());
+  // Each cell pushed its column's width and left it: the last cell's stands on the builder.
+  EXPECT_FLOAT_EQ(screen->GetBuilder().GetColumnWidth(),
+                  screen->GetStyle()->Root().GetControlTemplates().GetLayout().GetButtonWidthQuarter());
 
   auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction().get());
   ASSERT_NE(line, nullptr);
