@@ -49,6 +49,9 @@ class ISurveyAction {
   virtual void SetBasePosition(const Util::GeodeticPosition& base) = 0;
   virtual void Finish() = 0;
   virtual bool IsObjectClosed() const = 0;
+  // Whether the action screen shows a parcel's result rather than its coordinate: while no
+  // object is open (before the first point and once the parcel is ended).
+  virtual bool IsParcelResultShown() const { return IsObjectClosed(); }
   virtual void MarkObjectOpen() = 0;
   virtual void SetMode(int mode) = 0;
   virtual int GetMode() const = 0;

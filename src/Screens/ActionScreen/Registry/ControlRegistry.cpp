@@ -38,8 +38,7 @@ std::vector<std::wstring> Formats(const char* direction) {
 void ChooseResult(LayoutInputs& in) {
   const int type = in.surveyType;
   const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
-  // A parcel shows its result once it is closed (ended).
-  const bool parcelShown = type == 2 && action && action->IsObjectClosed();
+  const bool parcelShown = type == 2 && action && action->IsParcelResultShown();
   in.coordinate = type == 1 || type == 5 || type == 6 || (type >= 9 && type <= 14) || (type == 2 && !parcelShown);
   in.parcelResult = parcelShown;
   const auto stake = std::dynamic_pointer_cast<SURVEY::CStakePoint>(action);
