@@ -3,6 +3,8 @@
 #include "MapDatabase/Maps/MapsStore.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -173,17 +175,32 @@ int MapsStore::GetResourceFolder(int kind, std::wstring& out, const int* storePl
                                : general_.GetResourceFolder(kind, out);
 }
 
-int MapsStore::GetMapNameList(std::string& block, int mapType) {
-  block.clear();
+int MapsStore::GetMapNameList(char** buffer, std::size_t* size, int mapType) {
+  if (buffer == nullptr || size == nullptr) return Result::SqliteFailed;
   std::vector<std::string> names;
   const int rc = general_.ReadMapNames(names, mapType);
   if (rc != Result::Ok) return rc;
+  std::string block;
   for (const std::string& name : names) {
     if (name.empty()) continue;
     block += name;
     block.push_back('\0');
   }
-  if (!block.empty()) block.push_back('\0');
+  if (block.empty()) {
+    *size = 0;
+    return Result::Ok;
+  }
+  block.push_back('\0');
+  if (*buffer != nullptr && *size < block.size()) {
+    *size = block.size();
+    return Result::TooLong;
+  }
+  if (*buffer == nullptr) {
+    *buffer = static_cast<char*>(std::malloc(block.size()));
+    if (*buffer == nullptr) return Result::SqliteFailed;
+  }
+  std::memcpy(*buffer, block.data(), block.size());
+  *size = block.size();
   return Result::Ok;
 }
 

@@ -9,6 +9,7 @@
 // root. One thread at a time uses the store.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,9 +56,11 @@ class MapsStore : public IMapDbListener {
   const std::vector<std::wstring>& MapFolders() const { return mapFolders_; }
   const std::wstring& MapsRoot() const { return mapsRoot_; }
   int GetResourceFolder(int kind, std::wstring& out, const int* storePlace, bool fromCurrentMap);
-  // The names of the maps (all, or of one map type) as one block of UTF-8 texts, each ended by a
-  // zero byte, the block by one more; empty for no maps.
-  int GetMapNameList(std::string& block, int mapType);
+  // The names of the maps (all, or of one map type, 0 for all) as one block of UTF-8 texts, each
+  // ended by a zero byte, the block by one more. `*size` becomes the block's size (0 for no maps,
+  // the buffer then untouched); a given `*buffer` smaller than the block gives 14; without one a
+  // block is allocated with std::malloc and handed over, for the caller to free.
+  int GetMapNameList(char** buffer, std::size_t* size, int mapType);
 
   MapDb& CurrentMap() { return *current_; }
   // Counts every change of what the current map is (another map opened or made current, the

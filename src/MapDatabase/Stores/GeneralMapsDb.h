@@ -4,6 +4,7 @@
 // gives it creation, opening, the schema upgrade, parameters, the Maps table and the coordinate
 // systems.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,9 @@ class GeneralMapsDb : public SqlDb {
   int ReadObjectIndexOfType(int type, std::vector<MapsDbRecord>& list, const SortOrder& order);
 
   // --- the map opened last ---------------------------------------------------------------------
-  int GetLastOpenedMap(std::string& name);
+  // The name with its terminator into `buffer` of `size` bytes: 13 without a buffer, 14 when it
+  // does not fit (the buffer untouched).
+  int GetLastOpenedMap(char* buffer, std::size_t size);
   int SetLastOpenedMap(const std::string& name);
   static const char* GetTableName() { return "Maps"; }
 };

@@ -1,5 +1,6 @@
 // The general database's index of every map's objects (table Objects), its resource folders and
 // the map opened last.
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -332,11 +333,14 @@ int GeneralMapsDb::ReadObjectIndexOfType(int type, std::vector<MapsDbRecord>& li
   return Result::Ok;
 }
 
-int GeneralMapsDb::GetLastOpenedMap(std::string& name) {
+int GeneralMapsDb::GetLastOpenedMap(char* buffer, std::size_t size) {
+  if (buffer == nullptr) return Result::BadArgument;
   ParamValue value;
   const int rc = GetParam(value, std::string(kLastOpenedMap), Guid{});
   if (rc != Result::Ok) return rc;
-  name = value.TextValue();
+  const std::string name = value.TextValue();
+  if (name.size() + 1 > size) return Result::TooLong;
+  std::memcpy(buffer, name.c_str(), name.size() + 1);
   return Result::Ok;
 }
 

@@ -1,4 +1,5 @@
 // The maps store over real map folders: opening, map lifecycle, names, the general database.
+#include <cstdlib>
 #include <fstream>
 #include <type_traits>
 #include <set>
@@ -62,9 +63,39 @@ TEST_F(MapsStoreTest, CreateGivesTenLayersAndARow) {
   MapDb other;
   EXPECT_EQ(Result::FileExists, store.CreateMap(L"Survey", &other));
   EXPECT_EQ(Result::MustBeClosed, store.OpenMap(L"Survey"));
-  std::string names;
-  ASSERT_EQ(Result::Ok, store.GetMapNameList(names, 0));
-  EXPECT_EQ(std::string("Survey\0\0", 8), names);
+}
+
+// The map names as one block of texts: allocated for a caller without a buffer, refused with the
+// size it needs for a buffer too small, and nothing at all for a map type no map has.
+TEST_F(MapsStoreTest, MapNamesComeAsOneBlockInTheCallersBufferOrANewOne) {
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"North"));
+  store.CloseCurrentMap();
+  ASSERT_EQ(Result::Ok, store.CreateMap(L"East"));
+  const std::string block("East\0North\0\0", 12);
+  char* allocated = nullptr;
+  std::size_t size = 0;
+  ASSERT_EQ(Result::Ok, store.GetMapNameList(&allocated, &size, 0));
+  ASSERT_NE(nullptr, allocated);
+  EXPECT_EQ(block, std::string(allocated, size));
+  std::free(allocated);
+
+  char small[8] = "unused";
+  char* given = small;
+  size = sizeof small;
+  EXPECT_EQ(Result::TooLong, store.GetMapNameList(&given, &size, 0));
+  EXPECT_EQ(block.size(), size);
+  EXPECT_STREQ("unused", small);
+  char room[32];
+  given = room;
+  size = sizeof room;
+  ASSERT_EQ(Result::Ok, store.GetMapNameList(&given, &size, 0));
+  EXPECT_EQ(block, std::string(room, size));
+
+  given = nullptr;
+  size = 5;
+  ASSERT_EQ(Result::Ok, store.GetMapNameList(&given, &size, 7));
+  EXPECT_EQ(0u, size);
+  EXPECT_EQ(nullptr, given);
 }
 
 // Every report of a map's write goes to the general index as a write of its own: a shape with its

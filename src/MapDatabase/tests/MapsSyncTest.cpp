@@ -284,9 +284,11 @@ TEST(GeneralIndex, TimeRangesAndLookups) {
   EXPECT_TRUE(list.empty());
 
   ASSERT_EQ(Result::Ok, general.SetLastOpenedMap("A"));
-  std::string last;
-  ASSERT_EQ(Result::Ok, general.GetLastOpenedMap(last));
-  EXPECT_EQ("A", last);
+  char last[2] = "";
+  EXPECT_EQ(Result::BadArgument, general.GetLastOpenedMap(nullptr, 2));
+  EXPECT_EQ(Result::TooLong, general.GetLastOpenedMap(last, 1));
+  ASSERT_EQ(Result::Ok, general.GetLastOpenedMap(last, sizeof last));
+  EXPECT_STREQ("A", last);
   std::wstring folder;
   SetResourceRoot(L"/card/Maps");
   EXPECT_EQ(Result::Ok, general.GetResourceFolderIn(9, 2, folder));
