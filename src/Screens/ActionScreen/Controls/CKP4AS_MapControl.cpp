@@ -31,9 +31,8 @@ namespace ActionScreen {
 
 namespace {
 
-// 391 high, not 393: the panel stops above the position line (96, 459) so that it stays
-// readable; the images are stretched over the same box.
-constexpr eC_Value kWidth = 382, kHeight = 459 - 68;
+// The images reach 2 px into the position line's row (68 + 393 = 461); its text starts at 462.
+constexpr eC_Value kWidth = 382, kHeight = 393;
 
 void Hide(CGUIObject& object, bool hidden, bool& changed) {
   if (object.IsInvisible() == hidden) return;
@@ -108,10 +107,8 @@ CKP4AS_MapControl::CKP4AS_MapControl(CGUICompositeObject* parent, eC_Value x, eC
   distanceLabel_->SetInvisible(true);
   coordinatesLabel_ = AddTileLabel(*this, 0, 32, kWidth, 355, templates.GetAS_MapCoordinatesLabel().Storage());
   // The two coordinate blocks are a column of lines (name, then three coordinates each); on one
-  // line they run far off the panel with their line breaks drawn as boxes. A system name wider
-  // than the panel goes on in the next line rather than past the panel's edge.
+  // line they run far off the panel with their line breaks drawn as boxes.
   coordinatesLabel_->GetLabel()->SetMultiLine(true);
-  coordinatesLabel_->GetLabel()->SetWordWrap(true);
   UpdateScaleLabel();
   Update();
 }
@@ -142,9 +139,9 @@ void CKP4AS_MapControl::Update() {
     changed |= UpdateAccuracyCircle();
     Hide(*background_, model->overlayActive, changed);
   }
-  // The overlay draws the survey as it grows: the map area is redrawn on every refresh.
-  map_->InvalidateArea();
-  InvalidateIfChanged(changed);
+  // The overlay draws the survey as it grows: the whole panel is redrawn on every refresh (under
+  // the test switch), changed or not.
+  InvalidateIfChanged(true);
 }
 
 void CKP4AS_MapControl::UpdateScaleLabel() {
@@ -214,7 +211,7 @@ bool CKP4AS_MapControl::UpdateAccuracyCircle() {
 
 AutoTests::PropertyMap CKP4AS_MapControl::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BaseActionScreenControl::GetAutoTestProperties();
-  properties["CompassAngle"] = std::to_string(north_->GetAngle());
+  properties["CompassAngle"] = Util::ToString(north_->GetAngle());
   properties["Scale"] = Util::WideToUtf8(LabelText(*scaleLabel_));
   properties["Distance"] = Util::WideToUtf8(LabelText(*distanceLabel_));
   const std::pair<const char*, const CoordinateBlock*> blocks[] = {{"Map", &mapBlock_}, {"Layer", &layerBlock_}};

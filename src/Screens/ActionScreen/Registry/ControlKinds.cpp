@@ -107,7 +107,7 @@ const std::vector<ControlKind> kKinds = {
     {L"Neither Receiver nor Transmitter", &Make<CKP4NoReceiverControl>,
      [](In in) { return LinksOn(in) && !in.receiving && !in.transmitting; }, 594, 299, &NotSurveying, 202, 137},
     {L"Map", &Make<CKP4AS_MapControl>, [](In in) { return in.mapView && in.On("AS_map_visibility") && !in.centerPanel; }, 208, 68,
-     &Always, 382, 459 - 68},
+     &Always, 382, 393},
     {L"Delay", &Make<CKP4DelayControl>, [](In in) { return in.On("delay_visibility") && in.delayRunning && !in.centerPanel; }, 421, 63,
      &Never, 180, 180},
     {L"Position", &Make<CKP4PositionControl>, [](In in) { return in.On("position_visibility"); }, 96, 459, &Never,

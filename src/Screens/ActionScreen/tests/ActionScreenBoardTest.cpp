@@ -92,11 +92,11 @@ TEST_F(ActionScreenBoardTest, TheTilesFollowTheBoardAndARefreshAsksItNothing) {
 
   // A refresh with nothing new asks the board nothing and redraws the tiles whose update ends in
   // a redraw: the manual timer, the position line, RTK, satellites, the link tile, memory, survey
-  // state and the antenna (this world has no status bar to hold a title).
+  // state, the antenna and the map panel (this world has no status bar to hold a title).
   const long invalidations = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
   const int calls = counting_->boardCalls;
   Advance(1100);
-  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 8);
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), invalidations + 9);
   EXPECT_EQ(counting_->boardCalls, calls);
 
   // The board goes away; the device manager then takes its receiver off the port.

@@ -102,7 +102,7 @@ class ActionScreenTilesTest : public ActionScreenWorld {
 
 // The tiles shown together never cover each other; the delay count is drawn over the middle on
 // purpose and is left out. The 600 px position line runs on under the compass tile, which is
-// drawn over its end.
+// drawn over its end, and over the map panel's foot.
 TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
   auto overlaps = [this](const char* state) {
     auto* screen = dynamic_cast<CKP4ActionScreen*>(Current());
@@ -117,6 +117,13 @@ TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
         if (a.first == L"Azimuth Compass" && b.first == L"Position") {
           EXPECT_EQ(b.second->GetWidth(), 600) << state;
           EXPECT_GT(drawnAt(a.second), drawnAt(b.second)) << state << ": the compass is drawn over the line's end";
+          continue;
+        }
+        if (a.first == L"Map" && b.first == L"Position") {
+          // The map panel's foot reaches 2 px into the line's row; the line, drawn after it, has
+          // its text from 3 px down.
+          EXPECT_EQ(a.second->GetRelYPos() + a.second->GetHeight(), b.second->GetRelYPos() + 2) << state;
+          EXPECT_GT(drawnAt(b.second), drawnAt(a.second)) << state << ": the line is drawn over the panel's foot";
           continue;
         }
         const CKP4BaseActionScreenControl& p = *a.second;

@@ -1,6 +1,7 @@
 // The tiles' icons are as large as their pictures (a box of another size is a wrong hit and redraw
 // area and a wrong size for the automation), a centre tile's caption boxes are the tile's size,
-// started lower by the line's offset, and the redraws the tiles' updates ask for.
+// started lower by the line's offset, the map panel's box, and the redraws the tiles' updates ask
+// for.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
+#include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
 #include "Screens/ActionScreen/Controls/CKP4AzimuthCompassControl.h"
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
@@ -142,6 +144,32 @@ TEST_F(TileIconsAndCaptionsTest, RedrawsAskedForByTheCoordinateAntennaAndNorthAr
   ASSERT_FALSE(gfx_->HasInvalidatedArea());
   north->DoAnimate(0);
   EXPECT_TRUE(gfx_->HasInvalidatedArea()) << "an unchanged heading is redrawn too";
+}
+
+// The panel is 382 x 393 with its stretched pictures over the whole of it, its coordinates a
+// column of lines that the template does not wrap, and every refresh redraws it, changed or not.
+TEST_F(TileIconsAndCaptionsTest, TheMapPanelsBoxTheUnwrappedCoordinatesAndARedrawAtEachRefresh) {
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  auto* map = dynamic_cast<ActionScreen::CKP4AS_MapControl*>(Tile(L"Map"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetWidth(), 382);
+  EXPECT_EQ(map->GetHeight(), 393);
+  EXPECT_EQ(Property(L"Map", "CompassAngle"), "0") << "no heading: the arrow upright, the angle's shortest text";
+  std::vector<CKP4LabelControl*> labels;
+  for (unsigned i = 0; i < map->GetNumberOfChildren(); ++i) {
+    CGUIObject* child = map->GetChild(i);
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(child)) labels.push_back(label);
+    if (auto* image = dynamic_cast<CKP4Image*>(child); image != nullptr && image->GetWidth() == 382) {
+      EXPECT_EQ(image->GetHeight(), 393) << "picture " << image->GetImage();
+    }
+  }
+  ASSERT_EQ(labels.size(), 3u) << "scale, distance, coordinates";
+  EXPECT_TRUE(labels[2]->GetLabel()->IsMultiLine());
+  EXPECT_FALSE(labels[2]->GetLabel()->IsWordWrap());
+  map->Update();
+  const long before = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
+  map->Update();
+  EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before + 1) << "nothing changed, still redrawn";
 }
 
 TEST(AzimuthTexts, EveryFiniteHeadingIsWrittenInWholeDegrees) {
