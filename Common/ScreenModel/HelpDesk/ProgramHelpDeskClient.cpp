@@ -3,7 +3,4 @@
 #include "Core/Modules/ModuleManagerSlot.h"
 #include "Core/Modules/WQModuleManager.h"
 
-HelpDeskServiceClient* GetHelpDeskServiceClient() {
-  WQModuleManager* modules = GetModuleManager();
-  return modules ? modules->GetHelpDeskServiceClient() : nullptr;
-}
+HelpDeskServiceClient* GetHelpDeskServiceClient() { return GetModuleManager()->GetHelpDeskServiceClient(); }

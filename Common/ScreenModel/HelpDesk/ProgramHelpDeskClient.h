@@ -3,6 +3,7 @@
 
 class HelpDeskServiceClient;
 
-// Made on first use; null without the application registry or its module manager, or once the
-// manager has been closed without one.
+// The application registry's module manager makes it on first use. Only the help-desk models ask,
+// on their first use, which comes after the registry made its manager; the registry resets the
+// model storage before it closes the manager, so no model is made without one.
 HelpDeskServiceClient* GetHelpDeskServiceClient();

@@ -1,11 +1,17 @@
 // The attachment model fed with the help-desk client's events as the client sends them.
 
+#include "Core/Modules/ModuleManagerSlot.h"
+#include "Core/Modules/WQModuleManager.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "ScreenModel/HelpDesk/CKP4HelpDeskAttachmentModel.h"
+#include "ScreenModel/HelpDesk/CKP4HelpDeskScreenModel.h"
 #include "ScreenModel/HelpDesk/ProgramHelpDeskClient.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
 
 namespace {
 
@@ -115,12 +121,40 @@ TEST(HelpDeskAttachmentModel, NoEventReachesADestroyedModel) {
   SUCCEED();
 }
 
-// Without a module manager there is no client to make: the models built then hear nothing, and
-// nothing is dereferenced on the way.
-TEST(HelpDeskAttachmentModel, WithoutAModuleManagerThereIsNoClient) {
-  EXPECT_EQ(GetHelpDeskServiceClient(), nullptr);
-  CKP4HelpDeskAttachmentModel model;
-  EXPECT_TRUE(model.availableAttachments.empty());
+// The models the program's storage makes listen to the client of the registry's module manager,
+// which makes it once, on the first model's request.
+TEST(HelpDeskAttachmentModel, TheProgramsModelsListenToTheModuleManagersClient) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("yq-helpdesk-modules-" + std::to_string(std::random_device()()));
+  static WQModuleManager* installed = nullptr;
+  {
+    WQDomHelpDesk::HelpDeskDataBaseRegistry registry([&root] { return root.wstring(); });
+    int made = 0;
+    WQModuleManager::Factories factories;
+    factories.helpDeskServiceClient = [&]() {
+      ++made;
+      return std::make_shared<HelpDeskServiceClient>("http://127.0.0.1:1/x", "SYS-1", registry);
+    };
+    WQModuleManager modules(factories);
+    installed = &modules;
+    InstallModuleManager([] { return installed; });
+
+    HelpDeskServiceClient* client = GetHelpDeskServiceClient();
+    ASSERT_NE(client, nullptr);
+    {
+      CKP4HelpDeskAttachmentModel attachments;
+      CKP4HelpDeskScreenModel desk;
+      EXPECT_EQ(made, 1);
+      desk.isRead = true;
+      List(*client, {File("/m/a.png")}, NSHelpDeskServiceClasses::kUserImage);
+      ASSERT_EQ(attachments.availableAttachments.size(), 1u);
+      EXPECT_FALSE(desk.isRead);
+    }
+    InstallModuleManager(nullptr);
+    modules.Close();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(CalendarScreenTest, TheNavigatorShowsAllTwelveMonthsBetweenItsEndButtons)
   const auto row = [navigator] {
     std::wstring text;
     for (const auto& entry : navigator->GetButtons().Entries()) {
-      const int kind = entry.first->GetKind();
+      const int kind = entry.first->GetMode();
       const std::wstring caption = entry.second->GetLabel()->GetText().ToWide();
       text += kind == NavigatorCommand::kPrevious ? L"<"
               : kind == NavigatorCommand::kNext   ? L">"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Controls/Tables/ModelItems.h"
+#include "Core/Modules/ModuleManagerSlot.h"
+#include "Core/Modules/WQModuleManager.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
@@ -33,6 +35,10 @@ class HelpDeskWorldTest : public HelpWorldTest {
 
   void SetUp() override {
     HelpWorldTest::SetUp();
+    // The program's help-desk models are made over the registry's module manager. This one makes
+    // no client: the models it sees made listen to nothing until StartService points them at the
+    // simulator's.
+    InstallModuleManager(&Modules);
     dir_ = std::filesystem::temp_directory_path() / ("yq-help-desk-screen-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(dir_ / "data");
     devices_.GetSystemState().SetParameter(kInternetCounter, 1);
@@ -62,6 +68,7 @@ class HelpDeskWorldTest : public HelpWorldTest {
       Attachments().isRead = true;
     }
     if (pid_ > 0) HelpDeskTest::KillSpawned(pid_);
+    InstallModuleManager(nullptr);
     HelpWorldTest::TearDown();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
@@ -83,6 +90,10 @@ class HelpDeskWorldTest : public HelpWorldTest {
     Attachments().ListenTo(client_.get());
     std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
     Model().currentConversation = NSHelpDeskServiceClasses::CConversation{"0", "Support", "", "open"};
+  }
+  static WQModuleManager* Modules() {
+    static WQModuleManager modules{WQModuleManager::Factories()};
+    return &modules;
   }
   static CKP4HelpDeskScreenModel& Model() { return *SCREEN_MODEL::GetProgramScreenModel<CKP4HelpDeskScreenModel>(); }
   static SCREEN_MODEL::CKP4HelpDeskAttachmentModel& Attachments() {
