@@ -83,8 +83,6 @@ void StopAndGoCommand::Do() {
   RequestRefresh();
 }
 
-void CallSelectPointScreenCmd::Do() { Post(Commands::SurveyCommands::MakeMapPointsListCommand()); }
-
 eC_String GetRtkSolutionName(int kind) {
   const char* name = kind == 0 ? "Fixed" : kind == 1 ? "Float" : "Std Aln";
   return Localization::Translate(name, "CSS").Text;

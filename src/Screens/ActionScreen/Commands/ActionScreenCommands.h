@@ -111,12 +111,6 @@ class ClearBtnCommand : public BaseBtnCommand {
 
 namespace ActionScreen {
 
-// The result tiles' tap: the map-point list ("Map Points", "To Map"), posted to run after the tap.
-class CallSelectPointScreenCmd : public CGUICommand {
- public:
-  void Do() override;
-};
-
 // "Fixed" (0), "Float" (1), else "Std Aln", translated in the context "CSS".
 eC_String GetRtkSolutionName(int kind);
 

@@ -3,6 +3,7 @@
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Commands/SwitchToScreen.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 
@@ -14,6 +15,15 @@ template <int Screen>
 CGUICommandPtr SwitchTo() {
   return CGUICommandPtr(new Commands::SwitchToScreen(Screen, nullptr, Commands::kForward));
 }
+
+// The result tiles' tap: the map-point list ("Map Points", "To Map"), posted to run after the tap.
+class CallSelectPointScreenCmd : public CGUICommand {
+ public:
+  void Do() override {
+    if (CGUICommandPtr list = Commands::SurveyCommands::MakeMapPointsListCommand())
+      CGUICommandHandler::Instance().AddCommand(list);
+  }
+};
 
 template <class T>
 CGUICommandPtr New() {
