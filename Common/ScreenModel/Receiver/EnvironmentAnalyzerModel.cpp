@@ -111,7 +111,7 @@ void EnvironmentAnalyzerModel::EndMeasurement() {
 void EnvironmentAnalyzerModel::StopMeasurement() { EndMeasurement(); }
 
 bool EnvironmentAnalyzerModel::BeginRun() {
-  if (IEnvironmentMeasurementService* service = GetMeasurementService()) service->ResetJobs();
+  GetMeasurementService()->ResetJobs();
   parameterCycle_->StartRun();
   phase_ = parameterCycle_->spectrumOnly ? kStartSpectrum : kStartGnss;
   spectrumAttempts_ = 0;
@@ -133,20 +133,11 @@ std::uint32_t EnvironmentAnalyzerModel::GetTimeToNextRun() const {
   return left > 0 ? static_cast<std::uint32_t>(left) : 0;
 }
 
-bool EnvironmentAnalyzerModel::IsGnssMeasuring() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  return service != nullptr && service->IsGnssMeasuring();
-}
+bool EnvironmentAnalyzerModel::IsGnssMeasuring() { return GetMeasurementService()->IsGnssMeasuring(); }
 
-bool EnvironmentAnalyzerModel::IsSpectrumMeasuring() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  return service != nullptr && service->IsSpectrumMeasuring();
-}
+bool EnvironmentAnalyzerModel::IsSpectrumMeasuring() { return GetMeasurementService()->IsSpectrumMeasuring(); }
 
-bool EnvironmentAnalyzerModel::GetSpectrumResultOk() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  return service != nullptr && service->GetSpectrumResultOk();
-}
+bool EnvironmentAnalyzerModel::GetSpectrumResultOk() { return GetMeasurementService()->GetSpectrumResultOk(); }
 
 std::wstring EnvironmentAnalyzerModel::GetSpectrumErrorText() {
   return GetMeasurementService()->GetSpectrumErrorText();
@@ -154,7 +145,6 @@ std::wstring EnvironmentAnalyzerModel::GetSpectrumErrorText() {
 
 bool EnvironmentAnalyzerModel::StartSpectrum() {
   IEnvironmentMeasurementService* service = GetMeasurementService();
-  if (service == nullptr) return false;
   const std::wstring cableType = Settings::GetValueTextById(kCableType);
   bool started = false;
   if (parameterCycle_->spectrumOnly)
@@ -172,9 +162,8 @@ void EnvironmentAnalyzerModel::CheckMeasurementComplete() {
 void EnvironmentAnalyzerModel::Step() {
   switch (phase_) {
     case kStartGnss: {
-      IEnvironmentMeasurementService* service = GetMeasurementService();
-      if (service == nullptr ||
-          !service->StartGnssMeasurement(Settings::GetValue<int>(kSamples), Settings::GetValue<int>(kElevationMask))) {
+      if (!GetMeasurementService()->StartGnssMeasurement(Settings::GetValue<int>(kSamples),
+                                                         Settings::GetValue<int>(kElevationMask))) {
         parameterCycle_->FinishRun(false);
         return;
       }
@@ -222,13 +211,13 @@ std::wstring EnvironmentAnalyzerModel::GetProgressText() {
   switch (phase_) {
     case kStartGnss: text = L"Preparing GNSS measurement..."; break;
     case kGnssRunning:
-      text = (boost::wformat(L"GNSS Measurement %1%/%2%") % (service ? service->GetGnssCollectedEpochs() : 0) %
-              (service ? service->GetGnssRequestedEpochs() : 0))
+      text = (boost::wformat(L"GNSS Measurement %1%/%2%") % service->GetGnssCollectedEpochs() %
+              service->GetGnssRequestedEpochs())
                  .str();
       break;
     case kStartSpectrum: text = L"Preparing Spectrum measurement..."; break;
     case kSpectrumRunning: {
-      const double progress = service ? service->GetSpectrumProgress() : 0.0;
+      const double progress = service->GetSpectrumProgress();
       text = (boost::wformat(L"Spectrum Measurement %1%%%") % static_cast<long long>(std::floor(progress + 0.5))).str();
       break;
     }
@@ -244,23 +233,21 @@ std::wstring EnvironmentAnalyzerModel::GetResultSummary() {
 }
 
 std::shared_ptr<WQRM::IFSpectrumSnapshot> EnvironmentAnalyzerModel::GetLastSpectrumSnapshot() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  return service != nullptr ? service->GetLastSpectrumSnapshot() : nullptr;
+  return GetMeasurementService()->GetLastSpectrumSnapshot();
 }
 
 std::shared_ptr<WQRM::GnssAnalysisSnapshot> EnvironmentAnalyzerModel::GetLastGnssSnapshot() {
-  IEnvironmentMeasurementService* service = GetMeasurementService();
-  return service != nullptr ? service->GetLastGnssSnapshot() : nullptr;
+  return GetMeasurementService()->GetLastGnssSnapshot();
 }
 
 void EnvironmentAnalyzerModel::BeginScreenRun() {
-  if (IEnvironmentMeasurementService* service = GetMeasurementService()) service->ClearResults();
+  GetMeasurementService()->ClearResults();
   BeginRun();
 }
 
 bool EnvironmentAnalyzerModel::ApplySpectrumCalibration() {
   IEnvironmentMeasurementService* service = GetMeasurementService();
-  if (service == nullptr || !service->HasSpectrumSnapshot()) return false;
+  if (!service->HasSpectrumSnapshot()) return false;
   std::vector<double> values;
   if (!service->GetCalibrationValues(values)) return false;
   const int kind = service->IsSnapshotOnInternalAntenna() ? 1 : 2;

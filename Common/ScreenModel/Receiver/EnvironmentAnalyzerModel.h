@@ -20,8 +20,9 @@ namespace SCREEN_MODEL {
 class IReceiverLink;
 
 using MeasurementServiceFactory = std::function<std::shared_ptr<IEnvironmentMeasurementService>(IReceiverLink&)>;
-// The service the models create on first use; until one is installed the analyzer has none and
-// every run fails at its first start.
+// The service the models create on first use. The program installs it once the device manager
+// has made the receiver, before any screen can ask for the analyzer, and removes it only after the
+// model storage is gone; a model is never asked without it.
 void SetEnvironmentMeasurementServiceFactory(MeasurementServiceFactory factory);
 
 struct EnvironmentAnalyzerParts {
@@ -40,7 +41,6 @@ class EnvironmentAnalyzerModel : public BaseScreenModel {
   explicit EnvironmentAnalyzerModel(EnvironmentAnalyzerParts parts);
   ~EnvironmentAnalyzerModel() override;
 
-  // Null when no service can be made.
   IEnvironmentMeasurementService* GetMeasurementService();
   // The service of the program-wide model is made once; the screen tests give it theirs.
   void ReplaceMeasurementService(std::shared_ptr<IEnvironmentMeasurementService> service) {
@@ -67,7 +67,7 @@ class EnvironmentAnalyzerModel : public BaseScreenModel {
   std::wstring GetResultSummary();
   // The status line of an idle analyzer: the one-line description of the latest results.
   std::wstring GetIdleText() { return GetResultSummary(); }
-  // The latest results of the service; empty without a service or a result.
+  // The latest results of the service; empty without a result.
   std::shared_ptr<WQRM::IFSpectrumSnapshot> GetLastSpectrumSnapshot();
   std::shared_ptr<WQRM::GnssAnalysisSnapshot> GetLastGnssSnapshot();
   // A run the screen begins after its countdown: the latest results are dropped first so that

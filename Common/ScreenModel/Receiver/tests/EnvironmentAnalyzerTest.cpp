@@ -331,16 +331,25 @@ TEST_F(AnalyzerTest, PhaseTextsAndStartFailures) {
   EXPECT_FALSE(model->IsRunActive());
   EXPECT_EQ(model->GetSpectrumAttempts(), 1);
 
-  // Without any service every run fails at its first step and nothing crashes.
+  // Given no factory of its own, the model takes the installed one's service, made once for its
+  // receiver, and every query goes to it.
+  int made = 0;
+  auto installed = std::make_shared<ScriptedMeasurementService>(MeasurementScript{});
+  SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory([&made, installed, this](SCREEN_MODEL::IReceiverLink& receiver) {
+    ++made;
+    EXPECT_EQ(&receiver, link_.get());
+    return installed;
+  });
   SCREEN_MODEL::EnvironmentAnalyzerParts parts;
   parts.receiver = link_;
   parts.nowMs = [this] { return now_; };
-  EnvironmentAnalyzerModel bare(parts);
-  bare.StartMeasurement(false);
-  bare.BeginRun();
-  bare.Step();
-  EXPECT_FALSE(bare.IsRunActive());
-  EXPECT_FALSE(bare.ApplySpectrumCalibration());
+  EnvironmentAnalyzerModel program(parts);
+  program.StartMeasurement(true);
+  Run(program);
+  SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({});
+  EXPECT_EQ(program.GetMeasurementService(), installed.get());
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(program.GetLastRunOk());
 }
 
 TEST_F(AnalyzerTest, TheNextRunIsDueAcrossTheWrapOfTheMillisecondCounter) {

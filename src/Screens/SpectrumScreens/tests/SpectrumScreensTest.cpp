@@ -80,7 +80,8 @@ class SpectrumScreensTest : public SettingsWorldTest {
   }
   void TearDown() override {
     Model().StopMeasurement();
-    Model().ReplaceMeasurementService(nullptr);
+    // The model outlives the test; the next test's screens find a service with nothing measured.
+    Model().ReplaceMeasurementService(std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>());
     Commands::ScreenshotCreatingCommand::SetService({});
     SpectrumAnalyzerScreen::SetSourceProvider({});
     SettingsWorldTest::TearDown();
