@@ -131,16 +131,6 @@ void ResolveStakeLine(StakeTargetChoice& choice, const LayerSystemLookup& system
   ResolveStakeLineEnd(choice, systems);
 }
 
-void SetStakePointTarget(StakeTargetChoice& choice, const GUID& id, const LayerSystemLookup& systems) {
-  choice.pendingFirst = id;
-  ResolveStakePointTarget(choice, systems);
-}
-
-void SetStakeLineTargets(StakeTargetChoice& choice, const GUID& start, const GUID& end) {
-  choice.pendingFirst = start;
-  choice.pendingSecond = end;
-}
-
 void ApplySurveyTypeSetting(StakeTargetChoice& choice, const LayerSystemLookup& systems) {
   if (IsSurveyStarted()) return;
   const int type = GetSurveyTypeFromSetting();

@@ -5,8 +5,8 @@
 // system to WGS-84 and handed to the action, and the point's name becomes the target name the
 // action screen shows. Every failure ends quietly, leaving the previous target.
 //
-// The pending ids and the target name belong to the action screen's model; until it holds them
-// itself it passes this record. GUI thread only.
+// The pending ids and the target name belong to the action screen's model, whose selection
+// handlers set them; it passes them in this record. GUI thread only.
 
 #include <functional>
 #include <string>
@@ -32,9 +32,6 @@ void ResolveStakePointTarget(StakeTargetChoice& choice, const LayerSystemLookup&
 void ResolveStakeLineStart(StakeTargetChoice& choice, const LayerSystemLookup& systems);
 void ResolveStakeLineEnd(StakeTargetChoice& choice, const LayerSystemLookup& systems);
 void ResolveStakeLine(StakeTargetChoice& choice, const LayerSystemLookup& systems);
-// The selection handlers of the point lists.
-void SetStakePointTarget(StakeTargetChoice& choice, const GUID& id, const LayerSystemLookup& systems);
-void SetStakeLineTargets(StakeTargetChoice& choice, const GUID& start, const GUID& end);
 // At start-up and after a change of the survey-type setting: when no survey runs, the action of
 // the setting's type (unless guidance) and its targets resolved again.
 void ApplySurveyTypeSetting(StakeTargetChoice& choice, const LayerSystemLookup& systems);

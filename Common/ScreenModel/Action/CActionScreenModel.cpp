@@ -1,5 +1,7 @@
 #include "ScreenModel/Action/CActionScreenModel.h"
 
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyManager.h"
 
@@ -103,5 +105,29 @@ int GetAntennaInput() {
 }
 
 SURVEY::SurveyDelay* GetStartDelayTimer() { return &SURVEY::SurveyManager::GetInstance()->GetSurveyDelay(); }
+
+namespace {
+
+const CoordinateSystem* ManagerSlot(int layerIndex) {
+  CoordinateSystemsManager* systems = GetCoordinateSystemsManager();
+  if (systems == nullptr || layerIndex < 0 || layerIndex >= static_cast<int>(CoordinateSystemsManager::kSlotCount))
+    return nullptr;
+  return &systems->GetSlot(static_cast<unsigned>(layerIndex));
+}
+
+}  // namespace
+
+void CActionScreenModel::SetStakePointTarget(const GUID& id) {
+  SURVEY::StakeTargetChoice choice{id, secondStakeObjectId, stakeInfoText};
+  SURVEY::ResolveStakePointTarget(choice, stakeLayerSystems ? stakeLayerSystems : SURVEY::LayerSystemLookup(&ManagerSlot));
+  firstStakeObjectId = choice.pendingFirst;
+  secondStakeObjectId = choice.pendingSecond;
+  stakeInfoText = choice.targetName;
+}
+
+void CActionScreenModel::SetStakeLineTargets(const GUID& start, const GUID& end) {
+  firstStakeObjectId = start;
+  secondStakeObjectId = end;
+}
 
 }  // namespace SCREEN_MODEL

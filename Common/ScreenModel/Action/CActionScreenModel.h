@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ScreenModel/Core/BaseScreenModel.h"
+#include "Survey/StakeTargetResolution.h"
 #include "Utils/Text/Guid.h"
 
 namespace SURVEY {
@@ -62,6 +63,15 @@ class CActionScreenModel : public BaseScreenModel {
   std::wstring stakeInfoText = L"---";
   GUID firstStakeObjectId{};
   GUID secondStakeObjectId{};
+  // The selection handler of the stake-out and stake-survey point lists: the point becomes the
+  // first pending id and is resolved into the current action's target at once.
+  void SetStakePointTarget(const GUID& id);
+  // The selection handler of the stake-line screen: both ends pending, resolved when that
+  // screen's settings are applied.
+  void SetStakeLineTargets(const GUID& start, const GUID& end);
+  // The layers' coordinate systems a target is resolved over; unset, the coordinate-systems
+  // manager's slots.
+  SURVEY::LayerSystemLookup stakeLayerSystems;
   // The centre panel of shortcut controls replaces the map while set (the info tiles' other
   // layout); the screen's opening closes it.
   std::atomic<bool> alternateLayout{false};

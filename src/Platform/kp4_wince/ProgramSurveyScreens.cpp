@@ -59,9 +59,9 @@ void WithStakeChoice(CActionScreenModel& action, Step step) {
 }
 
 void ChooseStakePoint(ModelStorage* models, const GUID& id) {
-  WithStakeChoice(*GetScreenModel<CActionScreenModel>(*models), [&id](SURVEY::StakeTargetChoice& choice) {
-    SURVEY::SetStakePointTarget(choice, id, Systems());
-  });
+  CActionScreenModel& action = *GetScreenModel<CActionScreenModel>(*models);
+  action.stakeLayerSystems = Systems();
+  action.SetStakePointTarget(id);
 }
 
 // One end of the line: handed over when the current action is a stake line, the object could be
@@ -184,10 +184,7 @@ void ProgramSurveyScreens::PrepareStakeLineChoice() {
   ModelStorage* models = models_;
   GetScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(*models_)->SetLineChosenHandler(
       [models](const GUID& start, const GUID& end) {
-        CActionScreenModel& action = *GetScreenModel<CActionScreenModel>(*models);
-        WithStakeChoice(action, [&start, &end](SURVEY::StakeTargetChoice& choice) {
-          SURVEY::SetStakeLineTargets(choice, start, end);
-        });
+        GetScreenModel<CActionScreenModel>(*models)->SetStakeLineTargets(start, end);
       });
 }
 

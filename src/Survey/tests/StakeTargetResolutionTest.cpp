@@ -36,6 +36,11 @@ class StakeTargets : public SurveyTest::MapFixture {
     EXPECT_TRUE(SURVEY::StoreNewPoint(setting_.get(), id, p, kind, {}, GUID{}));
     return id;
   }
+  // As the point list's selection hands a point to the action screen's model.
+  void Pick(const GUID& id) {
+    choice_.pendingFirst = id;
+    SURVEY::ResolveStakePointTarget(choice_, systems_);
+  }
   template <class Action>
   std::shared_ptr<Action> Make(int type) {
     manager_->CreateSurveyAction(type);
@@ -54,7 +59,7 @@ TEST_F(StakeTargets, APickedPointBecomesTheTargetAndItsNameIsShown) {
   auto stake = Make<SURVEY::CSurveyStakeOut>(7);
   ASSERT_TRUE(stake);
   const GUID id = Point(L"T1", 47.5, SURVEY::kEnteredCoordinate);
-  SURVEY::SetStakePointTarget(choice_, id, systems_);
+  Pick(id);
   ASSERT_TRUE(stake->HasTarget());
   EXPECT_NEAR(stake->GetTarget().GetLatitude(), 47.5, 1e-9);
   EXPECT_EQ(choice_.targetName, L"T1");
@@ -62,7 +67,7 @@ TEST_F(StakeTargets, APickedPointBecomesTheTargetAndItsNameIsShown) {
   EXPECT_EQ(choice_.pendingFirst, GUID{});
 
   // A pending id whose shape is gone is dropped; the action's own target id is read again.
-  SURVEY::SetStakePointTarget(choice_, GUID{9, 9, 9, {9}}, systems_);
+  Pick(GUID{9, 9, 9, {9}});
   EXPECT_EQ(choice_.pendingFirst, GUID{});
   EXPECT_EQ(stake->GetObjectId(), id);
   EXPECT_EQ(choice_.targetName, L"T1");
@@ -85,7 +90,7 @@ TEST_F(StakeTargets, MeasuredOnlyPointGetsItsFirstCoordinateMarkedEntered) {
   Make<SURVEY::CSurveyStakeOut>(7);
   const GUID id = Point(L"M1", 47.6, SURVEY::kMeasuredCoordinate);
   const std::string row = Text("SELECT ID FROM Coords");
-  SURVEY::SetStakePointTarget(choice_, id, systems_);
+  Pick(id);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM Coords WHERE CoordsType=1"), 1);
   // Only that coordinate row is written again; the shape itself is not rewritten.
   EXPECT_EQ(Text("SELECT ID FROM Coords WHERE CoordsType=1"), row);
@@ -96,7 +101,7 @@ TEST_F(StakeTargets, MeasuredOnlyPointGetsItsFirstCoordinateMarkedEntered) {
 TEST_F(StakeTargets, ALayerSystemWithoutTransformationChangesNothing) {
   auto stake = Make<SURVEY::CSurveyStakeOut>(7);
   system_.Assign(CS::TransformationHandle(), 2, L"none", GUID{}, 1);
-  SURVEY::SetStakePointTarget(choice_, Point(L"T2", 47.5, SURVEY::kEnteredCoordinate), systems_);
+  Pick(Point(L"T2", 47.5, SURVEY::kEnteredCoordinate));
   EXPECT_FALSE(stake->HasTarget());
   EXPECT_TRUE(choice_.targetName.empty());
 }
@@ -105,7 +110,7 @@ TEST_F(StakeTargets, StakeSurveyKeepsTheTargetPointId) {
   auto survey = Make<SURVEY::StakeSurvey>(9);
   ASSERT_TRUE(survey);
   const GUID id = Point(L"S1", 47.5, SURVEY::kEnteredCoordinate);
-  SURVEY::SetStakePointTarget(choice_, id, systems_);
+  Pick(id);
   EXPECT_EQ(survey->GetTargetPointId(), id);
   EXPECT_TRUE(survey->HasTarget());
 }
@@ -114,7 +119,8 @@ TEST_F(StakeTargets, LineEndsAndAnUnreadableStart) {
   auto line = Make<SURVEY::CSurveyStakeLine>(8);
   ASSERT_TRUE(line);
   const GUID missing{7, 7, 7, {7}};
-  SURVEY::SetStakeLineTargets(choice_, missing, Point(L"E1", 47.501, SURVEY::kEnteredCoordinate));
+  choice_.pendingFirst = missing;
+  choice_.pendingSecond = Point(L"E1", 47.501, SURVEY::kEnteredCoordinate);
   SURVEY::ResolveStakeLine(choice_, systems_);
   EXPECT_EQ(choice_.pendingFirst, missing);  // kept for the next run
   EXPECT_FALSE(line->IsStartSet());
@@ -205,7 +211,7 @@ TEST_F(StakeTargets, AGridPointIsConvertedToWgs84AsProjDoes) {
   ASSERT_TRUE(SURVEY::StoreNewPoint(&grid, id, p, SURVEY::kEnteredCoordinate, {}, GUID{}));
 
   auto stake = Make<SURVEY::CSurveyStakeOut>(7);
-  SURVEY::SetStakePointTarget(choice_, id, systems_);
+  Pick(id);
   ASSERT_TRUE(stake->HasTarget());
   EXPECT_NEAR(stake->GetTarget().GetLatitude(), lat, 1e-8);
   EXPECT_NEAR(stake->GetTarget().GetLongitude(), lon, 1e-8);
