@@ -30,11 +30,11 @@ CKP4AS_CameraControl::CKP4AS_CameraControl(CGUICompositeObject* parent, const St
   SetDrawBackground(false);
   SetObjectFlagDeep(this, true, 1);
   SetGrayedOut(true);
-  SetInvisible(true);
 }
 
 void CKP4AS_CameraControl::Update() {
   SCREEN_MODEL::CActionScreenModel* model = GetActionModel();
+  // The panel draws nothing of its own and takes no tap: only its video comes and goes.
   bool show = false;
   if (model != nullptr && model->overlayActive) {
     const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
@@ -70,9 +70,6 @@ void CKP4AS_CameraControl::Update() {
     }
   }
   if (!show && video_ != nullptr && !video_->IsInvisible()) video_->SetInvisible(true);
-  if (show == IsShown()) return;
-  SetInvisible(!show);
-  InvalidateIfChanged(true);
 }
 
 // Whoever cleared the fill, the screen that comes next starts from a filled window (its own

@@ -17,6 +17,7 @@
 #include "ActionScreenWorld.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Controls/Base/ReadableColour.h"
+#include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -783,18 +784,19 @@ TEST_F(ActionScreenTilesTest, TheCameraPanelShowsUntilASurveyStartsAndGoesWithTh
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->GetParent(), screen) << "a kit child of the screen";
   EXPECT_TRUE(camera->IsGrayedOut());
-  EXPECT_FALSE(camera->IsShown());
+  EXPECT_EQ(camera->GetVideo(), nullptr) << "no video before the camera view";
 
   ActionScreen::CameraButtonCommand().Do();
   Advance(100);
-  EXPECT_TRUE(camera->IsShown());
+  ASSERT_NE(camera->GetVideo(), nullptr);
+  EXPECT_TRUE(camera->GetVideo()->IsShown());
   EXPECT_TRUE(Model().overlayFirstPage) << "the front camera first";
   EXPECT_TRUE(camera->IsMainWindowBackgroundSuppressed());
   EXPECT_FALSE(camera->IsFirstShowing());
 
   survey_->StartSurvey();
   RefreshNow();
-  EXPECT_FALSE(camera->IsShown());
+  EXPECT_FALSE(camera->GetVideo()->IsShown());
   EXPECT_FALSE(Model().overlayActive) << "a started survey takes the map back";
 
   screen->OnDeactivate();

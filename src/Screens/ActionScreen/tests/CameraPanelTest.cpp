@@ -39,10 +39,12 @@ TEST_F(CameraPanelTest, TheFrontCameraRunsBehindTheVideoUntilASurveyStarts) {
   ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
   ActionScreen::CKP4AS_CameraControl* panel = screen->GetCameraControl();
+  EXPECT_TRUE(panel->IsShown()) << "the panel stays; its video comes and goes";
+  EXPECT_EQ(panel->GetVideo(), nullptr);
   ActionScreen::CameraButtonCommand().Do();
   Advance(100);
-  ASSERT_TRUE(panel->IsShown());
   ASSERT_NE(panel->GetVideo(), nullptr);
+  ASSERT_TRUE(panel->GetVideo()->IsShown());
   EXPECT_TRUE(camera_->IsRunning());
   EXPECT_EQ(camera_->GetMode().mode, 2);
   EXPECT_EQ(camera_->GetSensorIndex(), 0) << "the front camera first";
@@ -57,7 +59,7 @@ TEST_F(CameraPanelTest, TheFrontCameraRunsBehindTheVideoUntilASurveyStarts) {
   survey_->StartSurvey();
   Model().redrawRequested = true;
   Advance(100);
-  EXPECT_FALSE(panel->IsShown());
+  EXPECT_TRUE(panel->IsShown());
   EXPECT_TRUE(panel->GetVideo()->IsInvisible());
 }
 
