@@ -41,13 +41,13 @@ void RelabelPoint(CoordPoint& point, const KeyPair& target) {
   point.Keys = target;
 }
 
-std::unique_ptr<CConvertAndFormat> CConvertAndFormat::Create(const std::wstring& systemText) {
+CConvertAndFormat* CConvertAndFormat::Create(const std::wstring& systemText) {
   std::unique_ptr<CConvertAndFormat> converter(new CConvertAndFormat());
   KeyPair keys{Wgs84Key, EmptyKey};
   if (!systemText.empty()) keys = SplitCompoundKey(systemText);
   converter->target_ = keys;
   converter->kind_ = ClassifySystemKind(keys.first);
-  return converter;
+  return converter.release();
 }
 
 bool CConvertAndFormat::AssignTargetSystem(CoordPoint& point) {

@@ -19,8 +19,9 @@ void RelabelPoint(CoordPoint& point, const KeyPair& target);
 
 class CConvertAndFormat : public ICWSConverter {
  public:
-  // An empty text targets WGS-84 geographic; otherwise the text is a compound key.
-  static std::unique_ptr<CConvertAndFormat> Create(const std::wstring& systemText);
+  // An empty text targets WGS-84 geographic; otherwise the text is a compound key. A new object:
+  // the caller owns it and deletes it through the interface.
+  static CConvertAndFormat* Create(const std::wstring& systemText);
 
   bool AssignTargetSystem(CoordPoint& point) override;
   // Geographic degrees to plane metres, keys "$"/"$". False for an invalid point. A target that

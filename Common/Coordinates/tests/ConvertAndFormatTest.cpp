@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 namespace {
@@ -29,7 +31,7 @@ TEST(ConvertAndFormatTest, CreateClassifiesTheTarget) {
       {L"CSP$ZONE_A", {L"CSP$ZONE_A", L"$"}, CS::kLocal},
   };
   for (const auto& c : cases) {
-    auto converter = CS::CConvertAndFormat::Create(c.text);
+    std::unique_ptr<CS::CConvertAndFormat> converter(CS::CConvertAndFormat::Create(c.text));
     EXPECT_EQ(converter->TargetKeys(), c.keys) << c.text;
     EXPECT_EQ(converter->TargetKind(), c.kind) << c.text;
     EXPECT_FALSE(converter->IsOriginSet());
@@ -37,7 +39,7 @@ TEST(ConvertAndFormatTest, CreateClassifiesTheTarget) {
 }
 
 TEST(ConvertAndFormatTest, LocalPlaneAroundTheFirstPoint) {
-  auto converter = CS::CConvertAndFormat::Create(L"");
+  std::unique_ptr<CS::CConvertAndFormat> converter(CS::CConvertAndFormat::Create(L""));
   CoordPoint first = Geographic(50, 10, 100);
   ASSERT_TRUE(converter->ToLocalPlane(first));
   EXPECT_EQ(first.GetNorth(), 0);
@@ -71,7 +73,7 @@ TEST(ConvertAndFormatTest, LocalPlaneAroundTheFirstPoint) {
 }
 
 TEST(ConvertAndFormatTest, RoundTripFarFromTheOrigin) {
-  auto converter = CS::CConvertAndFormat::Create(L"");
+  std::unique_ptr<CS::CConvertAndFormat> converter(CS::CConvertAndFormat::Create(L""));
   CoordPoint origin = Geographic(80, 0, 1);
   converter->ToLocalPlane(origin);
   CoordPoint far = Geographic(85, 120, 1);
@@ -82,7 +84,7 @@ TEST(ConvertAndFormatTest, RoundTripFarFromTheOrigin) {
 }
 
 TEST(ConvertAndFormatTest, ProjectedTargetOnlyRelabels) {
-  auto converter = CS::CConvertAndFormat::Create(L"CSP_UTM$ZN33");
+  std::unique_ptr<CS::CConvertAndFormat> converter(CS::CConvertAndFormat::Create(L"CSP_UTM$ZN33"));
   CoordPoint p = Geographic(45, 90, 10);
   ASSERT_TRUE(converter->ToLocalPlane(p));
   EXPECT_NEAR(p.GetX(), M_PI / 4, 1e-15);
@@ -94,7 +96,7 @@ TEST(ConvertAndFormatTest, ProjectedTargetOnlyRelabels) {
 }
 
 TEST(ConvertAndFormatTest, Relabelling) {
-  auto converter = CS::CConvertAndFormat::Create(L"");
+  std::unique_ptr<CS::CConvertAndFormat> converter(CS::CConvertAndFormat::Create(L""));
   CoordPoint etrs = Geographic(45, 9, 3, L"CSG_ETRS89$");
   converter->AssignWgs84(etrs);
   EXPECT_EQ(etrs.GetLatitude(), 45);

@@ -62,7 +62,7 @@ LocalSystemConverter::LocalSystemConverter(const std::wstring& keyText) : LocalS
 }
 
 bool LocalSystemConverter::Initialise() {
-  inner_ = CS::CConvertAndFormat::Create(L"");
+  inner_.reset(CS::CConvertAndFormat::Create(L""));
   wgs84_ = std::make_unique<CoordinateSystem>();
   return ReadSystem(SCREEN_MODEL::Ids::kWgs84Geodetic, *wgs84_);
 }
