@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "Coordinates/CoordPoint.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Controls/ImageClaim.h"
 #include "Screens/ActionScreen/Map/BaseASMapControl.h"
 #include "Screens/ActionScreen/Map/NavigationAnnouncer.h"
 
@@ -57,6 +59,8 @@ class ASMapControl_Stakeline : public BaseASMapControl {
   SURVEY::SurveyedTrace stakePoint_, lineStart_, lineEnd_, current_;
   StakeMarker markers_[4];
   CoordPoint currentCoordinate_;
+  // The markers' image, loaded while the overlay exists.
+  ImageClaim markerImage_{IMG_CONTROLS_ACTIONSCREEN_ACCURACY};
 };
 
 }  // namespace ActionScreen

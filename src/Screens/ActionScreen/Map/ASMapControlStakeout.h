@@ -4,6 +4,8 @@
 // with the spoken guidance of its announcer.
 
 #include "Coordinates/CoordPoint.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Controls/ImageClaim.h"
 #include "Screens/ActionScreen/Map/BaseASMapControl.h"
 #include "Screens/ActionScreen/Map/NavigationAnnouncer.h"
 
@@ -32,6 +34,8 @@ class ASMapControl_Stakeout : public BaseASMapControl {
   SURVEY::SurveyedTrace current_;
   CoordPoint targetCoordinate_;
   CoordPoint currentCoordinate_;
+  // The target's image, loaded while the overlay exists.
+  ImageClaim targetImage_{IMG_CONTROLS_ACTIONSCREEN_ACCURACY};
   NavigationAnnouncer announcer_;
   MapPixel drawnTarget_;
   bool pinned_ = false;

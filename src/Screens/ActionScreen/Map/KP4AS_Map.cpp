@@ -1,6 +1,5 @@
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 
-#include "Enumerations/StyleEnumerations.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeline.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
@@ -19,7 +18,7 @@ std::shared_ptr<IASMapControl> MakeOverlayForSurveyType(int type) {
 }
 
 KP4AS_Map::KP4AS_Map(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id), markerImage_(IMG_CONTROLS_ACTIONSCREEN_ACCURACY) {
+    : CGUICompositeObject(parent, 0, 0, width, height, id) {
   SetClickThrough(true);
 }
 

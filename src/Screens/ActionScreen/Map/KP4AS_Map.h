@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "GuiKit/Controls/ImageClaim.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Screens/ActionScreen/Map/IASMapControl.h"
 #include "Screens/ActionScreen/Map/MapGeometry.h"
@@ -35,8 +34,6 @@ class KP4AS_Map : public CGUICompositeObject {
 
  private:
   std::shared_ptr<IASMapControl> overlay_;
-  // The stake-out markers' image, loaded while the area exists.
-  ImageClaim markerImage_;
 };
 
 }  // namespace ActionScreen
