@@ -20,6 +20,7 @@
 #include "Screens/ActionScreen/Controls/CKP4MemoryControl.h"
 #include "Screens/ActionScreen/Controls/CKP4MicrophoneControl.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
+#include "Screens/ActionScreen/Controls/CKP4ResultControls.h"
 #include "Screens/ActionScreen/Controls/CKP4SatellitesControl.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyStateControl.h"
@@ -107,6 +108,11 @@ TEST_F(InfoTileLayoutTest, EveryUpdateRedrawsTheTileEvenWithNothingNew) {
       EXPECT_EQ(Invalidations(), before + (redraws ? 1 : 0)) << tile.name << " pass " << pass;
     }
   }
+  // The stake-line tile redraws also while the line has no stake point.
+  ActionScreen::CKP4StakeLineInfoOutControl stakeLine(nullptr, 594, 210, Templates());
+  const long beforeStakeLine = Invalidations();
+  stakeLine.Update();
+  EXPECT_EQ(Invalidations(), beforeStakeLine + 1);
   // The StopAndGo icon follows the action's state, and the tile still asks for no redraw.
   survey_->CreateSurveyAction(5);
   ActionScreen::CKP4StopAndGoSurveyControl stopAndGo(nullptr, 0, 0, Templates());
@@ -222,6 +228,20 @@ TEST_F(InfoTileLayoutTest, TheTimedDurationParsesOnlyAWholeIntegerText) {
     Set("Stng/Gnss/Duration/Length", c.text);
     EXPECT_EQ(ActionScreen::TimedDurationSeconds(), c.seconds) << Util::WideToUtf8(c.text);
   }
+}
+
+// The NEU tile's labels are made set by set, each set captions first, then values, then units
+// (a row's three labels share its line, so this is their drawing order).
+TEST_F(InfoTileLayoutTest, TheNeuLabelsAreMadeCaptionsThenValuesThenUnits) {
+  ActionScreen::CKP4NEUControl2 tile(nullptr, 594, 210, Templates());
+  std::vector<std::pair<eC_Value, eC_Value>> boxes;  // x and y of each label, in order
+  for (unsigned i = 0; i < tile.GetNumberOfChildren(); ++i)
+    if (dynamic_cast<CKP4LabelControl*>(tile.GetChild(i)) != nullptr)
+      boxes.emplace_back(tile.GetChild(i)->GetRelXPos(), tile.GetChild(i)->GetRelYPos());
+  const std::vector<std::pair<eC_Value, eC_Value>> expected = {
+      {6, 1},  {6, 28},  {6, 55},  {28, 1}, {28, 28}, {28, 55}, {6, 1}, {6, 28}, {6, 55},
+      {6, 1},  {6, 28},  {6, 55},  {38, 1}, {38, 28}, {38, 55}, {6, 1}, {6, 28}, {6, 55}};
+  EXPECT_EQ(boxes, expected);
 }
 
 // A line the settings leave empty stays empty; only the lines the survey type gives no text hold
