@@ -125,7 +125,6 @@ void CKP4AS_MapControl::LoseFocus(CGUIObject* next) {
 
 void CKP4AS_MapControl::Update() {
   bool changed = false;
-  viewOptions_ = ReadMapViewOptions();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
     if (model->mapRefreshRequested.exchange(false)) map_->Activate();
     if (model->mapResetRequested.exchange(false)) map_->ResetOverlay();

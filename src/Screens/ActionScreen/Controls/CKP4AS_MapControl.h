@@ -9,7 +9,6 @@
 
 #include "Screens/ActionScreen/Controls/CKP4BaseActionScreenControl.h"
 #include "Screens/ActionScreen/Map/MapPanelTexts.h"
-#include "Screens/ActionScreen/Map/MapViewOptions.h"
 
 class CKP4Image;
 
@@ -28,8 +27,6 @@ class CKP4AS_MapControl : public CKP4BaseActionScreenControl {
 
   KP4AS_Map& MapArea() { return *map_; }
   CKP4CompassNorth& NorthArrow() { return *north_; }
-  // The view screen's switches as the last update read them.
-  const MapViewOptions& ViewOptions() const { return viewOptions_; }
 
  private:
   void UpdateScaleLabel();
@@ -48,7 +45,6 @@ class CKP4AS_MapControl : public CKP4BaseActionScreenControl {
   CKP4LabelControl* distanceLabel_;
   CKP4LabelControl* coordinatesLabel_;
   CoordinateBlock mapBlock_, layerBlock_;
-  MapViewOptions viewOptions_;
 };
 
 }  // namespace ActionScreen

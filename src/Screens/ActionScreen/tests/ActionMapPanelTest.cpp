@@ -107,9 +107,9 @@ TEST_F(ActionMapPanelTest, TheAccuracyCircleAndItsPropertyFollowTheAcceptanceFil
   }
 }
 
-// Each switch of the view screen reaches the panel at its next update, and only its own field.
-// "compas" is not in the table: with it off the panel is not laid out at all.
-TEST_F(ActionMapPanelTest, ThePanelReadsEachViewSwitchAtItsUpdate) {
+// The one read of the view screen's switches gives each its own field. "compas" is not in the
+// table: with it off the panel is not laid out at all.
+TEST_F(ActionMapPanelTest, TheViewSwitchesReadEachIntoItsOwnField) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   const std::pair<const char*, bool MapViewOptions::*> switches[] = {
       {"bottom_camera", &MapViewOptions::bottomCamera},
@@ -130,7 +130,7 @@ TEST_F(ActionMapPanelTest, ThePanelReadsEachViewSwitchAtItsUpdate) {
     Set(id, L"off");
     RefreshNow();
     ASSERT_NE(Map(), nullptr);
-    const MapViewOptions read = Map()->ViewOptions();
+    const MapViewOptions read = ReadMapViewOptions();
     for (const auto& [other, otherField] : switches) EXPECT_EQ(read.*otherField, otherField != field) << other;
     EXPECT_TRUE(read.compass);
     Set(id, L"on");
