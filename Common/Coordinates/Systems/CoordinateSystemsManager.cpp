@@ -19,6 +19,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -80,6 +83,72 @@ void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wst
 
 void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement) {
   ReplaceEvery(text, searched, replacement);
+}
+
+namespace {
+
+constexpr std::size_t kFirstFormatBuffer = 1024;
+constexpr std::size_t kLastFormatBuffer = std::size_t(1) << 20;
+
+int FormatInto(char* buffer, std::size_t size, const char* format, va_list arguments) {
+  return std::vsnprintf(buffer, size, format, arguments);
+}
+
+int FormatInto(wchar_t* buffer, std::size_t size, const wchar_t* format, va_list arguments) {
+  return std::vswprintf(buffer, size, format, arguments);
+}
+
+// vswprintf answers -1 for a buffer too small, vsnprintf the length it needed: both are retried
+// with twice the buffer until the text and its terminator fit.
+template <typename Char>
+std::basic_string<Char> FormatWithDoubling(const Char* format, va_list arguments) {
+  for (std::size_t size = kFirstFormatBuffer; size <= kLastFormatBuffer; size *= 2) {
+    std::vector<Char> buffer(size);
+    va_list copy;
+    va_copy(copy, arguments);
+    const int written = FormatInto(buffer.data(), size, format, copy);
+    va_end(copy);
+    if (written >= 0 && static_cast<std::size_t>(written) < size) return std::basic_string<Char>(buffer.data(), written);
+  }
+  return std::basic_string<Char>();
+}
+
+template <typename Text>
+std::vector<Text> SplitAt(const Text& text, const Text& delimiters) {
+  std::vector<Text> pieces;
+  std::size_t from = 0;
+  for (std::size_t at = text.find_first_of(delimiters); at != Text::npos; at = text.find_first_of(delimiters, from)) {
+    pieces.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  pieces.push_back(text.substr(from));
+  return pieces;
+}
+
+}  // namespace
+
+std::string FormatText(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = FormatWithDoubling(format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+std::wstring FormatText(const wchar_t* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::wstring text = FormatWithDoubling(format, arguments);
+  va_end(arguments);
+  return text;
+}
+
+std::vector<std::string> SplitText(const std::string& text, const std::string& delimiters) {
+  return SplitAt(text, delimiters);
+}
+
+std::vector<std::wstring> SplitText(const std::wstring& text, const std::wstring& delimiters) {
+  return SplitAt(text, delimiters);
 }
 
 CoordinateSystemsManager::CoordinateSystemsManager() {

@@ -152,3 +152,14 @@ std::wstring GetTransformationDataPath();
 // "aa". A replacement must not hold the searched text (no caller hands one in).
 void ReplaceAll(std::wstring& text, const std::wstring& searched, const std::wstring& replacement);
 void ReplaceAll(std::string& text, const std::string& searched, const std::string& replacement);
+
+// printf-style text: formatted into 1024 characters, the buffer doubled until the text fits. A
+// format the C library cannot write at any length (an unencodable wide character) would double
+// the buffer forever; past 1 MiB characters the result is empty instead.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::wstring FormatText(const wchar_t* format, ...);
+
+// The pieces between the delimiter characters, in order; adjacent delimiters give an empty piece
+// and a text without delimiters is one piece.
+std::vector<std::string> SplitText(const std::string& text, const std::string& delimiters);
+std::vector<std::wstring> SplitText(const std::wstring& text, const std::wstring& delimiters);

@@ -172,6 +172,20 @@ TEST(ReplaceAllTest, ResumesWhereTheReplacementWentIn) {
   }
 }
 
+TEST(TextHelpersTest, FormattingPastTheFirstBufferAndSplittingAtEveryDelimiter) {
+  const std::string narrow = FormatText("%s|%d", std::string(3000, 'a').c_str(), 42);
+  EXPECT_EQ(narrow.size(), 3003u);
+  EXPECT_EQ(narrow.substr(2998), "aa|42");
+  const std::wstring wide = FormatText(L"%ls=%.2f", std::wstring(2500, L'b').c_str(), 1.5);
+  EXPECT_EQ(wide.size(), 2505u);
+  EXPECT_EQ(wide.substr(2499), L"b=1.50");
+  EXPECT_EQ(FormatText(L"%d", 7), L"7");
+
+  EXPECT_EQ(SplitText(std::string("a,b;;c"), ",;"), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(SplitText(std::wstring(L"whole"), L","), (std::vector<std::wstring>{L"whole"}));
+  EXPECT_EQ(SplitText(std::wstring(L",x,"), L","), (std::vector<std::wstring>{L"", L"x", L""}));
+}
+
 TEST_F(SystemsManager, CreateTransformationFlagsScriptsWithoutAModel) {
   CoordinateSystem target;
   const std::wstring withNone = std::wstring(kUtmScript).replace(std::wstring(kUtmScript).find(L"</TRANSFORM>"), 0,
