@@ -104,16 +104,18 @@ boost::shared_ptr<uorm::IDbWrapper> OpenCodeAttrDatabase() {
   if (path.empty()) return boost::shared_ptr<uorm::IDbWrapper>();
   std::error_code ignored;
   if (!std::filesystem::exists(std::filesystem::path(path), ignored)) CreateCodeAttrDatabase(path);
+  const std::string text = Util::WideToUtf8(path);
+  const char* utf8 = text.c_str();
   boost::shared_ptr<uorm::sqlite::DbWrapper> connection = uorm::sqlite::DbWrapper::Create();
   // A file that cannot be opened is answered by an empty connection; the next call tries again.
-  if (!connection->Open(Util::WideToUtf8(path))) return boost::shared_ptr<uorm::IDbWrapper>();
+  if (!connection->Open(utf8)) return boost::shared_ptr<uorm::IDbWrapper>();
   // A file left empty by an interrupted creation gets its schema now; a file holding anything
   // else is left as it is.
   if (IsEmptyDatabase(*connection)) {
     connection.reset();
     CreateSchema(path);
     connection = uorm::sqlite::DbWrapper::Create();
-    if (!connection->Open(Util::WideToUtf8(path))) return boost::shared_ptr<uorm::IDbWrapper>();
+    if (!connection->Open(utf8)) return boost::shared_ptr<uorm::IDbWrapper>();
   }
   Shared().connection = connection;
   return connection;

@@ -91,15 +91,17 @@ boost::shared_ptr<IDbWrapper> SharedDatabaseFile::Open() {
   // Whether it exists is unknown: never make a file over one that may be there.
   if (error) return connection;
   if (!exists) Create(path);
+  const std::string text = Util::WideToUtf8(path);
+  const char* utf8 = text.c_str();
   boost::shared_ptr<sqlite::DbWrapper> opened = sqlite::DbWrapper::Create();
-  if (!opened->Open(Util::WideToUtf8(path))) return connection;
+  if (!opened->Open(utf8)) return connection;
   const int state = MainTableState(*opened);
   if (state < 0) return connection;
   if (state == 0) {
     opened.reset();
     if (!RunSchema(path)) return connection;
     opened = sqlite::DbWrapper::Create();
-    if (!opened->Open(Util::WideToUtf8(path))) return connection;
+    if (!opened->Open(utf8)) return connection;
   }
   connection = opened;
   return connection;

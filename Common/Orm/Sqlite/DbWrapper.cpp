@@ -22,9 +22,9 @@ void DbWrapper::Close() {
   open = 0;
 }
 
-bool DbWrapper::Open(const std::string& path) {
+bool DbWrapper::Open(const char*& path) {
   sqlite3* newHandle = nullptr;
-  if (sqlite3_open(path.c_str(), &newHandle) != SQLITE_OK) {
+  if (sqlite3_open(path, &newHandle) != SQLITE_OK) {
     lastError = newHandle ? sqlite3_errmsg(newHandle) : "out of memory";
     sqlite3_close(newHandle);
     return false;

@@ -20,9 +20,9 @@ class DbWrapper : public virtual IDbWrapper, private boost::noncopyable {
   static boost::shared_ptr<DbWrapper> Create();
   ~DbWrapper() override;
 
-  // Opens (creating when missing) the file at the UTF-8 path; false with GetLastError set.
-  // A connection is opened once: callers do not open an open one.
-  bool Open(const std::string& path);
+  // Opens (creating when missing) the file at the NUL-terminated UTF-8 path; false with
+  // GetLastError set. A connection is opened once: callers do not open an open one.
+  bool Open(const char*& path);
   void Close();
   // The connection's handle, for its commands and for reading SQLite's extended error code.
   sqlite3* Handle() const { return handle; }

@@ -134,7 +134,9 @@ TEST(DbWrapper, NamesAndStatements) {
 TEST(DbWrapper, OpenFailureLeavesNothingOpen) {
   TempFolder folder;
   auto db = uorm::sqlite::DbWrapper::Create();
-  EXPECT_FALSE(db->Open(folder.File("missing/x.db3")));
+  const std::string missing = folder.File("missing/x.db3");
+  const char* path = missing.c_str();
+  EXPECT_FALSE(db->Open(path));
   EXPECT_EQ("unable to open database file", db->GetLastError());
   // The statements go to SQLite on the handle as it is (none), and its message is kept.
   EXPECT_FALSE(db->ExecuteSql("CREATE TABLE t (a)"));
@@ -148,9 +150,12 @@ TEST(DbWrapper, OpenFailureLeavesNothingOpen) {
 TEST(DbWrapper, ASecondOpenTakesTheNewFile) {
   TempFolder folder;
   auto db = uorm::sqlite::DbWrapper::Create();
-  ASSERT_TRUE(db->Open(folder.File("first.db3")));
+  const std::string files[] = {folder.File("first.db3"), folder.File("second.db3")};
+  const char* path = files[0].c_str();
+  ASSERT_TRUE(db->Open(path));
   sqlite3* first = db->Handle();
-  ASSERT_TRUE(db->Open(folder.File("second.db3")));
+  path = files[1].c_str();
+  ASSERT_TRUE(db->Open(path));
   EXPECT_TRUE(db->GetLastError().empty());
   ASSERT_TRUE(db->ExecuteSql("CREATE TABLE t (a)"));
   EXPECT_EQ(SQLITE_OK, sqlite3_close(first));

@@ -42,7 +42,8 @@ class TempFolder {
 
 inline boost::shared_ptr<uorm::sqlite::DbWrapper> OpenDb(const std::string& file) {
   auto connection = uorm::sqlite::DbWrapper::Create();
-  if (!connection->Open(file)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
+  const char* path = file.c_str();
+  if (!connection->Open(path)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
   return connection;
 }
 

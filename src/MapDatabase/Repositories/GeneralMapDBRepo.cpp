@@ -63,9 +63,11 @@ boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::GetConnection() {
   if (connection) return connection;
   // The file is opened as it stands, and a missing one is made empty: no table, no version check,
   // no PRAGMA (the file's foreign keys are not enforced on this connection).
-  const std::string path = Util::WideToUtf8(folder + L"/" + MapsDb::kGeneralFileName);
+  // Kept: the connection is opened on these characters, built again before every attempt.
+  pathText = Util::WideToUtf8(folder + L"/" + MapsDb::kGeneralFileName);
+  const char* utf8 = pathText.c_str();
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
-  if (!opened->Open(path)) {
+  if (!opened->Open(utf8)) {
     openResult = MapsDb::Result::NoConnection;
     return connection;
   }

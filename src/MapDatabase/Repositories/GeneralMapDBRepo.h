@@ -119,6 +119,7 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
   Clock now;
   int openResult = -1;
   boost::shared_ptr<uorm::IDbWrapper> connection;
+  std::string pathText;
 };
 
 }  // namespace MapDomainModel

@@ -53,8 +53,11 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   // PRAGMA is sent, so SQLite's default holds: the file's foreign keys are not enforced here.
   // The folder, a separator and the file name.
   const std::wstring path = creatingFile.empty() ? folder + L"/" + MapsDb::kRepositoryMapFileName : creatingFile;
+  // Kept: the connection is opened on these characters, built again before every attempt.
+  pathText = Util::WideToUtf8(path);
+  const char* utf8 = pathText.c_str();
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
-  if (!opened->Open(Util::WideToUtf8(path))) {
+  if (!opened->Open(utf8)) {
     openResult = MapsDb::Result::NoConnection;
     return connection;
   }

@@ -249,6 +249,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // While a new map is made: its file, opened (and made) before the map's folder is set up.
   std::wstring creatingFile;
   boost::shared_ptr<uorm::IDbWrapper> connection;
+  std::string pathText;
   std::unique_ptr<PreparedReads> reads;
 };
 

@@ -53,7 +53,8 @@ boost::shared_ptr<uorm::sqlite::DbWrapper> ApplicationDataBase::OpenConnection()
   // Where the check left no file SQLite makes an empty database: its statements find no tables,
   // and the next start replaces it from the template.
   boost::shared_ptr<uorm::sqlite::DbWrapper> connection = uorm::sqlite::DbWrapper::Create();
-  if (!connection->Open(hostPath)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
+  const char* path = hostPath.c_str();
+  if (!connection->Open(path)) return boost::shared_ptr<uorm::sqlite::DbWrapper>();
   if (connectionHook) connectionHook(*connection);
   return connection;
 }

@@ -25,7 +25,9 @@ int RunMapsOrmRead(const Arguments& args, std::ostream& out, std::ostream& err) 
     return 1;
   }
   boost::shared_ptr<uorm::sqlite::DbWrapper> db = uorm::sqlite::DbWrapper::Create();
-  if (!db->Open(file.string()) || !db->ExecuteSql("PRAGMA foreign_keys = ON")) {
+  const std::string path = file.string();
+  const char* utf8 = path.c_str();
+  if (!db->Open(utf8) || !db->ExecuteSql("PRAGMA foreign_keys = ON")) {
     err << "cannot open " << file.string() << ": " << db->GetLastError() << "\n";
     return 1;
   }
