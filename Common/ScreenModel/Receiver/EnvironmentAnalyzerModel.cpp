@@ -73,7 +73,17 @@ IEnvironmentMeasurementService* EnvironmentAnalyzerModel::GetMeasurementService(
 
 void EnvironmentAnalyzerModel::Configure(bool spectrumOnly) {
   SpectrumRunParameterCycle& cycle = *parameterCycle_;
-  cycle.Reset(spectrumOnly);
+  cycle.lastRunOk = false;
+  cycle.runStartMs = 0;
+  cycle.completedPasses = 0;
+  cycle.running = false;
+  cycle.cycling = false;
+  cycle.currentSet = 0;
+  cycle.spectrumOnly = spectrumOnly;
+  cycle.parameterSets.clear();
+  // A measurement that saves no receiver values must not put back those of an earlier one: the
+  // user may have changed them on the receiver since.
+  cycle.savedParameters.clear();
   if (spectrumOnly) return;
   cycle.RecordTest();
   const bool antenna = Settings::GetValueBoolById(kIntExtAnt);
@@ -82,16 +92,16 @@ void EnvironmentAnalyzerModel::Configure(bool spectrumOnly) {
   SaveAntennaParameters();
   if (antenna && blocking) {
     for (const char* input : {"int", "ext"})
-      for (const char* mode : {"on", "off"}) cycle.AddParameterSet({{kAntennaInput, input}, {kBlocking, mode}});
+      for (const char* mode : {"on", "off"}) cycle.parameterSets.push_back({{kAntennaInput, input}, {kBlocking, mode}});
   } else if (antenna) {
-    for (const char* input : {"int", "ext"}) cycle.AddParameterSet({{kAntennaInput, input}});
+    for (const char* input : {"int", "ext"}) cycle.parameterSets.push_back({{kAntennaInput, input}});
   } else {
-    for (const char* mode : {"on", "off"}) cycle.AddParameterSet({{kBlocking, mode}});
+    for (const char* mode : {"on", "off"}) cycle.parameterSets.push_back({{kBlocking, mode}});
   }
 }
 
 void EnvironmentAnalyzerModel::SaveAntennaParameters() {
-  parameterCycle_->ClearSavedParameters();
+  parameterCycle_->savedParameters.clear();
   parameterCycle_->SaveParameter(kBlocking);
   parameterCycle_->SaveParameter(kAntennaInput);
 }

@@ -22,20 +22,6 @@ SpectrumRunParameterCycle::SpectrumRunParameterCycle(std::shared_ptr<IReceiverLi
                                                      std::function<std::uint64_t()> nowMs)
     : receiver_(std::move(receiver)), recorder_(std::move(recorder)), nowMs_(std::move(nowMs)) {}
 
-void SpectrumRunParameterCycle::Reset(bool spectrumOnlyRun) {
-  lastRunOk = false;
-  runStartMs = 0;
-  completedPasses = 0;
-  running = false;
-  cycling = false;
-  currentSet = 0;
-  spectrumOnly = spectrumOnlyRun;
-  parameterSets.clear();
-  // A measurement that saves no receiver values must not put back those of an earlier one: the
-  // user may have changed them on the receiver since.
-  savedParameters.clear();
-}
-
 void SpectrumRunParameterCycle::StartRun() {
   runStartMs = nowMs_();
   running = true;

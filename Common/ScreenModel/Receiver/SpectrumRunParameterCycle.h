@@ -43,12 +43,7 @@ class SpectrumRunParameterCycle {
   void SaveParameter(const std::string& path);
   void RecordTest();
 
-  // Everything back to the start, the saved receiver values too; the measurement kind from the
-  // argument.
-  void Reset(bool spectrumOnlyRun);
-  void AddParameterSet(ReceiverParameterSet set) { parameterSets.push_back(std::move(set)); }
-  void ClearSavedParameters() { savedParameters.clear(); }
-
+  // The environment analyzer configures a measurement through the members below.
   bool lastRunOk = false;
   std::uint64_t runStartMs = 0;
   int completedPasses = 0;

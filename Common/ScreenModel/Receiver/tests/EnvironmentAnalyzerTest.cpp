@@ -81,8 +81,8 @@ class AnalyzerTest : public ScreenModelTest::ModelSettingsTest {
 TEST_F(AnalyzerTest, TwoSetsCountOnePassPerTwoGoodRunsAndAFailedRunStillMovesOn) {
   int tests = 0, measurements = 0;
   SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
-  cycle.AddParameterSet({{"/par/ant/inp", "int"}});
-  cycle.AddParameterSet({{"/par/ant/inp", "ext"}});
+  cycle.parameterSets.push_back({{"/par/ant/inp", "int"}});
+  cycle.parameterSets.push_back({{"/par/ant/inp", "ext"}});
   const int expectedPasses[] = {0, 1, 1, 2};
   for (int run = 0; run < 4; ++run) {
     cycle.StartRun();
@@ -106,9 +106,9 @@ TEST_F(AnalyzerTest, SpectrumOnlyAndEmptyCyclesSendNothingAndCountEveryGoodRun) 
   int tests = 0, measurements = 0;
   for (bool spectrumOnly : {true, false}) {
     SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
-    cycle.Reset(spectrumOnly);
+    cycle.spectrumOnly = spectrumOnly;
     cycle.savedParameters = {{"ajm/mode", "on"}};
-    if (spectrumOnly) cycle.AddParameterSet({{"/par/ant/inp", "int"}});
+    if (spectrumOnly) cycle.parameterSets.push_back({{"/par/ant/inp", "int"}});
     for (int run = 0; run < 3; ++run) {
       cycle.StartRun();
       EXPECT_TRUE(cycle.running);
@@ -150,7 +150,7 @@ TEST_F(AnalyzerTest, RecordingFollowsTheSettingAndNeverUsesAnEarlierTest) {
 TEST_F(AnalyzerTest, SetsGoToTheDevicesReceiverAndNowhereWithoutOne) {
   int tests = 0, measurements = 0;
   SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
-  cycle.AddParameterSet({{"ajm/mode", "on"}, {"/par/ant/inp", "ext"}});
+  cycle.parameterSets.push_back({{"ajm/mode", "on"}, {"/par/ant/inp", "ext"}});
   auto device = std::make_shared<RecordingLink>();
   device->refused = {"ajm/mode"};  // a refused pair does not stop the batch
   {
