@@ -20,7 +20,6 @@ class CodeAttrModel : public BaseScreenModel {
   std::wstring GetEmptyNameText() const { return emptyNameText; }
   std::wstring GetEmptyValueText() const { return emptyValueText; }
   void SetValueKey(const std::string& id) { valueKey = id; }
-  const std::string& GetValueKey() const { return valueKey; }
 
   // The values of `codeName`'s `attributeName`, ascending.
   std::vector<std::wstring> GetValues() const;
@@ -32,11 +31,12 @@ class CodeAttrModel : public BaseScreenModel {
 
   std::wstring codeName;
   std::wstring attributeName;
+  // The id of the setting that holds the value being edited; the value list binds its rows to it.
+  std::string valueKey;
 
  private:
   std::wstring emptyNameText = L"< E M P T Y >";
   std::wstring emptyValueText = L"< E M P T Y >";
-  std::string valueKey;
 };
 
 // Closes the gaps in the five attribute name/value settings the record names: pairs with an empty

@@ -54,7 +54,7 @@ AttrValueListScreen::AttrValueListScreen(const ScreenCreateArgs& args)
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->AddCommandButton(Text(L"Select"), Handler([this] { SelectValue(); }));
   auto* typed = new BindingCommand();
-  typed->SetSettingId(GetModel().GetValueKey());
+  typed->SetSettingId(GetModel().valueKey);
   // Once the typed value is confirmed, the list has done its work: back to the opener.
   typed->SetFollowUpCommand(CGUICommandPtr(new Commands::DoubleBackScreenCommand()));
   new_ = builder->AddCommandButton(Text(L"New"), CGUICommandPtr(typed));
