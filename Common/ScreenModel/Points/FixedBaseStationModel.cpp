@@ -171,11 +171,4 @@ void FixedBaseStationModel::OnSurveyLayerChanged() {
   Save();
 }
 
-bool FixedBaseStationModel::CanStartSurvey(std::string& error) const {
-  if (positionSource != kFromList && positionSource != kTypedIn) return true;
-  if (wgsValid_ && IsUsable(wgsPosition)) return true;
-  error = "The base position is not valid";
-  return false;
-}
-
 }  // namespace SCREEN_MODEL

@@ -5,7 +5,7 @@
 // restart, and re-expressed in the new layer's system when the survey layer changes.
 //
 // A position that is not valid (nothing stored, an unparsable text, a failed conversion) is never
-// handed to the survey action; CanStartSurvey tells the survey start so.
+// handed to the survey action.
 
 #include <string>
 
@@ -45,7 +45,6 @@ class FixedBaseStationModel : public BaseScreenModel {
 
   // A base given as a position (sources 1 and 2) needs a valid WGS-84 position; averaging and the
   // receiver's position need none. On refusal `error` says why.
-  bool CanStartSurvey(std::string& error) const;
 
   int positionSource = kCalculated;
   PositionWithSystem position;

@@ -360,8 +360,6 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
   EXPECT_EQ(FixedBaseStationModel::kCalculated, base->positionSource);
   EXPECT_EQ(10, base->averageCount);
   EXPECT_EQ(utm_, base->position.system);
-  std::string error;
-  EXPECT_TRUE(base->CanStartSurvey(error));
 
   const auto row = FixtureRows("utm33_moves.txt").at(0);
   const BasePositionInfo typed = BaseInUtm(row, 2, 400.25);
@@ -382,9 +380,8 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
   EXPECT_NEAR(row[4], base->position.first, 1e-6);
   EXPECT_NEAR(400.25, base->position.third, 1e-6);
   EXPECT_NEAR(row[0], base->wgsPosition.GetLatitude(), 1e-8);
-  EXPECT_TRUE(base->CanStartSurvey(error));
 
-  // A damaged stored text leaves the position invalid, silently, and the survey refuses to start.
+  // A damaged stored text leaves the position invalid, silently.
   Write(FixedBaseStationModel::GetPositionSetting()->GetId().Text(), L"{garbage};1;x;3");
   Restart();
   {
@@ -393,8 +390,6 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
     EXPECT_EQ(L"", log.Text());
   }
   EXPECT_TRUE(base->position.HasNaN());
-  EXPECT_FALSE(base->CanStartSurvey(error));
-  EXPECT_EQ("The base position is not valid", error);
 
   // A layer change with no position relabels and saves.
   SetLayerSystem(1, Wgs84());
@@ -601,8 +596,6 @@ TEST_F(FixedBaseWithAction, OnlyAValidPositionReachesTheAction) {
   typed.position.system = boost::uuids::uuid{{4}};
   base->SetBasePosition(typed);
   EXPECT_FALSE(action_->HasReference());
-  std::string error;
-  EXPECT_FALSE(base->CanStartSurvey(error));
 
   // Taking the receiver's position with nothing averaged still makes it the source, and saves.
   base->positionSource = FixedBaseStationModel::kCalculated;

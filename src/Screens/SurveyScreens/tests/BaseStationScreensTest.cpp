@@ -179,13 +179,10 @@ TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) 
   Run(screen->GetCodeButton()->GetCaptionButton()->GetCommand());
   EXPECT_EQ(CurrentId(), FixedBaseStationScreen::kCodeScreenId);
 
-  // A typed-in base without a usable position cannot start; "Next" opens 2 all the same, where the
-  // start says why.
+  // A typed-in base without a usable position: "Next" opens 2 all the same.
   SCREEN_MODEL::RefStationPositionModel::BaseStationPosition info;
   info.source = FixedBaseStationModel::kTypedIn;
   Base().SetBasePosition(info);
-  std::string why;
-  ASSERT_FALSE(Base().CanStartSurvey(why));
   screen = OpenBase();
   ASSERT_NE(screen, nullptr);
   // "Next" is the plain forward switch to the action screen.
@@ -243,8 +240,6 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
   EXPECT_EQ(Base().positionSource, FixedBaseStationModel::kTypedIn);
   EXPECT_DOUBLE_EQ(Base().position.first, 47.0);
   EXPECT_DOUBLE_EQ(Base().position.third, 100.0);
-  std::string why;
-  EXPECT_TRUE(Base().CanStartSurvey(why)) << why;
 
   // "Calculate": the rows stay empty whatever the position.
   Set(kSource, L"Calculate");
