@@ -310,15 +310,17 @@ struct InsertPlan {
 }  // namespace detail
 
 // Inserts the row; a generated 64-bit key is written back. True when the statement completed.
-// The statement is prepared for this row and finalized when it returns.
+// The statement is prepared for this row and finalized when it returns; a column that cannot be
+// bound is met only once the statement prepared, so a table the file lacks is a plain false.
 template <class T>
 bool Insert(uorm::IDbWrapper& connection, typename T::interface_type& row) {
-  const detail::InsertPlan<T> plan;
-  boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, plan.table);
+  T table;
+  boost::shared_ptr<uorm::IDbCommand> command = MakeInsertCommand(connection, table);
   if (!command) return false;
-  plan.Bind(*command, row);
+  BindInsertValues(*command, row, table);
   if (!command->ExecuteNonQuery()) return false;
-  plan.StoreKey(row, command->LastInsertRowId());
+  typename T::primary_key_info keyInfo;
+  StoreGeneratedKey(table, keyInfo, row, command->LastInsertRowId());
   return true;
 }
 

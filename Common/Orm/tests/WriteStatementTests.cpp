@@ -387,6 +387,10 @@ TEST_F(WriteTest, OneColumnAndUnwritableColumns) {
   }
   EXPECT_THROW(Mapper::DB::Update<Odd::counted_table>(*connection, row), std::logic_error);
   EXPECT_EQ("1", Scalar("SELECT count(*) FROM Odd"));
+  // Without the table nothing prepares, so the column that cannot be bound is never reached.
+  ASSERT_TRUE(raw->ExecuteSql("DROP TABLE Odd"));
+  EXPECT_FALSE(Mapper::DB::Insert<Odd::counted_table>(*connection, row));
+  EXPECT_EQ(0, Mapper::DB::Update<Odd::counted_table>(*connection, row));
 }
 
 TEST_F(WriteTest, FailuresAreResults) {
