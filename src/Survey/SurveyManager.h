@@ -17,6 +17,7 @@
 #include "Survey/SurveyMapStore.h"
 #include "Survey/SurveyMediator.h"
 #include "Survey/SurveyPorts.h"
+#include "Settings/Objects/TModelProperty.h"
 #include "Survey/SurveyRegistry.h"
 #include "Utils/Events/TEvent.h"
 
@@ -52,11 +53,16 @@ class SurveyManager {
   SurveyManager& operator=(const SurveyManager&) = delete;
 
   static SurveyManager* GetInstance();
-  // The layer index property the screens and the survey utility functions share.
+  // The index of the map layer that receives surveyed objects, shared by the screens (the layer
+  // setting binds it) and the survey utility functions; the point models follow its changes. One
+  // for the process, there before any manager and never destroyed: the layer setting may bind it
+  // before the survey controller makes the manager, and the models stay subscribed to the end.
+  // Written on the GUI thread.
+  static Settings::TModelProperty<int>& GetCurrentLayerIndexProperty();
+  // The property's value as the manager last saw it (0 without a manager); any thread.
   static int GetCurrentLayerIndex();
   // The Name setting advanced past the names the current map already has (PointNames.h).
   static void AdvancePointName();
-  void SetCurrentLayerIndex(int index) { currentLayerIndex_ = index; }
   std::shared_ptr<ISurveyAction> GetCurrentAction() { return registry_.GetCurrentAction(); }
   SurveySettingKeys& GetLastSurveyInfo() { return registry_.GetLastSurveyInfo(); }
   SurveyRegistry& GetRegistry() { return registry_; }

@@ -10,7 +10,7 @@
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapModel.h"
-#include "ScreenModel/Points/SurveyLayerIndex.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/Text/GuidConversion.h"
 
@@ -20,10 +20,10 @@ AddPointModel::AddPointModel() {
   CodeRecord::CreateModelSettings("AddPointModel", code_);
   Name.Subscribe([this] { RefreshText(); }, this);
   PositionSource.Subscribe([this] { OnPositionSourceChanged(); }, this);
-  SurveyLayerIndex().Subscribe([this] { RefreshText(); }, this);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this] { RefreshText(); }, this);
 }
 
-AddPointModel::~AddPointModel() { SurveyLayerIndex().Unsubscribe(this); }
+AddPointModel::~AddPointModel() { SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Unsubscribe(this); }
 
 void AddPointModel::RefreshText() {
   if (textUpdates_) CoordinateText.SetValue(GetCoordinateText());

@@ -8,7 +8,6 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenModel/Ids/ObjectIds.h"
-#include "ScreenModel/Points/SurveyLayerIndex.h"
 #include "Survey/FixedBaseStation.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
@@ -39,11 +38,13 @@ bool IsUsable(const CoordPoint& point) {
 }  // namespace
 
 FixedBaseStationModel::FixedBaseStationModel() {
-  SurveyLayerIndex().Subscribe([this] { OnSurveyLayerChanged(); }, this);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this] { OnSurveyLayerChanged(); }, this);
   Load();
 }
 
-FixedBaseStationModel::~FixedBaseStationModel() { SurveyLayerIndex().Unsubscribe(this); }
+FixedBaseStationModel::~FixedBaseStationModel() {
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Unsubscribe(this);
+}
 
 int FixedBaseStationModel::MapPositionSource(int source) {
   return source == kFromList || source == kTypedIn || source == kCalculated ? source : kNone;

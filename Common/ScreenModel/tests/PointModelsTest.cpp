@@ -24,7 +24,6 @@
 #include "ScreenModel/Points/KP4MapAddPointRelativeModel.h"
 #include "ScreenModel/Points/MovePointModel.h"
 #include "ScreenModel/Points/RefStationPositionModel.h"
-#include "ScreenModel/Points/SurveyLayerIndex.h"
 #include "ScreenModel/Points/ViewPointDataModel.h"
 #include "ScreenModel/SurveyLinks/SurveyScreenLinks.h"
 #include "Survey/FixedBaseStation.h"
@@ -393,8 +392,8 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
 
   // A layer change with no position relabels and saves.
   SetLayerSystem(1, Wgs84());
-  SetSurveyLayerIndex(1);
-  SetSurveyLayerIndex(0);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(1);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
   EXPECT_EQ(utm_, base->position.system);
   EXPECT_EQ(0u, FixedBaseStationModel::GetPositionSetting()->GetValue().find(Ids::BracedText(utm_) + L";nan"));
   EXPECT_EQ(0, FixedBaseStationModel::MapPositionSource(4));
@@ -577,11 +576,11 @@ TEST_F(FixedBaseWithAction, OnlyAValidPositionReachesTheAction) {
   SetLayerSystem(1, AddSystem(L"No Script", L"CSP_UTM", L"33N", _DB_Specs_::GRID, L""));
   {
     TestSupport::LogCapture log(Util::LogSurveyObject);
-    SetSurveyLayerIndex(1);
+    SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(1);
     EXPECT_EQ(L"", log.Text());
   }
   EXPECT_EQ(utm_, base->position.system);
-  SetSurveyLayerIndex(0);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
 
   // Averaging clears the reference.
   typed.source = 3;

@@ -18,7 +18,6 @@
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
-#include "ScreenModel/Points/SurveyLayerIndex.h"
 #include "Settings/Interfaces/ICustomProperty.h"
 #include "Settings/Objects/TModelProperty.h"
 #include "Survey/StakeActions.h"
@@ -89,20 +88,21 @@ bool HandLineEnd(ModelStorage* models, bool start, const GUID& id) {
 // checks read.
 class SurveyLayerProperty : public Settings::ICustomProperty {
  public:
+  static Settings::TModelProperty<int>& Index() { return SURVEY::SurveyManager::GetCurrentLayerIndexProperty(); }
   void SetFromSettingText(const std::wstring& text) override { Apply(text); }
   void InitFromSettingText(const std::wstring&) override {}
-  void GetSettingText(std::wstring& out) override { SCREEN_MODEL::SurveyLayerIndex().GetSettingText(out); }
-  void SetEnabled(bool enabled) override { SCREEN_MODEL::SurveyLayerIndex().SetEnabled(enabled); }
-  bool IsEnabled() override { return SCREEN_MODEL::SurveyLayerIndex().IsEnabled(); }
+  void GetSettingText(std::wstring& out) override { Index().GetSettingText(out); }
+  void SetEnabled(bool enabled) override { Index().SetEnabled(enabled); }
+  bool IsEnabled() override { return Index().IsEnabled(); }
   void Subscribe(const ChangeHandler& handler, const void* owner) override {
-    SCREEN_MODEL::SurveyLayerIndex().Subscribe(handler, owner);
+    Index().Subscribe(handler, owner);
   }
-  void Unsubscribe(const void* owner) override { SCREEN_MODEL::SurveyLayerIndex().Unsubscribe(owner); }
+  void Unsubscribe(const void* owner) override { Index().Unsubscribe(owner); }
 
  private:
   static void Apply(const std::wstring& text) {
     int index = 0;
-    if (Settings::PropertyText::Parse(text, index)) SCREEN_MODEL::SetSurveyLayerIndex(index);
+    if (Settings::PropertyText::Parse(text, index)) Index().SetValue(index);
   }
 };
 
@@ -210,8 +210,6 @@ void OnSurveyTypeSettingChanged() {
 void StartProgramSurvey(ModelStorage* models) {
   // Made when missing; the first making binds it to the survey layer.
   GetCurrentMapLayer();
-  // The binding may have come before the survey manager existed.
-  SCREEN_MODEL::SetSurveyLayerIndex(SCREEN_MODEL::SurveyLayerIndex().GetValue());
   if (models != nullptr && installed.load() != nullptr) {
     ApplyProgramSurveyType(models);
   } else if (!SURVEY::IsSurveyStarted()) {

@@ -1,6 +1,7 @@
 #include "Survey/SurveyManager.h"
 
 #include "Survey/PointNames.h"
+#include "Survey/SurveySetting.h"
 #include "SurveyTestKit.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,28 @@ TEST_F(SurveyManagerTest, QueriesBeforeAnyActionAndTheDummyAction) {
   ASSERT_NE(SURVEY::GetSurveyAction(), nullptr);
   EXPECT_EQ(SURVEY::GetSurveyAction()->GetType(), 0);
   EXPECT_FALSE(SURVEY::GetSurveyAction()->IsRunning());
+}
+
+// The layer index is the manager's property, there before the manager (the layer setting may
+// bind it first): a manager starts from its value and follows each change, which the survey's
+// storage reads; without a manager the index reads 0.
+TEST_F(SurveyManagerTest, TheLayerIndexFollowsItsPropertyFromBeforeTheManager) {
+  Settings::TModelProperty<int>& layer = SURVEY::SurveyManager::GetCurrentLayerIndexProperty();
+  manager_.reset();
+  layer.SetValue(3);
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 0);
+  manager_ = std::make_unique<SURVEY::SurveyManager>();
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 3);
+  EXPECT_EQ(SURVEY::GetSurveyLayerIndex(), 3);
+  int heard = 0;
+  layer.Subscribe([&heard] { ++heard; }, &heard);
+  layer.SetValue(5);
+  layer.Unsubscribe(&heard);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 5);
+  manager_.reset();
+  layer.SetValue(0);  // a manager gone no longer listens
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 0);
 }
 
 TEST_F(SurveyManagerTest, LifecycleEventsMediaAndRecorderInOrder) {
