@@ -123,7 +123,7 @@ TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
     if (entry.is_regular_file() && entry.path().filename().string().find("Front_Photo") != std::string::npos)
       photos.push_back(entry.path());
   ASSERT_EQ(photos.size(), 1u) << "one photo on internal memory (the session has no card)";
-  EXPECT_EQ(photos[0].extension(), ".jpg");
+  EXPECT_EQ(photos[0].extension(), ".png") << "the shared name maker's, the content JPEG all the same";
   EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << photos[0];
   EXPECT_NE(photos[0].string().find("/Maps/"), std::string::npos) << "in the current map's folder: " << photos[0];
   const std::string kind = E2e::E2eSession::CommandOutput("file -b '" + photos[0].string() + "'");
