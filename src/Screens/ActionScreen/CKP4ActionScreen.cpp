@@ -114,11 +114,11 @@ void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     // The centre panel always starts closed.
     model_->alternateLayout = false;
   }
-  registry_.Init(this, model_);
+  InitControls(this);
   inclinometer_.Create(this);
 }
 
-void CKP4ActionScreen::OnInitialized() { registry_.FocusSurveyManagingControl(); }
+void CKP4ActionScreen::OnInitialized() { FocusSurveyManagingControl(); }
 
 bool CKP4ActionScreen::OnKeyDown(int key) {
   Util::Log("eC_Bool CKP4ActionScreen::OnKeyDown( GUIKeyIdentifier_t keyId )", true, Util::LogActionScreen);
@@ -193,9 +193,19 @@ void CKP4ActionScreen::DoAnimate(const eC_Value&) {
   inclinometer_.Update();
 }
 
+void CKP4ActionScreen::InitControls(CGUICompositeObject* parent) { registry_.Init(parent, model_); }
+
 void CKP4ActionScreen::RefreshControls() {
   ++refreshes_;
   registry_.Refresh();
+}
+
+void CKP4ActionScreen::UpdateControlsLayout() { registry_.UpdateControlsLayout(ReadLayoutInputs(model_)); }
+
+CKP4BaseActionScreenControl* CKP4ActionScreen::FindControl(const std::wstring& name) const {
+  const auto& controls = registry_.GetControls();
+  const auto found = controls.find(name);
+  return found != controls.end() ? found->second : nullptr;
 }
 
 void CKP4ActionScreen::DoubleScale() {

@@ -47,6 +47,18 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   void OnSurveyReset();
   void OnParcelEvent();
 
+  // The registry's steps on this screen's tiles: the first set and its commands, the refresh
+  // (layout, focus request, commands, updates in this order), each step alone, the tile of a
+  // name (null when it is not shown) and the focus on Start or Stop.
+  void InitControls(CGUICompositeObject* parent);
+  void RefreshControls();
+  void UpdateControlsLayout();
+  void ApplyFocusRequest() { registry_.ApplyFocusRequest(); }
+  void AssignControlCommands() { registry_.AssignControlCommands(); }
+  void UpdateAllControls() { registry_.UpdateAllControls(); }
+  CKP4BaseActionScreenControl* FindControl(const std::wstring& name) const;
+  void FocusSurveyManagingControl() { registry_.FocusSurveyManagingControl(); }
+
   ControlRegistry& GetRegistry() { return registry_; }
   InclinometerBars& GetInclinometerBars() { return inclinometer_; }
   // The title in the status bar while the screen is active; null otherwise.
@@ -58,7 +70,6 @@ class CKP4ActionScreen : public CKP4BaseScreen {
  private:
   void MakeModelCurrent();
   void SubscribeSurveyEvents();
-  void RefreshControls();
   void ShowTitleControl();
   void RemoveTitleControl();
 

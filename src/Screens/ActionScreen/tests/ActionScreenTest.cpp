@@ -215,11 +215,13 @@ TEST_F(ActionScreenTest, TheMasterSwitchDestroysEveryTileAndBringsThemBackWithNe
   Model().redrawRequested = true;
   Advance(100);
   EXPECT_TRUE(screen->GetRegistry().GetControls().empty());
+  EXPECT_EQ(screen->FindControl(L"Antenna"), nullptr);
   Set("Stng/ActionScreen/Test/controls_visibility", L"on");
   Model().redrawRequested = true;
   Advance(100);
   EXPECT_EQ(Names(*screen), before);
   EXPECT_TRUE(Tile(L"Antenna")->GetCommand());
+  EXPECT_EQ(screen->FindControl(L"Antenna"), Tile(L"Antenna"));
 }
 
 TEST_F(ActionScreenTest, HalvingFromTenStopsAboveTheMinimumAndDoublingBelowTheMaximum) {
