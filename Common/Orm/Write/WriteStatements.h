@@ -110,6 +110,8 @@ void BindColumnValue(uorm::IDbCommand& command, int index, const I& row,
   detail::BinderOf(getter)(command, index, row, getter);
 }
 
+namespace detail {
+
 // The INSERT text of the table (generated columns left out); empty when the table has no getters.
 template <class T>
 std::string InsertText(uorm::IDbWrapper& connection, const T& table) {
@@ -128,11 +130,13 @@ std::string InsertText(uorm::IDbWrapper& connection, const T& table) {
   return text;
 }
 
+}  // namespace detail
+
 // The prepared INSERT of the table, nothing bound; empty when the table has no getters or the
 // text does not prepare.
 template <class T>
 boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table) {
-  const std::string text = InsertText(connection, table);
+  const std::string text = detail::InsertText(connection, table);
   if (text.empty()) return boost::shared_ptr<uorm::IDbCommand>();
   return connection.CreateCommand(text);
 }
@@ -145,6 +149,8 @@ void BindInsertValues(uorm::IDbCommand& command, const typename T::interface_typ
     BindColumnValue(command, index++, row, entry.second);
   }
 }
+
+namespace detail {
 
 // The setter of the row's generated 64-bit key, when the key is one such column; null otherwise.
 template <class T>
@@ -162,11 +168,13 @@ typename uorm::interface_mapper::AccessorKinds<typename T::interface_type>::Int6
   return nullptr;
 }
 
+}  // namespace detail
+
 // Writes a generated row id back into the row when the key is one generated 64-bit column.
 template <class T>
 void StoreGeneratedKey(const T& table, const typename T::primary_key_info& keyInfo,
                        typename T::interface_type& row, std::int64_t rowId) {
-  if (const auto setter = GeneratedKeySetter(table, keyInfo)) (row.*setter)(rowId);
+  if (const auto setter = detail::GeneratedKeySetter(table, keyInfo)) (row.*setter)(rowId);
 }
 
 namespace detail {
