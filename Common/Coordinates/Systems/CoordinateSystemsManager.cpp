@@ -202,6 +202,12 @@ CoordinateSystemsManager::Position CoordinateSystemsManager::FindFavorite(const 
   return kEndPosition;
 }
 
+CoordinateSystemsManager::Position CoordinateSystemsManager::FindFavorite(
+    const std::wstring& systemId, const std::wstring& systemZone, const std::wstring& verticalId,
+    const std::wstring& verticalZone) const {
+  return FindFavorite(FavoriteKey{systemId, systemZone, verticalId, verticalZone});
+}
+
 CoordinateSystemsManager::Position CoordinateSystemsManager::FindFavoriteLike(std::size_t index) const {
   return index < favorites_.size() ? FindFavorite(favorites_[index].Key()) : kEndPosition;
 }
@@ -246,32 +252,41 @@ int CoordinateSystemsManager::SelectFavorite(Position position) {
   return 1;
 }
 
-int CoordinateSystemsManager::SelectFavoriteByKey(const FavoriteKey& key) { return SelectFavorite(FindFavorite(key)); }
+int CoordinateSystemsManager::SelectFavoriteByKey(const std::wstring& systemId,
+                                                  const std::wstring& systemZone,
+                                                  const std::wstring& verticalId,
+                                                  const std::wstring& verticalZone) {
+  return SelectFavorite(FindFavorite(systemId, systemZone, verticalId, verticalZone));
+}
 
 int CoordinateSystemsManager::SelectFavoriteByIndex(std::size_t index) {
   if (index >= favorites_.size()) return 0;
-  return SelectFavoriteByKey(favorites_[index].Key());
+  const CoordinateSystemFavorite& like = favorites_[index];
+  return SelectFavoriteByKey(like.systemId, like.systemZone, like.verticalId, like.verticalZone);
 }
 
 void CoordinateSystemsManager::SelectWgs84IfNoTransformation() {
   const Position selected = FindSelectedFavorite();
   if (selected == kEndPosition || !CS::HasNoTransformationModel(favorites_[selected].xmlScript)) return;
-  if (SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0) SelectFavoriteByIndex(0);
+  if (SelectFavoriteByKey(kWgs84SystemId, L"", L"", L"") == 0) SelectFavoriteByIndex(0);
 }
 
-int CoordinateSystemsManager::RemoveFavorite(const FavoriteKey& key) {
-  const Position position = FindFavorite(key);
+int CoordinateSystemsManager::RemoveFavorite(const std::wstring& systemId, const std::wstring& systemZone,
+                                             const std::wstring& verticalId,
+                                             const std::wstring& verticalZone) {
+  const Position position = FindFavorite(systemId, systemZone, verticalId, verticalZone);
   if (position == kEndPosition || favorites_[position].selected) return 0;
   favorites_.erase(favorites_.begin() + static_cast<std::ptrdiff_t>(position));
   SaveAfterChange();
   return 1;
 }
 
-int CoordinateSystemsManager::AddOrUpdateFavorite(const FavoriteKey& key, const std::wstring& compoundName,
-                                                  const std::wstring& typeText, const std::wstring& script,
-                                                  bool select) {
+int CoordinateSystemsManager::AddOrUpdateFavorite(
+    const std::wstring& systemId, const std::wstring& systemZone, const std::wstring& verticalId,
+    const std::wstring& verticalZone, const std::wstring& compoundName, const std::wstring& typeText,
+    const std::wstring& script, bool select) {
   try {
-    const Position position = FindFavorite(key);
+    const Position position = FindFavorite(systemId, systemZone, verticalId, verticalZone);
     if (position != kEndPosition) {
       CoordinateSystemFavorite& favorite = favorites_[position];
       favorite.compoundName = compoundName;
@@ -284,10 +299,10 @@ int CoordinateSystemsManager::AddOrUpdateFavorite(const FavoriteKey& key, const 
       favorite.selected = select;
     } else {
       CoordinateSystemFavorite favorite;
-      favorite.systemId = key.systemId;
-      favorite.systemZone = key.systemZone;
-      favorite.verticalId = key.verticalId;
-      favorite.verticalZone = key.verticalZone;
+      favorite.systemId = systemId;
+      favorite.systemZone = systemZone;
+      favorite.verticalId = verticalId;
+      favorite.verticalZone = verticalZone;
       favorite.compoundName = compoundName;
       favorite.typeText = typeText;
       favorite.xmlScript = script;
@@ -311,7 +326,7 @@ int CoordinateSystemsManager::AddUnknownCS(bool select) {
   const std::wstring systemId = L"CSL_NONE_" + NewGuidText();
   std::wstring script = kUnknownSystemScript;
   ReplaceAll(script, L"\"CSL_NONE\"", L"\"" + systemId + L"\"");
-  return AddOrUpdateFavorite({systemId, L"", L"", L""}, L"Unknown", L"LOCAL", script, select);
+  return AddOrUpdateFavorite(systemId, L"", L"", L"", L"Unknown", L"LOCAL", script, select);
 }
 
 int CoordinateSystemsManager::LoadFavorites() {
@@ -329,7 +344,7 @@ int CoordinateSystemsManager::LoadFavorites() {
       query.ReleaseResult();
     }
     if (favorites_.empty()) return 0;
-    if (FindSelectedFavorite() == kEndPosition && SelectFavoriteByKey({kWgs84SystemId, L"", L"", L""}) == 0)
+    if (FindSelectedFavorite() == kEndPosition && SelectFavoriteByKey(kWgs84SystemId, L"", L"", L"") == 0)
       SelectFavoriteByIndex(0);
     SaveAfterChange();
   } catch (...) {

@@ -63,7 +63,10 @@ class CoordinateSystemsManager {
   bool HasNoTransformationFavorite() const;
   // True at the end position or when the favourite has no script.
   bool HasNoScript(Position position) const;
-  Position FindFavorite(const FavoriteKey& key) const;
+  // The key is the four texts CoordinateSystemID, CoordinateSystemZN, VerticalSystemID and
+  // VerticalSystemZN, compared whole and with case; the first favourite with it is the one.
+  Position FindFavorite(const std::wstring& systemId, const std::wstring& systemZone,
+                        const std::wstring& verticalId, const std::wstring& verticalZone) const;
   // The first favourite with the key of the one at index; end when index is past the list.
   Position FindFavoriteLike(std::size_t index) const;
 
@@ -75,12 +78,16 @@ class CoordinateSystemsManager {
   int ApplyFavoriteToSlot(unsigned slot, Position position);
   int ApplySelectedFavoriteToSlot(unsigned slot);
   int SelectFavorite(Position position);
-  int SelectFavoriteByKey(const FavoriteKey& key);
+  int SelectFavoriteByKey(const std::wstring& systemId, const std::wstring& systemZone,
+                          const std::wstring& verticalId, const std::wstring& verticalZone);
   int SelectFavoriteByIndex(std::size_t index);
   void SelectWgs84IfNoTransformation();
   // The selected favourite cannot be removed.
-  int RemoveFavorite(const FavoriteKey& key);
-  int AddOrUpdateFavorite(const FavoriteKey& key, const std::wstring& compoundName, const std::wstring& typeText,
+  int RemoveFavorite(const std::wstring& systemId, const std::wstring& systemZone,
+                     const std::wstring& verticalId, const std::wstring& verticalZone);
+  int AddOrUpdateFavorite(const std::wstring& systemId, const std::wstring& systemZone,
+                          const std::wstring& verticalId, const std::wstring& verticalZone,
+                          const std::wstring& compoundName, const std::wstring& typeText,
                           const std::wstring& script, bool select);
   // The built-in local system without transformation, at most one of it.
   int AddUnknownCS(bool select);
@@ -125,6 +132,7 @@ class CoordinateSystemsManager {
 
  private:
   int ApplyTo(CoordinateSystem& target, Position position);
+  Position FindFavorite(const FavoriteKey& key) const;
   bool Valid(Position position) const { return position < favorites_.size(); }
   void SaveAfterChange();
   std::wstring SeededPath(const wchar_t* fileName);

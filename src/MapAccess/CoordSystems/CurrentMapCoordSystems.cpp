@@ -73,7 +73,8 @@ bool AddSelectedFavorite(CoordinateSystemsManager& manager, uuid& newId) {
 template <class Adopt>
 void Reconcile(CoordinateSystemsManager& manager, const boost::shared_ptr<CoordSysObject>& record, bool wantId,
                Adopt adopt) {
-  const Position match = manager.FindFavorite(KeyOf(*record));
+  const Position match =
+      manager.FindFavorite(record->Sys.Value, record->Zone.Value, record->VSys.Value, record->VZone.Value);
   const bool hasScript = !record->Transform.Value.empty();
   if (match < manager.GetFavorites().size()) {
     CoordinateSystemFavorite& favorite = manager.GetFavorites()[match];
@@ -88,8 +89,9 @@ void Reconcile(CoordinateSystemsManager& manager, const boost::shared_ptr<CoordS
     return;
   }
   if (hasScript) {
-    manager.AddOrUpdateFavorite(KeyOf(*record), record->Name.Value, CoordSysTypeName(record->CoordSysType.Value),
-                                record->Transform.Value, true);
+    manager.AddOrUpdateFavorite(record->Sys.Value, record->Zone.Value, record->VSys.Value,
+                                record->VZone.Value, record->Name.Value,
+                                CoordSysTypeName(record->CoordSysType.Value), record->Transform.Value, true);
     return;
   }
   TransformEntryList list;
@@ -135,9 +137,11 @@ bool SelectLayerCoordSystemAsFavorite(CoordinateSystemsManager& manager, const L
     if (layer.CoordSysID.Value.is_nil()) return false;
     const auto record = ReadStored(layer.CoordSysID.Value);
     if (!record) return false;
-    const Position match = manager.FindFavorite(KeyOf(*record));
+    const Position match =
+        manager.FindFavorite(record->Sys.Value, record->Zone.Value, record->VSys.Value, record->VZone.Value);
     if (match < manager.GetFavorites().size()) return manager.SelectFavorite(match) == 1;
-    return manager.AddOrUpdateFavorite(KeyOf(*record), record->Name.Value,
+    return manager.AddOrUpdateFavorite(record->Sys.Value, record->Zone.Value, record->VSys.Value,
+                                       record->VZone.Value, record->Name.Value,
                                        CoordSysTypeName(record->CoordSysType.Value), record->Transform.Value,
                                        true) == 1;
   } catch (const std::exception&) {

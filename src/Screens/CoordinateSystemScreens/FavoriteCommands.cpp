@@ -67,7 +67,8 @@ void CKP4AddToFavoriteCommand::Do() {
   const CoordSystems::TransformationChoice* transformation = model.ChosenTransformation();
   CoordinateSystemsManager* manager = GetManager();
   if (transformation && manager) {
-    manager->AddOrUpdateFavorite(key, name, CSC::SystemTypeToText(CSC::GetSystemType(viewed)), transformation->script,
+    manager->AddOrUpdateFavorite(key.systemId, key.systemZone, key.verticalId, key.verticalZone, name,
+                                 CSC::SystemTypeToText(CSC::GetSystemType(viewed)), transformation->script,
                                  false);
   }
   PostSwitch(kFavorites);
@@ -105,7 +106,7 @@ void CKP4DeleteFavoriteCommand::Execute() {
     COLLECT_ERROR::CollectError::Instance().ShowAndClear();
     return;
   }
-  if (!manager->RemoveFavorite(key)) return;
+  if (!manager->RemoveFavorite(key.systemId, key.systemZone, key.verticalId, key.verticalZone)) return;
   if (*row_ > 0) --*row_;
 }
 
@@ -119,12 +120,14 @@ void UpdateFavoriteCommand::Execute() {
     const std::wstring script = record.Transform.GetValue();
     if (script.empty()) continue;
     const FavoriteKey key{record.Sys.GetValue(), record.Zone.GetValue(), record.VSys.GetValue(), record.VZone.GetValue()};
-    const CoordinateSystemsManager::Position found = manager->FindFavorite(key);
+    const CoordinateSystemsManager::Position found =
+        manager->FindFavorite(key.systemId, key.systemZone, key.verticalId, key.verticalZone);
     if (found < manager->GetFavorites().size()) {
       manager->GetFavorites()[found].xmlScript = script;
     } else {
-      manager->AddOrUpdateFavorite(key, record.Name.GetValue(), _MapAnticorruptionLayer_::CoordSysTypeName(record.CoordSysType.GetValue()),
-                                   script, false);
+      manager->AddOrUpdateFavorite(
+          key.systemId, key.systemZone, key.verticalId, key.verticalZone, record.Name.GetValue(),
+          _MapAnticorruptionLayer_::CoordSysTypeName(record.CoordSysType.GetValue()), script, false);
     }
   }
 }

@@ -161,7 +161,8 @@ bool SaveLocalSystem(LocalizationModel& model, CoordinateSystemsManager& manager
   }
   const FavoriteKey key{CS::SystemIdOfKey(target.first), ZoneOfKey(target.first), CS::SystemIdOfKey(target.second),
                         ZoneOfKey(target.second)};
-  if (!manager.AddOrUpdateFavorite(key, name, L"LOCAL", script, true)) {
+  if (!manager.AddOrUpdateFavorite(key.systemId, key.systemZone, key.verticalId, key.verticalZone, name,
+                                   L"LOCAL", script, true)) {
     error = Localization::Translate(eC_String(L"The local system could not be stored"), eC_String(L"Localization"))
                 .Text.ToWide();
     return false;

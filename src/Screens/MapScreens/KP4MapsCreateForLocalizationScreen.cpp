@@ -89,7 +89,8 @@ void PrepareLocalizationMap(CoordinateSystemsManager& manager, const std::wstrin
   _MapAnticorruptionLayer_::AddCoordSysToCurMap(manager);
   ClearSelectionAndRemember(name);
   const FavoriteKey local{CS::SystemIdOfKey(kLocalKey), ZoneOfKey(kLocalKey), L"", L""};
-  if (manager.AddOrUpdateFavorite(local, localName, L"LOCAL",
+  if (manager.AddOrUpdateFavorite(local.systemId, local.systemZone, local.verticalId, local.verticalZone,
+                                  localName, L"LOCAL",
                                   CKP4MapsScreateForLocalizationScreen::BuildLocalGridScript(), true) != 1)
     throw std::runtime_error("The local system could not be made a favourite");
   auto factory = MapAccess::GetMapCommandFactory();

@@ -35,7 +35,7 @@ class SystemsManager : public SystemsTest::TempRoots {
     TempRoots::TearDown();
   }
   void Add(const std::wstring& id, bool select, const std::wstring& script = L"") {
-    ASSERT_EQ(manager_->AddOrUpdateFavorite({id, L"", L"", L""}, id + L" name", L"GRID", script, select), 1);
+    ASSERT_EQ(manager_->AddOrUpdateFavorite(id, L"", L"", L"", id + L" name", L"GRID", script, select), 1);
   }
   std::vector<bool> Selection() const {
     std::vector<bool> flags;
@@ -88,9 +88,9 @@ TEST_F(SystemsManager, SelectionRules) {
   EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false}));  // the first with that key
   EXPECT_EQ(manager_->SelectFavoriteByIndex(3), 0);
   EXPECT_EQ(manager_->SelectFavorite(CoordinateSystemsManager::kEndPosition), 0);
-  EXPECT_EQ(manager_->RemoveFavorite({L"A", L"", L"", L""}), 0);  // the selected one stays
-  EXPECT_EQ(manager_->RemoveFavorite({L"B", L"", L"", L""}), 1);
-  EXPECT_EQ(manager_->RemoveFavorite({L"B", L"", L"", L""}), 0);
+  EXPECT_EQ(manager_->RemoveFavorite(L"A", L"", L"", L""), 0);  // the selected one stays
+  EXPECT_EQ(manager_->RemoveFavorite(L"B", L"", L"", L""), 1);
+  EXPECT_EQ(manager_->RemoveFavorite(L"B", L"", L"", L""), 0);
   EXPECT_EQ(manager_->GetFavorites().size(), 2u);
   EXPECT_EQ(manager_->FindFavoriteLike(1), 0u);
   EXPECT_EQ(manager_->FindFavoriteLike(2), CoordinateSystemsManager::kEndPosition);
@@ -105,7 +105,7 @@ TEST_F(SystemsManager, NoTransformationSelectionFallsBackToWgs84ThenTheFirst) {
   manager_->SelectWgs84IfNoTransformation();  // a selection with a transformation stays
   EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false}));
   ASSERT_EQ(manager_->SelectFavoriteByIndex(2), 1);
-  ASSERT_EQ(manager_->RemoveFavorite({L"CSG_WGS_84", L"", L"", L""}), 1);
+  ASSERT_EQ(manager_->RemoveFavorite(L"CSG_WGS_84", L"", L"", L""), 1);
   manager_->SelectWgs84IfNoTransformation();
   EXPECT_EQ(Selection(), (std::vector<bool>{true, false}));
 }

@@ -116,8 +116,8 @@ TEST_F(Favorites, AnEmptyTableLoadsNothingAndWritesNothing) {
 TEST_F(Favorites, QuotesInTextsAreStoredIntact) {
   {
     CoordinateSystemsManager manager;
-    ASSERT_EQ(manager.AddOrUpdateFavorite({L"ID'; drop table x; --", L"", L"", L""}, L"Côte d'Ivoire",
-                                          L"GRID", L"<s a=\"1\"/>", true),
+    ASSERT_EQ(manager.AddOrUpdateFavorite(L"ID'; drop table x; --", L"", L"", L"", L"Côte d'Ivoire", L"GRID",
+                                          L"<s a=\"1\"/>", true),
               1);
   }
   EXPECT_EQ(Rows(), (std::vector<Row>{{"ID'; drop table x; --", "", "C\xC3\xB4te d'Ivoire", "<s a=\"1\"/>", 1}}));

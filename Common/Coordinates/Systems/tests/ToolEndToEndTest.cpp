@@ -94,8 +94,9 @@ class ToolEndToEnd : public SystemsTest::TempRoots {
     }
     const TransformEntry selected = GetSelectedTransform(list);
     ASSERT_TRUE(selected.selected);
-    ASSERT_EQ(manager_->AddOrUpdateFavorite({targetId, L"", L"", L""}, selected.name, L"GRID", selected.script, true),
-              1);
+    ASSERT_EQ(
+        manager_->AddOrUpdateFavorite(targetId, L"", L"", L"", selected.name, L"GRID", selected.script, true),
+        1);
     ASSERT_EQ(manager_->ApplySelectedFavorite(), 1);
     const CoordinateSystem& system = manager_->GetCurrent();
     ASSERT_TRUE(system.HasTransformation()) << Util::WideToUtf8(selected.script);

@@ -137,7 +137,8 @@ TEST_F(CurrentMapCoordSystemsTest, SyncAdoptsStoredScriptsAndAddsUnknownSystemsA
   manager->GetFavorites().erase(manager->GetFavorites().begin() + 1);
   manager->GetFavorites()[0].selected = true;
   ASSERT_TRUE(SyncCurMapCoordSystems(*manager));
-  const auto added = manager->FindFavorite({own->Sys.Value, own->Zone.Value, own->VSys.Value, own->VZone.Value});
+  const auto added =
+      manager->FindFavorite(own->Sys.Value, own->Zone.Value, own->VSys.Value, own->VZone.Value);
   ASSERT_LT(added, manager->GetFavorites().size());
   EXPECT_TRUE(manager->GetFavorites()[added].selected);
   EXPECT_EQ(CoordSysTypeName(own->CoordSysType.Value), manager->GetFavorites()[added].typeText);

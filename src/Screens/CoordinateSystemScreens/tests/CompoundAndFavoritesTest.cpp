@@ -48,7 +48,8 @@ class CompoundScreens : public CoordSystemTest::CoordSystemWorld {
     return texts;
   }
   void AddFavorite(const std::wstring& id, const std::wstring& vertical, const std::wstring& script, bool select) {
-    ASSERT_EQ(manager_cs_->AddOrUpdateFavorite({id, L"", vertical, L""}, id + vertical, L"GRID", script, select), 1);
+    ASSERT_EQ(
+        manager_cs_->AddOrUpdateFavorite(id, L"", vertical, L"", id + vertical, L"GRID", script, select), 1);
   }
 };
 

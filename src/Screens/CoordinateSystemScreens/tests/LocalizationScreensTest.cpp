@@ -263,7 +263,7 @@ TEST_F(LocalizationScreens, SaveMakesTheSelectedLocalFavouriteOfTheLayerAndConve
   Open(kLocalization);
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(CurrentId(), kFavorites);
-  const CoordinateSystemsManager::Position at = manager_cs_->FindFavorite({L"CSL_LOCAL_SITE", L"", L"", L""});
+  const CoordinateSystemsManager::Position at = manager_cs_->FindFavorite(L"CSL_LOCAL_SITE", L"", L"", L"");
   ASSERT_NE(at, CoordinateSystemsManager::kEndPosition);
   const CoordinateSystemFavorite favorite = manager_cs_->GetFavorites()[at];
   EXPECT_TRUE(favorite.selected);
@@ -393,8 +393,8 @@ TEST(LocalizationFitTexts, EachFailureHasItsText) {
 TEST_F(LocalizationScreens, DeletingAFavouriteDeletesItsSystemInTheMapsAndMovesTheRowUp) {
   const boost::uuids::uuid current = AddSystem(L"CSP_A", _DB_Specs_::GRID);
   const boost::uuids::uuid other = AddSystem(L"CSP_B", _DB_Specs_::GRID);
-  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite({L"CSP_A", L"", L"", L""}, L"A", L"GRID", L"x", true), 1);
-  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite({L"CSP_B", L"", L"", L""}, L"B", L"GRID", L"x", false), 1);
+  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite(L"CSP_A", L"", L"", L"", L"A", L"GRID", L"x", true), 1);
+  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite(L"CSP_B", L"", L"", L"", L"B", L"GRID", L"x", false), 1);
   const auto stored = [this](const boost::uuids::uuid& id) {
     boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> system;
     return MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(id, &system)) && system;

@@ -144,8 +144,8 @@ class MapListScreensTest : public ScreenWorldTest {
   }
   // A favourite with a script (so that a map can store it); "<id> name" is its name.
   void AddFavorite(const std::wstring& systemId, bool select) {
-    systems_->AddOrUpdateFavorite({systemId, L"", L"", L""}, systemId + L" name", L"GRID", L"<" + systemId + L"/>",
-                                  select);
+    systems_->AddOrUpdateFavorite(systemId, L"", L"", L"", systemId + L" name", L"GRID",
+                                  L"<" + systemId + L"/>", select);
   }
   std::size_t Selected() const { return systems_->FindSelectedFavorite(); }
   template <class T>
