@@ -78,7 +78,7 @@ int SharedDatabaseFile::MainTableState(sqlite::DbWrapper& db) {
   command->BindText(1, mainTable);
   CountAllResult count;
   if (!command->Select(count)) return -1;
-  return count.GetCount() > 0 ? 1 : 0;
+  return count.count > 0 ? 1 : 0;
 }
 
 boost::shared_ptr<IDbWrapper> SharedDatabaseFile::Open() {

@@ -117,7 +117,7 @@ std::int64_t BaseQueryable::Count(uorm::IDbWrapper& connection, const std::strin
   if (!command) return -1;
   BindAll(*command);
   CountAllResult result;
-  return command->Select(result) ? result.GetCount() : -1;
+  return command->Select(result) ? result.count : -1;
 }
 
 std::int64_t BaseQueryable::CountItem(uorm::IDbWrapper& connection, ISelectItem* item) {

@@ -32,8 +32,6 @@ class CountAllResult : public Mapper::StubForResultStorage {
   void BeginRow() override {}
   void SetInt64(const std::string&, std::int64_t value) override { count = value; }
 
-  std::int64_t GetCount() const { return count; }
-
- private:
+  // The value of the count query, 0 until a row delivered it; read where the query ran.
   std::int64_t count = 0;
 };

@@ -338,7 +338,7 @@ TEST_F(QueryBuilderTest, CursorSelectIntoAndMisuse) {
   EXPECT_TRUE(items->SelectInto(*connection, count));
   EXPECT_EQ("SELECT max(ID) as CountAll from [Layer] order by [Layer].[ID] DESC limit 1",
             connection->texts.back());
-  EXPECT_EQ(3, count.GetCount());
+  EXPECT_EQ(3, count.count);
 
   EXPECT_THROW(LayerQuery()->SelectInto(*connection, count), std::logic_error);
   EXPECT_THROW(LayerQuery()->AddItem(nullptr), boost::bad_pointer);
@@ -364,7 +364,7 @@ TEST(ResultStorages, CountStubAndForwarding) {
   EXPECT_EQ(1, count.GetFieldCount());
   EXPECT_EQ(9, count.GetFieldType("anything"));
   count.SetInt64("x", 42);
-  EXPECT_EQ(42, count.GetCount());
+  EXPECT_EQ(42, count.count);
   try {
     count.SetInt("x", 1);
     FAIL();
@@ -384,9 +384,9 @@ TEST(ResultStorages, CountStubAndForwarding) {
   join.SetInt64("a.N", 1);
   join.SetInt64("b.N", 2);
   join.SetInt64("zz.N", 3);  // no storage for the alias: dropped
-  EXPECT_EQ(1, a->GetCount());
-  EXPECT_EQ(2, b->GetCount());
-  EXPECT_EQ(0, other->GetCount());
+  EXPECT_EQ(1, a->count);
+  EXPECT_EQ(2, b->count);
+  EXPECT_EQ(0, other->count);
 }
 
 TEST(ResultStorages, AliasedStorageCutsTheAliasAndItsStopUnread) {
