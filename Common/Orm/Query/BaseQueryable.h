@@ -38,10 +38,6 @@ class BaseQueryable : private boost::noncopyable {
     std::unique_ptr<detail::IRefPointerWrapper<T>> holder(new detail::RefPointerWrapper<boost::shared_ptr<T>>(table));
     return AppendJoin<JoinEntry<T>>(holder, owned);
   }
-  template <class T>
-  BaseQueryable& InnerJoin(const boost::shared_ptr<T>& table, IPredicate* condition) {
-    return Join(table, condition);
-  }
   // Inner join of a table object that only restricts the rows: none of its columns is read. The
   // caller keeps the table alive as long as the query.
   template <class T>

@@ -261,13 +261,13 @@ TEST_F(QueryBuilderTest, JoinWithAliasesFillsBothObjects) {
   EXPECT_EQ(65280, rows[0]->style.color);
   EXPECT_EQ(255, rows[1]->style.color);
 
-  // InnerJoin over the shared table is the same join. A style whose colour is NULL (not nullable)
-  // drops its layer's object, whose element stays empty.
+  // A style whose colour is NULL (not nullable) drops its layer's object, whose element stays
+  // empty.
   ASSERT_TRUE(db->ExecuteSql("INSERT INTO Style VALUES (12, NULL)"));
   ASSERT_TRUE(db->ExecuteSql("INSERT INTO Layer VALUES (4, 'Blank', 12)"));
   rows.clear();
   auto inner = LayerQuery();
-  inner->InnerJoin(styles, Queryable::Column(*layers, "StyleID")->FieldEqual(Queryable::Column(*styles, "ID")));
+  inner->Join(styles, Queryable::Column(*layers, "StyleID")->FieldEqual(Queryable::Column(*styles, "ID")));
   inner->AddOrderBy(Queryable::Column(*layers, "ID")->OrderBy(false));
   ASSERT_TRUE(inner->Execute(*connection));
   EXPECT_NE(std::string::npos, connection->texts.back().find(" from [Layer] [l] inner join [Style] [s] on ("));
