@@ -95,7 +95,7 @@ void CKP4HelpDeskAttachmentModel::ClearAttached() {
   attachedAttachments.clear();
 }
 
-int CKP4HelpDeskAttachmentModel::CountSelected(NSHelpDeskServiceClasses::AttachmentType kind) const {
+int CKP4HelpDeskAttachmentModel::CountAttachments(NSHelpDeskServiceClasses::AttachmentType kind) const {
   ScopedLock lock(*this);
   return SCREEN_MODEL::CountAttachments(attachedAttachments, kind);
 }

@@ -34,8 +34,7 @@ class CKP4HelpDeskAttachmentModel : public CSynchModuleScreenModel {
   void SetAttached(const NSHelpDeskServiceClasses::CAttachment& attachment, bool attach);
   void ClearAttached();
   // The attached files of one kind; all of them, whatever kind the screen lists now.
-  int CountSelected(NSHelpDeskServiceClasses::AttachmentType kind) const;
-  int CountAttachments(NSHelpDeskServiceClasses::AttachmentType kind) const { return CountSelected(kind); }
+  int CountAttachments(NSHelpDeskServiceClasses::AttachmentType kind) const;
   // The lists themselves, for the caller to read or change in place.
   std::vector<NSHelpDeskServiceClasses::CAttachment>& GetAvailableList() { return availableAttachments; }
   std::vector<NSHelpDeskServiceClasses::CAttachment>& GetAttachedList() { return attachedAttachments; }

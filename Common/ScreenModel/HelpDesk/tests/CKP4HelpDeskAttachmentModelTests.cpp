@@ -81,15 +81,14 @@ TEST(HelpDeskAttachmentModel, SelectedFilesAreCountedPerKindAndClearedTogether) 
   model.SetAttached(File("/m/b.png"), true);
   model.SetAttached(audio, true);
   model.attachmentKind = NSHelpDeskServiceClasses::kUserAudio;  // the kind listed plays no part
-  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 2);
-  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 1);
   EXPECT_EQ(model.CountAttachments(NSHelpDeskServiceClasses::kUserImage), 2);
+  EXPECT_EQ(model.CountAttachments(NSHelpDeskServiceClasses::kUserAudio), 1);
   EXPECT_EQ(model.CountAttachments(static_cast<AttachmentType>(3)), 0);
   EXPECT_EQ(&model.GetAttachedList(), &model.attachedAttachments);
   EXPECT_TRUE(model.GetAvailableList().empty());  // the available files are never counted
   model.ClearSelected();
-  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserImage), 0);
-  EXPECT_EQ(model.CountSelected(NSHelpDeskServiceClasses::kUserAudio), 0);
+  EXPECT_EQ(model.CountAttachments(NSHelpDeskServiceClasses::kUserImage), 0);
+  EXPECT_EQ(model.CountAttachments(NSHelpDeskServiceClasses::kUserAudio), 0);
 }
 
 // 29 marks a listing under way, 30 an unavailable service; an event that carries either code

@@ -167,9 +167,9 @@ CKP4SupportQAAttachmentTypeSelectorScreen::CKP4SupportQAAttachmentTypeSelectorSc
   auto* images = new CSwitchToAttachmentsScreenCommand(model, NSHelpDeskServiceClasses::kUserImage, L"Images");
   auto* audio = new CSwitchToAttachmentsScreenCommand(model, NSHelpDeskServiceClasses::kUserAudio, L"Audio");
   builder->PushColumnWidth(listLayout.GetButtonWidthQuarter());
-  images_ = builder->AddCommandButton(KindCaption(*images, model.CountSelected(images->GetKind())),
+  images_ = builder->AddCommandButton(KindCaption(*images, model.CountAttachments(images->GetKind())),
                                       CGUICommandPtr(images));
-  audio_ = builder->AddCommandButton(KindCaption(*audio, model.CountSelected(audio->GetKind())), CGUICommandPtr(audio));
+  audio_ = builder->AddCommandButton(KindCaption(*audio, model.CountAttachments(audio->GetKind())), CGUICommandPtr(audio));
   grid.Arrange();
 }
 

@@ -196,7 +196,7 @@ TEST_F(AttachmentScreensTest, TheKeyboardGoesStraightToTheKindsOnceFilesAreChose
   *Model().newMessageText = L"draft";
   Run(CGUICommandPtr(new CCreateMessageKeyboardBackScreenCommand(Model(), Attachments())));
   EXPECT_TRUE(Model().newMessageText->empty());
-  EXPECT_EQ(Attachments().CountSelected(NSHelpDeskServiceClasses::kUserImage), 0);
+  EXPECT_EQ(Attachments().CountAttachments(NSHelpDeskServiceClasses::kUserImage), 0);
 }
 
 }  // namespace
