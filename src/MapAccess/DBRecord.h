@@ -62,7 +62,6 @@ class ObjectID : public DBRecord<boost::uuids::uuid> {
   void GenerateIfUnset() {
     if (State == Empty) GenerateNew();
   }
-  bool IsNil() const { return Value.is_nil(); }
 };
 
 }  // namespace _MapAnticorruptionLayer_

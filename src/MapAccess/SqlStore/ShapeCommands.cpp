@@ -254,7 +254,7 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
 
 bool UpdateShapeCommand::Execute() {
   auto store = GetMapsDbManager();
-  if (!store || !shape_ || shape_->ID.IsNil()) return false;
+  if (!store || !shape_ || shape_->ID.Value.is_nil()) return false;
   MapsDb::MapsDbShapeRecord record;
   MapsDb::MapBrief owner;
   if (store->ReadShapeInOwningMap(record, owner, StoreKey(shape_->ID.Value)) != MapsDb::Result::Ok) return false;
@@ -274,7 +274,7 @@ bool UpdateShapeCommand::Execute() {
 
 bool UpdateShapeExCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
-  if (!store || !shape_ || shape_->ID.IsNil()) return false;
+  if (!store || !shape_ || shape_->ID.Value.is_nil()) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbShapeRecord record;
   const MapsDb::Guid id = StoreKey(shape_->ID.Value);

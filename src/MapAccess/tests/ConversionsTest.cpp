@@ -37,7 +37,7 @@ TEST(ConversionsTest, NilRecordIdentifierKeepsTheObjectsAndNilReferencesLoad) {
   RecordToObject(record, object);
   EXPECT_EQ(Empty, object.ID.GetState());
   EXPECT_EQ(Loaded, object.ObjID.GetState());
-  EXPECT_TRUE(object.ObjID.IsNil());
+  EXPECT_TRUE(object.ObjID.Value.is_nil());
 }
 
 TEST(ConversionsTest, IdentifiersKeepTheirTextAcrossTheStoreForm) {

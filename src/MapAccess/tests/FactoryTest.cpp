@@ -214,7 +214,7 @@ TEST(FactoryTest, AddShapeGivesAnUnsetShapeItsIdentifierAtCreation) {
     auto command = factory.GetShapeCommands()->AddShape_CurMap(fresh, &newId);
     command.reset();  // dropped unexecuted: the identifier stays
     EXPECT_EQ(Assigned, fresh->ID.GetState());
-    EXPECT_FALSE(fresh->ID.IsNil());
+    EXPECT_FALSE(fresh->ID.Value.is_nil());
     EXPECT_EQ(fresh->ID.Value, newId);
 
     auto read = boost::make_shared<ShapeObject>();

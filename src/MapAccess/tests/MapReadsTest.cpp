@@ -129,7 +129,7 @@ TEST_F(MapReadsTest, MapListCurrentMapAndMapOfAnObject) {
 
   boost::shared_ptr<MapObject> current = boost::make_shared<MapObject>();
   ASSERT_TRUE(ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&current)));
-  EXPECT_TRUE(current->ID.IsNil());
+  EXPECT_TRUE(current->ID.Value.is_nil());
   EXPECT_TRUE(current->Name.Value.empty());
 
   ASSERT_EQ(MapsDb::Result::Ok, Store().CreateCurrentMap(L"Beta"));

@@ -28,7 +28,7 @@ struct HasReset<T, std::void_t<decltype(std::declval<T&>().Reset())>> : std::tru
 TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   const ShapeObject shape;
   EXPECT_EQ(Empty, shape.ID.GetState());
-  EXPECT_TRUE(shape.ID.IsNil());
+  EXPECT_TRUE(shape.ID.Value.is_nil());
   EXPECT_EQ(Empty, shape.Name.GetState());
   EXPECT_EQ(Empty, shape.OType.GetState());
   // A new shape carries its coordinate list, empty, as set; members and attributes are not set.
@@ -81,7 +81,7 @@ TEST(RecordsTest, FreshMembersAndCoordinatesCarryNoValues) {
                                     coord.CoordSysID.GetState(), coord.GeomObjID.GetState(), coord.AntID.GetState()})
     EXPECT_EQ(Empty, state);
   EXPECT_TRUE(coord.AntID.Value.empty());
-  EXPECT_TRUE(coord.CoordSysID.IsNil());
+  EXPECT_TRUE(coord.CoordSysID.Value.is_nil());
   const ShapeObject shape;
   EXPECT_FALSE(shape.HasMedia.Value || shape.HasPictures.Value || shape.HasRaw.Value);
   EXPECT_EQ(0.0, shape.Length.Value);
@@ -130,7 +130,7 @@ TEST(RecordsTest, GenerateIfUnsetKeepsReadOrAssignedIdentifiers) {
   ObjectID fresh;
   fresh.GenerateIfUnset();
   EXPECT_EQ(Assigned, fresh.GetState());
-  EXPECT_FALSE(fresh.IsNil());
+  EXPECT_FALSE(fresh.Value.is_nil());
 }
 
 TEST(RecordsTest, NewIdentifiersAreDistinctVersionFourUuids) {

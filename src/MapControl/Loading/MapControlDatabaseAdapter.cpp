@@ -138,7 +138,7 @@ boost::uuids::uuid MapControlDatabaseAdapter::ReadMapId() const {
 void MapControlDatabaseAdapter::FillLayer(std::size_t index) {
   if (!layerSet_) throw std::runtime_error("Can't read layer");
   const LayerObject& record = layerSet_->at(index);
-  FillLayer(index, record.StyleID.IsNil() ? nullptr : ReadMapStyleOrDefault(record.StyleID.Value));
+  FillLayer(index, record.StyleID.Value.is_nil() ? nullptr : ReadMapStyleOrDefault(record.StyleID.Value));
 }
 
 void MapControlDatabaseAdapter::FillLayer(std::size_t index, boost::shared_ptr<MapStyleObject> style) {

@@ -58,7 +58,7 @@ TEST(DefaultMapStyle, RedFnt16WidthOneEachMarkedForWriting) {
     EXPECT_EQ(Assigned, state);
   }
   // The caller gives the identifier; the flags stay built, the "Contour" preset.
-  EXPECT_TRUE(style->ID.IsNil());
+  EXPECT_TRUE(style->ID.Value.is_nil());
   EXPECT_EQ(Empty, style->FlagsBit0.GetState());
   EXPECT_FALSE(style->FlagsBit0.GetValue());
 

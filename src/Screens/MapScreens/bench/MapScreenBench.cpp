@@ -165,7 +165,7 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     if (!MapAccess::ExecuteMapCommand(commands->ReadLayerSet_CurMap(&layers)) || !layers) return 0;
     int dropped = 0;
     for (LayerObject& layer : *layers) {
-      if (layer.StyleID.IsNil()) continue;
+      if (layer.StyleID.Value.is_nil()) continue;
       layer.StyleID.Set(boost::uuids::uuid{});
       if (MapAccess::ExecuteMapCommand(commands->UpdateLayer_CurMap(layer))) ++dropped;
     }
@@ -178,7 +178,7 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
         !layers)
       return 0;
     return static_cast<int>(std::count_if(layers->begin(), layers->end(),
-                                          [](const LayerObject& layer) { return !layer.StyleID.IsNil(); }));
+                                          [](const LayerObject& layer) { return !layer.StyleID.Value.is_nil(); }));
   }
   MapScreen& Screen() { return *Map(); }
   void StopFitting() { Core().GetController()->SetFitEnabled(false); }
