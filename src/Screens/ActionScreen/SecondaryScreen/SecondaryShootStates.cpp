@@ -90,8 +90,13 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
     }
   }
   auto& secondary = dynamic_cast<SimpleActionScreenNt&>(screen);
-  SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool())->SetStakeOutMode(view);
-  secondary.Rebuild();
+  // A new view is built by the screen itself, as the view cycle's command has it built; the same
+  // view again is the new survey type's layout, which the program would show at the next visit.
+  auto& model = *SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool());
+  if (model.GetStakeOutMode() != view)
+    model.SetStakeOutMode(view);
+  else
+    secondary.Rebuild();
   secondary.DoAnimate(1);
 }
 

@@ -212,9 +212,9 @@ void SetMainWindowBackground(bool on) {
   if (CKP4Window* window = GetMainWindow()) window->SetFullOpacity(on);
 }
 
-void SetStatusBarShown(bool shown) {
+void HideStatusBar() {
   CKP4Window* window = GetMainWindow();
-  if (window != nullptr && window->GetStatusBar() != nullptr) window->GetStatusBar()->SetInvisible(!shown);
+  if (window != nullptr && window->GetStatusBar() != nullptr) window->GetStatusBar()->SetInvisible(true);
 }
 
 // Start's rule reads the layer system's flags of the action screen's model, which only the action
@@ -242,7 +242,7 @@ SimpleActionScreenNt::SimpleActionScreenNt(const ScreenCreateArgs& args) : BaseS
 }
 
 SimpleActionScreenNt::~SimpleActionScreenNt() {
-  if (cameraTaken_) StopVisualCamera();
+  if (IsVisualView()) StopVisualCamera();
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   Model().Unsubscribe(this);
   grid_->Clear();
@@ -251,7 +251,7 @@ SimpleActionScreenNt::~SimpleActionScreenNt() {
 }
 
 void SimpleActionScreenNt::SetupBottomLine() {
-  SetStatusBarShown(false);
+  HideStatusBar();
   BottomLineButtons buttons = BottomLineRecords::MakeBackApplyVariant2();
   buttons.left.SetCommand(CGUICommandPtr());
   buttons.left.SetSecondCommand(CGUICommandPtr());
@@ -396,19 +396,16 @@ void SimpleActionScreenNt::BuildStakeOutLayout(int view) {
 }
 
 void SimpleActionScreenNt::BuildVisualStakeOut() {
-  // Already taken (the layout built again): what was saved when the view started stays.
-  if (!cameraTaken_) {
-    savedSensor_ = 0;
-    savedRunning_ = false;
-    savedMode_.zoom = true;
-  }
+  savedSensor_ = 0;
+  savedRunning_ = false;
+  savedMode_.zoom = true;
   video_ = new CKP4CameraVideoControl(this, 80, 0, 640, 480, 0, 3);
   // Made after the picture, so drawn over it.
   plot_ = new CKP4CameraStakeOutPlot(this, 80, 0, 640, 480);
   plot_->SetVideo(video_);
   double x = 0, y = 0, z = 0;
   if (CurrentStakeOutTargetEcef(x, y, z)) plot_->AddTargetEcef(x, y, z);
-  if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
+  CameraViews::GetCamera()->Calibrator().EnsureLoaded();
   grid_->AddControls(video_, plot_);
   grid_->BindKeys(Make(new Commands::SwitchStakeOutMode()));
   StartVisualCamera();
@@ -417,12 +414,8 @@ void SimpleActionScreenNt::BuildVisualStakeOut() {
 void SimpleActionScreenNt::StartVisualCamera() {
   WQCamera* camera = CameraViews::GetCamera();
   // The plot follows the board's attitude and position only while the listeners are held.
-  if (camera != nullptr && !cameraTaken_) camera->PoseListeners().Hold(this);
+  camera->PoseListeners().Hold(this);
   SetMainWindowBackground(false);
-  if (camera == nullptr || cameraTaken_) {
-    if (video_) video_->RefreshPreview();
-    return;
-  }
   savedRunning_ = camera->IsRunning();
   if (!camera->IsInitialized()) {
     camera->Initialize(0);
@@ -435,32 +428,25 @@ void SimpleActionScreenNt::StartVisualCamera() {
   }
   camera->Start();
   camera->SelectSensor(0);
-  cameraTaken_ = true;
   if (video_) video_->RefreshPreview();
 }
 
 void SimpleActionScreenNt::StopVisualCamera() {
-  cameraTaken_ = false;
   WQCamera* camera = CameraViews::GetCamera();
-  if (camera != nullptr) {
-    camera->PoseListeners().Release(this);
-    if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
-  }
+  camera->PoseListeners().Release(this);
+  if (camera->GetSensorIndex() != savedSensor_) camera->SelectSensor(savedSensor_);
   SetMainWindowBackground(true);
-  if (camera == nullptr) return;
   camera->SetMode(savedMode_);
   if (!savedRunning_) camera->Stop();
 }
 
 void SimpleActionScreenNt::OnStakeOutModeChanged() {
   CameraViews::GetCamera();
-  if (Model().GetStakeOutMode() == 0 && cameraTaken_) StopVisualCamera();
+  if (Model().GetStakeOutMode() == 0) StopVisualCamera();
   Rebuild();
 }
 
 void SimpleActionScreenNt::Rebuild() {
-  // Out of the camera view by any way (a survey type changed meanwhile): the camera goes back.
-  if (cameraTaken_ && !IsVisualView()) StopVisualCamera();
   RebuildLayout();
   grid_->Refresh();
   InvalidateArea();
@@ -521,17 +507,6 @@ bool SimpleActionScreenNt::OnKeyDown(int key) {
   if (IsVisualView() && (key == 1 || key == 12 || key == 23)) return true;
   if (grid_->HandleKey(key)) return true;
   return CKP4BaseScreen::OnKeyDown(key);
-}
-
-void SimpleActionScreenNt::OnActivate() {
-  BaseScreenWithModel::OnActivate();
-  SetStatusBarShown(false);
-}
-
-// The screen after this one would otherwise stand without its status bar: nothing else shows it.
-void SimpleActionScreenNt::OnDeactivate() {
-  SetStatusBarShown(true);
-  BaseScreenWithModel::OnDeactivate();
 }
 
 namespace {

@@ -32,8 +32,6 @@ class SimpleActionScreenNt : public BaseScreenWithModel<SCREEN_MODEL::SimpleActi
   void DoAnimate(const eC_Value& step) override;
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   bool OnKeyDown(int key) override;
-  void OnActivate() override;
-  void OnDeactivate() override;
   // The buttons' look and then the cells' texts: a command run from this screen shows its outcome
   // at once, not at the next tick.
   void Refresh() override;
@@ -74,7 +72,6 @@ class SimpleActionScreenNt : public BaseScreenWithModel<SCREEN_MODEL::SimpleActi
   CameraModeRequest savedMode_;
   int savedSensor_ = 0;
   bool savedRunning_ = false;
-  bool cameraTaken_ = false;
   CKP4CameraVideoControl* video_ = nullptr;
   CKP4CameraStakeOutPlot* plot_ = nullptr;
 };

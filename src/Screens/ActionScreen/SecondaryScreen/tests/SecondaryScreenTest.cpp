@@ -121,7 +121,7 @@ TEST_F(SecondaryScreenTest, APointSurveyShowsNineCellsWithTheirKeysAndFourSepara
 
 // The screen names its model to the manager, holds the focus on its sink, stands its rows the
 // style's gap apart, shows what a command changed at the refresh the command asks for, and gives
-// the status bar back when it is left.
+// the status bar to the switch that leaves it.
 TEST_F(SecondaryScreenTest, TheScreenHoldsItsModelAndFocusAndRefreshesItsCellsWithItself) {
   auto* bar = new CGUICompositeObject(window_, 0, 0, 800, 56);
   window_->SetStatusBar(bar);
@@ -151,6 +151,10 @@ TEST_F(SecondaryScreenTest, TheScreenHoldsItsModelAndFocusAndRefreshesItsCellsWi
   EXPECT_EQ(screen->GetGrid().CellText(4).ToWide(), L"4.00 m");
 
   EXPECT_TRUE(bar->IsInvisible());
+  // Leaving only deactivates the model: the switch itself gives the next screen its bars.
+  screen->OnDeactivate();
+  EXPECT_TRUE(bar->IsInvisible()) << "the screen's leaving does not show the bar";
+  screen->OnActivate();
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();
   EXPECT_FALSE(bar->IsInvisible()) << "the screen after this one has its status bar";
