@@ -34,7 +34,7 @@ RtkSolutionLook RtkSolutionLookOf(int solutionKind) {
 int CorrectionAgeSeconds(double ageSeconds) { return TruncateToInt32(ageSeconds + 0.1); }
 
 int CorrectionAgeSeconds(double solutionAge, int firstLinkSeconds) {
-  return std::isfinite(solutionAge) ? CorrectionAgeSeconds(solutionAge) : firstLinkSeconds;
+  return !std::isnan(solutionAge) ? CorrectionAgeSeconds(solutionAge) : firstLinkSeconds;
 }
 
 StyleColor CorrectionAgeColour(int seconds) {

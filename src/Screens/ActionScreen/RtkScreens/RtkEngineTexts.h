@@ -26,8 +26,8 @@ extern const StyleColor kRtkRed;
 // Whole seconds of a correction age: a tenth added, then cut toward zero; a value beyond the
 // 32-bit range is held at its end.
 int CorrectionAgeSeconds(double ageSeconds);
-// The age shown: the solution's own age so rounded while it is finite (an infinite one has no
-// whole seconds), else the first correction link's whole seconds as they are.
+// The age shown: the solution's own age so rounded while it has one (an infinite one held at the
+// range's end), else, for NaN, the first correction link's whole seconds as they are.
 int CorrectionAgeSeconds(double solutionAge, int firstLinkSeconds);
 // Up to 3 seconds (negative ages included) green, up to 9 orange, beyond red.
 StyleColor CorrectionAgeColour(int seconds);

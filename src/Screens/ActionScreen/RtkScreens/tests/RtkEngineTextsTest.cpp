@@ -69,7 +69,9 @@ TEST(RtkEngineTextsTest, TheLinksAgeStandsWhenTheSolutionHasNone) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(nan, -3), -3);
   EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(nan, 12), 12);
-  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(inf, 7), 7) << "no whole seconds in an infinite age";
+  // Only a missing age falls back: an endless one (a board's "inf") is the largest age, in red.
+  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(inf, 7), 2147483647);
+  EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(-inf, 7), -2147483647 - 1);
   EXPECT_EQ(ActionScreen::CorrectionAgeSeconds(3.95, 12), 4);
 }
 
