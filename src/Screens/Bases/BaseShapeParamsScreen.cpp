@@ -71,7 +71,7 @@ CodeRecord BaseShapeParamsScreen::FavouriteSlot(const std::string& slot) {
 }
 
 void BaseShapeParamsScreen::LoadCodeModel(SCREEN_MODEL::CodeModel& model) {
-  const SURVEY::SurveySettingKeys keys = CurrentSurveyKeys();
+  const SURVEY::SurveySettingKeys keys = SURVEY::SurveyManager::GetInstance()->GetLastSurveyInfo();
   model.pointName = keys.name;
   model.comment = keys.comment;
   CodeRecord& code = model.surveyCodeKeys;

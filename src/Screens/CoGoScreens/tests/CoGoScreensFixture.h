@@ -36,6 +36,8 @@
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveySetting.h"
 #include "Survey/SurveyMapStore.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
@@ -167,6 +169,9 @@ class CoGoScreensTest : public MapWorldTest {
     environment.coordSystems = surveyMap_.get();
     environment.settings = &settings_;
     SURVEY::SetSurveyEnvironment(environment);
+    // The program's screens always stand over a survey manager, on the survey the settings give.
+    survey_ = std::make_unique<SURVEY::SurveyManager>();
+    survey_->CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
     auto record = boost::make_shared<CoordSysObject>();
     record->Name = std::wstring(L"UTM 33N");
     record->Sys = std::wstring(L"CSP_UTM");
@@ -184,6 +189,7 @@ class CoGoScreensTest : public MapWorldTest {
   void TearDown() override {
     JoinWorkers();
     ScreenWork::GuiBoundWork::SetRunner(nullptr);
+    survey_.reset();
     SURVEY::SetSurveyEnvironment({});
     surveyMap_.reset();
     CS::SetCoordSysDescriptionReader(nullptr);
@@ -257,6 +263,7 @@ class CoGoScreensTest : public MapWorldTest {
   _MapAnticorruptionLayer_::MapCoordSysDescriptionReader reader_;
   ProgramSettings settings_;
   std::unique_ptr<SURVEY::MapDbSurveyStore> surveyMap_;
+  std::unique_ptr<SURVEY::SurveyManager> survey_;
   boost::uuids::uuid utm_{};
 
  private:

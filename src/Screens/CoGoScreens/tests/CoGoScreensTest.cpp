@@ -341,6 +341,10 @@ TEST_F(CoGoScreensTest, DirectPointRowLeadsLeftToTheLayerRow) {
 // "CoGo Result Setup" and the store name the same settings: those of the survey about to run.
 TEST_F(CoGoScreensTest, UnderStopAndGoTheResultIsNamedAsTypedOnTheResultSetup) {
   Settings::SetValueTextById("Stng/Survey/Actions/ActionType", L"StopAndGoSurvey", 0);
+  // The survey made current on the type, as the program's mapper makes it at the write; in its
+  // first mode, whose names carry no prefix.
+  survey_->CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
+  survey_->GetCurrentAction()->SetMode(1);
   SURVEY::SurveySettingKeys stopAndGo;
   SURVEY::FillSettingKeys(stopAndGo, SURVEY::SettingPrefixOfSurveyType(L"StopAndGoSurvey"));
   ASSERT_NE(stopAndGo.name, PointNameSetting());
@@ -373,7 +377,7 @@ TEST_F(CoGoScreensTest, UnderStopAndGoTheResultIsNamedAsTypedOnTheResultSetup) {
 // A result names the next point as the survey does after one of its own: in a Stop&Go survey's
 // second mode that name carries the survey's "t_".
 TEST_F(CoGoScreensTest, ResultsUnderAStopAndGoInItsSecondModeTakeTheSurveysNextName) {
-  SURVEY::SurveyManager manager;
+  SURVEY::SurveyManager& manager = *survey_;
   manager.CreateSurveyAction(5);
   manager.GetCurrentAction()->SetMode(2);
   const std::string name = manager.GetLastSurveyInfo().name;

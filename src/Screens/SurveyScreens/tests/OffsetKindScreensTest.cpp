@@ -34,12 +34,10 @@ class OffsetKindScreensTest : public CoGoTest::CoGoScreensTest {
   void SetUp() override {
     CoGoScreensTest::SetUp();
     ASSERT_TRUE(OffsetKindScreensRegistered() && standIns[0]);
-    survey_ = std::make_unique<SURVEY::SurveyManager>();
   }
   void TearDown() override {
     manager_->SwitchToScreen(168, nullptr, 0);
     RunUntilIdle();
-    survey_.reset();
     CoGoScreensTest::TearDown();
   }
   static void Set(const std::string& id, const std::wstring& value) { Settings::SetValueTextById(id, value, 0); }
@@ -85,7 +83,6 @@ class OffsetKindScreensTest : public CoGoTest::CoGoScreensTest {
   int StoredPoints() { return static_cast<int>(LayerPoints().size()); }
 
   SurveyTest::PlaneFrame frame_{47.5, 16.2, 400};
-  std::unique_ptr<SURVEY::SurveyManager> survey_;
 };
 
 TEST_F(OffsetKindScreensTest, WithoutAnOffsetSurveyTheRowsStayEmptyAndNothingRuns) {

@@ -28,6 +28,9 @@
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
+#include "Survey/SurveySetting.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -73,6 +76,14 @@ inline std::vector<std::string> CodeRows(const std::string& file, const std::str
   return rows;
 }
 
+// The survey reads the program's settings model, as in the program.
+class SurveySettings : public SURVEY::ISettingsAccess {
+ public:
+  std::wstring GetText(const std::string& path) override { return Settings::GetValueTextById(path); }
+  void SetText(const std::string& path, const std::wstring& text) override { Settings::SetValueTextById(path, text, 0); }
+  bool IsOn(const std::string& path) override { return Settings::GetValueBoolById(path); }
+};
+
 class SurveyScreensTest : public ScreenWorldTest {
  protected:
   void SetUp() override {
@@ -97,11 +108,18 @@ class SurveyScreensTest : public ScreenWorldTest {
     // After the map access, which points the code files at the data folder.
     CodeDB::SetDataDirectory(Util::Utf8ToWide(CodeFolder().string()));
     _CodeAttrNS_::SetDataDirectory(Util::Utf8ToWide(CodeFolder().string()));
+    // The program's screens always stand over a survey manager: the survey rows are its keys.
+    SURVEY::SurveyEnvironment environment;
+    environment.settings = &surveySettings_;
+    SURVEY::SetSurveyEnvironment(environment);
+    survey_ = std::make_unique<SURVEY::SurveyManager>();
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunUntilIdle();
   }
   void TearDown() override {
     ScreenWorldTest::TearDown();
+    survey_.reset();
+    SURVEY::SetSurveyEnvironment({});
     MapAccess::CloseMapDataAccess();
     MapsDb::MapsStoreHolder::Set(nullptr);
     Settings::CloseSettingsModel();
@@ -116,6 +134,9 @@ class SurveyScreensTest : public ScreenWorldTest {
 
   template <class Screen>
   Screen* Show(int id, ScreenArgsPtr args = nullptr) {
+    // The survey the settings give, as the program's mapper makes it current when the type is
+    // written: the survey manager's keys follow it.
+    SURVEY::CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
     manager_->SwitchToScreen(id, std::move(args), 1);
     RunUntilIdle();
     return dynamic_cast<Screen*>(Current());
@@ -156,6 +177,8 @@ class SurveyScreensTest : public ScreenWorldTest {
   static void Set(const std::string& id, const std::wstring& value) { Settings::SetValueTextById(id, value, 0); }
 
   fs::path root_;
+  SurveySettings surveySettings_;
+  std::unique_ptr<SURVEY::SurveyManager> survey_;
   boost::shared_ptr<_MapAnticorruptionLayer_::CommandFactoryX> factory_;
 
  private:
