@@ -38,6 +38,11 @@ void GridLayout::NextRow() {
 
 void GridLayout::AddCell(CGUIObject* control) { AddCellToRow(control, -1, false); }
 
+void GridLayout::AddCellNoFocus(CGUIObject* control) {
+  if (control) control->SetFocussable(false);
+  AddCell(control);
+}
+
 void GridLayout::AddShapedCell(CGUIObject* control) { AddCellToRow(control, -1, true); }
 
 void GridLayout::AddSpacer(float width, float height) { rows_[currentRow].push_back(Cell{nullptr, false, width, height}); }

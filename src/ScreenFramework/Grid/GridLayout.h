@@ -32,6 +32,8 @@ class GridLayout {
 
   void NextRow();
   void AddCell(CGUIObject* control);
+  // A cell the keys never move the focus to: a display the user reads, never works.
+  void AddCellNoFocus(CGUIObject* control);
   // The control must be a CKP4BGCompositeObject (it receives its shape).
   void AddShapedCell(CGUIObject* control);
   void AddSpacer(float width, float height);

@@ -103,6 +103,18 @@ TEST_F(GridLayoutTest, NextRowNeverLeavesAnEmptyRowBehind) {
   EXPECT_TRUE(grid_.GetRows().empty());
 }
 
+TEST_F(GridLayoutTest, ACellWithoutFocusIsPlacedInItsRowAndTakesNoFocus) {
+  auto* display = new Cell(root_.get(), 100, 50, nextId_++);
+  display->SetFocussable(true);
+  Add(100, 50, false);
+  grid_.AddCellNoFocus(display);
+  grid_.Arrange();
+  ASSERT_EQ(grid_.GetRows().at(0).size(), 2u);
+  EXPECT_EQ(grid_.GetRows().at(0)[1].control, display);
+  EXPECT_FALSE(display->IsFocussable());
+  EXPECT_GT(display->GetRelXPos(), 10);
+}
+
 TEST_F(GridLayoutTest, RowsArePlacedByAlignmentGapAndTheirTallestCell) {
   grid_.SetRowAlignment(2);
   grid_.SetRowGapLarge();
