@@ -109,8 +109,8 @@ void UseMap(MapsDb::MapDb& map) {
 void UseGeneral(MapsDb::GeneralMapsDb& general) {
   std::vector<MapsDb::MapRow> maps;
   general.ReadMapList(maps, 0);
-  std::string last;
-  general.GetLastOpenedMap(last);
+  char last[256];
+  general.GetLastOpenedMap(last, sizeof last);
   std::vector<MapsDb::MapsDbRecord> list;
   general.ReadObjectIndexOfType(1, list, MapsDb::SortOrder());
   general.SetLastOpenedMap("Field");
