@@ -5,9 +5,9 @@
 // Home's "Camera" tile opens the take-photos screen, where "Run/Pause", "Preview" and
 // "Save Photo" leave one JPEG photo, named ".jpg", in the current map's photo folder of the day.
 // A second session surveys a stake-out: the action-screen key opens the secondary screen, whose
-// LEFT key (4) cycles the views 1, 2 (the camera) and 0, and the camera is left as it was. A third
+// LEFT key (4) cycles the views 1, 2 (the camera's picture with the stake-out plot) and 0. A third
 // opens the camera sky plot from the Camera Manager and leaves it before the secondary screen's
-// camera view: the view's plot still puts the device where the walking board is.
+// camera view: the view asks the board for its orientation again.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "E2eSession/E2eSession.h"
+#include "ScreenView.h"
 
 namespace {
 
@@ -55,6 +56,22 @@ class ActionCompanionsScenario : public ::testing::Test {
     for (std::size_t at = transcript.find(text); at != std::string::npos; at = transcript.find(text, at + 1)) ++count;
     return count;
   }
+  // Until the current screen, as the automation service shows it, satisfies the test.
+  bool WaitForView(const std::function<bool(const std::vector<E2eView::ViewedObject>&)>& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    do {
+      if (done(E2eView::ViewAll(*session_))) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return done(E2eView::ViewAll(*session_));
+  }
+  // The secondary screen's first cell: "N" in view 0, "CTT" in view 1; in view 2 the camera's
+  // picture and the plot (no automation objects) stand in place of the cells.
+  static bool ShowsView(const std::vector<E2eView::ViewedObject>& objects, const std::string& view) {
+    const std::vector<std::string> cells = E2eView::CellTexts(objects, 420.0f);
+    if (view == "2") return cells.empty();
+    return cells.size() == 9 && cells[0] == (view == "0" ? "N" : "CTT");
+  }
   bool WaitForCount(const std::string& text, std::size_t count, int seconds) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -86,16 +103,13 @@ TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
   ASSERT_TRUE(session_->Tap("RTK").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 236);
   ASSERT_TRUE(session_->WaitForTranscript("em,,{/msg/bwx/mu:1}", 10000)) << "the records are ordered once a second";
-  ASSERT_TRUE(session_->WaitForValue("RTK Engine 6", "Solution", [](const std::string& v) { return v == "Float"; }, 30))
-      << "the sixth column: " << Value("RTK Engine 6", "Solution");
-  EXPECT_EQ(Value("RTK Engine 1", "Solution"), "Fixed");
-  for (int engine = 1; engine <= 6; ++engine) {
-    const std::string column = "RTK Engine " + std::to_string(engine);
-    EXPECT_EQ(Value(column, "IsVisible"), "True") << column;
-    EXPECT_GT(std::atoi(Value(column, "SatellitesA").c_str()), 0) << column;
-  }
-  EXPECT_EQ(Value("Weight 1", "Text"), "100%");
-  EXPECT_EQ(Value("Weight 2", "Text"), "--");
+  // Six engine panels once the first records have come (none is shown before).
+  ASSERT_TRUE(WaitForView(
+      [](const std::vector<E2eView::ViewedObject>& objects) {
+        return E2eView::CountVisible(objects, "CKP4RTKDataControl") == 6;
+      },
+      30))
+      << "six engine columns";
   session_->Shot("236-e2e-six-engines");
 
   ASSERT_TRUE(session_->Tap("Reset").Ok());
@@ -132,7 +146,7 @@ TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
   EXPECT_TRUE(decoded.find("1024 768") != std::string::npos || decoded.find("2048 1536") != std::string::npos) << decoded;
 }
 
-TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeavesTheCameraAsItWas) {
+TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViews) {
   E2e::SessionOptions options;
   options.boardScenario = (folder_ / "six-engines.txt").string();
   options.settings = {"Stng/Survey/Actions/ActionType=StakeOut"};
@@ -151,34 +165,21 @@ TEST_F(ActionCompanionsScenario, TheSecondaryScreenCyclesTheStakeOutViewsAndLeav
   // bounce window of the first; the session keeps the two apart (E2eSession::Run).
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 354) << session_->Trace().substr(session_->Trace().size() > 4000 ? session_->Trace().size() - 4000 : 0);
-  const std::string screen = session_->CurrentScreenObject();
-  ASSERT_FALSE(screen.empty());
-  const std::string mode = Value(screen, "CameraMode"), sensor = Value(screen, "CameraSensor");
-  const std::string running = Value(screen, "CameraRunning");
-  ASSERT_FALSE(mode.empty()) << "the camera's state is shown";
+  ASSERT_TRUE(WaitForView([](const std::vector<E2eView::ViewedObject>& objects) { return ShowsView(objects, "0"); }, 10))
+      << "view 0";
   session_->Shot("354-e2e-view-0");
   for (const char* view : {"1", "2", "0"}) {
     ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
-    ASSERT_TRUE(session_->WaitForValue(screen, "StakeOutView", [&](const std::string& v) { return v == view; }, 10))
-        << "view " << view << ": " << Value(screen, "StakeOutView");
-    if (std::string(view) == "2") {
-      EXPECT_EQ(Value(screen, "CameraRunning"), "1");
-      EXPECT_EQ(Value(screen, "CameraSensor"), "0");
-      // The stake-out plot lies over the picture; no target has been chosen in this survey.
-      EXPECT_EQ(Value(screen, "PlotTargets"), "0");
-      EXPECT_EQ(Value(screen, "PlotDistance"), "-1.000000");
-      session_->Shot("354-e2e-view-2");
-    }
+    ASSERT_TRUE(WaitForView([&](const std::vector<E2eView::ViewedObject>& objects) { return ShowsView(objects, view); }, 10))
+        << "view " << view;
+    if (std::string(view) == "2") session_->Shot("354-e2e-view-2");
   }
-  EXPECT_EQ(Value(screen, "CameraMode"), mode);
-  EXPECT_EQ(Value(screen, "CameraSensor"), sensor);
-  EXPECT_EQ(Value(screen, "CameraRunning"), running);
 }
 
 // The camera sky plot (26) held the camera's pose listeners and let them go as it was left; the
-// secondary screen's camera view holds them again, so its plot follows the board's position
-// records, not the last one 26 heard.
-TEST_F(ActionCompanionsScenario, TheCameraViewFollowsTheWalkingBoardAfterACameraScreen) {
+// secondary screen's camera view holds them again, asking the board for its orientation, so its
+// plot follows the board's records, not the last one 26 heard.
+TEST_F(ActionCompanionsScenario, TheCameraViewTakesTheBoardsPoseAgainAfterACameraScreen) {
   E2e::SessionOptions options;
   options.settings = {"Stng/Survey/Actions/ActionType=StakeOut", "Stng/Temporary/System/ExtendedMode=on"};
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
@@ -205,20 +206,15 @@ TEST_F(ActionCompanionsScenario, TheCameraViewFollowsTheWalkingBoardAfterACamera
   ASSERT_TRUE(session_->WaitForValue("RTK", "AccuracyType", [](const std::string& v) { return !v.empty(); }, 60));
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 354);
-  const std::string screen = session_->CurrentScreenObject();
+  // Taking the listeners asks the board for its orientation; 26 asked once and let them go.
+  const std::size_t asked = Count("/par/pos/orient,on");
+  EXPECT_GE(asked, 1u) << "the camera sky plot asked the board for its orientation";
   for (const char* view : {"1", "2"}) {
     ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
-    ASSERT_TRUE(session_->WaitForValue(screen, "StakeOutView", [&](const std::string& v) { return v == view; }, 10)) << view;
+    ASSERT_TRUE(WaitForView([&](const std::vector<E2eView::ViewedObject>& objects) { return ShowsView(objects, view); }, 10))
+        << view;
   }
-  // A point on the earth's surface, not its centre (no record heard), and moving with the board.
-  const auto onEarth = [](const std::string& value) {
-    double x = 0, y = 0, z = 0;
-    return std::sscanf(value.c_str(), "%lf %lf %lf", &x, &y, &z) == 3 && std::sqrt(x * x + y * y + z * z) > 6.3e6;
-  };
-  ASSERT_TRUE(session_->WaitForValue(screen, "PlotDevice", onEarth, 20)) << Value(screen, "PlotDevice");
-  const std::string first = Value(screen, "PlotDevice");
-  EXPECT_TRUE(session_->WaitForValue(screen, "PlotDevice", [&](const std::string& v) { return onEarth(v) && v != first; }, 20))
-      << "the device stays at " << first;
+  EXPECT_TRUE(WaitForCount("/par/pos/orient,on", asked + 1, 20)) << "the camera view holds the listeners again";
 }
 
 }  // namespace

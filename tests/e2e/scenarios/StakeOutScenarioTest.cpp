@@ -19,11 +19,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
 
 #include "E2eSession/E2eSession.h"
+#include "ScreenView.h"
 
 namespace {
 
@@ -74,18 +76,6 @@ std::vector<double> Geod(const Target& target) {
   const std::vector<double> answer = Numbers(
       E2e::E2eSession::CommandOutput("echo '" + line.str() + "' | geod +ellps=WGS84 -I -f %.6f +units=m"));
   return answer.size() >= 3 ? std::vector<double>{Azimuth(answer[0]), answer[2]} : std::vector<double>{};
-}
-
-// Every part, empty ones at the end included.
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  for (char c : text) {
-    if (c == separator)
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  return parts;
 }
 
 class StakeOutScenario : public ::testing::Test {
@@ -172,8 +162,23 @@ class StakeOutScenario : public ::testing::Test {
         60);
     return offsets;
   }
-  // The secondary screen's nine cells.
-  std::vector<std::string> Cells(const std::string& screen) { return Split(Value(screen, "Cells"), '|'); }
+  // The secondary screen's nine cells as the peer sees them: its labels and buttons above the
+  // bottom line, row by row.
+  std::vector<std::string> Cells() { return E2eView::CellTexts(E2eView::ViewAll(*session_), kAboveBottomLine); }
+  bool WaitForCells(const std::function<bool(const std::vector<std::string>&)>& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    do {
+      if (done(Cells())) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return done(Cells());
+  }
+  static std::string Joined(const std::vector<std::string>& cells) {
+    std::string text;
+    for (const std::string& cell : cells) text += (text.empty() ? "" : "|") + cell;
+    return text;
+  }
+  static constexpr float kAboveBottomLine = 420.0f;
 
   std::unique_ptr<E2e::E2eSession> session_;
   fs::path board_;
@@ -214,7 +219,6 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
 
   ASSERT_TRUE(Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kSecondary) << session_->CurrentScreenObject();
-  const std::string screen = session_->CurrentScreenObject();
   const std::vector<double> geod = Geod(kTargets[0]);
   ASSERT_EQ(geod.size(), 2u) << "geod (proj-bin) did not answer";
 
@@ -222,15 +226,14 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
   // mappers have run (the antenna height among them, after the board has taken the calibration
   // lists item by item): until then U reads the antenna's own height difference, 0.
   std::vector<std::string> cells;
-  ASSERT_TRUE(session_->WaitForValue(
-      screen, "Cells",
-      [&](const std::string& v) {
-        cells = Split(v, '|');
+  ASSERT_TRUE(WaitForCells(
+      [&](const std::vector<std::string>& now) {
+        cells = now;
         return cells.size() == 9 && Numbers(cells[1]).size() == 1 && Numbers(cells[4]).size() == 1 &&
                Numbers(cells[7]).size() == 1 && std::fabs(Numbers(cells[7])[0] - 1.62) < 0.02;
       },
       30))
-      << Value(screen, "Cells");
+      << Joined(cells);
   EXPECT_EQ(cells[0], "N");
   EXPECT_EQ(cells[3], "E");
   EXPECT_EQ(cells[6], "U");
@@ -246,15 +249,14 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
 
   // View 1: CTT and DTT.
   ASSERT_TRUE(Run("PressHardwareKey(LEFT)").Ok());
-  ASSERT_TRUE(session_->WaitForValue(
-      screen, "Cells",
-      [&](const std::string& v) {
-        cells = Split(v, '|');
+  ASSERT_TRUE(WaitForCells(
+      [&](const std::vector<std::string>& now) {
+        cells = now;
         return cells.size() == 9 && cells[0] == "CTT" && !std::isnan(DegreesOf(cells[1])) &&
                Numbers(cells[4]).size() == 1;
       },
       30))
-      << Value(screen, "Cells");
+      << Joined(cells);
   EXPECT_EQ(cells[3], "DTT");
   EXPECT_NEAR(std::remainder(DegreesOf(cells[1]) - geod[0], 360.0), 0.0, 0.1) << cells[1];
   EXPECT_NEAR(Numbers(cells[4])[0], geod[1], 0.02) << cells[4];
@@ -264,10 +266,8 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
   ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kBoardControl, "walk"), "ok")
       << "the board did not walk";
   std::vector<double> distances{Numbers(cells[4])[0]};
-  const bool approached = session_->WaitForValue(
-      screen, "Cells",
-      [&](const std::string& v) {
-        const std::vector<std::string> now = Split(v, '|');
+  const bool approached = WaitForCells(
+      [&](const std::vector<std::string>& now) {
         if (now.size() != 9 || now[3] != "DTT" || Numbers(now[4]).size() != 1) return false;
         const double d = Numbers(now[4])[0];
         if (std::fabs(d - distances.back()) > 1.0) distances.push_back(d);
@@ -275,7 +275,7 @@ TEST_F(StakeOutScenario, TheSecondaryScreensViewsLeadToTheTargetAsTheBoardWalksT
       },
       200);
   ASSERT_TRUE(approached) << "DTT did not fall by 30 m: " << distances.size() << " readings, "
-                          << Value(screen, "Cells");
+                          << Joined(Cells());
   for (std::size_t i = 1; i < distances.size(); ++i)
     EXPECT_LT(distances[i], distances[i - 1]) << "reading " << i;
 }

@@ -16,8 +16,6 @@ CKP4LabelControl* AddLabel(CKP4RTKDataControl& parent, eC_Value x, eC_Value y, e
   return label;
 }
 
-std::string Text(const CKP4LabelControl* label) { return label->GetLabel()->GetText().ToUtf8(); }
-
 }  // namespace
 
 CKP4RTKDataControl::CKP4RTKDataControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
@@ -31,7 +29,6 @@ CKP4RTKDataControl::CKP4RTKDataControl(CGUICompositeObject* parent, eC_Value wid
   bar_ = CreateProgressBar(this, 5, 105, 117, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALORANGE,
                            IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALWHITE, 0, 100, 0);
   bar_->SetClickThrough(true);
-  SetFocussable(false);
 }
 
 void CKP4RTKDataControl::SetData(const eC_String& satellitesA, const eC_String& satellitesB,
@@ -58,22 +55,9 @@ void CKP4RTKDataControl::SetData(const eC_String& satellitesA, const eC_String& 
   bar_->InvalidateArea();
 }
 
-AutoTests::PropertyMap CKP4RTKDataControl::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
-  properties["SatellitesA"] = Text(satellitesA_);
-  properties["SatellitesB"] = Text(satellitesB_);
-  properties["Solution"] = Text(solution_);
-  properties["Accuracy"] = Text(accuracy_);
-  properties["BarVisible"] = bar_->IsInvisible() ? "0" : "1";
-  properties["Bar"] = std::to_string(bar_->GetValue());
-  return properties;
-}
-
 CKP4RTKDataControl* AddRTKDataControl(ScreenBuilder& builder, ObjectHandle_t id,
                                       const StylesGen::StyleGroup* background) {
-  auto* control = builder.CreateControl<CKP4RTKDataControl>(id, background);
-  builder.GetGrid().AddCell(control);
-  return control;
+  return builder.CreateControl<CKP4RTKDataControl>(id, background);
 }
 
 }  // namespace ActionScreen

@@ -24,8 +24,6 @@ class CKP4RTKDataControl : public CKP4BGContainer {
                const eC_String& accuracy, bool visible, int barKind, int barPercent);
 
   void OnStateChanged(const int&) override {}
-  // The base properties and the four texts, "BarVisible" and "Bar".
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   CKP4ProgressBar* GetBar() const { return bar_; }
 
@@ -37,7 +35,8 @@ class CKP4RTKDataControl : public CKP4BGContainer {
   CKP4ProgressBar* bar_;
 };
 
-// The panel in the builder's next cell, sized to its current column and row; it takes no focus.
+// The panel for the builder's screen, sized to its current column and row; the caller puts it into
+// the grid.
 CKP4RTKDataControl* AddRTKDataControl(ScreenBuilder& builder, ObjectHandle_t id,
                                       const StylesGen::StyleGroup* background);
 

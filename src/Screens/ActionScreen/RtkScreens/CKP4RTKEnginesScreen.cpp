@@ -56,7 +56,7 @@ CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4B
   builder->PushRowHeight(layout.GetButtonHeightDouble());
   for (int i = 0; i < kEngineCount; ++i) {
     columns_[i].data = AddRTKDataControl(*builder, 0, nullptr);
-    columns_[i].data->SetAutoTestId("RTK Engine " + std::to_string(i + 1));
+    grid.AddCellNoFocus(columns_[i].data);
   }
   grid.SetRowGapSmall();
   grid.NextRow();
@@ -64,13 +64,11 @@ CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4B
   builder->PushRowHeight(layout.GetLabelHeight());
   for (int i = 0; i < kEngineCount; ++i) {
     columns_[i].esr = ValueButton(*builder, controlTemplates);
-    columns_[i].esr->SetAutoTestId("ESR " + std::to_string(i + 1));
   }
   grid.SetRowGapSmall();
   grid.NextRow();
   for (int i = 0; i < kEngineCount; ++i) {
     columns_[i].weight = ValueButton(*builder, controlTemplates);
-    columns_[i].weight->SetAutoTestId("Weight " + std::to_string(i + 1));
   }
   grid.SetRowGapSmall();
   grid.NextRow();
@@ -86,7 +84,6 @@ CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4B
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   correctionAge_ = builder->AddCommandButton(Localization::TranslatedText(L" "), CGUICommandPtr(),
                                              &controlTemplates.GetLargeTextButtonWhite().Storage());
-  correctionAge_->SetAutoTestId("Correction Age");
   grid.SetRowGapSmall();
   grid.NextRow();
 

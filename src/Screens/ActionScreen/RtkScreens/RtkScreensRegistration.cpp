@@ -94,17 +94,8 @@ const bool enginesReady = ShootStates::RegisterReady(CKP4RTKEnginesScreen::kScre
   return true;
 });
 
-// The flag counting that showing the screen switched on stays on by design, and with it the
-// board's lock-counter messages: the gallery switches it off after the screen's last picture, so
-// the cycle-slip screens drawn later (65, 66) count as on a device where this screen was not
-// opened, in either order.
-const bool cssLeave = ShootStates::RegisterLeave(KezCssScreen::kScreenId, [] {
-  if (WQRM::RtkMultiEngine* engines = FindRtkMultiEngine()) engines->EnableFlagCounting(false);
-});
-
 }  // namespace
 
-bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && enginesReady && cssState && cssReady &&
-         cssLeave; }
+bool RtkScreensRegistered() { return enginesRegistered && cssRegistered && enginesState && enginesReady && cssState && cssReady; }
 
 }  // namespace ActionScreen

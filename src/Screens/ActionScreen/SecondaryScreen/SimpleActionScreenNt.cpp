@@ -475,34 +475,6 @@ bool SimpleActionScreenNt::DoDraw() {
   return true;
 }
 
-AutoTests::PropertyMap SimpleActionScreenNt::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  properties["StakeOutView"] = std::to_string(Model().GetStakeOutMode());
-  // The nine cells as shown, "|" between them; a cell's second line follows a space.
-  std::string cells;
-  for (int cell = 0; cell < SimpleActionGrid::kCellCount; ++cell) {
-    std::string text = grid_ ? Util::WideToUtf8(grid_->CellText(cell).ToWide()) : std::string();
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    cells += (cell == 0 ? "" : "|") + text;
-  }
-  properties["Cells"] = cells;
-  if (WQCamera* camera = CameraViews::GetCamera()) {
-    properties["CameraMode"] = std::to_string(camera->GetMode().mode) + (camera->GetMode().zoom ? "z" : "");
-    properties["CameraSensor"] = std::to_string(camera->GetSensorIndex());
-    properties["CameraRunning"] = camera->IsRunning() ? "1" : "0";
-  }
-  if (plot_) {
-    properties["PlotTargets"] = std::to_string(plot_->GetTargets().size());
-    properties["PlotDistance"] = std::to_string(plot_->GetDistance());
-    // Where the plot puts the device (earth-centred, metres): the board's latest position record.
-    const Yt::YVector3d& device = plot_->GetDevicePosition();
-    char text[96];
-    std::snprintf(text, sizeof text, "%.3f %.3f %.3f", device.x, device.y, device.z);
-    properties["PlotDevice"] = text;
-  }
-  return properties;
-}
-
 bool SimpleActionScreenNt::OnKeyDown(int key) {
   if (IsVisualView() && (key == 1 || key == 12 || key == 23)) return true;
   if (grid_->HandleKey(key)) return true;

@@ -36,11 +36,6 @@ class SimpleActionScreenNt : public BaseScreenWithModel<SCREEN_MODEL::SimpleActi
   // at once, not at the next tick.
   void Refresh() override;
 
-  // The base properties, "StakeOutView", and the camera's "CameraMode", "CameraSensor" and
-  // "CameraRunning" ("1" / "0"), so that a remote check sees the view cycle leave the camera
-  // as it was.
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
-
   bool IsVisualView() const;
   // The layout of the survey type and view of the moment, built again.
   void Rebuild();

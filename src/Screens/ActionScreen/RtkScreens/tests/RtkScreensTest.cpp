@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Sliders/CKP4Slider.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/IEpochSolution.h"
@@ -30,10 +32,17 @@ const char kSixEngines[] =
     "rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 fixed 0.010 0.018\n"
     "correction-age 1.0\nparam /par/pos/pd/numeng 6\n";
 
-std::string Property(const AutoTests::IAutoTestIdentifiable& control, const char* name) {
-  const AutoTests::PropertyMap properties = control.GetAllPropertyValues();
-  const auto found = properties.find(name);
-  return found == properties.end() ? "<none>" : found->second;
+// What an engine's panel shows: its labels' texts in their order (the two satellite counts, the
+// solution, the accuracy), and whether its bar is shown.
+std::string Property(const ActionScreen::CKP4RTKDataControl& control, const std::string& name) {
+  if (name == "BarVisible") return control.GetBar()->IsInvisible() ? "0" : "1";
+  const std::string labels[] = {"SatellitesA", "SatellitesB", "Solution", "Accuracy"};
+  for (unsigned i = 0; i < 4; ++i) {
+    if (name != labels[i]) continue;
+    const auto* label = dynamic_cast<const CKP4LabelControl*>(control.GetChild(i));
+    return label != nullptr ? label->GetLabel()->GetText().ToUtf8() : "<none>";
+  }
+  return "<none>";
 }
 
 WQRM::RtkEngineRecord Record(int state, int kind) {
@@ -60,6 +69,22 @@ TEST_F(RtkScreensTest, TheEnginesScreenShowsSixColumnsWhileTheBoardSendsAndStops
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(WaitHeard("em,,{/msg/bwx/mu:1}")) << "the records are ordered once a second";
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(screen->GetColumn(i).data->IsInvisible()) << "nothing held yet";
+  // The screen puts its panels into the grid, outside the key navigation; the maker only makes one.
+  const auto& rows = screen->GetBuilder().GetGrid().GetRows();
+  ASSERT_FALSE(rows.empty());
+  ASSERT_EQ(rows.begin()->second.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(rows.begin()->second[i].control, screen->GetColumn(i).data) << i;
+    EXPECT_FALSE(screen->GetColumn(i).data->IsFocussable()) << i;
+  }
+  std::size_t cells = 0;
+  for (const auto& row : rows) cells += row.second.size();
+  ActionScreen::CKP4RTKDataControl* extra = ActionScreen::AddRTKDataControl(screen->GetBuilder(), 0, nullptr);
+  ASSERT_NE(extra, nullptr);
+  std::size_t after = 0;
+  for (const auto& row : rows) after += row.second.size();
+  EXPECT_EQ(after, cells) << "the made panel is in no cell";
+  delete extra;
 
   ASSERT_TRUE(EngineRecords(6));
   Advance(1000);

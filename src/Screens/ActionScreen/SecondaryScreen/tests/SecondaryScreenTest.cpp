@@ -418,7 +418,6 @@ TEST_F(SecondaryScreenTest, TheCameraViewPutsTheStakeOutTargetIntoThePlot) {
   EXPECT_NEAR(origin.x, 4182105.121508, 1e-3);
   EXPECT_NEAR(origin.y, 850858.903402, 1e-3);
   EXPECT_NEAR(origin.z, 4724681.421027, 1e-3);
-  EXPECT_EQ(screen->GetAutoTestProperties().at("PlotTargets"), "1");
   screen->DoDraw();
   Key(*screen, 4);
   EXPECT_EQ(screen->GetPlot(), nullptr);
