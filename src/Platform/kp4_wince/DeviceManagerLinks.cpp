@@ -19,6 +19,7 @@
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
+#include "Devices/GnssReceiver/WQReceiver.h"
 #include "DeviceManager/Wiring/GprsModemFactory.h"
 #include "DeviceManager/Wiring/GsmDeviceSet.h"
 #include "DeviceManager/Wiring/UhfDeviceSet.h"
@@ -34,6 +35,7 @@
 #include "Utils/Time/ProgramPause.h"
 #include "Utils/Time/Sleeper.h"
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
+#include "ScreenModel/Receiver/SatelliteLists.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
@@ -200,6 +202,10 @@ class ProgramDeviceManager : public ICoreDeviceManager {
                                  kSlowPowerQuantitiesEveryRecords);
     powerSampler_->Start(std::chrono::seconds(1));
     InstallEnvironmentMeasurementService(*devices_);
+    // The RTK-flags monitor orders the screen models' recorder message set, as the data recorders
+    // do (the receiver was made by Init, as for the measurement service).
+    devices_->GetReceiver()->GetRtkMultiEngine().SetFlagMessageSwitch(
+        [](bool on) { return SCREEN_MODEL::EnableRecorderMessageSet(on); });
     InstallMapReceiver(*devices_);
     InstallTimeReaders(*devices_);
     StartNetworkServices();
