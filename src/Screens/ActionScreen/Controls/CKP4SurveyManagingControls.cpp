@@ -10,7 +10,6 @@
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
-#include "Screens/ActionScreen/Controls/LabelColour.h"
 #include "Survey/SurveyManager.h"
 
 namespace ActionScreen {
@@ -22,16 +21,8 @@ CKP4StartStopControl::CKP4StartStopControl(CGUICompositeObject* parent, eC_Value
   SetName(name);
   label_ = AddTileLabel(*this, 0, 0, 52, 70, templates.GetStartStopLabel().Storage());
   SetLabelText(*label_, Tr(text));
-  liveColour_ = label_->GetStoredTextStyle().GetColor();
   // A newly shown Start or Stop takes the focus at the next refresh.
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->SetFocusRequest(name);
-}
-
-void CKP4StartStopControl::OnStateChanged(const int& state) {
-  CKP4BaseActionScreenControl::OnStateChanged(state);
-  if (label_ == nullptr) return;
-  if (SetLabelColour(*label_, state == vs_Disabled ? GetTextStyleOf(vs_Disabled).GetColor() : liveColour_))
-    InvalidateArea();
 }
 
 bool PostCommandWhenGreyed(CKP4BaseActionScreenControl& tile, bool consumed) {

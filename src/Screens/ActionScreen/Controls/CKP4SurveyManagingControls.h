@@ -14,15 +14,12 @@ class CKP4StartStopControl : public CKP4BaseActionScreenControl {
   CKP4StartStopControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, const StylesGen::IControlTemplates& templates,
                        const wchar_t* name, const wchar_t* text);
   void Update() override {}
-  // A greyed tile's text takes the greyed text colour of a button's caption: the label is a child
-  // with a style of its own, which the tile's state would otherwise leave in its live colour, and
-  // a Start that cannot run would look ready.
-  void OnStateChanged(const int& state) override;
+  // The label keeps its template's colour greyed or not: the greyed look is the button's own
+  // (its greyed background and caption style), as on every other tile.
   CKP4LabelControl* GetLabel() const { return label_; }
 
  private:
   CKP4LabelControl* label_ = nullptr;
-  StyleColor liveColour_;
 };
 
 class CKP4StartControl : public CKP4StartStopControl {

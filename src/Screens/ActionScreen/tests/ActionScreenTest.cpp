@@ -83,9 +83,9 @@ TEST_F(ActionScreenTest, WhileSurveyingTheTilesAreGreyedButRtkAndTheColumnFollow
     EXPECT_TRUE(Tile(enabled) && !Tile(enabled)->IsGrayedOut()) << Util::WideToUtf8(enabled);
 }
 
-// Right after start-up the board has not answered yet: Start is greyed, its "START" in the
-// greyed text colour of a button's caption, and a tap on it starts nothing and says nothing; once
-// the board works it is drawn live and starts.
+// Right after start-up the board has not answered yet: Start is greyed, its "START" still in its
+// template's colour (the greyed look is the button's), and a tap on it starts nothing and says
+// nothing; once the board works it is live and starts.
 TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNothing) {
   Set("Stng/ActionScreen/SurveyManagingControlsVisibility", L"on");
   device_.connected = false;
@@ -93,9 +93,8 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNoth
   auto* start = dynamic_cast<ActionScreen::CKP4StartStopControl*>(Tile(L"SurveyManaging - Start"));
   ASSERT_NE(start, nullptr);
   const auto textColour = [&] { return start->GetLabel()->GetStoredTextStyle().GetColor(); };
-  const StyleColor greyedText = start->GetTextStyleOf(vs_Disabled).GetColor();
+  const StyleColor colourWhileGreyed = textColour();
   EXPECT_TRUE(start->IsGrayedOut());
-  EXPECT_EQ(textColour(), greyedText);
   Click(Tile(L"SurveyManaging - Start"));
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
   EXPECT_FALSE(MessageShown());
@@ -103,7 +102,7 @@ TEST_F(ActionScreenTest, AStartTappedBeforeTheBoardWorksStartsNothingAndSaysNoth
   device_.connected = true;
   Advance(1100);
   EXPECT_FALSE(Tile(L"SurveyManaging - Start")->IsGrayedOut());
-  EXPECT_NE(textColour(), greyedText) << "a Start that can run is drawn in its live colour";
+  EXPECT_EQ(textColour(), colourWhileGreyed) << "greying leaves the label's own colour as it is";
   Click(Tile(L"SurveyManaging - Start"));
   EXPECT_TRUE(survey_->GetSurveyDelay().IsArmed()) << "the start waits out its delay, started once";
   EXPECT_FALSE(MessageShown());
