@@ -88,7 +88,6 @@ void ReplaceAll(std::string& text, const std::string& searched, const std::strin
 namespace {
 
 constexpr std::size_t kFirstFormatBuffer = 1024;
-constexpr std::size_t kLastFormatBuffer = std::size_t(1) << 20;
 
 int FormatInto(char* buffer, std::size_t size, const char* format, va_list arguments) {
   return std::vsnprintf(buffer, size, format, arguments);
@@ -99,10 +98,10 @@ int FormatInto(wchar_t* buffer, std::size_t size, const wchar_t* format, va_list
 }
 
 // vswprintf answers -1 for a buffer too small, vsnprintf the length it needed: both are retried
-// with twice the buffer until the text and its terminator fit.
+// with twice the buffer until the text and its terminator fit, however long the text is.
 template <typename Char>
 std::basic_string<Char> FormatWithDoubling(const Char* format, va_list arguments) {
-  for (std::size_t size = kFirstFormatBuffer; size <= kLastFormatBuffer; size *= 2) {
+  for (std::size_t size = kFirstFormatBuffer;; size *= 2) {
     std::vector<Char> buffer(size);
     va_list copy;
     va_copy(copy, arguments);
@@ -110,7 +109,6 @@ std::basic_string<Char> FormatWithDoubling(const Char* format, va_list arguments
     va_end(copy);
     if (written >= 0 && static_cast<std::size_t>(written) < size) return std::basic_string<Char>(buffer.data(), written);
   }
-  return std::basic_string<Char>();
 }
 
 template <typename Text>

@@ -180,6 +180,9 @@ TEST(TextHelpersTest, FormattingPastTheFirstBufferAndSplittingAtEveryDelimiter) 
   EXPECT_EQ(wide.size(), 2505u);
   EXPECT_EQ(wide.substr(2499), L"b=1.50");
   EXPECT_EQ(FormatText(L"%d", 7), L"7");
+  // Past a mebibyte the buffer still doubles: the whole text comes back.
+  const std::wstring huge(std::size_t(3) << 20, L'c');
+  EXPECT_EQ(FormatText(L"%ls!", huge.c_str()), huge + L"!");
 
   EXPECT_EQ(SplitText(std::string("a,b;;c"), ",;"), (std::vector<std::string>{"a", "b", "", "c"}));
   EXPECT_EQ(SplitText(std::wstring(L"whole"), L","), (std::vector<std::wstring>{L"whole"}));
