@@ -17,76 +17,47 @@ constexpr double kValidationRadius = 6371000.0;
 constexpr double kAspectTolerance = 1e-12;
 constexpr double kRegressionTolerance = 1e-14;
 
-struct Switches {
-  bool shift, rotation, scale, verticalShift, tiltNorth, tiltEast;
-  // 0: use the given vertical origin; 1: compute it as the centroid of the vertical positions;
-  // 2: the plane coordinates are relative to the projection origin already.
-  int originMode;
-};
-
-bool TestBit(int mask, int bit) { return (mask & (1 << bit)) != 0; }
-
-struct ProjectionConstants {
-  double a, e2, e, cosPhi0, sinPhi0, m0, cosChi0, sinChi0;
-};
-
 double ConformalLatitude(double phi, double e) {
   const double s = std::sin(phi);
   return 2 * std::atan(std::sqrt((1 + s) / (1 - s) * std::pow((1 - e * s) / (1 + e * s), e))) - kPi / 2;
 }
 
-ProjectionConstants PrepareProjection(double a, double f, double phi0) {
+ProjectionConstants PrepareProjection(double f, double phi0) {
   ProjectionConstants c{};
-  c.a = a;
-  c.e2 = f * (2 - f);
-  c.e = std::sqrt(c.e2);
-  c.cosPhi0 = std::cos(phi0);
-  c.sinPhi0 = std::sin(phi0);
-  c.m0 = c.cosPhi0 / std::sqrt(1 - c.e2 * c.sinPhi0 * c.sinPhi0);
-  c.cosChi0 = 1;
-  c.sinChi0 = 0;
-  if (std::fabs(c.cosPhi0) > kAspectTolerance) {
-    const double chi0 = ConformalLatitude(phi0, c.e);
-    c.cosChi0 = std::cos(chi0);
-    c.sinChi0 = std::sin(chi0);
+  c.E2 = f * (2 - f);
+  c.E = std::sqrt(c.E2);
+  c.CosPhi0 = std::cos(phi0);
+  c.SinPhi0 = std::sin(phi0);
+  c.M0 = c.CosPhi0 / std::sqrt(1 - c.E2 * c.SinPhi0 * c.SinPhi0);
+  c.CosChi0 = 1;
+  c.SinChi0 = 0;
+  if (std::fabs(c.CosPhi0) > kAspectTolerance) {
+    const double chi0 = ConformalLatitude(phi0, c.E);
+    c.CosChi0 = std::cos(chi0);
+    c.SinChi0 = std::sin(chi0);
   }
   return c;
 }
 
-// Scale 1 at the origin.
-void ProjectStereographic(double phi, double lambda, const ProjectionConstants& c, double lambda0,
-                          double& north, double& east) {
-  double dl = lambda - lambda0;
-  if (std::fabs(c.sinPhi0) <= kAspectTolerance) {
-    const double chi = ConformalLatitude(phi, c.e);
-    const double k = 2 * c.a / (1 + std::cos(chi) * std::cos(dl));
-    north = k * std::sin(chi);
-    east = k * std::cos(chi) * std::sin(dl);
-    return;
-  }
-  if (std::fabs(c.cosPhi0) <= kAspectTolerance) {
-    double sinPhi = std::sin(phi);
-    const double cosPhi = std::cos(phi);
-    const bool south = c.sinPhi0 < 0;
-    if (south) {
-      sinPhi = -sinPhi;
-      dl = -dl;
-    }
-    const double t = std::pow((1 - c.e * sinPhi) / (1 + c.e * sinPhi), c.e / 2);
-    const double cc = std::sqrt(std::pow(1 + c.e, 1 + c.e) * std::pow(1 - c.e, 1 - c.e));
-    const double rho = 2 * c.a * ((sinPhi + cosPhi - 1) / (sinPhi + 1 - cosPhi)) / t / cc;
-    north = -rho * std::cos(dl);
-    east = rho * std::sin(dl);
-    return;
-  }
-  const double chi = ConformalLatitude(phi, c.e);
-  const double k = 2 * c.a * c.m0 /
-                   (c.cosChi0 * (1 + c.sinChi0 * std::sin(chi) + c.cosChi0 * std::cos(chi) * std::cos(dl)));
-  north = k * (c.cosChi0 * std::sin(chi) - c.sinChi0 * std::cos(chi) * std::cos(dl));
-  east = k * std::cos(chi) * std::sin(dl);
+bool InUse(const IdenticalPoint& p) { return p.Horizontal > 0; }
+
+bool IsHorizontalPair(const IdenticalPoint& s, const IdenticalPoint& t) {
+  return s.Horizontal > 0 && t.Horizontal > 0;
 }
 
-bool InUse(const IdenticalPoint& p) { return p.Horizontal > 0; }
+bool IsVerticalPair(const IdenticalPoint& s, const IdenticalPoint& t) {
+  return s.Vertical > 0 && t.Vertical > 0 && (s.Horizontal > 0 || t.Horizontal > 0);
+}
+
+std::vector<IdenticalPoint> Projected(const IdenticalPoint* points, int count, bool geographic, double a,
+                                      const ProjectionConstants& c, double lambda0) {
+  std::vector<IdenticalPoint> out(points, points + std::max(count, 0));
+  if (!geographic) return out;
+  for (auto& p : out) ProjectStereographic(p.First, p.Second, a, c, lambda0, p.First, p.Second);
+  return out;
+}
+
+}  // namespace
 
 bool ValidatePoints(const IdenticalPoint* points, int count, bool geographic) {
   for (int i = 0; i < count; ++i) {
@@ -110,38 +81,66 @@ bool ValidatePoints(const IdenticalPoint* points, int count, bool geographic) {
   return true;
 }
 
-struct HorizontalPair {
-  double n, e, N, E;
-};
+void ProjectStereographic(double phi, double lambda, double a, const ProjectionConstants& c, double lambda0,
+                          double& north, double& east) {
+  double dl = lambda - lambda0;
+  if (std::fabs(c.SinPhi0) <= kAspectTolerance) {
+    const double chi = ConformalLatitude(phi, c.E);
+    const double k = 2 * a / (1 + std::cos(chi) * std::cos(dl));
+    north = k * std::sin(chi);
+    east = k * std::cos(chi) * std::sin(dl);
+    return;
+  }
+  if (std::fabs(c.CosPhi0) <= kAspectTolerance) {
+    double sinPhi = std::sin(phi);
+    const double cosPhi = std::cos(phi);
+    const bool south = c.SinPhi0 < 0;
+    if (south) {
+      sinPhi = -sinPhi;
+      dl = -dl;
+    }
+    const double t = std::pow((1 - c.E * sinPhi) / (1 + c.E * sinPhi), c.E / 2);
+    const double cc = std::sqrt(std::pow(1 + c.E, 1 + c.E) * std::pow(1 - c.E, 1 - c.E));
+    const double rho = 2 * a * ((sinPhi + cosPhi - 1) / (sinPhi + 1 - cosPhi)) / t / cc;
+    north = -rho * std::cos(dl);
+    east = rho * std::sin(dl);
+    return;
+  }
+  const double chi = ConformalLatitude(phi, c.E);
+  const double k =
+      2 * a * c.M0 / (c.CosChi0 * (1 + c.SinChi0 * std::sin(chi) + c.CosChi0 * std::cos(chi) * std::cos(dl)));
+  north = k * (c.CosChi0 * std::sin(chi) - c.SinChi0 * std::cos(chi) * std::cos(dl));
+  east = k * std::cos(chi) * std::sin(dl);
+}
 
-int FitHorizontalSimilarity(const std::vector<HorizontalPair>& pairs, const Switches& sw, Parameters& p) {
+int FitHorizontalSimilarity(const HorizontalPair* pairs, int count, const Switches& sw, Parameters& p) {
   // A rotation needs the scale's column beside it: alone it is not a linear unknown.
-  if (sw.rotation && !sw.scale) return kNoHorizontalSolution;
-  const int unknowns = (sw.shift ? 2 : 0) + (sw.rotation ? 1 : 0) + (sw.scale ? 1 : 0);
+  if (sw.Rotation && !sw.Scale) return kNoHorizontalSolution;
+  const int unknowns = (sw.Shift ? 2 : 0) + (sw.Rotation ? 1 : 0) + (sw.Scale ? 1 : 0);
   if (unknowns <= 0) return kNoHorizontalSolution;
-  const int rows = 2 * static_cast<int>(pairs.size());
+  const int rows = 2 * count;
   NEWMAT::Matrix a(rows, unknowns);
   a = 0.0;
   NEWMAT::ColumnVector b(rows);
   b = 0.0;
-  for (size_t k = 0; k < pairs.size(); ++k) {
-    const int north = 2 * static_cast<int>(k) + 1;
+  for (int k = 0; k < count; ++k) {
+    const int north = 2 * k + 1;
     const int east = north + 1;
     const HorizontalPair& pr = pairs[k];
     b(north) = pr.N;
     b(east) = pr.E;
     int column = 1;
-    if (sw.shift) {
+    if (sw.Shift) {
       a(north, 1) = 1;
       a(east, 2) = 1;
       column = 3;
     }
-    if (sw.rotation) {
+    if (sw.Rotation) {
       a(north, column) = pr.n;
       a(north, column + 1) = pr.e;
       a(east, column) = pr.e;
       a(east, column + 1) = -pr.n;
-    } else if (sw.scale) {
+    } else if (sw.Scale) {
       a(north, column) = pr.n;
       a(east, column) = pr.e;
     }
@@ -151,79 +150,92 @@ int FitHorizontalSimilarity(const std::vector<HorizontalPair>& pairs, const Swit
   if (rank > 0) return -(rank + 4);
   if (rank < 0) return kNoHorizontalSolution;
   int next = 1;
-  if (sw.shift) {
+  if (sw.Shift) {
     p.ShiftNorth = x(1);
     p.ShiftEast = x(2);
     next = 3;
   } else {
     p.ShiftNorth = p.ShiftEast = 0;
   }
-  p.Rotation = sw.rotation ? std::atan2(x(next + 1), x(next)) : 0;
-  if (sw.scale) p.ScaleMinusOne = sw.rotation ? std::hypot(x(next), x(next + 1)) - 1 : x(next) - 1;
+  p.Rotation = sw.Rotation ? std::atan2(x(next + 1), x(next)) : 0;
+  if (sw.Scale) p.ScaleMinusOne = sw.Rotation ? std::hypot(x(next), x(next + 1)) - 1 : x(next) - 1;
   return kOk;
 }
 
-struct VerticalSample {
-  double n, e, dz;
-};
-
-// Sums of the data relative to (n0, e0).
-void FitLine(const std::vector<VerticalSample>& s, double n0, double e0, double& psi) {
-  const double c = static_cast<double>(s.size());
+void FitLine(const PlanePosition* positions, int count, double n0, double e0, double& angle, double& intercept) {
+  const double c = static_cast<double>(count);
   double sn = 0, se = 0, snn = 0, sne = 0;
-  for (const auto& v : s) {
-    const double dn = v.n - n0, de = v.e - e0;
+  for (int i = 0; i < count; ++i) {
+    const double dn = positions[i].North - n0, de = positions[i].East - e0;
     sn += dn;
     se += de;
     snn += dn * dn;
     sne += dn * de;
   }
   const double d = c * snn - sn * sn;
-  psi = std::fabs(d) >= kRegressionTolerance ? std::atan((c * sne - se * sn) / d) : kPi / 2;
+  if (std::fabs(d) >= kRegressionTolerance) {
+    angle = std::atan((c * sne - se * sn) / d);
+    intercept = (snn * se - sne * sn) / d;
+  } else {
+    angle = kPi / 2;
+    intercept = count > 0 ? sn / c : 0;
+  }
 }
 
-void FitVerticalAlongLine(const std::vector<VerticalSample>& s, Switches& sw, Parameters& p) {
-  const double n0 = sw.originMode <= 1 ? p.Origin1 : 0;
-  const double e0 = sw.originMode <= 1 ? p.Origin2 : 0;
-  double psi = 0;
-  FitLine(s, n0, e0, psi);
-  const double c = static_cast<double>(s.size());
-  double su = 0, suu = 0, sz = 0, suz = 0;
-  for (const auto& v : s) {
-    const double u = (v.n - n0) * std::cos(psi) + (v.e - e0) * std::sin(psi);
-    su += u;
-    suu += u * u;
-    sz += v.dz;
-    suz += u * v.dz;
+bool FitRegression(const double* x, const double* y, int count, double& b0, double& b1) {
+  const double c = static_cast<double>(count);
+  double sx = 0, sxx = 0, sy = 0, sxy = 0;
+  for (int i = 0; i < count; ++i) {
+    sx += x[i];
+    sxx += x[i] * x[i];
+    sy += y[i];
+    sxy += x[i] * y[i];
   }
-  const double d = c * suu - su * su;
-  double b0 = sz / c, b1 = 0;
-  // Positions that do not spread along any line leave only the mean height difference.
-  if (std::fabs(d) >= kRegressionTolerance) {
-    b1 = (c * suz - sz * su) / d;
-    b0 = (suu * sz - suz * su) / d;
+  const double d = c * sxx - sx * sx;
+  // Values that do not spread leave only the mean.
+  b0 = count > 0 ? sy / c : 0;
+  b1 = 0;
+  if (!(std::fabs(d) >= kRegressionTolerance)) return false;
+  b1 = (c * sxy - sy * sx) / d;
+  b0 = (sxx * sy - sxy * sx) / d;
+  return true;
+}
+
+void FitVerticalAlongLine(const PlanePosition* positions, const double* sourceHeights,
+                          const double* targetHeights, int count, Switches& sw, Parameters& p) {
+  const double n0 = sw.OriginMode <= 1 ? p.Origin1 : 0;
+  const double e0 = sw.OriginMode <= 1 ? p.Origin2 : 0;
+  double psi = 0, intercept = 0;
+  FitLine(positions, count, n0, e0, psi, intercept);
+  std::vector<double> along(static_cast<std::size_t>(std::max(count, 0)));
+  std::vector<double> dz(along.size());
+  for (int i = 0; i < count; ++i) {
+    along[i] = (positions[i].North - n0) * std::cos(psi) + (positions[i].East - e0) * std::sin(psi);
+    dz[i] = targetHeights[i] - sourceHeights[i];
   }
+  double b0 = 0, b1 = 0;
+  FitRegression(along.data(), dz.data(), count, b0, b1);
   p.VerticalShift = b0;
   p.TiltNorth = b1 * std::cos(psi);
   p.TiltEast = b1 * std::sin(psi);
-  sw.tiltEast = false;
+  sw.TiltEast = false;
 }
 
-int FitVerticalPlane(const std::vector<VerticalSample>& s, Switches& sw, Parameters& p) {
-  const double n0 = sw.originMode != 0 ? 0 : p.Origin1;
-  const double e0 = sw.originMode != 0 ? 0 : p.Origin2;
-  const int rows = static_cast<int>(s.size());
-  NEWMAT::Matrix a(rows, 3);
-  NEWMAT::ColumnVector b(rows);
-  for (int i = 0; i < rows; ++i) {
+int FitVerticalPlane(const PlanePosition* positions, const double* sourceHeights, const double* targetHeights,
+                     int count, Switches& sw, Parameters& p) {
+  const double n0 = sw.OriginMode != 0 ? 0 : p.Origin1;
+  const double e0 = sw.OriginMode != 0 ? 0 : p.Origin2;
+  NEWMAT::Matrix a(count, 3);
+  NEWMAT::ColumnVector b(count);
+  for (int i = 0; i < count; ++i) {
     a(i + 1, 1) = 1;
-    a(i + 1, 2) = s[i].n - n0;
-    a(i + 1, 3) = s[i].e - e0;
-    b(i + 1) = s[i].dz;
+    a(i + 1, 2) = positions[i].North - n0;
+    a(i + 1, 3) = positions[i].East - e0;
+    b(i + 1) = targetHeights[i] - sourceHeights[i];
   }
   NEWMAT::ColumnVector x;
   if (SolveLeastSquaresSvd(a, b, x) != 0) {
-    FitVerticalAlongLine(s, sw, p);
+    FitVerticalAlongLine(positions, sourceHeights, targetHeights, count, sw, p);
     return kOk;
   }
   p.VerticalShift = x(1);
@@ -232,48 +244,40 @@ int FitVerticalPlane(const std::vector<VerticalSample>& s, Switches& sw, Paramet
   return kOk;
 }
 
-int FitVertical(const std::vector<VerticalSample>& s, Switches& sw, Parameters& p) {
-  if (s.empty()) return kNoHorizontalSolution;
-  sw.verticalShift = true;
-  if (s.size() == 1) sw.tiltNorth = sw.tiltEast = false;
-  if (sw.tiltNorth) {
-    if (sw.originMode == 1) {
+int FitVertical(const PlanePosition* positions, const double* sourceHeights, const double* targetHeights,
+                int count, Switches& sw, Parameters& p) {
+  if (count <= 0) return kNoHorizontalSolution;
+  sw.VerticalShift = true;
+  if (count == 1) sw.TiltNorth = sw.TiltEast = false;
+  if (sw.TiltNorth) {
+    if (sw.OriginMode == 1) {
       double sn = 0, se = 0;
-      for (const auto& v : s) {
-        sn += v.n;
-        se += v.e;
+      for (int i = 0; i < count; ++i) {
+        sn += positions[i].North;
+        se += positions[i].East;
       }
-      p.Origin1 = sn / static_cast<double>(s.size());
-      p.Origin2 = se / static_cast<double>(s.size());
-      sw.originMode = 0;
+      p.Origin1 = sn / static_cast<double>(count);
+      p.Origin2 = se / static_cast<double>(count);
+      sw.OriginMode = 0;
     }
-    if (s.size() == 2)
-      FitVerticalAlongLine(s, sw, p);
+    if (count == 2)
+      FitVerticalAlongLine(positions, sourceHeights, targetHeights, count, sw, p);
     else
-      FitVerticalPlane(s, sw, p);
+      FitVerticalPlane(positions, sourceHeights, targetHeights, count, sw, p);
     p.TiltNorth = std::atan(p.TiltNorth);
     p.TiltEast = std::atan(p.TiltEast);
     return kOk;
   }
   double sum = 0;
-  for (const auto& v : s) sum += v.dz;
-  p.VerticalShift = sum / static_cast<double>(s.size());
-  sw.originMode = 0;
-  sw.tiltNorth = sw.tiltEast = false;
+  for (int i = 0; i < count; ++i) sum += targetHeights[i] - sourceHeights[i];
+  p.VerticalShift = sum / static_cast<double>(count);
+  sw.OriginMode = 0;
+  sw.TiltNorth = sw.TiltEast = false;
   return kOk;
 }
 
-bool IsHorizontalPair(const IdenticalPoint& s, const IdenticalPoint& t) {
-  return s.Horizontal > 0 && t.Horizontal > 0;
-}
-
-bool IsVerticalPair(const IdenticalPoint& s, const IdenticalPoint& t) {
-  return s.Vertical > 0 && t.Vertical > 0 && (s.Horizontal > 0 || t.Horizontal > 0);
-}
-
-int FitModel(const std::vector<IdenticalPoint>& src, const std::vector<IdenticalPoint>& tgt, Switches& sw,
-             Parameters& p, Residual* residuals) {
-  const int count = static_cast<int>(src.size());
+int FitModel(const IdenticalPoint* src, const IdenticalPoint* tgt, int count, Switches& sw, Parameters& p,
+             Residual* residuals) {
   std::vector<HorizontalPair> horizontal;
   int verticalPairs = 0;
   for (int i = 0; i < count; ++i) {
@@ -282,38 +286,42 @@ int FitModel(const std::vector<IdenticalPoint>& src, const std::vector<Identical
     if (IsVerticalPair(src[i], tgt[i])) ++verticalPairs;
   }
 
-  if (!sw.shift && !sw.rotation && !sw.scale) {
+  if (!sw.Shift && !sw.Rotation && !sw.Scale) {
     p.ShiftNorth = p.ShiftEast = p.Rotation = p.ScaleMinusOne = 0;
   } else {
     if (horizontal.empty()) return kNoHorizontalSolution;
     if (horizontal.size() == 1) {
-      if (!sw.shift) return kNoHorizontalSolution;
-      sw.rotation = sw.scale = false;
+      if (!sw.Shift) return kNoHorizontalSolution;
+      sw.Rotation = sw.Scale = false;
     }
-    const int result = FitHorizontalSimilarity(horizontal, sw, p);
+    const int result = FitHorizontalSimilarity(horizontal.data(), static_cast<int>(horizontal.size()), sw, p);
     if (result != kOk) return result;
   }
 
-  if (!sw.verticalShift && !sw.tiltNorth && !sw.tiltEast) {
+  if (!sw.VerticalShift && !sw.TiltNorth && !sw.TiltEast) {
     p.VerticalShift = p.TiltNorth = p.TiltEast = 0;
   } else {
     if (verticalPairs == 0) return kNoVerticalPair;
-    std::vector<VerticalSample> samples;
+    std::vector<PlanePosition> positions;
+    std::vector<double> sourceHeights, targetHeights;
     for (int i = 0; i < count; ++i) {
       if (!IsVerticalPair(src[i], tgt[i])) continue;
-      double n = src[i].First, e = src[i].Second;
-      if (!(src[i].Horizontal > 0)) ApplySimilarity(p, true, tgt[i].First, tgt[i].Second, n, e);
-      samples.push_back({n, e, tgt[i].Height - src[i].Height});
+      PlanePosition at{src[i].First, src[i].Second};
+      if (!(src[i].Horizontal > 0)) ApplySimilarity(p, true, tgt[i].First, tgt[i].Second, at.North, at.East);
+      positions.push_back(at);
+      sourceHeights.push_back(src[i].Height);
+      targetHeights.push_back(tgt[i].Height);
     }
-    if (samples.size() < 3) {
-      sw.verticalShift = true;
-      sw.tiltNorth = sw.tiltEast = false;
+    if (positions.size() < 3) {
+      sw.VerticalShift = true;
+      sw.TiltNorth = sw.TiltEast = false;
     }
-    const int result = FitVertical(samples, sw, p);
+    const int result = FitVertical(positions.data(), sourceHeights.data(), targetHeights.data(),
+                                   static_cast<int>(positions.size()), sw, p);
     if (result != kOk) return result;
   }
 
-  const bool withOrigin = sw.originMode < 2;
+  const bool withOrigin = sw.OriginMode < 2;
   for (int i = 0; i < count; ++i) {
     Residual r{0, 0, 0};
     const IdenticalPoint& s = src[i];
@@ -337,16 +345,6 @@ int FitModel(const std::vector<IdenticalPoint>& src, const std::vector<Identical
   }
   return kOk;
 }
-
-std::vector<IdenticalPoint> Projected(const IdenticalPoint* points, int count, bool geographic,
-                                      const ProjectionConstants& c, double lambda0) {
-  std::vector<IdenticalPoint> out(points, points + std::max(count, 0));
-  if (!geographic) return out;
-  for (auto& p : out) ProjectStereographic(p.First, p.Second, c, lambda0, p.First, p.Second);
-  return out;
-}
-
-}  // namespace
 
 void ApplySimilarity(const Parameters& p, bool inverse, double n, double e, double& outN, double& outE) {
   const double c = std::cos(p.Rotation), s = std::sin(p.Rotation), k = 1 + p.ScaleMinusOne;
@@ -378,16 +376,16 @@ int ComputeParameters(const IdenticalPoint* source, double sourceA, double sourc
     return kInvalidPoints;
 
   Switches sw{};
-  sw.shift = TestBit(unknownMask, 0);
-  sw.rotation = TestBit(unknownMask, 1);
-  sw.scale = TestBit(unknownMask, 2);
-  sw.verticalShift = TestBit(unknownMask, 3);
-  sw.tiltNorth = sw.tiltEast = TestBit(unknownMask, 4);
-  sw.originMode = TestBit(unknownMask, 5) ? 1 : 0;
+  sw.Shift = TestBit(unknownMask, 0);
+  sw.Rotation = TestBit(unknownMask, 1);
+  sw.Scale = TestBit(unknownMask, 2);
+  sw.VerticalShift = TestBit(unknownMask, 3);
+  sw.TiltNorth = sw.TiltEast = TestBit(unknownMask, 4);
+  sw.OriginMode = TestBit(unknownMask, 5) ? 1 : 0;
 
   ProjectionConstants sourceConstants{}, targetConstants{};
   if (sourceGeographic) {
-    if (sw.originMode == 1) {
+    if (sw.OriginMode == 1) {
       double lowLat = 0, highLat = 0, lowLon = 0, highLon = 0;
       bool any = false;
       for (int i = 0; i < count; ++i) {
@@ -404,14 +402,16 @@ int ComputeParameters(const IdenticalPoint* source, double sourceA, double sourc
         parameters.Origin2 = (lowLon + highLon) / 2;
       }
     }
-    sw.originMode = 2;
-    sourceConstants = PrepareProjection(sourceA, sourceF, parameters.Origin1);
+    sw.OriginMode = 2;
+    sourceConstants = PrepareProjection(sourceF, parameters.Origin1);
   }
-  if (targetGeographic) targetConstants = PrepareProjection(targetA, targetF, parameters.Origin1);
+  if (targetGeographic) targetConstants = PrepareProjection(targetF, parameters.Origin1);
 
-  const auto src = Projected(source, count, sourceGeographic, sourceConstants, parameters.Origin2);
-  const auto tgt = Projected(target, count, targetGeographic, targetConstants, parameters.Origin2);
-  return FitModel(src, tgt, sw, parameters, residuals);
+  const auto src = Projected(source, count, sourceGeographic, sourceA, sourceConstants, parameters.Origin2);
+  const auto tgt = Projected(target, count, targetGeographic, targetA, targetConstants, parameters.Origin2);
+  return FitModel(src.data(), tgt.data(), count, sw, parameters, residuals);
 }
 
 }  // namespace LocalizationFit
+
+bool TestBit(int mask, int bit) { return (mask & (1 << bit)) != 0; }

@@ -270,6 +270,56 @@ TEST(LocalizationFitTest, FlagsAndFailures) {
   EXPECT_EQ(p.Rotation, 0);
 }
 
+// The steps of the fit as a caller uses them one by one.
+TEST(LocalizationFitTest, StepsOnTheirOwn) {
+  using LocalizationFit::PlanePosition;
+  // A line e = 3 + n through positions relative to (10, 20); a line without north spread.
+  const PlanePosition onLine[] = {{10, 23}, {11, 24}, {14, 27}};
+  double angle = 0, intercept = 0;
+  LocalizationFit::FitLine(onLine, 3, 10, 20, angle, intercept);
+  EXPECT_NEAR(angle, kPi / 4, 1e-12);
+  EXPECT_NEAR(intercept, 3, 1e-12);
+  const PlanePosition upright[] = {{5, 1}, {5, 9}};
+  LocalizationFit::FitLine(upright, 2, 0, 0, angle, intercept);
+  EXPECT_EQ(angle, kPi / 2);
+  EXPECT_EQ(intercept, 5);
+
+  const double x[] = {0, 1, 2, 4}, y[] = {1, 3, 5, 9};
+  double b0 = 0, b1 = 0;
+  EXPECT_TRUE(LocalizationFit::FitRegression(x, y, 4, b0, b1));
+  EXPECT_NEAR(b0, 1, 1e-12);
+  EXPECT_NEAR(b1, 2, 1e-12);
+  const double same[] = {2, 2};
+  EXPECT_FALSE(LocalizationFit::FitRegression(same, y, 2, b0, b1));
+  EXPECT_EQ(b0, 2);
+  EXPECT_EQ(b1, 0);
+
+  // Two positions 10 m apart along the east with the height difference rising 1 m: the tilt lies
+  // along the line only, and the east switch goes off.
+  const PlanePosition pair[] = {{0, 0}, {0, 10}};
+  const double h[] = {100, 200}, H[] = {105, 206};
+  LocalizationFit::Switches sw{true, true, true, true, true, true, 0};
+  Parameters p{};
+  LocalizationFit::FitVerticalAlongLine(pair, h, H, 2, sw, p);
+  EXPECT_NEAR(p.VerticalShift, 5, 1e-12);
+  EXPECT_NEAR(p.TiltNorth, 0, 1e-12);
+  EXPECT_NEAR(p.TiltEast, 0.1, 1e-12);
+  EXPECT_FALSE(sw.TiltEast);
+
+  // On a sphere with an equatorial origin a point on the equator lies 2a tan(dl / 2) east.
+  const LocalizationFit::ProjectionConstants sphere{0, 0, 1, 0, 1, 1, 0};
+  double north = 1, east = 1;
+  LocalizationFit::ProjectStereographic(0, 0.3, kA, sphere, 0.1, north, east);
+  EXPECT_NEAR(north, 0, 1e-6);
+  EXPECT_NEAR(east, 2 * kA * std::tan(0.1), 1e-6);
+
+  const IdenticalPoint close[] = {Point(0, 0, 0), Point(0.6, 0.6, 0), Point(0.3, 0.3, 0, 0)};
+  EXPECT_FALSE(LocalizationFit::ValidatePoints(close, 2, false));
+  EXPECT_TRUE(LocalizationFit::ValidatePoints(close + 1, 2, false));
+  EXPECT_TRUE(TestBit(48, 4));
+  EXPECT_FALSE(TestBit(48, 3));
+}
+
 TEST(LeastSquaresSvdTest, RankIsReported) {
   NEWMAT::Matrix a(3, 2);
   a << 1 << 2 << 2 << 4 << 3 << 6;
