@@ -81,7 +81,19 @@ void Fill(SURVEY::ISurveyAction& action, int type) {
   }
 }
 
+SCREEN_MODEL::SimpleActionModelNt& Views() {
+  return *SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool());
+}
+
+// The camera view is left as its cycle leaves it (2 to 0, which gives the camera back) before the
+// survey type changes under it; the screen would otherwise keep the camera for a view it no
+// longer shows.
+void LeaveCameraView() {
+  if (Views().GetStakeOutMode() == 2) Views().SetStakeOutMode(0);
+}
+
 void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
+  if (view != 2) LeaveCameraView();
   ScreenBases::MakeSurveyCurrent(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
     if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
@@ -90,13 +102,14 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
     }
   }
   auto& secondary = dynamic_cast<SimpleActionScreenNt&>(screen);
-  // A new view is built by the screen itself, as the view cycle's command has it built; the same
-  // view again is the new survey type's layout, which the program would show at the next visit.
-  auto& model = *SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool());
-  if (model.GetStakeOutMode() != view)
-    model.SetStakeOutMode(view);
-  else
-    secondary.Rebuild();
+  // A stake-out's view is reached by the cycle's own steps (0, 1, 2, 0), each built by the screen
+  // as the cycle's command has it built; the other types show no view of their own. Without a
+  // step the new survey type's layout is built, as the program shows it at the next visit.
+  SCREEN_MODEL::SimpleActionModelNt& model = Views();
+  const int before = model.GetStakeOutMode();
+  if (type == kStakeOutType)
+    while (model.GetStakeOutMode() != view) model.SetStakeOutMode((model.GetStakeOutMode() + 1) % 3);
+  if (model.GetStakeOutMode() == before) secondary.Rebuild();
   secondary.DoAnimate(1);
 }
 
@@ -135,6 +148,7 @@ const bool states = ShootStates::RegisterArrange(354,
                                                  }) &&
                     ShootStates::RegisterLeave(354,
                                                [] {
+                                                 LeaveCameraView();
                                                  ScreenBases::DropWhatPicturesMeasured();
                                                  ScreenBases::MakeSettingsSurveyCurrent();
                                                }) &&
