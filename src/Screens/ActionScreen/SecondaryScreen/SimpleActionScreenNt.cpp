@@ -1,8 +1,6 @@
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
@@ -34,7 +32,6 @@
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Survey/TrackActions.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace ActionScreen {
 
