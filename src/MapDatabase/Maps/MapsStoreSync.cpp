@@ -16,14 +16,6 @@ constexpr int kMapTypeOne = 1;
 // Object types that the index holds per map, in the order they are indexed.
 constexpr int kIndexedTypes[] = {1, 6, 5, 15, 20, 8, 9, 10, 16};
 
-bool SameKey(const MapsDbCoordSysRecord& a, const MapsDbCoordSysRecord& b) {
-  return a.Sys() == b.Sys() && a.Zone() == b.Zone() && a.VSys() == b.VSys() && a.VZone() == b.VZone();
-}
-
-bool SameDefinition(const MapsDbCoordSysRecord& a, const MapsDbCoordSysRecord& b) {
-  return SameKey(a, b) && a.Transform() == b.Transform();
-}
-
 CoordSysFilter KeyOf(const MapsDbCoordSysRecord& r) {
   CoordSysFilter key;
   key.sys = r.Sys();
@@ -87,14 +79,16 @@ int MapsStore::RegisterCoordSystems(MapDb& map, bool known) {
   std::vector<MapsDbCoordSysRecord> systems;
   int rc = ReadAllCoordSystems(map, systems);
   if (rc != Result::Ok) return rc;
-  // Systems whose key the general database holds under another identifier with the same
-  // definition: the map takes the general identifier.
+  // Systems whose key the general database holds under another identifier: the map takes the
+  // general identifier and keeps its own definition.
   std::vector<std::pair<Guid, Guid>> adopt;
   for (const MapsDbCoordSysRecord& system : systems) {
     MapsDbCoordSysRecord general;
     rc = general_.GetCoordSys(general, system.ID());
     if (rc == Result::Ok) {
-      if (!SameDefinition(general, system)) conflicts_.push_back({map.Name(), system.ID(), general.ID()});
+      // The folders are the reference: a map whose transformation was changed elsewhere keeps it,
+      // and both definitions are listed for the user to settle.
+      if (general.Transform() != system.Transform()) conflicts_.push_back({map.Name(), system.ID(), general.ID()});
       continue;
     }
     if (rc != Result::NotFound) return Result::SqliteFailed;
@@ -103,11 +97,7 @@ int MapsStore::RegisterCoordSystems(MapDb& map, bool known) {
       rc = general_.FindFirstCoordSys(query, general, KeyOf(system));
     }
     if (rc == Result::Ok) {
-      if (general.Transform() == system.Transform()) {
-        adopt.emplace_back(system.ID(), general.ID());
-      } else {
-        conflicts_.push_back({map.Name(), system.ID(), general.ID()});
-      }
+      adopt.emplace_back(system.ID(), general.ID());
       continue;
     }
     if (rc != Result::NotFound) return Result::SqliteFailed;

@@ -108,6 +108,23 @@ TEST_F(MapsSync, CoordinateSystemsOfANewMap) {
     cs.SetID(general.ID());
     ASSERT_EQ(Result::Ok, map.InsertCoordSys(cs));
   });
+  // The same key under another identifier and with another transformation: the map takes the
+  // general identifier and keeps its own transformation.
+  Guid keyedOwnId;
+  MapFromElsewhere(L"Keyed", [&](MapDb& map) {
+    MapsDbCoordSysRecord cs = Grid(L"T3");
+    ASSERT_EQ(Result::Ok, map.InsertCoordSys(cs));
+    keyedOwnId = cs.ID();
+  });
+  // Under the general identifier with the same transformation but another zone: nothing differs
+  // that the registration compares.
+  MapFromElsewhere(L"Rezoned", [&](MapDb& map) {
+    MapsDbCoordSysRecord cs;
+    cs.SetName(L"LV95");
+    cs.Set(L"CH1903+", L"LV03", L"LN02", L"", L"T1", CoordSysType::Grid);
+    cs.SetID(general.ID());
+    ASSERT_EQ(Result::Ok, map.InsertCoordSys(cs));
+  });
   ASSERT_EQ(Result::Ok, Reopen());
   ASSERT_EQ(1u, store.CoordSysConflicts().size());
   EXPECT_EQ(L"Differs", store.CoordSysConflicts()[0].mapName);
@@ -121,6 +138,11 @@ TEST_F(MapsSync, CoordinateSystemsOfANewMap) {
   ASSERT_EQ(Result::Ok, store.OpenMap(L"Differs", &map));
   ASSERT_EQ(Result::Ok, map.GetCoordSys(read, general.ID()));
   EXPECT_EQ(L"T2", read.Transform());
+  map.Close();
+  ASSERT_EQ(Result::Ok, store.OpenMap(L"Keyed", &map));
+  ASSERT_EQ(Result::Ok, map.GetCoordSys(read, general.ID()));
+  EXPECT_EQ(L"T3", read.Transform());
+  EXPECT_EQ(Result::NotFound, map.GetCoordSys(read, keyedOwnId));
   map.Close();
   ASSERT_EQ(Result::Ok, store.General().GetCoordSys(read, general.ID()));
   EXPECT_EQ(L"T1", read.Transform());
