@@ -95,6 +95,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   // Order code 1 by name, 2 by creation time, otherwise as stored.
   Shapes ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType, int order);
   boost::shared_ptr<MapStructure::Coordinate> ReadCoordinate(const boost::uuids::uuid& id);
+  // The three lists keep an empty element where a row could not be read (a NULL in a column the
+  // mapping takes as never NULL), so their users check each element.
   std::vector<boost::shared_ptr<MapStructure::Coordinate>> GetCoordsOfObject(const boost::uuids::uuid& shapeId);
   // In member order.
   std::vector<boost::shared_ptr<MapStructure::PolyShapeComponent>> GetSetMembers(const boost::uuids::uuid& setId);

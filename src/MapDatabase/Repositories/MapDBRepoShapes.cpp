@@ -247,7 +247,9 @@ bool MapDBRepo::DeleteSetMembers(const boost::uuids::uuid& setId) {
   // The mapping's key is the set alone: the first delete takes every link of the set, the later
   // ones find nothing and still answer true.
   bool ok = true;
-  for (const auto& link : GetSetMembers(setId)) ok = S::Delete(*db, *link) && ok;
+  for (const auto& link : GetSetMembers(setId)) {
+    if (link) ok = S::Delete(*db, *link) && ok;
+  }
   return ok;
 }
 
@@ -255,7 +257,9 @@ bool MapDBRepo::DeleteCodeAttributes(const boost::uuids::uuid& objectId) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   bool ok = true;
-  for (const auto& attribute : GetCodeAttributes(objectId)) ok = A::Delete(*db, *attribute) && ok;
+  for (const auto& attribute : GetCodeAttributes(objectId)) {
+    if (attribute) ok = A::Delete(*db, *attribute) && ok;
+  }
   return ok;
 }
 
@@ -319,7 +323,10 @@ bool MapDBRepo::DeleteCoordsOfObject(const boost::uuids::uuid& shapeId) {
   boost::shared_ptr<uorm::IDbWrapper> db = GetSession();
   if (!db) return false;
   bool ok = true;
-  for (const auto& coordinate : GetCoordsOfObject(shapeId)) ok = C::Delete(*db, *coordinate) && ok;
+  // A row that could not be read has no key to delete by; it stays in the file.
+  for (const auto& coordinate : GetCoordsOfObject(shapeId)) {
+    if (coordinate) ok = C::Delete(*db, *coordinate) && ok;
+  }
   return ok;
 }
 

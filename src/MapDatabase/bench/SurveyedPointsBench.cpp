@@ -175,6 +175,7 @@ void ThroughRepository(benchmark::State& state) {
     }
     std::size_t coords = 0;
     for (const auto& member : repo.GetSetMembers(line)) {
+      if (!member) continue;
       auto shape = repo.ReadShape(member->GetObjID());
       if (shape) coords += repo.GetCoordsOfObject(shape->GetID()).size();
     }

@@ -185,7 +185,8 @@ class PreparedRead : private boost::noncopyable {
         handler(boost::make_shared<Handler>(boost::make_shared<Iterator>(&rows, &boost::make_shared<D>))),
         adapter(boost::make_shared<Queryable::detail::TableAdapterWithResult<Handler>>(handler)) {}
 
-  // The rows whose column holds the identifier; a dropped row leaves no element.
+  // The rows whose column holds the identifier; a row dropped for a NULL in a non-nullable column
+  // stays as an empty element where it was read.
   Rows Read(const boost::uuids::uuid& id, bool* ok = nullptr) {
     rows.clear();
     Queryable::QueryableEx query(adapter);
@@ -195,7 +196,6 @@ class PreparedRead : private boost::noncopyable {
     if (ok != nullptr) *ok = done;
     Rows result;
     result.swap(rows);
-    result.erase(std::remove(result.begin(), result.end(), boost::shared_ptr<D>()), result.end());
     return result;
   }
 

@@ -18,6 +18,7 @@
 
 #include <boost/uuid/random_generator.hpp>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -376,6 +377,52 @@ TEST_F(SharedMap, NothingCascadesAndNoReferenceIsChecked) {
   EXPECT_EQ(0, Look().Int("SELECT count(*) " + key));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps"));
   EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Layers WHERE ID = " + MapsDbTest::BlobLiteral(layerId)));
+}
+
+// A row another writer left with a NULL where the mapping takes none cannot be read: a shape's
+// lists keep its place as an empty element, and the deletes by those lists pass it over.
+TEST_F(SharedMap, AListRowThatCannotBeReadIsAnEmptyElementTheDeletesPassOver) {
+  const std::string point = MapsDbTest::BlobLiteral(points[0]);
+  const std::string line = MapsDbTest::BlobLiteral(lineId);
+  struct Case {
+    std::string table, owner, broken;
+    std::function<std::size_t(MapDBRepo&, std::size_t*)> read;  // size, and the first empty place
+    std::function<bool(MapDBRepo&)> remove;
+    std::size_t size, empty;
+    long long left;
+  };
+  auto firstEmpty = [](const auto& rows, std::size_t* at) {
+    *at = rows.size();
+    for (std::size_t i = rows.size(); i-- > 0;) {
+      if (!rows[i]) *at = i;
+    }
+    return rows.size();
+  };
+  const std::vector<Case> cases = {
+      {"Coords", "GeomObjID = " + point,
+       "INSERT INTO Coords SELECT * FROM Coords WHERE GeomObjID = " + point +
+           "; UPDATE Coords SET ID = randomblob(16), CoordsNum = 1, AntID = NULL WHERE rowid = last_insert_rowid()",
+       [&](MapDBRepo& r, std::size_t* at) { return firstEmpty(r.GetCoordsOfObject(points[0].ToUuid()), at); },
+       [&](MapDBRepo& r) { return r.DeleteCoordsOfObject(points[0].ToUuid()); }, 2, 1, 1},
+      {"GeomObjectInfo", "ObjID = " + point, "INSERT INTO GeomObjectInfo VALUES (" + point + ", 'Broken', NULL)",
+       [&](MapDBRepo& r, std::size_t* at) { return firstEmpty(r.GetCodeAttributes(points[0].ToUuid()), at); },
+       [&](MapDBRepo& r) { return r.DeleteCodeAttributes(points[0].ToUuid()); }, 2, 1, 0},
+      {"ObjectSets", "SetID = " + line, "INSERT INTO ObjectSets VALUES (" + line + ", NULL, " + point + ", NULL, 2, NULL)",
+       [&](MapDBRepo& r, std::size_t* at) { return firstEmpty(r.GetSetMembers(lineId.ToUuid()), at); },
+       [&](MapDBRepo& r) { return r.DeleteSetMembers(lineId.ToUuid()); }, 3, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    // A copy of the table without its constraints lets the NULL in.
+    Look().Exec("CREATE TABLE Relaxed AS SELECT * FROM " + c.table + "; DROP TABLE " + c.table +
+                "; ALTER TABLE Relaxed RENAME TO " + c.table + "; " + c.broken);
+    MapDBRepo repo(Folder());
+    std::size_t empty = 0;
+    EXPECT_EQ(c.size, c.read(repo, &empty));
+    EXPECT_EQ(c.empty, empty);
+    EXPECT_TRUE(c.remove(repo));
+    EXPECT_EQ(c.left, Look().Int("SELECT count(*) FROM " + c.table + " WHERE " + c.owner));
+  }
 }
 
 TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
