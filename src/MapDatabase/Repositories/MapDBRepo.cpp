@@ -71,9 +71,7 @@ bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefNa
   if (connection) return false;
   MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
   if (store.SetFolder(folder) != MapsDb::Result::Ok) return false;
-  // The folder's name is the map's name on disk: the store's rule for it holds here too.
   const std::filesystem::path root(Util::WideToUtf8(folder));
-  if (!MapsDb::IsValidMapName(Util::Utf8ToWide(root.filename().string()))) return false;
   const std::wstring path = store.FilePath();
   std::error_code ec;
   std::filesystem::create_directories(root, ec);

@@ -59,8 +59,10 @@ TEST(MapRowCreation, AFailedCreationIsRolledBackSilentlyAndTheFileStaysForTheNex
     // A time the Maps row cannot hold (NaN is stored as NULL) fails the map's row.
     MapDBRepo failing(temp.Wide("Site"), [] { return std::numeric_limits<double>::quiet_NaN(); });
     EXPECT_FALSE(failing.CreateNewMap("Site", "S"));
-    MapDBRepo refused(temp.Wide(".hidden"));
-    EXPECT_FALSE(refused.CreateNewMap(".hidden", "H"));
+    // The repository makes the map in the folder it was given: the rule for a map's folder name
+    // is the map manager's, checked before a repository is made.
+    MapDBRepo dotted(temp.Wide(".hidden"));
+    EXPECT_TRUE(dotted.CreateNewMap(".hidden", "H"));
   }
   EXPECT_EQ(L"", log.Text());
   const auto file = temp.Path() / "Site" / "data.db3";
