@@ -89,7 +89,7 @@ bool ReadCoordSysCommand_CurMap::Execute() {
 
 bool AddCoordSysCommand_CurMap::Execute() {
   boost::shared_ptr<MS::Map> map = Maps().ReadCurMap();
-  if (!map || !record_) return false;
+  if (!map) return false;
   auto system = boost::make_shared<MS::CoordinateSystem>();
   CopyToDomain(*record_, system);
   // Without an identifier of its own the system would be stored under the nil one, which every

@@ -37,8 +37,6 @@ bool ReadLayerSetCommand_CurMap::Execute() { return HasContext() && Context().Re
 
 bool ReadLayersSetByMapNameCommand::Execute() {
   result_->reset();
-  // A caller without a name would otherwise be read through a null pointer.
-  if (mapName_ == nullptr) return false;
   auto records = boost::make_shared<std::vector<LayerObject>>();
   for (const auto& layer : Maps().ReadLayersByMapName(Util::WideToUtf8(*mapName_))) {
     records->emplace_back();
