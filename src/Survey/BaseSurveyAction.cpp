@@ -71,7 +71,6 @@ bool BaseSurveyAction::AddCoordinate(const CoordPoint& point, int dataKind) {
   }
   epochs_.push_back(point);
   if (epochs_.size() > kMaxKeptEpochs) epochs_.pop_front();
-  if (newCoordinates_.size() >= kMaxKeptEpochs) newCoordinates_.erase(newCoordinates_.begin());
   newCoordinates_.push_back(point);
   ++epochCount_;
   return OnCoordinate(point, dataKind);

@@ -76,14 +76,20 @@ TEST_F(Averaging, AnAccuracyBlockWithAZeroNeverReplacesAValidOne) {
   EXPECT_FLOAT_EQ(result.Accuracy[1], 0.2f);
 }
 
-TEST_F(Averaging, TheEpochListIsBoundedButTheCountGoesOn) {
+// Only the epoch list is bounded: the coordinates no overlay has taken yet (a long survey away
+// from the map) all stay, or the older part of the trace would be missing when the map returns.
+TEST_F(Averaging, TheEpochListIsBoundedButNotTheUntakenCoordinatesNorTheCount) {
   action.Start(GUID{});
   const int total = static_cast<int>(SURVEY::BaseSurveyAction::kMaxKeptEpochs) + 5;
-  for (int i = 0; i < total; ++i) action.AddCoordinate(Record(4, 1), 2);
+  for (int i = 0; i < total; ++i) action.AddCoordinate(Record(4, i == 0 ? 7 : 1), 2);
   std::vector<CoordPoint> epochs;
   action.GetEpochs(epochs);
   EXPECT_EQ(epochs.size(), SURVEY::BaseSurveyAction::kMaxKeptEpochs);
   EXPECT_EQ(action.GetEpochCount(), total);
+  std::vector<CoordPoint> untaken;
+  action.TakeNewCoordinates(untaken);
+  ASSERT_EQ(untaken.size(), static_cast<std::size_t>(total));
+  EXPECT_DOUBLE_EQ(untaken.front().GetLatitude(), Record(4, 7).GetLatitude());
 }
 
 // The map overlay's intake: what came since the last take, oldest first, and the action keeps
