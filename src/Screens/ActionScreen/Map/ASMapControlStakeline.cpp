@@ -72,9 +72,9 @@ void ASMapControl_Stakeline::PlaceMarker(StakeMarker& marker, MapPixel pivot, do
 
 void ASMapControl_Stakeline::DrawGuideLine(MapPixel from, MapPixel to, bool highlighted) {
   const MapAreaGeometry area = Geometry();
-  // Through the ends' own positions, as their markers are drawn (DrawMarkerImage): not 5 px lower.
-  const GuideLine centre{static_cast<float>(from.x) + area.absX, static_cast<float>(from.y) + area.absY,
-                         static_cast<float>(to.x) + area.absX, static_cast<float>(to.y) + area.absY};
+  // 5 px lower, as the markers are drawn (DrawMarkerImage): the line runs through their centres.
+  const GuideLine centre{static_cast<float>(from.x) + area.absX, static_cast<float>(from.y) + area.absY + 5,
+                         static_cast<float>(to.x) + area.absX, static_cast<float>(to.y) + area.absY + 5};
   const UntexturedDrawing plain;
   Ogl::SetColor(highlighted ? 0xFF8080FFu : 0xFFFFFFFFu);
   Ogl::SetLineWidth(2.0f);

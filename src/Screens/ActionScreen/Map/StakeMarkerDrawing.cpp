@@ -17,11 +17,10 @@ void DrawMarkerImage(ImageResource_t image, MapPixel position, bool pinned, cons
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr) return;
   const ImageSize size = KitImageSize(image);
-  // Centred on the position itself. Drawn 5 px lower, a target 1.50 m north and east of the
-  // receiver stood 1.37 m north of it at the scale of 10 m: a wrong place to stake out (the
-  // receiver's position, its accuracy circle and the trace stand on the map area's centre).
+  // 5 px lower than the map-area position: the map control's centre mark stands that much below
+  // the area's centre, so a target reached by the receiver sits on the mark.
   const float left = static_cast<float>(position.x) - size.width / 2 + area.absX;
-  const float top = static_cast<float>(position.y) - size.height / 2 + area.absY;
+  const float top = static_cast<float>(position.y) - size.height / 2 + area.absY + 5;
   auto* gl = dynamic_cast<CGfxWrapGL*>(gfx);
   const unsigned texture = gl != nullptr ? gl->GetTextureID(image) : 0;
   if (texture == 0) {

@@ -284,8 +284,7 @@ TEST_F(MapOverlayRenderTest, TheScaleBarSpansTheMetresItsLabelGives) {
 
 // A stake-out target placed 1.50 m north and 1.50 m east of the receiver, north up, at the scale
 // of 10 m: the white cross-hair of its marker is drawn centred where those metres put it from the
-// map area's centre, where the receiver stands (the trace's square of the same position is drawn
-// there). Drawn 5 px lower, it stood 1.37 m north.
+// map area's centre, and 5 px lower, where the map control's centre mark stands.
 TEST_F(MapOverlayRenderTest, AStakeOutTargetIsDrawnWhereItsOffsetFromTheReceiverPutsIt) {
   survey_->CreateSurveyAction(7);
   auto* stake = dynamic_cast<SURVEY::CStakePoint*>(SURVEY::GetSurveyAction());
@@ -312,7 +311,7 @@ TEST_F(MapOverlayRenderTest, AStakeOutTargetIsDrawnWhereItsOffsetFromTheReceiver
   ASSERT_FALSE(overlay->TargetPinned());
   // The receiver at the area's centre (399, 258.5); 38.2 px a metre across the 382 px area.
   const double k = 382.0 / ScaleInMetres(10.0);
-  const double expectedX = 208 + 382 / 2.0 + east * k, expectedY = 68 + 381 / 2.0 - north * k;
+  const double expectedX = 208 + 382 / 2.0 + east * k, expectedY = 68 + 381 / 2.0 - north * k + 5;
   // The cross-hair's white ink: its box's middle, in pixel edges.
   int x1 = 800, y1 = 480, x2 = -1, y2 = -1;
   for (int y = static_cast<int>(expectedY) - 40; y < static_cast<int>(expectedY) + 40; ++y)
@@ -328,6 +327,57 @@ TEST_F(MapOverlayRenderTest, AStakeOutTargetIsDrawnWhereItsOffsetFromTheReceiver
   const double drawnX = (x1 + x2 + 1) / 2.0, drawnY = (y1 + y2 + 1) / 2.0;
   EXPECT_NEAR(drawnX, expectedX, 1.0) << "east " << (drawnX - 399) / k << " m";
   EXPECT_NEAR(drawnY, expectedY, 1.0) << "north " << (258.5 - drawnY) / k << " m";
+}
+
+// A stake line 1 m north of the receiver, running east-west, north up at the scale of 10 m: the
+// line between its ends and the one from the receiver up to it run 5 px below their map-area
+// positions, through the centres of the markers drawn there.
+TEST_F(MapOverlayRenderTest, TheStakeLinesGuideLinesRunThroughTheirMarkers) {
+  survey_->CreateSurveyAction(8);
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(SURVEY::GetSurveyAction());
+  ASSERT_NE(line, nullptr);
+  const double lat = 50.0, lon = 14.0, metresPerDegree = 111320.0;
+  const auto at = [&](double north, double east) {
+    CoordPoint point;
+    point.SetLatitude(lat + north / metresPerDegree)
+        .SetLongitude(lon + east / (metresPerDegree * std::cos(lat * M_PI / 180.0)))
+        .SetHeight(300);
+    point.SolutionType = 4;
+    return point;
+  };
+  line->SetStartPoint(at(1, -2));
+  line->SetEndPoint(at(1, 2));
+  line->AddCoordinate(at(0, 0), SURVEY::kMeasuredCoordinate);
+  map_->SelectOverlay(8);
+  map_->SetScale(10.0);
+  map_->UpdateOverlay();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  map_->GetOverlay()->Draw();
+  const double k = 382.0 / ScaleInMetres(10.0);
+  const double centreX = 208 + 382 / 2.0, centreY = 68 + 381 / 2.0;
+  // The middle of the white ink along a row or a column, in pixel edges; -1 when there is none.
+  const auto whiteMiddle = [&](bool alongColumn, int fixed, int from, int to) {
+    int first = -1, last = -1;
+    for (int i = from; i < to; ++i) {
+      const std::vector<uint8_t> p = alongColumn ? Pixel(fixed, i) : Pixel(i, fixed);
+      if (p[0] < 200 || p[1] < 200 || p[2] < 200) continue;
+      if (first < 0) first = i;
+      last = i;
+    }
+    return first < 0 ? -1.0 : (first + last + 1) / 2.0;
+  };
+  // Between the end markers and clear of the receiver's line: the line between the ends.
+  const int column = static_cast<int>(centreX + 0.5 * k);
+  const double endsLineY = whiteMiddle(true, column, static_cast<int>(centreY - 2 * k), static_cast<int>(centreY));
+  EXPECT_NEAR(endsLineY, centreY - k + 5, 1.0);
+  // Halfway up from the receiver: the line to the stake point, straight north above the receiver.
+  const int row = static_cast<int>(centreY - 0.5 * k + 5);
+  const double receiverLineX = whiteMiddle(false, row, static_cast<int>(centreX - 0.3 * k), static_cast<int>(centreX + 0.3 * k));
+  EXPECT_NEAR(receiverLineX, centreX, 1.0);
+  // The receiver's line reaches down to 5 px below the area's centre, not further.
+  EXPECT_GT(whiteMiddle(false, static_cast<int>(centreY + 3), static_cast<int>(centreX - 5), static_cast<int>(centreX + 5)), 0);
+  EXPECT_LT(whiteMiddle(false, static_cast<int>(centreY + 8), static_cast<int>(centreX - 5), static_cast<int>(centreX + 5)), 0);
 }
 
 TEST_F(MapOverlayRenderTest, TheNorthArrowCirclesTheCentreWithTheHeading) {
