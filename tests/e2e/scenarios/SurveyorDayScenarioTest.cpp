@@ -518,9 +518,13 @@ TEST_F(SurveyorDayScenario, AStakeOutPointAndAStakeLineChosenOnScreenReachTheSur
     const std::string trace = session_->Trace();
     const auto now = std::chrono::steady_clock::now();
     std::size_t count = 0;
-    for (std::size_t at = trace.find("/Navigation_"); at != std::string::npos; at = trace.find("/Navigation_", at + 1))
-      if (trace.rfind("play sound ", at) != std::string::npos && trace.rfind('\n', at) < trace.rfind("play sound ", at))
-        ++count;
+    // The host's audio layer logs each file it is handed to play.
+    const std::string played = "WQAudio::PlaySnd( tstring soundFileName )=";
+    for (std::size_t at = trace.find("/Navigation_"); at != std::string::npos; at = trace.find("/Navigation_", at + 1)) {
+      const std::size_t line = trace.rfind('\n', at);
+      const std::size_t play = trace.rfind(played, at);
+      if (play != std::string::npos && (line == std::string::npos || line < play)) ++count;
+    }
     while (sounds.size() < count) sounds.push_back({lastPoll, now});
     lastPoll = now;
   };
