@@ -132,13 +132,13 @@ bool AutoStarterByInclinometer::MayAutoStart() {
 
 void AutoStarterByInclinometer::AutoStart(std::uint64_t now) {
   Note("START SURVEY", true);
-  Events().NeedToBeAutoStarted();
+  EventSink().NeedToBeAutoStarted();
   lastAutoStart_ = now;
 }
 
 void AutoStarterByInclinometer::AutoStop() {
   Note("STOP SURVEY");
-  Events().NeedToBeAutoStopped();
+  EventSink().NeedToBeAutoStopped();
 }
 
 }  // namespace SURVEY

@@ -20,7 +20,7 @@ void ForwardingEventSink::Forward(Call call) {
   if (target_ != nullptr) call(*target_);
 }
 
-void ForwardingEventSink::NeedRecordPhoto(const PhotoRecordingInfo& info) {
+void ForwardingEventSink::NeedRecordPhoto(const Events::PhotoRecordingInfo& info) {
   Forward([&info](ISurveyEventSink& sink) { sink.NeedRecordPhoto(info); });
 }
 void ForwardingEventSink::NeedStartVoiceRecording(bool checkCard) {

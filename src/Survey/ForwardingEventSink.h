@@ -18,7 +18,7 @@ class ForwardingEventSink : public ISurveyEventSink {
   void SetTarget(ISurveyEventSink* target);
   bool HasTarget() const;
 
-  void NeedRecordPhoto(const PhotoRecordingInfo& info) override;
+  void NeedRecordPhoto(const Events::PhotoRecordingInfo& info) override;
   void NeedStartVoiceRecording(bool checkCard) override;
   void NeedStopVoiceRecording() override;
   void EpochAccepted(const WQRM::SOLUTION_TYPE& type) override;

@@ -127,7 +127,7 @@ void GnssRawDataRecorder::BuildEventMarks(std::vector<std::string>& fields, int 
   fields.push_back("_FEA=" + SanitizeEventField(SettingText("Stng/Common/Survey/Type")));
 }
 
-void GnssRawDataRecorder::PublishResult(int code) { Events().SurveyError(code); }
+void GnssRawDataRecorder::PublishResult(int code) { EventSink().SurveyError(code); }
 
 std::wstring GnssRawDataRecorder::TimedName(const std::wstring& base, const wchar_t* extension) {
   const SYSTEMTIME now = localTime_();

@@ -53,7 +53,7 @@ int SettingInt(const std::string& path) {
   return static_cast<int>(value);
 }
 
-ISurveyEventSink& Events() {
+ISurveyEventSink& EventSink() {
   static ISurveyEventSink none;
   return environment.events != nullptr ? *environment.events : none;
 }

@@ -45,6 +45,6 @@ double SettingDouble(const std::string& path);
 int SettingInt(const std::string& path);
 
 // The event sink, or one that drops everything.
-ISurveyEventSink& Events();
+ISurveyEventSink& EventSink();
 
 }  // namespace SURVEY

@@ -153,15 +153,15 @@ bool SurveyManager::SuppressesMedia() const {
 }
 
 void SurveyManager::RequestPhotos(int moment, int delivery) {
-  if (!SuppressesMedia()) Events().NeedRecordPhoto({moment, delivery});
+  if (!SuppressesMedia()) EventSink().NeedRecordPhoto({moment, delivery});
 }
 
 void SurveyManager::RequestVoiceStart(bool start) {
-  if (!SuppressesMedia()) Events().NeedStartVoiceRecording(start);
+  if (!SuppressesMedia()) EventSink().NeedStartVoiceRecording(start);
 }
 
 void SurveyManager::RequestVoiceStop() {
-  if (!SuppressesMedia()) Events().NeedStopVoiceRecording();
+  if (!SuppressesMedia()) EventSink().NeedStopVoiceRecording();
 }
 
 Util::GeodeticPosition SurveyManager::CaptureBasePosition() {

@@ -94,7 +94,7 @@ void SurveyMediator::Start() {
 
 void SurveyMediator::Stop() {
   if (IReceiverAccess* receiver = GetSurveyEnvironment().receiver) receiver->UnregisterEpochListener(this);
-  if (IsRunning()) Events().StopSurveyDriver();
+  if (IsRunning()) EventSink().StopSurveyDriver();
   running_.exchange(0);
   completed_.exchange(0);
 }
@@ -117,7 +117,7 @@ void SurveyMediator::OnSolution(WQRM::IEpochSolution* solution) {
     AddAcceptedEpoch(*solution);
     CheckAccuracyCompletion();
   } else {
-    Events().EpochRejected();
+    EventSink().EpochRejected();
   }
 }
 
@@ -148,7 +148,7 @@ void SurveyMediator::AddAcceptedEpoch(WQRM::IEpochSolution& epoch) {
       trajectory->SetSpeed(SpeedOfVelocity(epoch.GetVelocity()));
   }
   const WQRM::SOLUTION_TYPE type = static_cast<WQRM::SOLUTION_TYPE>(epoch.GetPositionSolution().solutionType);
-  Events().EpochAccepted(type);
+  EventSink().EpochAccepted(type);
 }
 
 // As the device's structured-exception filter meets a thrown exception: the process's fault
@@ -177,7 +177,7 @@ void SurveyMediator::CheckTimedCompletion() {
   if (mode_ != kTimed) return;
   const int elapsed = GetSurveyDuration();
   if (elapsed >= SettingInt("Stng/Gnss/Duration/Length")) {
-    Events().DurationTimerExpiration(elapsed);
+    EventSink().DurationTimerExpiration(elapsed);
     RequestStop();
   }
 }
@@ -200,7 +200,7 @@ void SurveyMediator::CheckAccuracyCompletion() {
 void SurveyMediator::RequestStop() {
   SurveyManager* manager = SurveyManager::GetInstance();
   if (manager != nullptr && manager->GetAutoStarter().IsArmed()) manager->GetAutoStarter().Hold();
-  Events().NeedToBeStopped();
+  EventSink().NeedToBeStopped();
   completed_.exchange(1);
 }
 

@@ -74,16 +74,21 @@ class IReceiverAccess {
   virtual bool GetLastLinkRecords(std::vector<WQRM::DataLinkRecord>& /*out*/) { return false; }
 };
 
-// The typed survey events of the program's event hub; handlers run on the emitting thread.
+namespace Events {
+// What a photo request asks for.
 struct PhotoRecordingInfo {
   int moment;    // 0 survey start, 1 survey stop
   int delivery;  // 0 at once on the emitting thread, 1 later on the GUI thread
 };
+}  // namespace Events
+
+// Where the survey engine sends what it reports to the rest of the program; the program's sink
+// emits each call as the typed survey event of the core event hub (Survey/Media/SurveyEvents.h).
 
 class ISurveyEventSink {
  public:
   virtual ~ISurveyEventSink() = default;
-  virtual void NeedRecordPhoto(const PhotoRecordingInfo&) {}
+  virtual void NeedRecordPhoto(const Events::PhotoRecordingInfo&) {}
   virtual void NeedStartVoiceRecording(bool) {}
   virtual void NeedStopVoiceRecording() {}
   virtual void EpochAccepted(const WQRM::SOLUTION_TYPE&) {}

@@ -2,11 +2,17 @@
 // The program-wide publish/subscribe point for typed events: one shared signal per event type,
 // made on the first request, and the connections of each subscriber, so all of one subscriber's
 // connections can be cut at once. Handlers run on the publisher's thread.
+//
+// A handler takes the event itself, unless the event type names the handler's form as its
+// Signature (an event that only says something happened has no arguments; one that carries a
+// value hands over that value): those are sent with Emit and the arguments of that form.
 
 #include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <boost/signals2/signal.hpp>
@@ -14,10 +20,21 @@
 // The device manager publishes the receiver state event; it sits here so that both sides reach it.
 #include "Core/Events/DeviceEvents.h"
 
+namespace CoreEventHubForms {
+template <class Event, class = void>
+struct HandlerForm {
+  using type = void(const Event&);
+};
+template <class Event>
+struct HandlerForm<Event, std::void_t<typename Event::Signature>> {
+  using type = typename Event::Signature;
+};
+}  // namespace CoreEventHubForms
+
 class CoreEventHub {
  public:
   template <class Event>
-  using Signal = boost::signals2::signal<void(const Event&)>;
+  using Signal = boost::signals2::signal<typename CoreEventHubForms::HandlerForm<Event>::type>;
 
   CoreEventHub() = default;
   CoreEventHub(const CoreEventHub&) = delete;
@@ -49,6 +66,12 @@ class CoreEventHub {
   template <class Event>
   void Publish(const Event& event) {
     (*GetSignal<Event>())(event);
+  }
+
+  // Calls every handler of the event type with these arguments, in connection order.
+  template <class Event, class... Arguments>
+  void Emit(Arguments&&... arguments) {
+    (*GetSignal<Event>())(std::forward<Arguments>(arguments)...);
   }
 
   void DisconnectAll(const void* subscriber);

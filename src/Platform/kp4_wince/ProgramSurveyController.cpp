@@ -16,11 +16,11 @@
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ModelStorage.h"
-#include "Survey/ForwardingEventSink.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/MapAccessResourceRegister.h"
 #include "Survey/Media/MediaPorts.h"
 #include "Survey/Media/SurveyController.h"
+#include "Survey/Media/SurveyEvents.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Survey/Media/WQCameraPhotoCamera.h"
 #include "Survey/SurveyManager.h"
@@ -165,11 +165,8 @@ class InstalledSurveyController {
       Commands::SurveyCommands::SetSurveyCommandEnvironment(commands);
       installedControl_ = true;
     }
-    ProgramSurveyEvents().SetTarget(&controller_);
   }
   ~InstalledSurveyController() {
-    // Waits for a handler that is running; none starts after.
-    ProgramSurveyEvents().SetTarget(nullptr);
     // The picture saves still queued use the ports and the register of this module.
     if (media_.longTasks != nullptr) media_.longTasks->WaitIdle();
     if (!installedControl_) return;
@@ -225,8 +222,8 @@ class InstalledSurveyController {
 
 }  // namespace
 
-SURVEY::ForwardingEventSink& ProgramSurveyEvents() {
-  static SURVEY::ForwardingEventSink events;
+SURVEY::ISurveyEventSink& ProgramSurveyEvents() {
+  static SURVEY::HubSurveyEventSink events;
   return events;
 }
 

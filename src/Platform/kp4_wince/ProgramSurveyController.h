@@ -1,8 +1,9 @@
 #pragma once
 // The program's survey event controller as the application registry holds it. The survey
 // environment takes ProgramSurveyEvents() as its event sink before the survey manager exists;
-// while the controller module lives, that sink hands every event to the controller, which posts
-// the survey commands to the kit's queue, plays the tones through the device manager's audio,
+// that sink emits every event as the survey's typed event on the core registry's event hub, and
+// while the controller module lives its handlers there hand each event to the controller, which
+// posts the survey commands to the kit's queue, plays the tones through the device manager's audio,
 // feeds the error collector, sets the action screen's timer and takes the photos (the device
 // manager's camera) and voice notes (its sound input), registered in the current map.
 //
@@ -17,13 +18,13 @@
 class ModelStorage;
 
 namespace SURVEY {
-class ForwardingEventSink;
+class ISurveyEventSink;
 }
 
 namespace AppStartup {
 
 // Lives for the whole process, so the environment may keep it after the module is gone.
-SURVEY::ForwardingEventSink& ProgramSurveyEvents();
+SURVEY::ISurveyEventSink& ProgramSurveyEvents();
 
 // The action-screen model is taken from the application registry's model storage.
 KP4AppRegistry::ModulePtr CreateProgramSurveyController();

@@ -5,8 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Media/MediaFolders.h"
 #include "Survey/Media/CollectError.h"
+#include "Survey/Media/SurveyEvents.h"
 
 namespace SURVEY {
 
@@ -36,7 +39,16 @@ SurveyController::SurveyController(ControllerPorts ports, const Media::MediaPort
       media_(media),
       sounds_(ports_.programFolder, SoundSourcesOf(ports_)),
       photos_(media),
-      voice_(media, voice) {}
+      voice_(media, voice),
+      hubEvents_(std::make_shared<ForwardingEventSink>()) {
+  hubEvents_->SetTarget(this);
+  if (CoreEventHub* hub = GetCoreEventHub()) ConnectSurveyEvents(*hub, this, hubEvents_);
+}
+
+SurveyController::~SurveyController() {
+  hubEvents_->SetTarget(nullptr);
+  if (CoreEventHub* hub = GetCoreEventHub()) hub->DisconnectAll(this);
+}
 
 void SurveyController::DurationTimerExpiration(int elapsedSeconds) {
   if (ports_.setDurationTimer) ports_.setDurationTimer(elapsedSeconds);
@@ -83,7 +95,7 @@ bool SurveyController::IsPictureRequested(int moment) const {
   return false;
 }
 
-void SurveyController::NeedRecordPhoto(const PhotoRecordingInfo& info) {
+void SurveyController::NeedRecordPhoto(const Events::PhotoRecordingInfo& info) {
   if (IsPictureRequested(info.moment)) Media::DispatchTakePicture(photos_, info.moment, info.delivery, media_);
 }
 

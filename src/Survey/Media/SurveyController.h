@@ -5,9 +5,11 @@
 // raised its event; anything touching the screens goes through posted commands.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Survey/ForwardingEventSink.h"
 #include "Survey/Media/PhotoRecorder.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Survey/SurveyPorts.h"
@@ -34,8 +36,13 @@ struct ControllerPorts {
 
 class SurveyController : public ISurveyEventSink {
  public:
-  // The media ports and the sound input must outlive the controller.
+  // The media ports and the sound input must outlive the controller. Connects a handler to each
+  // of the survey's typed events on the core event hub (none without a hub); once the controller
+  // is destroyed none of them runs or reaches it.
   SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice);
+  ~SurveyController() override;
+  SurveyController(const SurveyController&) = delete;
+  SurveyController& operator=(const SurveyController&) = delete;
 
   void DurationTimerExpiration(int elapsedSeconds) override;
   void SurveyError(int code) override;
@@ -45,7 +52,7 @@ class SurveyController : public ISurveyEventSink {
   void EpochAccepted(const WQRM::SOLUTION_TYPE& type) override;
   void EpochRejected() override;
   void StopSurveyDriver() override;
-  void NeedRecordPhoto(const PhotoRecordingInfo& info) override;
+  void NeedRecordPhoto(const Events::PhotoRecordingInfo& info) override;
   void NeedStartVoiceRecording(bool checkCard) override;
   void NeedStopVoiceRecording() override;
 
@@ -67,6 +74,8 @@ class SurveyController : public ISurveyEventSink {
   SurveySoundTable sounds_;
   Media::PhotoRecorder photos_;
   Media::VoiceRecorder voice_;
+  // What the hub's handlers call: detached first at destruction, it waits for a handler that runs.
+  std::shared_ptr<ForwardingEventSink> hubEvents_;
 };
 
 }  // namespace SURVEY

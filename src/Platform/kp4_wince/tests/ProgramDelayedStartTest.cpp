@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -29,10 +31,17 @@
 
 namespace {
 
+// The core registry's hub, on which the controller hears the tilt starter's requests.
+CoreEventHub* TestHub() {
+  static CoreEventHub hub;
+  return &hub;
+}
+
 class ProgramDelayedStartTest : public ProgramTest::InProcessRootTest {
  protected:
   void SetUp() override {
     InProcessRootTest::SetUp();
+    InstallCoreEventHub(&TestHub);
     CGUICommandHandler::Instance().RemoveAllCommands();
     COLLECT_ERROR::CollectError::Instance().Clear();
     CGUITimer::Instance().SetClock(&kitClock_);
@@ -57,6 +66,7 @@ class ProgramDelayedStartTest : public ProgramTest::InProcessRootTest {
     CGUITimer::Instance().SetClock(nullptr);
     CGUICommandHandler::Instance().RemoveAllCommands();
     COLLECT_ERROR::CollectError::Instance().Clear();
+    InstallCoreEventHub(nullptr);
     InProcessRootTest::TearDown();
   }
   // What the kit's loop does in one pass: the posted commands, the timers due, and the status
@@ -81,7 +91,7 @@ TEST_F(ProgramDelayedStartTest, AnAutomaticStartStartsTheSurveyOnceTheDelayRanOu
   const std::size_t timersBefore = CGUITimer::Instance().GetNumberOfCallbacks();
   KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramSurveyControllerOver(&models);
   EXPECT_EQ(CGUITimer::Instance().GetNumberOfCallbacks(), timersBefore) << "no timer of the module's own";
-  SURVEY::Events().NeedToBeAutoStarted();
+  SURVEY::EventSink().NeedToBeAutoStarted();
   CGUICommandHandler::Instance().Execute();
   ASSERT_TRUE(manager_->GetSurveyDelay().IsArmed()) << "the posted start command arms the delay";
 
@@ -101,7 +111,7 @@ TEST_F(ProgramDelayedStartTest, AnAutomaticStartStartsTheSurveyOnceTheDelayRanOu
   EXPECT_TRUE(models.GetModel<SCREEN_MODEL::CActionScreenModel>()->mapResetRequested);
 
   // The tilt starter's stop ends it; later passes start nothing again.
-  SURVEY::Events().NeedToBeAutoStopped();
+  SURVEY::EventSink().NeedToBeAutoStopped();
   for (int pass = 0; pass < 4; ++pass) {
     delayNow_ += 1.0;
     LoopPass(600);
@@ -116,10 +126,10 @@ TEST_F(ProgramDelayedStartTest, AStopWhileTheDelayRunsLeavesTheSurveyIdle) {
   ModelStorage models(nullptr);
   ActionScreen::SetActionModelStorage(&models);
   KP4AppRegistry::ModulePtr module = AppStartup::CreateProgramSurveyControllerOver(&models);
-  SURVEY::Events().NeedToBeAutoStarted();
+  SURVEY::EventSink().NeedToBeAutoStarted();
   LoopPass(600);
   ASSERT_TRUE(manager_->GetSurveyDelay().IsArmed());
-  SURVEY::Events().NeedToBeAutoStopped();
+  SURVEY::EventSink().NeedToBeAutoStopped();
   CGUICommandHandler::Instance().Execute();
   EXPECT_FALSE(manager_->GetSurveyDelay().IsArmed());
   for (int pass = 0; pass < 4; ++pass) {
