@@ -82,8 +82,9 @@ void ControlRegistry::Init(CGUICompositeObject* parent, SCREEN_MODEL::CActionScr
 }
 
 void ControlRegistry::Refresh() {
-  // The start check reads the layer system's flags: they are brought up to date before the
-  // Start tile's enabled rule reads them.
+  // The start check reads the layer system's flags, and the Map tile, their other writer, does
+  // not exist while the centre panel is open: they are brought up to date here, before the Start
+  // tile's enabled rule reads them.
   if (model_ != nullptr) SCREEN_MODEL::UpdateLayerSystemFlags(*model_);
   UpdateControlsLayout(ReadLayoutInputs(model_));
   ApplyFocusRequest();
