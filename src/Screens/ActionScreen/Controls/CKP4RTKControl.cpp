@@ -38,6 +38,10 @@ const TypeLook kLooks[] = {
     {4, L"RTK Fixed", {55, 179, 74, 255}},
 };
 
+// The figures' template draws its text 17 px high (its font's ascent, the height the screens'
+// contrast rule is measured by): small text.
+constexpr unsigned kFigurePixels = 17;
+
 // The dark tiles' background (the button pieces' fill).
 const StyleColor kDarkTile{74, 80, 87, 255};
 
@@ -48,12 +52,14 @@ double Contrast(const StyleColor& a, const StyleColor& b) {
 
 }  // namespace
 
-StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText) {
+StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText, unsigned fontPixels) {
   // A dark theme text means light tiles: the colours were made for them.
   if (RelativeLuminance(themeText) < 0.5) return colour;
+  // Small text needs 4.5:1 against the tile, text from 18 px 3:1.
+  const double wanted = fontPixels >= 18 ? 3.0 : 4.5;
   StyleColor shown = colour;
-  // Mixed with white in steps of 1 % only until it reads 3:1 on the dark tile.
-  for (int step = 1; step <= 100 && Contrast(shown, kDarkTile) < 3.0; ++step) {
+  // Mixed with white in steps of 1 % only until it reads as the size wants on the dark tile.
+  for (int step = 1; step <= 100 && Contrast(shown, kDarkTile) < wanted; ++step) {
     const auto towardsWhite = [step](std::uint8_t channel) {
       return static_cast<std::uint8_t>(std::lround(channel + (255 - channel) * (step / 100.0)));
     };
@@ -158,7 +164,7 @@ void CKP4RTKControl::SetValues(int type, double hrms, double vrms, double pdop, 
   SetLabelText(*valueLabel_, text);
   if (const TypeLook* look = LookOf(type)) {
     TextStyleValues style = valueLabel_->GetStoredTextStyle();
-    style.SetColor(SolutionColourOn(look->colour, themeText_));
+    style.SetColor(SolutionColourOn(look->colour, themeText_, kFigurePixels));
     if (style != valueLabel_->GetStoredTextStyle()) valueLabel_->SetTextStyle(style);
     SetLabelText(*typeLabel_, Tr(look->word));
     const bool bar = type == WQRM::SOLUTION_RTK_FLOAT || (type == WQRM::SOLUTION_RTK_FIXED && progress <= 99);

@@ -11,10 +11,11 @@ class CGUIProgressBar;
 
 namespace ActionScreen {
 
-// A solution type's colour where the tile writes its texts in `themeText`: as it is on the light
-// tiles; on the dark tiles mixed with white only as far as 3:1 against the tile (the fixed
-// solution's green reads 2.99:1 there, the orange and yellow read well as they are).
-StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText);
+// A solution type's colour where the tile writes its texts in `themeText` at `fontPixels`: as it
+// is on the light tiles; on the dark tiles (#4a5057) as it is where it already reads 4.5:1 (text
+// under 18 px) or 3:1 (larger), else mixed with white only until it does. The 17 px figures: the
+// fixed green (2.99:1) and the orange (3.48:1) are lightened to 4.5:1, the yellow is kept.
+StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText, unsigned fontPixels);
 
 class CKP4RTKControl : public CKP4BaseActionScreenControl {
  public:

@@ -682,8 +682,10 @@ TEST_F(ActionScreenTilesTest, TheRtkTilesPdopBoundsAndBar) {
   EXPECT_EQ(Property(L"RTK", "Accuracy VRMS Units"), "");
 }
 
-// The solution's colours as the table gives them, but for the fixed solution's green, which reads
-// under 3:1 on the dark tile: it is lightened just to 3:1, still green. A light theme's light tile
+// The solution's colours as the table gives them where they read on the dark tile as the
+// figures' size wants (4.5:1 under 18 px): the 17 px figures keep the yellow, and the fixed green
+// (2.99:1) and the orange (3.48:1) are lightened just to 4.5:1, keeping their hue. From 18 px
+// 3:1 is enough, so the orange stays and the green goes to 3:1 only. A light theme's light tile
 // keeps every colour.
 TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
   ASSERT_NE(OpenActionScreen(), nullptr);
@@ -693,19 +695,31 @@ TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
     const double tile = RelativeLuminance(StyleColor{74, 80, 87, 255});
     return (RelativeLuminance(colour) + 0.05) / (tile + 0.05);
   };
-  rtk->SetValues(4, 0.012, 0.02, 1.84, 100);
-  const StyleColor fixed = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
-  EXPECT_GE(contrast(fixed), 3.0);
-  EXPECT_LT(contrast(fixed), 3.1) << "no paler than it needs";
-  EXPECT_GT(fixed.green, fixed.red);
-  EXPECT_GT(fixed.green, fixed.blue);
-  for (const auto& [type, colour] : {std::pair{1, StyleColor{245, 145, 32, 255}}, std::pair{2, StyleColor{251, 237, 33, 255}},
-                                     std::pair{3, StyleColor{245, 145, 32, 255}}}) {
-    rtk->SetValues(type, 0.5, 0.8, 1.84, 0);
-    EXPECT_TRUE(rtk->GetValueLabel()->GetStoredTextStyle().GetColor() == colour) << type;
+  const StyleColor green{55, 179, 74, 255}, orange{245, 145, 32, 255}, yellow{251, 237, 33, 255};
+  const struct {
+    int type;
+    StyleColor table;
+    bool kept;
+  } cases[] = {{4, green, false}, {1, orange, false}, {3, orange, false}, {2, yellow, true}};
+  for (const auto& c : cases) {
+    rtk->SetValues(c.type, 0.012, 0.02, 1.84, 100);
+    const StyleColor shown = rtk->GetValueLabel()->GetStoredTextStyle().GetColor();
+    EXPECT_GE(contrast(shown), 4.5) << c.type;
+    if (c.kept) {
+      EXPECT_TRUE(shown == c.table) << c.type;
+    } else {
+      EXPECT_LT(contrast(shown), 4.6) << c.type << ": no paler than it needs";
+      EXPECT_EQ(shown.green > shown.blue, c.table.green > c.table.blue) << c.type;
+      EXPECT_EQ(shown.red > shown.green, c.table.red > c.table.green) << c.type;
+    }
   }
+  const StyleColor lightText{255, 255, 255, 255};
+  const StyleColor largeGreen = ActionScreen::SolutionColourOn(green, lightText, 18);
+  EXPECT_GE(contrast(largeGreen), 3.0);
+  EXPECT_LT(contrast(largeGreen), 3.1);
+  EXPECT_TRUE(ActionScreen::SolutionColourOn(orange, lightText, 18) == orange) << "3.48:1 is enough from 18 px";
   const StyleColor darkText{0, 0, 0, 255};
-  EXPECT_TRUE(ActionScreen::SolutionColourOn(StyleColor{55, 179, 74, 255}, darkText) == (StyleColor{55, 179, 74, 255}));
+  EXPECT_TRUE(ActionScreen::SolutionColourOn(green, darkText, 17) == green);
 }
 
 TEST_F(ActionScreenTilesTest, TheColumnsSecondRowFollowsTheSurveyType) {
