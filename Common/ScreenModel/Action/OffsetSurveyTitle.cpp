@@ -20,7 +20,7 @@ std::wstring GetOffsetPointCaption(int type) {
   return Localization::Translate(eC_String(caption), eC_String(L"Offset Survey")).Text.ToWide();
 }
 
-std::wstring GetOffsetTaskTitle() {
+std::wstring GetSurveyTitleText() {
   const auto task = GetCurrentOffsetTask();
   return task ? GetOffsetPointCaption(task->GetInputIndex()) : std::wstring();
 }

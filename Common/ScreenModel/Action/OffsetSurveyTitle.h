@@ -15,6 +15,6 @@ std::shared_ptr<SURVEY::BaseCoGoOffsetTask> GetCurrentOffsetTask();
 // "P1" / "P2" translated in the context "Offset Survey"; empty for any other type.
 std::wstring GetOffsetPointCaption(int type);
 // The caption of the current task's input point, else empty.
-std::wstring GetOffsetTaskTitle();
+std::wstring GetSurveyTitleText();
 
 }  // namespace SCREEN_MODEL

@@ -19,7 +19,7 @@ class ActionScreenSources {
  public:
   ActionScreenSources() {
     SCREEN_MODEL::ActionScreenSources sources;
-    sources.surveyTitle = &SCREEN_MODEL::GetOffsetTaskTitle;
+    sources.surveyTitle = &SCREEN_MODEL::GetSurveyTitleText;
     sources.antennaInput = &CachedAntennaInput;
     SCREEN_MODEL::SetActionScreenSources(std::move(sources));
   }

@@ -22,7 +22,7 @@ std::shared_ptr<Task> GetCurrentOffsetTaskOf() {
 // "P1" / "P2" translated; empty for any other type.
 using SCREEN_MODEL::GetOffsetPointCaption;
 // The caption of the point being measured: the task's current input point, else empty.
-inline std::wstring GetSurveyTitleText() { return SCREEN_MODEL::GetOffsetTaskTitle(); }
+using SCREEN_MODEL::GetSurveyTitleText;
 // Finishes the current action so that it stores the computed point, then proposes the next
 // point name. False without a result (nothing is stored then).
 bool StoreOffsetResult();

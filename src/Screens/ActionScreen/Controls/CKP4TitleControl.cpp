@@ -4,6 +4,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Settings/SettingStrings.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/OffsetSurveyTitle.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Survey/StakeActions.h"
 #include "Survey/SurveyManager.h"
@@ -67,7 +68,7 @@ TitleTexts MakeTitleTexts() {
       break;
     case 12:
     case 13:
-    case 14: texts.centre = SCREEN_MODEL::GetOffsetSurveyTitle(); break;
+    case 14: texts.centre = SCREEN_MODEL::GetSurveyTitleText(); break;
     default: texts.centre = SURVEY::GetPointNameWithCode(); break;
   }
   return texts;

@@ -219,6 +219,10 @@ TEST_F(ActionScreenTilesTest, TitleLinesFollowTheSurveyType) {
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"Line 1");
   survey_->CreateSurveyAction(9);
   EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"---");
+  // An offset survey names the point it measures next from its own task, whoever installed the
+  // model's sources (none here).
+  survey_->CreateSurveyAction(12);
+  EXPECT_EQ(ActionScreen::MakeTitleTexts().centre, L"P1");
 }
 
 // A finished parcel keeps its points until the next start begins a new one: the title counts
