@@ -10,17 +10,29 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/tests/render/RenderTestSupport.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "Screens/SurveyScreens/SelectCodeScreen.h"
 #include "Screens/SurveyScreens/SurveyTypeScreens.h"
+#include "Settings/Model/SettingsAccess.h"
+#include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
 
 bool SelectCodeScreenRegistered();
 bool SurveyTypeScreensRegistered();
 
 namespace {
+
+// The survey reads the program's settings model, as in the program.
+class SurveySettings : public SURVEY::ISettingsAccess {
+ public:
+  std::wstring GetText(const std::string& path) override { return Settings::GetValueTextById(path); }
+  void SetText(const std::string& path, const std::wstring& text) override { Settings::SetValueTextById(path, text, 0); }
+  bool IsOn(const std::string& path) override { return Settings::GetValueBoolById(path); }
+};
 
 class SurveyScreensRenderTest : public KitWorldTest {
  protected:
@@ -30,10 +42,17 @@ class SurveyScreensRenderTest : public KitWorldTest {
     StartKitWorld();
     world_ = std::make_unique<ScreenWorld>(root_.get());
     world_->animation = false;
+    // The survey forms read their rows from the survey manager, which the program always has.
+    SURVEY::SurveyEnvironment environment;
+    environment.settings = &surveySettings_;
+    SURVEY::SetSurveyEnvironment(environment);
+    survey_ = std::make_unique<SURVEY::SurveyManager>();
     world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
   }
   void TearDown() override {
     world_.reset();
+    survey_.reset();
+    SURVEY::SetSurveyEnvironment({});
     StopKitWorld();
     StopProgramDrawing();
   }
@@ -49,6 +68,8 @@ class SurveyScreensRenderTest : public KitWorldTest {
     return world_->Manager().GetCurrentBaseScreen();
   }
 
+  SurveySettings surveySettings_;
+  std::unique_ptr<SURVEY::SurveyManager> survey_;
   std::unique_ptr<ScreenWorld> world_;
 };
 
