@@ -76,7 +76,7 @@ int MapsStore::OpenMapsRoot(const std::wstring& path) {
   const fs::path host = HostPath(root);
   const fs::file_status status = fs::status(host, ec);
   if (status.type() == fs::file_type::not_found) {
-    fs::create_directories(host, ec);
+    fs::create_directory(host, ec);
     if (ec || !fs::is_directory(host, ec)) return Result::BadFolder;
   } else if (ec || status.type() != fs::file_type::directory) {
     return Result::BadFolder;

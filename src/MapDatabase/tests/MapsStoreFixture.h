@@ -19,7 +19,11 @@ namespace MapsDbTest {
 
 class MapsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(MapsDb::Result::Ok, store.OpenAtDataFolder(temp.Wide("Data") + L"/")); }
+  // The program makes its data folder before it opens the store; the store makes the maps root.
+  void SetUp() override {
+    std::filesystem::create_directory(temp.Path() / "Data");
+    ASSERT_EQ(MapsDb::Result::Ok, store.OpenAtDataFolder(temp.Wide("Data") + L"/"));
+  }
   void TearDown() override {
     if (store.CurrentMap().IsOpen()) store.CurrentMap().Close();
     store.General().Close();

@@ -28,6 +28,10 @@ TEST_F(MapsStoreTest, OpensTheMapsRootWithItsFolders) {
   EXPECT_EQ(Result::Ok, store.ListMapFolders());
   EXPECT_TRUE(store.MapFolders().empty());
   EXPECT_EQ(Result::BadFolder, store.OpenAtDataFolder(L"///"));
+  // The maps root is made one level deep: a data folder that is not there is not made for it.
+  EXPECT_EQ(Result::BadFolder, store.OpenAtDataFolder(temp.Wide("Absent")));
+  EXPECT_FALSE(fs::exists(temp.Path() / "Absent"));
+  ASSERT_EQ(Result::Ok, store.OpenAtDataFolder(temp.Wide("Data")));
   EXPECT_EQ(Result::BadArgument, store.SetResourceRoot(Util::Utf8ToWide(GeneralFile().string())));
   EXPECT_EQ(store.MapsRoot(), GetResourceRoot());
   // A card whose "Maps" cannot be made (a file holds the name): the directory tree's failure.

@@ -18,6 +18,7 @@ class MapsSync : public MapsStoreTest {
   // A map made by another store and moved into the maps root, as a card from another device.
   void MapFromElsewhere(const std::wstring& name, const std::function<void(MapDb&)>& fill = nullptr) {
     MapsStore other;
+    fs::create_directory(temp.Path() / "Elsewhere");
     ASSERT_EQ(Result::Ok, other.OpenAtDataFolder(temp.Wide("Elsewhere")));
     ASSERT_EQ(Result::Ok, other.CreateMap(name));
     if (fill) fill(other.CurrentMap());

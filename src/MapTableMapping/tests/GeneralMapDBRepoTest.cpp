@@ -144,6 +144,7 @@ TEST_F(GeneralFile, AMissingFileIsOpenedEmptyAndTheSchemaCreationMakesTheTablesA
 // The SQL store takes a file made here for one it cannot use and makes its own anew; every map
 // comes back from its folder.
 TEST_F(GeneralFile, TheSqlStoreListsEveryMapOverAFileMadeHere) {
+  std::filesystem::create_directory(temp.Path() / "Data");
   {
     MapsDb::MapsStore sql;
     ASSERT_EQ(MapsDb::Result::Ok, sql.OpenAtDataFolder(temp.Wide("Data")));

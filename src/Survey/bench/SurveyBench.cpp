@@ -93,6 +93,7 @@ void StoreOnePoint(benchmark::State& state) {
   char pattern[] = "/tmp/yq-survey-bench-XXXXXX";
   const std::string root = ::mkdtemp(pattern);
   MapsDb::MapsStore maps;
+  std::filesystem::create_directory(root + "/Data");
   maps.OpenAtDataFolder(Util::Utf8ToWide(root + "/Data/"));
   maps.CreateCurrentMap(L"Bench");
   SURVEY::MapDbSurveyStore store(maps);

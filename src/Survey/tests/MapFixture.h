@@ -21,6 +21,7 @@ class MapFixture : public SurveyEnvironmentTest {
   void SetUp() override {
     char pattern[] = "/tmp/yq-survey-XXXXXX";
     root_ = ::mkdtemp(pattern);
+    std::filesystem::create_directory(root_ + "/Data");
     ASSERT_EQ(MapsDb::Result::Ok, maps_.OpenAtDataFolder(Util::Utf8ToWide(root_ + "/Data/")));
     ASSERT_EQ(MapsDb::Result::Ok, maps_.CreateCurrentMap(L"Survey"));
     store_ = std::make_unique<SURVEY::MapDbSurveyStore>(maps_);

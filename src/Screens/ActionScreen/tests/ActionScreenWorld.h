@@ -147,6 +147,7 @@ class ActionScreenWorld : public ScreenWorldTest {
     ASSERT_TRUE(ActionScreen::ActionScreenRegistered());
     ActionScreen::SetActionModelStorage(&models_);
     ActionScreen::SetReceiverLink(link_);
+    std::filesystem::create_directory(root_ + "/data");
     ASSERT_EQ(MapsDb::Result::Ok, maps_.OpenAtDataFolder(Util::Utf8ToWide(root_ + "/data/")));
     ASSERT_EQ(MapsDb::Result::Ok, maps_.CreateCurrentMap(L"Action"));
     store_ = std::make_unique<SURVEY::MapDbSurveyStore>(maps_);
