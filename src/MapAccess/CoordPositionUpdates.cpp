@@ -44,7 +44,7 @@ class UpdateCoordPositionsCommand : public _MapAnticorruptionLayer_::MapCommandB
           sqlite3_changes(map.Connection()) != 1)
         return false;
       AddEvent(_MapAnticorruptionLayer_::ObjectChanged)
-          .SetObjectType(_DB_Specs_::e_Coordinate)
+          ->SetObjectType(_DB_Specs_::e_Coordinate)
           .SetParent(_DB_Specs_::e_GeometryObject, p.shape)
           .AddObjectID(p.coordinate);
     }

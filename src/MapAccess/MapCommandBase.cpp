@@ -4,10 +4,10 @@
 
 namespace _MapAnticorruptionLayer_ {
 
-DatabaseEvent& MapCommandBase::AddEvent(int eventType) {
-  auto event = boost::make_shared<DatabaseEvent>(eventType);
-  events_.push_back(event);
-  return *event;
+DatabaseEvent* MapCommandBase::AddEvent(int eventType) {
+  auto* event = new DatabaseEvent(eventType);
+  events_.push_back(boost::shared_ptr<IDatabaseEvent>(event));
+  return event;
 }
 
 bool NotYetAvailableCommand::Execute() { return false; }

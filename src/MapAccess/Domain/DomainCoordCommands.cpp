@@ -29,7 +29,7 @@ bool AddCoordCommand_CurMap::Execute() {
   CopyToDomain(*coord_, coordinate);
   if (!Maps().AddCoordinate(*coordinate)) return false;
   AddEvent(EDatabaseEventType::ObjectAdded)
-      .SetObjectType(_DB_Specs_::e_Coordinate)
+      ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_Trajectory, coordinate->GetGeomObjID())
       .AddObjectID(coordinate->GetID());
   return true;
@@ -42,7 +42,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
   CopyToDomain(*coord_, stored);
   if (!Maps().UpdateCoordinate(*stored)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_Coordinate)
+      ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_GeometryObject, stored->GetGeomObjID())
       .AddObjectID(coord_->ID.Value);
   return true;
@@ -98,7 +98,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
   if (!Maps().AddCoordSys(*map, *system)) return false;
   if (newId_ != nullptr) *newId_ = system->GetID();
   AddEvent(EDatabaseEventType::ObjectAdded)
-      .SetObjectType(_DB_Specs_::e_CoordSys)
+      ->SetObjectType(_DB_Specs_::e_CoordSys)
       .SetParent(_DB_Specs_::e_Map, map->GetID())
       .AddObjectID(system->GetID());
   return true;
@@ -106,7 +106,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
 
 bool DeleteCoordSysCommand::Execute() {
   if (!Maps().DeleteCoordSys(sys_, zone_, vsys_, vzone_)) return false;
-  AddEvent(EDatabaseEventType::ObjectDeleted).SetObjectType(_DB_Specs_::e_CoordSys);
+  AddEvent(EDatabaseEventType::ObjectDeleted)->SetObjectType(_DB_Specs_::e_CoordSys);
   return true;
 }
 
@@ -115,7 +115,7 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
   if (!map) return false;
   const uuid mapId = map->GetID();
   const bool set = Maps().SetMapCoordSys(*map, ToUuid(id_));
-  AddEvent(EDatabaseEventType::ObjectChanged).SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, mapId);
+  AddEvent(EDatabaseEventType::ObjectChanged)->SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, mapId);
   return set;
 }
 

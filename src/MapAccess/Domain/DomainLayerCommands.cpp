@@ -53,7 +53,7 @@ bool UpdateLayerCommand_CurMap::Execute() {
   CopyToDomain(*layer_, stored);
   if (!Maps().UpdateLayer(*stored)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_Layer)
+      ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()))
       .AddObjectID(layer_->ID.Value);
   return true;
@@ -88,7 +88,7 @@ bool AddMapStyleCommand_CurMap::Execute() {
   CopyToDomain(*style_, layer);
   if (!Maps().AddMapStyle(*layer)) return false;
   AddEvent(EDatabaseEventType::ObjectAdded)
-      .SetObjectType(_DB_Specs_::e_MapStyle)
+      ->SetObjectType(_DB_Specs_::e_MapStyle)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()));
   return true;
 }
@@ -100,7 +100,7 @@ bool UpdateMapStyleCommand_CurMap::Execute() {
   CopyToDomain(*style_, layer);
   if (!Maps().UpdateLayer(*layer)) return false;
   AddEvent(EDatabaseEventType::ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_Layer)
+      ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()))
       .AddObjectID(layer->GetID());
   return true;

@@ -31,7 +31,7 @@ bool AddCoordCommand_CurMap::Execute() {
   if (record.geomObjId.IsNil()) return false;
   if (map->InsertCoordinate(record, nullptr, false) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectAdded)
-      .SetObjectType(_DB_Specs_::e_Coordinate)
+      ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_Trajectory, FromStore(record.geomObjId))
       .AddObjectID(FromStore(record.ID()));
   return true;
@@ -46,7 +46,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
   ObjectToRecord(*coord_, record);
   if (map->InsertCoordinate(record, nullptr, true) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_Coordinate)
+      ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_GeometryObject, FromStore(record.geomObjId))
       .AddObjectID(coord_->ID.Value);
   return true;
@@ -86,7 +86,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
   if (map->AddCoordSysNotify(record, false) != MapsDb::Result::Ok) return false;
   if (newId_ != nullptr) *newId_ = FromStore(record.ID());
   AddEvent(ObjectAdded)
-      .SetObjectType(_DB_Specs_::e_CoordSys)
+      ->SetObjectType(_DB_Specs_::e_CoordSys)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
       .AddObjectID(FromStore(record.ID()));
   return true;
@@ -106,7 +106,7 @@ bool DeleteCoordSysCommand::Execute() {
   for (const MapsDb::MapsDbRecord& system : systems) {
     if (store->DeleteCoordSysEverywhere(system.ID()) != MapsDb::Result::Ok) return false;
   }
-  AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_CoordSys);
+  AddEvent(ObjectDeleted)->SetObjectType(_DB_Specs_::e_CoordSys);
   return true;
 }
 
@@ -115,7 +115,7 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   if (map == nullptr || map->SetMapCoordSys(StoreKey(id_)) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged).SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
+  AddEvent(ObjectChanged)->SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
   return true;
 }
 

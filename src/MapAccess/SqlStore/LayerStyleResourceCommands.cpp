@@ -18,7 +18,7 @@ bool UpdateLayerCommand_CurMap::Execute() {
   ObjectToRecord(layer_, record);
   if (map->UpdateLayer(record) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_Layer)
+      ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
       .AddObjectID(layer_.ID.Value);
   return true;
@@ -52,7 +52,7 @@ bool AddMapStyleCommand_CurMap::Execute() {
   MapsDb::MapsDbStyleRecord record;
   ObjectToRecord(*style_, record);
   if (map == nullptr || map->AddStyle(record) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectAdded).SetObjectType(_DB_Specs_::e_MapStyle).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
+  AddEvent(ObjectAdded)->SetObjectType(_DB_Specs_::e_MapStyle).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
   return true;
 }
 
@@ -65,7 +65,7 @@ bool UpdateMapStyleCommand_CurMap::Execute() {
   ObjectToRecord(*style_, record);
   if (map->UpdateStyle(record) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_MapStyle)
+      ->SetObjectType(_DB_Specs_::e_MapStyle)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
       .AddObjectID(style_->ID.Value);
   return true;
@@ -108,7 +108,7 @@ bool AddResourceCommand_CurMap::Execute() {
   ObjectToRecord(resource_, record);
   if (map == nullptr || map->InsertResource(record, true) != MapsDb::Result::Ok) return false;
   AddEvent(ObjectAdded)
-      .SetObjectType(_DB_Specs_::e_Resource)
+      ->SetObjectType(_DB_Specs_::e_Resource)
       .SetParent(_DB_Specs_::e_GeometryObject, FromStore(record.objId))
       .AddObjectID(FromStore(record.ID()));
   return true;
@@ -118,7 +118,7 @@ bool DeleteResourceCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   const MapsDb::Guid id = StoreKey(id_);
   if (!store || id.IsNil()) return false;
-  AddEvent(ObjectDeleted).SetObjectType(_DB_Specs_::e_Resource).AddObjectID(FromStore(id));
+  AddEvent(ObjectDeleted)->SetObjectType(_DB_Specs_::e_Resource).AddObjectID(FromStore(id));
   return store->CurrentMap().DeleteResource(id, true) == MapsDb::Result::Ok;
 }
 
@@ -130,7 +130,7 @@ bool AttachPendingResourcesCommand::Execute() {
   store->AttachPendingFiles(objectId, clear_);
   const boost::uuids::uuid mapId = FromStore(store->CurrentMap().MapId());
   AddEvent(ObjectChanged)
-      .SetObjectType(_DB_Specs_::e_GeometryObject)
+      ->SetObjectType(_DB_Specs_::e_GeometryObject)
       .SetParent(_DB_Specs_::e_Map, mapId)
       .AddObjectID(FromStore(objectId));
   return true;

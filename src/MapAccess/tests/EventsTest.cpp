@@ -58,9 +58,12 @@ class TwoEvents : public MapCommandBase {
  public:
   bool Execute() override {
     AddEvent(ObjectAdded);
-    AddEvent(PointLinked);
+    // The pointer handed back is the listed event itself: what is written through it is published.
+    lastAdded = AddEvent(PointLinked);
+    lastAdded->SetObjectType(5);
     return true;
   }
+  DatabaseEvent* lastAdded = nullptr;
 };
 
 TEST(MapCommandBaseTest, EventsAccumulateOverRunsAndCopiesRepeat) {
@@ -70,6 +73,8 @@ TEST(MapCommandBaseTest, EventsAccumulateOverRunsAndCopiesRepeat) {
   command.Execute();
   EXPECT_EQ(2u, command.GetEvents().size());
   EXPECT_EQ(command.GetEvents()[1], command.GetEvents()[1]);
+  EXPECT_EQ(command.lastAdded, command.GetEvents()[1].get());
+  EXPECT_EQ(5, command.GetEvents()[1]->GetObjectType());
   command.Execute();
   const auto events = command.GetEvents();
   ASSERT_EQ(4u, events.size());
