@@ -30,6 +30,7 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4DelayControl.h"
 #include "Screens/ActionScreen/Controls/CKP4LinkControls.h"
+#include "Screens/ActionScreen/Controls/CKP4PositionControl.h"
 #include "Screens/ActionScreen/Controls/CKP4RTKControl.h"
 #include "Screens/ActionScreen/Controls/CKP4ResultControls.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
@@ -124,6 +125,10 @@ TEST_F(ActionScreenTilesTest, NoTwoShownTilesOverlap) {
           // The map panel's foot reaches 2 px into the line's row; the line, drawn after it, has
           // its text from 3 px down.
           EXPECT_EQ(a.second->GetRelYPos() + a.second->GetHeight(), b.second->GetRelYPos() + 2) << state;
+          const auto* line = dynamic_cast<const ActionScreen::CKP4PositionControl*>(b.second);
+          ASSERT_NE(line, nullptr);
+          EXPECT_GE(line->GetRelYPos() + line->GetLabel()->GetRelYPos(), a.second->GetRelYPos() + a.second->GetHeight())
+              << state << ": the line's text starts below the panel";
           EXPECT_GT(drawnAt(b.second), drawnAt(a.second)) << state << ": the line is drawn over the panel's foot";
           continue;
         }
