@@ -48,7 +48,6 @@ void SetReferenceStepPorts(ReferenceStepPorts ports) {
 
 bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model) {
   SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
-  if (delay == nullptr) return false;
   // Disarmed in the same step as the check, before the start: a second checker (or a start that
   // raises events which check again) finds it idle.
   switch (delay->TakeExpired()) {

@@ -31,8 +31,7 @@ void SetReferenceStepPorts(ReferenceStepPorts ports);
 // The text the reference step reports when the receiver refuses the position.
 extern const wchar_t kReferenceSendFailed[];
 
-// GUI thread. Without a survey manager, or with the delay idle or still running, nothing
-// happens. An expired delayed start is disarmed first, then StartDelayedSurvey runs; an expired
+// GUI thread. With the delay idle or still running nothing happens. An expired delayed start is disarmed first, then StartDelayedSurvey runs; an expired
 // reference step is disarmed, then SetFixedBaseReference runs; an expired delay of another kind
 // is only disarmed. True when a delayed start ran.
 // model: the action screen's model whose map reset is requested on a start (may be null); its

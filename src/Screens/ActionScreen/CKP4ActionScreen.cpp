@@ -114,7 +114,7 @@ void CKP4ActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     // The centre panel always starts closed.
     model_->alternateLayout = false;
   }
-  InitControls(this);
+  InitControls(this, controlTemplates);
   inclinometer_.Create(this);
 }
 
@@ -193,7 +193,9 @@ void CKP4ActionScreen::DoAnimate(const eC_Value&) {
   inclinometer_.Update();
 }
 
-void CKP4ActionScreen::InitControls(CGUICompositeObject* parent) { registry_.Init(parent, model_); }
+void CKP4ActionScreen::InitControls(CGUICompositeObject* parent, const StylesGen::IControlTemplates& style) {
+  registry_.Init(parent, model_, style);
+}
 
 void CKP4ActionScreen::RefreshControls() {
   ++refreshes_;

@@ -50,7 +50,7 @@ class CKP4ActionScreen : public CKP4BaseScreen {
   // The registry's steps on this screen's tiles: the first set and its commands, the refresh
   // (layout, focus request, commands, updates in this order), each step alone, the tile of a
   // name (null when it is not shown) and the focus on Start or Stop.
-  void InitControls(CGUICompositeObject* parent);
+  void InitControls(CGUICompositeObject* parent, const StylesGen::IControlTemplates& style);
   void RefreshControls();
   void UpdateControlsLayout();
   void ApplyFocusRequest() { registry_.ApplyFocusRequest(); }

@@ -67,7 +67,7 @@ LayoutInputs ReadLayoutInputs(const SCREEN_MODEL::CActionScreenModel* model) {
   in.transmitting = AnyFormatSet(Formats("TransmitData"));
   in.centerPanel = model != nullptr && model->alternateLayout;
   const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
-  in.delayRunning = delay != nullptr && delay->IsArmed() && delay->GetDelaySeconds() != 0.0f;
+  in.delayRunning = delay->IsArmed() && delay->GetDelaySeconds() != 0.0f;
   in.canStart = SURVEY::CanStartSurvey();
   in.canStop = SURVEY::CanStopSurvey();
   in.canEnd = SURVEY::CanEndSurvey();
@@ -75,9 +75,11 @@ LayoutInputs ReadLayoutInputs(const SCREEN_MODEL::CActionScreenModel* model) {
   return in;
 }
 
-void ControlRegistry::Init(CGUICompositeObject* parent, SCREEN_MODEL::CActionScreenModel* model) {
+void ControlRegistry::Init(CGUICompositeObject* parent, SCREEN_MODEL::CActionScreenModel* model,
+                           const StylesGen::IControlTemplates& style) {
   parent_ = parent;
   model_ = model;
+  templates_ = style;
   Refresh();
 }
 

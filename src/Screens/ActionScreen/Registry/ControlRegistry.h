@@ -23,7 +23,8 @@ class ControlRegistry {
  public:
   explicit ControlRegistry(const StylesGen::IControlTemplates& templates) : templates_(templates) {}
 
-  void Init(CGUICompositeObject* parent, SCREEN_MODEL::CActionScreenModel* model);
+  // The tiles are made under `parent` and drawn with `style`'s templates.
+  void Init(CGUICompositeObject* parent, SCREEN_MODEL::CActionScreenModel* model, const StylesGen::IControlTemplates& style);
   // Layout, focus request, tap commands, updates, in this order.
   void Refresh();
   void UpdateControlsLayout(const LayoutInputs& inputs);
