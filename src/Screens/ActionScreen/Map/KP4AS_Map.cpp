@@ -1,19 +1,21 @@
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
 
+#include <boost/make_shared.hpp>
+
 #include "Screens/ActionScreen/Map/ASMapControlStakeline.h"
 #include "Screens/ActionScreen/Map/ASMapControlStakeout.h"
 #include "Screens/ActionScreen/Map/ASMapControlTrace.h"
 
 namespace ActionScreen {
 
-std::shared_ptr<IASMapControl> MakeOverlayForSurveyType(int type) {
+boost::shared_ptr<IASMapControl> MakeOverlayForSurveyType(int type) {
   switch (type) {
-    case 4: return std::make_shared<ASMapControl_Trajectory>();
+    case 4: return boost::make_shared<ASMapControl_Trajectory>();
     case 7:
-    case 9: return std::make_shared<ASMapControl_Stakeout>();
-    case 8: return std::make_shared<ASMapControl_Stakeline>();
-    case 11: return std::make_shared<ASMapControl_Trace_MonStruct>();
-    default: return std::make_shared<ASMapControl_Trace>();
+    case 9: return boost::make_shared<ASMapControl_Stakeout>();
+    case 8: return boost::make_shared<ASMapControl_Stakeline>();
+    case 11: return boost::make_shared<ASMapControl_Trace_MonStruct>();
+    default: return boost::make_shared<ASMapControl_Trace>();
   }
 }
 

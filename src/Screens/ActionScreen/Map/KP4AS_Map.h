@@ -2,7 +2,7 @@
 // The map panel's drawing area: holds the overlay of the current survey type, forwards the
 // host's requests to it (each tolerating no overlay) and draws it with the kit's redraw.
 
-#include <memory>
+#include <boost/shared_ptr.hpp>
 
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Screens/ActionScreen/Map/IASMapControl.h"
@@ -12,7 +12,7 @@ namespace ActionScreen {
 
 // The overlay class of a survey type: 4 trajectory, 7 and 9 stake-out, 8 stake line, 11
 // monitoring, any other the trace.
-std::shared_ptr<IASMapControl> MakeOverlayForSurveyType(int type);
+boost::shared_ptr<IASMapControl> MakeOverlayForSurveyType(int type);
 
 class KP4AS_Map : public CGUICompositeObject {
  public:
@@ -33,7 +33,7 @@ class KP4AS_Map : public CGUICompositeObject {
   IASMapControl* GetOverlay() const { return overlay_.get(); }
 
  private:
-  std::shared_ptr<IASMapControl> overlay_;
+  boost::shared_ptr<IASMapControl> overlay_;
 };
 
 }  // namespace ActionScreen
