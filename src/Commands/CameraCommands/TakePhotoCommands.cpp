@@ -1,7 +1,6 @@
 #include "Commands/CameraCommands/TakePhotoCommands.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "Devices/Camera/WQCamera.h"
 #include "Devices/Camera/processing/ImageFileWriter.h"
@@ -13,7 +12,6 @@
 #include "Core/Media/Screenshots.h"
 #include "Core/Media/UniqueFileNames.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -32,19 +30,13 @@ bool UsesMaxResolution() { return Settings::GetValueBoolById("Stng/Camera/UseMax
 
 // The photo file at the place: a name of the day's folder from the shared name maker (its ".png",
 // as every picture of the program is named, the JPEG content notwithstanding), the picture
-// written into it, and the reserved empty name removed again when the write failed. A failure is
-// collected, so that the surveyor learns the photo is not there.
+// written into it, and the reserved empty name removed again when the write failed. A failed
+// write is collected, so that the surveyor learns the photo is not there; a name that cannot be
+// had ends the command, and the command handler reports it.
 bool SaveAt(const std::wstring& folder, int sensor, const std::function<bool(const std::string&)>& write,
             int failure, std::vector<std::wstring>& saved) {
   if (folder.empty()) return false;
-  std::wstring path;
-  try {
-    path = MakeUniqueImageFileName(GetPhotoBaseName(sensor), folder, true);
-  } catch (const std::exception& error) {
-    Util::Log(error.what(), true, Util::LogDefault);
-    Core::CollectError(failure);
-    return false;
-  }
+  const std::wstring path = MakeUniqueImageFileName(GetPhotoBaseName(sensor), folder, true);
   const std::string host = Util::ToHostPathUtf8(path);
   if (!write(host)) {
     ::remove(host.c_str());

@@ -174,6 +174,22 @@ TEST_F(TakePhotosScreenTest, ZoomTwiceRestoresTheModeAndWithoutAPictureOrCameraN
   EXPECT_TRUE(Photos().empty());
 }
 
+// The map's photo folder is a file, so no name of the day can be had there: the command ends at the
+// name, the handler takes the error, and nothing is collected for a write that never began.
+TEST_F(TakePhotosScreenTest, ANameThatCannotBeHadEndsTheSaveInTheCommandHandler) {
+  fs::create_directories(root_ + "/data/Maps/Walk");
+  std::ofstream(root_ + "/data/Maps/Walk/Pictures") << "not a folder";
+  ASSERT_NE(Open(), nullptr);
+  Press("Run/Pause");
+  ASSERT_TRUE(camera_->IsRunning());
+  Press("Preview");
+  Press("Save Photo");
+  EXPECT_EQ(errors_, std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD});
+  EXPECT_EQ(errorBoxes_, 1) << "the space box alone";
+  EXPECT_TRUE(Photos().empty());
+  EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
+}
+
 // A tap strictly inside the live picture asks for the video settings whichever modules this
 // program holds; on its edge it asks nothing.
 TEST_F(TakePhotosScreenTest, ATapInsideTheLivePictureAsksForTheVideoSettings) {
