@@ -78,8 +78,7 @@ int SurveyDelay::TakeExpired() {
 
 long long SurveyDelay::SecondsLeft(double delay, double elapsed) {
   const double left = std::trunc(delay - elapsed + 0.999);
-  if (!(left > 0)) return 0;
-  return left < 1e12 ? static_cast<long long>(left) : 0;
+  return left > 0 ? static_cast<long long>(left) : 0;
 }
 
 }  // namespace SURVEY

@@ -11,6 +11,15 @@
 namespace SURVEY {
 namespace {
 
+// The countdown is the plain cut of what is left, however long the delay the integer setting gives.
+TEST(SurveyDelayTest, SecondsLeftIsTheCutOfTheRestAndNeverNegative) {
+  const struct {
+    double delay, elapsed;
+    long long left;
+  } cases[] = {{10, 0, 10}, {10, 9.5, 1}, {10, 10, 0}, {10, 12, 0}, {2147483647.0, 0, 2147483647LL}, {1e12, 0, 1000000000000LL}};
+  for (const auto& c : cases) EXPECT_EQ(SurveyDelay::SecondsLeft(c.delay, c.elapsed), c.left) << c.delay << " " << c.elapsed;
+}
+
 TEST(SurveyDelayTest, OnlyOneOfManyCheckersTakesAnExpiredStart) {
   constexpr int kCheckers = 8;
   for (int round = 0; round < 50; ++round) {
