@@ -5,10 +5,9 @@
 
 #include "Coordinates/CoordPoint.h"
 #include "Coordinates/CoordinateFormats.h"
-#include "Coordinates/Systems/SystemConversion.h"
-#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
-#include "ScreenModel/Ids/ObjectIds.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 
@@ -19,16 +18,17 @@ namespace {
 constexpr std::size_t kMaxLine = 17;
 constexpr int kGeodeticKind = 1;
 
+// The survey layer's system is the manager's slot of the layer index, as the map layers' systems
+// were put there when the map was opened or a layer's system chosen.
 CoordinateLines LinesInLayerSystem(const CoordPoint& point) {
-  const GUID system = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
-  if (system == GUID{}) return CoordinateLines{};
+  CoordinateSystemsManager* systems = GetCoordinateSystemsManager();
+  if (systems == nullptr) return CoordinateLines{};
+  const CoordinateSystem& system = systems->GetSlot(static_cast<unsigned>(SURVEY::GetSurveyLayerIndex()));
+  constexpr double kRadians = 0.017453292519943295;
   double x = 0, y = 0, z = 0;
-  int type = 0;
-  std::wstring sourceName, targetName;
-  if (!ConvertByIdsWithNames(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), Ids::kWgs84Geodetic, system,
-                             x, y, z, type, sourceName, targetName))
+  if (!system.Forward(point.GetLatitude() * kRadians, point.GetLongitude() * kRadians, point.GetHeight(), x, y, z))
     return CoordinateLines{};
-  return FormatResultCoordinate(x, y, z, type);
+  return FormatResultCoordinate(x, y, z, system.GetType());
 }
 
 }  // namespace

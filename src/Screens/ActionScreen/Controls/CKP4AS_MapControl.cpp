@@ -7,15 +7,11 @@
 #include "Coordinates/CoordinateFormats.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
-#include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/LengthUnits.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
-#include "ScreenModel/Action/LayerSystemCheck.h"
-#include "ScreenModel/Ids/ObjectIds.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
@@ -59,27 +55,28 @@ CoordinateBlock MapBlock(double latitude, double longitude, double height) {
   return block;
 }
 
-// The survey layer's system, or the reason why a survey cannot start in it.
-CoordinateBlock LayerBlock(double latitudeDegrees, double longitudeDegrees, double height, bool& failed) {
+// The survey layer's system: the manager's slot of the layer index (a default record, which is
+// not defined, without the manager), or the reason why a survey cannot start in it (latitude and
+// longitude in radians).
+CoordinateBlock LayerBlock(double latitude, double longitude, double height, bool& failed) {
+  static const CoordinateSystem kUndefined;
+  CoordinateSystemsManager* manager = GetCoordinateSystemsManager();
+  const CoordinateSystem& system =
+      manager != nullptr ? manager->GetSlot(static_cast<unsigned>(SURVEY::GetSurveyLayerIndex())) : kUndefined;
   CoordinateBlock block;
-  const SCREEN_MODEL::LayerSystemState state = SCREEN_MODEL::CheckLayerSystem();
-  failed = state.unknown || state.outOfZone;
-  if (state.unknown) {
-    block.lines = {Tr(L"Cannot Start"), Tr(L"Unknown System"), L""};
-    return block;
-  }
-  const GUID system = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
+  block.name = system.GetName();
+  const bool unknown = system.GetFlag() != 0;
   double x = 0, y = 0, z = 0;
-  int type = 0;
-  std::wstring sourceName;
-  const bool converted = ConvertByIdsWithNames(latitudeDegrees, longitudeDegrees, height, SCREEN_MODEL::Ids::kWgs84Geodetic,
-                                               system, x, y, z, type, sourceName, block.name);
-  if (state.outOfZone || !converted) {
-    failed = true;
+  const bool outOfZone = !system.Forward(latitude, longitude, height, x, y, z);
+  failed = unknown || outOfZone;
+  if (unknown) {
+    block.name.clear();
+    block.lines = {Tr(L"Cannot Start"), Tr(L"Unknown System"), L""};
+  } else if (outOfZone) {
     block.lines = {Tr(L"Cannot Start"), Tr(L"Out of Zone"), L""};
-    return block;
+  } else {
+    FormatCoordinateText(x, y, z, block.lines[0], block.lines[1], block.lines[2], system.GetType(), true);
   }
-  FormatCoordinateText(x, y, z, block.lines[0], block.lines[1], block.lines[2], type, true);
   return block;
 }
 
@@ -184,7 +181,7 @@ bool CKP4AS_MapControl::UpdateCoordinatesLabel() {
   constexpr double kRadians = 0.017453292519943295;
   bool layerFailed = false;
   const CoordinateBlock map = MapBlock(solution.latitude * kRadians, solution.longitude * kRadians, solution.height);
-  const CoordinateBlock layer = LayerBlock(solution.latitude, solution.longitude, solution.height, layerFailed);
+  const CoordinateBlock layer = LayerBlock(solution.latitude * kRadians, solution.longitude * kRadians, solution.height, layerFailed);
   const int type = SURVEY::GetCurrentSurveyActionType();
   const bool stakeOut = type == 7 || type == 8 || type == 9;
   if (!stakeOut) {

@@ -21,6 +21,8 @@ CGUIProgressBar* AddTimerBar(CKP4BaseActionScreenControl& tile) {
   // The green share grows over the light grey.
   CGUIProgressBar* bar = CreateProgressBar(&tile, 5, 30, 184, 7, IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALGREEN,
                                            IMG_CONTROLS_ACTIONSCREEN_PROGRESSBAR_GORIZONTALLIGHTGREY, 0, 100, 0);
+  // A tap anywhere on the tile runs its command, which sits on the tile's button beside the bar,
+  // not above it: a bar that took the tap would hand it up to the tile, which runs nothing.
   bar->SetClickThrough(true);
   return bar;
 }

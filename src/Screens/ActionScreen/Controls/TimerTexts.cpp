@@ -21,9 +21,12 @@ std::wstring FormatElapsedTime(long long seconds) {
 }
 
 std::wstring AccuracyLimitText() {
-  const double limit = std::trunc(Settings::GetValueDoubleById("Stng/Gnss/Duration/Accuracy"));
-  const long long whole = std::isfinite(limit) && std::fabs(limit) < 1e15 ? static_cast<long long>(limit) : 0;
-  return std::to_wstring(whole) + L" " + Tr(L"cm");
+  // Adding 0 turns the -0 of a limit above -1 into 0. A stored text that is no number reads as
+  // NaN, which has no whole value to write: it shows as 0.
+  const double limit = std::trunc(Settings::GetValueDoubleById("Stng/Gnss/Duration/Accuracy")) + 0.0;
+  wchar_t whole[400];
+  std::swprintf(whole, 400, L"%.0f", std::isnan(limit) ? 0.0 : limit);
+  return std::wstring(whole) + L" " + Tr(L"cm");
 }
 
 long long TimedDurationSeconds() {

@@ -1,6 +1,6 @@
 // The tiles' icons are as large as their pictures (a box of another size is a wrong hit and redraw
 // area and a wrong size for the automation), a centre tile's caption boxes are the tile's size,
-// started lower by the line's offset, the map panel's box, and the redraws the tiles' updates ask
+// started lower by the line's offset and ended at the display's edge, the map panel's box, and the redraws the tiles' updates ask
 // for.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "ActionScreenWorld.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Wrappers/KitControls.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_MapControl.h"
@@ -19,6 +21,7 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 #include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
 #include "Screens/ActionScreen/Controls/CKP4CoordinateControl.h"
+#include "Screens/ActionScreen/Controls/TimerTexts.h"
 
 namespace ActionScreenTest {
 namespace {
@@ -105,7 +108,10 @@ TEST_F(TileIconsAndCaptionsTest, CentreTilesClassesIconsOwnSizeAndCaptionBoxesTi
       EXPECT_EQ(lines[i]->GetRelXPos(), 0) << name;
       EXPECT_EQ(lines[i]->GetRelYPos(), offsets[i]) << name;
       EXPECT_EQ(lines[i]->GetWidth(), 124) << name;
-      EXPECT_EQ(lines[i]->GetHeight(), 119) << name;
+      // The bottom row's second line ends at the display's lower edge (y 480), 3 px short.
+      const bool lowest = name == "Center Controls - CLRScreen" && i == 1;
+      EXPECT_EQ(lines[i]->GetHeight(), lowest ? 116 : 119) << name;
+      EXPECT_LE(lines[i]->GetAbsRect().y2, 480) << name;
     }
   }
 }
@@ -170,6 +176,54 @@ TEST_F(TileIconsAndCaptionsTest, TheMapPanelsBoxTheUnwrappedCoordinatesAndARedra
   const long before = ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount();
   map->Update();
   EXPECT_EQ(ActionScreen::CKP4BaseActionScreenControl::GetInvalidationCount(), before + 1) << "nothing changed, still redrawn";
+}
+
+// The survey layer's system is the manager's slot of the layer index: a slot that holds a system
+// gives the map panel's layer block and the result coordinate, although the map's layer itself
+// names no system.
+TEST_F(TileIconsAndCaptionsTest, TheLayerSystemIsTheManagersSlotOfTheSurveyLayer) {
+  static const wchar_t kIdentical[] =
+      LR"(<TRANSFORM_LIST><TRANSFORM NAME="Identical Transformation" selected="true"><MDL_IDENTICAL /></TRANSFORM></TRANSFORM_LIST>)";
+  static CoordinateSystemsManager* systems = nullptr;
+  CoordinateSystemsManager manager;
+  ASSERT_TRUE(CoordinateSystemsManager::CreateTransformation(kIdentical, 2, L"Layer Geodetic", GUID{1, 2, 3, {4}},
+                                                             manager.GetSlot(static_cast<unsigned>(SURVEY::GetSurveyLayerIndex()))));
+  systems = &manager;
+  InstallCoordinateSystemsManager([] { return systems; });
+
+  ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NO_FATAL_FAILURE(StartBoard("rate 1\nsatellites 10 7\nposition 47.5 19.0 130.0\naccuracy 0 fixed 0.010 0.018\n"));
+  ASSERT_TRUE(Epochs(2));
+  RefreshNow();
+  EXPECT_EQ(Property(L"Map", "Coordinates Layer CS"), "Layer Geodetic");
+  EXPECT_NE(Property(L"Map", "Coordinates Layer X"), "Cannot Start");
+  EXPECT_NE(Property(L"Map", "Coordinates Layer X"), "");
+
+  survey_->StartSurvey();
+  CoordPoint point;
+  point.SetLatitude(47.5).SetLongitude(19.0).SetHeight(130);
+  point.SolutionType = 4;
+  SURVEY::GetSurveyAction()->AddCoordinate(point, SURVEY::kMeasuredCoordinate);
+  auto* coordinate = new ActionScreen::CKP4CoordinateControl(screen, 594, 210, Tile(L"Antenna")->Templates());
+  const std::string line = coordinate->GetAutoTestProperties().at("Latitude");
+  EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "the layer's system gives the lines";
+  survey_->StopSurvey();
+  InstallCoordinateSystemsManager(nullptr);
+}
+
+// The accuracy limit is the setting cut toward zero and written whole, however many digits it has.
+TEST_F(TileIconsAndCaptionsTest, TheAccuracyLimitIsTheSettingsWholePartInFull) {
+  const struct {
+    const wchar_t* setting;
+    const wchar_t* text;
+  } cases[] = {{L"2.9", L"2 cm"},   {L"-2.9", L"-2 cm"},       {L"0.4", L"0 cm"},
+               {L"-0.4", L"0 cm"},  {L"1e15", L"1000000000000000 cm"},
+               {L"1e20", L"100000000000000000000 cm"}, {L"-9.3e18", L"-9300000000000000000 cm"}};
+  for (const auto& c : cases) {
+    Set("Stng/Gnss/Duration/Accuracy", c.setting);
+    EXPECT_EQ(ActionScreen::AccuracyLimitText(), c.text) << Util::WideToUtf8(c.setting);
+  }
 }
 
 TEST(AzimuthTexts, EveryFiniteHeadingIsWrittenInWholeDegrees) {
