@@ -303,10 +303,11 @@ bool TextPixels(const std::string& png, const std::string& rect, const std::file
   return pipe && std::fscanf(pipe.get(), "%d %d", &white, &greyed) == 2;
 }
 
-// Start tapped at once after start-up, with the board still off: the Start tile is drawn greyed
-// (its "START" in the greyed text colour, no white in it), and the tap starts nothing and says
-// nothing, also once the board works. Then the tile is drawn live and a tap starts; a Stop during
-// the start's delay ends the countdown, says nothing and stores no point.
+// Start tapped at once after start-up, with the board still off: the Start tile is greyed, its
+// "START" still in the label's own white (the greyed look is the button's, never the label's),
+// and the tap starts nothing and says nothing, also once the board works. Then the tile is live
+// and a tap starts; a Stop during the start's delay ends the countdown, says nothing and stores
+// no point.
 TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBoard) {
   const std::string start = "SurveyManaging - Start", stop = "SurveyManaging - Stop";
   char pattern[] = "/tmp/yq-e2e-late-board-XXXXXX";
@@ -347,11 +348,11 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
   };
   int white = 0, greyed = 0;
   // The tile is greyed from the screen's first refresh; the board is held off all along.
-  const auto greyedUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!(drawn(white, greyed) && greyed > 0 && white == 0) && std::chrono::steady_clock::now() < greyedUntil)
+  const auto drawnUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(drawn(white, greyed) && white > 0) && std::chrono::steady_clock::now() < drawnUntil)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  ASSERT_TRUE(greyed > 0 && white == 0) << "a Start that cannot start is drawn live: " << white << " white, " << greyed
-                                        << " greyed pixels";
+  ASSERT_TRUE(white > 0 && greyed == 0) << "the greyed Start's label left its own colour: " << white << " white, "
+                                        << greyed << " greyed pixels";
   ASSERT_EQ(session_->Trace().find(E2e::kBoardWorksLine), std::string::npos) << "the board was not held off";
   ASSERT_TRUE(session_->Tap(start).Ok());
   session_->Shot("2-e2e-start-at-once");
@@ -363,12 +364,11 @@ TEST_F(ActionScreenScenario, AStartTappedAtOnceAfterStartUpStartsOrWaitsForTheBo
 
   ASSERT_EQ(E2e::BoardControl(session_->DeviceRoot(), kLateBoardControl, "power on"), "ok");
   ASSERT_TRUE(session_->WaitForBoard(120000)) << "the board never took up its work";
-  // Live again at a refresh after the board works; the early tap was not kept for then.
-  const auto liveUntil = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!(drawn(white, greyed) && white > 0 && greyed == 0) && std::chrono::steady_clock::now() < liveUntil)
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  ASSERT_TRUE(white > 0 && greyed == 0) << "Start is not drawn live once the board works: " << white << " white, "
-                                        << greyed << " greyed pixels";
+  // Live again at a refresh after the board works, in the same white; the early tap was not kept
+  // for then.
+  ASSERT_TRUE(drawn(white, greyed));
+  EXPECT_TRUE(white > 0 && greyed == 0) << "Start once the board works: " << white << " white, " << greyed
+                                        << " greyed pixels";
   EXPECT_EQ(Value(stop, "IsVisible"), "") << "the start tapped with the board off was taken later";
 
   // A tap on the live tile starts. Tapped again while no Stop has come (the board's link can be
