@@ -190,6 +190,9 @@ TEST_F(TileIconsAndCaptionsTest, TheLayerSystemIsTheManagersSlotOfTheSurveyLayer
                                                              manager.GetSlot(static_cast<unsigned>(SURVEY::GetSurveyLayerIndex()))));
   systems = &manager;
   InstallCoordinateSystemsManager([] { return systems; });
+  struct Uninstall {
+    ~Uninstall() { InstallCoordinateSystemsManager(nullptr); }
+  } uninstall;
 
   ActionScreen::CKP4ActionScreen* screen = OpenActionScreen();
   ASSERT_NE(screen, nullptr);
@@ -209,7 +212,6 @@ TEST_F(TileIconsAndCaptionsTest, TheLayerSystemIsTheManagersSlotOfTheSurveyLayer
   const std::string line = coordinate->GetAutoTestProperties().at("Latitude");
   EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "the layer's system gives the lines";
   survey_->StopSurvey();
-  InstallCoordinateSystemsManager(nullptr);
 }
 
 // The accuracy limit is the setting cut toward zero and written whole, however many digits it has.
