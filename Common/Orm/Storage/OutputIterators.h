@@ -7,6 +7,7 @@
 #include <boost/noncopyable.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -113,21 +114,31 @@ class AccessorDelegate<std::vector<boost::shared_ptr<T>>> : public IAccessorDele
 template <class I, class O, class M>
 class MemberOutputIteratorOne : public Mapper::IOutputIterator<I>, private boost::noncopyable {
  public:
-  MemberOutputIteratorOne(M O::*member, IAccessorDelegate<O>* delegate)
-      : member(member), delegate(delegate) {}
+  // `offset` is the byte offset of the M inside an O; the delegate becomes the iterator's.
+  MemberOutputIteratorOne(std::size_t offset, IAccessorDelegate<O>* delegate) : offset(offset), delegate(delegate) {}
   ~MemberOutputIteratorOne() override { delete delegate; }
 
   void NewObject() override { delegate->BeginObject(); }
   I* Current() override {
     O* owner = delegate->Current();
-    return owner == nullptr ? nullptr : static_cast<I*>(&(owner->*member));
+    if (owner == nullptr) return nullptr;
+    return static_cast<I*>(reinterpret_cast<M*>(reinterpret_cast<char*>(owner) + offset));
   }
   void Discard() override { delegate->DropObject(); }
 
  private:
-  M O::*member;
+  std::size_t offset;
   IAccessorDelegate<O>* delegate;
 };
+
+// The byte offset of `member` inside an O, measured on an object of its own (an owner need not
+// have a standard layout, so offsetof does not apply).
+template <class O, class M>
+std::size_t MemberOffset(M O::*member) {
+  const O probe{};
+  return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                                  reinterpret_cast<const char*>(&probe));
+}
 
 // An iterator that fills the member `member` (seen as I) of the last owner in `target`, the owners
 // being made by another storage of the same row.
@@ -136,7 +147,7 @@ boost::shared_ptr<Mapper::IOutputIterator<I>> MakeMemberOutputIterator(std::vect
                                                                       M O::*member) {
   std::unique_ptr<AccessorDelegate<std::vector<boost::shared_ptr<O>>>> delegate(
       new AccessorDelegate<std::vector<boost::shared_ptr<O>>>(&target));
-  boost::shared_ptr<Mapper::IOutputIterator<I>> iterator(new MemberOutputIteratorOne<I, O, M>(member, delegate.get()));
+  boost::shared_ptr<Mapper::IOutputIterator<I>> iterator(new MemberOutputIteratorOne<I, O, M>(MemberOffset(member), delegate.get()));
   delegate.release();
   return iterator;
 }

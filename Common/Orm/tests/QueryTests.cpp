@@ -200,7 +200,7 @@ class QueryBuilderTest : public ::testing::Test {
                                                              Style::object_type>
         Member;
     auto iterator = boost::make_shared<Member>(
-        &LayerWithStyle::style,
+        uorm::datasource_helper::MemberOffset(&LayerWithStyle::style),
         new uorm::datasource_helper::AccessorDelegate<std::vector<boost::shared_ptr<LayerWithStyle>>>(&rows));
     auto styles = boost::make_shared<StyleTable>(iterator);
     styles->alias = "s";
