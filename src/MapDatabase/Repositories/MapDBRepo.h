@@ -39,7 +39,13 @@
 #include <string>
 #include <vector>
 
+namespace uorm {
+class ICursor;
+}
+
 namespace MapDomainModel {
+
+struct ShapesFilterFlags;
 
 class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
  public:
@@ -92,6 +98,11 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   ShapePtr ReadShape(const boost::uuids::uuid& id);
   // The layer of the shape into `layer`; false, `layer` untouched, when no shape has the ID.
   bool ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids::uuid* layer);
+  // A cursor over the shapes of the filter's type on the layers its flags select (none selected:
+  // every layer), sorted as its sort mode says; each row read replaces the shape in `shape`, which
+  // the caller keeps while it reads. True when a first row was read into `shape`; the cursor is
+  // empty when none could be opened. A layer list longer than the flags throws std::out_of_range.
+  bool OpenShapeCursor(const ShapesFilterFlags& filter, boost::shared_ptr<uorm::ICursor>& cursor, ShapePtr& shape);
   // Order code 1 by name, 2 by creation time, otherwise as stored.
   Shapes ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType, int order);
   boost::shared_ptr<MapStructure::Coordinate> ReadCoordinate(const boost::uuids::uuid& id);

@@ -1,5 +1,7 @@
 // Shapes with their coordinates, set links and code attributes, and the layers with their styles.
 #include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/Repositories/ShapeSearch.h"
+#include "Orm/Sqlite/ICursor.h"
 
 #include "MapTableMapping/DbMap2/Coords.h"
 #include "MapTableMapping/DbMap2/GeomObjectInfo.h"
@@ -97,6 +99,47 @@ bool MapDBRepo::ReadShapeLayerId(const boost::uuids::uuid& shapeId, boost::uuids
   if (!shape) return false;
   *layer = shape->GetLayer();
   return true;
+}
+
+namespace {
+
+// The query stays with its cursor: the rows are delivered through its table adapter.
+class QueryCursor : public uorm::ICursor {
+ public:
+  QueryCursor(boost::shared_ptr<Queryable::QueryableEx> query, boost::shared_ptr<uorm::ICursor> cursor)
+      : query(std::move(query)), cursor(std::move(cursor)) {}
+  bool Start() override { return cursor->Start(); }
+  bool Next() override { return cursor->Next(); }
+
+ private:
+  boost::shared_ptr<Queryable::QueryableEx> query;
+  boost::shared_ptr<uorm::ICursor> cursor;
+};
+
+}  // namespace
+
+bool MapDBRepo::OpenShapeCursor(const ShapesFilterFlags& filter, boost::shared_ptr<uorm::ICursor>& cursor,
+                                ShapePtr& shape) {
+  typedef Mapper::Helper::SimpleOutputIteratorWithFactory<ShapePtr, G::TableResultHandler::interface_type> Iterator;
+  auto handler = boost::make_shared<G::TableResultHandler>(boost::make_shared<Iterator>(&shape, &boost::make_shared<Shape>));
+  auto query = boost::make_shared<Queryable::QueryableEx>(
+      boost::make_shared<Queryable::detail::TableAdapterWithResult<G::TableResultHandler>>(handler));
+  const std::vector<boost::shared_ptr<MapStructure::Layer>> layers = GetAllLayers();
+  Queryable::IPredicate* anyLayer = nullptr;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (filter.layers.at(i) && layers[i]) Queryable::AddPredicateOr(anyLayer, G::Layer(*handler)->Equal(layers[i]->GetID()));
+  }
+  std::unique_ptr<Queryable::IPredicate> condition(anyLayer);
+  if (filter.sortMode == 1) query->AddOrderBy(G::Name(*handler)->OrderBy(false));
+  if (filter.sortMode == 2) query->AddOrderBy(G::CTime(*handler)->OrderBy(false));
+  Queryable::AddPredicate(condition, G::OType(*handler)->Equal(static_cast<std::int64_t>(filter.objectType)));
+  query->Where(condition.release());
+  cursor.reset();
+  if (!connection) return false;
+  boost::shared_ptr<uorm::ICursor> opened = query->OpenCursor(*connection);
+  if (!opened) return false;
+  cursor = boost::make_shared<QueryCursor>(query, opened);
+  return cursor->Start();
 }
 
 MapDBRepo::Shapes MapDBRepo::ReadLayerShapes(const std::vector<boost::uuids::uuid>& layers, std::int64_t objectType,

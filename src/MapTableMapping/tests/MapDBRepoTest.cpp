@@ -11,6 +11,7 @@
 #include "MapDatabase/Stores/MapsDbStyleRecord.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/tests/TestSupport.h"
+#include "Orm/Sqlite/ICursor.h"
 #include "Shell.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -423,6 +424,38 @@ TEST_F(SharedMap, AListRowThatCannotBeReadIsAnEmptyElementTheDeletesPassOver) {
     EXPECT_TRUE(c.remove(repo));
     EXPECT_EQ(c.left, Look().Int("SELECT count(*) FROM " + c.table + " WHERE " + c.owner));
   }
+}
+
+// The cursor puts each row it reads into the caller's holder; the layer flags select layers by
+// their place in the map's layer list.
+TEST_F(SharedMap, AShapeCursorReadsTheFiltersShapesOneByOneIntoTheHolder) {
+  MapDBRepo repo(Folder());
+  auto names = [&](const MapDomainModel::ShapesFilterFlags& filter) {
+    boost::shared_ptr<uorm::ICursor> cursor;
+    MapDBRepo::ShapePtr shape;
+    std::vector<std::string> read;
+    for (bool row = repo.OpenShapeCursor(filter, cursor, shape); row; row = cursor->Next()) read.push_back(shape->GetName());
+    return read;
+  };
+  MapDomainModel::ShapesFilterFlags filter;
+  filter.objectType = MapsDb::ObjectType::Point;
+  filter.sortMode = 1;
+  EXPECT_EQ((std::vector<std::string>{"P0", "P1"}), names(filter));
+  filter.sortMode = 0;
+  filter.layers.assign(10, false);  // no layer selected: every layer
+  EXPECT_EQ(2u, names(filter).size());
+  filter.objectType = 5;
+  EXPECT_EQ(std::vector<std::string>{"L"}, names(filter));
+
+  // A type without shapes: false, and still a cursor over the empty result.
+  filter.objectType = 99;
+  boost::shared_ptr<uorm::ICursor> cursor;
+  MapDBRepo::ShapePtr shape;
+  EXPECT_FALSE(repo.OpenShapeCursor(filter, cursor, shape));
+  EXPECT_TRUE(cursor);
+  EXPECT_FALSE(shape);
+  filter.layers.clear();
+  EXPECT_THROW(repo.OpenShapeCursor(filter, cursor, shape), std::out_of_range);
 }
 
 TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
