@@ -227,12 +227,12 @@ void SurveyManager::RefreshShapeMeasures(MapsDb::MapsDbShapeRecord& shape) {
 
 std::shared_ptr<ISurveyAction> GetSurveyActionShared() {
   SurveyManager* manager = SurveyManager::GetInstance();
-  return manager != nullptr ? manager->GetCurrentAction() : MakeDummySurveyAction();
+  return manager != nullptr ? manager->GetRegistry().GetCurrentAction() : MakeDummySurveyAction();
 }
 
 ISurveyAction* GetSurveyAction() {
   SurveyManager* manager = SurveyManager::GetInstance();
-  if (manager != nullptr) return manager->GetCurrentAction().get();
+  if (manager != nullptr) return manager->GetCurrentAction();
   // Before the manager exists and after it is gone a caller still gets an action to ask: one
   // do-nothing action for the process, never destroyed, so a pointer taken late stays valid.
   static const std::shared_ptr<ISurveyAction>* const none = new std::shared_ptr<ISurveyAction>(MakeDummySurveyAction());

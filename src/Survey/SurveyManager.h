@@ -63,7 +63,9 @@ class SurveyManager {
   static int GetCurrentLayerIndex();
   // The Name setting advanced past the names the current map already has (PointNames.h).
   static void AdvancePointName();
-  std::shared_ptr<ISurveyAction> GetCurrentAction() { return registry_.GetCurrentAction(); }
+  // As GetSurveyAction, for this manager: borrowed, never null (the registry makes its do-nothing
+  // action current when it holds none).
+  ISurveyAction* GetCurrentAction() { return registry_.GetCurrentAction().get(); }
   SurveySettingKeys& GetLastSurveyInfo() { return registry_.GetLastSurveyInfo(); }
   SurveyRegistry& GetRegistry() { return registry_; }
   SurveyMediator& GetMediator() { return mediator_; }

@@ -74,7 +74,7 @@ TEST_F(FixedBaseBoard, TheTypedBaseReachesTheBoardThroughTheSurveyAction) {
   Model<SCREEN_MODEL::FixedBaseStationModel>()->SetBasePosition(typed);
 
   // What the survey start sends for a fixed base (the survey commands' SendFixedBaseReference).
-  auto base = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(manager->GetCurrentAction());
+  auto base = dynamic_cast<SURVEY::SurveyFixedBaseStation*>(manager->GetCurrentAction());
   ASSERT_TRUE(base && base->HasReference());
   ASSERT_TRUE(Commands::SurveyCommands::SetReferencePositionToReceiver(base->GetReference()));
   bool seen = false;
@@ -85,7 +85,7 @@ TEST_F(FixedBaseBoard, TheTypedBaseReachesTheBoardThroughTheSurveyAction) {
   EXPECT_TRUE(seen);
   const std::string stored = sim.Parameter("/par/ref/pos//geo");
   EXPECT_NE(std::string::npos, stored.find("321.5")) << stored;
-  base.reset();
+  base = nullptr;
   manager.reset();
   port.Close();
   sim.Stop();

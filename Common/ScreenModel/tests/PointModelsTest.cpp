@@ -551,15 +551,15 @@ class FixedBaseWithAction : public PointModels {
     };
     manager_ = std::make_unique<SURVEY::SurveyManager>(std::move(parts));
     manager_->CreateSurveyAction(10);
-    action_ = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(manager_->GetCurrentAction());
+    action_ = dynamic_cast<SURVEY::SurveyFixedBaseStation*>(manager_->GetCurrentAction());
   }
   void TearDown() override {
-    action_.reset();
+    action_ = nullptr;
     manager_.reset();
     PointModels::TearDown();
   }
   std::unique_ptr<SURVEY::SurveyManager> manager_;
-  std::shared_ptr<SURVEY::SurveyFixedBaseStation> action_;
+  SURVEY::SurveyFixedBaseStation* action_ = nullptr;
 };
 
 TEST_F(FixedBaseWithAction, OnlyAValidPositionReachesTheAction) {

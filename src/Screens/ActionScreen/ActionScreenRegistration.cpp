@@ -103,7 +103,7 @@ const bool surveyingState = ShootStates::Register(CKP4ActionScreen::kScreenId, "
 const bool epochReady = ShootStates::RegisterReady(CKP4ActionScreen::kScreenId, [](CKP4BaseScreen& screen) {
   if (SURVEY::IsSurveyStarted()) {
     SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
-    const std::shared_ptr<SURVEY::ISurveyAction> action = manager ? manager->GetCurrentAction() : nullptr;
+    SURVEY::ISurveyAction* action = manager ? manager->GetCurrentAction() : nullptr;
     if (action && action->GetEpochCount() < 1) return false;
   }
   RefreshNow(screen);

@@ -11,8 +11,8 @@ namespace ScreenBases {
 
 void DropWhatPicturesMeasured() {
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
-      if (const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(action.get())) {
+    if (SURVEY::ISurveyAction* action = manager->GetCurrentAction()) {
+      if (const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(action)) {
         const GUID line = trajectory->GetLineId();
         const auto factory = MapAccess::GetMapCommandFactory();
         if (line != GUID{} && factory)
@@ -32,7 +32,7 @@ int MakeSettingsSurveyCurrent() {
   const int type = SURVEY::GetSurveyTypeFromSetting();
   MakeSurveyCurrent(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
+    if (SURVEY::ISurveyAction* action = manager->GetCurrentAction()) action->Clear();
   return type;
 }
 

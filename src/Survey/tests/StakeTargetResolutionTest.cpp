@@ -42,9 +42,9 @@ class StakeTargets : public SurveyTest::MapFixture {
     SURVEY::ResolveStakePointTarget(choice_, systems_);
   }
   template <class Action>
-  std::shared_ptr<Action> Make(int type) {
+  Action* Make(int type) {
     manager_->CreateSurveyAction(type);
-    return std::dynamic_pointer_cast<Action>(manager_->GetCurrentAction());
+    return dynamic_cast<Action*>(manager_->GetCurrentAction());
   }
 
   std::unique_ptr<SURVEY::SurveyManager> manager_;

@@ -227,7 +227,7 @@ TEST_F(BoardSimSurvey, TrajectoryOfALongWalkStoresItsLength) {
     manager->CreateSurveyAction(4);
     manager->StartSurvey();
     Epochs(25, 1000);
-    auto trajectory = std::dynamic_pointer_cast<SURVEY::CSurveyTrajectory>(manager->GetCurrentAction());
+    auto trajectory = dynamic_cast<SURVEY::CSurveyTrajectory*>(manager->GetCurrentAction());
     ASSERT_TRUE(trajectory);
     CoordPoint last;
     trajectory->GetCoordinate(last, 2);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 class CountingRecorder : public SURVEY::IRawDataRecorder {
@@ -65,6 +67,10 @@ TEST_F(SurveyManagerTest, QueriesBeforeAnyActionAndTheDummyAction) {
   EXPECT_EQ(Take(), (Calls{"event4", "event0"}));
   manager_->CreateSurveyAction(1);
   EXPECT_TRUE(Take().empty());
+  // The member answers as the free query, borrowed from the registry.
+  static_assert(std::is_same_v<decltype(manager_->GetCurrentAction()), SURVEY::ISurveyAction*>);
+  EXPECT_EQ(manager_->GetCurrentAction(), SURVEY::GetSurveyAction());
+  EXPECT_EQ(manager_->GetCurrentAction()->GetType(), 1);
   // Without a manager a caller still gets an action to ask, of no type.
   manager_.reset();
   ASSERT_NE(SURVEY::GetSurveyAction(), nullptr);

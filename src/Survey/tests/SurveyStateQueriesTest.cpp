@@ -30,9 +30,9 @@ class StateQueries : public SurveyTest::SurveyEnvironmentTest {
     SurveyEnvironmentTest::TearDown();
   }
   template <class Action>
-  std::shared_ptr<Action> Current(int type) {
+  Action* Current(int type) {
     manager_->CreateSurveyAction(type);
-    return std::dynamic_pointer_cast<Action>(manager_->GetCurrentAction());
+    return dynamic_cast<Action*>(manager_->GetCurrentAction());
   }
   std::unique_ptr<SURVEY::SurveyManager> manager_;
   SurveyTest::PlaneFrame frame;
@@ -49,7 +49,7 @@ TEST_F(StateQueries, StartStopAndEndFollowTheSurveyState) {
   EXPECT_FALSE(SURVEY::CanStartSurvey());
   device.connectionState = 2;
 
-  auto point = Current<SURVEY::CSurveyPoint>(1);
+  ASSERT_NE(Current<SURVEY::CSurveyPoint>(1), nullptr);
   EXPECT_FALSE(SURVEY::CanStopSurvey());
   manager_->GetSurveyDelay().ArmStart(5);
   EXPECT_TRUE(SURVEY::CanStopSurvey());

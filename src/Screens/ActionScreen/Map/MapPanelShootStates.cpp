@@ -32,7 +32,7 @@ SURVEY::ISurveyAction* Survey(int type) {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
   if (manager == nullptr) return nullptr;
   ScreenBases::MakeSurveyCurrent(type);
-  if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) action->Clear();
+  if (SURVEY::ISurveyAction* action = manager->GetCurrentAction()) action->Clear();
   ShowSurveyWithoutCode();
   if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) {
     model->alternateLayout = false;

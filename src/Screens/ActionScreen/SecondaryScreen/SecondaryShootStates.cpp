@@ -96,7 +96,7 @@ void ShowLayout(CKP4BaseScreen& screen, int type, int view) {
   if (view != 2) LeaveCameraView();
   ScreenBases::MakeSurveyCurrent(type);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance()) {
-    if (const std::shared_ptr<SURVEY::ISurveyAction> action = manager->GetCurrentAction()) {
+    if (SURVEY::ISurveyAction* action = manager->GetCurrentAction()) {
       action->Clear();
       Fill(*action, type);
     }

@@ -79,7 +79,7 @@ eC_String AccuracyPair() {
 
 eC_String EpochCount() {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
-  const std::shared_ptr<SURVEY::ISurveyAction> action = manager ? manager->GetCurrentAction() : nullptr;
+  SURVEY::ISurveyAction* action = manager ? manager->GetCurrentAction() : nullptr;
   return eC_String(std::to_wstring(action ? action->GetEpochCount() : 0));
 }
 
@@ -97,8 +97,8 @@ bool HasStakeOffset() {
   const int type = SURVEY::GetCurrentSurveyActionType();
   if (type != kStakeOutType && type != kStakeType) return false;
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
-  const std::shared_ptr<SURVEY::ISurveyAction> action = manager ? manager->GetCurrentAction() : nullptr;
-  const auto* stake = dynamic_cast<const SURVEY::CStakePoint*>(action.get());
+  SURVEY::ISurveyAction* action = manager ? manager->GetCurrentAction() : nullptr;
+  const auto* stake = dynamic_cast<const SURVEY::CStakePoint*>(action);
   return stake != nullptr && stake->HasTarget();
 }
 
@@ -123,13 +123,13 @@ eC_String TargetDistance() {
   return eC_String(Measured(SURVEY::GetStakeDistance()));
 }
 
-std::shared_ptr<SURVEY::ISurveyAction> CurrentAction() {
+SURVEY::ISurveyAction* CurrentAction() {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
   return manager ? manager->GetCurrentAction() : nullptr;
 }
 
 int StoredPoints() {
-  const std::shared_ptr<SURVEY::ISurveyAction> action = CurrentAction();
+  SURVEY::ISurveyAction* const action = CurrentAction();
   return action ? action->GetStoredCount() : 0;
 }
 
@@ -153,10 +153,10 @@ std::wstring Filled(std::wstring text, std::initializer_list<std::wstring> value
 // While a parcel is being measured the accuracy; once its object is closed its area and perimeter
 // (the perimeter from two points, the area from three).
 eC_String ParcelResult() {
-  const std::shared_ptr<SURVEY::ISurveyAction> action = CurrentAction();
+  SURVEY::ISurveyAction* const action = CurrentAction();
   if (action && !action->IsObjectClosed()) return AccuracyPair();
   std::wstring perimeter[2], area[2];
-  if (auto* parcel = dynamic_cast<SURVEY::CSurveyParcel*>(action.get())) {
+  if (auto* parcel = dynamic_cast<SURVEY::CSurveyParcel*>(action)) {
     if (parcel->GetStoredCount() > 1) FormatDistanceWithPrecision(parcel->GetLength(), perimeter[0], perimeter[1], 1);
     if (parcel->GetStoredCount() > 2) FormatArea(parcel->GetArea(), area[0], area[1]);
   }
@@ -167,7 +167,7 @@ eC_String ParcelResult() {
 
 // The travelled distance and the speed of a trajectory survey, each "--" while unknown.
 eC_String TrajectoryValues() {
-  const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(CurrentAction().get());
+  const auto* trajectory = dynamic_cast<const SURVEY::CSurveyTrajectory*>(CurrentAction());
   if (trajectory == nullptr) return eC_String(L"--");
   std::wstring distance = L"--", speed = L"--";
   const double length = trajectory->GetLength();
@@ -192,7 +192,7 @@ eC_String StartDelay() {
 // 0 the signed offset from the line, 1 the distance along it; empty until the line's stake point
 // is known (the action screen's map and stake-line tile compute it, this screen only reads it).
 eC_String LineOffset(int which) {
-  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(CurrentAction().get());
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(CurrentAction());
   if (line == nullptr || SURVEY::GetCurrentSurveyActionType() != kStakeLineType || !line->IsProjectionValid())
     return eC_String();
   double station = NAN, offset = NAN;

@@ -38,9 +38,9 @@ bool StakeOutTargetEcef(const CoordPoint& target, double& x, double& y, double& 
 
 bool CurrentStakeOutTargetEcef(double& x, double& y, double& z) {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
-  const std::shared_ptr<SURVEY::ISurveyAction> action = manager ? manager->GetCurrentAction() : nullptr;
+  SURVEY::ISurveyAction* action = manager ? manager->GetCurrentAction() : nullptr;
   if (!action || action->GetType() != kStakeOutType) return false;
-  const auto* stake = dynamic_cast<const SURVEY::CSurveyStakeOut*>(action.get());
+  const auto* stake = dynamic_cast<const SURVEY::CSurveyStakeOut*>(action);
   if (!stake || !stake->HasTarget()) return false;
   return StakeOutTargetEcef(stake->GetTarget(), x, y, z);
 }

@@ -139,7 +139,7 @@ TEST_F(SecondaryScreenTest, TheScreenHoldsItsModelAndFocusAndRefreshesItsCellsWi
   EXPECT_FLOAT_EQ(screen->GetBuilder().GetColumnWidth(),
                   screen->GetStyle()->Root().GetControlTemplates().GetLayout().GetButtonWidthQuarter());
 
-  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction().get());
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction());
   ASSERT_NE(line, nullptr);
   line->SetStartPoint(Wgs84Point(47.5, 19.0, 130));
   line->SetEndPoint(Wgs84Point(47.5 + 10 / 111181.0, 19.0, 130));
@@ -334,7 +334,7 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"CTT");
   // No target yet, a position come: the offset to the unset target would read as standing on it,
   // so the direction, the distance and U stay empty.
-  auto* stake = dynamic_cast<SURVEY::CStakePoint*>(survey_->GetCurrentAction().get());
+  auto* stake = dynamic_cast<SURVEY::CStakePoint*>(survey_->GetCurrentAction());
   ASSERT_NE(stake, nullptr);
   stake->AddCoordinate(Wgs84Point(47.5, 19.0, 130), SURVEY::kMeasuredCoordinate);
   screen->DoAnimate(1);
@@ -407,7 +407,7 @@ TEST(VisualStakeOutTargetTest, Wgs84PointsOnlyAndWithinAMillimetreOfGeographicLi
 TEST_F(SecondaryScreenTest, TheCameraViewPutsTheStakeOutTargetIntoThePlot) {
   SimpleActionScreenNt* screen = Open(7);
   ASSERT_NE(screen, nullptr);
-  auto* stake = dynamic_cast<SURVEY::CSurveyStakeOut*>(survey_->GetCurrentAction().get());
+  auto* stake = dynamic_cast<SURVEY::CSurveyStakeOut*>(survey_->GetCurrentAction());
   ASSERT_NE(stake, nullptr);
   stake->SetTarget(Wgs84Point(48.1, 11.5, 500));
   Key(*screen, 4);
@@ -525,7 +525,7 @@ TEST_F(SecondaryScreenTest, StopAndGoSwitchesAreIconButtonsOfTheirCommands) {
 TEST_F(SecondaryScreenTest, TheStakeLineShowsItsOffsetsOnceTheLinesStakePointIsKnown) {
   SimpleActionScreenNt* screen = Open(8);
   ASSERT_NE(screen, nullptr);
-  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction().get());
+  auto* line = dynamic_cast<SURVEY::CSurveyStakeLine*>(survey_->GetCurrentAction());
   ASSERT_NE(line, nullptr);
   // Metres north and east of 47.5 N, 19 E (a degree there: 111 181 m north, 75 343 m east).
   const auto onPlane = [](double north, double east) {
