@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "ScreenModel/Action/ActionModelAccess.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Points/FixedBaseStationModel.h"
@@ -34,8 +35,8 @@ void Report(const ReferenceStepPorts& ports, const std::wstring& message) {
   if (ports.report) ports.report(message);
 }
 
-SCREEN_MODEL::FixedBaseStationModel* FixedBaseOf(SCREEN_MODEL::CActionScreenModel* model) {
-  ModelStorage* storage = model != nullptr ? model->GetOwner() : nullptr;
+SCREEN_MODEL::FixedBaseStationModel* FixedBaseModel() {
+  ModelStorage* storage = GetActionModelStorage();
   return storage != nullptr ? SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::FixedBaseStationModel>(*storage) : nullptr;
 }
 
@@ -46,28 +47,28 @@ void SetReferenceStepPorts(ReferenceStepPorts ports) {
   Ports() = std::move(ports);
 }
 
-bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model) {
+void CheckStartDelay() {
   SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
   // Disarmed in the same step as the check, before the start: a second checker (or a start that
   // raises events which check again) finds it idle.
   switch (delay->TakeExpired()) {
     case SURVEY::SurveyDelay::kStartPending:
-      StartDelayedSurvey(model);
-      return true;
+      StartDelayedSurvey();
+      break;
     case SURVEY::SurveyDelay::kStopPending:
-      SetFixedBaseReference(FixedBaseOf(model));
-      return false;
+      SetFixedBaseReference();
+      break;
     default:
-      return false;
+      break;
   }
 }
 
-void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model) {
+void StartDelayedSurvey() {
   SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
-  if (manager != nullptr) manager->StartSurvey();
-  if (model != nullptr) model->mapResetRequested = true;
-  if (manager == nullptr || SURVEY::GetCurrentSurveyActionType() != kFixedBaseType) return;
-  SCREEN_MODEL::FixedBaseStationModel* fixedBase = FixedBaseOf(model);
+  manager->StartSurvey();
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) model->mapResetRequested = true;
+  if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType) return;
+  SCREEN_MODEL::FixedBaseStationModel* fixedBase = FixedBaseModel();
   if (fixedBase == nullptr) return;
   const int source = fixedBase->positionSource;
   if (source != SCREEN_MODEL::FixedBaseStationModel::kCalculated &&
@@ -77,11 +78,11 @@ void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model) {
   manager->GetSurveyDelay().ArmReferenceStep(static_cast<float>(fixedBase->averageCount));
 }
 
-void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase) {
+void SetFixedBaseReference() {
   const ReferenceStepPorts ports = CurrentPorts();
   if (SURVEY::GetCurrentSurveyActionType() != kFixedBaseType) return;
   // The receiver's base replaces the one given before, in this run and in the next.
-  if (fixedBase != nullptr) fixedBase->TakeReceiverPosition();
+  if (SCREEN_MODEL::FixedBaseStationModel* fixedBase = FixedBaseModel()) fixedBase->TakeReceiverPosition();
   const std::shared_ptr<SURVEY::ISurveyAction> action = SURVEY::GetSurveyActionShared();
   auto station = std::dynamic_pointer_cast<SURVEY::SurveyFixedBaseStation>(action);
   // A fixed base that averaged no position yet has nothing to send.

@@ -13,11 +13,6 @@
 #include <functional>
 #include <string>
 
-namespace SCREEN_MODEL {
-class CActionScreenModel;
-class FixedBaseStationModel;
-}  // namespace SCREEN_MODEL
-
 namespace ActionScreen {
 
 struct ReferenceStepPorts {
@@ -31,19 +26,18 @@ void SetReferenceStepPorts(ReferenceStepPorts ports);
 // The text the reference step reports when the receiver refuses the position.
 extern const wchar_t kReferenceSendFailed[];
 
-// GUI thread. With the delay idle or still running nothing happens. An expired delayed start is disarmed first, then StartDelayedSurvey runs; an expired
-// reference step is disarmed, then SetFixedBaseReference runs; an expired delay of another kind
-// is only disarmed. True when a delayed start ran.
-// model: the action screen's model whose map reset is requested on a start (may be null); its
-// model storage gives the fixed-base model.
-bool CheckStartDelay(SCREEN_MODEL::CActionScreenModel* model);
+// GUI thread. With the delay idle or still running nothing happens. An expired delayed start is
+// disarmed first, then StartDelayedSurvey runs; an expired reference step is disarmed, then
+// SetFixedBaseReference runs; an expired delay of another kind is only disarmed. The models are
+// those of the action screen's model storage (GetActionModelStorage).
+void CheckStartDelay();
 
 // Starts the survey and asks the action screen to reset its map. For a fixed base with a base
 // position averaged or from the receiver (sources 3, 4) the source becomes "averaged" and the
 // reference step is armed with the model's averaging time.
-void StartDelayedSurvey(SCREEN_MODEL::CActionScreenModel* model);
+void StartDelayedSurvey();
 
-// The fixed base's second step (see above); `fixedBase` may be null (no model storage).
-void SetFixedBaseReference(SCREEN_MODEL::FixedBaseStationModel* fixedBase);
+// The fixed base's second step (see above).
+void SetFixedBaseReference();
 
 }  // namespace ActionScreen

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureFiles.h"
+#include "ScreenModel/Action/ActionModelAccess.h"
 #include "ScreenModel/Action/StartDelayCheck.h"
 #include "ScreenModel/Points/FixedBaseStationModel.h"
 #include "ScreenModel/Points/PositionWithSystem.h"
@@ -119,7 +120,9 @@ TEST_F(FixedBaseBoard, TheReceiversBaseIsStoredWhenTheReferenceStepRunsOut) {
   averaged.SetLatitude(row[0]).SetLongitude(row[1]).SetHeight(321.5);
   averaged.SolutionType = 4;
   manager->GetCurrentAction()->AddCoordinate(averaged, 1);
-  ActionScreen::SetFixedBaseReference(model);
+  ActionScreen::SetActionModelStorage(storage_.get());
+  ActionScreen::SetFixedBaseReference();
+  ActionScreen::SetActionModelStorage(nullptr);
 
   EXPECT_EQ(SCREEN_MODEL::FixedBaseStationModel::kReceiver, model->positionSource);
   SCREEN_MODEL::PositionWithSystem stored;

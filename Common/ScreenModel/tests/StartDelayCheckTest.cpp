@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "IdleSurveyAction.h"
+#include "ScreenModel/Action/ActionModelAccess.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Action/StartDelayCheck.h"
 #include "Survey/SurveyManager.h"
@@ -43,6 +44,7 @@ class StartDelayCheckTest : public ProgramModelsTest {
  protected:
   void SetUp() override {
     ProgramModelsTest::SetUp();
+    ActionScreen::SetActionModelStorage(storage_.get());
     SURVEY::SurveyManager::Parts parts;
     parts.recorder = std::make_unique<SilentRecorder>();
     parts.delayClock = [this] { return now_; };
@@ -54,13 +56,14 @@ class StartDelayCheckTest : public ProgramModelsTest {
   }
   void TearDown() override {
     manager_.reset();
+    ActionScreen::SetActionModelStorage(nullptr);
     ProgramModelsTest::TearDown();
   }
   SURVEY::SurveyDelay& Delay() { return manager_->GetSurveyDelay(); }
 
   double now_ = 100.0;
   int starts_ = 0;
-  SCREEN_MODEL::CActionScreenModel model_;
+  SCREEN_MODEL::CActionScreenModel& ActionModel() { return *Model<SCREEN_MODEL::CActionScreenModel>(); }
   std::unique_ptr<SURVEY::SurveyManager> manager_;
 };
 
@@ -68,30 +71,32 @@ TEST_F(StartDelayCheckTest, AnExpiredDelayStartsTheSurveyOnceAndAsksForAMapReset
   Delay().ArmStart(3.0f);
   for (double at : {100.0, 101.5, 103.0}) {  // 3 s exactly has not run out yet
     now_ = at;
-    EXPECT_FALSE(ActionScreen::CheckStartDelay(&model_)) << "at " << at;
+    ActionScreen::CheckStartDelay();
+    EXPECT_EQ(starts_, 0) << "at " << at;
   }
   EXPECT_EQ(starts_, 0);
-  EXPECT_FALSE(model_.mapResetRequested);
+  EXPECT_FALSE(ActionModel().mapResetRequested);
 
   now_ = 103.01;
-  EXPECT_TRUE(ActionScreen::CheckStartDelay(&model_));
+  ActionScreen::CheckStartDelay();
   EXPECT_EQ(starts_, 1);
   EXPECT_TRUE(SURVEY::IsSurveyStarted());
-  EXPECT_TRUE(model_.mapResetRequested);
+  EXPECT_TRUE(ActionModel().mapResetRequested);
   EXPECT_FALSE(Delay().IsArmed());
 
   // Stopped again: later checks find the delay disarmed and start nothing more.
   ASSERT_TRUE(manager_->StopSurvey());
   now_ = 200.0;
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&model_));
+  ActionScreen::CheckStartDelay();
   EXPECT_EQ(starts_, 1);
 }
 
 TEST_F(StartDelayCheckTest, ADelayOfZeroStartsAtTheFirstCheckAfterAnyTimePassed) {
   Delay().ArmStart(0.0f);
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(nullptr));
+  ActionScreen::CheckStartDelay();
+  EXPECT_EQ(starts_, 0);
   now_ += 0.001;
-  EXPECT_TRUE(ActionScreen::CheckStartDelay(nullptr));
+  ActionScreen::CheckStartDelay();
   EXPECT_EQ(starts_, 1);
 }
 
@@ -101,15 +106,15 @@ TEST_F(StartDelayCheckTest, AStopWhileTheDelayRunsStartsNothing) {
   EXPECT_FALSE(manager_->StopSurvey()) << "nothing was started to stop";
   EXPECT_FALSE(Delay().IsArmed());
   now_ += 10.0;
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&model_));
+  ActionScreen::CheckStartDelay();
   EXPECT_EQ(starts_, 0);
-  EXPECT_FALSE(model_.mapResetRequested);
+  EXPECT_FALSE(ActionModel().mapResetRequested);
 }
 
 TEST_F(StartDelayCheckTest, AnExpiredDelayOfTheOtherKindIsDisarmedWithoutAStart) {
   Delay().ArmStop(1.0f);
   now_ += 2.0;
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&model_));
+  ActionScreen::CheckStartDelay();
   EXPECT_FALSE(Delay().IsArmed());
   EXPECT_EQ(starts_, 0);
 }

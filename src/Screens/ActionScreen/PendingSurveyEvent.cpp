@@ -5,7 +5,6 @@
 
 #include "Commands/ScreenServices.h"
 #include "ScreenModel/Action/StartDelayCheck.h"
-#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 
 namespace ActionScreen {
@@ -26,6 +25,6 @@ void InstallReferenceStepPorts() {
   SetReferenceStepPorts(std::move(ports));
 }
 
-void ProcessPendingSurveyEvent() { CheckStartDelay(GetActionModel()); }
+void ProcessPendingSurveyEvent() { CheckStartDelay(); }
 
 }  // namespace ActionScreen

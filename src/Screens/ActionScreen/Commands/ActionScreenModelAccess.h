@@ -1,19 +1,4 @@
 #pragma once
-// The action screen's model, shared by the screen, its tiles and their commands: the one of the
-// program's model storage (created on first use), or of the storage a test installed.
+// The action screen's model lives with the screen models, where the delayed start reaches it too.
 
-class ModelStorage;
-
-namespace SCREEN_MODEL {
-class CActionScreenModel;
-}
-
-namespace ActionScreen {
-
-// Null without a model storage.
-SCREEN_MODEL::CActionScreenModel* GetActionModel();
-ModelStorage* GetActionModelStorage();
-// Null restores the program's storage.
-void SetActionModelStorage(ModelStorage* storage);
-
-}  // namespace ActionScreen
+#include "ScreenModel/Action/ActionModelAccess.h"

@@ -199,9 +199,10 @@ TEST_F(ActionScreenBoardTest, AFixedBaseStartsAfterTheDelayAndSendsItsAverageAft
 
   survey_->GetSurveyDelay().ArmStart(5.0f);
   delaySeconds_ += 5.0;
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model())) << "exactly the delay has not run out";
+  ActionScreen::CheckStartDelay();
+  EXPECT_FALSE(SURVEY::IsSurveyStarted()) << "exactly the delay has not run out";
   delaySeconds_ += 0.5;
-  EXPECT_TRUE(ActionScreen::CheckStartDelay(&Model()));
+  ActionScreen::CheckStartDelay();
   EXPECT_TRUE(SURVEY::IsSurveyStarted());
   EXPECT_EQ(fixedBase->positionSource, SCREEN_MODEL::FixedBaseStationModel::kCalculated);
   ASSERT_EQ(survey_->GetSurveyDelay().GetMode(), SURVEY::SurveyDelay::kStopPending);

@@ -293,10 +293,10 @@ TEST_F(ActionScreenTest, TheReferenceStepOutsideAFixedBaseEndsSilently) {
   ActionScreen::SetReferenceStepPorts(ports);
   survey_->GetSurveyDelay().ArmReferenceStep(0.0f);
   delaySeconds_ += 1;
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
+  ActionScreen::CheckStartDelay();
   EXPECT_TRUE(reports.empty());
   EXPECT_FALSE(survey_->GetSurveyDelay().IsArmed());
-  EXPECT_FALSE(ActionScreen::CheckStartDelay(&Model()));
+  ActionScreen::CheckStartDelay();
   EXPECT_TRUE(reports.empty());
   ActionScreen::InstallReferenceStepPorts();
 }

@@ -1,4 +1,4 @@
-#include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
+#include "ScreenModel/Action/ActionModelAccess.h"
 
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
