@@ -81,7 +81,8 @@ class Halves {
 };
 
 struct Fixture {
-  explicit Fixture(const char* name) {
+  // `file` is the map's file name in its folder: the repository reads its own.
+  explicit Fixture(const char* name, const std::wstring& file = kMapFileName) : map(file) {
     layer = MapsDbBench::CreateBenchMap(map, folder, "mapdb_bench", name);
     MapsDbShapeRecord line;
     line.SetType(5);
@@ -147,7 +148,7 @@ void Store_OneTransaction(benchmark::State& state) {
 void ThroughRepository(benchmark::State& state) {
   const int points = Points(kPoints);
   for (auto _ : state) {
-    Fixture f("repository");
+    Fixture f("repository", kRepositoryMapFileName);
     f.map.Close();
     MapDomainModel::MapDBRepo repo(Util::Utf8ToWide((f.folder / "Map").string()));
     const boost::uuids::uuid line = f.lineId.ToUuid();
