@@ -39,7 +39,7 @@ void CKP4AS_CameraControl::Update() {
   if (model != nullptr && model->overlayActive) {
     const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
     // A survey that starts while the camera is shown takes the map back.
-    if (!SURVEY::IsSurveyStarted() && !(delay != nullptr && delay->IsArmed())) {
+    if (!SURVEY::IsSurveyStarted() && !delay->IsArmed()) {
       WQCamera* camera = CameraViews::GetCamera();
       if (firstShowing_) {
         backgroundSuppressed_ = true;

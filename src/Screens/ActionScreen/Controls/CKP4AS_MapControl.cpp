@@ -38,7 +38,7 @@ void Hide(CGUIObject& object, bool hidden, bool& changed) {
 
 bool StartDelayArmed() {
   const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
-  return delay != nullptr && delay->Read().mode != SURVEY::SurveyDelay::kIdle;
+  return delay->Read().mode != SURVEY::SurveyDelay::kIdle;
 }
 
 // The map's current system: the coordinate-systems manager's; empty lines when it does not

@@ -27,7 +27,7 @@ CKP4DelayControl::CKP4DelayControl(CGUICompositeObject* parent, eC_Value x, eC_V
 
 void CKP4DelayControl::Update() {
   const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
-  const SURVEY::SurveyDelay::Snapshot state = delay != nullptr ? delay->Read() : SURVEY::SurveyDelay::Snapshot{};
+  const SURVEY::SurveyDelay::Snapshot state = delay->Read();
   const std::wstring left = std::to_wstring(SURVEY::SurveyDelay::SecondsLeft(state.delay, state.elapsed));
   bool changed = false;
   auto show = [&](const std::wstring& top, const std::wstring& counter, const std::wstring& bottom) {

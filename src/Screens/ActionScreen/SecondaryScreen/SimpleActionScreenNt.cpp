@@ -183,7 +183,7 @@ eC_String TrajectoryValues() {
 // The whole seconds left of a delayed start; empty while none is pending.
 eC_String StartDelay() {
   const SURVEY::SurveyDelay* delay = SCREEN_MODEL::GetStartDelayTimer();
-  const SURVEY::SurveyDelay::Snapshot state = delay != nullptr ? delay->Read() : SURVEY::SurveyDelay::Snapshot{};
+  const SURVEY::SurveyDelay::Snapshot state = delay->Read();
   const long long left = SURVEY::SurveyDelay::SecondsLeft(state.delay, state.elapsed);
   if (state.mode == SURVEY::SurveyDelay::kIdle || left == 0) return eC_String();
   return eC_String(std::to_wstring(left));
