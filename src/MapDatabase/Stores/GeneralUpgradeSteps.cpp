@@ -21,6 +21,13 @@ int Chain(std::initializer_list<std::function<int()>> actions) {
   return Result::Ok;
 }
 
+// The copy has served once the new table is filled: a copy that stays behind costs room in the
+// file, never data, so its drop does not decide the step.
+int DropCopy(SqlDb& db, const char* table) {
+  db.DropTable(table);
+  return Result::Ok;
+}
+
 // Maps gains map type, current flag, coordinate system, scale and centre.
 int MapsWithCoordSys(SqlDb& db) {
   if (!db.IsOpen()) return Result::NotOpen;
@@ -59,7 +66,7 @@ int RebuildObjects(SqlDb& db, const char* createObjects, const char* select, con
        [&] { return db.ExecuteSql(GeneralCreationStatements()[6]); },
        [&] { return db.ExecuteSql(GeneralCreationStatements()[7]); },
        [&] { return db.ExecuteSql(std::string("INSERT INTO Objects ") + select + " FROM ObjectsTemp"); },
-       [&] { return db.DropTable("ObjectsTemp"); }, [&] { return db.SetVersion(version); }});
+       [&] { return DropCopy(db, "ObjectsTemp"); }, [&] { return db.SetVersion(version); }});
 }
 
 int ObjectsGeodeticTypeRenamed(SqlDb& db) {

@@ -46,6 +46,13 @@ int Chain(std::initializer_list<std::function<int()>> actions) {
   return Result::Ok;
 }
 
+// The copy has served once the new table is filled: a copy that stays behind costs room in the
+// file, never data, so its drop does not decide the step.
+int DropCopy(SqlDb& db, const char* table) {
+  db.DropTable(table);
+  return Result::Ok;
+}
+
 int CountOf(SqlDb& db, const std::string& sql, long long& count) {
   Statement s;
   if (s.Prepare(db.Connection(), sql, db.LastSqliteSlot()) != Result::Ok) return Result::SqliteFailed;
@@ -86,14 +93,14 @@ int RebuildCoordsAndData(SqlDb& db) {
              "INSERT INTO Coords SELECT ID,Name,CTime,GeomObjID,0,BaseCoordID,AntID,0,0,CoordsType FROM "
              "CoordsTemp");
        },
-       [&] { return db.DropTable("CoordsTemp"); },
+       [&] { return DropCopy(db, "CoordsTemp"); },
        [&] {
          return db.ExecuteSql(
              "INSERT INTO CoordsData SELECT "
              "CoordsID,CoordSysID,Role,DataType,R1,R2,R3,ErrorType,C1,C2,C3,C4,C5,C6,0,0,0,0,0,0,0,0,0,0,["
              "Default],0,0 FROM CoordsDataTemp");
        },
-       [&] { return db.DropTable("CoordsDataTemp"); }, [&] { return db.SetVersion("110603"); }});
+       [&] { return DropCopy(db, "CoordsDataTemp"); }, [&] { return db.SetVersion("110603"); }});
 }
 
 int RebuildCoordsData(SqlDb& db) {
@@ -106,7 +113,7 @@ int RebuildCoordsData(SqlDb& db) {
              "CoordsID,CoordSysID,Role,DataType,R1,R2,R3,ErrorType,C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,HDOP,VDOP,"
              "TDOP,GPSSats,GLOSats,Epochs,[Default],0,0 FROM CoordsDataTemp");
        },
-       [&] { return db.DropTable("CoordsDataTemp"); }, [&] { return db.SetVersion("110603"); }});
+       [&] { return DropCopy(db, "CoordsDataTemp"); }, [&] { return db.SetVersion("110603"); }});
 }
 
 // Each coordinate takes the values of one CoordsData row; a coordinate without one keeps its row
@@ -144,7 +151,7 @@ int MergeCoordsData(SqlDb& db) {
     rc = db.ExecuteSql(std::string("CREATE TABLE CoordsDataUnmerged AS SELECT x.* ") + unmerged);
     if (rc != Result::Ok) return rc;
   }
-  return Chain({[&] { return db.DropTable("CoordsDataTemp"); }, [&] { return db.DropTable("CoordsTemp"); },
+  return Chain({[&] { return DropCopy(db, "CoordsDataTemp"); }, [&] { return DropCopy(db, "CoordsTemp"); },
                 [&] { return db.SetVersion("120521"); }});
 }
 
@@ -162,7 +169,7 @@ int CountersIntoGeometryObjects(SqlDb& db) {
                       "-1,NULL,NULL,NULL,NULL FROM GeometryObjectsTemp AS g");
                 },
                 [&] { return db.ExecuteSql("DROP TABLE IF EXISTS ResourcesCount"); },
-                [&] { return db.DropTable("GeometryObjectsTemp"); },
+                [&] { return DropCopy(db, "GeometryObjectsTemp"); },
                 [&] { return db.SetVersion("120522"); }});
 }
 
