@@ -90,6 +90,33 @@ void ApplyCode(const _CodeNS_::Code& code, _MapAnticorruptionLayer_::ShapeObject
   shape.InfoValues.Set(values);
 }
 
+// The values a record holds into the settings another names, and back.
+void StoreValues(const CodeRecord& values, const CodeRecord& ids) {
+  Write(ids.CodeName, values.CodeName);
+  Write(ids.CodeNumber, values.CodeNumber);
+  Write(ids.CodeCategory, values.CodeCategory);
+  Write(ids.CodeDescription, values.CodeDescription);
+  Write(ids.Symbol, values.Symbol);
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrNames.size() && i < values.AttrNames.size(); ++i)
+    Write(ids.AttrNames[i], values.AttrNames[i]);
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrValues.size() && i < values.AttrValues.size(); ++i)
+    Write(ids.AttrValues[i], values.AttrValues[i]);
+}
+
+void LoadValues(const CodeRecord& ids, CodeRecord& values) {
+  values.CodeName = Read(ids.CodeName);
+  values.CodeNumber = Read(ids.CodeNumber);
+  values.CodeDescription = Read(ids.CodeDescription);
+  values.CodeCategory = Read(ids.CodeCategory);
+  values.Symbol = Read(ids.Symbol);
+  values.AttrNames.assign(CodeRecord::kAttributes, {});
+  values.AttrValues.assign(CodeRecord::kAttributes, {});
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrNames.size(); ++i)
+    values.AttrNames[i] = Read(ids.AttrNames[i]);
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrValues.size(); ++i)
+    values.AttrValues[i] = Read(ids.AttrValues[i]);
+}
+
 }  // namespace
 
 CodeRecord::CodeRecord() : AttrNames(kAttributes), AttrValues(kAttributes) {}
@@ -114,9 +141,9 @@ void CodeRecord::LoadCode(const CodeRecord& ids, _CodeNS_::Code& code) {
   code.SetDescription(Read(ids.CodeDescription));
   code.SetCategory(Read(ids.CodeCategory));
   code.SetSymbol(Read(ids.Symbol));
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size(); ++i)
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrNames.size(); ++i)
     CodeFields::SetAttributeName(code, i, Read(ids.AttrNames[i]));
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size(); ++i)
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrValues.size(); ++i)
     CodeFields::SetAttributeValue(code, i, Read(ids.AttrValues[i]));
 }
 
@@ -126,9 +153,9 @@ void CodeRecord::StoreCode(const _CodeNS_::Code& code, const CodeRecord& ids) {
   Write(ids.CodeCategory, code.GetCategory());
   Write(ids.CodeDescription, code.GetDescription());
   Write(ids.Symbol, code.GetSymbol());
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size(); ++i)
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrNames.size(); ++i)
     Write(ids.AttrNames[i], CodeFields::AttributeName(code, i));
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size(); ++i)
+  for (std::size_t i = 0; i < CodeRecord::kAttributes && i < ids.AttrValues.size(); ++i)
     Write(ids.AttrValues[i], CodeFields::AttributeValue(code, i));
 }
 
@@ -186,32 +213,6 @@ void CodeRecord::CreateModelSettings(const std::string& modelName, CodeRecord& r
     record.AttrNames[i] = bind("_CodeAttrName_" + n, "AttrName_" + n);
     record.AttrValues[i] = bind("_CodeAttrValue_" + n, "AttrValue_" + n);
   }
-}
-
-void CodeRecord::StoreValues(const CodeRecord& values, const CodeRecord& ids) {
-  Write(ids.CodeName, values.CodeName);
-  Write(ids.CodeNumber, values.CodeNumber);
-  Write(ids.CodeCategory, values.CodeCategory);
-  Write(ids.CodeDescription, values.CodeDescription);
-  Write(ids.Symbol, values.Symbol);
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size() && i < values.AttrNames.size(); ++i)
-    Write(ids.AttrNames[i], values.AttrNames[i]);
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size() && i < values.AttrValues.size(); ++i)
-    Write(ids.AttrValues[i], values.AttrValues[i]);
-}
-
-void CodeRecord::LoadValues(const CodeRecord& ids, CodeRecord& values) {
-  values.CodeName = Read(ids.CodeName);
-  values.CodeNumber = Read(ids.CodeNumber);
-  values.CodeDescription = Read(ids.CodeDescription);
-  values.CodeCategory = Read(ids.CodeCategory);
-  values.Symbol = Read(ids.Symbol);
-  values.AttrNames.assign(kAttributes, {});
-  values.AttrValues.assign(kAttributes, {});
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrNames.size(); ++i)
-    values.AttrNames[i] = Read(ids.AttrNames[i]);
-  for (std::size_t i = 0; i < kAttributes && i < ids.AttrValues.size(); ++i)
-    values.AttrValues[i] = Read(ids.AttrValues[i]);
 }
 
 void CodeRecord::CopyValues(const CodeRecord& from, const CodeRecord& to) {

@@ -43,9 +43,6 @@ struct CodeRecord {
   // "Stng/Prototype/ShapeDescription/" when missing, so that screens bind their rows to them.
   // They keep the prototype's flags: a model's code lives as long as the program.
   static void CreateModelSettings(const std::string& modelName, CodeRecord& record);
-  // The values of one record into the settings another names, and back.
-  static void StoreValues(const CodeRecord& values, const CodeRecord& ids);
-  static void LoadValues(const CodeRecord& ids, CodeRecord& values);
   // The values of the settings one record names into those another names, field by field.
   static void CopyValues(const CodeRecord& from, const CodeRecord& to);
   // The shape's code fields into the settings the record names, and back.

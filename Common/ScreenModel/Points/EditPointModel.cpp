@@ -7,6 +7,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/PointLookup.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Utils/Logging/Log.h"
 
 namespace SCREEN_MODEL {
@@ -15,10 +16,15 @@ using _MapAnticorruptionLayer_::CoordObject;
 
 namespace {
 
-bool SameValues(const CodeRecord& a, const CodeRecord& b) {
-  return a.CodeName == b.CodeName && a.CodeNumber == b.CodeNumber && a.CodeDescription == b.CodeDescription &&
-         a.CodeCategory == b.CodeCategory && a.Symbol == b.Symbol && a.AttrNames == b.AttrNames &&
-         a.AttrValues == b.AttrValues;
+// The texts of the code settings the record names, field by field.
+std::vector<std::wstring> CodeTexts(const CodeRecord& ids) {
+  std::vector<std::wstring> texts;
+  for (const std::string* id :
+       {&ids.CodeName, &ids.CodeNumber, &ids.CodeDescription, &ids.CodeCategory, &ids.Symbol})
+    texts.push_back(Settings::GetValueTextById(*id));
+  for (const std::string& id : ids.AttrNames) texts.push_back(Settings::GetValueTextById(id));
+  for (const std::string& id : ids.AttrValues) texts.push_back(Settings::GetValueTextById(id));
+  return texts;
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ void EditPointModel::Reload() {
   Layer.SetValue(point_->Layer.Value);
   Comment.SetValue(point_->CodeComment.Value);
   CodeRecord::StoreShapeCode(*point_, code_);
-  CodeRecord::LoadValues(code_, loaded_);
+  loaded_ = CodeTexts(code_);
 }
 
 bool EditPointModel::StoreChanges() {
@@ -70,9 +76,8 @@ bool EditPointModel::StoreChanges() {
   point_->Name.Set(Name.GetValue());
   point_->Layer.Set(Layer.GetValue());
   point_->CodeComment.Set(Comment.GetValue());
-  CodeRecord values;
-  CodeRecord::LoadValues(code_, values);
-  if (!SameValues(values, loaded_)) CodeRecord::WriteToShape(values, *point_);
+  const std::vector<std::wstring> texts = CodeTexts(code_);
+  if (texts != loaded_) CodeRecord::LoadShapeCode(code_, *point_);
   // The held record keeps the list marked set, so a refused update sends it again next time.
   if (coordinatesChanged_) {
     point_->Coords.Set(coordinates_);
@@ -83,7 +88,7 @@ bool EditPointModel::StoreChanges() {
     SetErrorText("Can't UpdateObject in database");
     return false;
   }
-  loaded_ = values;
+  loaded_ = texts;
   return true;
 }
 

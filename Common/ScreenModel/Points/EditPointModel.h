@@ -73,7 +73,7 @@ class EditPointModel : public BaseScreenModel {
   // The code values as the settings gave them back when the point was read: a code left as it
   // was is not written, so a point without a sign or code (0, -1) keeps them, where the record's
   // settings would give it symbol "1" and code 0.
-  CodeRecord loaded_;
+  std::vector<std::wstring> loaded_;
   GUID pointId_{};
   std::vector<_MapAnticorruptionLayer_::CoordObject> coordinates_;
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> point_;

@@ -304,12 +304,10 @@ TEST_F(CodeModelsTest, AModelsRecordIsMadeOnceFromTheFieldsPrototypes) {
   };
   EXPECT_TRUE(endsWith(first.CodeName, "/AddPointModel_CodeName")) << first.CodeName;
   EXPECT_TRUE(endsWith(first.AttrValues[3], "/AddPointModel_CodeAttrValue_4")) << first.AttrValues[3];
-  CodeRecord values;
-  CodeRecord::LoadValues(first, values);
-  EXPECT_EQ(values.CodeNumber, "0");
-  EXPECT_EQ(values.Symbol, "1");
+  EXPECT_EQ(Settings::GetValueTextById(first.CodeNumber), L"0");
+  EXPECT_EQ(Settings::GetValueTextById(first.Symbol), L"1");
   _MapAnticorruptionLayer_::ShapeObject shape;
-  CodeRecord::WriteToShape(values, shape);
+  CodeRecord::LoadShapeCode(first, shape);
   EXPECT_EQ(shape.CodeID.GetValue(), 0);
   EXPECT_EQ(shape.Sign.GetValue(), L'1');
 
