@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Holders/SimpleActionModelNt.h"
 #include "Screens/ActionScreen/SecondaryScreen/SimpleActionScreenNt.h"
 #include "Screens/Integration/tests/BenchSettingsModel.h"
@@ -30,8 +32,8 @@ void HalfSecondRefresh(benchmark::State& state) {
   BenchSettings settings;
   SURVEY::SurveyManager survey{SURVEY::SurveyManager::Parts{}};
   survey.CreateSurveyAction(static_cast<int>(state.range(0)));
-  SCREEN_MODEL::SimpleActionModelNt::Instance().SetStakeOutMode(0);
   InScreenWorld(state, [&](CGUI&, ScreenWorld& world) {
+    SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool())->SetStakeOutMode(0);
     world.Manager().SwitchToScreen(ActionScreen::SimpleActionScreenNt::kScreenId, nullptr, 0);
     auto* screen = dynamic_cast<ActionScreen::SimpleActionScreenNt*>(world.Manager().GetCurrentBaseScreen());
     if (screen == nullptr) return state.SkipWithError("screen 354 was not shown");
