@@ -1,7 +1,5 @@
 #include "Screens/Bases/BaseShapeParamsScreen.h"
 
-#include <algorithm>
-
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -96,9 +94,9 @@ void BaseShapeParamsScreen::AdjustLayout() {
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
   GridLayout& grid = builder->GetGrid();
-  // The rows take the gap above them for room, but not the status bar's strip: a row that
-  // started under the bar would have its top edge hidden.
-  grid.area.y1 = std::max(grid.area.y1 - 11, layout.GetStatusBarHeight());
+  // The rows take most of the gap under the status bar for room; the first row's frame may touch
+  // the bar, its caption stays clear of it.
+  grid.area.y1 -= 11;
   grid.UseSmallGap();
 }
 

@@ -26,9 +26,6 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   static constexpr unsigned kAnimationIntervalMs = 100;
   static constexpr std::int64_t kLongPressMs = 3000;
   static constexpr float kAttributeRowHeight = 33.0f;
-  // The parameter screens' attribute rows are a pixel lower, so that a screen with all its rows
-  // (an own row, name, code, five attributes, favourites) fits between the two bars.
-  static constexpr float kParamsAttributeRowHeight = 32.0f;
 
   explicit BaseShapeParamsScreen(const ScreenCreateArgs& args);
   ~BaseShapeParamsScreen() override;
@@ -42,8 +39,8 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   // The captions in the context `text` translates into (the shared one unless told).
   void AddNameLayerCommentControls(TextOf text = &SharedText);
   void AddCodeControls();
-  // Rows kParamsAttributeRowHeight high unless the screen gives its own height.
-  void AddAttributeControls(float rowHeight = kParamsAttributeRowHeight);
+  // Rows kAttributeRowHeight high unless the screen gives its own height.
+  void AddAttributeControls(float rowHeight = kAttributeRowHeight);
   void AddFavouriteCodeButtons();
   // The line that tells how a favourite is stored, untranslated, one row of its own.
   CKP4LabelControl* AddFavouritesHint();

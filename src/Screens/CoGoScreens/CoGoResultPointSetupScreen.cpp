@@ -21,8 +21,7 @@ CoGoResultPointSetupScreen::CoGoResultPointSetupScreen(const ScreenCreateArgs& a
   builder->GetGrid().UseNormalGap();
   AddNameLayerCommentControls(&PointSurveyText);
   AddCodeControls();
-  // Without a row of its own above the name, the full attribute height fits.
-  AddAttributeControls(kAttributeRowHeight);
+  AddAttributeControls();
   AddFavouritesHint();
   AddFavouriteCodeButtons();
   builder->GetGrid().Arrange();

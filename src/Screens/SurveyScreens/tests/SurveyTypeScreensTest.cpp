@@ -100,13 +100,35 @@ TEST_F(SurveyTypeScreensTest, EachTypeShowsItsOwnRowAndTheHintWhereTheFavourites
     EXPECT_EQ(screen->GetFavouriteButtons().size(), 5u);
     EXPECT_EQ(screen->GetAttributeValueButtons().size(), 5u);
     EXPECT_EQ(screen->GetBottomLineButtons().right.caption.ToWide(), L"Next");
-    // Every row between the bars: none under the status bar, the favourites above the bottom line.
-    float top = screen->GetHeight();
-    for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i)
-      if (screen->GetChild(i)->IsShown()) top = std::min(top, float(screen->GetChild(i)->GetAbsYPos()));
-    EXPECT_GE(top, manager_->GetStatusBarHeight());
+    // Even the fullest form keeps its favourites above the bottom line.
     for (const CKP4ButtonControl* favourite : screen->GetFavouriteButtons())
       EXPECT_LE(favourite->GetAbsYPos() + favourite->GetHeight(), screen->GetHeight() - manager_->GetBottomLineHeight());
+  }
+}
+
+namespace {
+
+float TopOfRows(const CKP4BaseScreen& screen) {
+  float top = screen.GetHeight();
+  for (std::size_t i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (screen.GetChild(i)->IsShown()) top = std::min(top, float(screen.GetChild(i)->GetAbsYPos()));
+  return top;
+}
+
+}  // namespace
+
+TEST_F(SurveyTypeScreensTest, RowsStartElevenHigherThanAPlainFormAndAttributeRowsAre33High) {
+  // The stake-line form (same style) keeps the grid's own top.
+  const CKP4BaseScreen* plain = Show<CKP4BaseScreen>(366);
+  ASSERT_NE(plain, nullptr);
+  const float plainTop = TopOfRows(*plain);
+  for (const auto& [type, id] : {std::pair{L"ParcelSurvey", 218}, std::pair{L"TrajectorySurvey", 414}}) {
+    SCOPED_TRACE(id);
+    CKP4SurveyTypeScreen* screen = ShowType(type, id);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TopOfRows(*screen), plainTop - 11);
+    for (const CKP4ButtonControl* value : screen->GetAttributeValueButtons())
+      EXPECT_EQ(value->GetHeight(), BaseShapeParamsScreen::kAttributeRowHeight);
   }
 }
 
