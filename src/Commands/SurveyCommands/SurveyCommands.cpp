@@ -222,7 +222,7 @@ CGUICommandPtr SurveyScreenCommandForType(int type) {
     case 9:
       return MakeStakeTargetCommand(type);
     case 10:
-      return Switch(16, kForward);
+      return MakeFixedBaseStationScreenCommand();
     case 11:
       return Switch(209, kBack);
     case 12:
@@ -233,6 +233,8 @@ CGUICommandPtr SurveyScreenCommandForType(int type) {
       return CGUICommandPtr();
   }
 }
+
+CGUICommandPtr MakeFixedBaseStationScreenCommand() { return Switch(16, kForward); }
 
 CGUICommandPtr MakeStakeTargetCommand(int type) {
   ISurveyScreens* screens = Environment().screens;

@@ -85,6 +85,8 @@ CGUICommandPtr MakeMovingCommand();
 CGUICommandPtr MakeSurveyScreenCommand();
 CGUICommandPtr SurveyScreenCommandForType(int type);
 CGUICommandPtr MakeStakeTargetCommand(int type);
+// The fixed base station's form (16), entered forward.
+CGUICommandPtr MakeFixedBaseStationScreenCommand();
 CGUICommandPtr MakeMapPointsListCommand();
 CGUICommandPtr MakeViewScreenCommand();
 CGUICommandPtr MakeAntennaAndActionCommand();

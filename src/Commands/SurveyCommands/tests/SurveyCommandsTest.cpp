@@ -115,6 +115,7 @@ TEST_F(SurveyCommandsTest, SurveyScreensByType) {
     const CGUICommandPtr command = SurveyScreenCommandForType(row.first);
     EXPECT_EQ(command ? ScreenOf(command) : 0, row.second) << "type " << row.first;
   }
+  EXPECT_EQ(ScreenOf(MakeFixedBaseStationScreenCommand()), 161);
   EXPECT_TRUE(dynamic_cast<Commands::SwitchToPointsListCommand*>(SurveyScreenCommandForType(7).get()) != nullptr);
   EXPECT_EQ(screens_.calls.back(), "list Stake-out Points 2 Select stake");
   SurveyScreenCommandForType(9);
