@@ -35,7 +35,7 @@ class KP4StakeLineSurveyScreenModel : public BaseScreenModel {
   void SetStartPoint(const GUID& id) { startPointId = id; }
   void SetEndPoint(const GUID& id) { endPointId = id; }
   void SetLineChosenHandler(LineHandler handler) { lineHandler = std::move(handler); }
-  void RunLineHandler() {
+  void NotifyLineChosen() {
     if (lineHandler) lineHandler(startPointId, endPointId);
   }
   // The survey's stake-line set-up: both steps with the action screen model's stake object ids.

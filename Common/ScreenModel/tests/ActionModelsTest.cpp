@@ -99,7 +99,7 @@ TEST_F(ActionModels, TitleVisibilityFollowsItsSetting) {
 
 TEST_F(ActionModels, StakeLineHandsBothActionScreenIdsToTheStepsAndNeverRefusesNext) {
   auto& stake = *Model<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>();
-  stake.RunLineHandler();  // "Next" before a handler: nothing
+  stake.NotifyLineChosen();  // "Next" before a handler: nothing
   GUID start{};
   start.Data1 = 11;
   stake.SetStartPoint(start);
@@ -107,7 +107,7 @@ TEST_F(ActionModels, StakeLineHandsBothActionScreenIdsToTheStepsAndNeverRefusesN
   int lines = 0;
   stake.SetLineChosenHandler(
       [&lines](const GUID& a, const GUID& b) { lines += (a.Data1 == 11 && b.Data1 == 11) ? 1 : 0; });
-  stake.RunLineHandler();
+  stake.NotifyLineChosen();
   EXPECT_EQ(lines, 1);
   stake.ClearPoints();
   EXPECT_EQ(stake.GetStartPointId(), GUID{});

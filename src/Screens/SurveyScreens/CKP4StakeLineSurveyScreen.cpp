@@ -95,6 +95,6 @@ std::wstring CKP4StakeLineSurveyScreen::GetStartPointName() { return PointName(G
 
 std::wstring CKP4StakeLineSurveyScreen::GetEndPointName() { return PointName(GetModel().endPointId); }
 
-void CKP4StakeLineSurveyScreen::OnNext() { LineModel().RunLineHandler(); }
+void CKP4StakeLineSurveyScreen::OnNext() { LineModel().NotifyLineChosen(); }
 
 bool StakeLineScreenRegistered() { return registered; }

@@ -116,7 +116,7 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   auto& line = *GetScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(models_);
   line.SetStartPointId(start);
   line.SetEndPointId(end);
-  line.RunLineHandler();
+  line.NotifyLineChosen();
   EXPECT_EQ(Action().firstStakeObjectId, start);
   EXPECT_EQ(Action().secondStakeObjectId, end);
   std::string error;
@@ -134,7 +134,7 @@ TEST_F(ProgramSurveyScreensTest, TheStakeLinesTwoPointsReachTheSurveyOnNext) {
   GUID gone = SURVEY::NewObjectGuid();
   line.SetStartPointId(gone);
   line.SetEndPointId(other);
-  line.RunLineHandler();
+  line.NotifyLineChosen();
   error.clear();
   EXPECT_TRUE(line.ApplyChanges(error)) << error;
   EXPECT_EQ(Action().firstStakeObjectId, gone);
