@@ -574,7 +574,6 @@ void MapScreen::InitializeMap() {
     Dll::Result result = Dll::Result::Success();
     Dll::ThrowIfFailed(core.GetMapViewer()->SetViewState(result, *model_->savedView));
   }
-  const int selectedLayer = SelectedObjectLayerNumber();
   if (model_->selectedObjectId != GUID{}) {
     const Cartavel::ShapeId id = ToShapeId(model_->selectedObjectId);
     Dll::Result result = Dll::Result::Success();
@@ -589,6 +588,7 @@ void MapScreen::InitializeMap() {
       },
       EventHandling::KeyOf(this));
   selectionSubscribed_ = true;
+  const int selectedLayer = SelectedObjectLayerNumber();
   MapControl::ApplyLayerVisibility(selectedLayer, *manager.GetStandardVectorLayersManager(), &IsUnreferencedLayer);
   adapter_.ReadMapCoordSystemId();
   UpdatePositionMarker();
@@ -617,7 +617,7 @@ int MapScreen::SelectedObjectLayerNumber() {
     return -1;
   boost::shared_ptr<_MapAnticorruptionLayer_::LayerObject> layer;
   if (!MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(layerId, &layer)) || !layer)
-    throw std::runtime_error("Can't read layer");
+    throw std::runtime_error("Can't read layer information");
   return layer->LayerNum.Value;
 }
 
@@ -734,8 +734,9 @@ void MapScreen::ApplyDatabaseEvents() {
   model_->Drain([&](const SCREEN_MODEL::MapModel::EventPtr& event) {
     try {
       MapControl::HandleDatabaseEvent(*event, gate, target);
-    } catch (const std::exception& e) {
-      Util::Log(std::string("Map screen: an event could not be applied: ") + e.what(), true, Util::LogMapScreen);
+    } catch (const std::exception&) {
+      // The map no longer matches the database: the next show reads it again.
+      model_->fullReload = 1;
     }
   });
   InvalidateArea();
@@ -756,7 +757,7 @@ std::wstring MapScreen::GetBackgroundImagePath() {
   if (!SettingOn("Stng/Maps/Draw/IsBackgroundVisible")) return std::wstring();
   const std::wstring name = Setting("Stng/Maps/Draw/BackgroundFilename");
   // A bare file name, the empty one too, lies in the map's own folder.
-  if (name.find(L'/') == std::wstring::npos)
+  if (name.find_first_of(L"/\\") == std::wstring::npos)
     return Util::CombinePath(GetMapResourceFolder(12), name);
   return name;
 }
@@ -764,8 +765,7 @@ std::wstring MapScreen::GetBackgroundImagePath() {
 void MapScreen::ApplyBackgroundImage(const std::wstring& path) {
   try {
     map_->OpenBackgroundMap(path);
-  } catch (const std::exception& e) {
-    Util::Log(std::string("Map screen: background map refused: ") + e.what(), true, Util::LogMapScreen);
+  } catch (const std::exception&) {
     SetSetting("Stng/Maps/Draw/BackgroundFilename", L"");
     SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"off");
     map_->OpenBackgroundMap(std::wstring());
@@ -780,13 +780,7 @@ void MapScreen::SetBottomLine(const BottomLineButtons& record) {
 }
 
 void MapScreen::SetWaitingBottomLine() {
-  BottomLineButtons record = BottomLineRecords::MakeBackApply();
-  record.left.command.reset();
-  record.left.pressCommand.reset();
-  record.right.command.reset();
-  record.right.pressCommand.reset();
-  record.left.shown = true;
-  record.right.shown = true;
+  BottomLineButtons record = BottomLineRecords::MakeBackApplyInactiveNoBackground();
   record.SetFirstOption(true);
   SetBottomLine(record);
 }

@@ -73,6 +73,10 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   ASSERT_NE(Map(), nullptr);
   Turn();
   EXPECT_EQ(State(), MapScreenState::LayersLoading);
+  // Nothing on the bottom line can be pressed while the layers are read.
+  EXPECT_FALSE(Map()->GetBottomLineButtons().left.shown);
+  EXPECT_FALSE(Map()->GetBottomLineButtons().right.shown);
+  EXPECT_FALSE(Map()->GetBottomLineButtons().left.command);
   Keep("203-loading");
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
   Turn();
@@ -515,7 +519,7 @@ TEST_F(MapScreenTest, TheSelectedPointsLayerIsReadFromTheStoreAsTheMapComesUp) {
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   ASSERT_EQ(SQLITE_OK, exec("UPDATE [GeometryObjects] SET [Layer]=" + layer + " WHERE [Name]='A'"));
   ASSERT_TRUE(failed) << shown;
-  EXPECT_EQ(shown, "Can't read layer");
+  EXPECT_EQ(shown, "Can't read layer information");
 }
 
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
@@ -600,9 +604,25 @@ TEST_F(MapScreenTest, AShownBackgroundWithoutAFileIsSwitchedOff) {
   AddSite();
   SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"on");
   SetSetting("Stng/Maps/Draw/BackgroundFilename", L"");
+  TestSupport::LogCapture log;
   ShowMap();
   EXPECT_EQ(Setting("Stng/Maps/Draw/IsBackgroundVisible"), L"off");
   EXPECT_EQ(Setting("Stng/Maps/Draw/BackgroundFilename"), L"");
+  EXPECT_EQ(log.TextNow().find(L"background"), std::wstring::npos) << log.TextNow();
+}
+
+// A name with a folder in it, either separator, is used as it stands.
+TEST_F(MapScreenTest, ABackgroundNamedWithAFolderIsUsedUnchanged) {
+  AddSite();
+  SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"on");
+  for (const std::wstring name : {L"/data/tiles.db", L"maps\\tiles.db"}) {
+    SetSetting("Stng/Maps/Draw/BackgroundFilename", name);
+    EXPECT_EQ(MapScreen::GetBackgroundImagePath(), name);
+  }
+  SetSetting("Stng/Maps/Draw/BackgroundFilename", L"tiles.db");
+  EXPECT_NE(MapScreen::GetBackgroundImagePath(), L"tiles.db") << "a bare name lies in the map's folder";
+  SetSetting("Stng/Maps/Draw/IsBackgroundVisible", L"off");
+  EXPECT_EQ(MapScreen::GetBackgroundImagePath(), L"");
 }
 
 TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
