@@ -64,6 +64,13 @@ bool FixedBaseStationScreen::DoDraw() {
   return true;
 }
 
+void FixedBaseStationScreen::OnActivate() {
+  BaseScreenWithModel<SCREEN_MODEL::FixedBaseStationModel, BaseShapeParamsScreen>::OnActivate();
+  // The code rows' base names its own model to the manager as it activates; the model this
+  // screen stands for is the fixed base's, as on construction.
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SetCurrentModel(&GetModel());
+}
+
 void FixedBaseStationScreen::OnFillDone() {
   FillCoordinates();
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());

@@ -23,6 +23,7 @@ class FixedBaseStationScreen : public BaseScreenWithModel<SCREEN_MODEL::FixedBas
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   bool DoDraw() override;
+  void OnActivate() override;
 
   void OnBaseStationCoordinatesClicked();
   void FillCoordinates();

@@ -104,6 +104,8 @@ TEST_F(BaseStationScreensTest, FixedBaseRowsFollowThePositionSource) {
   Base().positionSource = FixedBaseStationModel::kCalculated;
   FixedBaseStationScreen* screen = OpenBase();
   ASSERT_NE(screen, nullptr);
+  // The code model is activated too, but the screen's own model stays the manager's current one.
+  EXPECT_EQ(manager_->GetCurrentModel(), &Base());
   EXPECT_FALSE(MessageShown());
   EXPECT_TRUE(screen->GetRows().wgs.valid);
   EXPECT_EQ(screen->GetRows().wgs.texts[0], L"??\u00BA??\u2032??.?????\u2033");
