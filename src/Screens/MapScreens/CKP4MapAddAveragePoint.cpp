@@ -26,7 +26,6 @@
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/PointRows.h"
 #include "Survey/SurveySetting.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -67,7 +66,6 @@ bool SharedRecordPosition(CoordPoint& position) {
                                                               target, values[0], values[1], values[2]);
   for (const double value : values) usable = usable && std::isfinite(value);
   if (!usable) {
-    Util::Log("Average point: the mean cannot be expressed in the survey layer's system", true, Util::LogMapScreen);
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(
         Localization::Translate(eC_String(L"Invalid coordinates"), eC_String(L"Add Point")).Text)));
     return false;
@@ -104,7 +102,7 @@ const bool registered =
 
 CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddPointModel& model = GetModel();
-  MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Average point");
+  MapScreenStuff::PresetCodeModelFromAddPoint(model.GetCodeSettings());
 
   // Create: the point at the record shown (not at the source the add-point screen's user chose),
   // then the map, then the edited name, code and comment kept.

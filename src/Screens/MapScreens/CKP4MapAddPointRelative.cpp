@@ -101,7 +101,7 @@ CoordPoint CKP4MapAddPointRelative::AddPlaneOffsets(const CoordPoint& reference,
 
 CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   Model& model = GetModel();
-  MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Relative point");
+  MapScreenStuff::PresetCodeModelFromRelativePoint(model.GetCodeSettings());
   GridLayout& grid = builder->GetGrid();
   // The rows start a little higher than on the other point screens.
   grid.area.y1 -= 8;

@@ -76,7 +76,7 @@ const bool registeredAbsolute =
 
 MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddPointModel& model = GetModel();
-  MapScreenStuff::PresetCodeModel(model.GetCodeSettings(), "Add point");
+  MapScreenStuff::PresetCodeModelFromAddPoint(model.GetCodeSettings());
   // The point is stored under the name as typed: the model's apply runs the store step.
   bottomLine = BottomLineRecords::MakeBackWith(
       Text(L"Create").Text,

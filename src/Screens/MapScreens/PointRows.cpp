@@ -8,7 +8,6 @@
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Codes/CodeRecord.h"
 #include "ScreenModel/Core/ProgramModel.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapScreenStuff {
@@ -49,18 +48,26 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
   return commentSetting;
 }
 
-void PresetCodeModel(const CodeRecord& code, const char* who) {
+namespace {
+
+void PresetCodeModelFrom(const CodeRecord& code) {
   try {
     SCREEN_MODEL::CodeModel* codes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
     // The code screen edits the record it is handed here: the new point's, not the survey's.
     codes->surveyCodeKeys = code;
-    codes->currentCodeName = Util::WideToUtf8(Settings::GetValueTextById(code.CodeName));
     codes->syncSurveyCode = true;
     codes->RefreshCodes();
     codes->SyncFavouriteCodes();
-  } catch (const std::exception& e) {
-    Util::Log(std::string(who) + ": the code list could not be read: " + e.what(), true, Util::LogMapScreen);
+  } catch (const std::exception&) {
+    // An unreadable code library must not take the screen down with it: the row still shows the
+    // record's code.
   }
 }
+
+}  // namespace
+
+void PresetCodeModelFromAddPoint(const CodeRecord& code) { PresetCodeModelFrom(code); }
+
+void PresetCodeModelFromRelativePoint(const CodeRecord& code) { PresetCodeModelFrom(code); }
 
 }  // namespace MapScreenStuff

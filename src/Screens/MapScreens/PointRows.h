@@ -26,9 +26,10 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
                                  const Localization::TranslatedText& codeCaption, const CodeRecord& code,
                                  const Localization::TranslatedText& commentCaption,
                                  Settings::ICustomProperty* comment);
-// The code screen opens on the new point's code record and edits it (kept in step with the code
-// library, as the favourites are); a code library that cannot be read is logged under `who` and
-// leaves the row showing the code.
-void PresetCodeModel(const CodeRecord& code, const char* who);
+// The code screen edits the new point's code record, kept in step with the code library as the
+// favourites are. The add-point screens and the relative-point screen each hand their model's
+// record; a code library that cannot be read leaves the row showing the code.
+void PresetCodeModelFromAddPoint(const CodeRecord& code);
+void PresetCodeModelFromRelativePoint(const CodeRecord& code);
 
 }  // namespace MapScreenStuff

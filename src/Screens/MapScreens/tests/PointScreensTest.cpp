@@ -822,6 +822,7 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   AddPoint(L"M2", {{_DB_Specs_::e_Survey, 48.0, 19.5, 120.0, 0}});
   Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromCurMap", 1);
   Adder().SetPositionFromSystem(Wgs84(10.0, 20.0, 30.0));
+  GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->currentCodeName = "POINTED";
   Run(CGUICommandPtr(new CSinglePointCommand));
   EXPECT_FALSE(MessageShown()) << std::string(MessageText().begin(), MessageText().end());
   EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.first, 47.5);
@@ -833,6 +834,9 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   const CodeRecord& code = Adder().GetCodeSettings();
   EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->surveyCodeKeys.CodeName, code.CodeName)
       << "the code screen edits the new point's code";
+  EXPECT_TRUE(GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->syncSurveyCode);
+  EXPECT_EQ(GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->currentCodeName, "POINTED")
+      << "the code last pointed at on the code screen is not the record's";
   EXPECT_DOUBLE_EQ(Adder().GetPosition().GetX(), 10.0) << "the add-point screen's position is its own";
   const std::wstring shown = screen->GetPositionLabel()->GetLabel()->GetText().ToWide();
   EXPECT_NE(shown.find(L"47"), std::wstring::npos) << std::string(shown.begin(), shown.end());
