@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Commands/CommandWithHandler.h"
+#include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -31,10 +32,6 @@ SCREEN_MODEL::KP4StakeLineSurveyScreenModel& LineModel() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>();
 }
 
-CGUICommandPtr ChooseCommand(bool start) {
-  return CGUICommandPtr(new Commands::CommandWithHandler([start] { CKP4StakeLineSurveyScreen::ChoosePoint(start); }));
-}
-
 const bool registered =
     RegisterScreen(CKP4StakeLineSurveyScreen::kScreenId, L"Stake Line Survey", &CreateScreen<CKP4StakeLineSurveyScreen>, 8, 0);
 
@@ -53,8 +50,8 @@ CKP4StakeLineSurveyScreen::CKP4StakeLineSurveyScreen(const ScreenCreateArgs& arg
   const std::wstring endName = GetEndPointName();
   // A vanished end point forgets the start as well.
   if (IsZero(GetModel().startPointId)) startName.clear();
-  start_ = builder->AddValueTextButton(Text(L"Start Point"), eC_String(startName), ChooseCommand(true), nullptr);
-  end_ = builder->AddValueTextButton(Text(L"End Point"), eC_String(endName), ChooseCommand(false), nullptr);
+  start_ = builder->AddValueTextButton(Text(L"Start Point"), eC_String(startName), CGUICommandPtr(new Commands::ShowPointListCommand4StartPoint()), nullptr);
+  end_ = builder->AddValueTextButton(Text(L"End Point"), eC_String(endName), CGUICommandPtr(new Commands::ShowPointListCommand4EndPoint()), nullptr);
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
@@ -72,9 +69,12 @@ void CKP4StakeLineSurveyScreen::ChoosePoint(bool start) {
           LineModel().SetEndPoint(id);
       },
       false, false);
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(kPointsListScreenId, nullptr, 1)));
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {})));
 }
+
+void Commands::ShowPointListCommand4StartPoint::Execute() { CKP4StakeLineSurveyScreen::ChoosePoint(true); }
+
+void Commands::ShowPointListCommand4EndPoint::Execute() { CKP4StakeLineSurveyScreen::ChoosePoint(false); }
 
 std::wstring CKP4StakeLineSurveyScreen::PointName(const GUID& id) {
   if (IsZero(id)) return std::wstring();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Commands/BasicCommand.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Action/KP4StakeLineSurveyScreenModel.h"
 
@@ -36,3 +37,18 @@ class CKP4StakeLineSurveyScreen : public BaseScreenWithModel<SCREEN_MODEL::KP4St
   CKP4ValueButtonControl* start_ = nullptr;
   CKP4ValueButtonControl* end_ = nullptr;
 };
+
+namespace Commands {
+
+// The buttons' commands: ask the points list for the line's start or end.
+class ShowPointListCommand4StartPoint : public BasicCommand {
+ public:
+  void Execute() override;
+};
+
+class ShowPointListCommand4EndPoint : public BasicCommand {
+ public:
+  void Execute() override;
+};
+
+}  // namespace Commands

@@ -75,6 +75,12 @@ TEST_F(StakeLineScreenTest, ChosenPointsAreNamedAndNextHandsTheLineOverAsItStand
   EXPECT_TRUE(Line().ApplyChanges(error)) << error;
 
   screen = Open();
+  EXPECT_NE(dynamic_cast<Commands::ShowPointListCommand4StartPoint*>(
+                screen->GetStartButton()->GetCaptionButton()->GetCommand().get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<Commands::ShowPointListCommand4EndPoint*>(
+                screen->GetEndButton()->GetCaptionButton()->GetCommand().get()),
+            nullptr);
   Choose(screen->GetStartButton(), a);
   screen = Open();
   EXPECT_EQ(screen->GetStartButton()->GetValueText().ToWide(), L"A1");
