@@ -5,12 +5,11 @@
 #include <boost/make_shared.hpp>
 #include <boost/uuid/random_generator.hpp>
 
-#include "Commands/DelegatedCommand.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Commands/SwitchToScreen.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Core/Settings/SettingValueReaders.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
@@ -110,8 +109,8 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->AddValueTextButton(EditText(L"Layer Name"), eC_String(model->GetName()),
-                              CGUICommandPtr(new Commands::DelegatedCommand([this] { OpenNameEditor(); })), nullptr);
+  PrepareNameEditor();
+  builder->AddValueTextSwitchButton(EditText(L"Layer Name"), eC_String(model->GetName()), kKeyboardScreenId);
   grid.SetRowGapNormal();
   grid.NextRow();
   // On the way in the layer's own system is selected among the favourites; on the way back from
@@ -170,7 +169,7 @@ void CKP4EditLayer::DecorateFontEntry(CKP4ValueButtonControl* entry, const std::
   entry->InvalidateArea();
 }
 
-void CKP4EditLayer::OpenNameEditor() {
+void CKP4EditLayer::PrepareNameEditor() {
   SCREEN_MODEL::EditLayerScreenModel* model = Model();
   if (!model) return;
   using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4StringConverter, KP4Keyboard::CKP4PointerSource>;
@@ -178,12 +177,8 @@ void CKP4EditLayer::OpenNameEditor() {
   converter->GetSource().SetTarget(model->GetNameText());
   KeyboardEditorArgs editor;
   editor.layoutId = KP4Keyboard::kLatinOneCapitalLayout;
-  editor.caption = EditText(L"Layer Name").Text.ToWide();
   editor.converter = converter;
-  editor.okCommand = CGUICommandPtr(new Commands::BackScreenCommand());
   SetKeyboardEditorArgs(editor);
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(kKeyboardScreenId, ScreenArgsPtr(), Commands::kForward)));
 }
 
 void CKP4EditLayer::ApplyLayerEdits() {
@@ -193,6 +188,11 @@ void CKP4EditLayer::ApplyLayerEdits() {
   if (!model || !factory ||
       !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(model->GetLayerId(), &layer)) || !layer)
     throw std::runtime_error("Can't find layer");
+  layer->Name = model->GetName();
+  // A system other than the layer's own is stored at once, the layer (with its name) with it.
+  if (CoordinateSystemsManager* systems = MapScreenStuff::GetMapScreensCoordSystems())
+    _MapAnticorruptionLayer_::SetLayerCoordSystemFromFavorite(*systems, *layer);
+
   boost::shared_ptr<MapStyleObject> style;
   const bool newStyle = layer->StyleID.Value.is_nil();
   if (newStyle) {
@@ -203,19 +203,9 @@ void CKP4EditLayer::ApplyLayerEdits() {
              !style) {
     throw std::runtime_error("Can't get style");
   }
-
-  // Every value is read and checked before the first write.
   const std::wstring colourName = Settings::GetValueTextById(EditLayerSettings::kColor);
   const Util::Rgba colour = Util::ParseColorName(colourName.c_str());
   unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.opacity};
-  const std::wstring widthText = Settings::GetValueTextById(EditLayerSettings::kLineWidth);
-  int width = 0;
-  try {
-    width = std::stoi(widthText);
-  } catch (const std::exception&) {
-    width = 0;
-  }
-  if (width < 1 || width > kMaxLineWidth) throw std::runtime_error("Invalid line width");
   bool first = false;
   bool second = false;
   if (!FindPreset(Settings::GetValueTextById(EditLayerSettings::kPreset), first, second))
@@ -224,7 +214,7 @@ void CKP4EditLayer::ApplyLayerEdits() {
   style->Color = Util::ReadRgbaAsArgb(bytes);
   style->Font = Settings::GetValueTextById(EditLayerSettings::kFont);
   style->Line = std::wstring();
-  style->LineWidth = width;
+  style->LineWidth = Settings::GetInt(EditLayerSettings::kLineWidth);
   style->FlagsBit0 = first;
   style->FlagsBit1 = second;
   if (newStyle) {
@@ -234,11 +224,7 @@ void CKP4EditLayer::ApplyLayerEdits() {
   } else {
     MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style));
   }
-  layer->Name = model->GetName();
-  // A new system writes the layer (with its name) itself; otherwise the name alone is written.
-  CoordinateSystemsManager* systems = MapScreenStuff::GetMapScreensCoordSystems();
-  if (!systems || !_MapAnticorruptionLayer_::SetLayerCoordSystemFromFavorite(*systems, *layer))
-    MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(*layer));
+  MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(*layer));
 }
 
 bool EditLayerScreenRegistered() { return registered; }

@@ -1,9 +1,9 @@
 #pragma once
 // Screen 87: one layer's name (on the keyboard), coordinate system (among the favourites: the
 // layer's own is selected on the way in) and drawing style (colour, font, line width, preset). The layers screen has put the layer into the edit-layer model and
-// its style into the temporary settings; "Apply" reads and checks everything first and only then
-// writes the style and the layer, so a bad value leaves the map as it was. A layer without a
-// style gets one of its own.
+// its style into the temporary settings. "Apply" stores a newly chosen system (with the layer's
+// name) first, then checks the style's values before it writes the style and the layer. A layer
+// without a style gets one of its own.
 
 #include <string>
 
@@ -15,13 +15,12 @@ class CKP4EditLayer : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 87;
   static constexpr int kKeyboardScreenId = 174;
-  static constexpr int kMaxLineWidth = 10;
 
   explicit CKP4EditLayer(const ScreenCreateArgs& args);
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
 
-  // Throws "Can't find layer", "Can't get style", "Invalid style drawing preset name", "Unknown
-  // color name" or "Invalid line width" before anything is written.
+  // Throws "Can't find layer" before anything is written; "Can't get style", "Invalid style
+  // drawing preset name" or "Unknown color name" before the style is written.
   static void ApplyLayerEdits();
   // The list editor's entries of the colour and the font: each colour on itself, each font name
   // in its own font. A name that is no colour leaves its entry as it was.
@@ -32,7 +31,8 @@ class CKP4EditLayer : public CKP4BaseScreen {
   CKP4ValueButtonControl* GetFontButton() const { return fontButton_; }
 
  private:
-  void OpenNameEditor();
+  // The keyboard's next request: the model's layer name, written back on confirmation.
+  void PrepareNameEditor();
   CKP4ValueButtonControl* colorButton_ = nullptr;
   CKP4ValueButtonControl* fontButton_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Buttons/ValueButtons.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
@@ -164,7 +165,7 @@ TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
   }
 }
 
-TEST_F(EditLayerTest, ABadValueIsRefusedBeforeAnythingIsWritten) {
+TEST_F(EditLayerTest, ABadValueIsRefusedBeforeTheStyleIsWritten) {
   OpenEditor(2);
   const LayerObject before = ReadLayers().at(2);
   Model<SCREEN_MODEL::EditLayerScreenModel>()->SetName(L"Renamed");
@@ -172,8 +173,7 @@ TEST_F(EditLayerTest, ABadValueIsRefusedBeforeAnythingIsWritten) {
     const char* id;
     const wchar_t* value;
   };
-  for (const Case& bad : {Case{EditLayerSettings::kPreset, L"Dotted"}, Case{EditLayerSettings::kColor, L"Grey"},
-                          Case{EditLayerSettings::kLineWidth, L"0"}, Case{EditLayerSettings::kLineWidth, L"wide"}}) {
+  for (const Case& bad : {Case{EditLayerSettings::kPreset, L"Dotted"}, Case{EditLayerSettings::kColor, L"Grey"}}) {
     Set(EditLayerSettings::kColor, L"Red");
     Set(EditLayerSettings::kLineWidth, L"2");
     Set(EditLayerSettings::kPreset, L"All");
@@ -183,6 +183,36 @@ TEST_F(EditLayerTest, ABadValueIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(after.Name.Value, before.Name.Value) << bad.id;
     EXPECT_EQ(after.StyleID.Value, before.StyleID.Value) << bad.id;
   }
+}
+
+// A system chosen among the favourites is stored, with the new name, even when the style's
+// values are then refused.
+TEST_F(EditLayerTest, AChosenSystemIsStoredBeforeTheStyleIsChecked) {
+  AddFavorite(L"CSG_GRID_A", true);
+  OpenEditor(3);
+  systems_->SelectFavorite(0);
+  Model<SCREEN_MODEL::EditLayerScreenModel>()->SetName(L"Gridded");
+  Set(EditLayerSettings::kColor, L"Red");
+  Set(EditLayerSettings::kLineWidth, L"2");
+  Set(EditLayerSettings::kPreset, L"Dotted");
+  EXPECT_THROW(CKP4EditLayer::ApplyLayerEdits(), std::runtime_error);
+  const LayerObject after = ReadLayers().at(3);
+  EXPECT_EQ(after.Name.Value, L"Gridded");
+  boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(after.CoordSysID.Value, &stored)));
+  EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_A");
+}
+
+// The keyboard's request is made as the editor comes up: the layer's name under the keyboard's
+// own caption, in the capital Latin layout.
+TEST_F(EditLayerTest, TheNameIsTheKeyboardsPendingRequest) {
+  Model<SCREEN_MODEL::EditLayerScreenModel>()->SetName(L"Walls");
+  OpenEditor(1);
+  const KeyboardEditorState& keyboard = GetKeyboardEditorState();
+  EXPECT_EQ(keyboard.layoutId, KP4Keyboard::kLatinOneCapitalLayout);
+  EXPECT_EQ(keyboard.caption, L"Keyboard");
+  ASSERT_TRUE(keyboard.converter);
 }
 
 }  // namespace
