@@ -396,9 +396,6 @@ void MapScreen::OnDeactivate() {
   // A load left half done leaves a half-filled map: the next visit reads it in full.
   if (state == S::LayersLoading || state == S::ShapesLoading || state == S::MapControlFilling) model_->fullReload = 1;
   Guarded([this] { machine_->RaiseScreenLeave(); });
-  // A map not shown takes no events: one that comes meanwhile marks it for a full read, so the
-  // queue does not grow with a survey run elsewhere.
-  model_->EndLoaded();
   redrawTimer_->Stop();
   if (map_) {
     Dll::ThrowIfFailed(Controller()->StopMotion());

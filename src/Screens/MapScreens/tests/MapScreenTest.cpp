@@ -289,29 +289,27 @@ TEST_F(MapScreenTest, LeavingWhileShapesLoadDropsTheLateOutcomeAndTheNextVisitLo
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
 }
 
-// A map that was left no longer takes the database's events: a change made meanwhile marks it for
-// a full read, which the next visit does; a visit with nothing changed shows the map as it was.
-TEST_F(MapScreenTest, AChangeWhileTheMapIsAwayIsReadInFullOnTheNextVisit) {
+// A map that was left keeps taking the database's events: a change made meanwhile is applied to
+// the shown shapes, and the next visit shows it without reading the map again.
+TEST_F(MapScreenTest, AChangeWhileTheMapIsAwayIsShownOnTheNextVisitWithoutARead) {
   AddSite();
   ShowMap();
   MapScreen* map = Map();
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
-  EXPECT_FALSE(model_->mapLoaded) << "a left map queues nothing";
+  EXPECT_TRUE(model_->mapLoaded) << "a left map still queues the events";
   EXPECT_EQ(0, model_->fullReload.load()) << "nothing changed yet";
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_EQ(Map(), map) << "the cached screen";
   Turn();
   EXPECT_NE(State(), MapScreenState::LayersLoading) << "nothing changed: no read";
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; }));
-  EXPECT_TRUE(model_->mapLoaded);
 
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   AddPoint(L"D", 47.001, 19.003);
-  EXPECT_EQ(1, model_->fullReload.load());
-  EXPECT_EQ(0u, model_->eventQueue.Size()) << "the event went with the mark";
+  EXPECT_EQ(0, model_->fullReload.load()) << "the event is queued, not turned into a full read";
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   Turn();
-  EXPECT_EQ(State(), MapScreenState::LayersLoading) << "the next visit reads the map in full";
+  EXPECT_NE(State(), MapScreenState::LayersLoading) << "the change came as an event: no read";
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
   Turn();
   EXPECT_EQ(4u, Core().GetRenderCounters()->GetPointCount());
