@@ -25,7 +25,9 @@ void Write(const char* id, double value) { Settings::SetValue<double>(id, value,
 
 }  // namespace
 
-KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() { CodeRecord::CreateModelSettings("AddPointModel", code_); }
+KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() {
+  CodeRecord::CreateModelSettings("KP4MapAddPointRelativeModel", code_);
+}
 
 void KP4MapAddPointRelativeModel::FromEastNorthUp() {
   east_ = Read(kEast);

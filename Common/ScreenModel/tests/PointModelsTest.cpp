@@ -210,9 +210,11 @@ TEST_F(PointModels, ModelCodeSettingsLiveAsLongAsTheProgram) {
   Restart();
   EXPECT_EQ(L"", Settings::GetValueTextById(Model<EditPointModel>()->GetCodeSettings().CodeName));
   EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().AttrValues[4]));
-  // The relative-point screen proposes the add-point screen's code.
-  EXPECT_EQ(Model<AddPointModel>()->GetCodeSettings().CodeName,
-            Model<KP4MapAddPointRelativeModel>()->GetCodeSettings().CodeName);
+  // A code chosen for a relative vertex is not proposed for the next added point.
+  const std::string relative = Model<KP4MapAddPointRelativeModel>()->GetCodeSettings().CodeName;
+  EXPECT_NE(Model<AddPointModel>()->GetCodeSettings().CodeName, relative);
+  Write(relative, L"Kerb");
+  EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().CodeName));
 }
 
 TEST_F(PointModels, MoveFormsRecomputeEachOtherOnlyWhenComplete) {
