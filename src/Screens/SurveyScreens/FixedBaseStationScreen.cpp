@@ -42,12 +42,9 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
   grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const CodeRecord& code = BaseShapeParamsScreen::GetModel().surveyCodeKeys;
-  code_ = builder->AddValueCommandButton(
-      Text(L"Code"), code.CodeName,
-      CGUICommandPtr(new Commands::SwitchToScreen(kCodeScreenId, nullptr, 1)), nullptr);
+  code_ = builder->AddValueButton(Text(L"Code"), code.CodeName, kCodeScreenId);
   coordinates_ =
       builder->AddDefaultCommandButton(Text(L"Base Station Coordinates"), Handler([this] { OnBaseStationCoordinatesClicked(); }));
-  builder->PopColumnWidth();
   grid.SetRowGapLarge();
   SurveyScreens::AddPositionRows(*builder, layout, &Text, rows_);
   grid.Arrange();

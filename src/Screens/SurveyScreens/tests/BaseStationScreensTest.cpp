@@ -178,6 +178,8 @@ TEST_F(BaseStationScreensTest, PositionRowsGiveEachLabelItsOwnWidth) {
 TEST_F(BaseStationScreensTest, CodeOpensTheCodeScreenAndNextGoesOnWithoutAWord) {
   FixedBaseStationScreen* screen = OpenBase();
   ASSERT_NE(screen, nullptr);
+  // A plain value row: its arrow tells that it leads on.
+  EXPECT_TRUE(screen->GetCodeButton()->GetShowArrow());
   Run(screen->GetCodeButton()->GetCaptionButton()->GetCommand());
   EXPECT_EQ(CurrentId(), FixedBaseStationScreen::kCodeScreenId);
 
