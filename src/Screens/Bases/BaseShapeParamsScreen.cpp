@@ -222,7 +222,9 @@ void BaseShapeParamsScreen::OnFavouriteCodePressed(const std::string& slot) {
   press_.Press(slot, CGUITimer::Instance().NowMs());
 }
 
-void BaseShapeParamsScreen::DoAnimate(const eC_Value&) {
+void BaseShapeParamsScreen::DoAnimate(const eC_Value&) { OnAnimationTick(); }
+
+void BaseShapeParamsScreen::OnAnimationTick() {
   if (!press_.Tick(CGUITimer::Instance().NowMs())) return;
   SurveyScreens::CopyCodeValues(GetModel().surveyCodeKeys, FavouriteSlot(press_.Slot()));
   RefreshFavouriteCodeButtons();

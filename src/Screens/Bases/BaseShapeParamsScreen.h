@@ -54,6 +54,8 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   void OnFavouriteCodeClicked(const std::string& slot);
   void OnCodeClicked();
   void OnAttributeValueClicked(std::size_t index);
+  // The long-press check, on each of the kit's animation ticks.
+  void OnAnimationTick();
   void DoAnimate(const eC_Value& tickFactor) override;
 
   // True when the attribute's value is typed on the keyboard: nothing stored for it yet, or only
