@@ -74,10 +74,10 @@ bool SharedRecordPosition(CoordPoint& position) {
   return true;
 }
 
-// Geographic systems in degrees, minutes and seconds, others in metres; the shared record names its
-// system by the map's record id, so the kind comes from the map's description of it. A system the
-// map does not describe is geographic only when it is the fixed WGS-84 one; any other could be
-// either, so rather than print degrees as metres the screen says it does not know the system.
+// Geographic systems in degrees, minutes and seconds, others in metres. The shared record names its
+// system by the map's record id, a key that never reads as geographic by its text, so the kind
+// comes from the map's description of it; a system the map does not describe is geographic only
+// when it is the fixed WGS-84 one.
 std::wstring PositionText(const SharedCoordinateRecord& shared) {
   const GUID& system = shared.system;
   const CoordPoint position = RecordPoint(shared.first, shared.second, shared.third, system);
@@ -88,8 +88,6 @@ std::wstring PositionText(const SharedCoordinateRecord& shared) {
     geographic = description.GetType() == CS::kGeodeticSystemType;
   else if (system == SCREEN_MODEL::Ids::kWgs84Geodetic)
     geographic = true;
-  else
-    return Text(L"Unknown coordinate system").Text.ToWide();
   std::wstring texts[3];
   FormatCoordinateTexts(position, geographic ? 1 : 3, kLengthMetres, texts[0], texts[1], texts[2], true);
   return texts[0] + L" " + texts[1] + L" " + texts[2];

@@ -876,16 +876,14 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   EXPECT_TRUE(Named(L"AVG2").empty());
 }
 
-// A shared record whose system the map does not describe: degrees or metres cannot be told, so
-// the screen says the system is unknown instead of printing the numbers as metres.
-TEST_F(AddPointScreensTest, TheAveragePointOfAnUnknownSystemSaysSo) {
+// A shared record whose system the map does not describe shows as plane values in metres.
+TEST_F(AddPointScreensTest, TheAveragePointOfAnUnknownSystemShowsMetres) {
   memory_.sharedCoordinate = SharedCoordinateRecord{
       47.5, 19.0, 130.0, SCREEN_MODEL::Ids::GuidOfText(L"{12345678-1234-1234-1234-123456789abc}")};
   auto* screen = Show<CKP4MapAddAveragePoint>(CKP4MapAddAveragePoint::kScreenId);
   ASSERT_NE(screen, nullptr);
   const std::wstring shown = screen->GetPositionLabel()->GetLabel()->GetText().ToWide();
-  EXPECT_EQ(shown.find(L"47.500"), std::wstring::npos) << std::string(shown.begin(), shown.end());
-  EXPECT_EQ(shown, L"Unknown coordinate system");
+  EXPECT_EQ(shown, L"47.500 19.000 130.000") << std::string(shown.begin(), shown.end());
 }
 
 class RecordingAudio : public IAudioPlayback {
