@@ -74,11 +74,12 @@ EnterPositionScreen::EnterPositionScreen(const ScreenCreateArgs& args)
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::wstring caption = Text(rows[i].caption).ToWide();
     const std::wstring editor = Text(rows[i].editorTitle).ToWide();
-    // Known systems: "<title>_<title>_<editor title>"; the unknown rows share one setting.
+    // Known systems: "<title>_<title>_<editor title>", the title standing as the setting's caption
+    // too; the unknown rows share one setting.
     const std::wstring middle = known ? title : caption;
     const std::string id = Util::WideToUtf8(title + L"_" + middle + L"_" + editor);
     const Settings::SettingObjectPtr setting =
-        Settings::GetOrCreateObject(rows[i].prototype, id, properties[i], caption, editor);
+        Settings::GetOrCreateObject(rows[i].prototype, id, properties[i], middle, editor);
     settings_.push_back(setting ? setting->GetId().Text() : id);
   }
 
@@ -90,10 +91,16 @@ EnterPositionScreen::EnterPositionScreen(const ScreenCreateArgs& args)
     grid.NextRow();
   }
   grid.UseZeroGap();
+  builder->PopColumnWidth();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
   const StylesGen::ILabel label = controlTemplates.GetLabelBold_Center();
   system_ = builder->AddLabelSized(
       Localization::TranslatedText(eC_String(Text(L"Coordinate System: ").ToWide() + model.GetCoordinateSystemName())),
       &label.Storage(), false);
+  TextStyleValues style = system_->GetStoredTextStyle();
+  style.SetHorAlignment(1);
+  system_->SetTextStyle(style);
+  system_->SizeToText();
   builder->PopColumnWidth();
   grid.Arrange();
 }

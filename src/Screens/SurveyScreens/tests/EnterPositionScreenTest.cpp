@@ -6,6 +6,9 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/CustomSettings.h"
+#include "Core/Settings/SettingAccessors.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "Settings/Interfaces/ISettingViewModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "Screens/SurveyScreens/EnterPositionScreen.h"
 #include "Screens/SurveyScreens/tests/SurveyScreensFixture.h"
@@ -53,6 +56,28 @@ TEST_F(EnterPositionScreenTest, AnUnknownSystemShowsThreeRowsOfTheFirstCoordinat
   EXPECT_EQ(screen->GetRowSettings(), ids);
   EXPECT_EQ(Settings::GetCustomObject(name), setting);
   EXPECT_DOUBLE_EQ(model->second.GetValue(), 7.0) << "the other coordinates are left alone";
+}
+
+// A known system's rows are captioned in the value editor by the screen's title, and the system
+// line is a centred label as wide as its text.
+TEST_F(EnterPositionScreenTest, AGeodeticSystemCaptionsItsSettingsByTheTitleAndFitsTheSystemLine) {
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+  SCREEN_MODEL::PositionWithSystem position;
+  position.system = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
+  model->SetPosition(position);
+  auto* screen = Show<EnterPositionScreen>(EnterPositionScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().size(), 3u);
+  ASSERT_EQ(screen->GetRows()[0]->GetCaption().ToWide(), L"Latitude");
+  for (const std::string& id : screen->GetRowSettings()) {
+    std::vector<Settings::SettingViewPtr> views;
+    Settings::GetViewModel()->GetViews(id, views);
+    ASSERT_FALSE(views.empty()) << id;
+    for (const Settings::SettingViewPtr& view : views) EXPECT_EQ(std::wstring(view->GetCaption()), L"Enter Position") << id;
+  }
+  CKP4LabelControl* line = screen->GetSystemLabel();
+  EXPECT_EQ(line->GetStoredTextStyle().GetHorAlignment(), 1);
+  EXPECT_LT(line->GetWidth(), screen->GetRows()[0]->GetWidth()) << "the label keeps a column's width";
 }
 
 }  // namespace
