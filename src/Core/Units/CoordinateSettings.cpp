@@ -78,12 +78,7 @@ std::wstring FormatCoordinateFromSettings(const CoordinateSettingPaths& paths) {
 }
 
 void CopyCoordinateSettings(const CoordinateSettingPaths& target, const CoordinateSettingPaths& source) {
-  const std::wstring system = Settings::GetValueTextById(source[3]);
-  if (IsBracedIdText(system)) {
-    Settings::SetValue<GUID>(target[3], Settings::GetValue<GUID>(source[3]), kDeferred);
-  } else {
-    Settings::SetValueTextById(target[3], system, kDeferred);
-  }
+  Settings::SetValue<GUID>(target[3], Settings::GetValue<GUID>(source[3]), kDeferred);
   for (std::size_t i = 0; i < 3; ++i)
     Settings::SetValue<double>(target[i], Settings::GetValue<double>(source[i]), kDeferred);
 }

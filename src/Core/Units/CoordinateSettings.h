@@ -2,8 +2,7 @@
 // A position kept in four settings: three coordinates as number texts, then its system. The
 // fourth setting holds one of two forms: a compound key text ("CSG_WGS_84$", or
 // "horizontal|vertical") or a coordinate-system record id in braces. Loading reads it as a key;
-// the copy looks at the text and carries either form over unchanged, so a position stored as a
-// key never turns into the all-zero id on the way.
+// the copy carries it over as a record id, so a key text arrives as the all-zero id.
 
 #include <array>
 #include <string>

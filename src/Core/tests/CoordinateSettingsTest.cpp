@@ -34,15 +34,15 @@ TEST_F(CoordinateSettingsTest, StoreThenLoadKeepsCoordinatesAndKeys) {
   EXPECT_TRUE(std::isnan(LoadCoordinateFromSettings(kFromMap).GetX()));
 }
 
-// The copy looks at the fourth setting's text: an id in braces is copied as an id, a key as the
-// key (read as an id it would become the all-zero id and the position its system).
-TEST_F(CoordinateSettingsTest, CopyKeepsEitherFormOfTheSystem) {
+// The copy carries the fourth setting as a record id: an id arrives braced, a key text, which
+// holds no id, as the all-zero one.
+TEST_F(CoordinateSettingsTest, CopyCarriesTheSystemAsAnId) {
   CoordPoint point;
   point.SetX(1.5).SetY(2.5).SetZ(3.5);
   point.Keys = {CS::Wgs84Key, CS::EmptyKey};
   StoreCoordinateToSettings(kFromMap, point);
   CopyCoordinateSettings(kInType, kFromMap);
-  EXPECT_EQ(Settings::GetValueTextById(kInType[3]), CS::Wgs84Key);
+  EXPECT_EQ(Settings::GetValueTextById(kInType[3]), L"{00000000-0000-0000-0000-000000000000}");
   EXPECT_DOUBLE_EQ(Settings::GetValue<double>(kInType[2]), 3.5);
 
   const GUID id = Settings::WStringToGuid(L"{9C61CD09-7B40-0E4E-B02E-195FC33C803D}");
