@@ -53,8 +53,7 @@ EnvironmentAnalyzerModel::EnvironmentAnalyzerModel(EnvironmentAnalyzerParts part
     : receiver_(parts.receiver ? std::move(parts.receiver) : DeviceManagerReceiverLink()),
       serviceFactory_(std::move(parts.serviceFactory)),
       nowMs_(parts.nowMs ? std::move(parts.nowMs) : std::function<std::uint64_t()>(Util::GetTimeMs)) {
-  parameterCycle_ = std::make_unique<SpectrumRunParameterCycle>(
-      receiver_, parts.recorder.createTest ? std::move(parts.recorder) : CurrentMapSpectrumRecorder(), nowMs_);
+  parameterCycle_ = std::make_unique<SpectrumRunParameterCycle>();
 }
 
 EnvironmentAnalyzerModel::~EnvironmentAnalyzerModel() = default;

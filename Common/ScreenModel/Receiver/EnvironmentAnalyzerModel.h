@@ -28,7 +28,6 @@ void SetEnvironmentMeasurementServiceFactory(MeasurementServiceFactory factory);
 struct EnvironmentAnalyzerParts {
   std::shared_ptr<IReceiverLink> receiver;  // the device manager's receiver when empty
   MeasurementServiceFactory serviceFactory;  // the installed factory when empty
-  SpectrumRecorder recorder;                 // the current map when empty
   std::function<std::uint64_t()> nowMs;      // the monotonic clock when empty
 };
 

@@ -3,6 +3,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/SpectrumRecording.h"
 #include "ScreenModel/Receiver/ReceiverLink.h"
+#include "Utils/Time/Clock.h"
 
 namespace SCREEN_MODEL {
 
@@ -10,20 +11,8 @@ namespace {
 const char* const kRecordSpectrum = "Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data";
 }
 
-SpectrumRecorder CurrentMapSpectrumRecorder() {
-  SpectrumRecorder recorder;
-  recorder.createTest = [](GUID& id) { MapAccess::CreateSpectrumTest(id); };
-  recorder.recordMeasurement = [](const GUID& id) { MapAccess::RecordSpectrumMeasurement(id); };
-  return recorder;
-}
-
-SpectrumRunParameterCycle::SpectrumRunParameterCycle(std::shared_ptr<IReceiverLink> receiver,
-                                                     SpectrumRecorder recorder,
-                                                     std::function<std::uint64_t()> nowMs)
-    : receiver_(std::move(receiver)), recorder_(std::move(recorder)), nowMs_(std::move(nowMs)) {}
-
 void SpectrumRunParameterCycle::StartRun() {
-  runStartMs = nowMs_();
+  runStartMs = Util::GetTimeMs();
   running = true;
   lastRunOk = false;
   if (spectrumOnly) return;
@@ -59,19 +48,18 @@ void SpectrumRunParameterCycle::RestoreParameters() {
 
 void SpectrumRunParameterCycle::SaveParameter(const std::string& path) {
   std::string value;
-  if (receiver_ && receiver_->ReadParameter(path, value)) savedParameters.emplace_back(path, value);
+  if (DeviceManagerReceiverLink()->ReadParameter(path, value)) savedParameters.emplace_back(path, value);
 }
 
 void SpectrumRunParameterCycle::RecordTest() {
   // A measurement never records under the test of an earlier one.
   testId = GUID{};
-  if (Settings::GetValueBoolById(kRecordSpectrum) && recorder_.createTest) recorder_.createTest(testId);
+  if (Settings::GetValueBoolById(kRecordSpectrum)) MapAccess::CreateSpectrumTest(testId);
 }
 
 void SpectrumRunParameterCycle::RecordMeasurements() {
   // Nothing is stored under the nil id (no test was stored for this measurement).
-  if (Settings::GetValueBoolById(kRecordSpectrum) && recorder_.recordMeasurement && testId != GUID{})
-    recorder_.recordMeasurement(testId);
+  if (Settings::GetValueBoolById(kRecordSpectrum) && testId != GUID{}) MapAccess::RecordSpectrumMeasurement(testId);
 }
 
 }  // namespace SCREEN_MODEL

@@ -2,12 +2,11 @@
 // The receiver parameter combinations an environment measurement steps through (antenna input,
 // interference blocking), one applied before each run; successful passes counted; the test and
 // its measurements recorded in the current map when recording is on; and the receiver's own
-// values put back at the end. Driven by the environment analyzer from its measurement sequence
-// only, so it has no lock.
+// values put back at the end. It reads from the device manager's receiver and writes through the
+// map data layer's receiver services, so it needs nothing from its owner. Driven by the
+// environment analyzer from its measurement sequence only, so it has no lock.
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,25 +16,13 @@
 
 namespace SCREEN_MODEL {
 
-class IReceiverLink;
-
 using ReceiverParameter = std::pair<std::string, std::string>;  // path, value text
 // Sent to the device's receiver with MapAccess::ApplyReceiverParameterBatch.
 using ReceiverParameterSet = MapAccess::ReceiverParameterBatch;
 
-// Where a measurement is recorded: a new test (its id written into the argument) and one
-// measurement of the receiver's current state under a test id. The default stores in the
-// current map.
-struct SpectrumRecorder {
-  std::function<void(GUID&)> createTest;
-  std::function<void(const GUID&)> recordMeasurement;
-};
-SpectrumRecorder CurrentMapSpectrumRecorder();
-
 class SpectrumRunParameterCycle {
  public:
-  SpectrumRunParameterCycle(std::shared_ptr<IReceiverLink> receiver, SpectrumRecorder recorder,
-                            std::function<std::uint64_t()> nowMs);
+  SpectrumRunParameterCycle() = default;
 
   void StartRun();
   void FinishRun(bool ok);
@@ -59,10 +46,6 @@ class SpectrumRunParameterCycle {
   void ApplyCurrentSet();
   void NextSet();
   void RecordMeasurements();
-
-  std::shared_ptr<IReceiverLink> receiver_;
-  SpectrumRecorder recorder_;
-  std::function<std::uint64_t()> nowMs_;
 };
 
 }  // namespace SCREEN_MODEL

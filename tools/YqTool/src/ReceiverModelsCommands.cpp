@@ -172,8 +172,21 @@ int RunCycleSlips(const Options& options, std::ostream& out, std::ostream& err) 
 }
 
 int RunAnalyzer(const Options& options, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<WQRM::WQReceiver> receiver = StartReceiver(options.port, err);
-  if (!receiver) return 1;
+  // The analyzer reads the receiver's values to put back from the device manager's receiver, as
+  // in the program, so the manager's receiver is the one that works on the port.
+  WQKP4DeviceManager manager;
+  manager.Init();
+  WQRM::WQReceiver* receiver = manager.GetReceiver();
+  receiver->SetThreePortMode(false);
+  if (!ConnectReceiverPort(*receiver, options.port, 0, err)) {
+    manager.Close();
+    return 1;
+  }
+  if (!receiver->StartWork()) {
+    err << "the receiver did not start\n";
+    manager.Close();
+    return 1;
+  }
   // Stored in the data folder's settings, as the analyzer screen's settings would be.
   const int mode = Settings::kStoreWithoutMapping;
   if (!options.combinations.empty()) {
@@ -186,14 +199,12 @@ int RunAnalyzer(const Options& options, std::ostream& out, std::ostream& err) {
     Settings::SetValueTextById("Stng/Gnss/Spectrum/SpectrumHowMany", std::to_wstring(options.passes), mode);
   {
     SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-    const auto link = std::make_shared<PrintingLink>(receiver.get(), out);
+    const auto link = std::make_shared<PrintingLink>(receiver, out);
     const LinkReceiverServices installed(*link);
     parts.receiver = link;
     parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink& board) {
       return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(SCREEN_MODEL::MeasurementScript{}, &board);
     };
-    // The tool has no map to record into.
-    parts.recorder.createTest = [](GUID&) {};
     SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);
     model.StartMeasurement(options.spectrumOnly);
     for (long run = 1; run <= options.runs && model.IsMeasuring(); ++run) {
@@ -216,6 +227,7 @@ int RunAnalyzer(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
   receiver->Disconnect(true);
+  manager.Close();
   return 0;
 }
 

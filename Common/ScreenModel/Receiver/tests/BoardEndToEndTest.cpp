@@ -1,13 +1,15 @@
-// The models against the simulated board through the program's receiver object on a "sharedmem"
-// port, the board on a manual clock: a scripted slip is counted once, in its bin and in the modes
-// of its system and band only; a four-set analyzer measurement writes and restores the antenna
-// and interference-blocking parameters in order; an "ER" answer fails the run.
+// The models against the simulated board through the device manager's receiver object on a
+// "sharedmem" port, the board on a manual clock: a scripted slip is counted once, in its bin and
+// in the modes of its system and band only; a four-set analyzer measurement writes and restores
+// the antenna and interference-blocking parameters in order, as the board gave them before; a
+// value the board does not give is not restored; an "ER" answer fails the run.
 
 #include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "EpochModel.h"
 #include "ReceiverModelFixtures.h"
@@ -27,11 +29,17 @@ using Lines = std::vector<std::string>;
 class BoardEndToEndTest : public ScreenModelTest::ModelSettingsTest {
  protected:
   void TearDown() override {
+    StopBoard();
+    ModelSettingsTest::TearDown();
+  }
+
+  void StopBoard() {
     receiverServices_.reset();
-    receiver_.reset();
+    receiver_ = nullptr;
+    if (manager_) manager_->Close();
+    manager_.reset();
     if (sim_) sim_->Stop();
     sim_.reset();
-    ModelSettingsTest::TearDown();
   }
 
   static GnssSim::Scenario Parse(const std::string& text) {
@@ -41,21 +49,24 @@ class BoardEndToEndTest : public ScreenModelTest::ModelSettingsTest {
     return scenario;
   }
 
-  // The board on GTA1 and the receiver object working on it.
+  // The board on GTA1 and the device manager's receiver object working on it.
   void StartBoard(const GnssSim::Scenario& scenario) {
     sim_ = std::make_unique<GnssSim::Simulator>(scenario, simClock_);
     ASSERT_TRUE(sim_->AddLocalChannel(L"GTA1"));
     ASSERT_TRUE(sim_->Start());
-    WQRM::ReceiverHost host;
-    host.nowMs = [] { return std::int64_t{1000}; };
-    receiver_ = WQRM::WQReceiver::Create(host);
+    DeviceManagerHost host;
+    host.receiver.nowMs = [] { return std::int64_t{1000}; };
+    manager_ = std::make_unique<WQKP4DeviceManager>();
+    manager_->Init(host);
+    receiver_ = manager_->GetReceiver();
+    ASSERT_NE(receiver_, nullptr);
     receiver_->SetThreePortMode(false);
     receiver_->Connect(L"sharedmem:GTA1", 0);
     TestSupport::WaitFor([&] { return receiver_->GetConnectionWorkerState(0) != 1; }, 10000);
     ASSERT_EQ(receiver_->GetConnectionWorkerState(0), 2);
     receiver_->CompletePortConnection(0);
     ASSERT_TRUE(receiver_->StartWork());
-    link_ = std::make_shared<SCREEN_MODEL::WQReceiverLink>(receiver_.get());
+    link_ = std::make_shared<SCREEN_MODEL::WQReceiverLink>(receiver_);
     receiverServices_ = std::make_unique<InstalledReceiverServices>([this] { return link_.get(); });
   }
 
@@ -79,7 +90,8 @@ class BoardEndToEndTest : public ScreenModelTest::ModelSettingsTest {
 
   std::shared_ptr<GnssSim::ManualSimClock> simClock_ = std::make_shared<GnssSim::ManualSimClock>();
   std::unique_ptr<GnssSim::Simulator> sim_;
-  std::unique_ptr<WQRM::WQReceiver> receiver_;
+  std::unique_ptr<WQKP4DeviceManager> manager_;
+  WQRM::WQReceiver* receiver_ = nullptr;
   std::shared_ptr<SCREEN_MODEL::IReceiverLink> link_;
   std::unique_ptr<InstalledReceiverServices> receiverServices_;
 };
@@ -139,7 +151,6 @@ TEST_F(BoardEndToEndTest, AFourSetMeasurementWritesAndRestoresTheBoardsParameter
   parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink&) {
     return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>();
   };
-  parts.recorder.createTest = [](GUID&) {};
   SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);
   model.StartMeasurement(false);
   int runs = 0;
@@ -165,6 +176,53 @@ TEST_F(BoardEndToEndTest, AFourSetMeasurementWritesAndRestoresTheBoardsParameter
   EXPECT_EQ(sim_->Parameter("/par/ant/inp"), "auto");
 }
 
+// The values put back are those the board gave when the measurement started, blocking first,
+// whichever of them the sets change; one the board does not give is not saved, so not restored.
+TEST_F(BoardEndToEndTest, TheBoardsValuesAreSavedBlockingFirstAndAnUnreadOneIsNotRestored) {
+  const struct {
+    const char* faults;
+    const wchar_t* antenna;
+    Lines saved;
+  } cases[] = {
+      {"", L"off", {"ajm/mode off", "/par/ant/inp auto"}},
+      {"fault 0 error 3 print,ajm/mode\n", L"on", {"/par/ant/inp auto"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faults);
+    ASSERT_NO_FATAL_FAILURE(StartBoard(Parse(std::string("satellites 6 4\n") + c.faults)));
+    Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", c.antenna);
+    Write("Stng/Gnss/Spectrum/Combinations/IBIR", L"on");
+    SCREEN_MODEL::EnvironmentAnalyzerModel model;
+    model.StartMeasurement(false);
+    Lines saved;
+    for (const auto& pair : model.GetParameterCycle().savedParameters) saved.push_back(pair.first + " " + pair.second);
+    EXPECT_EQ(saved, c.saved);
+    model.StopMeasurement();
+    StopBoard();
+  }
+}
+
+// The receiver's values of one measurement are never put back by a later one that saved none:
+// they would undo what the user set on the receiver in between.
+TEST_F(BoardEndToEndTest, AMeasurementWithoutCombinationsRestoresNothingOfAnEarlierOne) {
+  ASSERT_NO_FATAL_FAILURE(StartBoard(Parse("satellites 6 4\n")));
+  Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"on");
+  SCREEN_MODEL::EnvironmentAnalyzerModel model;
+  model.StartMeasurement(false);
+  model.StopMeasurement();
+  EXPECT_EQ(Received("set,ajm/mode,off").size(), 1u);
+  EXPECT_EQ(Received("set,/par/ant/inp,auto").size(), 1u);
+
+  // The user sets the antenna input between the measurements.
+  ASSERT_TRUE(link_->SetParameter("/par/ant/inp", "ext"));
+  Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"off");
+  model.StartMeasurement(false);
+  EXPECT_TRUE(model.GetParameterCycle().savedParameters.empty());
+  model.StopMeasurement();
+  EXPECT_EQ(Received("set,/par/ant/inp,auto").size(), 1u) << "nothing is sent at the second measurement's end";
+  EXPECT_EQ(sim_->Parameter("/par/ant/inp"), "ext");
+}
+
 TEST_F(BoardEndToEndTest, AnErrorAnswerFailsTheRunAndCountsNoPass) {
   // The board refuses the first spectrum job's averaging (the command and the connection's
   // two retries); the next job is taken.
@@ -173,7 +231,6 @@ TEST_F(BoardEndToEndTest, AnErrorAnswerFailsTheRunAndCountsNoPass) {
   Write("Stng/Gnss/Spectrum/SpectrumHowMany", L"1");
   SCREEN_MODEL::EnvironmentAnalyzerParts parts;
   parts.receiver = link_;
-  parts.recorder.createTest = [](GUID&) {};
   parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink& board) {
     return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(SCREEN_MODEL::MeasurementScript{}, &board);
   };

@@ -14,6 +14,7 @@
 #include "ScreenModel/Receiver/ScriptedMeasurementService.h"
 #include "Settings/Interfaces/ISettingMapperFactory.h"
 #include "Settings/Mappers/SettingMapper.h"
+#include "Utils/Time/Clock.h"
 
 namespace ReceiverModelsTest {
 namespace {
@@ -39,27 +40,12 @@ class AnalyzerTest : public ScreenModelTest::ModelSettingsTest {
     link_->values = {{"ajm/mode", "off"}, {"/par/ant/inp", "auto"}};
   }
 
-  SpectrumRunParameterCycle Cycle(int& tests, int& measurements) {
-    SCREEN_MODEL::SpectrumRecorder recorder;
-    recorder.createTest = [&tests](GUID& id) {
-      ++tests;
-      id.Data1 = static_cast<unsigned>(tests);
-    };
-    recorder.recordMeasurement = [&measurements](const GUID&) { ++measurements; };
-    return SpectrumRunParameterCycle(link_, recorder, [this] { return now_; });
-  }
-
   std::unique_ptr<EnvironmentAnalyzerModel> Analyzer(MeasurementScript script = {}) {
     service_ = std::make_shared<ScriptedMeasurementService>(std::move(script));
     SCREEN_MODEL::EnvironmentAnalyzerParts parts;
     parts.receiver = link_;
     auto service = service_;
     parts.serviceFactory = [service](SCREEN_MODEL::IReceiverLink&) { return service; };
-    parts.recorder.createTest = [this](GUID& id) {
-      ++tests_;
-      id.Data1 = 7;
-    };
-    parts.recorder.recordMeasurement = [this](const GUID&) { ++measurements_; };
     parts.nowMs = [this] { return now_; };
     return std::make_unique<EnvironmentAnalyzerModel>(std::move(parts));
   }
@@ -75,17 +61,19 @@ class AnalyzerTest : public ScreenModelTest::ModelSettingsTest {
   InstalledReceiverServices receiverServices_{[this] { return link_.get(); }};
   std::shared_ptr<ScriptedMeasurementService> service_;
   std::uint64_t now_ = 1000;
-  int tests_ = 0, measurements_ = 0;
 };
 
 TEST_F(AnalyzerTest, TwoSetsCountOnePassPerTwoGoodRunsAndAFailedRunStillMovesOn) {
-  int tests = 0, measurements = 0;
-  SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
+  SpectrumRunParameterCycle cycle;
   cycle.parameterSets.push_back({{"/par/ant/inp", "int"}});
   cycle.parameterSets.push_back({{"/par/ant/inp", "ext"}});
   const int expectedPasses[] = {0, 1, 1, 2};
   for (int run = 0; run < 4; ++run) {
+    const std::uint64_t before = Util::GetTimeMs();
     cycle.StartRun();
+    // The run's start is taken from the program's monotonic clock.
+    EXPECT_GE(cycle.runStartMs, before);
+    EXPECT_LE(cycle.runStartMs, Util::GetTimeMs());
     EXPECT_TRUE(cycle.cycling);
     cycle.FinishRun(true);
     EXPECT_EQ(cycle.completedPasses, expectedPasses[run]) << run;
@@ -103,9 +91,8 @@ TEST_F(AnalyzerTest, TwoSetsCountOnePassPerTwoGoodRunsAndAFailedRunStillMovesOn)
 }
 
 TEST_F(AnalyzerTest, SpectrumOnlyAndEmptyCyclesSendNothingAndCountEveryGoodRun) {
-  int tests = 0, measurements = 0;
   for (bool spectrumOnly : {true, false}) {
-    SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
+    SpectrumRunParameterCycle cycle;
     cycle.spectrumOnly = spectrumOnly;
     cycle.savedParameters = {{"ajm/mode", "on"}};
     if (spectrumOnly) cycle.parameterSets.push_back({{"/par/ant/inp", "int"}});
@@ -120,36 +107,41 @@ TEST_F(AnalyzerTest, SpectrumOnlyAndEmptyCyclesSendNothingAndCountEveryGoodRun) 
   }
 }
 
+// The test and its measurements go to the current map's spectrum recording, which asks the
+// installed receiver services for the receiver's identification (a test) and snapshot (a
+// measurement).
 TEST_F(AnalyzerTest, RecordingFollowsTheSettingAndNeverUsesAnEarlierTest) {
-  int tests = 0, measurements = 0;
-  SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
+  const auto tests = [this] { return receiverServices_.identifications.load(); };
+  const auto measurements = [this] { return receiverServices_.snapshots.load(); };
+  SpectrumRunParameterCycle cycle;
   cycle.RecordTest();  // setting off: no test
+  EXPECT_EQ(cycle.testId, GUID{});
   Write("Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data", L"on");
   cycle.StartRun();
   cycle.FinishRun(true);
-  EXPECT_EQ(tests, 0);
-  EXPECT_EQ(measurements, 0);  // no test id yet
+  EXPECT_EQ(tests(), 0);
+  EXPECT_EQ(measurements(), 0);  // no test id yet
   cycle.RecordTest();
+  EXPECT_NE(cycle.testId, GUID{});
   cycle.StartRun();
   cycle.FinishRun(true);
   cycle.StartRun();
   cycle.FinishRun(false);
-  EXPECT_EQ(tests, 1);
-  EXPECT_EQ(measurements, 1);
+  EXPECT_EQ(tests(), 1);
+  EXPECT_EQ(measurements(), 1);
   // The next measurement with recording off at its start stores nothing under the old test.
   Write("Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data", L"off");
   cycle.RecordTest();
   Write("Stng/Gnss/Spectrum/WhatToRecord/Spectrum_Data", L"on");
   cycle.StartRun();
   cycle.FinishRun(true);
-  EXPECT_EQ(measurements, 1);
+  EXPECT_EQ(measurements(), 1);
 }
 
 // A parameter set is a batch for the device's receiver: it goes to the receiver the map access
 // has installed, not to the link the cycle reads with, and nowhere while none is installed.
 TEST_F(AnalyzerTest, SetsGoToTheDevicesReceiverAndNowhereWithoutOne) {
-  int tests = 0, measurements = 0;
-  SpectrumRunParameterCycle cycle = Cycle(tests, measurements);
+  SpectrumRunParameterCycle cycle;
   cycle.parameterSets.push_back({{"ajm/mode", "on"}, {"/par/ant/inp", "ext"}});
   auto device = std::make_shared<RecordingLink>();
   device->refused = {"ajm/mode"};  // a refused pair does not stop the batch
@@ -191,45 +183,11 @@ TEST_F(AnalyzerTest, ConfigureBuildsTheSetsOfTheCombinationSettings) {
       sets.push_back(lines);
     }
     EXPECT_EQ(sets, c.sets);
-    const auto& saved = model->GetParameterCycle().savedParameters;
-    if (c.sets.empty()) {
-      EXPECT_TRUE(saved.empty());
-      EXPECT_TRUE(link_->Log().empty());
-    } else {
-      // Both values are saved, blocking first, whichever of them the sets change.
-      ASSERT_EQ(saved.size(), 2u);
-      EXPECT_EQ(saved[0], (SCREEN_MODEL::ReceiverParameter{"ajm/mode", "off"}));
-      EXPECT_EQ(saved[1], (SCREEN_MODEL::ReceiverParameter{"/par/ant/inp", "auto"}));
-    }
+    // The values are read from the device manager's receiver (none here), never from the
+    // analyzer's own link; what is saved is shown against the simulated board.
+    EXPECT_TRUE(model->GetParameterCycle().savedParameters.empty());
+    EXPECT_TRUE(link_->Log().empty());
   }
-  // A value the receiver cannot read is not saved and so not restored.
-  link_ = std::make_shared<RecordingLink>();
-  link_->values = {{"/par/ant/inp", "ext"}};
-  Write("Stng/Gnss/Spectrum/Combinations/IBIR", L"on");
-  auto model = Analyzer();
-  model->StartMeasurement(false);
-  ASSERT_EQ(model->GetParameterCycle().savedParameters.size(), 1u);
-  model->StopMeasurement();
-  EXPECT_EQ(Sets(*link_), (Lines{"/par/ant/inp ext"}));
-}
-
-// The receiver's values of one measurement are never put back by a later one that saved none:
-// they would undo what the user set on the receiver in between.
-TEST_F(AnalyzerTest, AMeasurementWithoutCombinationsRestoresNothingOfAnEarlierOne) {
-  Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"on");
-  auto model = Analyzer();
-  model->StartMeasurement(false);
-  model->StopMeasurement();
-  const Lines first = Sets(*link_);
-  ASSERT_EQ(first.size(), 2u);
-  EXPECT_EQ(first[0], "ajm/mode off");
-  EXPECT_EQ(first[1], "/par/ant/inp auto");
-
-  Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"off");
-  model->StartMeasurement(false);
-  EXPECT_TRUE(model->GetParameterCycle().savedParameters.empty());
-  model->StopMeasurement();
-  EXPECT_EQ(Sets(*link_), first) << "nothing is sent at the second measurement's end";
 }
 
 TEST_F(AnalyzerTest, AFourSetMeasurementWritesEachRunsSetAndRestoresAtTheEnd) {
@@ -240,10 +198,13 @@ TEST_F(AnalyzerTest, AFourSetMeasurementWritesEachRunsSetAndRestoresAtTheEnd) {
   Write("Stng/Gnss/elevation_mask", L"15");
   auto model = Analyzer();
   model->StartMeasurement(false);
+  // The values the device manager's receiver gave (the board tests read them from the board).
+  model->GetParameterCycle().savedParameters = {{"ajm/mode", "off"}, {"/par/ant/inp", "auto"}};
   int runs = 0;
   while (model->IsMeasuring() && runs < 10) {
     Run(*model);
     EXPECT_TRUE(model->GetLastRunOk());
+    now_ = model->GetParameterCycle().runStartMs;
     // Inside the pass the next set follows soon; after it, the schedule's interval.
     EXPECT_EQ(model->GetTimeToNextRun(), model->IsMeasuring() ? 10000u : 900000u) << runs;
     ++runs;
@@ -369,8 +330,9 @@ TEST_F(AnalyzerTest, TheNextRunIsDueAcrossTheWrapOfTheMillisecondCounter) {
       {nearWrap, nearWrap + 900000, 0},
   };
   for (const auto& c : cases) {
-    now_ = c.start;
     model->BeginRun();
+    // The run's start as the monotonic clock gave it at the case's start.
+    model->GetParameterCycle().runStartMs = c.start;
     now_ = c.now;
     EXPECT_EQ(model->GetTimeToNextRun(), c.left) << c.start << " " << c.now;
   }
@@ -380,6 +342,7 @@ TEST_F(AnalyzerTest, TheUnknownPhaseAndStopRestoreTheParametersAndKeepTheSatelli
   Write("Stng/Gnss/Spectrum/Combinations/IBIR", L"on");
   auto model = Analyzer();
   model->StartMeasurement(false);
+  model->GetParameterCycle().savedParameters = {{"ajm/mode", "off"}, {"/par/ant/inp", "auto"}};
   model->BeginRun();
   model->Step();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"on");
@@ -387,6 +350,7 @@ TEST_F(AnalyzerTest, TheUnknownPhaseAndStopRestoreTheParametersAndKeepTheSatelli
   EXPECT_FALSE(model->IsMeasuring());
   EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"on") << "a stop keeps the hold";
   const Lines sets = Sets(*link_);
+  ASSERT_GE(sets.size(), 2u);
   EXPECT_EQ(Lines(sets.end() - 2, sets.end()), (Lines{"ajm/mode off", "/par/ant/inp auto"}));
 
   // A model whose phase was never set ends the measurement at its next step.

@@ -73,7 +73,6 @@ TEST_F(EnvironmentServiceTest, ASpectrumOnlyRunOverTheRealServiceKeepsItsSnapsho
   Write("Stng/Gnss/ReceiverName", L"SIM");
   SCREEN_MODEL::EnvironmentAnalyzerParts parts;
   parts.receiver = std::make_shared<SCREEN_MODEL::WQReceiverLink>(receiver_.get());
-  parts.recorder.createTest = [](GUID&) {};
   auto service = service_;
   parts.serviceFactory = [service](SCREEN_MODEL::IReceiverLink&) { return service; };
   SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);

@@ -180,9 +180,19 @@ class InstalledReceiverServices : public MapAccess::IReceiverServices {
     SCREEN_MODEL::IReceiverLink* link = link_();
     return link != nullptr && link->SetParameter(path, value);
   }
-  std::string Identification() override { return std::string(); }
-  std::shared_ptr<const MapAccess::IFSpectrumSnapshot> SpectrumSnapshot() override { return nullptr; }
+  // A spectrum test asks the receiver's identification once; a measurement asks its snapshot.
+  std::string Identification() override {
+    ++identifications;
+    return std::string();
+  }
+  std::shared_ptr<const MapAccess::IFSpectrumSnapshot> SpectrumSnapshot() override {
+    ++snapshots;
+    return nullptr;
+  }
   std::shared_ptr<const MapAccess::SignalStatistics> Statistics() override { return nullptr; }
+
+  std::atomic<int> identifications{0};
+  std::atomic<int> snapshots{0};
 
  private:
   std::function<SCREEN_MODEL::IReceiverLink*()> link_;
