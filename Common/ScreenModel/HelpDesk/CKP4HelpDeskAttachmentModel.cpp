@@ -45,13 +45,13 @@ void CKP4HelpDeskAttachmentModel::doOnModuleEvent(const IModuleEvent& event) {
   switch (typed->GetEventCode()) {
     case Client::Traits::kFINISH_GET_AVAILABLE_ATTACHMENTS: {
       const auto* listed = dynamic_cast<const Client::EvFinishGetAvailableAttachments*>(&event);
-      if (listed == nullptr || listed->attachments == nullptr) {
+      if (listed == nullptr || listed->GetAttachments() == nullptr) {
         Util::Log("Warning" + Location("ProcessModule_DynamicCast", __LINE__) + "ptr is NULL", true, 0);
         return;
       }
       lastEventCode = Client::Traits::kFINISH_GET_AVAILABLE_ATTACHMENTS;
       isBusy = false;
-      availableAttachments.assign(listed->attachments->begin(), listed->attachments->end());
+      availableAttachments.assign(listed->GetAttachments()->begin(), listed->GetAttachments()->end());
       return;
     }
     case 29:  // a listing under way

@@ -94,6 +94,8 @@ class HelpDeskServiceClient : public ServiceClient<HelpDeskServiceClient> {
    public:
     EvFinishGetAvailableAttachments(const std::vector<CAttachment>* a, const AttachmentType* t)
         : attachments(a), attachmentType(t) {}
+    // The screen models read the list through this rather than the field.
+    const std::vector<CAttachment>* GetAttachments() const { return attachments; }
     const std::vector<CAttachment>* const attachments;
     const AttachmentType* const attachmentType;
   };
