@@ -63,7 +63,7 @@ void KP4MapAddPointRelativeModel::FromPolar() {
   Write(kUp, up_);
 }
 
-CoordPoint KP4MapAddPointRelativeModel::ComputeRelativeOffset() {
+CoordPoint KP4MapAddPointRelativeModel::GetOffsets() {
   const bool planeChanged = !Util::DoublesEqual(Read(kEast), east_) || !Util::DoublesEqual(Read(kNorth), north_) ||
                             !Util::DoublesEqual(Read(kUp), up_);
   if (planeChanged)

@@ -26,8 +26,8 @@ class KP4MapAddPointRelativeModel : public BaseScreenModel {
 
   // Derives the other form from the one that changed since the last call (east/north/up when
   // any of them differs from the held values, else the polar form) and returns the plane offset.
-  CoordPoint ComputeRelativeOffset();
-  NamedPosition GetBasePoint(bool relativeToOrigin) const { return relativeToOrigin ? origin : relativeTo; }
+  CoordPoint GetOffsets();
+  NamedPosition GetReference(bool relativeToOrigin) const { return relativeToOrigin ? origin : relativeTo; }
   void FromEastNorthUp();
   void FromPolar();
   const CodeRecord& GetCodeSettings() const { return code_; }

@@ -454,14 +454,14 @@ TEST_F(PointModels, RelativeOffsetDerivesTheFormThatDidNotChange) {
   Write("Stng/Temporary/MapDraw/RelativePoint/East", L"1");
   Write("Stng/Temporary/MapDraw/RelativePoint/North", L"-1");
   Write("Stng/Temporary/MapDraw/RelativePoint/Up", L"0");
-  CoordPoint offset = relative->ComputeRelativeOffset();
+  CoordPoint offset = relative->GetOffsets();
   EXPECT_NEAR(std::sqrt(2.0), Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/HorDistance"), 1e-12);
   EXPECT_NEAR(135.0, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/HorAngle"), 1e-12);
   EXPECT_EQ(-1.0, offset.GetNorth());
   // The plane form unchanged, the polar form edited: the plane form follows.
   Write("Stng/Temporary/MapDraw/RelativePoint/HorDistance", L"10");
   Write("Stng/Temporary/MapDraw/RelativePoint/HorAngle", L"180");
-  offset = relative->ComputeRelativeOffset();
+  offset = relative->GetOffsets();
   EXPECT_NEAR(-10.0, offset.GetNorth(), 1e-12);
   EXPECT_NEAR(0.0, offset.GetEast(), 1e-12);
   EXPECT_NEAR(-10.0, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/North"), 1e-12);
@@ -469,7 +469,7 @@ TEST_F(PointModels, RelativeOffsetDerivesTheFormThatDidNotChange) {
   Write("Stng/Temporary/MapDraw/RelativePoint/East", L"0");
   Write("Stng/Temporary/MapDraw/RelativePoint/North", L"0");
   Write("Stng/Temporary/MapDraw/RelativePoint/Up", L"2");
-  relative->ComputeRelativeOffset();
+  relative->GetOffsets();
   EXPECT_EQ(0.0, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/HorAngle"));
   EXPECT_EQ(90.0, Settings::GetValueDoubleById("Stng/Temporary/MapDraw/RelativePoint/VertUp"));
 }

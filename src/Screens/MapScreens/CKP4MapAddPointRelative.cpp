@@ -109,7 +109,7 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
   if (!drawing_) return;
 
   TakeOverReference();
-  const CoordPoint offsets = model.ComputeRelativeOffset();
+  const CoordPoint offsets = model.GetOffsets();
 
   bottomLine = BottomLineRecords::MakeCancelCreate();
   bottomLine.left.SetCommand(CGUICommandPtr(new Commands::CancelSettingsCommand(
@@ -148,7 +148,7 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
   grid.Arrange();
 
   const bool fromOrigin = Settings::GetValueBoolById(kRelativeToOrigin);
-  position_ = AddPlaneOffsets(model.GetBasePoint(fromOrigin).position, offsets);
+  position_ = AddPlaneOffsets(model.GetReference(fromOrigin).position, offsets);
   CGUICommandPtr create(new Commands::AddRelativePointCommand(position_));
   create->AddFollowUp(CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)));
   bottomLine.right.SetCommand(create);
@@ -199,7 +199,7 @@ CGUICommandPtr CKP4MapAddPointRelative::MakeSelectCommand() {
 void CKP4MapAddPointRelative::ShowReference() {
   if (!relativeTo_) return;
   const bool fromOrigin = Settings::GetValueBoolById(kRelativeToOrigin);
-  relativeTo_->SetValueText(eC_String(GetModel().GetBasePoint(fromOrigin).name));
+  relativeTo_->SetValueText(eC_String(GetModel().GetReference(fromOrigin).name));
   relativeTo_->InvalidateArea();
 }
 
