@@ -159,6 +159,8 @@ void EndParcelSurvey::Do() {
   DiscardPendingInput();
 }
 
+SurveyApplySettings::SurveyApplySettings() : ApplySettingsCommand(Switch(kActionScreenId, kForward)) {}
+
 void SurveyApplySettings::Execute() {
   ISurveyControl* survey = Survey();
   if (survey == nullptr) return;

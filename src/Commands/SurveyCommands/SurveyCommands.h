@@ -65,6 +65,8 @@ class EndParcelSurvey : public CGUICommand {
 class SurveyApplySettings : public ApplySettingsCommand {
  public:
   using ApplySettingsCommand::ApplySettingsCommand;
+  // Goes on to the action screen once the settings are applied.
+  SurveyApplySettings();
   void Execute() override;
 };
 

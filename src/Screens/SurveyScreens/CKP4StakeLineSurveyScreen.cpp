@@ -42,8 +42,7 @@ CKP4StakeLineSurveyScreen::CKP4StakeLineSurveyScreen(const ScreenCreateArgs& arg
   // "Next" hands the line to its receiver first, so the survey's apply step finds it there.
   bottomLine = BottomLineRecords::MakeBackWith(
       Text(L"Next").Text, CGUICommandPtr(new Commands::CommandWithHandler([] { CKP4StakeLineSurveyScreen::OnNext(); })));
-  bottomLine.right.AddCommand(CGUICommandPtr(
-      new Commands::SurveyCommands::SurveyApplySettings(CGUICommandPtr(new Commands::SwitchToScreen(2, nullptr, 1)))));
+  bottomLine.right.AddCommand(CGUICommandPtr(new Commands::SurveyCommands::SurveyApplySettings()));
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   std::wstring startName = GetStartPointName();

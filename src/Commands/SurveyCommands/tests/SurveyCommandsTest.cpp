@@ -262,6 +262,13 @@ TEST_F(SurveyCommandsTest, ApplyMakesThePointNameFreeInTheMap) {
   EXPECT_EQ(followUps, 1);
   EXPECT_EQ(survey_.calls, std::vector<std::string>{"clear"});
 
+  // Without a follow-up of its own it goes on to the action screen.
+  services_.switches.clear();
+  Run(CGUICommandPtr(new SurveyApplySettings()));
+  ASSERT_EQ(services_.switches.size(), 1u);
+  EXPECT_EQ(services_.switches[0].screenId, 2);
+  EXPECT_EQ(services_.switches[0].mode, 1);
+
   // A re-measure keeps the name.
   survey_.calls.clear();
   survey_.remeasure = true;
