@@ -8,7 +8,6 @@
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/PointLookup.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Utils/Logging/Log.h"
 
 namespace SCREEN_MODEL {
 
@@ -33,9 +32,7 @@ EditPointModel::EditPointModel() { CodeRecord::CreateModelSettings("EditPointMod
 
 void EditPointModel::OnScreenDeactivated() {
   if (StoreChanges()) return;
-  const std::string text = GetErrorText();
-  Util::Log("Edit point: the edits were not stored: " + text, true, Util::LogMapScreen);
-  if (failureNotice_) failureNotice_(text);
+  if (failureNotice_) failureNotice_(GetErrorText());
 }
 
 void EditPointModel::Reset() {

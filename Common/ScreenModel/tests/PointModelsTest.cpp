@@ -152,7 +152,12 @@ TEST_F(PointModels, EditSelectionStoresAndARefusedUpdateStaysPending) {
   std::vector<std::string> notices;
   edit->SetFailureNotice([&notices](const std::string& text) { notices.push_back(text); });
   MapAccess::CloseMapDataAccess();
-  edit->Deactivate();
+  {
+    // The notice tells the user; the log gets nothing of it.
+    TestSupport::LogCapture log(Util::LogMapScreen);
+    edit->Deactivate();
+    EXPECT_EQ(L"", log.Text());
+  }
   EXPECT_EQ(std::vector<std::string>{"Can't UpdateObject in database"}, notices);
   // The flag is cleared with the refused store; the held record still carries the new list.
   EXPECT_FALSE(edit->AreCoordinatesChanged());
