@@ -1,7 +1,5 @@
 #include "MapControl/MapData/BackgroundMaps.h"
 
-#include <algorithm>
-#include <cwctype>
 #include <filesystem>
 #include <system_error>
 
@@ -14,16 +12,10 @@
 namespace MapControl {
 namespace {
 
-// The mask was matched without regard to case on the device's file systems (FAT on the card),
-// so "Town.SQLITEDB" still counts.
+// The "*.sqlitedb" mask as this host's file system matches it: the extension exactly, case included.
 bool HasBackgroundMapExtension(const std::wstring& name) {
   const std::wstring suffix = std::wstring(L".") + BackgroundMapExtension();
-  if (name.size() <= suffix.size()) return false;
-  const std::wstring tail = name.substr(name.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    if (std::towlower(static_cast<wint_t>(tail[i])) != static_cast<wint_t>(suffix[i])) return false;
-  }
-  return true;
+  return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ CKP4BackgroundMapsScreen::CKP4BackgroundMapsScreen(const ScreenCreateArgs& args)
   builder->PopColumnWidth();
 
   choices_ = ListChoices();
-  rows_->AddColumn(Text(L"Background Maps").Text);
+  rows_->AddColumn(eC_String());
   for (const std::wstring& choice : choices_) {
     const int row = rows_->AddRow();
     auto* item = new CKP4ModelItemText(eC_String(choice));

@@ -93,11 +93,12 @@ TEST_F(BackgroundMapsTest, ListsOnlySqlitedbFilesFolderByFolder) {
 
   auto first = MapControl::ListBackgroundMapsIn({(root / "program").wstring()});
   std::sort(first.begin(), first.end());
-  EXPECT_EQ((std::vector<std::wstring>{L"Old.SQLITEDB", L"Town.sqlitedb"}), first);
+  // The mask is matched case included: "Old.SQLITEDB" is not a background map here.
+  EXPECT_EQ((std::vector<std::wstring>{L"Town.sqlitedb"}), first);
 
   const auto both = MapControl::ListBackgroundMapsIn(
       {(root / "program").wstring(), (root / "missing").wstring(), (root / "card").wstring()});
-  ASSERT_EQ(3u, both.size());
+  ASSERT_EQ(2u, both.size());
   // The card's maps follow the program's.
   EXPECT_EQ(L"Region.sqlitedb", both.back());
 
