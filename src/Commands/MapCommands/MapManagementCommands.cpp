@@ -10,7 +10,6 @@
 #include "GuiKit/Core/CGUITrace.h"
 #include "Localization/Translate.h"
 #include "MapAccess/MapObject.h"
-#include "Utils/Logging/Log.h"
 
 namespace Commands {
 
@@ -32,12 +31,8 @@ bool PrepareNameEditor(const std::wstring& name, const std::wstring& abbreviatio
   return true;
 }
 
-bool RefuseName(const std::wstring& name, const char* what) {
-  if (IsAcceptableMapName(name)) return false;
-  Util::Log(std::string(what) + ": map name refused: ", false);
-  Util::Log(name.c_str());
-  return true;
-}
+// Renames and deletes report nothing on failure: a refused name is dropped without a word.
+bool RefuseName(const std::wstring& name) { return !IsAcceptableMapName(name); }
 
 void StopAndEndSurvey() {
   if (ISurveyCommandsPort* survey = GetMapCommandEnvironment().survey) survey->StopAndEndSurvey();
@@ -88,28 +83,21 @@ void RenameMapStep2::Do() {
     const std::wstring newAbbreviation = models->GetEditedAbbreviation();
     // The old name came from the map list, the new one from the keyboard: both are checked,
     // so neither can name a folder outside the maps root.
-    if (!RefuseName(oldName, "RenameMap") && !RefuseName(newName, "RenameMap") &&
-        !RenameStoredMap(oldName, newName, newAbbreviation)) {
-      Util::Log("RenameMap: the map could not be renamed: ", false);
-      Util::Log(oldName.c_str());
-    }
+    if (!RefuseName(oldName) && !RefuseName(newName)) RenameStoredMap(oldName, newName, newAbbreviation);
   }
   BackScreenCommand::Do();
 }
 
 void DeleteMap::Do() {
   const std::wstring name = mapName.ToWide();
-  if (!RefuseName(name, "DeleteMap") && !DeleteStoredMap(name)) {
-    Util::Log("DeleteMap: the map could not be deleted: ", false);
-    Util::Log(name.c_str());
-  }
+  if (!RefuseName(name)) DeleteStoredMap(name);
   BackScreenCommand::Do();
 }
 
 void OpenMapScreen::Do() {
   StopAndEndSurvey();
   const std::wstring name = mapName.ToWide();
-  if (RefuseName(name, "OpenMapScreen") || !ChooseCurrentMapByName(name)) return;
+  if (RefuseName(name) || !ChooseCurrentMapByName(name)) return;
   if (!IsCurrentMapUsable()) return;
   const MapCommandEnvironment& environment = GetMapCommandEnvironment();
   if (environment.coordSystems != nullptr) environment.coordSystems->LoadCurMapCoordSys();
@@ -144,7 +132,7 @@ void AddMapCommand::Create() {
 
   const std::wstring abbreviation = GetSettingText(kDbAbbreviation);
   const std::wstring name = GetSettingText(kDbName);
-  const bool created = !RefuseName(name, "AddMapCommand") && AddStoredMap(name, abbreviation);
+  const bool created = !RefuseName(name) && AddStoredMap(name, abbreviation);
 
   eC_String error;
   if (!created) {

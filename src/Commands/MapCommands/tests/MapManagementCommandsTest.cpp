@@ -10,6 +10,7 @@
 #include "Commands/MapCommands/MapNameCheck.h"
 #include "MapCommandsFixture.h"
 #include "MapAccess/MapObject.h"
+#include "Utils/tests/Support/DefaultLogCapture.h"
 
 namespace MapCommandsTest {
 namespace {
@@ -92,6 +93,7 @@ TEST_F(MapManagement, NamesThatLeaveTheMapsRootAreRefusedWithNothingChanged) {
   CreateMap(L"Site", L"S");
   std::filesystem::create_directories(Host("outside"));
   const std::string before = Listing();
+  TestSupport::DefaultLogCapture log;
 
   for (const wchar_t* bad : {L"../outside", L"..", L"a/b", L"a\\b", L"x\ny", L".hidden", L"$res"}) {
     SCOPED_TRACE(std::string(bad, bad + std::wcslen(bad)));
@@ -124,6 +126,9 @@ TEST_F(MapManagement, NamesThatLeaveTheMapsRootAreRefusedWithNothingChanged) {
   EXPECT_EQ(MapRow("Site"), "Site|S");
   // The refused name is not kept: the settings hold the map that stayed current.
   EXPECT_EQ(Commands::GetSettingText("Stng/Maps/DbName"), L"Site");
+  // Refused renames and deletes say nothing.
+  EXPECT_EQ(log.Text().find("refused"), std::string::npos) << log.Text();
+  EXPECT_EQ(log.Text().find("could not be"), std::string::npos) << log.Text();
 }
 
 TEST_F(MapManagement, AFailedCreationChoosesThePreviousMapAgainAndRestoresTheSettings) {
