@@ -23,9 +23,7 @@ CKP4MapsCreateScreen::CKP4MapsCreateScreen(const ScreenCreateArgs& args)
   MapScreenStuff::AddMapNameAndSystemRows(*builder, kContext, kScreenId, GetWidth() - 2 * layout.GetLeftBound());
 }
 
-void CKP4MapsCreateScreen::Create() {
-  if (!MapScreenStuff::CheckTypedMapName(Commands::GetSettingText("Stng/Maps/DbName"), kContext)) return;
-  create_->Do();
-}
+// A name that cannot be a folder is refused by the store itself, so it ends as any failed create.
+void CKP4MapsCreateScreen::Create() { create_->Do(); }
 
 bool MapsCreateScreenRegistered() { return registered; }

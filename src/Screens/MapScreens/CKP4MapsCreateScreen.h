@@ -1,7 +1,6 @@
 #pragma once
 // Screen 199: the new map's name and abbreviation (edited on the keyboard) and its coordinate
-// system among the favourites; "Create" makes the map current and opens it. A typed name that
-// cannot be a folder name is refused with a message before any map command sees it.
+// system among the favourites; "Create" makes the map current and opens it.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 

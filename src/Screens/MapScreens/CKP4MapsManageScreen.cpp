@@ -116,12 +116,9 @@ void CKP4MapsManageScreen::OnSelected(const std::wstring& name) {
 }
 
 // As a rename, a delete that fails goes back without a word: the list read again still shows the
-// map. The open map is never deleted, nor a name that is no plain folder name.
+// map. The store refuses the open map and a name that cannot be a folder.
 void CKP4MapsManageScreen::DeleteSelected(const std::wstring& name) {
-  if (!name.empty() && name != MapScreenStuff::CurrentMapName()) {
-    if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return;
-    Commands::DeleteStoredMap(name);
-  }
+  if (!name.empty()) Commands::DeleteStoredMap(name);
   Commands::BackScreenCommand().Do();
 }
 

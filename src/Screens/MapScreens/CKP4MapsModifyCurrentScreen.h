@@ -1,11 +1,7 @@
 #pragma once
 // Screen 205: the current map's name (on the keyboard) and the favourite coordinate system.
-// "Apply" renames the current map only by what the user changed on this screen's keyboard for
-// this map (the name, the abbreviation or both; a part confirmed as the keyboard opened with it
-// is kept from the map), while "Stng/Maps/DbName" still holds what the keyboard wrote there; a
-// name that cannot be a folder name, or a failed rename, is reported and the old name kept.
-// Without such an edit the map keeps its name, whatever the setting holds. It makes the selected
-// favourite the map's own system when it is another one, then goes back.
+// "Apply" only goes back: the name typed stays in "Stng/Maps/DbName" and the system chosen stays
+// selected among the favourites, the current map keeps its name and its system.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
@@ -14,6 +10,4 @@ class CKP4MapsModifyCurrentScreen : public CKP4BaseScreen {
   static constexpr int kScreenId = 205;
   explicit CKP4MapsModifyCurrentScreen(const ScreenCreateArgs& args);
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override { CKP4BaseScreen::DoInitialize(dto); }
-  // True when the screen may go back.
-  bool ApplyModifyCurrentMap();
 };

@@ -89,10 +89,8 @@ void PrepareLocalizationMap(CoordinateSystemsManager& manager, const std::wstrin
   _MapAnticorruptionLayer_::AddCoordSysToCurMap(manager);
   ClearSelectionAndRemember(name);
   const FavoriteKey local{CS::SystemIdOfKey(kLocalKey), ZoneOfKey(kLocalKey), L"", L""};
-  if (manager.AddOrUpdateFavorite(local.systemId, local.systemZone, local.verticalId, local.verticalZone,
-                                  localName, L"LOCAL",
-                                  CKP4MapsScreateForLocalizationScreen::BuildLocalGridScript(), true) != 1)
-    throw std::runtime_error("The local system could not be made a favourite");
+  manager.AddOrUpdateFavorite(local.systemId, local.systemZone, local.verticalId, local.verticalZone, localName,
+                              L"LOCAL", CKP4MapsScreateForLocalizationScreen::BuildLocalGridScript(), true);
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<LayerObject>> layers;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers)
@@ -167,11 +165,12 @@ bool CKP4MapsScreateForLocalizationScreen::NameLayerAndAssignSystem(LayerObject&
   return factory && MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(layer));
 }
 
-bool CKP4MapsScreateForLocalizationScreen::CreateMapForLocalization() {
+namespace {
+
+bool CreateAndPrepare() {
   const std::wstring name = Commands::GetSettingText("Stng/Maps/DbName");
   const std::wstring abbreviation = Commands::GetSettingText("Stng/Maps/DbAbrv");
   const std::wstring localName = Commands::GetSettingText("Stng/Maps/LocalSystemName");
-  if (!MapScreenStuff::CheckTypedMapName(name, kContext)) return false;
   CoordinateSystemsManager* manager = MapScreenStuff::GetMapScreensCoordSystems();
   if (!manager) return false;
 
@@ -184,7 +183,8 @@ bool CKP4MapsScreateForLocalizationScreen::CreateMapForLocalization() {
   }
   SURVEY::StopAndEndSurvey();
   // The store closes the map in use before it creates the new one: a create that leaves no map
-  // open opens the previous one again, so that what is surveyed next is not lost.
+  // open opens the previous one again, so that what is surveyed next is not lost. A name that
+  // cannot be a folder is refused by the store, so it ends here too.
   if (!Commands::AddStoredMap(name, abbreviation)) {
     ReopenMap(previousName, previousAbbreviation);
     ShowError(Localization::Translate(eC_String(L"Create error map"), eC_String(L"Map Commands")).Text);
@@ -195,8 +195,15 @@ bool CKP4MapsScreateForLocalizationScreen::CreateMapForLocalization() {
     ReopenMap(previousName, previousAbbreviation);
     return false;
   }
+  PrepareLocalizationMap(*manager, name, localName);
+  return true;
+}
+
+}  // namespace
+
+bool CKP4MapsScreateForLocalizationScreen::CreateMapForLocalization() {
   try {
-    PrepareLocalizationMap(*manager, name, localName);
+    if (!CreateAndPrepare()) return false;
   } catch (const std::exception& e) {
     // What was done stays done; the trace holds the error and the screen stays.
     GUILOG_ERROR("An unhanded exception occured in command\n");

@@ -3,8 +3,8 @@
 // name of a new local system and the kind of localization; "Create" makes the map, stores the
 // local system as the selected favourite with a neutral script (every localization parameter
 // zero), names the first two layers "Controls" (in the local system) and "Survey", and opens the
-// map. A name that cannot be a folder is refused before anything is made; a failed create opens
-// the map that was current before again and says so; an error after the map was made is shown.
+// map. A failed create opens the map that was current before again and says so; an error on the
+// way is traced and what was done stays.
 
 #include <string>
 

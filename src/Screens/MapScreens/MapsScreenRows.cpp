@@ -62,13 +62,13 @@ void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, i
   grid.Arrange();
 }
 
-void OpenMapNameEditor(const eC_String& context, const MapNameConfirmed& confirmed) {
+// The keyboard keeps its own caption: the converter's name and abbreviation fields say what is typed.
+void OpenMapNameEditor(const eC_String& /*context*/, const MapNameConfirmed& confirmed) {
   auto name = std::make_shared<std::wstring>(Commands::GetSettingText(kDbName));
   auto abbreviation = std::make_shared<std::wstring>(Commands::GetSettingText(kDbAbbreviation));
   auto converter = std::make_shared<KP4Keyboard::CKP4NameAndAbbreviationConverter>();
   converter->SetTargets(name, abbreviation);
   KeyboardEditorArgs editor;
-  editor.caption = Localization::Translate(eC_String(L"Name"), context).Text.ToWide();
   editor.converter = converter;
   editor.okCommand = CGUICommandPtr(new Commands::DelegatedCommand(
       [name, abbreviation, confirmed, openedName = *name, openedAbbreviation = *abbreviation] {

@@ -21,7 +21,7 @@ const bool registered = RegisterScreen(MovePointScreen::kScreenId, L"Move Point"
 
 MovePointScreen::MovePointScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   bottomLine = BottomLineRecords::MakeCancelApply();
-  bottomLine.right.caption = Text(L"Move").Text;
+  bottomLine.right.caption = Localization::Translate(eC_String(L"Move"), eC_String(L"Bottom Line")).Text;
 
   SCREEN_MODEL::MovePointModel& model = GetModel();
   struct Row {

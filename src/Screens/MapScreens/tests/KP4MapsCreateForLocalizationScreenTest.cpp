@@ -101,6 +101,8 @@ TEST_F(CreateForLocalizationTest, RefusedAndFailedCreatesKeepTheOldMapAndTheFavo
     Settings::SetValueTextById("Stng/Maps/DbName", name, 0);
     EXPECT_FALSE(Screen::CreateMapForLocalization()) << name;
     EXPECT_TRUE(MessageShown()) << name;
+    // A name the store cannot take as a folder fails as any create does.
+    EXPECT_EQ(MessageText(), L"Create error map") << name;
     window_->GetFirstMessageBox().Hide();
     EXPECT_EQ(CurrentId(), Screen::kScreenId);
     EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site") << name;

@@ -1,6 +1,6 @@
 // The maps screens over real map databases: the current map's name on 198, the list of 204 with
 // the current map highlighted and protected, delete after the question, and the typed names
-// that 199 refuses before anything is created.
+// that 199 cannot make into a map.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "Screens/MapScreens/CKP4MapsModifyCurrentScreen.h"
 #include "Screens/MapScreens/CKP4MapsScreen.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
+#include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
 
 bool MapsScreenRegistered();
@@ -89,33 +90,40 @@ TEST_F(MapsScreensTest, TheManageListHighlightsTheCurrentMapAndDeletesOnlyAfterT
   EXPECT_FALSE(Commands::ReadMapByName(L"Other", gone));
 }
 
-// The bottom line's "Open" is a bottom-line text; the row's "Open" is the screen's own.
+// The bottom line's "Open" is a bottom-line text; the row's "Open" is the screen's own. The move
+// point screen's "Move" is a bottom-line text too.
 TEST_F(MapsScreensTest, TheManageScreensTwoOpensAreTranslatedInTheirOwnContexts) {
   using LocalizationTest::Entry;
   using LocalizationTest::Group;
   LocalizationTest::LanguageFolderFixture folder;
-  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" + Group("Bottom Line", Entry("Open", "Zeile-Oeffnen")) +
-                                        Group("Manage Map", Entry("Open", "Karte-Oeffnen"))));
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        Group("Bottom Line", Entry("Open", "Zeile-Oeffnen") + Entry("Move", "Zeile-Schieben")) +
+                                        Group("Manage Map", Entry("Open", "Karte-Oeffnen")) +
+                                        Group("Move Point", Entry("Move", "Punkt-Schieben"))));
   Localization::GetProviderHolder().SetKind(1);
   GetStringResourceProvider()->SetLanguage(L"de-DE");
   auto* manage = Show<CKP4MapsManageScreen>(CKP4MapsManageScreen::kScreenId);
   const std::wstring bottom = manage ? manage->GetBottomLineButtons().right.caption.ToWide() : L"";
   const std::wstring row = manage ? manage->GetOpenButton()->GetCaption().ToWide() : L"";
+  auto* move = Show<MovePointScreen>(MovePointScreen::kScreenId);
+  const std::wstring moveCaption = move ? move->GetBottomLineButtons().right.caption.ToWide() : L"";
   GetStringResourceProvider()->SetLanguage(L"");
   ASSERT_NE(manage, nullptr);
+  ASSERT_NE(move, nullptr);
   EXPECT_EQ(bottom, L"Zeile-Oeffnen");
   EXPECT_EQ(row, L"Karte-Oeffnen");
+  EXPECT_EQ(moveCaption, L"Zeile-Schieben");
 }
 
-// Open, Rename and Delete stand ready before a row is chosen; a delete with no name, or one that
-// fails, goes back from the question without a word.
+// Open, Rename and Delete stand ready before a row is chosen; a delete with no name, of a name
+// that cannot be a folder, or one that fails, goes back from the question without a word.
 TEST_F(MapsScreensTest, TheManageActionsStandReadyAndADeleteGoesBackWhateverItsOutcome) {
   auto* manage = Show<CKP4MapsManageScreen>(CKP4MapsManageScreen::kScreenId);
   ASSERT_NE(manage, nullptr);
   for (CKP4ButtonControl* button : {manage->GetOpenButton(), manage->GetRenameButton(), manage->GetDeleteButton()})
     EXPECT_FALSE(Greyed(button));
-  for (const wchar_t* name : {L"", L"Nowhere"}) {
-    SCOPED_TRACE(*name ? "a map that is not there" : "no name");
+  for (const wchar_t* name : {L"", L"Nowhere", L"../Site"}) {
+    SCOPED_TRACE(name);
     Show<CKP4MapsManageScreen>(CKP4MapsManageScreen::kScreenId);
     manager_->SwitchToScreen(Commands::kMessageScreenId, nullptr, 1);
     RunUntilIdle();
@@ -127,13 +135,14 @@ TEST_F(MapsScreensTest, TheManageActionsStandReadyAndADeleteGoesBackWhateverItsO
   }
 }
 
-TEST_F(MapsScreensTest, NamesThatCannotBeFoldersAreRefusedBeforeAnythingIsCreated) {
+TEST_F(MapsScreensTest, NamesThatCannotBeFoldersFailAsAnyCreateAndCreateNothing) {
   auto* create = Show<CKP4MapsCreateScreen>(CKP4MapsCreateScreen::kScreenId);
   ASSERT_NE(create, nullptr);
   for (const wchar_t* name : {L"a/b", L"..", L""}) {
     Settings::SetValueTextById("Stng/Maps/DbName", name, 0);
     create->Create();
     EXPECT_TRUE(MessageShown()) << name;
+    EXPECT_EQ(MessageText(), L"Create error map") << name;
     window_->GetFirstMessageBox().Hide();
     EXPECT_EQ(CurrentId(), CKP4MapsCreateScreen::kScreenId);
     EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Site") << "the old map stays current";
@@ -142,85 +151,52 @@ TEST_F(MapsScreensTest, NamesThatCannotBeFoldersAreRefusedBeforeAnythingIsCreate
   EXPECT_FALSE(fs::exists(MapsRoot() / "a" / "b"));
 }
 
-// "Apply" renames the current map only by what was changed on the screen's keyboard; without such
-// an edit the map keeps its name, whatever the name setting holds (the start writes the map's name
-// there, the create screen its proposal, an older start the abbreviation). The chosen favourite
-// becomes the map's system either way.
-TEST_F(MapsScreensTest, ModifyCurrentMapRenamesOnlyToANameTypedThere) {
+// "Apply" only goes back: a name typed there stays in the setting, a system chosen there stays
+// selected among the favourites, and the current map keeps its name, abbreviation and system.
+TEST_F(MapsScreensTest, ModifyCurrentMapApplyChangesNothingInTheMap) {
   ASSERT_TRUE(MapsModifyCurrentScreenRegistered());
   AddFavorite(L"CSG_GRID_A", true);
   AddFavorite(L"CSG_GRID_B", false);
-  const auto show = [this] {
-    return Show<CKP4MapsModifyCurrentScreen>(CKP4MapsModifyCurrentScreen::kScreenId);
-  };
-  const auto type = [&](const std::wstring& text) {
-    CKP4MapsModifyCurrentScreen* modify = show();
-    ASSERT_NE(modify, nullptr);
-    auto* name = dynamic_cast<CKP4ValueButtonControl*>(modify->FindAutoTestObject("Name"));
-    ASSERT_NE(name, nullptr);
-    Run(name->GetCaptionButton()->GetCommand());
-    KeyboardEditorState& keyboard = GetKeyboardEditorState();
-    keyboard.converter->SetValueText(text);
-    Run(keyboard.okCommand);
+  const auto ownSystem = [this] {
+    boost::uuids::uuid own{};
+    if (!MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->GetCoordSysID_CurMap(&own))) return std::wstring();
+    boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
+    if (!MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(own, &stored)) || !stored)
+      return std::wstring();
+    return stored->Sys.Value;
   };
   const auto current = [] {
     _MapAnticorruptionLayer_::MapObject map;
     EXPECT_TRUE(Commands::ReadCurrentMap(map));
     return map.Name.Value + L"$" + map.BriefName.Value;
   };
+  const std::wstring systemBefore = ownSystem();
 
-  for (const wchar_t* setting : {L"S", L"Map.2026-12-30 21.14.05", L"a/b"}) {
-    Settings::SetValueTextById("Stng/Maps/DbName", setting, 0);
-    ASSERT_TRUE(show()->ApplyModifyCurrentMap()) << setting;
-    EXPECT_EQ(current(), L"Site$S") << setting;
-    EXPECT_FALSE(MessageShown()) << setting;
+  for (const wchar_t* typed : {L"Site 2$S2", L"a/b$AB"}) {
+    SCOPED_TRACE(typed);
+    CKP4MapsModifyCurrentScreen* modify = Show<CKP4MapsModifyCurrentScreen>(CKP4MapsModifyCurrentScreen::kScreenId);
+    ASSERT_NE(modify, nullptr);
+    auto* name = dynamic_cast<CKP4ValueButtonControl*>(modify->FindAutoTestObject("Name"));
+    ASSERT_NE(name, nullptr);
+    Run(name->GetCaptionButton()->GetCommand());
+    KeyboardEditorState& keyboard = GetKeyboardEditorState();
+    EXPECT_EQ(keyboard.caption, L"Keyboard") << "the keyboard's own caption";
+    keyboard.converter->SetValueText(typed);
+    Run(keyboard.okCommand);
+    ASSERT_EQ(CurrentId(), CKP4MapsModifyCurrentScreen::kScreenId);
+    systems_->SelectFavorite(1);
+    Run(Current()->GetBottomLineButtons().right.command);
+    RunUntilIdle();
+    EXPECT_NE(CurrentId(), CKP4MapsModifyCurrentScreen::kScreenId) << "Apply goes back";
+    EXPECT_FALSE(MessageShown());
+    EXPECT_EQ(current(), L"Site$S");
+    EXPECT_EQ(ownSystem(), systemBefore);
+    const std::wstring text(typed);
+    EXPECT_EQ(Settings::GetValueTextById("Stng/Maps/DbName"), text.substr(0, text.find(L'$')));
+    EXPECT_EQ(systems_->GetFavorites().at(systems_->FindSelectedFavorite()).systemId, L"CSG_GRID_B");
   }
   EXPECT_TRUE(fs::exists(MapsRoot() / "Site"));
-
-  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$S2"));
-  EXPECT_EQ(Settings::GetValueTextById("Stng/Maps/DbName"), L"Site 2");
-  systems_->SelectFavorite(1);
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  EXPECT_EQ(current(), L"Site 2$S2");
-  EXPECT_EQ(memory_.currentMapName, L"Site 2");
-  EXPECT_TRUE(fs::exists(MapsRoot() / "Site 2"));
-  boost::uuids::uuid own{};
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->GetCoordSysID_CurMap(&own)));
-  boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(own, &stored)));
-  EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_B");
-
-  // A part confirmed as the keyboard opened with it is no change, though the abbreviation setting
-  // holds another map's (here the create screen's proposal).
-  Settings::SetValueTextById("Stng/Maps/DbName", L"Site 2", 0);
-  Settings::SetValueTextById("Stng/Maps/DbAbrv", L"Map", 0);
-  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$Map"));
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  EXPECT_EQ(current(), L"Site 2$S2");
-  ASSERT_NO_FATAL_FAILURE(type(L"Site 5$Map"));
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  EXPECT_EQ(current(), L"Site 5$S2");
-  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$Map"));
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  EXPECT_EQ(current(), L"Site 2$S2");
-  EXPECT_FALSE(fs::exists(MapsRoot() / "Site 5"));
-
-  // An edit serves one "Apply"; one overwritten before it (by a create screen's proposal) none.
-  Settings::SetValueTextById("Stng/Maps/DbName", L"Site 3", 0);
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  ASSERT_NO_FATAL_FAILURE(type(L"Site 4$S4"));
-  Settings::SetValueTextById("Stng/Maps/DbName", L"Map.2026-12-30 21.14.06", 0);
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  EXPECT_EQ(current(), L"Site 2$S2");
-
-  // The abbreviation alone is an edit too; a typed name that cannot be a folder is refused.
-  ASSERT_NO_FATAL_FAILURE(type(L"Site 2$ST2"));
-  ASSERT_TRUE(show()->ApplyModifyCurrentMap());
-  EXPECT_EQ(current(), L"Site 2$ST2");
-  ASSERT_NO_FATAL_FAILURE(type(L"a/b$AB"));
-  EXPECT_FALSE(show()->ApplyModifyCurrentMap());
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(current(), L"Site 2$ST2");
+  EXPECT_FALSE(fs::exists(MapsRoot() / "Site 2"));
 }
 
 }  // namespace
