@@ -218,11 +218,6 @@ CKP4MapLayers::CCreateLocalizationCommand::CCreateLocalizationCommand(CKP4MapLay
 
 void CKP4MapLayers::CCreateLocalizationCommand::Do() {
   if (!CanSwitch() || !PrepareModel()) return;
-  // The localization screens belong to another area: until they are there the press is logged.
-  if (!KP4ScreensFactory::Instance()->IsRegistered(kLocalizationScreenId)) {
-    Util::Log(L"Localization screen not available", true, 0);
-    return;
-  }
   DoSwitch();
 }
 
