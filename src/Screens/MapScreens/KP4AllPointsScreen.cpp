@@ -65,11 +65,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   } else {
     model_ = std::make_shared<SCREEN_MODEL::KP4AllPointsScreenModel>();
   }
-  // The opener hands its caption translated in its own context; translating it again here would
-  // look the translation up as a source text of this list. The caption as handed in is also the
-  // button's automation name, as it was while the list looked it up.
-  const eC_String caption(Model().buttonCaption);
-  const Localization::TranslatedText chooseCaption(caption, eC_String(), eC_String(), caption);
+  const Localization::TranslatedText chooseCaption = PointsText(Model().buttonCaption.c_str());
   // With nothing selected the actions act on the nil id, as their callers expect of this list.
   CGUICommandPtr choose(new GuardedCommand([this] { Choose(); }, {}));
   bottomLine = BottomLineRecords::MakeBackWith(chooseCaption.Text, choose);

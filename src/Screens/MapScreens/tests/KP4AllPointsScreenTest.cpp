@@ -84,16 +84,16 @@ TEST_F(AllPointsTest, RowsFollowTheMapAndTheThirdRowIsChosenForTheCaller) {
   EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, ids[0]);
 }
 
-// The opener's caption is already translated: the list shows it as given, even where the
-// translated text is itself a source text of the list's context.
-TEST_F(AllPointsTest, TheChooseCaptionIsShownAsTheOpenerTranslatedIt) {
+// The caller's caption is looked up in the list's own context, on the button row and the bottom
+// line alike.
+TEST_F(AllPointsTest, TheChooseCaptionIsTranslatedInTheListsContext) {
   using LocalizationTest::Entry;
   LocalizationTest::LanguageFolderFixture folder;
   ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
-                                        LocalizationTest::Group("All Points", Entry("Waehlen", "Zweimal"))));
+                                        LocalizationTest::Group("All Points", Entry("Select", "Waehlen"))));
   Localization::GetProviderHolder().SetKind(1);
   GetStringResourceProvider()->SetLanguage(L"de-DE");
-  Request(L"Waehlen");
+  Request(L"Select");
   KP4AllPointsScreen* screen = ShowList();
   const std::wstring button = screen ? screen->GetChooseButton()->GetCaption().ToWide() : L"";
   const std::wstring bottom = screen ? screen->GetBottomLineButtons().right.caption.ToWide() : L"";
