@@ -84,7 +84,8 @@ void RecordToObject(const MapsDb::MapsDbCoordRecord& r, CoordObject& o) {
   o.Epochs.Load(r.epochs);
   o.HRMS.Load(r.hrms);
   o.VRMS.Load(r.vrms);
-  o.CoordSysID.Load(FromStore(r.coordSysId));
+  // The store writes a nil system as NULL: such a row has no system to load.
+  if (!r.coordSysId.IsNil()) o.CoordSysID.Load(FromStore(r.coordSysId));
   o.GeomObjID.Load(FromStore(r.geomObjId));
   LoadEnum(o.CoordsType, r.CoordsType());
   LoadEnum(o.DataType, r.DataType());
@@ -182,7 +183,7 @@ void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
     to.R1.Load(c.r[0]);
     to.R2.Load(c.r[1]);
     to.R3.Load(c.r[2]);
-    to.CoordSysID.Load(FromStore(c.coordSysId));
+    if (!c.coordSysId.IsNil()) to.CoordSysID.Load(FromStore(c.coordSysId));
     to.GeomObjID.Load(FromStore(c.geomObjId));
     LoadEnum(to.CoordsType, c.CoordsType());
   }

@@ -888,6 +888,21 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&orphan)));
 }
 
+// A row whose system column is NULL reads back with the system unset, not as a loaded nil id.
+TEST(CoordRecordConversionTest, ANullSystemStaysUnset) {
+  MapsDb::MapsDbCoordRecord row;
+  CoordObject read;
+  SqlStore::RecordToObject(row, read);
+  EXPECT_EQ(Empty, read.CoordSysID.GetState());
+  EXPECT_TRUE(read.CoordSysID.Value.is_nil());
+  uuid system{};
+  system.data[3] = 7;
+  row.coordSysId = MapsDb::Guid::FromUuid(system);
+  SqlStore::RecordToObject(row, read);
+  EXPECT_EQ(Loaded, read.CoordSysID.GetState());
+  EXPECT_EQ(system, read.CoordSysID.Value);
+}
+
 TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   ShapesFilterCriteria criteria;
   criteria.objectType = 1;
