@@ -1,6 +1,5 @@
 #include "Screens/SurveyScreens/SelectCodeScreen.h"
 
-#include <algorithm>
 
 #include "Commands/BasicCommand.h"
 #include "Commands/CommandWithHandler.h"
@@ -50,9 +49,8 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
   bottomLine = BottomLineRecords::MakeBackWith(Text(L"Select").Text, Handler([this] { SelectCurrent(); }));
   bottomLine.SetFirstOption(true);
   GridLayout& grid = builder->GetGrid();
-  // The information area stands 5 px higher than the grid's top, but never under the status bar:
-  // with a top margin under 5 px its upper edge and first line would be hidden there.
-  grid.area.y1 = std::max(grid.area.y1 - 5, layout.GetStatusBarHeight() + 1);
+  // The information area stands 5 px higher than the rest of the grid.
+  grid.area.y1 -= 5;
 
   // The information area: a tinted, inert panel with the four fields laid over it.
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

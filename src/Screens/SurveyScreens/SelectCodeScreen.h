@@ -33,8 +33,8 @@ class SelectCodeScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel>, pu
 
   const std::vector<CKP4ButtonControl*>& GetCells() const { return cells_; }
   const std::vector<CKP4LabelControl*>& GetInfoLabels() const { return info_; }
-  // The height of the status bar above the screen's controls, as its style gives it.
-  float GetStatusBarHeight() const { return layout.GetStatusBarHeight(); }
+  // The top of a plain screen's grid, under the status bar, as the style gives it.
+  float GetGridTop() const { return layout.GetStatusBarHeight() + layout.GetUpBound(); }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
   CKP4ValueButtonControl* GetCategoryButton() const { return category_; }
 

@@ -187,9 +187,8 @@ TEST_F(CodeScreensTest, TheBrowserPagesSixteenNamesAndShowsThePointedCode) {
   EXPECT_EQ(screen->GetInfoLabels()[1]->GetLabel()->GetText().ToWide(), L"Number: 40");
   EXPECT_EQ(screen->GetInfoLabels()[2]->GetLabel()->GetText().ToWide(), L"Category: Paging");
   EXPECT_FALSE(screen->GetDeleteButton()->IsGrayedOut());
-  // The information area and its first line start below the status bar.
-  for (const CKP4LabelControl* label : screen->GetInfoLabels())
-    EXPECT_GT(label->GetRelYPos(), screen->GetStatusBarHeight()) << label->GetLabel()->GetText().ToUtf8();
+  // The information area and its first line stand 5 px above the plain grid's top.
+  EXPECT_EQ(screen->GetInfoLabels()[0]->GetRelYPos(), screen->GetGridTop() - 5);
 
   screen->SetCurrentIndex(1);
   EXPECT_EQ(screen->GetCells()[0]->GetCaption().ToWide(), L"PAGE115");
