@@ -39,7 +39,7 @@ enum ECoordsDataType : int {
   e_TrajectoryFixed = 6,
 };
 
-enum EAntennaHeightMeasMode : int { e_HeightNotSet = 0, e_Vertical = 1, e_Slant = 2 };
+enum EAntennaHeightMeasMode : int { AHMM_NOT_SET = 0, AHMM_VERTICAL = 1, AHMM_LAST = 2 };
 
 // Where the file of a resource lies; 3 = copied to the storage card.
 enum EResourceStorePlace : int {

@@ -61,7 +61,7 @@ bool InitCoordCommand::Execute() {
     value->Set(0.0);
   for (DBRecord<int>* value : {&c.GPSSats, &c.GLOSats, &c.Epochs}) value->Set(0);
   c.AntID.Set(L"");
-  c.AntHeightMode.Set(_DB_Specs_::e_HeightNotSet);
+  c.AntHeightMode.Set(_DB_Specs_::AHMM_NOT_SET);
   c.CoordSysID.Set(uuid{});
   c.GeomObjID.Set(uuid{});
   c.CoordsType.Set(_DB_Specs_::e_NotSet);
