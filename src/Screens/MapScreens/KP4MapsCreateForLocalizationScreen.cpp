@@ -191,10 +191,7 @@ bool CreateAndPrepare() {
     return false;
   }
   // The map exists but none is open: the screen stays, without a word.
-  if (!Commands::IsCurrentMapUsable()) {
-    ReopenMap(previousName, previousAbbreviation);
-    return false;
-  }
+  if (!Commands::IsCurrentMapUsable()) return false;
   PrepareLocalizationMap(*manager, name, localName);
   return true;
 }
