@@ -52,9 +52,8 @@ CKP4MapLayers::CKP4MapLayers(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   rows_.resize(kLayerCount);
   for (int i = 0; i < kLayerCount; ++i) rows_[std::size_t(i)].position = i;
   GridLayout& grid = builder->GetGrid();
-  // Ten layer rows and the action row take the room of the usual top gap, but no row goes under
-  // the status bar, which would hide its top edge.
-  grid.area.y1 = std::max(grid.area.y1 - kGridLift, layout.GetStatusBarHeight());
+  // Ten layer rows and the action row take the room of the usual top gap.
+  grid.area.y1 -= kGridLift;
 
   auto factory = Factory();
   bool open = false;

@@ -215,10 +215,7 @@ MapScreen::MapScreen(const ScreenCreateArgs& args)
 void MapScreen::PrepareMapControl() {
   MapControl::CartavelLibrary* library = Renderer();
   OglStateStack* stack = GlStack();
-  if (!library || !stack) {
-    Util::Log("Map screen: no map renderer", true, Util::LogMapScreen);
-    return;
-  }
+  if (!library || !stack) return;
   MapControl::MapControlServices services;
   services.toWgs84 = [library](const Cartavel::MarshalUnivCoord& c) { return library->GetWgsCoord(c); };
   services.toLocal = [library](const Cartavel::MarshalUnivCoord& c) { return library->GetLocalCoord(c); };
@@ -269,8 +266,8 @@ void MapScreen::PrepareMapControl() {
 MapScreen::~MapScreen() {
   try {
     machine_->RaiseScreenLeave();
-  } catch (const std::exception& e) {
-    Util::Log(std::string("Map screen: ") + e.what(), true, Util::LogMapScreen);
+  } catch (const std::exception&) {
+    // A destructor throws nothing; the error was reported while the screen was shown.
   }
   ++generation_->value;
   generation_.reset();
@@ -368,7 +365,7 @@ bool MapScreen::OnKeyDown(int key) {
 }
 
 bool MapScreen::OnKeyUp(int key) {
-  machine_->RaiseKeyUp(key);
+  machine_->RaiseKeyUp();
   if (map_) Dll::ThrowIfFailed(Controller()->StopMotion());
   return true;
 }

@@ -100,9 +100,6 @@ const std::vector<Row>& MapScreenController::Table() {
         ToError(S::NotInitialized),
         R(S::LayersLoading, E::LayersWereLoaded, S::ShapesLoading, "StartShapesLoading",
           ops(&IMapScreenOperations::StartShapesLoading)),
-        // Leaving while a step of the load is due: the step was dropped with the screen's wait
-        // operation, so the next visit starts the load again.
-        R(S::LayersLoading, E::ScreenLeave, S::NotInitialized),
         ToError(S::LayersLoading),
         R(S::ShapesLoading, E::ShapesWereLoaded, S::MapControlFilling, "StartMapControlFilling",
           ops(&IMapScreenOperations::StartMapControlFilling)),
@@ -237,18 +234,13 @@ void MapScreenController::Dispatch(Event& event) {
 void MapScreenController::Enter(MapScreenState target, const Event& event) {
   state_ = target;
   if (target == S::MouseDown) accumulatedX_ = accumulatedY_ = 0;
-  if (target == S::Error) {
-    errorText_ = event.text;
-    errorReported_ = false;
-  }
+  if (target == S::Error) errorText_ = event.text;
   Util::Log(std::string("State was changed to ") + StateName(state_), true, Util::LogMapScreen);
   if (target == S::Error) screen_.OnError(errorText_);
 }
 
-void MapScreenController::ThrowIfNewError() {
-  if (state_ != S::Error || errorReported_) return;
-  errorReported_ = true;
-  throw std::runtime_error(errorText_);
+void MapScreenController::ThrowIfError() {
+  if (state_ == S::Error) throw std::runtime_error(errorText_);
 }
 
 namespace {
@@ -264,74 +256,66 @@ Event Make(MapScreenEvent kind, int key = 0, float x = 0, float y = 0, std::stri
 }  // namespace
 
 bool MapScreenController::RaiseKeyDown(int key) {
-  const bool handled = Process(Make(E::KeyDown, key));
-  if (state_ == S::Error) errorReported_ = true;  // the swallowing of keys is the report
-  return handled;
+  return Process(Make(E::KeyDown, key));
 }
-void MapScreenController::RaiseKeyUp(int key) {
-  Process(Make(E::KeyUp, key));
-  ThrowIfNewError();
+void MapScreenController::RaiseKeyUp() {
+  Process(Make(E::KeyUp));
+  ThrowIfError();
 }
 void MapScreenController::RaiseScreenLeave() {
   Process(Make(E::ScreenLeave));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseMouseUp() {
   Process(Make(E::MouseUp));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseMouseMove(float dx, float dy) {
   Process(Make(E::MouseMove, 0, dx, dy));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseMouseDown() {
   Process(Make(E::MouseDown));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseMouseDoubleClick(float x, float y) {
   Process(Make(E::MouseDoubleClick, 0, x, y));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaisePreDraw() {
   Process(Make(E::PreDraw));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaisePostDraw() {
   Process(Make(E::PostDraw));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseLayersWereLoaded() {
   Process(Make(E::LayersWereLoaded));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseShapesWereLoaded() {
   Process(Make(E::ShapesWereLoaded));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseMapControlWasFilled() {
   Process(Make(E::MapControlWasFilled));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseAbortByUser() {
   Process(Make(E::AbortByUser));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 void MapScreenController::RaiseError(const std::string& message) {
   Process(Make(E::Error, 0, 0, 0, message));
-  ThrowIfNewError();
+  ThrowIfError();
 }
 
 void MapScreenController::ProcessEvent(const AbortByUserEvent&) { Process(Make(E::AbortByUser)); }
 void MapScreenController::ProcessEvent(const ShapesWereLoadedEvent&) { Process(Make(E::ShapesWereLoaded)); }
 void MapScreenController::ProcessEvent(const ErrorEvent& event) { Process(Make(E::Error, 0, 0, 0, event.text)); }
 
-bool MapScreenController::IsInErrorState() const {
-  if (state_ != S::Error) return false;
-  // Reported once: the outcome command that brought the error raises it, later ones do not.
-  if (errorReported_) return false;
-  errorReported_ = true;
-  return true;
-}
+bool MapScreenController::IsInErrorState() const { return state_ == S::Error; }
 
 std::string MapScreenController::GetErrorText() const { return state_ == S::Error ? errorText_ : std::string(); }
 

@@ -5,8 +5,8 @@
 //
 // Events raised from inside an action wait in a queue and are processed, in order, once the
 // current event is done. An action that throws turns into an ErrorEvent with its text. The first
-// error is latched: the Error state keeps its text, tells the screen once (`OnError`) and the
-// raise operations report it once; later events are swallowed or ignored quietly.
+// error is latched: the Error state keeps its text and tells the screen once (`OnError`); every
+// raise but the key press throws it again until the screen is left.
 
 #include <deque>
 #include <functional>
@@ -120,9 +120,9 @@ class MapScreenController : public IMapScreenLocalController {
   static constexpr float kDragThresholdSquared = 16.0f;
 
   // Each processes its event and the events queued meanwhile; all but RaiseKeyDown throw
-  // std::runtime_error with the text when that processing entered the Error state (once).
+  // std::runtime_error with the error's text while the machine is in the Error state.
   bool RaiseKeyDown(int key);
-  void RaiseKeyUp(int key);
+  void RaiseKeyUp();
   void RaiseScreenLeave();
   void RaiseMouseUp();
   void RaiseMouseMove(float dx, float dy);
@@ -154,14 +154,13 @@ class MapScreenController : public IMapScreenLocalController {
  private:
   void Dispatch(Event& event);
   void Enter(MapScreenState target, const Event& event);
-  void ThrowIfNewError();
+  void ThrowIfError();
   static void StepByKey(MapScreenController& self, Event& event);
   static void StartMoveByKey(MapScreenController& self, Event& event);
 
   IMapScreenOperations& screen_;
   MapScreenState state_ = MapScreenState::NotInitialized;
   std::string errorText_;
-  mutable bool errorReported_ = false;
   float accumulatedX_ = 0, accumulatedY_ = 0;
   std::deque<Event> queue_;
   bool processing_ = false;

@@ -40,9 +40,8 @@ TEST_F(MapLayersTest, ApplyWritesEachBoxAndGoesBack) {
   CKP4MapLayers* screen = ShowLayers();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->GetRows().size(), 10u);
-  // The rows start up to 10 above the usual top (the theme's status bar 56 and top bound 4), held
-  // at the status bar's edge.
-  EXPECT_FLOAT_EQ(screen->GetRows()[0].editButton->GetRelYPos(), 56.0f);
+  // The rows start 10 above the usual top (the theme's status bar 56 and top bound 4).
+  EXPECT_FLOAT_EQ(screen->GetRows()[0].editButton->GetRelYPos(), 50.0f);
   const std::vector<bool> before = Visibility();
   for (std::size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(screen->GetRows()[i].checkBox->IsChecked(), bool(before[i])) << i;

@@ -77,6 +77,9 @@ void DriveTo(MapScreenController& m, RecordingScreen& screen, S state) {
   screen.log.clear();
 }
 
+struct Case;
+void RaiseUnchecked(MapScreenController& m, const Case& c, bool* handled);
+
 struct Case {
   S from;
   E event;
@@ -89,9 +92,18 @@ struct Case {
 };
 
 void Raise(MapScreenController& m, const Case& c, bool* handled) {
+  // In the Error state every raise but the key press throws the error again.
+  try {
+    RaiseUnchecked(m, c, handled);
+  } catch (const std::runtime_error&) {
+    if (m.GetState() != S::Error) throw;
+  }
+}
+
+void RaiseUnchecked(MapScreenController& m, const Case& c, bool* handled) {
   switch (c.event) {
     case E::KeyDown: *handled = m.RaiseKeyDown(c.key); break;
-    case E::KeyUp: m.RaiseKeyUp(c.key); break;
+    case E::KeyUp: m.RaiseKeyUp(); break;
     case E::ScreenLeave: m.RaiseScreenLeave(); break;
     case E::MouseUp: m.RaiseMouseUp(); break;
     case E::MouseMove: m.RaiseMouseMove(c.x, c.y); break;
@@ -113,7 +125,7 @@ TEST(MapScreenControllerTest, EveryRowMovesAndActsAsTheTableSays) {
       {S::NotInitialized, E::PreDraw, 0, 0, 0, false, S::Initialized, {"InitializeMap"}, false},
       {S::NotInitialized, E::PreDraw, 0, 0, 0, true, S::LayersLoading, {"StartLayersLoading"}, false},
       {S::LayersLoading, E::LayersWereLoaded, 0, 0, 0, true, S::ShapesLoading, {"StartShapesLoading"}, false},
-      {S::LayersLoading, E::ScreenLeave, 0, 0, 0, true, S::NotInitialized, {}, false},
+      {S::LayersLoading, E::ScreenLeave, 0, 0, 0, true, S::LayersLoading, {}, false},
       {S::ShapesLoading, E::ShapesWereLoaded, 0, 0, 0, true, S::MapControlFilling, {"StartMapControlFilling"}, false},
       {S::ShapesLoading, E::AbortByUser, 0, 0, 0, true, S::NotInitialized, {"GoBack"}, false},
       {S::ShapesLoading, E::ScreenLeave, 0, 0, 0, true, S::NotInitialized, {"AbortLoaderAndWait"}, false},
@@ -191,12 +203,12 @@ TEST(MapScreenControllerTest, EveryRowMovesAndActsAsTheTableSays) {
   }
 }
 
-TEST(MapScreenControllerTest, AnErrorIsLatchedReportedOnceAndLeftOnlyByLeaving) {
+TEST(MapScreenControllerTest, AnErrorIsLatchedThrownByEveryRaiseAndLeftOnlyByLeaving) {
   RecordingScreen screen;
   MapScreenController machine(screen);
   screen.needsReload = false;
   screen.initializeError = "Can't read layer";
-  // The action's exception becomes the Error state, reported by this raise only.
+  // The action's exception becomes the Error state, thrown by this raise and every later one.
   EXPECT_THROW(
       {
         try {
@@ -209,11 +221,14 @@ TEST(MapScreenControllerTest, AnErrorIsLatchedReportedOnceAndLeftOnlyByLeaving) 
       std::runtime_error);
   EXPECT_EQ(machine.GetState(), S::Error);
   EXPECT_EQ(screen.log, (std::vector<std::string>{"InitializeMap", "OnError Can't read layer"}));
-  EXPECT_NO_THROW(machine.RaisePreDraw());
-  EXPECT_NO_THROW(machine.RaiseError("second"));
+  EXPECT_THROW(machine.RaisePreDraw(), std::runtime_error);
+  EXPECT_THROW(machine.RaiseMouseUp(), std::runtime_error);
+  EXPECT_THROW(machine.RaiseError("second"), std::runtime_error);
   EXPECT_TRUE(machine.RaiseKeyDown(16)) << "keys are swallowed";
+  EXPECT_THROW(machine.RaiseKeyUp(), std::runtime_error) << "a key press does not end the reporting";
   EXPECT_EQ(machine.GetErrorText(), "Can't read layer") << "the first text stays";
-  EXPECT_FALSE(machine.IsInErrorState()) << "already reported";
+  EXPECT_TRUE(machine.IsInErrorState());
+  EXPECT_TRUE(machine.IsInErrorState()) << "asking does not change it";
   EXPECT_EQ(screen.log.size(), 2u) << "one message";
   machine.RaiseScreenLeave();
   EXPECT_EQ(machine.GetState(), S::NotInitialized);
@@ -227,7 +242,7 @@ TEST(MapScreenControllerTest, LoaderOutcomesArriveThroughTheLocalControllerInter
   IMapScreenLocalController& local = machine;
   local.ProcessEvent(ErrorEvent{"disk gone"});
   EXPECT_TRUE(local.IsInErrorState());
-  EXPECT_FALSE(local.IsInErrorState()) << "the outcome command reports it once";
+  EXPECT_TRUE(local.IsInErrorState()) << "each outcome command sees it";
   EXPECT_EQ(local.GetErrorText(), "disk gone");
 }
 

@@ -523,9 +523,11 @@ TEST_F(MapScreenTest, TheSelectedPointsLayerIsReadFromTheStoreAsTheMapComesUp) {
 TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
   ASSERT_TRUE(messageStandIn);
   rendererMissing_ = true;
+  TestSupport::LogCapture log;
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Error; }));
   EXPECT_EQ(Map()->GetShownError(), "Can't create map control core");
+  EXPECT_EQ(log.TextNow().find(L"no map renderer"), std::wstring::npos) << log.TextNow();
   EXPECT_EQ(Map()->GetBottomLineButtons().left.caption.ToWide(), L"Back");
   EXPECT_FALSE(Map()->IsCacheable());
   EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
