@@ -21,7 +21,7 @@ namespace SURVEY {
 class SurveyMediator;
 
 // Keeps its mediator's duration mode in step with "Stng/Gnss/Duration/Duration_Type".
-class DurationTypeObserver : public Settings::IObjectObserver {
+class DurationTypeObserver final : public Settings::IObjectObserver {
  public:
   explicit DurationTypeObserver(SurveyMediator& mediator) : mediator_(mediator) {}
   void OnChanged(Settings::ISettingObject* setting) override;
