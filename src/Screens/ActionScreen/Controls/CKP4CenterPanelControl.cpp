@@ -1,11 +1,9 @@
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "GuiKit/Drawing/CGfxWrap.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 
@@ -46,14 +44,7 @@ CKP4CenterPanelControl::CKP4CenterPanelControl(CGUICompositeObject* parent, eC_V
   const StylesGen::StyleGroup& style = templates.GetCenterControlsLabel().Storage();
   // Every line's box is as large as the tile and only starts lower: the template centres the
   // text in it, so the offset alone puts a line under the icon (the box reaches below the tile).
-  // A box of the bottom row would reach past the display's lower edge, so it ends there.
-  const CGfxWrap* gfx = CGfxWrap::GetInstance();
-  const eC_Value screenBottom = gfx != nullptr ? static_cast<eC_Value>(gfx->GetPhysicalScreenHeight()) : 0;
-  const auto line = [&](eC_Value offset) {
-    eC_Value height = kHeight;
-    if (screenBottom > 0) height = std::min(height, screenBottom - (GetAbsYPos() + offset));
-    return AddTileLabel(*this, 0, offset, kWidth, height, style);
-  };
+  const auto line = [&](eC_Value offset) { return AddTileLabel(*this, 0, offset, kWidth, kHeight, style); };
   if (tile.line2 == nullptr) {
     captions_.push_back(line(34));
   } else {

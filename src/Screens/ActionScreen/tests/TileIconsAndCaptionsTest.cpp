@@ -1,6 +1,6 @@
 // The tiles' icons are as large as their pictures (a box of another size is a wrong hit and redraw
 // area and a wrong size for the automation), a centre tile's caption boxes are the tile's size,
-// started lower by the line's offset and ended at the display's edge, the map panel's box, and the redraws the tiles' updates ask
+// started lower by the line's offset, the map panel's box, and the redraws the tiles' updates ask
 // for.
 
 #include <gtest/gtest.h>
@@ -108,10 +108,9 @@ TEST_F(TileIconsAndCaptionsTest, CentreTilesClassesIconsOwnSizeAndCaptionBoxesTi
       EXPECT_EQ(lines[i]->GetRelXPos(), 0) << name;
       EXPECT_EQ(lines[i]->GetRelYPos(), offsets[i]) << name;
       EXPECT_EQ(lines[i]->GetWidth(), 124) << name;
-      // The bottom row's second line ends at the display's lower edge (y 480), 3 px short.
-      const bool lowest = name == "Center Controls - CLRScreen" && i == 1;
-      EXPECT_EQ(lines[i]->GetHeight(), lowest ? 116 : 119) << name;
-      EXPECT_LE(lines[i]->GetAbsRect().y2, 480) << name;
+      // Every box is the tile's height, the bottom row's second line too, though it then runs
+      // past the display's lower edge: its centred text stays well inside the tile.
+      EXPECT_EQ(lines[i]->GetHeight(), 119) << name;
     }
   }
 }
