@@ -43,7 +43,7 @@ class UpdateCoordPositionsCommand : public _MapAnticorruptionLayer_::MapCommandB
           // An unknown record changes no row: told apart from a write by the count.
           sqlite3_changes(map.Connection()) != 1)
         return false;
-      AddEvent(_MapAnticorruptionLayer_::ObjectChanged)
+      static_cast<_MapAnticorruptionLayer_::DatabaseEvent*>(AddEvent(_MapAnticorruptionLayer_::ObjectChanged))
           ->SetObjectType(_DB_Specs_::e_Coordinate)
           .SetParent(_DB_Specs_::e_GeometryObject, p.shape)
           .AddObjectID(p.coordinate);

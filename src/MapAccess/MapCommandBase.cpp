@@ -4,7 +4,7 @@
 
 namespace _MapAnticorruptionLayer_ {
 
-DatabaseEvent* MapCommandBase::AddEvent(int eventType) {
+IDatabaseEvent* MapCommandBase::AddEvent(int eventType) {
   auto* event = new DatabaseEvent(eventType);
   events_.push_back(boost::shared_ptr<IDatabaseEvent>(event));
   return event;

@@ -1,7 +1,7 @@
 #pragma once
-// The event list every command base shares: AddEvent appends a new event and hands back a pointer
-// to it for filling, owned by the list; GetEvents copies the list (it is never cleared, so a
-// second run adds to it).
+// The event list every command base shares: AddEvent appends a new event and hands back its
+// read-only face, owned by the list (the event is always a DatabaseEvent, so a command casts down
+// to fill it); GetEvents copies the list (it is never cleared, so a second run adds to it).
 
 #include <string>
 #include <utility>
@@ -17,7 +17,7 @@ class MapCommandBase : public IMapAccessCommand {
   void SetContext(_Map_Domain_Model_::MapDomainInfo* /*context*/) override {}
 
  protected:
-  DatabaseEvent* AddEvent(int eventType);
+  IDatabaseEvent* AddEvent(int eventType);
 
  private:
   DatabaseEvents events_;

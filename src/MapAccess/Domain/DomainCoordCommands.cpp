@@ -28,7 +28,7 @@ bool AddCoordCommand_CurMap::Execute() {
   auto coordinate = boost::make_shared<MS::Coordinate>();
   CopyToDomain(*coord_, coordinate);
   if (!Maps().AddCoordinate(*coordinate)) return false;
-  AddEvent(EDatabaseEventType::ObjectAdded)
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_Trajectory, coordinate->GetGeomObjID())
       .AddObjectID(coordinate->GetID());
@@ -41,7 +41,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
   if (!stored) return false;
   CopyToDomain(*coord_, stored);
   if (!Maps().UpdateCoordinate(*stored)) return false;
-  AddEvent(EDatabaseEventType::ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_GeometryObject, stored->GetGeomObjID())
       .AddObjectID(coord_->ID.Value);
@@ -97,7 +97,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
   if (system->GetID().is_nil()) system->SetID(boost::uuids::random_generator()());
   if (!Maps().AddCoordSys(*map, *system)) return false;
   if (newId_ != nullptr) *newId_ = system->GetID();
-  AddEvent(EDatabaseEventType::ObjectAdded)
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_CoordSys)
       .SetParent(_DB_Specs_::e_Map, map->GetID())
       .AddObjectID(system->GetID());
@@ -106,7 +106,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
 
 bool DeleteCoordSysCommand::Execute() {
   if (!Maps().DeleteCoordSys(sys_, zone_, vsys_, vzone_)) return false;
-  AddEvent(EDatabaseEventType::ObjectDeleted)->SetObjectType(_DB_Specs_::e_CoordSys);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectDeleted))->SetObjectType(_DB_Specs_::e_CoordSys);
   return true;
 }
 
@@ -115,7 +115,7 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
   if (!map) return false;
   const uuid mapId = map->GetID();
   const bool set = Maps().SetMapCoordSys(*map, ToUuid(id_));
-  AddEvent(EDatabaseEventType::ObjectChanged)->SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, mapId);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectChanged))->SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, mapId);
   return set;
 }
 

@@ -52,7 +52,7 @@ bool UpdateLayerCommand_CurMap::Execute() {
   if (!stored) return false;
   CopyToDomain(*layer_, stored);
   if (!Maps().UpdateLayer(*stored)) return false;
-  AddEvent(EDatabaseEventType::ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()))
       .AddObjectID(layer_->ID.Value);
@@ -87,7 +87,7 @@ bool AddMapStyleCommand_CurMap::Execute() {
   layer->ClearStyleID();
   CopyToDomain(*style_, layer);
   if (!Maps().AddMapStyle(*layer)) return false;
-  AddEvent(EDatabaseEventType::ObjectAdded)
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_MapStyle)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()));
   return true;
@@ -99,7 +99,7 @@ bool UpdateMapStyleCommand_CurMap::Execute() {
   if (!layer) return false;
   CopyToDomain(*style_, layer);
   if (!Maps().UpdateLayer(*layer)) return false;
-  AddEvent(EDatabaseEventType::ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, CurrentMapId(Maps()))
       .AddObjectID(layer->GetID());

@@ -52,19 +52,19 @@ bool CheckModifiedMapExistenceCommand::Execute() {
 bool AddMapCommand::Execute() {
   bool added = false;
   if (HasContext()) added = Context().CreateMap(name_, briefName_);
-  AddEvent(EDatabaseEventType::ObjectAdded)->SetObjectType(_DB_Specs_::e_Map);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectAdded))->SetObjectType(_DB_Specs_::e_Map);
   return added;
 }
 
 bool DeleteMapCommand::Execute() {
   const bool deleted = Maps().DeleteMap(name_);
-  AddEvent(EDatabaseEventType::ObjectDeleted)->SetObjectType(_DB_Specs_::e_Map);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectDeleted))->SetObjectType(_DB_Specs_::e_Map);
   return deleted;
 }
 
 bool RenameMapCommand::Execute() {
   const bool renamed = Maps().RenameMap(name_, newName_, newBriefName_);
-  AddEvent(EDatabaseEventType::ObjectChanged)->SetObjectType(_DB_Specs_::e_Map);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectChanged))->SetObjectType(_DB_Specs_::e_Map);
   return renamed;
 }
 

@@ -65,13 +65,13 @@ bool ReadParentShapeIDsCommand::Execute() {
 bool AddShapeCommand_CurMap::Execute() {
   shape_->ID.GenerateIfUnset();
   const bool added = Context().AddShapeWithChildren(shape_);
-  AddEvent(EDatabaseEventType::ObjectAdded)->SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectAdded))->SetObjectType(shape_->OType.Value).AddObjectID(shape_->ID.Value);
   return added;
 }
 
 bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
   const bool linked = Maps().LinkPointToTheEndOfPolyShape(pointId_, polyShapeId_);
-  AddEvent(EDatabaseEventType::PointLinked)->SetParent(0, polyShapeId_).AddObjectID(pointId_);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::PointLinked))->SetParent(0, polyShapeId_).AddObjectID(pointId_);
   return linked;
 }
 
@@ -86,13 +86,13 @@ bool UpdateShapeCommand::Execute() {
                                  lists_.components && shape_->Components.IsAssigned(),
                                  lists_.attributes && (shape_->InfoNames.IsAssigned() || shape_->InfoValues.IsAssigned()));
   }
-  AddEvent(EDatabaseEventType::ObjectChanged)->AddObjectID(shape_->ID.Value);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectChanged))->AddObjectID(shape_->ID.Value);
   return updated;
 }
 
 bool DeleteShapeCommand::Execute() {
   const bool deleted = !id_.is_nil() && Maps().DeleteShape(id_);
-  AddEvent(EDatabaseEventType::ObjectDeleted)->AddObjectID(id_);
+  static_cast<DatabaseEvent*>(AddEvent(EDatabaseEventType::ObjectDeleted))->AddObjectID(id_);
   return deleted;
 }
 

@@ -30,7 +30,7 @@ bool AddCoordCommand_CurMap::Execute() {
   ObjectToRecord(*coord_, record);
   if (record.geomObjId.IsNil()) return false;
   if (map->InsertCoordinate(record, nullptr, false) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectAdded)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_Trajectory, FromStore(record.geomObjId))
       .AddObjectID(FromStore(record.ID()));
@@ -45,7 +45,7 @@ bool UpdateCoordCommand_CurMap::Execute() {
   if (map == nullptr || ReadCoordinate(*map, record, StoreKey(coord_->ID.Value)) != MapsDb::Result::Ok) return false;
   ObjectToRecord(*coord_, record);
   if (map->InsertCoordinate(record, nullptr, true) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_Coordinate)
       .SetParent(_DB_Specs_::e_GeometryObject, FromStore(record.geomObjId))
       .AddObjectID(coord_->ID.Value);
@@ -85,7 +85,7 @@ bool AddCoordSysCommand_CurMap::Execute() {
   ObjectToRecord(*record_, record);
   if (map->AddCoordSysNotify(record, false) != MapsDb::Result::Ok) return false;
   if (newId_ != nullptr) *newId_ = FromStore(record.ID());
-  AddEvent(ObjectAdded)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_CoordSys)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
       .AddObjectID(FromStore(record.ID()));
@@ -106,7 +106,7 @@ bool DeleteCoordSysCommand::Execute() {
   for (const MapsDb::MapsDbRecord& system : systems) {
     if (store->DeleteCoordSysEverywhere(system.ID()) != MapsDb::Result::Ok) return false;
   }
-  AddEvent(ObjectDeleted)->SetObjectType(_DB_Specs_::e_CoordSys);
+  static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(_DB_Specs_::e_CoordSys);
   return true;
 }
 
@@ -115,7 +115,7 @@ bool SetMapCoordSysCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   if (map == nullptr || map->SetMapCoordSys(StoreKey(id_)) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged)->SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))->SetObjectType(_DB_Specs_::e_CoordSys).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
   return true;
 }
 

@@ -17,7 +17,7 @@ bool UpdateLayerCommand_CurMap::Execute() {
   if (map == nullptr || map->GetLayer(record, StoreKey(layer_.ID.Value)) != MapsDb::Result::Ok) return false;
   ObjectToRecord(layer_, record);
   if (map->UpdateLayer(record) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
       .AddObjectID(layer_.ID.Value);
@@ -52,7 +52,7 @@ bool AddMapStyleCommand_CurMap::Execute() {
   MapsDb::MapsDbStyleRecord record;
   ObjectToRecord(*style_, record);
   if (map == nullptr || map->AddStyle(record) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectAdded)->SetObjectType(_DB_Specs_::e_MapStyle).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
+  static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))->SetObjectType(_DB_Specs_::e_MapStyle).SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()));
   return true;
 }
 
@@ -64,7 +64,7 @@ bool UpdateMapStyleCommand_CurMap::Execute() {
   if (map == nullptr || map->GetStyle(record, StoreKey(style_->ID.Value)) != MapsDb::Result::Ok) return false;
   ObjectToRecord(*style_, record);
   if (map->UpdateStyle(record) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_MapStyle)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
       .AddObjectID(style_->ID.Value);
@@ -107,7 +107,7 @@ bool AddResourceCommand_CurMap::Execute() {
   MapsDb::MapsDbResourceRecord record;
   ObjectToRecord(resource_, record);
   if (map == nullptr || map->InsertResource(record, true) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectAdded)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_Resource)
       .SetParent(_DB_Specs_::e_GeometryObject, FromStore(record.objId))
       .AddObjectID(FromStore(record.ID()));
@@ -118,7 +118,7 @@ bool DeleteResourceCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   const MapsDb::Guid id = StoreKey(id_);
   if (!store || id.IsNil()) return false;
-  AddEvent(ObjectDeleted)->SetObjectType(_DB_Specs_::e_Resource).AddObjectID(FromStore(id));
+  static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(_DB_Specs_::e_Resource).AddObjectID(FromStore(id));
   return store->CurrentMap().DeleteResource(id, true) == MapsDb::Result::Ok;
 }
 
@@ -129,7 +129,7 @@ bool AttachPendingResourcesCommand::Execute() {
   // An entry that could not be attached does not stop the others, and nothing reports it.
   store->AttachPendingFiles(objectId, clear_);
   const boost::uuids::uuid mapId = FromStore(store->CurrentMap().MapId());
-  AddEvent(ObjectChanged)
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_GeometryObject)
       .SetParent(_DB_Specs_::e_Map, mapId)
       .AddObjectID(FromStore(objectId));

@@ -67,7 +67,7 @@ bool AddMapCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   store->CloseCurrentMap();
-  AddEvent(ObjectAdded)->SetObjectType(_DB_Specs_::e_Map);
+  static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))->SetObjectType(_DB_Specs_::e_Map);
   return store->CreateMap(name_, nullptr, &briefName_) == MapsDb::Result::Ok;
 }
 
@@ -75,7 +75,7 @@ bool DeleteMapCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   const int rc = store->DeleteMap(name_);
-  AddEvent(ObjectDeleted)->SetObjectType(_DB_Specs_::e_Map);
+  static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(_DB_Specs_::e_Map);
   // The current map is refused and kept; the run still counts as done.
   return rc == MapsDb::Result::Ok || rc == MapsDb::Result::MustBeClosed;
 }
@@ -84,7 +84,7 @@ bool RenameMapCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   const int rc = store->RenameMap(oldName_, newName_, &newBriefName_);
-  AddEvent(ObjectChanged)->SetObjectType(_DB_Specs_::e_Map);
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))->SetObjectType(_DB_Specs_::e_Map);
   return rc == MapsDb::Result::Ok;
 }
 

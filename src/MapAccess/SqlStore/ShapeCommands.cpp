@@ -232,7 +232,7 @@ bool AddShapeCommand_CurMap::Execute() {
   if (map->AddShape(record, true) != MapsDb::Result::Ok) return false;
   // The event names the row the store wrote: a shape that came without an identifier of its own
   // was given one by the store, and the listeners read the new shape by it.
-  AddEvent(ObjectAdded)->SetObjectType(shape_->OType.Value).AddObjectID(FromStore(record.ID()));
+  static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))->SetObjectType(shape_->OType.Value).AddObjectID(FromStore(record.ID()));
   return true;
 }
 
@@ -248,7 +248,7 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
   MapsDb::MapsDbRecord set;
   const int setType = map->FindObject(setId, 0, set) == MapsDb::Result::Ok ? set.Type() : 0;
   if (map->AddSetMember(setId, setType, link, true) != MapsDb::Result::Ok) return false;
-  AddEvent(PointLinked)->SetParent(0, polyShapeId_).AddObjectID(pointId_);
+  static_cast<DatabaseEvent*>(AddEvent(PointLinked))->SetParent(0, polyShapeId_).AddObjectID(pointId_);
   return true;
 }
 
@@ -262,11 +262,11 @@ bool UpdateShapeCommand::Execute() {
   if (store->UpdateShapeInOwningMap(record, MapsDb::Guid{}) != MapsDb::Result::Ok) return false;
   const auto parents = ReadParents(shape_->ID.Value);
   if (parents.empty()) {
-    AddEvent(ObjectChanged)->SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, FromStore(owner.id))
+    static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))->SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, FromStore(owner.id))
         .AddObjectID(shape_->ID.Value);
   }
   for (const auto& parent : parents) {
-    AddEvent(ObjectChanged)->SetObjectType(shape_->OType.Value).SetParent(parent->OType.Value, parent->ID.Value)
+    static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))->SetObjectType(shape_->OType.Value).SetParent(parent->OType.Value, parent->ID.Value)
         .AddObjectID(shape_->ID.Value);
   }
   return true;
@@ -283,7 +283,7 @@ bool UpdateShapeExCommand_CurMap::Execute() {
   }
   ObjectToRecord(*shape_, record);
   if (map->UpdateShape(record, coords_, components_, false, info_, true) != MapsDb::Result::Ok) return false;
-  AddEvent(ObjectChanged)->SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(shape_->ID.Value);
+  static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))->SetObjectType(shape_->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(shape_->ID.Value);
   return true;
 }
 
@@ -298,15 +298,15 @@ bool DeleteShapeCommand::Execute() {
     boost::shared_ptr<SpectrumTestObject> test;
     ReadSpectrumTestCommand_CurMap(id_, &test).Execute();
     if (!test) return false;
-    AddEvent(ObjectDeleted)->SetObjectType(_DB_Specs_::e_SpectrumTest).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);
+    static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(_DB_Specs_::e_SpectrumTest).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);
     return store->DeleteShapeInOwningMap(StoreKey(id_)) == MapsDb::Result::Ok;
   }
   const auto parents = ReadParents(id_);
   if (parents.empty()) {
-    AddEvent(ObjectDeleted)->SetObjectType(shape->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);
+    static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(shape->OType.Value).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);
   }
   for (const auto& parent : parents) {
-    AddEvent(ObjectDeleted)->SetObjectType(shape->OType.Value).SetParent(parent->OType.Value, parent->ID.Value)
+    static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(shape->OType.Value).SetParent(parent->OType.Value, parent->ID.Value)
         .AddObjectID(id_);
   }
   return store->DeleteShapeInOwningMap(StoreKey(id_)) == MapsDb::Result::Ok;

@@ -27,8 +27,8 @@ class ScriptedCommand : public MapCommandBase {
   enum class Outcome { Succeed, Fail, Throw };
   explicit ScriptedCommand(Outcome outcome) : outcome_(outcome) {}
   bool Execute() override {
-    AddEvent(ObjectAdded)->SetObjectType(1);
-    AddEvent(ObjectChanged)->SetObjectType(5);
+    static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))->SetObjectType(1);
+    static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))->SetObjectType(5);
     if (outcome_ == Outcome::Throw) throw std::runtime_error("store gone");
     return outcome_ == Outcome::Succeed;
   }

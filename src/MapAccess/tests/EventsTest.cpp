@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "MapAccess/DatabaseEvent.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapCommandBase.h"
@@ -58,8 +60,11 @@ class TwoEvents : public MapCommandBase {
  public:
   bool Execute() override {
     AddEvent(ObjectAdded);
-    // The pointer handed back is the listed event itself: what is written through it is published.
-    lastAdded = AddEvent(PointLinked);
+    // The pointer handed back is the listed event's read-only face; the event itself is a
+    // DatabaseEvent, and what is written through the cast pointer is published.
+    IDatabaseEvent* added = AddEvent(PointLinked);
+    static_assert(std::is_same<decltype(AddEvent(0)), IDatabaseEvent*>::value, "read-only face");
+    lastAdded = static_cast<DatabaseEvent*>(added);
     lastAdded->SetObjectType(5);
     return true;
   }
