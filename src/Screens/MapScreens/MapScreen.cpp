@@ -402,8 +402,6 @@ void MapScreen::OnDeactivate() {
   }
   EnableMap(false);
   if (MapControl::CMapController* controller = MapControl::GetMapController()) controller->EndCoGo();
-  // The other screens keep the bar that this one hid while its own bottom line showed.
-  ShowTopStatusBar(true);
 }
 
 void MapScreen::StoreViewCentre() {

@@ -23,6 +23,7 @@
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Commands/SwitchToScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 
 namespace {
@@ -287,6 +288,23 @@ TEST_F(MapScreenTest, LeavingWhileShapesLoadDropsTheLateOutcomeAndTheNextVisitLo
   ShowMap();
   EXPECT_EQ(Map(), map) << "the cached screen";
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
+}
+
+// The map hides the top bar under its own bottom line; giving it back is the manager's work on
+// every switch, so the screen's own leave leaves it as it is.
+TEST_F(MapScreenTest, LeavingGivesTheTopBarBackThroughTheManagerOnly) {
+  auto* bar = new CGUICompositeObject(&world_->Window(), 0, 0, 800, 40, NO_HANDLE);
+  world_->Window().SetStatusBar(bar);
+  AddSite();
+  ShowMap();
+  ASSERT_EQ(GetStatusBar(), bar);
+  ASSERT_TRUE(bar->IsInvisible());
+  Map()->OnDeactivate();
+  EXPECT_TRUE(bar->IsInvisible()) << "the screen showed the bar itself";
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  EXPECT_FALSE(bar->IsInvisible()) << "the next screen has its bar";
+  world_->Window().SetStatusBar(nullptr);
+  delete bar;
 }
 
 // A map that was left keeps taking the database's events: a change made meanwhile is applied to
