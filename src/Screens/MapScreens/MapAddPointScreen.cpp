@@ -28,6 +28,7 @@ using SCREEN_MODEL::GetProgramScreenModel;
 
 const eC_String kContext(L"Add Point");
 const char kSourcePrototype[] = "Stng/Maps/Point/GetPoint";
+const char kSourceItems[] = "Stng/Prototype/Map/CoordSource";
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 
@@ -141,7 +142,7 @@ CKP4AdvancedRadioButtonControl* MapAddPointScreen::AddSource(const wchar_t* capt
                                                              const CGUICommandPtr& then) {
   const std::wstring item = source;
   const Settings::SettingObjectPtr choice =
-      Settings::GetEnumeratorById(sourceSetting_, std::string(kSourcePrototype) + "/" + Util::WideToUtf8(item));
+      Settings::GetEnumeratorById(sourceSetting_, std::string(kSourceItems) + "/" + Util::WideToUtf8(item));
   auto* choose = new Commands::CommandWithHandler([item, then] {
     GetProgramScreenModel<AddPointModel>()->PositionSource.SetValue(item);
     if (then) CGUICommandHandler::Instance().AddCommand(then);
