@@ -51,17 +51,12 @@ std::string AddCodeAndCommentRow(ScreenBuilder& builder, const std::wstring& scr
 namespace {
 
 void PresetCodeModelFrom(const CodeRecord& code) {
-  try {
-    SCREEN_MODEL::CodeModel* codes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
-    // The code screen edits the record it is handed here: the new point's, not the survey's.
-    codes->surveyCodeKeys = code;
-    codes->syncSurveyCode = true;
-    codes->RefreshCodes();
-    codes->SyncFavouriteCodes();
-  } catch (const std::exception&) {
-    // An unreadable code library must not take the screen down with it: the row still shows the
-    // record's code.
-  }
+  SCREEN_MODEL::CodeModel* codes = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CodeModel>();
+  // The code screen edits the record it is handed here: the new point's, not the survey's.
+  codes->surveyCodeKeys = code;
+  codes->syncSurveyCode = true;
+  codes->RefreshCodes();
+  codes->SyncFavouriteCodes();
 }
 
 }  // namespace
