@@ -66,7 +66,6 @@ void SimpleActionGrid::AddTextCell(TextFunction text, int font, int narrowFont) 
   // The accuracy pair and the trajectory values stand on two lines.
   label->GetLabel()->SetMultiLine(true);
   bindings_.push_back({label, std::move(text), font, narrowFont});
-  textCells_[cells_] = label;
   controls_.push_back(label);
   NextCell();
 }
@@ -141,7 +140,6 @@ void SimpleActionGrid::Clear() {
   }
   controls_.clear();
   bindings_.clear();
-  textCells_.clear();
   keys_.clear();
   cells_ = 0;
 }
@@ -175,11 +173,6 @@ void SimpleActionGrid::DrawSeparators() {
   line(v2, 0, v2, bottom);
   line(0, h1, right, h1);
   line(0, h2, right, h2);
-}
-
-eC_String SimpleActionGrid::CellText(int cell) const {
-  const auto found = textCells_.find(cell);
-  return found == textCells_.end() ? eC_String() : found->second->GetLabel()->GetText();
 }
 
 }  // namespace ActionScreen

@@ -52,8 +52,6 @@ class SimpleActionGrid {
   int GetCellCount() const { return cells_; }
   const std::vector<CGUIObject*>& GetControls() const { return controls_; }
   bool IsBound(int key) const { return keys_.count(key) != 0; }
-  // The text shown in the cell (empty for a button or past the cells).
-  eC_String CellText(int cell) const;
 
  private:
   struct Binding {
@@ -72,7 +70,6 @@ class SimpleActionGrid {
   std::vector<Binding> bindings_;
   std::map<int, CGUICommandPtr> keys_;
   std::vector<CGUIObject*> controls_;
-  std::map<int, CKP4LabelControl*> textCells_;
 };
 
 }  // namespace ActionScreen

@@ -48,6 +48,14 @@
 
 namespace {
 
+// The text a cell shows, read from its control (empty for a button or past the cells).
+std::wstring CellText(const ActionScreen::SimpleActionGrid& grid, int cell) {
+  const std::vector<CGUIObject*>& controls = grid.GetControls();
+  if (cell < 0 || cell >= grid.GetCellCount() || static_cast<std::size_t>(cell) >= controls.size()) return L"";
+  const auto* label = dynamic_cast<const CKP4LabelControl*>(controls[static_cast<std::size_t>(cell)]);
+  return label ? label->GetLabel()->GetText().ToWide() : L"";
+}
+
 using ActionScreen::SimpleActionGrid;
 using ActionScreen::SimpleActionScreenNt;
 
@@ -109,8 +117,8 @@ TEST_F(SecondaryScreenTest, APointSurveyShowsNineCellsWithTheirKeysAndFourSepara
   EXPECT_TRUE(grid.HandleKey(12));
   EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands());
   screen->DoAnimate(1);
-  EXPECT_EQ(grid.CellText(4).ToWide(), L"0") << "no epochs yet";
-  EXPECT_EQ(grid.CellText(3).ToWide(), L"--\n--") << "no receiver: both accuracies missing";
+  EXPECT_EQ(CellText(grid, 4), L"0") << "no epochs yet";
+  EXPECT_EQ(CellText(grid, 3), L"--\n--") << "no receiver: both accuracies missing";
 
   gfx_->ClearCalls();
   screen->DoDraw();
@@ -146,9 +154,9 @@ TEST_F(SecondaryScreenTest, TheScreenHoldsItsModelAndFocusAndRefreshesItsCellsWi
   line->AddCoordinate(Wgs84Point(47.5 + 4 / 111181.0, 19.0 + 3 / 75343.0, 130), SURVEY::kMeasuredCoordinate);
   CoordPoint projection;
   line->ComputeProjection(projection);
-  ASSERT_EQ(screen->GetGrid().CellText(4).ToWide(), L"");
+  ASSERT_EQ(CellText(screen->GetGrid(), 4), L"");
   static_cast<IRefreshable*>(screen)->Refresh();
-  EXPECT_EQ(screen->GetGrid().CellText(4).ToWide(), L"4.00 m");
+  EXPECT_EQ(CellText(screen->GetGrid(), 4), L"4.00 m");
 
   EXPECT_TRUE(bar->IsInvisible());
   // Leaving only deactivates the model: the switch itself gives the next screen its bars.
@@ -325,20 +333,20 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
   ASSERT_FALSE(camera_->IsRunning());
   SimpleActionScreenNt* screen = Open(7);
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"N");
+  EXPECT_EQ(CellText(screen->GetGrid(), 0), L"N");
   screen->DoAnimate(1);
-  EXPECT_EQ(screen->GetGrid().CellText(1).ToWide(), L"") << "no target chosen yet";
+  EXPECT_EQ(CellText(screen->GetGrid(), 1), L"") << "no target chosen yet";
 
   Key(*screen, 4);
   EXPECT_EQ(StakeOutMode(), 1);
-  EXPECT_EQ(screen->GetGrid().CellText(0).ToWide(), L"CTT");
+  EXPECT_EQ(CellText(screen->GetGrid(), 0), L"CTT");
   // No target yet, a position come: the offset to the unset target would read as standing on it,
   // so the direction, the distance and U stay empty.
   auto* stake = dynamic_cast<SURVEY::CStakePoint*>(survey_->GetCurrentAction());
   ASSERT_NE(stake, nullptr);
   stake->AddCoordinate(Wgs84Point(47.5, 19.0, 130), SURVEY::kMeasuredCoordinate);
   screen->DoAnimate(1);
-  for (int cell : {1, 4, 7}) EXPECT_EQ(screen->GetGrid().CellText(cell).ToWide(), L"") << cell;
+  for (int cell : {1, 4, 7}) EXPECT_EQ(CellText(screen->GetGrid(), cell), L"") << cell;
   // The camera view asks the device manager for its camera before it is switched on.
   int askedInView1 = 0;
   CameraViews::SetCameraFinder([this, &askedInView1] {
@@ -490,9 +498,9 @@ TEST_F(SecondaryScreenTest, EverySurveyTypeHasItsLayoutAndKeys) {
     SimpleActionGrid& grid = screen->GetGrid();
     ASSERT_EQ(grid.GetControls().size(), 9u) << c.type;
     screen->DoAnimate(1);
-    EXPECT_EQ(grid.CellText(0).ToWide(), c.cell0) << c.type;
-    EXPECT_EQ(grid.CellText(3).ToWide(), c.cell3) << c.type;
-    EXPECT_EQ(grid.CellText(7).ToWide(), c.cell7) << c.type;
+    EXPECT_EQ(CellText(grid, 0), c.cell0) << c.type;
+    EXPECT_EQ(CellText(grid, 3), c.cell3) << c.type;
+    EXPECT_EQ(CellText(grid, 7), c.cell7) << c.type;
     EXPECT_EQ(grid.IsBound(22), c.key22) << c.type;
     EXPECT_TRUE(grid.IsBound(23)) << c.type;
     EXPECT_TRUE(grid.IsBound(12)) << c.type;
@@ -535,16 +543,16 @@ TEST_F(SecondaryScreenTest, TheStakeLineShowsItsOffsetsOnceTheLinesStakePointIsK
   line->SetStartPoint(onPlane(0, 0));
   line->AddCoordinate(onPlane(4, 3), SURVEY::kMeasuredCoordinate);
   screen->DoAnimate(1);
-  EXPECT_EQ(grid.CellText(1).ToWide(), L"") << "no end yet";
+  EXPECT_EQ(CellText(grid, 1), L"") << "no end yet";
   line->SetEndPoint(onPlane(10, 0));
   screen->DoAnimate(1);
   EXPECT_FALSE(line->IsProjectionValid()) << "the screen computes no stake point";
-  EXPECT_EQ(grid.CellText(1).ToWide(), L"");
+  EXPECT_EQ(CellText(grid, 1), L"");
   CoordPoint projection;
   line->ComputeProjection(projection);
   screen->DoAnimate(1);
-  EXPECT_EQ(grid.CellText(1).ToWide(), L"-3.00 m") << "right of the line";
-  EXPECT_EQ(grid.CellText(4).ToWide(), L"4.00 m") << "along the line";
+  EXPECT_EQ(CellText(grid, 1), L"-3.00 m") << "right of the line";
+  EXPECT_EQ(CellText(grid, 4), L"4.00 m") << "along the line";
 }
 
 // The trajectory's values stand in FNT_48_BOLD while they fit their cell and a size smaller once a
