@@ -36,20 +36,26 @@ std::wstring AntennaText() {
   return Setting("Stng/Communication/UHFModem/AntennaType") == L"InternalAntenna" ? L"Internal" : L"External";
 }
 
-const std::map<std::wstring, std::wstring> kSpacings = {
+// Each protocol's radio knows only some of the spacings; a value outside its list leaves the cell as it was.
+const std::map<std::wstring, std::wstring> kKelvoSpacings = {
     {L"6.25", L"6.25 KHz"}, {L"12.5", L"12.5 KHz"}, {L"20.0", L"20.0 KHz"}, {L"25.0", L"25.0 KHz"}};
+const std::map<std::wstring, std::wstring> kDmskSpacings = {{L"12.5", L"12.5 KHz"}, {L"25.0", L"25.0 KHz"}};
+const std::map<std::wstring, std::wstring> kSatelSpacings = {
+    {L"12.5", L"12.5 KHz"}, {L"20.0", L"20.0 KHz"}, {L"25.0", L"25.0 KHz"}};
 
 void FillProtocolRows(StatusRows& rows) {
   const std::string base = "Stng/Communication/UHFModem/";
   const std::wstring protocol = Setting(base + "ProtocolType");
   std::string group;
   std::string spacing;
+  const std::map<std::wstring, std::wstring>* spacings = &kDmskSpacings;
   if (protocol == L"KelvoProtocol") {
     group = base + "KelvoProtocol/";
     rows[12].value = L"KELVO";
     rows[13].value = Lookup(Setting(group + "Modulation"),
                             {{L"DBPSK", L"DBPSK"}, {L"DQPSK", L"DQPSK"}, {L"D8PSK", L"D8PSK"}, {L"D16QAM", L"D16QAM"}});
     spacing = "ChannelSpacing/ChannelSpacingDBPSK";
+    spacings = &kKelvoSpacings;
   } else if (protocol == L"TrimbleProtocol") {
     group = base + "TrimbleProtocol/";
     rows[12].value = Lookup(Setting(group + "TrimGroup"), {{L"TrimTalk", L"TRIMTALK"}, {L"TrimMark", L"TRIMMARK"}});
@@ -67,10 +73,11 @@ void FillProtocolRows(StatusRows& rows) {
     rows[12].value = L"SATEL";
     rows[13].value = L"4FSK";
     spacing = "ChannelSpacing/ChannelSpacing4FSK";
+    spacings = &kSatelSpacings;
   } else {
     return;
   }
-  rows[14].value = Lookup(Setting(group + spacing), kSpacings);
+  rows[14].value = Lookup(Setting(group + spacing), *spacings);
   rows[15].value = Settings::GetValueBoolById(group + "FEC") ? L"On" : L"Off";
   rows[16].value = Settings::GetValueBoolById(group + "Scrambling") ? L"255" : L"0";
 }

@@ -66,6 +66,33 @@ TEST_F(RadioScreensTest, StatusRowsFollowTheLinkAndTheRadio) {
   EXPECT_EQ(std::wstring(RadioScreens::StatusCaption(2)), L"FQ915 STATUS");
 }
 
+// Each protocol shows only the spacings its radio has; any other value leaves the cell as it was.
+TEST_F(RadioScreensTest, ChannelSpacingRowKnowsEachProtocolsOwnSpacings) {
+  const std::string base = "Stng/Communication/UHFModem/";
+  struct Case {
+    const wchar_t* protocol;
+    const char* spacingSetting;
+    const wchar_t* spacing;
+    const wchar_t* shown;
+  } const cases[] = {
+      {L"KelvoProtocol", "KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"6.25", L"6.25 KHz"},
+      {L"KelvoProtocol", "KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK", L"20.0", L"20.0 KHz"},
+      {L"TrimbleProtocol", "TrimbleProtocol/ChannelSpacing/ChannelSpacingDMSK", L"12.5", L"12.5 KHz"},
+      {L"TrimbleProtocol", "TrimbleProtocol/ChannelSpacing/ChannelSpacingDMSK", L"6.25", L"<unset>"},
+      {L"TrimbleProtocol", "TrimbleProtocol/ChannelSpacing/ChannelSpacingDMSK", L"20.0", L"<unset>"},
+      {L"PacificCrestProtocol", "PacificCrestProtocol/ChannelSpacing/ChannelSpacingDMSK", L"25.0", L"25.0 KHz"},
+      {L"PacificCrestProtocol", "PacificCrestProtocol/ChannelSpacing/ChannelSpacingDMSK", L"6.25", L"<unset>"},
+      {L"PacificCrestProtocol", "PacificCrestProtocol/ChannelSpacing/ChannelSpacingDMSK", L"20.0", L"<unset>"},
+      {L"SatelProtocol", "SatelProtocol/ChannelSpacing/ChannelSpacing4FSK", L"20.0", L"20.0 KHz"},
+      {L"SatelProtocol", "SatelProtocol/ChannelSpacing/ChannelSpacing4FSK", L"6.25", L"<unset>"},
+  };
+  for (const Case& c : cases) {
+    Set((base + "ProtocolType").c_str(), c.protocol);
+    Set((base + c.spacingSetting).c_str(), c.spacing);
+    EXPECT_EQ(Cell(MakeStatusRows(StatusInputs())[14].value), c.shown) << c.protocol << " " << c.spacing;
+  }
+}
+
 // The frequency row tells what the settings hold, as it stands, whatever the radio reports.
 TEST(UhfStatusFrequencyRow, TheSettingAsItStandsFollowedByTheUnit) {
   struct Case {
