@@ -13,7 +13,7 @@
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Survey/SurveySetting.h"
+#include "Survey/SurveyManager.h"
 
 namespace {
 
@@ -27,11 +27,6 @@ struct Tile {
   ImageResource_t image;
   int selection;
 };
-
-// The kind 214 stored; read straight from the settings, as no survey need run yet.
-int SetupSurveyType() {
-  return SURVEY::SurveyTypeOfText(Settings::GetValueTextById(ActionSelection::kActionTypeSetting));
-}
 
 const bool registered[] = {
     RegisterScreen(CentralOffsetSurveyScreen::kScreenId, L"Offset Survey", &CreateScreen<CentralOffsetSurveyScreen>, 5, 0),
@@ -62,9 +57,9 @@ CentralOffsetSurveyScreen::CentralOffsetSurveyScreen(const ScreenCreateArgs& arg
   builder->PushRowHeight(layout.GetHomeButtonHeight());
   grid.defaultAlignment = 3;
   grid.UseNormalGap();
-  const Tile tiles[] = {{L"Offline", IMG_CONTROLS_COGO_BIG_OFFSET, 1},
-                        {L"Intersection", IMG_CONTROLS_COGO_BIG_DD, 3},
-                        {L"Traverse", IMG_CONTROLS_COGO_BIG_TRAVERSE, 2}};
+  const Tile tiles[] = {{L"Offline", IMG_CONTROLS_COGO_OFFSET, 1},
+                        {L"Intersection", IMG_CONTROLS_COGO_DD, 3},
+                        {L"Traverse", IMG_CONTROLS_COGO_TRAVERSE, 2}};
   const int current = SurveyScreens::GetOffsetActionSelection();
   for (const Tile& tile : tiles) {
     const int selection = tile.selection;
@@ -107,8 +102,12 @@ void CentralOffsetSurveyScreen::SelectAction(int selection) {
 
 OffsetSurveySetupScreen::OffsetSurveySetupScreen(const ScreenCreateArgs& args)
     : CKP4SurveyTypeScreen(args, SurveyScreens::HintOnlyRows()) {
+  SetNextTarget();
+}
+
+void OffsetSurveySetupScreen::SetNextTarget() {
   bottomLine.right.command =
-      CGUICommandPtr(new Commands::SwitchToScreen(NextScreenOf(SetupSurveyType()), nullptr, 1));
+      CGUICommandPtr(new Commands::SwitchToScreen(NextScreenOf(SURVEY::GetCurrentSurveyActionType()), nullptr, 1));
 }
 
 int OffsetSurveySetupScreen::NextScreenOf(int surveyType) {
@@ -125,7 +124,7 @@ int OffsetSurveySetupScreen::NextScreenOf(int surveyType) {
 }
 
 eC_String OffsetSurveySetupScreen::GetTitle() const {
-  switch (SetupSurveyType()) {
+  switch (SURVEY::GetCurrentSurveyActionType()) {
     case 12:
       return Text(L"Offline Survey").Text;
     case 13:

@@ -49,5 +49,9 @@ class OffsetSurveySetupScreen : public CKP4SurveyTypeScreen {
 
   // 213 offline (12), 216 traverse (13), 212 intersection (14), else the action screen.
   static int NextScreenOf(int surveyType);
+  // The title and "Next" follow the current survey action's type.
   eC_String GetTitle() const override;
+
+ private:
+  void SetNextTarget();
 };

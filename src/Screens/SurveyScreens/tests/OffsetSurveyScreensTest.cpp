@@ -33,12 +33,16 @@ TEST_F(OffsetSurveyScreensTest, ATileStoresItsKindAndOpensTheSetUp) {
     std::size_t tile;
     const wchar_t* text;
     int selection;
+    ImageResource_t image;
   };
-  for (const Case& c : {Case{0, L"OffsetOfflineSurvey", 1}, Case{1, L"OffsetIntersectionSurvey", 3},
-                        Case{2, L"OffsetTraverseSurvey", 2}}) {
+  for (const Case& c : {Case{0, L"OffsetOfflineSurvey", 1, IMG_CONTROLS_COGO_OFFSET},
+                        Case{1, L"OffsetIntersectionSurvey", 3, IMG_CONTROLS_COGO_DD},
+                        Case{2, L"OffsetTraverseSurvey", 2, IMG_CONTROLS_COGO_TRAVERSE}}) {
     auto* menu = Show<CentralOffsetSurveyScreen>(CentralOffsetSurveyScreen::kScreenId);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->GetTiles().size(), 3u);
+    // The CoGo menu's own pictures of the kinds.
+    EXPECT_EQ(menu->GetTiles()[c.tile]->GetPicture()->GetImage(), c.image);
     Run(menu->GetTiles()[c.tile]->GetIconButton()->GetCommand());
     RunSlide();
     EXPECT_EQ(Value(kActionType), c.text);
@@ -88,6 +92,18 @@ TEST_F(OffsetSurveyScreensTest, TheSetUpIsTitledByTheKindAndNextOpensItsScreen) 
     RunSlide();
     EXPECT_EQ(CurrentId(), c.next);
   }
+  // The running survey decides, not the kind last chosen on the menu: with a point survey current
+  // the set-up has no title and "Next" opens the action screen.
+  Set(kActionType, L"OffsetIntersectionSurvey");
+  SURVEY::CreateSurveyAction(1);
+  manager_->SwitchToScreen(OffsetSurveySetupScreen::kScreenId, nullptr, 1);
+  RunUntilIdle();
+  auto* setup = dynamic_cast<OffsetSurveySetupScreen*>(Current());
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->GetTitle().ToWide(), L"");
+  Run(setup->GetBottomLineButtons().right.command);
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kAction);
 }
 
 }  // namespace
