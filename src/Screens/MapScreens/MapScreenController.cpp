@@ -1,6 +1,11 @@
 #include "Screens/MapScreens/MapScreenController.h"
 
+#include <array>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include <boost/core/demangle.hpp>
 
 #include "Utils/Logging/Log.h"
 
@@ -47,11 +52,18 @@ Row ToError(S source) { return R(source, E::Error, S::Error, "store the message"
 }  // namespace
 
 const char* StateName(MapScreenState state) {
-  static const char* const names[kMapScreenStateCount] = {
-      "NotInitializedState", "LayersLoadingState", "ShapesLoadingState", "MapControlFillingState",
-      "InitializedState",    "ReadyState",         "KeyDownState",       "MouseDownState",
-      "MouseDragState",      "ErrorState"};
-  return names[static_cast<int>(state)];
+  static const std::array<std::string, kMapScreenStateCount> names = {
+      boost::core::demangle(typeid(NotInitializedState).name()),
+      boost::core::demangle(typeid(LayersLoadingState).name()),
+      boost::core::demangle(typeid(ShapesLoadingState).name()),
+      boost::core::demangle(typeid(MapControlFillingState).name()),
+      boost::core::demangle(typeid(InitializedState).name()),
+      boost::core::demangle(typeid(ReadyState).name()),
+      boost::core::demangle(typeid(KeyDownState).name()),
+      boost::core::demangle(typeid(MouseDownState).name()),
+      boost::core::demangle(typeid(MouseDragState).name()),
+      boost::core::demangle(typeid(ErrorState).name())};
+  return names[static_cast<std::size_t>(state)].c_str();
 }
 
 const char* EventName(MapScreenEvent event) {

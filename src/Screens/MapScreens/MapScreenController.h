@@ -51,7 +51,26 @@ enum class MapScreenEvent {
 };
 constexpr int kMapScreenEventCount = 16;
 
-// The class name a log line gives a state ("ReadyState").
+// The states as classes: their names in the log are what the type information gives them.
+class MapScreenStateBase {
+ public:
+  virtual ~MapScreenStateBase() = default;
+};
+// Leaving either moving state stops the map's movement.
+class MapScreenMovingStateBase : public MapScreenStateBase {};
+class NotInitializedState : public MapScreenStateBase {};
+class LayersLoadingState : public MapScreenStateBase {};
+class ShapesLoadingState : public MapScreenStateBase {};
+class MapControlFillingState : public MapScreenStateBase {};
+class InitializedState : public MapScreenStateBase {};
+class ReadyState : public MapScreenStateBase {};
+class KeyDownState : public MapScreenMovingStateBase {};
+class MouseDownState : public MapScreenStateBase {};
+class MouseDragState : public MapScreenMovingStateBase {};
+class ErrorState : public MapScreenStateBase {};
+
+// The state's class name as the type information spells it, demangled
+// ("MapScreenStuff::ReadyState"); the log lines give it.
 const char* StateName(MapScreenState state);
 const char* EventName(MapScreenEvent event);
 

@@ -166,7 +166,7 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsAndSh
   // north arrow stands at the map's left edge, whatever the view.
   const std::string preview = session_->Shot("203-direct-preview-e2e");
   EXPECT_GT(PixelsOf(preview, session_->DeviceRoot(), "128, 128, 128", 95, 70, 105, 420), 300) << "the north arrow";
-  EXPECT_EQ(session_->Trace().find("State was changed to ErrorState"), std::string::npos);
+  EXPECT_EQ(session_->Trace().find("State was changed to MapScreenStuff::ErrorState"), std::string::npos);
   // 20 m at 30 degrees from the corner: north + 20 cos 30, east + 20 sin 30, 1.5 m lower.
   EXPECT_EQ(Query("SELECT count(*) FROM Coords c JOIN GeometryObjects g ON g.ID = c.GeomObjID "
                   "WHERE abs(c.R1 - 5260017.320508) < 0.001 AND abs(c.R2 - 515010) < 0.001 "

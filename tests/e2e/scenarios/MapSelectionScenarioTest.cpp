@@ -57,10 +57,12 @@ TEST_F(MapSelectionScenario, TheThirdPointChosenOnTheListIsTheOneTheMapSelects) 
   // The first load of the map: each state left is named before the next one is entered, in the
   // order of the loading road, and no other entry comes between.
   const std::string trace = session_->Trace();
-  const std::vector<std::string> road = {"NotInitializedState", "LayersLoadingState", "ShapesLoadingState",
-                                         "MapControlFillingState", "InitializedState", "ReadyState"};
-  std::size_t at = trace.rfind("State was changed to NotInitializedState", mark);
-  if (at == std::string::npos) at = trace.find("State was changed to NotInitializedState", mark);
+  // Each state under its class name as the type information gives it.
+  std::vector<std::string> road = {"NotInitializedState", "LayersLoadingState", "ShapesLoadingState",
+                                   "MapControlFillingState", "InitializedState", "ReadyState"};
+  for (std::string& state : road) state = "MapScreenStuff::" + state;
+  std::size_t at = trace.rfind("State was changed to " + road[0], mark);
+  if (at == std::string::npos) at = trace.find("State was changed to " + road[0], mark);
   ASSERT_NE(at, std::string::npos) << "the machine starts in its initial state";
   for (std::size_t i = 1; i < road.size(); ++i) {
     const std::size_t exit = trace.find("Exiting from state  " + road[i - 1] + "\n", at);

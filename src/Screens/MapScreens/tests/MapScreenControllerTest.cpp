@@ -11,6 +11,7 @@
 
 #include "Screens/MapScreens/MapScreenController.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST(MapScreenControllerTest, AnEventRaisedInsideAnActionIsDeferred) {
   screen.machine = &machine;
   DriveTo(machine, screen, S::Initialized);
   machine.RaisePostDraw();
-  EXPECT_EQ(screen.log, (std::vector<std::string>{"SetIdle", "after raise in InitializedState"}));
+  EXPECT_EQ(screen.log, (std::vector<std::string>{"SetIdle", "after raise in MapScreenStuff::InitializedState"}));
   EXPECT_EQ(machine.GetState(), S::MouseDown);
 }
 
@@ -280,6 +281,25 @@ TEST(MapScreenControllerTest, AccumulatedMovementBelowTheThresholdLeavesTheMapAn
   machine.RaiseMouseMove(3, 3);  // 18 > 16 from a fresh press
   EXPECT_EQ(machine.GetState(), S::MouseDrag);
   EXPECT_EQ(screen.log, (std::vector<std::string>{"MoveBy 3 3"}));
+}
+
+// Each state is named in the log by its class name as the type information gives it: the start's
+// entry, then a transition's exit and entry.
+TEST(MapScreenControllerTest, TheLogNamesEachStateByItsClass) {
+  TestSupport::LogCapture log(Util::LogMapScreen);
+  RecordingScreen screen;
+  MapScreenController machine(screen);
+  machine.RaisePreDraw();
+  const std::wstring text = log.TextNow();
+  const std::wstring start = L"State was changed to MapScreenStuff::NotInitializedState";
+  const std::wstring exit = L"Exiting from state  MapScreenStuff::NotInitializedState";
+  const std::wstring entry = L"State was changed to MapScreenStuff::LayersLoadingState";
+  const std::size_t at = text.find(start);
+  ASSERT_NE(at, std::wstring::npos) << text;
+  const std::size_t left = text.find(exit, at);
+  ASSERT_NE(left, std::wstring::npos) << text;
+  EXPECT_NE(text.find(entry, left), std::wstring::npos) << text;
+  EXPECT_STREQ(StateName(S::Error), "MapScreenStuff::ErrorState");
 }
 
 }  // namespace
