@@ -320,13 +320,21 @@ bool MapScreen::DoButtonDown(eC_Value absX, eC_Value absY) {
     InvalidateArea();
     return true;
   }
+  NotifyHostInput(kHostPress);
   machine_->RaiseMouseDown();
   return true;
 }
 
 bool MapScreen::DoButtonUp(eC_Value, eC_Value) {
+  NotifyHostInput(kHostRelease);
   Guarded([this] { machine_->RaiseMouseUp(); });
   return true;
+}
+
+void MapScreen::NotifyHostInput([[maybe_unused]] int code) {
+  // The renderer's input slot takes no code and does nothing with it; the screen still tells it
+  // of each press, release and key, as a host must.
+  if (map_) map_->GetCore()->GetController()->NoOperation();
 }
 
 bool MapScreen::DoDrag(eC_Value dx, eC_Value dy, eC_Value, eC_Value) {
@@ -346,7 +354,7 @@ bool MapScreen::DoDraw() {
 
 bool MapScreen::DoPostDraw() {
   Guarded([this] { machine_->RaisePostDraw(); });
-  if (!DrawWaitState() && !shownError_.empty()) DrawCenteredText(eC_String(Util::Utf8ToWide(shownError_)));
+  DrawWaitState();
   return CKP4StatusBarScreen::DoPostDraw();
 }
 
@@ -360,11 +368,13 @@ bool MapScreen::FocusIsInside() const {
 // A key goes to the map only while the focus stands in the screen; with it elsewhere (a
 // bottom-line button) the application's key handling has it.
 bool MapScreen::OnKeyDown(int key) {
+  NotifyHostInput(kHostKeyDown);
   if (FocusIsInside() && (machine_->RaiseKeyDown(key) || key == 16)) return true;
   return CKP4StatusBarScreen::OnKeyDown(key);
 }
 
-bool MapScreen::OnKeyUp(int key) {
+bool MapScreen::OnKeyUp(int) {
+  NotifyHostInput(kHostKeyUp);
   machine_->RaiseKeyUp();
   if (map_) Dll::ThrowIfFailed(Controller()->StopMotion());
   return true;
@@ -377,8 +387,6 @@ void MapScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
   if (MapControl::CMapController* controller = MapControl::GetMapController())
     if (controller->IsDrawPolyActive() && !controller->DrawPolyHasFirstPoint()) controller->CancelDrawPoly();
-  shownError_.clear();
-  if (map_) map_->SetInvisible(false);
   SetWaitingBottomLine();
   EnableMap(false);
   ApplyDatabaseEvents();
@@ -544,7 +552,6 @@ void MapScreen::FillMapControl() {
   // The fill's points take their height texts from one reading of the unit.
   const MapControl::LengthTextRun lengthTexts;
   adapter_.FillMapControlByShapes();
-  if (map_) map_->SetInvisible(false);
 }
 
 void MapScreen::InitializeMap() {
@@ -592,6 +599,8 @@ void MapScreen::InitializeMap() {
   map_->SetUi(ui_);
   settingsAdapter_->ApplyAll();
   EnableMap(true);
+  NotifyHostInput(kHostKeyUp);
+  NotifyHostInput(kHostRelease);
   Util::LogWithTime("Leaving initialize method...", Util::LogDefault);
   if (!markerTimer_) CGUITimer::Instance().AddAnimationCallback(this, kMarkerPeriodMs);
   markerTimer_ = true;
@@ -626,16 +635,9 @@ void MapScreen::GoBack() {
 
 void MapScreen::SetIdle() { NotifyBusy(false); }
 
-void MapScreen::OnError(const std::string& text) {
-  redrawTimer_->Stop();
-  CancelWaitOperation();
-  shownError_ = text;
-  // The message alone: a half-loaded map behind it would only make it harder to read.
-  if (map_) map_->SetInvisible(true);
-  SetBottomLine(BottomLineRecords::MakeBackApply());
-  NotifyBusy(false);
-  InvalidateArea();
-}
+// The error itself is told by the handlers whose raise throws it (the unhandled-exception
+// message); no shapes load any more, so the redraw of their progress ends.
+void MapScreen::OnError(const std::string&) { redrawTimer_->Stop(); }
 
 // Movement ----------------------------------------------------------------------------------------
 

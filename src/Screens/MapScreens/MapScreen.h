@@ -61,6 +61,11 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   static constexpr int kRedrawPeriodMs = 200;
   static constexpr unsigned kMarkerPeriodMs = 1000;
   static constexpr const char* kPositionFromMap = "Stng/Temporary/MapDraw/Point/PositionFromMap/";
+  // What the renderer's input hook is told: a press, a release, a key down, a key up.
+  static constexpr int kHostPress = 0;
+  static constexpr int kHostRelease = 1;
+  static constexpr int kHostKeyDown = 2;
+  static constexpr int kHostKeyUp = 3;
 
   explicit MapScreen(const ScreenCreateArgs& args);
   ~MapScreen() override;
@@ -116,13 +121,15 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   MapControl::MapControlDatabaseAdapter& GetAdapter() { return adapter_; }
   // The "Map Database Loader" queue; tests hold it to see what it refuses.
   Util::CommandHandler& GetLoader() { return *loader_; }
-  const std::string& GetShownError() const { return shownError_; }
+  // The error the machine holds; empty outside its error state.
+  std::string GetErrorText() const { return machine_->GetErrorText(); }
   // The receiver marker's screen rectangle contains the point.
   bool IsOnReceiverMarker(float x, float y) const;
 
  private:
   struct Generation;
   void PrepareLayersLoading();
+  void NotifyHostInput(int code);
   void PrepareMapControl();
   void SetWaitingBottomLine();
   // The fill's wait step: the read shapes put into the layers made by the layer step.
@@ -158,7 +165,6 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   std::shared_ptr<MapControl::MapControlUiBase> ui_;
   std::shared_ptr<Generation> generation_;
   std::atomic<unsigned> loadGeneration_{0};  // of the load the loader runs
-  std::string shownError_;
   bool markerTimer_ = false;
   bool selectionSubscribed_ = false;
 };

@@ -140,7 +140,7 @@ class MapWorld : public MapScreenTesting::MapScreenWorld {
     });
     if (settled && !OnMap()) return Shown();
     if (!settled || State() != MapScreenState::Ready) {
-      std::fprintf(stderr, "map screen %s: %s\n", MapScreenStuff::StateName(State()), Map()->GetShownError().c_str());
+      std::fprintf(stderr, "map screen %s: %s\n", MapScreenStuff::StateName(State()), Map()->GetErrorText().c_str());
       return false;
     }
     Frame();

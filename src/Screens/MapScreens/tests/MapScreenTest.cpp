@@ -79,7 +79,7 @@ TEST_F(MapScreenTest, TheCurrentMapsPointsAreLoadedOnTheLoaderAndDrawn) {
   EXPECT_FALSE(Map()->GetBottomLineButtons().right.shown);
   EXPECT_FALSE(Map()->GetBottomLineButtons().left.command);
   Keep("203-loading");
-  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetErrorText();
   Turn();
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
   EXPECT_GT(Colours(), 3) << "markers over the map, not one colour";
@@ -328,7 +328,7 @@ TEST_F(MapScreenTest, AChangeWhileTheMapIsAwayIsShownOnTheNextVisitWithoutARead)
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   Turn();
   EXPECT_NE(State(), MapScreenState::LayersLoading) << "the change came as an event: no read";
-  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetErrorText();
   Turn();
   EXPECT_EQ(4u, Core().GetRenderCounters()->GetPointCount());
 }
@@ -355,7 +355,7 @@ TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
   EXPECT_EQ(Map(), map) << "the cached screen";
   Turn();
   EXPECT_EQ(State(), MapScreenState::LayersLoading) << "the next visit reads the map again";
-  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetShownError();
+  ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready; })) << Map()->GetErrorText();
 }
 
 // The layer step makes the renderer's layers anew, so the previous map's shapes go with them, and
@@ -386,13 +386,13 @@ TEST_F(MapScreenTest, TheLayerStepEmptiesTheRendererAndThePointsComeWithTheFill)
   ASSERT_EQ(map, Map());
   const auto state = [map] { return map->GetController().GetState(); };
   ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::ShapesLoading || state() == MapScreenState::Error; }));
-  ASSERT_EQ(state(), MapScreenState::ShapesLoading) << map->GetShownError();
+  ASSERT_EQ(state(), MapScreenState::ShapesLoading) << map->GetErrorText();
   Turn();
   EXPECT_EQ(10, Core().GetLayersDrawingManager()->GetStandardVectorLayersManager()->GetLayerCount());
   EXPECT_TRUE(std::none_of(points.begin(), points.end(), shown)) << "the layers were made anew before the read";
   release.set_value();
   ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready || state() == MapScreenState::Error; }));
-  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetShownError();
+  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetErrorText();
   EXPECT_TRUE(std::all_of(points.begin(), points.end(), shown));
 }
 
@@ -425,7 +425,7 @@ TEST_F(MapScreenTest, ALoadTheLoaderRefusesLeavesTheScreenLoading) {
   EXPECT_EQ(state(), MapScreenState::ShapesLoading);
   release.set_value();
   ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready || state() == MapScreenState::Error; }));
-  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetShownError();
+  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetErrorText();
   EXPECT_EQ(world_->CurrentId(), MapScreen::kScreenId);
   Turn();
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
@@ -464,7 +464,7 @@ TEST_F(MapScreenTest, TheMapControlIsFilledInOneStepAndLeavingDoesNotEndTheFill)
     }
     Turn();
     ASSERT_TRUE(TurnUntil([&] { return state() != MapScreenState::MapControlFilling; }));
-    EXPECT_TRUE(state() == MapScreenState::Initialized || state() == MapScreenState::Ready) << map->GetShownError();
+    EXPECT_TRUE(state() == MapScreenState::Initialized || state() == MapScreenState::Ready) << map->GetErrorText();
     EXPECT_TRUE(whole()) << "the step put every point in";
     ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready; }));
   }
@@ -492,8 +492,8 @@ TEST_F(MapScreenTest, TheActionKeyOnAPointTheMapCannotReadIsTheScreensError) {
   ASSERT_EQ(SQLITE_OK, renamed);
   EXPECT_TRUE(Map()->OnKeyDown(1));
   EXPECT_EQ(State(), MapScreenState::Error);
-  EXPECT_NE(Map()->GetShownError().find("Required point info not found in database"), std::string::npos)
-      << Map()->GetShownError();
+  EXPECT_NE(Map()->GetErrorText().find("Required point info not found in database"), std::string::npos)
+      << Map()->GetErrorText();
   EXPECT_FALSE(CGUICommandHandler::Instance().HasPendingCommands()) << "nothing posted";
 }
 
@@ -505,7 +505,7 @@ TEST_F(MapScreenTest, TheSelectedPointsLayerIsReadFromTheStoreAsTheMapComesUp) {
   ASSERT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(gone)));
   model_->SetSelectedObjectId(SCREEN_MODEL::Ids::FromStorageOrder(gone));
   ShowMap();
-  EXPECT_EQ(State(), MapScreenState::Ready) << Map()->GetShownError();
+  EXPECT_EQ(State(), MapScreenState::Ready) << Map()->GetErrorText();
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
 
   // The point's layer becomes one the map does not have; the file is put right afterwards.
@@ -531,22 +531,27 @@ TEST_F(MapScreenTest, TheSelectedPointsLayerIsReadFromTheStoreAsTheMapComesUp) {
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::MapControlFilling; }));
   ASSERT_EQ(SQLITE_OK, exec("UPDATE [GeometryObjects] SET [Layer]=randomblob(16) WHERE [Name]='A'"));
   const bool failed = TurnUntil([this] { return State() == MapScreenState::Error; });
-  const std::string shown = Map()->GetShownError();
+  const std::string shown = Map()->GetErrorText();
   world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
   ASSERT_EQ(SQLITE_OK, exec("UPDATE [GeometryObjects] SET [Layer]=" + layer + " WHERE [Name]='A'"));
   ASSERT_TRUE(failed) << shown;
   EXPECT_EQ(shown, "Can't read layer information");
 }
 
-TEST_F(MapScreenTest, AnErrorIsShownOnceWithBack) {
+// The error is told by the handler whose raise throws it, with the unhandled-exception message;
+// the screen puts nothing of its own in its place: the bottom line stays the waiting one.
+TEST_F(MapScreenTest, AnErrorIsReportedByTheMessageScreen) {
   ASSERT_TRUE(messageStandIn);
   rendererMissing_ = true;
   TestSupport::LogCapture log;
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Error; }));
-  EXPECT_EQ(Map()->GetShownError(), "Can't create map control core");
+  EXPECT_EQ(Map()->GetErrorText(), "Can't create map control core");
   EXPECT_EQ(log.TextNow().find(L"no map renderer"), std::wstring::npos) << log.TextNow();
-  EXPECT_EQ(Map()->GetBottomLineButtons().left.caption.ToWide(), L"Back");
+  const BottomLineButtons& line = Map()->GetBottomLineButtons();
+  EXPECT_EQ(line.left.caption.ToWide(), L"Back");
+  EXPECT_FALSE(line.left.command) << "the waiting line's inert Back";
+  EXPECT_FALSE(line.right.command);
   EXPECT_FALSE(Map()->IsCacheable());
   EXPECT_TRUE(Map()->OnKeyDown(2)) << "keys are swallowed";
   Turn();
@@ -597,7 +602,7 @@ TEST_F(MapScreenTest, AFailedFrameClearsTheWorkingFlagAndWritesNothingOverTheMap
   map->GetMapControl()->InvalidateArea();
   Turn();
   EXPECT_FALSE(map->IsCacheable());
-  EXPECT_EQ(map->GetShownError(), "");
+  EXPECT_EQ(map->GetErrorText(), "");
   ASSERT_TRUE(TurnUntil([this] {
     CKP4BaseScreen* shown = world_->Manager().GetCurrentBaseScreen();
     return shown && shown->GetScreenId() == Commands::kMessageScreenId;

@@ -150,7 +150,7 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
     world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
     ASSERT_NE(Map(), nullptr);
     ASSERT_TRUE(TurnUntil([this] { return State() == MapScreenState::Ready || State() == MapScreenState::Error; }));
-    ASSERT_EQ(State(), MapScreenState::Ready) << Map()->GetShownError();
+    ASSERT_EQ(State(), MapScreenState::Ready) << Map()->GetErrorText();
     Turn();
   }
   Cartavel::MarshalUnivCoord Centre() {
