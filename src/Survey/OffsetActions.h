@@ -59,6 +59,8 @@ class CoGoOffsetIntersectionTask : public BaseCoGoOffsetTask {
   void SetDistance1(double d) { distance1_ = d, MarkDirty(); }
   void SetDistance2(double d) { distance2_ = d, MarkDirty(); }
   void SetSide(int side) { side_ = side, MarkDirty(); }
+  // 1 left, 0 right.
+  int GetSide() const { return side_; }
 
  protected:
   bool Compute(CoordPoint& out) override;

@@ -25,34 +25,34 @@ void PushOnChange(Settings::TModelProperty<double>& property, const void* owner,
 namespace SCREEN_MODEL {
 
 OffsetIntersectionSurveyModel::OffsetIntersectionSurveyModel() {
-  PushOnChange(r1, this, &SURVEY::CoGoOffsetIntersectionTask::SetDistance1);
-  PushOnChange(r2, this, &SURVEY::CoGoOffsetIntersectionTask::SetDistance2);
+  PushOnChange(R1, this, &SURVEY::CoGoOffsetIntersectionTask::SetDistance1);
+  PushOnChange(R2, this, &SURVEY::CoGoOffsetIntersectionTask::SetDistance2);
 }
 
 OffsetIntersectionSurveyModel::~OffsetIntersectionSurveyModel() {
-  r1.Unsubscribe(this);
-  r2.Unsubscribe(this);
+  R1.Unsubscribe(this);
+  R2.Unsubscribe(this);
 }
 
 OffsetOfflineSurveyModel::OffsetOfflineSurveyModel() {
-  PushOnChange(d1, this, &SURVEY::CoGoOffsetOfflineTask::SetAlongDistance);
-  PushOnChange(d2, this, &SURVEY::CoGoOffsetOfflineTask::SetOffsetDistance);
+  PushOnChange(D1, this, &SURVEY::CoGoOffsetOfflineTask::SetAlongDistance);
+  PushOnChange(D2, this, &SURVEY::CoGoOffsetOfflineTask::SetOffsetDistance);
 }
 
 OffsetOfflineSurveyModel::~OffsetOfflineSurveyModel() {
-  d1.Unsubscribe(this);
-  d2.Unsubscribe(this);
+  D1.Unsubscribe(this);
+  D2.Unsubscribe(this);
 }
 
 OffsetTraverseSurveyModel::OffsetTraverseSurveyModel() {
-  PushOnChange(d, this, &SURVEY::CoGoOffsetTraverseTask::SetDistance);
-  PushOnChange(a, this, &SURVEY::CoGoOffsetTraverseTask::SetAngle, kRadiansPerDegree);
+  PushOnChange(D, this, &SURVEY::CoGoOffsetTraverseTask::SetDistance);
+  PushOnChange(A, this, &SURVEY::CoGoOffsetTraverseTask::SetAngle, kRadiansPerDegree);
   PushOnChange(dH, this, &SURVEY::CoGoOffsetTraverseTask::SetHeightDifference);
 }
 
 OffsetTraverseSurveyModel::~OffsetTraverseSurveyModel() {
-  d.Unsubscribe(this);
-  a.Unsubscribe(this);
+  D.Unsubscribe(this);
+  A.Unsubscribe(this);
   dH.Unsubscribe(this);
 }
 

@@ -15,9 +15,9 @@ class OffsetIntersectionSurveyModel : public BaseScreenModel {
   OffsetIntersectionSurveyModel();
   ~OffsetIntersectionSurveyModel() override;
   // Radii around P1 and P2.
-  Settings::TModelProperty<double> r1, r2;
-  // "Left" or "Right"; the screen hands it to the task.
-  Settings::TModelProperty<std::wstring> side{std::wstring(L"Left")};
+  Settings::TModelProperty<double> R1, R2;
+  // "Left" or "Right", first taken from its setting; the screen hands it to the task.
+  Settings::TModelProperty<std::wstring> side;
 };
 
 class OffsetOfflineSurveyModel : public BaseScreenModel {
@@ -25,7 +25,7 @@ class OffsetOfflineSurveyModel : public BaseScreenModel {
   OffsetOfflineSurveyModel();
   ~OffsetOfflineSurveyModel() override;
   // Along the line P1 -> P2 from P1; across it, positive to the right.
-  Settings::TModelProperty<double> d1, d2;
+  Settings::TModelProperty<double> D1, D2;
 };
 
 class OffsetTraverseSurveyModel : public BaseScreenModel {
@@ -33,7 +33,7 @@ class OffsetTraverseSurveyModel : public BaseScreenModel {
   OffsetTraverseSurveyModel();
   ~OffsetTraverseSurveyModel() override;
   // Distance from P2, angle at P2 in degrees clockwise from the direction to P1, height difference.
-  Settings::TModelProperty<double> d, a, dH;
+  Settings::TModelProperty<double> D, A, dH;
 };
 
 }  // namespace SCREEN_MODEL

@@ -136,7 +136,11 @@ void BaseCoGoScreen::ResetGrid() {
   grid.UseSmallGap();
 }
 
-void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
+void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) { AddChartRows(chart, true); }
+
+void BaseCoGoScreen::AddChart(ImageResource_t chart) { AddChartRows(chart, false); }
+
+void BaseCoGoScreen::AddChartRows(ImageResource_t chart, bool withLayer) {
   GridLayout& grid = builder->GetGrid();
   const float top = grid.area.y1;
   const float left = grid.area.x1;
@@ -144,13 +148,15 @@ void BaseCoGoScreen::AddLayerAndChart(ImageResource_t chart) {
   const float chartTop = top + layout.GetVerticalGapSmall() + layout.GetButtonHeight();
   const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight();
   grid.area.x1 = 2;
-  builder->PushColumnWidth(width);
-  // The setting object exists (filled with the current map's layers) only once it is asked for:
-  // a button bound to its bare name before then shows no layer.
-  const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
-  layerButton_ =
-      builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(), 0, nullptr);
-  builder->PopColumnWidth();
+  if (withLayer) {
+    builder->PushColumnWidth(width);
+    // The setting object exists (filled with the current map's layers) only once it is asked for:
+    // a button bound to its bare name before then shows no layer.
+    const Settings::SettingObjectPtr layer = GetCurrentMapLayer();
+    layerButton_ = builder->AddValueButtonWithTemplate(CommonText(L"Layer"), layer ? layer->GetId().Text() : std::string(),
+                                                       0, nullptr);
+    builder->PopColumnWidth();
+  }
   auto* button = new KP4ButtonWithImageAndBorder(this, width, chartHeight, NO_HANDLE);
   button->SetXPos(2);
   button->SetYPos(chartTop);

@@ -95,6 +95,9 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   static Localization::TranslatedText CommonText(const wchar_t* text);
 
   void AddLayerAndChart(ImageResource_t chart);
+  // The chart alone, where AddLayerAndChart puts it (the offset survey screens store into the
+  // survey layer, so they offer no layer choice).
+  void AddChart(ImageResource_t chart);
   // The value button of the "Layer" row; none before AddLayerAndChart.
   CGUIObject* GetLayerButton() const { return layerButton_; }
   void AddRowCaption(const Localization::TranslatedText& caption);
@@ -128,6 +131,7 @@ class BaseCoGoScreen : public CKP4BaseScreen {
 
  private:
   void ResetGrid();
+  void AddChartRows(ImageResource_t chart, bool withLayer);
   // The chart's side: the screen below the grid's top, above the bottom line.
   float GetChartSide() const;
   void HandOverToMap(MapControl::MapSelection& selection);

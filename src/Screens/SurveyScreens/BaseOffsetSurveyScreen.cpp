@@ -67,7 +67,7 @@ void BaseOffsetSurveyScreen::AddInputPointRow(int type) {
 void BaseOffsetSurveyScreen::AddChartAndInputRows(const wchar_t* kindContext, ImageResource_t chart) {
   kindContext_ = eC_String(kindContext);
   GridLayout& grid = builder->GetGrid();
-  AddLayerAndChart(chart);
+  AddChart(chart);
   AddInputPointRow(1);
   grid.NextRow();
   AddInputPointRow(2);

@@ -24,9 +24,9 @@ OffsetIntersectionSurveyScreen::OffsetIntersectionSurveyScreen(const ScreenCreat
     : BaseScreenWithModel(args) {
   AddChartAndInputRows(L"Intersection Survey", IMG_CONTROLS_COGO_BIG_DD);
   GridLayout& grid = builder->GetGrid();
-  AddParameterRow("Stng/Prototype/Radius", L"R1", &GetModel().r1);
+  AddParameterRow("Stng/Prototype/Radius", L"R1", &GetModel().R1);
   grid.NextRow();
-  AddParameterRow("Stng/Prototype/Radius", L"R2", &GetModel().r2);
+  AddParameterRow("Stng/Prototype/Radius", L"R2", &GetModel().R2);
   grid.NextRow();
   AddSideRows();
   // The task may have started after the side was chosen: it takes the model's side now.
@@ -67,19 +67,20 @@ void OffsetIntersectionSurveyScreen::OnDeactivate() {
 
 void OffsetIntersectionSurveyScreen::PreviewPoints(const CoordPoint& p1, const CoordPoint& p2, const CoordPoint& p3,
                                                    MapControl::MapSelection& selection) {
-  if (!SurveyScreens::GetCurrentOffsetTaskOf<SURVEY::CoGoOffsetIntersectionTask>()) return;
+  const auto task = SurveyScreens::GetCurrentOffsetTaskOf<SURVEY::CoGoOffsetIntersectionTask>();
+  if (!task) return;
   selection.taskCode = 6;
   selection.second.push_back({L"P1", p1});
   selection.second.push_back({L"P2", p2});
-  selection.first.push_back({GetModel().side.GetValue() == L"Left" ? L"P31Left" : L"P32Right", p3});
+  selection.first.push_back({task->GetSide() == 1 ? L"P31Left" : L"P32Right", p3});
 }
 
 OffsetOfflineSurveyScreen::OffsetOfflineSurveyScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddChartAndInputRows(L"Offline Survey", IMG_CONTROLS_COGO_BIG_OFFSET);
   GridLayout& grid = builder->GetGrid();
-  AddParameterRow(kDistance, L"D1", &GetModel().d1);
+  AddParameterRow(kDistance, L"D1", &GetModel().D1);
   grid.NextRow();
-  AddParameterRow(kDistance, L"D2", &GetModel().d2);
+  AddParameterRow(kDistance, L"D2", &GetModel().D2);
   AddResultRow();
   grid.Arrange();
 }
@@ -98,10 +99,10 @@ void OffsetOfflineSurveyScreen::PreviewPoints(const CoordPoint& p1, const CoordP
 OffsetTraverseSurveyScreen::OffsetTraverseSurveyScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   AddChartAndInputRows(L"Traverse Survey", IMG_CONTROLS_COGO_BIG_TRAVERSE);
   GridLayout& grid = builder->GetGrid();
-  AddParameterRow("Stng/Prototype/Angle", L"A", &GetModel().a);
+  AddParameterRow("Stng/Prototype/Angle", L"A", &GetModel().A);
   grid.NextRow();
   builder->PushColumnWidth(kNarrowColumnWidth);
-  AddParameterRow(kDistance, L"D", &GetModel().d);
+  AddParameterRow(kDistance, L"D", &GetModel().D);
   AddParameterRow(kDistance, L"dH", &GetModel().dH);
   builder->PopColumnWidth();
   AddResultRow();

@@ -10,6 +10,7 @@
 
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
+#include "AutoTests/Model/IAutoTestIdentifiable.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Localization/Translate.h"
 #include "Localization/tests/LanguageFileFixture.h"
@@ -81,6 +82,16 @@ class OffsetKindScreensTest : public CoGoTest::CoGoScreensTest {
     return true;
   }
   int StoredPoints() { return static_cast<int>(LayerPoints().size()); }
+  // A control named id anywhere under the object.
+  static bool HasControl(CGUIObject* object, const std::string& id) {
+    if (!object) return false;
+    if (auto* named = dynamic_cast<AutoTests::IAutoTestIdentifiable*>(object); named && named->GetAutoTestId() == id)
+      return true;
+    if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+      for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
+        if (HasControl(composite->GetChild(i), id)) return true;
+    return false;
+  }
 
   SurveyTest::PlaneFrame frame_{47.5, 16.2, 400};
 };
@@ -210,6 +221,37 @@ TEST_F(OffsetKindScreensTest, IntersectionRowsParametersAndSide) {
   EXPECT_EQ(StoredPoints(), before);
   EXPECT_EQ(CurrentId(), 212);
   Enter(screen->ParameterSettingId(L"R1"), L"5");
+}
+
+// The side starts as its setting's text (the prototype's, as the CoGo intersection left it); the
+// preview names P3 by the side the task computes; the kind screens store into the survey layer
+// and offer no "Layer" row.
+TEST_F(OffsetKindScreensTest, TheSideStartsFromItsSettingAndThePreviewNamesTheTasksSide) {
+  Set("Stng/Cogo/Prototype/IntersectionSelection", L"Right");
+  survey_->CreateSurveyAction(14);
+  Measure(1, 0, 0);
+  Measure(2, 0, 6);
+  auto* screen = Open<OffsetIntersectionSurveyScreen>(212);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(HasControl(screen, "Layer"));
+  EXPECT_EQ(Settings::GetValueTextById(screen->ParameterSettingId(L"Intersection")), L"Right");
+  Enter(screen->ParameterSettingId(L"R1"), L"5");
+  Enter(screen->ParameterSettingId(L"R2"), L"5");
+  auto task = SurveyScreens::GetCurrentOffsetTaskOf<SURVEY::CoGoOffsetIntersectionTask>();
+  ASSERT_TRUE(task);
+  for (int side : {1, 0}) {
+    task->SetSide(side);
+    MapControl::MapSelection selection;
+    ASSERT_TRUE(screen->CalculatePreview(selection)) << side;
+    ASSERT_EQ(selection.first.size(), 1u);
+    EXPECT_EQ(selection.first.front().name, side == 1 ? L"P31Left" : L"P32Right");
+  }
+  Enter(screen->ParameterSettingId(L"Intersection"), L"Left");
+  Set("Stng/Cogo/Prototype/IntersectionSelection", L"Left");
+  survey_->CreateSurveyAction(12);
+  EXPECT_FALSE(HasControl(Open<OffsetOfflineSurveyScreen>(213), "Layer"));
+  survey_->CreateSurveyAction(13);
+  EXPECT_FALSE(HasControl(Open<OffsetTraverseSurveyScreen>(216), "Layer"));
 }
 
 TEST_F(OffsetKindScreensTest, AStopToldFromAnotherThreadRefreshesOnTheGuiThread) {
