@@ -7,6 +7,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "DeviceManager/SystemState.h"
 #include "DeviceManager/WQPowerBoard.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
@@ -92,6 +93,7 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
   grid.NextRow();
   grid.SetRowGapSmall();
   graph_ = new PowerStat::StatisticGraph(this, PowerStat::StatisticGraph::kWidth, PowerStat::StatisticGraph::kHeight);
+  *shownGraph_ = graph_;
   graph_->SetSource(statistics_);
   grid.AddCell(graph_);
   grid.NextRow();
@@ -112,6 +114,8 @@ KP4PowerStatisticScreen::KP4PowerStatisticScreen(const ScreenCreateArgs& args) :
 KP4PowerStatisticScreen::~KP4PowerStatisticScreen() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (statistics_ && listener_) statistics_->Disconnect(listener_);
+  // A redraw still queued for a record finds no graph.
+  *shownGraph_ = nullptr;
 }
 
 PowerStatButton* KP4PowerStatisticScreen::GetButton(int index) const {
@@ -144,16 +148,18 @@ void KP4PowerStatisticScreen::DoAnimate(const eC_Value&) {
     if (text == L"?.?") text = MissingValueText();
     toggle.button->SetCaption(eC_String(text));
   }
-  // New records (flagged by the writer's thread) and changed check boxes show at this refresh.
-  recordAdded_->store(false);
-  if (graph_) graph_->InvalidateArea();
   Util::LogWithTime("DoAnimate: stop", 0);
 }
 
 void KP4PowerStatisticScreen::OnActivate() {
   if (statistics_ && !listener_) {
-    std::shared_ptr<std::atomic<bool>> added = recordAdded_;
-    listener_ = statistics_->Connect([added] { added->store(true); });
+    // The record comes on the writer's thread; the graph is invalidated on the GUI thread.
+    std::shared_ptr<PowerStat::StatisticGraph*> graph = shownGraph_;
+    listener_ = statistics_->Connect([graph] {
+      CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([graph] {
+        if (*graph) (*graph)->InvalidateArea();
+      })));
+    });
   }
   if (graph_) graph_->InvalidateArea();
 }

@@ -2,9 +2,8 @@
 // Screen 227 "Battery": the present values of the thirteen power and temperature quantities on
 // toggle buttons bound to their curves' show settings ("Stng/Common/Power/Graph/..."), the
 // history graph, and the four value-kind check boxes. Values refresh every 2 s;
-// the graph redraws on a new record, a toggle, a check box and the refresh.
+// the graph redraws on a new record, a toggle and a check box.
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -48,6 +47,6 @@ class KP4PowerStatisticScreen : public CKP4StatusBarScreen, public KP4Observer {
   CKP4CheckBoxControl* kinds_[4] = {};
   CPowerStatistics* statistics_ = nullptr;
   int listener_ = 0;
-  // Set by the statistics' writer thread; the redraw happens on the GUI thread.
-  std::shared_ptr<std::atomic<bool>> recordAdded_ = std::make_shared<std::atomic<bool>>(false);
+  // The graph while the screen lives, for the redraws a new record queues on the GUI thread.
+  std::shared_ptr<PowerStat::StatisticGraph*> shownGraph_ = std::make_shared<PowerStat::StatisticGraph*>(nullptr);
 };
