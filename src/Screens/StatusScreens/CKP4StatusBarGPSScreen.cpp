@@ -14,6 +14,7 @@
 #include "ReceiverData/Epochs/IEpochSolution.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 #include "Screens/StatusScreens/StatusBarDevices.h"
@@ -43,12 +44,16 @@ CKP4StatusBarGPSScreen::CKP4StatusBarGPSScreen(const ScreenCreateArgs& args)
     : BaseSatelliteScreen(args), model_(std::make_unique<CGUITableModel>()) {
   bottomLine.SetFirstOption(true);
   bottomLine.right.command = CGUICommandPtr(new Commands::SwitchToScreen(kPolarPlotId, nullptr, 1));
-  // The panel's two tables side by side need the screen's width for their nine columns each; a
-  // theme's whole button width can be far narrower.
-  builder->PushColumnWidth(std::max(layout.GetButtonWidthWhole(), GetWidth() - 2 * layout.GetVerticalGapSmall()));
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  // The narrow-row panel, not the status tables' plain one: 16 rows fit above the bottom line.
   const StylesGen::IPanel panel = controlTemplates.GetPanelWithNarrowHeaderAndRow();
   panel_ = builder->AddPanel(kVisibleRows, true, &panel.Storage());
   builder->GetGrid().Arrange();
+  if (panel_) {
+    panel_->SetNavigator(GetPanelNavigator());
+    // The sorted list reads down the left table, then down the right one.
+    panel_->ColumnMajor = true;
+  }
 }
 
 CKP4StatusBarGPSScreen::~CKP4StatusBarGPSScreen() {

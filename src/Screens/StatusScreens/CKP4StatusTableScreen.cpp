@@ -13,14 +13,25 @@ CKP4StatusTableScreen::CKP4StatusTableScreen(const ScreenCreateArgs& args, const
     : CKP4StatusBarScreen(args),
       model_(std::make_unique<CGUITableModel>()),
       context_(context),
-      widths_{parameterWidth, valueWidth},
-      visibleRows_(visibleRows) {
+      widths_{parameterWidth, valueWidth} {
   bottomLine.SetFirstOption(true);
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  const StylesGen::IPanel panel = controlTemplates.GetPanelWithNarrowHeaderAndRow();
-  panel_ = builder->AddPanel(visibleRows, true, &panel.Storage());
+  // The style's panel, unless its rows would reach under the bottom line, which would hide the
+  // last rows of each table (GSM's 12 rows in the plain panel's 30 px rows): then the panel with
+  // the narrow rows, so that every row keeps its place.
+  const StylesGen::IPanel plain = controlTemplates.GetPanel();
+  const StylesGen::IPanel narrow = controlTemplates.GetPanelWithNarrowHeaderAndRow();
+  GridLayout& grid = builder->GetGrid();
+  const float room = grid.HasMetrics() ? grid.area.y2 + grid.Metrics().GetUpBound() - grid.GetCurrentRowTop() : 0;
+  const bool fits = !grid.HasMetrics() ||
+                    plain.GetTableHeaderHeight() + static_cast<float>(visibleRows) * plain.GetTableRowHeight() <= room;
+  panel_ = builder->AddPanel(visibleRows, true, fits ? &plain.Storage() : &narrow.Storage());
   builder->GetGrid().Arrange();
-  if (panel_) panel_->SetNavigator(GetPanelNavigator());
+  if (panel_) {
+    panel_->SetNavigator(GetPanelNavigator());
+    // A page reads down the left table, then down the right one.
+    panel_->ColumnMajor = true;
+  }
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
 }
 
@@ -58,24 +69,11 @@ std::wstring CKP4StatusTableScreen::GetCell(int row, int column) const {
 }
 
 void CKP4StatusTableScreen::ShowModel() {
-  // Model row 2k is the left table's row k (reading row k), 2k + 1 the right table's (reading
-  // row k + one page); rows beyond two pages follow in order.
-  const int count = GetRowCount(), page = visibleRows_;
-  std::vector<int> order;
-  for (int m = 0; m < 2 * page; ++m) {
-    const int row = (m % 2) * page + m / 2;
-    order.push_back(row < count ? row : -1);
-  }
-  while (!order.empty() && order.back() < 0) order.pop_back();
-  for (int row = 2 * page; row < count; ++row) order.push_back(row);
   model_->RemoveAllRows();
-  for (std::size_t m = 0; m < order.size(); ++m) {
+  for (std::size_t row = 0; row < cells_.size(); ++row) {
     model_->AddRow();
-    const int row = static_cast<int>(m);
-    const bool blank = order[m] < 0;
-    const auto& cell = blank ? std::pair<eC_String, eC_String>() : cells_[static_cast<std::size_t>(order[m])];
-    model_->SetItem(row, 0, new CKP4ModelItemText(cell.first));
-    model_->SetItem(row, 1, new CKP4ModelItemText(cell.second));
+    model_->SetItem(static_cast<int>(row), 0, new CKP4ModelItemText(cells_[row].first));
+    model_->SetItem(static_cast<int>(row), 1, new CKP4ModelItemText(cells_[row].second));
   }
   if (panel_) panel_->SetModel(model_.get());
 }

@@ -2,9 +2,8 @@
 // The base of the read-only status tables under the status bar: one panel with the columns
 // "Parameter" and "Value", refreshed once a second through the kit's animation call. Subclasses
 // say how the rows are made; the rows' texts are translated here with the screen's title as
-// context. The panel's two tables show the model's even and odd rows side by side: the rows are
-// put into the model so that the left table shows the first page's rows and the right table the
-// next ones, top to bottom.
+// context. The model holds the rows in reading order; the panel's left table shows a page's first
+// rows and the right table the next ones, top to bottom.
 
 #include <memory>
 #include <string>
@@ -28,10 +27,11 @@ class CKP4StatusTableScreen : public CKP4StatusBarScreen {
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void DoAnimate(const eC_Value& tickFactor) override;
 
-  // The table's rows in reading order (the panel's model holds them interleaved).
+  // The table's rows in reading order, as the panel's model holds them.
   int GetRowCount() const { return static_cast<int>(cells_.size()); }
   std::wstring GetCell(int row, int column) const;
   CGUITableModel& GetModel() { return *model_; }
+  CKP4PanelControl* GetPanel() const { return panel_; }
   // Writes the rows from `first` on, appending rows the table lacks.
   void SetRows(int first, const StatusTables::Rows& rows);
   // Rows 0 on from a model filled by another (texts taken as they are).
@@ -48,6 +48,5 @@ class CKP4StatusTableScreen : public CKP4StatusBarScreen {
   CKP4PanelControl* panel_ = nullptr;
   const wchar_t* context_;
   float widths_[2];
-  const int visibleRows_;
   std::vector<std::pair<eC_String, eC_String>> cells_;
 };

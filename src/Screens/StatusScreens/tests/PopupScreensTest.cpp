@@ -20,6 +20,9 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Base/BackgroundPainter.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -121,6 +124,13 @@ std::wstring ModelCell(CGUITableModel& model, int row, int column) {
   return item ? item->GetText().ToWide() : L"<none>";
 }
 
+// The captions the table shows, top to bottom.
+std::vector<std::wstring> ShownCaptions(const CKP4TableControl* table) {
+  std::vector<std::wstring> captions;
+  for (int i = 0; table && i < table->GetRowCount(); ++i) captions.push_back(table->GetRow(i)->GetValueText().ToWide());
+  return captions;
+}
+
 CKP4ButtonControl* FindButton(CGUIObject* object, const std::wstring& caption) {
   if (auto* button = dynamic_cast<CKP4ButtonControl*>(object))
     if (button->GetCaption().ToWide() == caption) return button;
@@ -193,10 +203,21 @@ TEST_F(PopupScreensTest, TheBluetoothTableReadsTheAdapterOnceAndRefreshesTheLink
   EXPECT_EQ(table.GetModel().GetColumnName(0).ToWide(), L"Parameter");
   EXPECT_EQ(table.GetCell(0, 1), L"YQ-4");
   EXPECT_EQ(table.GetCell(13, 1), L"Low");
-  // The left table reads rows 0 to 10, the right one 11 to 21: the model interleaves them.
-  EXPECT_EQ(ModelCell(table.GetModel(), 0, 0), L"BT Name");
-  EXPECT_EQ(ModelCell(table.GetModel(), 1, 0), L"Remote BT Name");
-  EXPECT_EQ(ModelCell(table.GetModel(), 3, 0), L"MAC Address");
+  // The model holds the rows in table order; the left table shows rows 0 to 10, the right one 11 to 21.
+  ASSERT_EQ(table.GetModel().GetNumberOfRows(), 22);
+  for (int row = 0; row < 22; ++row) EXPECT_EQ(ModelCell(table.GetModel(), row, 0), table.GetCell(row, 0)) << row;
+  ASSERT_NE(table.GetPanel(), nullptr);
+  const std::vector<std::wstring> left = ShownCaptions(table.GetPanel()->GetLeftTable());
+  const std::vector<std::wstring> right = ShownCaptions(table.GetPanel()->GetRightTable());
+  ASSERT_EQ(left.size(), 11u);
+  ASSERT_EQ(right.size(), 11u);
+  EXPECT_EQ(left[0], L"BT Name");
+  EXPECT_EQ(left[8], L"FCC ID");
+  EXPECT_EQ(right[0], L"Remote BT Name");
+  EXPECT_EQ(right[10], L"Lost");
+  // The style's plain panel: its rows hold the table's eleven rows above the bottom line.
+  EXPECT_FLOAT_EQ(table.GetPanel()->HeightFor(1, false),
+                  screen->GetStyle()->Root().GetControlTemplates().GetPanel().GetTableRowHeight());
   // Without the port nothing changes.
   sources_.bluetooth.linkValue = 250;
   Tick(screen);
@@ -247,9 +268,13 @@ TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
   ASSERT_NE(gsm, nullptr);
   EXPECT_EQ(gsm->GetRowCount(), 24);
   EXPECT_EQ(gsm->GetCell(16, 1), L"***");
-  // Rows 0 to 11 on the left, 12 to 23 on the right.
-  EXPECT_EQ(ModelCell(gsm->GetModel(), 1, 0), L"Active Card");
+  // Rows 0 to 11 on the left, 12 to 23 on the right, the model in table order.
+  EXPECT_EQ(ModelCell(gsm->GetModel(), 12, 0), L"Active Card");
   EXPECT_EQ(gsm->GetModel().GetNumberOfRows(), 24);
+  const std::vector<std::wstring> gsmRight = ShownCaptions(gsm->GetPanel()->GetRightTable());
+  ASSERT_EQ(gsmRight.size(), 12u);
+  EXPECT_EQ(gsmRight[0], L"Active Card");
+  EXPECT_EQ(ShownCaptions(gsm->GetPanel()->GetLeftTable()).at(1), L"SIM Card");
   for (int id : {371, 376, 373, 369}) {
     manager_->SwitchToScreen(id, nullptr, 0);
     kit_.Idle();

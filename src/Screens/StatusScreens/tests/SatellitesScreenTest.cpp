@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "Controls/Navigator/INavigablePanel.h"
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Time/TimeSource.h"
@@ -13,6 +17,7 @@
 #include "Screens/StatusScreens/CKP4StatusBarGPSScreen.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 #include "Screens/StatusScreens/SatelliteListEpoch.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
 
@@ -93,6 +98,32 @@ TEST_F(SatellitesScreenTest, TrackedFirstByGroupThenSystemAndNumberWithGreyUntra
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 1);
   screen_->UpdateSatellites(nullptr);
   EXPECT_EQ(screen_->GetModel().GetNumberOfRows(), 0);
+}
+
+std::vector<std::wstring> ShownLabels(const CKP4TableControl* table) {
+  std::vector<std::wstring> labels;
+  for (int i = 0; table && i < table->GetRowCount(); ++i) labels.push_back(table->GetRow(i)->GetValueText().ToWide());
+  return labels;
+}
+
+TEST_F(SatellitesScreenTest, ThePageReadsDownTheLeftTableThenTheRightAndTheBottomLinePagesIt) {
+  std::vector<Sat> sats;
+  for (int number = 1; number <= 40; ++number) sats.push_back({1, number, true, 30});
+  screen_->UpdateSatellites(MakeEpoch(sats));
+  CKP4PanelControl* panel = screen_->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  const std::vector<std::wstring> left = ShownLabels(panel->GetLeftTable());
+  const std::vector<std::wstring> right = ShownLabels(panel->GetRightTable());
+  ASSERT_EQ(left.size(), 16u);
+  ASSERT_EQ(right.size(), 16u);
+  EXPECT_EQ(left[1], L"GPS2");
+  EXPECT_EQ(left[15], L"GPS16");
+  EXPECT_EQ(right[0], L"GPS17");
+  ASSERT_NE(GetPanelNavigator(), nullptr);
+  EXPECT_EQ(GetPanelNavigator()->GetPanel(), static_cast<INavigablePanel*>(panel));
+  EXPECT_EQ(panel->GetPageCount(), 2);
+  EXPECT_FLOAT_EQ(panel->GetWidth(),
+                  screen_->GetStyle()->Root().GetControlTemplates().GetLayout().GetButtonWidthWhole());
 }
 
 TEST(SatelliteCellsTest, LabelsAndElevationArrows) {
