@@ -54,7 +54,7 @@ CKP4StatusBarBatteryScreen::CKP4StatusBarBatteryScreen(const ScreenCreateArgs& a
   red_ = builder->AddIconSlider(Text(L"Decrease red brightness").Text, Text(L"Increase red brightness").Text, left, right);
   green_ = builder->AddIconSlider(Text(L"Decrease green brightness").Text, Text(L"Increase green brightness").Text,
                                   left, right);
-  grid.SetRowGapSmall();
+  grid.SetRowGapNormal();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   for (int i = 0; i < 4; ++i) backLeds_[i] = builder->AddBoundCheckBox(Text(kBackLedCaptions[i]), kBackLeds[i]);
@@ -64,10 +64,10 @@ CKP4StatusBarBatteryScreen::CKP4StatusBarBatteryScreen(const ScreenCreateArgs& a
   SliderSetup::SetRange(green_, kGreen, kLevels, 1);
   SliderSetup::Bind(*builder, red_, kRed);
   SliderSetup::Bind(*builder, green_, kGreen);
-  grid.SetRowGapSmall();
+  grid.SetRowGapNormal();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddButton(Text(L"Power Statistics"), 227);
+  powerStatistics_ = builder->AddButton(Text(L"Power Statistics"), 227);
   grid.Arrange();
 }
 
@@ -77,6 +77,8 @@ CKP4StatusBarBatteryScreen::~CKP4StatusBarBatteryScreen() {
   bool leds[4] = {};
   for (int i = 0; i < 4; ++i) leds[i] = backLeds_[i] && backLeds_[i]->IsChecked();
   device->SetBackLeds(leds[0], leds[1], leds[2], leds[3]);
+  // Read back as the device would report them; nothing uses them further.
+  device->GetBackLeds(leds[0], leds[1], leds[2], leds[3]);
 }
 
 void CKP4StatusBarBatteryScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {

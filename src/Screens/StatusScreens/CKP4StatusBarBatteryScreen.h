@@ -25,10 +25,12 @@ class CKP4StatusBarBatteryScreen : public CKP4BaseScreen {
   // Green 1, red 1, green 2, red 2.
   CKP4CheckBoxControl* GetBackLed(int i) const { return i >= 0 && i < 4 ? backLeds_[i] : nullptr; }
   CKP4ButtonControl* GetExitButton() const { return exit_; }
+  CKP4ButtonControl* GetPowerStatisticsButton() const { return powerStatistics_; }
 
  private:
   CKP4IconSliderControl* red_ = nullptr;
   CKP4IconSliderControl* green_ = nullptr;
   CKP4CheckBoxControl* backLeds_[4] = {};
   CKP4ButtonControl* exit_ = nullptr;
+  CKP4ButtonControl* powerStatistics_ = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
+#include "DeviceManager/WQKP4Device.h"
 #include "Screens/StatusScreens/SliderSetup.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Styles.h"
@@ -54,7 +56,7 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
   SliderSetup::SetRange(volume_, kVolume, 100, kSliderStep);
   SliderSetup::Bind(*builder, brightness_, kBrightness);
   SliderSetup::Bind(*builder, volume_, kVolume);
-  grid.SetRowGapSmall();
+  grid.SetRowGapNormal();
   grid.NextRow();
   builder->AddBoundCheckBox(Text(L"Display Dark Background"), kDarkBackgrounds);
   tones_[0] = AddToneButton(L"Stand-alone Tone", "Stng/Common/PositionCom/Standalone");
@@ -95,6 +97,7 @@ CKP4ValueButtonControl* CKP4StatusBarDisplayAudioScreen::AddToneButton(const wch
 
 void CKP4StatusBarDisplayAudioScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4StatusBarScreen::DoInitialize(dto);
+  if (WQKP4Device* device = GetStatusBarDevices().GetDevice()) device->DisplayHook();
   SliderSetup::SetRange(brightness_, kBrightness, 100, kSliderStep);
   SliderSetup::SetRange(volume_, kVolume, 100, kSliderStep);
 }

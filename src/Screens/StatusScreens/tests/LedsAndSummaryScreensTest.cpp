@@ -56,6 +56,17 @@ TEST_F(LedsAndSummaryScreensTest, TheLedSlidersStepThroughTenLevelsAndTheBackLed
   EXPECT_TRUE(leds[0] && leds[1] && !leds[2] && leds[3]) << "written back when the screen went";
 }
 
+TEST_F(LedsAndSummaryScreensTest, TheBackLedsAndPowerStatisticsStandTheLayoutsVerticalGapApart) {
+  manager_->SwitchToScreen(368, nullptr, 0);
+  auto* screen = dynamic_cast<CKP4StatusBarBatteryScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->GetPowerStatisticsButton(), nullptr);
+  const float gap = screen->GetStyle()->Root().GetControlTemplates().GetLayout().GetVerticalGap();
+  const auto bottom = [](const CGUIObject* o) { return o->GetRelYPos() + o->GetHeight(); };
+  EXPECT_FLOAT_EQ(screen->GetBackLed(0)->GetRelYPos() - bottom(screen->GetRedSlider()), gap);
+  EXPECT_FLOAT_EQ(screen->GetPowerStatisticsButton()->GetRelYPos() - bottom(screen->GetBackLed(0)), gap);
+}
+
 TEST_F(LedsAndSummaryScreensTest, ExitAsksFirstAndTheQuestionKeepsItsTexts) {
   manager_->SwitchToScreen(368, nullptr, 0);
   auto* screen = dynamic_cast<CKP4StatusBarBatteryScreen*>(Current());

@@ -94,6 +94,9 @@ TEST_F(StatusScreensTest, TheSlidersStepBy25AndWriteTheirSettings) {
   slider->DoStepUp();
   EXPECT_EQ(slider->GetValue(), 100) << "the top of the range";
   EXPECT_EQ(screen->GetToneButton(1)->GetCaption().ToWide(), L"DGPS  Tone");
+  // The sliders' row stands the layout's vertical gap above the next one.
+  const float gap = screen->GetStyle()->Root().GetControlTemplates().GetLayout().GetVerticalGap();
+  EXPECT_FLOAT_EQ(screen->GetToneButton(0)->GetRelYPos() - (slider->GetRelYPos() + slider->GetHeight()), gap);
 }
 
 TEST_F(StatusScreensTest, WhileUpThePopUpFollowsTheDoubleClickSettingAndOnlyThen) {
