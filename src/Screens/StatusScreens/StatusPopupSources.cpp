@@ -75,9 +75,11 @@ class DeviceManagerSources : public IStatusPopupSources {
     if (WQGprsModem* gprs = dm->GetGprsModem()) s.gprsConnected = gprs->IsConnected();
     if (WQNetworkAdapterManager* adapters = dm->GetNetworkAdapterManager()) {
       // The address of the adapter the table shows, which its adapter rows pointed the object
-      // at; read before the cable test points it at the cable adapter.
+      // at; and the object's cable flag, which the program's connection set up when it chose
+      // the adapter (set while that connection runs over the cable, cleared when the cable
+      // adapter was found not operational).
       s.ipAddress = adapters->GetEthernet()->GetIpAddress();
-      s.overCable = adapters->IsEthernetConnected();
+      s.overCable = adapters->GetEthernet()->IsLanInUse();
     }
     if (WQNetworkServiceManager* services = dm->GetNetworkServiceManager()) {
       s.clientType = services->GetClientTypeText();

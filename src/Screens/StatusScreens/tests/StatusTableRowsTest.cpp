@@ -389,3 +389,30 @@ TEST(StatusPopupSourcesTest, TheWifiTableReadsTheAddressOfTheWifiAdapter) {
   EXPECT_EQ(GetStatusPopupSources().ReadNetwork(false).ipAddress, L"0.0.0.0");
   devices.GetNetworkServiceSlots().adapters.store(nullptr);
 }
+
+// Whether the correction link runs over the cable is the adapter object's flag, set when the
+// program's connection chose its adapter: with the cable linked the connection takes the cable
+// adapter, even one still without an address, and the Wi-Fi table then shows no link figures.
+TEST(StatusPopupSourcesTest, OverTheCableIsTheFlagTheProgramsConnectionSet) {
+  SetStatusPopupSources(nullptr);
+  WQKP4DeviceManager devices;
+  auto network = std::make_shared<Host::Network::RecordingNetwork>();
+  Host::Network::AdapterInfo cable;
+  cable.ipAddress = "0.0.0.0";
+  cable.operational = true;
+  network->SetAdapter("SMSC91181", cable);
+  Host::Network::AdapterInfo wifi = cable;
+  wifi.ipAddress = "192.168.1.7";
+  network->SetAdapter("SDIO86861", wifi);
+  WQNetworkAdapterManager adapters(&devices.GetSystemState(), network,
+                                   [](const std::wstring& name) { return Util::WideToUtf8(name); });
+  devices.GetNetworkServiceSlots().adapters.store(&adapters);
+  devices.GetSystemState().lanLink.store(1);
+  EXPECT_FALSE(GetStatusPopupSources().ReadNetwork(true).overCable) << "no connection was set up yet";
+  adapters.HasIpAddress();
+  EXPECT_TRUE(GetStatusPopupSources().ReadNetwork(true).overCable);
+  devices.GetSystemState().lanLink.store(0);
+  adapters.HasIpAddress();
+  EXPECT_FALSE(GetStatusPopupSources().ReadNetwork(true).overCable);
+  devices.GetNetworkServiceSlots().adapters.store(nullptr);
+}
