@@ -26,6 +26,13 @@ KeyPair SplitCompoundKey(const std::wstring& compoundKey) {
   return {compoundKey.substr(0, bar), compoundKey.substr(bar + 1)};
 }
 
+bool SplitCompoundKey(const std::wstring& compoundKey, std::wstring& horizontal, std::wstring& vertical) {
+  KeyPair keys = SplitCompoundKey(compoundKey);
+  horizontal = std::move(keys.first);
+  vertical = std::move(keys.second);
+  return compoundKey.find(L'|') != std::wstring::npos;
+}
+
 bool IsEmptyKeyPair(const CoordPoint& point) {
   return point.Keys.first == EmptyKey && point.Keys.second == EmptyKey;
 }

@@ -31,6 +31,8 @@ KeyPair MakeHorizontalOnlyKey(const std::wstring& horizontalKey);
 std::wstring JoinCompoundKey(const KeyPair& keys);
 // Text before the first "|" and after it; without a bar the vertical key is "$".
 KeyPair SplitCompoundKey(const std::wstring& compoundKey);
+// The same into the two keys (a point's horizontal and vertical key); true when the key holds "|".
+bool SplitCompoundKey(const std::wstring& compoundKey, std::wstring& horizontal, std::wstring& vertical);
 // True when both keys of the point are "$".
 bool IsEmptyKeyPair(const CoordPoint& point);
 

@@ -135,6 +135,21 @@ TEST(SystemKeysTest, MakeJoinAndSplit) {
   EXPECT_EQ(CS::SplitCompoundKey(L"|CSV_B$"), CS::KeyPair(L"", L"CSV_B$"));
   EXPECT_EQ(CS::JoinCompoundKey(CS::MakeHorizontalOnlyKey(CS::Wgs84Key)), CS::Wgs84Key);
   EXPECT_EQ(CS::SplitCompoundKey(CS::JoinCompoundKey({L"A$B", L"C$D"})), CS::KeyPair(L"A$B", L"C$D"));
+
+  // Into a point's two keys, true only where a bar splits them.
+  struct Split {
+    const wchar_t* compound;
+    const wchar_t* horizontal;
+    const wchar_t* vertical;
+    bool split;
+  };
+  for (const Split& c : {Split{L"H$1|V$2", L"H$1", L"V$2", true}, Split{L"H$1", L"H$1", L"$", false},
+                         Split{L"H$1|", L"H$1", L"", true}, Split{L"|V$2", L"", L"V$2", true},
+                         Split{L"H$1|V$2|x", L"H$1", L"V$2|x", true}}) {
+    CoordPoint point;
+    EXPECT_EQ(CS::SplitCompoundKey(c.compound, point.Keys.first, point.Keys.second), c.split) << c.compound;
+    EXPECT_EQ(point.Keys, CS::KeyPair(c.horizontal, c.vertical)) << c.compound;
+  }
 }
 
 TEST(SystemKeysTest, EmptyVerticalAndGeographicKeys) {

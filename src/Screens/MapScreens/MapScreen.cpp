@@ -400,7 +400,8 @@ void MapScreen::OnDeactivate() {
   const S state = machine_->GetState();
   // A load left half done leaves a half-filled map: the next visit reads it in full.
   if (state == S::LayersLoading || state == S::ShapesLoading || state == S::MapControlFilling) model_->fullReload = 1;
-  Guarded([this] { machine_->RaiseScreenLeave(); });
+  // What the leave throws goes to the screen framework, as the key handlers' throws do.
+  machine_->RaiseScreenLeave();
   redrawTimer_->Stop();
   if (map_) {
     Dll::ThrowIfFailed(Controller()->StopMotion());
@@ -429,7 +430,7 @@ void MapScreen::StoreViewCentre() {
     converted = library->GetLocalCoord(centre);
   }
   CoordPoint& point = model_->currentCoordinate;
-  point.Keys = CS::SplitCompoundKey(systemText);
+  CS::SplitCompoundKey(systemText, point.Keys.first, point.Keys.second);
   point.SetLatitude(converted.x).SetLongitude(converted.y).SetHeight(0);
   // Every digit of the centre: six decimals of a degree would move a picked point by centimetres.
   SetSetting(prefix + "Latitude", ExactNumberText(converted.x));
