@@ -108,9 +108,9 @@ void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::Translat
 }
 
 void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
-                     Localization::TranslatedText (*text)(const wchar_t*), PositionRows& rows) {
+                     Localization::TranslatedText (*text)(const wchar_t*), float rowHeight, PositionRows& rows) {
   GridLayout& grid = builder.GetGrid();
-  builder.PushRowHeight(layout.GetButtonHeightHalf());
+  builder.PushRowHeight(rowHeight);
   grid.NextRow();
   AddCoordinateRow(builder, text(L"Local"), layout.GetButtonWidthQuarter(), rows.local);
   grid.NextRow();

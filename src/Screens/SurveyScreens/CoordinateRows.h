@@ -70,10 +70,10 @@ void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText
 void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
                             CoordinateSystemRow& row);
 
-// "Local", "WGS84" and "Coordinate System", each in a row of its own, half a button high; the
+// "Local", "WGS84" and "Coordinate System", each in a row of its own, rowHeight high; the
 // captions translated by `text`.
 void AddPositionRows(ScreenBuilder& builder, const StylesGen::ILayout& layout,
-                     Localization::TranslatedText (*text)(const wchar_t*), PositionRows& rows);
+                     Localization::TranslatedText (*text)(const wchar_t*), float rowHeight, PositionRows& rows);
 
 // The position as WGS-84 texts and, when its system is another one, as texts of that system; the
 // system row names the position's own system. A position with a NaN coordinate fills nothing.

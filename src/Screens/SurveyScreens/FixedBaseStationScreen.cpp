@@ -46,7 +46,7 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
   coordinates_ =
       builder->AddDefaultCommandButton(Text(L"Base Station Coordinates"), Handler([this] { OnBaseStationCoordinatesClicked(); }));
   grid.SetRowGapLarge();
-  SurveyScreens::AddPositionRows(*builder, layout, &Text, rows_);
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, layout.GetButtonHeightHalf(), rows_);
   grid.Arrange();
 }
 

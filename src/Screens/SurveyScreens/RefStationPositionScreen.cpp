@@ -1,6 +1,7 @@
 #include "Screens/SurveyScreens/RefStationPositionScreen.h"
 
 #include "Commands/CommandWithHandler.h"
+#include "Commands/MapCommands/AddPointCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -28,10 +29,6 @@ SCREEN_MODEL::RefStationPositionModel& PositionModel() {
   return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::RefStationPositionModel>();
 }
 
-void Post(int screenId) {
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(screenId, nullptr, 1)));
-}
-
 const bool registered =
     RegisterScreen(RefStationPositionScreen::kScreenId, L"Base Position", &CreateScreen<RefStationPositionScreen>, 8, 0);
 
@@ -53,7 +50,7 @@ RefStationPositionScreen::RefStationPositionScreen(const ScreenCreateArgs& args)
   builder->AddAdvancedRadioButton(Text(L"Calculate Position for"), group, source + "Calculate",
                                   "Stng/Survey/BasePosition/CalculatedPosition/AverageCount");
   builder->PopColumnWidth();
-  SurveyScreens::AddPositionRows(*builder, layout, &Text, rows_);
+  SurveyScreens::AddPositionRows(*builder, layout, &Text, layout.GetButtonHeight(), rows_);
   grid.Arrange();
 }
 
@@ -61,16 +58,19 @@ void RefStationPositionScreen::SelectFromList() {
   auto* points = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
   points->SetSelectionRequest(Text(L"Select Base Position").Text.ToWide(), kScreenId, Text(L"Select").Text.ToWide(),
                               [](const GUID& id) { PositionModel().SetPositionFromList(id); }, true, false);
-  Post(kPointsListScreenId);
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToPointsListCommand([] {})));
 }
 
 void RefStationPositionScreen::EnterPosition() {
   auto* entered = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
   entered->SetApplyHandler(
       [](const SCREEN_MODEL::EnteredPosition& position) { PositionModel().OnPositionEntered(position); });
+  auto* command = new Commands::SwitchToScreen(kEnterPositionScreenId, nullptr, 1);
   // A position with a NaN coordinate presets no coordinate but still names its system.
-  entered->SetPosition(PositionModel().GetInfo().position);
-  Post(kEnterPositionScreenId);
+  command->SetPreSwitchCallback([](ScreenArgs*) {
+    SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>()->SetPosition(PositionModel().GetInfo().position);
+  });
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command));
 }
 
 void RefStationPositionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {

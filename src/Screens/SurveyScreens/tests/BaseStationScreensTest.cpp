@@ -150,15 +150,21 @@ TEST_F(BaseStationScreensTest, PositionRowsGiveEachLabelItsOwnWidth) {
   Base().positionSource = FixedBaseStationModel::kCalculated;
   for (int screenId : {0, 1}) {
     const SurveyScreens::PositionRows* rows = nullptr;
+    float rowHeight = 0;
     if (screenId == 0) {
       FixedBaseStationScreen* screen = OpenBase();
       ASSERT_NE(screen, nullptr);
       rows = &screen->GetRows();
+      rowHeight = screen->GetBuilder().GetLayout().GetButtonHeightHalf();
     } else {
+      // The base position screen's rows are as high as the style's rows.
       RefStationPositionScreen* screen = OpenRef();
       ASSERT_NE(screen, nullptr);
       rows = &screen->GetRows();
+      rowHeight = screen->GetBuilder().GetLayout().GetButtonHeight();
     }
+    EXPECT_FLOAT_EQ(rows->local.caption->GetHeight(), rowHeight);
+    EXPECT_FLOAT_EQ(rows->system.value->GetHeight(), rowHeight);
     SCOPED_TRACE(screenId == 0 ? "fixed base" : "reference station");
     for (const SurveyScreens::CoordinateRow* row : {&rows->local, &rows->wgs}) {
       const float quarter = row->values[2]->GetWidth() + 40.0f;
