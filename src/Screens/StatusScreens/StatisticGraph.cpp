@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,25 @@
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "Screens/StatusScreens/PowerStatQuantities.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/OpenGL/OglHelpers.h"
+#include "Utils/OpenGL/OglStateStack.h"
+#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace PowerStat {
+
+namespace {
+
+// The program's GL state stack over the wrapper's screen; one of the graph's own without it.
+OglStateStack& Stack() {
+  static OglStateStack own;
+  OglStateStack* stack = GetOglStateStack();
+  if (stack == nullptr) stack = &own;
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  stack->SetScreenSize(gfx ? gfx->GetPhysicalScreenWidth() : 800, gfx ? gfx->GetPhysicalScreenHeight() : 480);
+  return *stack;
+}
+
+}  // namespace
 
 StatisticGraph::StatisticGraph(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id), background_(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X) {
@@ -53,15 +71,25 @@ bool StatisticGraph::DoPostDraw() {
         vertices.push_back(area.y1 + y);
       }
       if (vertices.empty()) continue;
-      // A zero-sized rectangle puts the wrapper's target, viewport and matrices in place.
+      // A zero-sized rectangle puts the wrapper's target and viewport in place.
       gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
       gl->FilledRect(area.x1, area.y1, area.x1, area.y1);
-      glDisable(GL_TEXTURE_2D);
-      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-      glEnableClientState(GL_VERTEX_ARRAY);
-      glColor4ub(colour.red, colour.green, colour.blue, colour.opacity);
-      glVertexPointer(2, GL_FLOAT, 0, vertices.data());
-      glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(vertices.size() / 2));
+      OglStateStack::Scope bracket(&Stack());
+      // The kit's text drawing leaves texturing on; untextured dots drawn with it would sample
+      // the glyph texture.
+      const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+      const bool coordinates = glIsEnabled(GL_TEXTURE_COORD_ARRAY) == GL_TRUE;
+      if (textured) glDisable(GL_TEXTURE_2D);
+      if (coordinates) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+      Ogl::SetColor(static_cast<std::uint32_t>(colour.opacity) << 24 | static_cast<std::uint32_t>(colour.red) << 16 |
+                    static_cast<std::uint32_t>(colour.green) << 8 | colour.blue);
+      // A width above 1 goes with blending, as the program's line drawing has it.
+      Ogl::SetLineWidth(2);
+      glEnable(GL_BLEND);
+      Ogl::DrawPoints(vertices.data(), static_cast<int>(vertices.size() / 2));
+      Ogl::SetLineWidth(1);
+      if (coordinates) glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+      if (textured) glEnable(GL_TEXTURE_2D);
       lastPoints_ += static_cast<int>(vertices.size() / 2);
     }
   }

@@ -1,6 +1,7 @@
 // The battery graph drawn headless on Mesa: the dots land where the plot's geometry puts them,
 // in their curve's colour, and only the shown quantities and value kinds are drawn.
 
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -69,6 +70,24 @@ TEST_F(StatisticGraphRenderTest, DotsLandAtTheirPlaceInTheCurveColour) {
   Frame();
   EXPECT_EQ(graph_->GetLastPointCount(), 0);
   EXPECT_FALSE(ColourNear(755, 131, 0, 255, 0));
+}
+
+// The dots are drawn in the program's 2D brackets with the wide-line blending on: neither the
+// blending nor the width outlives the graph's drawing, and the dots keep their place and colour.
+TEST_F(StatisticGraphRenderTest, TheDotsBlendingAndWidthEndWithTheGraph) {
+  PowerStatRecord record;
+  record.values[0][0] = 7.0;
+  statistics_.Add(record);
+  Frame();
+  glDisable(GL_BLEND);
+  glLineWidth(1);
+  graph_->DoPostDraw();
+  EXPECT_EQ(graph_->GetLastPointCount(), 1);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  GLfloat width = 0;
+  glGetFloatv(GL_LINE_WIDTH, &width);
+  EXPECT_EQ(width, 1.0f);
+  EXPECT_TRUE(ColourNear(755, 131, 0, 255, 0));
 }
 
 TEST_F(StatisticGraphRenderTest, ThePlotPictureIsTheBackgroundAndGivesTheSize) {
