@@ -53,7 +53,9 @@ eC_String CKP4StatusBarUHFScreen::GetTitle() const {
 void CKP4StatusBarUHFScreen::OnActivate() { DoAnimate(1); }
 
 void CKP4StatusBarUHFScreen::DoAnimate(const eC_Value&) {
-  while (model_->GetNumberOfRows() < kRows) model_->AddRow();
+  // A model of ten rows or more keeps them; setting an item clamps to the last row.
+  if (model_->GetNumberOfRows() < 10)
+    for (int row = model_->GetNumberOfRows(); row < kRows; ++row) model_->AddRow();
   RadioScreens::IRadioDevice& device = RadioScreens::GetRadioDevice();
   RadioScreens::StatusInputs inputs;
   inputs.modemType = device.GetModemType();
@@ -65,5 +67,5 @@ void CKP4StatusBarUHFScreen::DoAnimate(const eC_Value&) {
     if (cells.label) model_->SetItem(row, 0, new CKP4ModelItemText(eC_String(*cells.label)));
     if (cells.value) model_->SetItem(row, 1, new CKP4ModelItemText(eC_String(*cells.value)));
   }
-  if (panel_->GetModel()) panel_->SetModel(model_.get());
+  panel_->SetModel(model_.get());
 }
