@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -52,7 +53,8 @@ class SystemState : public Core::ISystemStateRecords {
   // The audio device the connection sound plays through (asked at each play).
   void SetAudioSource(std::function<IAudioPlayback*()> audio);
 
-  std::atomic<double> boardTemperature{0.0};
+  // Degrees Celsius; not a number until the receiver reports one.
+  std::atomic<double> boardTemperature{std::numeric_limits<double>::quiet_NaN()};
   // The antenna input the receiver last reported (1 internal, 2 external, 0 before the first
   // report); the board controller writes it when the polled input changes.
   std::atomic<int> antennaInput{0};

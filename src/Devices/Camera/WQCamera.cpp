@@ -149,6 +149,11 @@ bool WQCamera::Stop() {
   return false;
 }
 
+void WQCamera::StopIfRunning() {
+  Util::Log("Stoping camera...", true, Util::LogDefault);
+  if (IsRunning()) Stop();
+}
+
 void WQCamera::Shutdown() {
   Util::Log("Stoping camera...", true, Util::LogDefault);
   if (initialised_) Stop();

@@ -63,6 +63,8 @@ class WQCamera {
   bool Initialize(int startMode);
   bool Start();
   bool Stop();
+  // Logs the stop and stops the camera when it runs (the picture-taking settings switched off).
+  void StopIfRunning();
   void Shutdown();
   // Started by the camera views while they are shown; read by the camera plots.
   CamPoseListeners& PoseListeners() { return poseListeners_; }

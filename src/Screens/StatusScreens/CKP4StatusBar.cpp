@@ -91,7 +91,6 @@ void CKP4StatusBar::CreateButtons() {
   };
   for (std::size_t i = 0; i < half; ++i) place(i);
   title_ = new CKP4Label(this, cursor, 0, titleWidth_, kButtonHeight, eC_String());
-  title_->SetDisabled(true);
   cursor += titleWidth_;
   for (std::size_t i = half; i < entries_.size(); ++i) place(i);
 }
@@ -208,7 +207,12 @@ void CKP4StatusBar::FitTitle() {
 
 eC_String CKP4StatusBar::GetTitle() const { return title_ ? title_->GetLabel()->GetText() : eC_String(); }
 
-TextStyleValues CKP4StatusBar::GetTitleTextStyle() const { return title_ ? title_->GetTextStyle() : TextStyleValues(); }
+TextStyleValues CKP4StatusBar::GetTitleTextStyle() const {
+  if (!title_) return TextStyleValues();
+  // The style as given, not the smaller size a long title took: a caller that puts it back
+  // later must not leave the next, shorter titles small.
+  return titleStyled_ ? titleStyle_ : title_->GetTextStyle();
+}
 
 void CKP4StatusBar::SetTitleTextStyle(const TextStyleValues& style) {
   if (!title_) return;
@@ -248,8 +252,10 @@ void CKP4StatusBar::ApplyStyle(const StylesGen::IStyle& style) {
   style_ = &style;
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (CStatusBarButton* button = GetButtonAt(i)) button->ApplyStyle(style);
+  // The bar's own part ends with a pass over the buttons, and the whole style with another.
   background_ = StyleColor::FromStyle(style.Root().GetCommon().GetBackgroundColor());
   if (title_) SetTitleTextStyle(TextStyleValues::FromStyle(style.Root().GetTopStatusBar().GetNormal().GetTitle()));
+  UpdateButtons();
   UpdateButtons();
   InvalidateArea();
 }
@@ -264,7 +270,7 @@ void CKP4StatusBar::UpdateButtons() {
     if (!button) continue;
     try {
       button->Update();
-    } catch (const std::exception&) {
+    } catch (...) {
       // The pass ends here, quietly; the next tick tries again.
       return;
     }
@@ -311,7 +317,7 @@ void CKP4StatusBar::ApplyTakePictureSettings() {
   const double bottom = Settings::GetValueDoubleById(kBottomPicture);
   // NaN compares false: an unreadable value counts as "no pictures".
   if (!(front > -2) && !(bottom > -2)) {
-    if (camera->IsRunning()) camera->Stop();
+    camera->StopIfRunning();
   } else if (!camera->IsRunning()) {
     camera->Start();
   }

@@ -92,7 +92,8 @@ class CKP4StatusBar : public CGUICompositeObject,
   void ClearExtraControl() { SetExtraControl(nullptr); }
   CGUIObject* GetExtraControl() const override { return extra_; }
 
-  // One pass over the buttons; an exception from one ends the pass and is logged once per kind.
+  // One pass over the buttons in list order; an exception from one ends the pass quietly, and
+  // the buttons after it wait for the next tick.
   void UpdateButtons();
   virtual void RefreshAllButtons();
   bool IsRefreshRunning() const { return refreshRunning_; }

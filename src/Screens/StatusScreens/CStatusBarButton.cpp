@@ -11,24 +11,6 @@
 
 namespace {
 
-// The inner button tells the status-bar button when its focus changes, so the look follows.
-class InnerButton : public CKP4IconButton {
- public:
-  InnerButton(CStatusBarButton* owner, eC_Value width, eC_Value height)
-      : CKP4IconButton(owner, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr()), owner_(owner) {}
-  void GetFocus() override {
-    CKP4IconButton::GetFocus();
-    owner_->RefreshLook();
-  }
-  void LoseFocus(CGUIObject* next) override {
-    CKP4IconButton::LoseFocus(next);
-    owner_->RefreshLook();
-  }
-
- private:
-  CStatusBarButton* owner_;
-};
-
 CGUICommandPtr SwitchTo(int screenId) {
   return CGUICommandPtr(new Commands::SwitchToScreen(screenId, nullptr, CStatusBarButton::kSwitchMode));
 }
@@ -44,7 +26,7 @@ CStatusBarButton::CStatusBarButton(CGUICompositeObject* parent, eC_Value x, eC_V
                                    const std::string& testName, const std::string& updateName)
     : CGUICompositeObject(parent, x, y, width, height, id), targetScreen_(screenId) {
   SetAutoTestId(kTestNamePrefix + testName);
-  inner_ = new InnerButton(this, width, height);
+  inner_ = new CKP4IconButton(this, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr());
   inner_->SetCommand(SwitchTo(screenId));
   for (const CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
     inner_->SetNeighbour(direction, NEIGHBOUR_NONE);
@@ -163,11 +145,21 @@ CStatusBarButton::Look CStatusBarButton::ChooseLook() const {
   return kNormalLook;
 }
 
-void CStatusBarButton::RefreshLook() {
-  const Look look = ChooseLook();
+void CStatusBarButton::ShowLook(Look look) {
   if (look == look_) return;
   ApplyLook(look);
   InvalidateArea();
+}
+
+// The inner button's focus notifications come up to the button in the kit's default way.
+void CStatusBarButton::LoseFocus(CGUIObject* next) {
+  CGUICompositeObject::LoseFocus(next);
+  ShowLook(IsGrayedOut() ? kGreyedLook : kNormalLook);
+}
+
+void CStatusBarButton::GetFocus() {
+  CGUICompositeObject::GetFocus();
+  ShowLook(IsGrayedOut() ? kGreyedLook : kFocusedLook);
 }
 
 void CStatusBarButton::ApplyLook(Look look) {
@@ -195,14 +187,13 @@ bool CStatusBarButton::DoDraw() {
   if (!blinkPhase_) return true;
   // The selected border stretched over the whole button, tinted with the blink colour.
   const CGUIRect area = GetAbsRect();
-  ImageDrawing::DrawImageStretched(IMG_STATUSBAR_BORDERGREYSELECTED, area.x1, area.y1, area.x2, area.y2,
-                                   blinkColour_.ToKitColor());
+  ImageDrawing::DrawImageInRect(IMG_STATUSBAR_BORDERGREYSELECTED, area.x1, area.y1, area.GetWidth(), area.GetHeight(),
+                                blinkColour_.ToKitColor());
   return true;
 }
 
 AutoTests::PropertyMap CStatusBarButton::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
-  properties.emplace("Hint", Util::WideToUtf8(hint_.ToWide()));
   // What the button reads (the map's abbreviation, the clock, the operator), as the user sees it.
   if (!labels_.empty()) properties.emplace("Text", labels_.front()->GetLabel()->GetText().ToUtf8());
   return properties;

@@ -64,8 +64,9 @@ class CStatusBarButton : public CGUICompositeObject, public AutoTests::AutoTestI
   // Greyed when greyed out, else focused when the focus or the highlight lies on or in it.
   Look ChooseLook() const;
   Look GetLook() const { return look_; }
-  // Called by the inner button when its focus changes.
-  void RefreshLook();
+  // The focus left the button (greyed or normal) or came to it (greyed or focused).
+  void LoseFocus(CGUIObject* next) override;
+  void GetFocus() override;
 
   // IHintable
   void SetTextAndHint(const eC_String&, const eC_String& hint) override { hint_ = hint; }
@@ -99,6 +100,7 @@ class CStatusBarButton : public CGUICompositeObject, public AutoTests::AutoTestI
 
  private:
   void ApplyLook(Look look);
+  void ShowLook(Look look);
 
   CKP4IconButton* inner_ = nullptr;
   std::vector<CKP4Image*> layers_;

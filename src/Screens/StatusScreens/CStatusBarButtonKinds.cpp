@@ -236,7 +236,9 @@ std::wstring CStatusBarButtonGNSS::SatelliteText() {
 
 bool CStatusBarButtonGNSS::UpdateContent() {
   const std::wstring name = views_.GetString("Stng/Gnss/ReceiverName");
-  if (SetLabelText(1, name.substr(0, 3))) GetLabel(1)->InvalidateArea();
+  // Set and redrawn on every update; no change of its own.
+  GetLabel(1)->GetLabel()->SetText(eC_String(name.substr(0, 3).c_str()));
+  GetLabel(1)->InvalidateArea();
   SystemState* state = State();
   const int r = state ? state->GetGnssBoardState() : 0;
   if (r != targetState_) {
@@ -327,22 +329,12 @@ void CStatusBarButtonMap::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
   SetTextStyles(bar, &StylesGen::ITopStatusBarParts::GetButtonMap);
 }
 
-void CStatusBarButtonMap::InitLayout() {
-  SetLayerImage(0, 0);
-  read_ = false;
-}
+void CStatusBarButtonMap::InitLayout() { SetLayerImage(0, 0); }
 
 bool CStatusBarButtonMap::UpdateContent() {
   IStatusBarDevices& devices = GetStatusBarDevices();
-  const std::wstring current = views_.GetString("Stng/Maps/DbName");
-  const std::uint64_t generation = devices.GetCurrentMapGeneration();
-  if (!read_ || current != seenMap_ || generation != seenGeneration_) {
-    seenMap_ = current;
-    seenGeneration_ = generation;
-    read_ = true;
-    text_ = devices.ReadCurrentMapText();
-  }
-  SetLabelText(0, text_);
+  // Read on every update, so a name changed by any path shows within the second.
+  SetLabelText(0, devices.ReadCurrentMapText());
   SetLayerImage(0, devices.GetSurveyLayerIndex());
   return true;
 }

@@ -144,13 +144,6 @@ class CStatusBarButtonMap : public CStatusBarButton {
   void InitLayout() override;
   bool UpdateContent() override;
 
- private:
-  // The map's short name is read again only when the current map changed (another map made
-  // current, the current one renamed) or its setting did.
-  std::wstring seenMap_;
-  std::uint64_t seenGeneration_ = 0;
-  bool read_ = false;
-  std::wstring text_;
 };
 
 class CStatusBarButtonUHF : public CStatusBarButton {

@@ -51,7 +51,6 @@ class DeviceManagerStatusDevices : public IStatusBarDevices {
     const std::wstring brief = map->BriefName.GetValue();
     return brief.empty() ? map->Name.GetValue().substr(0, 3) : brief;
   }
-  std::uint64_t GetCurrentMapGeneration() override { return MapAccess::CurrentMapGeneration(); }
   int GetSurveyLayerIndex() override { return SURVEY::GetSurveyLayerIndex(); }
 
  private:

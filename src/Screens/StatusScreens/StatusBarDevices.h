@@ -42,11 +42,8 @@ class IStatusBarDevices {
   // without one.
   virtual std::string GetReceiverModemStatus() = 0;
   // The current map's brief name, else the first three characters of its name; empty without a
-  // current map. It reads the map database: callers ask only when the current map changed.
+  // current map. Two map-database commands: the connection check and the read.
   virtual std::wstring ReadCurrentMapText() = 0;
-  // Changes whenever another map becomes current or the current one is renamed; read without
-  // touching the database.
-  virtual std::uint64_t GetCurrentMapGeneration() { return 0; }
   // The survey layer index, 0 to 9.
   virtual int GetSurveyLayerIndex() = 0;
 };

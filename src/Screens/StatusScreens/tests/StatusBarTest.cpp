@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "Camera/FakeCameraDriver.h"
 #include "Commands/SwitchToScreen.h"
+#include "Devices/Camera/WQCamera.h"
 #include "GUILIANI_Ex/Resources/FontTable.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
@@ -36,9 +38,11 @@ TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   }
   EXPECT_FLOAT_EQ(bar_->GetTitleLabel()->GetRelXPos(), 250);
   EXPECT_FLOAT_EQ(bar_->GetTitleLabel()->GetWidth(), 300);
+  EXPECT_FALSE(bar_->GetTitleLabel()->IsDisabled()) << "automation reads the title as active";
   EXPECT_EQ(Button(372).GetAutoTestId(), "TopStatusBar:GNSS");
   EXPECT_EQ(Button(370).GetAutoTestId(), "TopStatusBar:DisplayAudio");
   EXPECT_EQ(Button(376).GetHint().ToWide(), L"WiFi icon");
+  EXPECT_EQ(Button(376).GetAutoTestProperties().count("Hint"), 0u) << "the hint is no automation property";
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(bar_, 1000));
 }
 
@@ -189,6 +193,8 @@ TEST_F(StatusBarTest, TheGnssButtonAnimatesWhileConnectingAndShowsTheConnection)
 
 TEST_F(StatusBarTest, BatteryTemperaturePowerAndOverheat) {
   CStatusBarButton& battery = Button(227);
+  bar_->Tick();
+  EXPECT_EQ(LabelText(battery), L"") << "no temperature before the receiver reports one";
   devices_.state.boardTemperature.store(36.5);
   std::array<std::uint8_t, 18> flags{};
   flags[4] = 1;
@@ -250,17 +256,11 @@ TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
   EXPECT_EQ(Button(371).GetLayerImage(0), 1) << "no LAN link";
   EXPECT_EQ(Button(369).GetLayerImage(0), 0) << "no Bluetooth link";
   EXPECT_EQ(LabelText(Button(203)), L"MAP");
-  EXPECT_EQ(devices_.mapReads, 1) << "the map is read once, not every second";
-  Write("Stng/Maps/DbName", L"Other");
-  bar_->Tick();
-  bar_->Tick();
-  EXPECT_EQ(devices_.mapReads, 2) << "and again when the current map changed";
-  // Another map made current (its setting untouched): the bar shows its abbreviation at once.
+  // The map is read on every update: a name changed by any path shows at the next tick.
+  const int reads = devices_.mapReads;
   devices_.mapText = L"SEC";
-  ++devices_.mapGeneration;
   bar_->Tick();
-  bar_->Tick();
-  EXPECT_EQ(devices_.mapReads, 3);
+  EXPECT_EQ(devices_.mapReads, reads + 1);
   EXPECT_EQ(LabelText(Button(203)), L"SEC");
   devices_.state.wifiSignal.store(-65);
   devices_.wifiNetworks = true;
@@ -272,7 +272,9 @@ TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
 
 // A title that fits between the two groups of buttons keeps its style's font; one wider than
 // its place takes the largest smaller size of the same face that fits (every font of the table
-// loaded, each letter half its size wide), where in its own size it ran over the buttons.
+// loaded, each letter half its size wide), where in its own size it ran over the buttons (the
+// research screen 64's title stood 332 px wide in the 20 px font, over the frames and icons of
+// the Bluetooth and the GNSS buttons). The style a caller reads back is the one it gave.
 TEST_F(StatusBarTest, OnlyATitleWiderThanItsPlaceTakesASmallerSizeOfItsFace) {
   auto* fonts = new CFntWrapRecorder();
   CFntWrap::SetInstance(fonts);
@@ -281,19 +283,28 @@ TEST_F(StatusBarTest, OnlyATitleWiderThanItsPlaceTakesASmallerSizeOfItsFace) {
     fonts->LoadFont(static_cast<FontResource_t>(row.id), eC_String(row.file), row.size, 0);
   bar_->ReapplyStyle();
   const int own = bar_->GetTitleTextStyle().GetFont();
+  const auto shown = [&] { return bar_->GetTitleLabel()->GetTextStyle().GetFont(); };
   const auto rowOf = [&](int font) { return *std::find_if(rows.begin(), rows.end(), [font](const FontTable::Row& r) { return r.id == font; }); };
   for (const wchar_t* title : {L"Short", L"", L"Date\nTime"}) {
     bar_->SetTitle(title);
-    EXPECT_EQ(bar_->GetTitleTextStyle().GetFont(), own) << Util::WideToUtf8(title);
+    EXPECT_EQ(shown(), own) << Util::WideToUtf8(title);
   }
   const std::wstring wide = L"CxImageOpenGLRenderResearchScreen";
   ASSERT_GT(wide.size() * rowOf(own).size / 2.0, 300.0) << "wider than the place in its own size";
   bar_->SetTitle(wide.c_str());
-  const FontTable::Row taken = rowOf(bar_->GetTitleTextStyle().GetFont());
+  const FontTable::Row taken = rowOf(shown());
   EXPECT_STREQ(taken.file, rowOf(own).file);
   EXPECT_LE(wide.size() * taken.size / 2.0, 300.0 - 2 * CKP4StatusBar::kTitleMargin);
   bar_->SetTitle(L"Short");
-  EXPECT_EQ(bar_->GetTitleTextStyle().GetFont(), own) << "back to the style's size";
+  EXPECT_EQ(shown(), own) << "back to the style's size";
+  // An alarm screen keeps the style while the long title shows and puts it back later: the
+  // style it got is the given one, so the next short title is not left small.
+  bar_->SetTitle(wide.c_str());
+  const TextStyleValues kept = bar_->GetTitleTextStyle();
+  EXPECT_EQ(kept.GetFont(), own);
+  bar_->SetTitleTextStyle(kept);
+  bar_->SetTitle(L"Short");
+  EXPECT_EQ(shown(), own);
   CFntWrap::DeleteInstance();
 }
 
@@ -316,20 +327,25 @@ TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonEndsThePassQ
   bar_->Tick();
   EXPECT_EQ(keeps, 1);
 
-  // The UHF button (position 2) fails: the pass ends there, quietly; the next tick tries again.
-  devices_.uhfFails = true;
-  devices_.state.SetClockText(L"09:00");
-  {
-    TestSupport::LogCapture log(Util::LogStatusBar);
+  // The UHF button (position 2) fails, with a std::exception or anything else: the pass ends
+  // there, quietly; the next tick tries again.
+  for (bool TestStatusDevices::*fails : {&TestStatusDevices::uhfFails, &TestStatusDevices::uhfFailsOddly}) {
+    devices_.state.SetClockText(L"");
     bar_->Tick();
+    devices_.*fails = true;
+    devices_.state.SetClockText(L"09:00");
+    {
+      TestSupport::LogCapture log(Util::LogStatusBar);
+      EXPECT_NO_THROW(bar_->Tick());
+      EXPECT_NO_THROW(bar_->Tick());
+      EXPECT_EQ(log.Text(), L"");
+    }
+    EXPECT_EQ(LabelText(Button(370)), L"") << "the buttons after the failing one wait";
+    EXPECT_FALSE(bar_->IsRefreshRunning());
+    devices_.*fails = false;
     bar_->Tick();
-    EXPECT_EQ(log.Text(), L"");
+    EXPECT_EQ(LabelText(Button(370)), L"09:00");
   }
-  EXPECT_EQ(LabelText(Button(370)), L"") << "the buttons after the failing one wait";
-  EXPECT_FALSE(bar_->IsRefreshRunning());
-  devices_.uhfFails = false;
-  bar_->Tick();
-  EXPECT_EQ(LabelText(Button(370)), L"09:00");
 }
 
 TEST_F(StatusBarTest, ALanguageChangeRebuildsTheButtonsWithTheSameLayout) {
@@ -354,6 +370,68 @@ TEST_F(StatusBarTest, TheBorderImagesKeepTheirOrder) {
   EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(2), border.GetSelected()) << "pressed";
   EXPECT_EQ(gnss.GetInnerButton()->GetBackgroundImage(3), border.GetPressed()) << "focused";
   window_->RemoveObject(&bar);
+}
+
+// Each style application updates the buttons twice: once at the end of the bar's own part and
+// once more at its end, so a blinking button's phase stands as it was.
+TEST_F(StatusBarTest, AStyleApplicationUpdatesTheButtonsTwice) {
+  CStatusBarButton& gnss = Button(372);
+  bar_->Tick();
+  ASSERT_TRUE(gnss.IsBlinking());
+  const bool phase = gnss.GetBlinkPhase();
+  bar_->ReapplyStyle();
+  EXPECT_EQ(gnss.GetBlinkPhase(), phase);
+  devices_.state.SetGnssBoardState(1);
+  bar_->Tick();
+  const int frame = gnss.GetLayerImage(0);
+  bar_->ReapplyStyle();
+  EXPECT_EQ(gnss.GetLayerImage(0), (frame + 2) % 4) << "the connecting animation took two steps";
+}
+
+// The focus leaving a button shows it normal, even while the highlight still lies on it; the
+// focus coming shows it focused.
+TEST_F(StatusBarTest, TheLookFollowsTheFocusNotifications) {
+  CStatusBarButton& audio = Button(370);
+  bar_->FocusButton(370);
+  ASSERT_EQ(audio.GetLook(), CStatusBarButton::kFocusedLook);
+  CGUIFocus::SetHighlightedObject(audio.GetInnerButton());
+  bar_->FocusButton(227);
+  EXPECT_EQ(audio.GetLook(), CStatusBarButton::kNormalLook);
+  EXPECT_EQ(Button(227).GetLook(), CStatusBarButton::kFocusedLook);
+  CGUIFocus::SetHighlightedObject(nullptr);
+}
+
+// Both picture-taking settings at -2 or less stop the camera with its log line; raising one
+// above -2 starts it once, and a running camera is not started again.
+TEST_F(StatusBarTest, ThePictureSettingsStartAndStopTheCamera) {
+  auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
+  CameraDriver::FakeCameraDriver* fake = driver.get();
+  CameraHost host;
+  host.deviceKind = [] { return 1; };
+  host.readSetting = [](const char*, int fallback) { return fallback; };
+  host.sleep = [](int) {};
+  host.calibrationDataFolder = "/nonexistent-camera-data";
+  WQCamera camera(std::move(driver), std::move(host));
+  ASSERT_TRUE(camera.Initialize(0));
+  devices_.camera = &camera;
+  TestSupport::LogCapture log(Util::LogDefault);
+  Write(CKP4StatusBar::kFrontPicture, L"-1");
+  EXPECT_TRUE(camera.IsRunning());
+  EXPECT_TRUE(fake->IsStreaming());
+  Write(CKP4StatusBar::kBottomPicture, L"5");
+  Write(CKP4StatusBar::kFrontPicture, L"-2");
+  Write(CKP4StatusBar::kBottomPicture, L"-3");
+  EXPECT_FALSE(camera.IsRunning());
+  EXPECT_FALSE(fake->IsStreaming());
+  const std::wstring text = log.TextNow();
+  const auto count = [&](const std::wstring& line) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(line); at != std::wstring::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(L"Running camera..."), 1u) << text;
+  EXPECT_EQ(count(L"Stoping camera..."), 1u) << text;
+  devices_.camera = nullptr;
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ class TestStatusDevices : public IStatusBarDevices {
   WQPowerBoard* GetPowerBoard() override { return &board; }
   WQKP4Device* GetDevice() override { return &device; }
   IAudioPlayback* GetAudio() override { return nullptr; }
-  WQCamera* GetCamera() override { return nullptr; }
+  WQCamera* GetCamera() override { return camera; }
   WQGsmModem* GetGsmModem() override { return nullptr; }
   WQGprsModem* GetGprsModem() override { return nullptr; }
   std::shared_ptr<WQUhfModem> GetUhfModem() override {
     if (uhfFails) throw std::runtime_error("modem gone");
+    if (uhfFailsOddly) throw 1;
     return nullptr;
   }
   int GetUhfModemType() override { return 1; }
@@ -37,7 +38,6 @@ class TestStatusDevices : public IStatusBarDevices {
     ++mapReads;
     return mapText;
   }
-  std::uint64_t GetCurrentMapGeneration() override { return mapGeneration; }
   int GetSurveyLayerIndex() override { return 0; }
 
   SystemState state;
@@ -46,7 +46,8 @@ class TestStatusDevices : public IStatusBarDevices {
   WQRM::WQReceiver* receiver = nullptr;
   bool wifiNetworks = false;
   bool uhfFails = false;
+  bool uhfFailsOddly = false;  // throws what is no std::exception
+  WQCamera* camera = nullptr;
   std::wstring mapText = L"MAP";
   int mapReads = 0;
-  std::uint64_t mapGeneration = 0;
 };
