@@ -36,7 +36,7 @@ CKP4SelectToneScreen::CKP4SelectToneScreen(const ScreenCreateArgs& args) : CKP4B
   for (int i = 1; i <= kToneCount; ++i) tones_.push_back(CKP4StatusBarScreen::TonePath(i));
   bottomLine = BottomLineRecords::MakeBackWith(
       Localization::Translate(eC_String(L"Select"), eC_String(L"Tones")).Text,
-      CGUICommandPtr(new Commands::CommandWithHandler([this] { SelectTone(); })));
+      CGUICommandPtr(new SelectedToneCommand(this)));
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
@@ -78,10 +78,12 @@ void CKP4SelectToneScreen::OnToneClicked(int index) {
 }
 
 void CKP4SelectToneScreen::SelectTone() {
-  if (selected_ >= 0 && !settingId_.empty())
+  if (selected_ >= 0)
     Settings::SetValueTextById(settingId_, std::to_wstring(selected_), Settings::kDeferChange);
   Commands::ApplySettingsCommand apply(CGUICommandPtr(new Commands::BackScreenCommand()));
   apply.Do();
 }
+
+void CKP4SelectToneScreen::SelectedToneCommand::Execute() { screen_->SelectTone(); }
 
 bool SelectToneScreenRegistered() { return registered; }

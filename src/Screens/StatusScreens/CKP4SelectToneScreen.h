@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Commands/BasicCommand.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Utils/Time/Sleeper.h"
 
@@ -19,6 +20,16 @@ class CKP4SelectToneScreen : public CKP4BaseScreen {
   static constexpr int kToneCount = 19;
   static constexpr int kPlays = 3;
   static constexpr unsigned kPlayGapMs = 1000;
+
+  // "Select" in the bottom line.
+  class SelectedToneCommand : public Commands::BasicCommand {
+   public:
+    explicit SelectedToneCommand(CKP4SelectToneScreen* screen) : screen_(screen) {}
+    void Execute() override;
+
+   private:
+    CKP4SelectToneScreen* screen_;
+  };
 
   explicit CKP4SelectToneScreen(const ScreenCreateArgs& args);
   ~CKP4SelectToneScreen() override;

@@ -144,8 +144,10 @@ TEST_F(StatusScreensTest, ATonePlaysThreeTimesOneSecondApartAndSelectStoresIt) {
   ASSERT_EQ(audible_.audio.played.size(), 3u);
   EXPECT_EQ(sleeper.Waits(), (std::vector<int>{1000, 1000}));
   for (const std::wstring& path : audible_.audio.played) EXPECT_NE(path.find(L"tone03.wav"), std::wstring::npos);
-  tones->SelectTone();
-  kit_.Idle();
+  // "Select" as the bottom line runs it: the program's guarded command, then the refresh.
+  const CGUICommandPtr select = tones->GetBottomLineButtons().right.command;
+  ASSERT_NE(dynamic_cast<CKP4SelectToneScreen::SelectedToneCommand*>(select.get()), nullptr);
+  Run(select);
   EXPECT_EQ(CurrentId(), 370);
   EXPECT_EQ(Settings::GetValueTextById("Stng/Common/PositionCom/Standalone"), L"3");
 }
