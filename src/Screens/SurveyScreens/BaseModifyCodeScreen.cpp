@@ -91,8 +91,6 @@ void BaseModifyCodeScreen::AddAttributeRows() {
   const std::wstring codeName = Settings::GetValueTextById(record_.CodeName);
   for (std::size_t i = 0; i < record_.AttrNames.size(); ++i) {
     if (i > 0) grid.NextRow();
-    grid.SetRowHorizontalGap(0);
-    grid.SetRowGap(0);
     const std::wstring name = Settings::GetValueTextById(record_.AttrNames[i]);
     const std::wstring value = Settings::GetValueTextById(record_.AttrValues[i]);
     builder->PushColumnWidth(layout.GetButtonWidthOneThird());
@@ -128,7 +126,6 @@ void BaseModifyCodeScreen::OnAttributeValue(std::size_t index) {
 
 std::wstring BaseModifyCodeScreen::CheckForm(const std::string& prefix, Mode mode) {
   const CodeRecord record = Form(prefix);
-  SCREEN_MODEL::CompactCodeAttributes(record);
   _CodeNS_::Code code;
   CodeRecord::LoadCode(record, code);
   const eC_String context(Context(mode));

@@ -96,7 +96,7 @@ TEST_F(CodeScreensTest, CreateStoresTheCodeOnceAndClearsTheForm) {
   EXPECT_EQ(Value(kCreated + "CodeName"), L"SHED");
 }
 
-TEST_F(CodeScreensTest, TheFormIsCheckedAfterItsAttributesAreCompacted) {
+TEST_F(CodeScreensTest, TheNameCheckWinsAndOnlyNamedAttributesMustDiffer) {
   Library("KERB");
   struct Case {
     const wchar_t* name;
@@ -126,6 +126,35 @@ TEST_F(CodeScreensTest, TheFormIsCheckedAfterItsAttributesAreCompacted) {
   Form(kEdited, L"", {{L"A", L""}, {L"A", L""}});
   EXPECT_EQ(BaseModifyCodeScreen::CheckForm(kEdited, BaseModifyCodeScreen::Mode::kEdit),
             L"Code attributes must have different names");
+}
+
+// The form's attribute rows stand the grid's small gap apart, the value the grid's gap beside its
+// name; the slots are compacted when the rows are built, the code stored as the form then holds.
+TEST_F(CodeScreensTest, TheAttributeRowsKeepTheGridsGapsAndCreateStoresTheSlotsAsTheyStand) {
+  Codes().DeleteCode("BENCH");
+  Form(kCreated, L"BENCH", {{L"Colour", L"Red"}});
+  auto* screen = Show<CreateCodeScreen>(CreateCodeScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  const auto& names = screen->GetAttributeNameButtons();
+  const auto& values = screen->GetAttributeValueButtons();
+  ASSERT_EQ(names.size(), 5u);
+  const StylesGen::ILayout& layout = screen->GetBuilder().GetLayout();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_FLOAT_EQ(values[i]->GetRelXPos(), names[i]->GetRelXPos() + names[i]->GetWidth() + layout.GetHorizontalGap())
+        << i;
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(names[i]->GetRelYPos(), names[i - 1]->GetRelYPos() + names[i - 1]->GetHeight() +
+                                                   layout.GetVerticalGapSmall())
+          << i;
+    }
+  }
+  // Slot 1 emptied after the rows were built: the code keeps "Colour" in slot 2.
+  Set(kCreated + "AttrName_1", L"");
+  Set(kCreated + "AttrName_2", L"Colour");
+  Run(screen->GetBottomLineButtons().right.command);
+  EXPECT_EQ(CodeRows("Code.db3", "SELECT Attribute_Name_1, Attribute_Name_2 FROM Code WHERE Name = 'BENCH'"),
+            std::vector<std::string>{"|Colour"});
+  Codes().DeleteCode("BENCH");
 }
 
 TEST_F(CodeScreensTest, AttributesInLaterSlotsMoveUpWithTheirValues) {
