@@ -1,13 +1,8 @@
 #include "Screens/StatusScreens/CKP4StatusBarBluetoothScreen.h"
 
-#include <boost/make_shared.hpp>
-
-#include "Core/Media/Screenshots.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/StatusScreens/StatusPopupSources.h"
-#include "Utils/Commands/ICommandHandler.h"
-#include "Utils/Generic/CommandWithDelegate.h"
 
 namespace {
 
@@ -25,13 +20,7 @@ void CKP4StatusBarBluetoothScreen::Refresh() {
     const StatusTables::BluetoothSnapshot snapshot = sources.ReadBluetooth(true);
     // Once, when the pop-up opens: a modem reached over the Bluetooth port connects only once its
     // stream is opened, and the link rows below are about that link.
-    // Opening the port can take seconds: on the long-task queue, so the pop-up shows at once.
-    if (snapshot.portRegistered) {
-      Util::ICommandHandler* longTasks = Core::GetLongTasksHandler();
-      const auto open = [] { GetStatusPopupSources().OpenUhfDataStream(); };
-      if (!longTasks || !longTasks->Post(boost::make_shared<Util::CommandWithDelegate>(open, "OpenUhfDataStream")))
-        open();
-    }
+    if (snapshot.portRegistered) sources.OpenUhfDataStream();
     SetRows(0, StatusTables::BluetoothRows(snapshot, duration_));
     return;
   }

@@ -35,7 +35,9 @@ void FillAdapterRows(CKP4StatusTableScreen& screen, const std::wstring& adapterN
   static const wchar_t* const captions[] = {L"Adapter Name", L"MAC Address", L"IP Address", L"Subnet Mask",
                                             L"Default Gateway", L"DHCP Server", L"Lease Obtained",
                                             L"Lease Expires", L"DNS1", L"DNS2", L"WINS Servers"};
+  // Translated as the adapter manager translates its rows.
   StatusTables::Rows rows;
-  for (const wchar_t* caption : captions) rows.push_back({caption, L"--", true, false});
+  for (const wchar_t* caption : captions)
+    rows.push_back({Localization::TranslateToWString(caption, L"No name group"), L"--", false, false});
   screen.SetRows(0, rows);
 }

@@ -14,6 +14,8 @@ class CKP4StatusBarGsmScreen : public CKP4StatusTableScreen {
 
  protected:
   void Refresh() override;
+  // The first rows come with the activation's refresh.
+  bool FillsAtInitialisation() const override { return false; }
 
  private:
   StatusTables::GsmAddresses addresses_;

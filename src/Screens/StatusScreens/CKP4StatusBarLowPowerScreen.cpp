@@ -56,6 +56,13 @@ class SuspendCommand : public CGUICommand {
   }
 };
 
+// A notice label: its text without the translation's hint.
+Localization::TranslatedText Notice(const wchar_t* text) {
+  Localization::TranslatedText translated = Text(text);
+  translated.Hint = eC_String();
+  return translated;
+}
+
 // The countdown is read at arm's length, as the battery runs out.
 void SetLabelFont(CKP4LabelControl* label, const wchar_t* font) {
   if (!label) return;
@@ -96,7 +103,7 @@ void CKP4StatusBarLowPowerScreen::BuildMenu() {
   GridLayout& grid = builder->GetGrid();
   grid.UseNormalGap();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->AddLabel(Text(L"Critical Low Power remains!!!"));
+  builder->AddLabel(Notice(L"Critical Low Power remains!!!"));
   grid.NextRow();
   builder->AddCommandButton(Text(L"Turn Off"), CGUICommandPtr(new TurnOffCommand()));
   grid.NextRow();
@@ -117,8 +124,8 @@ void CKP4StatusBarLowPowerScreen::BuildCountdown() {
   SetLabelFont(builder->AddLabelSized(Text(L"Battery is empty"), &bold.Storage(), false), L"FNT_36_BOLD");
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
-  builder->AddLabel(Text(L"Current Voltage"));
-  builder->AddLabel(Text(L"Cutoff Voltage"));
+  builder->AddLabel(Notice(L"Current Voltage"));
+  builder->AddLabel(Notice(L"Cutoff Voltage"));
   grid.NextRow();
   voltageButton_ = builder->AddButton(Text(L" "), 0);
   cutoffButton_ = builder->AddButton(Text(L"6.10"), 0);

@@ -51,8 +51,11 @@ void CKP4StatusTableScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
     panel_->SetModel(model_.get());
     if (const ColumnModelPtr& widths = panel_->GetColumnModel())
       for (int i = 0; i < 2; ++i) widths->SetColumnWidth(i, widths_[i]);
+    // Again, so that the tables take the widths.
+    panel_->SetModel(model_.get());
     panel_->SetRowsValue(true);
   }
+  if (!FillsAtInitialisation()) return;
   Refresh();
   ShowModel();
 }

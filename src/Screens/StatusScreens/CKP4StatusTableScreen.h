@@ -39,8 +39,10 @@ class CKP4StatusTableScreen : public CKP4StatusBarScreen {
   void ClearRows() { cells_.clear(); }
 
  protected:
-  // Called at initialisation and on every tick.
+  // Called at initialisation (unless the screen waits for its first tick) and on every tick.
   void Refresh() override = 0;
+  // False: initialisation builds the columns only; the first rows come with the first tick.
+  virtual bool FillsAtInitialisation() const { return true; }
   void ShowModel();
 
  private:

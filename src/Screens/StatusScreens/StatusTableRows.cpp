@@ -31,10 +31,10 @@ bool IsRtnAllowed(const NetworkSnapshot& s) { return s.clientType == "RTN" && s.
 
 }  // namespace
 
-Rows LinkRows(const LinkTexts& texts, bool use) {
+Rows LinkRows(const LinkTexts& texts, bool use, bool eachItem) {
   std::wstring item[6] = {kMissing, kMissing, kMissing, kMissing, kMissing, kMissing};
-  if (use && texts.size() >= 6)
-    for (int i = 0; i < 6; ++i) item[i] = Wide(texts[static_cast<std::size_t>(i)]);
+  if (use && (texts.size() >= 6 || (eachItem && !texts.empty())))
+    for (std::size_t i = 0; i < 6 && i < texts.size(); ++i) item[i] = Wide(texts[i]);
   return {Row(L"Station ID", item[4]), Row(L"Distance", item[5]), Row(L"LQ", item[0]),
           Row(L"Delay", item[1]),      Row(L"Received", item[2]), Row(L"Lost", item[3])};
 }
@@ -98,14 +98,16 @@ Rows BluetoothRows(const BluetoothSnapshot& s, LinkDuration& duration) {
   rows.push_back(Row(L"RSSI", BluetoothRssiWord(s.linkValue)));
   rows.push_back(Row(L"State", state));
   rows.push_back(Row(L"Duration", time));
-  for (TableRow& row : LinkRows(s.links, s.internetConnectionType == 6)) rows.push_back(std::move(row));
+  for (TableRow& row : LinkRows(s.links, s.internetConnectionType == 6, true)) rows.push_back(std::move(row));
   return rows;
 }
 
 Rows LanRows(const NetworkSnapshot& s) {
   const bool cableRuns = s.lanLink && s.overCable && !s.gprsConnected;
-  Rows rows = LinkRows(s.links, cableRuns && s.ipAddress.find(L"0.0.0.0") == std::wstring::npos);
-  if (s.clientType == "RTN" && cableRuns && s.wifiFormat != "None")
+  // Without an address yet ("0.0.0.0") there are neither statistics nor a client row.
+  const bool addressed = s.ipAddress.find(L"0.0.0.0") == std::wstring::npos;
+  Rows rows = LinkRows(s.links, cableRuns && addressed, true);
+  if (s.clientType == "RTN" && cableRuns && addressed && s.wifiFormat != "None")
     rows.push_back(Row(Wide(s.clientType), Wide(s.ntripStatus), false));
   return rows;
 }
@@ -188,7 +190,8 @@ std::wstring GprsStateText(const GsmSnapshot& s) {
 }  // namespace
 
 Rows GsmRows(const GsmSnapshot& s, GsmAddresses& addresses) {
-  Rows rows(24, Row(L" ", L" ", true, true));
+  // The blank rows: the caption translated from " ", the value " " as it stands.
+  Rows rows(24, Row(L" ", L" "));
   const bool direct = s.controllingMode == 1;
   const bool directModem = s.controllingMode != 2 || s.internetConnectionType == 2;
   const std::string upperState = Upper(s.receiverState.first);
@@ -256,6 +259,7 @@ Rows GsmRows(const GsmSnapshot& s, GsmAddresses& addresses) {
     rows[14] = Row(L"PSTN", s.profile[1]);
     rows[15] = Row(L"TX Timeout", s.profile[2]);
     rows[16] = Row(L"RX Timeout", s.profile[3]);
+    rows[17] = Row(L" ", L" ", true, true);
   } else {
     rows[12] = Row(L"Active Card", s.simCard1 ? L"SIM 1" : L"SIM 2", true, true);
     rows[13] = Row(L"Number", Wide(s.number));

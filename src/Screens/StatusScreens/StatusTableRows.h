@@ -20,11 +20,13 @@ struct TableRow {
 using Rows = std::vector<TableRow>;
 
 // The six texts of the correction link in their stored order: quality, delay, received, lost,
-// station id, distance. A list of fewer than six counts as none.
+// station id, distance.
 using LinkTexts = std::vector<std::string>;
 
 // "Station ID", "Distance", "LQ", "Delay", "Received", "Lost": items 5, 6, 1, 2, 3, 4, or "--".
-Rows LinkRows(const LinkTexts& texts, bool use);
+// A list of fewer than six counts as none, unless `eachItem`: then a list that is not empty gives
+// the items it has and "--" for the others.
+Rows LinkRows(const LinkTexts& texts, bool use, bool eachItem = false);
 
 // --- Bluetooth
 std::wstring BluetoothRssiWord(int linkValue);

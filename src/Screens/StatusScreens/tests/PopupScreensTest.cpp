@@ -242,16 +242,17 @@ TEST_F(PopupScreensTest, TheBluetoothTableOpensTheModemStreamOnceWhenItOpensWith
   EXPECT_EQ(sources_.streamOpens.load(), 1) << "the refreshes only read";
 }
 
-TEST_F(PopupScreensTest, TheModemStreamOpensOnTheLongTaskQueueNotTheGuiThread) {
+// Even with a long-task queue at hand the stream opens during the pop-up's initialisation.
+TEST_F(PopupScreensTest, TheModemStreamOpensAtInitialisationOnTheGuiThread) {
   Util::CommandHandler longTasks(Util::kLongTasksHandlerName, Util::kLongTasksLimit);
   Core::SetLongTasksHandler(&longTasks);
   sources_.bluetooth.portRegistered = true;
-  ASSERT_NE(Open<CKP4StatusBarBluetoothScreen>(369), nullptr);
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (sources_.streamOpens.load() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  manager_->SwitchToScreen(369, nullptr, 0);
+  const int opens = sources_.streamOpens.load();
   Core::SetLongTasksHandler(nullptr);
-  ASSERT_EQ(sources_.streamOpens.load(), 1);
-  EXPECT_NE(sources_.openedOn, std::this_thread::get_id());
+  ASSERT_NE(dynamic_cast<CKP4StatusBarBluetoothScreen*>(Current()), nullptr);
+  ASSERT_EQ(opens, 1);
+  EXPECT_EQ(sources_.openedOn, std::this_thread::get_id());
 }
 
 TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
@@ -266,6 +267,7 @@ TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
   sources_.gsm.password = "abc";
   auto* gsm = Open<CKP4StatusBarGsmScreen>(373);
   ASSERT_NE(gsm, nullptr);
+  EXPECT_EQ(sources_.gsmReads, 1) << "the columns at initialisation, the rows with the activation's refresh";
   EXPECT_EQ(gsm->GetRowCount(), 24);
   EXPECT_EQ(gsm->GetCell(16, 1), L"***");
   // Rows 0 to 11 on the left, 12 to 23 on the right, the model in table order.

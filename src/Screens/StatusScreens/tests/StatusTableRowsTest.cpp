@@ -94,9 +94,27 @@ TEST(StatusTableRowsTest, BluetoothRowsFollowThePortTheLinkAndTheSource) {
 }
 
 TEST(StatusTableRowsTest, LinkTextsCountOnlyWhenAllSixAreThere) {
-  EXPECT_EQ(LinkRows({"a", "b", "c"}, true)[0].value, L"--");
+  EXPECT_EQ(LinkRows({"a", "b", "c"}, true)[2].value, L"--");
   EXPECT_EQ(LinkRows(kLinks, false)[2].value, L"--");
   EXPECT_EQ(LinkRows(kLinks, true)[2].value, L"98%");
+}
+
+NetworkSnapshot CableUp();
+
+// Bluetooth and LAN take a list that is not empty item by item, "--" where an item is missing.
+TEST(StatusTableRowsTest, BluetoothAndLanShowTheItemsOfAShortLinkList) {
+  BluetoothSnapshot bluetooth;
+  bluetooth.internetConnectionType = 6;
+  bluetooth.links = {"a", "b", "c"};
+  LinkDuration duration;
+  const Rows rows = BluetoothRows(bluetooth, duration);
+  EXPECT_EQ(Value(rows, L"LQ"), L"a");
+  EXPECT_EQ(Value(rows, L"Received"), L"c");
+  EXPECT_EQ(Value(rows, L"Station ID"), L"--");
+  NetworkSnapshot lan = CableUp();
+  lan.links = {"a", "b", "c"};
+  EXPECT_EQ(LanRows(lan)[3].value, L"b");
+  EXPECT_EQ(LanRows(lan)[1].value, L"--");
 }
 
 NetworkSnapshot CableUp() {
@@ -134,12 +152,7 @@ TEST(StatusTableRowsTest, TheLanClientRowAndStatisticsNeedTheCableInUse) {
     NetworkSnapshot s = CableUp();
     c.change(s);
     rows = LanRows(s);
-    if (std::string(c.what) == "no address yet") {
-      // The client row does not look at the address.
-      EXPECT_EQ(rows.size(), 7u) << c.what;
-    } else {
-      EXPECT_EQ(rows.size(), 6u) << c.what;
-    }
+    EXPECT_EQ(rows.size(), 6u) << c.what << ": no client row";
     EXPECT_EQ(rows[0].value, c.statistics ? L"0017" : L"--") << c.what;
   }
 }
