@@ -717,9 +717,6 @@ void MapScreen::RunMapAction() {
 
 void MapScreen::ApplyDatabaseEvents() {
   if (!map_) return;
-  // While a load runs the events wait in the model: the layers they would change are replaced
-  // when the map is filled.
-  if (machine_ && Loading(machine_->GetState())) return;
   // Without a device manager (a screen shown alone) the GUI counts as running.
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   const bool guiActive = devices == nullptr || devices->GetSystemState().IsGuiActive();

@@ -333,6 +333,36 @@ TEST_F(MapScreenTest, AChangeWhileTheMapIsAwayIsShownOnTheNextVisitWithoutARead)
   EXPECT_EQ(4u, Core().GetRenderCounters()->GetPointCount());
 }
 
+// The events' timer applies what the model queued whatever the machine's state: an event queued
+// just before a reload is applied while the shapes load, and the filled map shows its point once.
+TEST_F(MapScreenTest, AnEventQueuedBeforeAReloadIsAppliedWhileTheShapesLoad) {
+  AddSite();
+  ShowMap();
+  MapScreen* map = Map();
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&started, released] {
+    started.set_value();
+    released.wait();
+  })));
+  started.get_future().wait();
+  AddPoint(L"D", 47.001, 19.003);
+  ASSERT_EQ(1u, model_->eventQueue.Size()) << "queued for the next tick";
+  map->GetController().RaiseKeyDown(16);
+  const auto state = [map] { return map->GetController().GetState(); };
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::ShapesLoading || state() == MapScreenState::Error; }));
+  ASSERT_EQ(state(), MapScreenState::ShapesLoading) << map->GetErrorText();
+  map->ApplyDatabaseEvents();
+  EXPECT_EQ(0u, model_->eventQueue.Size()) << "applied while the shapes load";
+  release.set_value();
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::Ready || state() == MapScreenState::Error; }));
+  EXPECT_EQ(state(), MapScreenState::Ready) << map->GetErrorText();
+  map->ApplyDatabaseEvents();
+  Turn();
+  EXPECT_EQ(4u, Core().GetRenderCounters()->GetPointCount());
+}
+
 // A read cancelled by the surveyor may leave the control with the previous map's shapes, or none,
 // while the load already made another map current: the next visit reads the map in full.
 TEST_F(MapScreenTest, ACancelledReadIsReadInFullOnTheNextVisit) {
