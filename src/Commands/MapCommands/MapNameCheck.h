@@ -1,16 +1,14 @@
 #pragma once
-// A map name typed on the keyboard becomes a folder name under the maps root: it is checked
-// before any map command sees it.
+// A map name typed on the keyboard becomes a folder name under the maps root: a name that would
+// reach outside that root is refused before any map command sees it. What else a name may hold
+// is the store's own rule.
 
-#include <cstddef>
 #include <string>
 
 namespace Commands {
 
-constexpr std::size_t kMaxMapNameChars = 64;
-
-// Not empty, at most kMaxMapNameChars characters, one plain folder name (no separators, not "."
-// or "..", no leading "." or "$", no control characters).
+// False for a name that leaves the maps root or names the root itself: empty, "." or "..", or
+// holding a path separator ("/" or "\").
 bool IsAcceptableMapName(const std::wstring& name);
 
 }  // namespace Commands

@@ -6,7 +6,6 @@
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
-#include "Commands/MapCommands/MapNameCheck.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
@@ -16,7 +15,6 @@
 #include "KeyboardCore/Converters/CKP4NameAndAbbreviationConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
-#include "Utils/Logging/Log.h"
 
 namespace MapScreenStuff {
 
@@ -85,17 +83,6 @@ void OpenMapNameEditor(const eC_String& /*context*/, const MapNameConfirmed& con
 CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context, const MapNameConfirmed& confirmed) {
   return CGUICommandPtr(
       new Commands::DelegatedCommand([context, confirmed] { OpenMapNameEditor(context, confirmed); }));
-}
-
-bool CheckTypedMapName(const std::wstring& name, const eC_String& context) {
-  if (Commands::IsAcceptableMapName(name)) return true;
-  Util::Log(L"Map name refused: " + name, true, 0);
-  ShowMessageBox(
-      Localization::Translate(eC_String(L"A map name must be one plain folder name: no \"/\", \"\\\" or leading dot"),
-                              context)
-          .Text,
-      0, 1);
-  return false;
 }
 
 }  // namespace MapScreenStuff

@@ -1,7 +1,7 @@
 #pragma once
 // What the maps screens share: the current map's name, the "Coordinate System" row over the
-// favourites (a favourite without a transformation is replaced by WGS-84 first) and the check of
-// a typed map name with its message.
+// favourites (a favourite without a transformation is replaced by WGS-84 first) and the keyboard
+// on the map's name and abbreviation.
 
 #include <functional>
 #include <string>
@@ -38,7 +38,5 @@ void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, i
                              float width, const MapNameConfirmed& confirmed = {});
 // The selected favourite's name; empty when there is none.
 std::wstring SelectedFavoriteName();
-// False, with a message, for a name that cannot be a map's folder.
-bool CheckTypedMapName(const std::wstring& name, const eC_String& context);
 
 }  // namespace MapScreenStuff

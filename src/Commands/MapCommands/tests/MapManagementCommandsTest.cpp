@@ -95,7 +95,7 @@ TEST_F(MapManagement, NamesThatLeaveTheMapsRootAreRefusedWithNothingChanged) {
   const std::string before = Listing();
   TestSupport::DefaultLogCapture log;
 
-  for (const wchar_t* bad : {L"../outside", L"..", L"a/b", L"a\\b", L"x\ny", L".hidden", L"$res"}) {
+  for (const wchar_t* bad : {L"../outside", L"..", L".", L"", L"a/b", L"a\\b"}) {
     SCOPED_TRACE(std::string(bad, bad + std::wcslen(bad)));
     EXPECT_FALSE(Commands::IsAcceptableMapName(bad));
     const std::size_t switches = services_.switches.size();
@@ -109,8 +109,10 @@ TEST_F(MapManagement, NamesThatLeaveTheMapsRootAreRefusedWithNothingChanged) {
     ASSERT_EQ(services_.switches.size(), switches + 1);
     EXPECT_EQ(services_.switches.back().screenId, kHomeScreenId);
   }
-  EXPECT_FALSE(Commands::IsAcceptableMapName(std::wstring(Commands::kMaxMapNameChars + 1, L'm')));
-  EXPECT_TRUE(Commands::IsAcceptableMapName(std::wstring(Commands::kMaxMapNameChars, L'm')));
+  // Only a way out of the root is refused here: dots inside a name and a long name stay folders
+  // under it.
+  for (const std::wstring& good : {std::wstring(L"Site..2"), std::wstring(65, L'm')})
+    EXPECT_TRUE(Commands::IsAcceptableMapName(good));
 
   // Rename into and out of a folder outside.
   models_.oldName = L"Site";

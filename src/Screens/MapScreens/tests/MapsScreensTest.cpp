@@ -135,7 +135,7 @@ TEST_F(MapsScreensTest, TheManageActionsStandReadyAndADeleteGoesBackWhateverItsO
   }
 }
 
-TEST_F(MapsScreensTest, NamesThatCannotBeFoldersFailAsAnyCreateAndCreateNothing) {
+TEST_F(MapsScreensTest, NamesThatLeaveTheRootFailAsAnyCreateAndOthersAreMade) {
   auto* create = Show<CKP4MapsCreateScreen>(CKP4MapsCreateScreen::kScreenId);
   ASSERT_NE(create, nullptr);
   for (const wchar_t* name : {L"a/b", L"..", L""}) {
@@ -149,6 +149,18 @@ TEST_F(MapsScreensTest, NamesThatCannotBeFoldersFailAsAnyCreateAndCreateNothing)
   }
   EXPECT_FALSE(fs::exists(MapsRoot() / "a"));
   EXPECT_FALSE(fs::exists(MapsRoot() / "a" / "b"));
+
+  // Dots inside a name and a long name stay one folder under the root: those maps are made.
+  for (const std::wstring& name : {std::wstring(L"Site..2"), std::wstring(70, L'm')}) {
+    Settings::SetValueTextById("Stng/Maps/DbName", name, 0);
+    create->Create();
+    EXPECT_FALSE(MessageShown()) << std::string(name.begin(), name.end());
+    EXPECT_EQ(MapScreenStuff::CurrentMapName(), name);
+    EXPECT_TRUE(fs::is_directory(MapsRoot() / name));
+    RunUntilIdle();
+    create = Show<CKP4MapsCreateScreen>(CKP4MapsCreateScreen::kScreenId);
+    ASSERT_NE(create, nullptr);
+  }
 }
 
 // "Apply" only goes back: a name typed there stays in the setting, a system chosen there stays
