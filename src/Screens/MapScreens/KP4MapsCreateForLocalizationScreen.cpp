@@ -30,7 +30,6 @@
 #include "ScreenModel/Map/MapModel.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
-#include "Survey/SurveyManager.h"
 
 namespace {
 
@@ -83,14 +82,18 @@ void ClearSelectionAndRemember(const std::wstring& name) {
   if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage()) memory->currentMapName = name;
 }
 
-// Everything after the map exists: its system, the local favourite, the two layers.
-void PrepareLocalizationMap(CoordinateSystemsManager& manager, const std::wstring& name,
+// Everything after the map exists: its system, the local favourite, the two layers. Without a
+// coordinate-systems manager there is no favourite to give; the map and its layers are made all
+// the same.
+void PrepareLocalizationMap(CoordinateSystemsManager* manager, const std::wstring& name,
                             const std::wstring& localName) {
-  _MapAnticorruptionLayer_::AddCoordSysToCurMap(manager);
+  if (manager) _MapAnticorruptionLayer_::AddCoordSysToCurMap(*manager);
   ClearSelectionAndRemember(name);
-  const FavoriteKey local{CS::SystemIdOfKey(kLocalKey), ZoneOfKey(kLocalKey), L"", L""};
-  manager.AddOrUpdateFavorite(local.systemId, local.systemZone, local.verticalId, local.verticalZone, localName,
-                              L"LOCAL", CKP4MapsScreateForLocalizationScreen::BuildLocalGridScript(), true);
+  if (manager) {
+    const FavoriteKey local{CS::SystemIdOfKey(kLocalKey), ZoneOfKey(kLocalKey), L"", L""};
+    manager->AddOrUpdateFavorite(local.systemId, local.systemZone, local.verticalId, local.verticalZone, localName,
+                                 L"LOCAL", CKP4MapsScreateForLocalizationScreen::BuildLocalGridScript(), true);
+  }
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<LayerObject>> layers;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers)
@@ -171,8 +174,6 @@ bool CreateAndPrepare() {
   const std::wstring name = Commands::GetSettingText("Stng/Maps/DbName");
   const std::wstring abbreviation = Commands::GetSettingText("Stng/Maps/DbAbrv");
   const std::wstring localName = Commands::GetSettingText("Stng/Maps/LocalSystemName");
-  CoordinateSystemsManager* manager = MapScreenStuff::GetMapScreensCoordSystems();
-  if (!manager) return false;
 
   std::wstring previousName;
   std::wstring previousAbbreviation;
@@ -181,7 +182,6 @@ bool CreateAndPrepare() {
     previousName = previous.Name.Value;
     previousAbbreviation = previous.BriefName.Value;
   }
-  SURVEY::StopAndEndSurvey();
   // The store closes the map in use before it creates the new one: a create that leaves no map
   // open opens the previous one again, so that what is surveyed next is not lost. A name that
   // cannot be a folder is refused by the store, so it ends here too.
@@ -192,7 +192,7 @@ bool CreateAndPrepare() {
   }
   // The map exists but none is open: the screen stays, without a word.
   if (!Commands::IsCurrentMapUsable()) return false;
-  PrepareLocalizationMap(*manager, name, localName);
+  PrepareLocalizationMap(MapScreenStuff::GetMapScreensCoordSystems(), name, localName);
   return true;
 }
 

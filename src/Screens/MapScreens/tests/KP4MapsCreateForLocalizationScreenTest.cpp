@@ -14,6 +14,7 @@
 #include "Screens/MapScreens/KP4MapsCreateForLocalizationScreen.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
+#include "Survey/SurveyManager.h"
 
 bool MapsCreateForLocalizationScreenRegistered();
 
@@ -110,6 +111,34 @@ TEST_F(CreateForLocalizationTest, RefusedAndFailedCreatesKeepTheOldMapAndTheFavo
     EXPECT_EQ(systems_->GetFavorites().at(Selected()).systemId, L"CSG_WGS_84") << name;
   }
   EXPECT_FALSE(fs::exists(root_ / "data" / "Maps" / "a"));
+}
+
+// The create leaves a survey as it is, and it does not wait for a coordinate-systems manager:
+// without one the map and its layers are made all the same.
+TEST_F(CreateForLocalizationTest, CreateLeavesTheSurveyAloneAndNeedsNoSystemsManager) {
+  ASSERT_NE(Show<Screen>(Screen::kScreenId), nullptr);
+  SURVEY::SurveyManager survey;
+  survey.CreateSurveyAction(1);
+  constexpr EventHandling::EventKey kEndedKey = 112;
+  int ended = 0;
+  survey.GetEvent(SURVEY::kEndedEvent).Subscribe([&ended] { ++ended; }, kEndedKey);
+  EXPECT_TRUE(Screen::CreateMapForLocalization());
+  survey.GetEvent(SURVEY::kEndedEvent).Unsubscribe(kEndedKey);
+  EXPECT_EQ(ended, 0) << "the survey is not ended";
+
+  Settings::SetValueTextById("Stng/Maps/DbName", L"Loc2", 0);
+  const std::size_t selected = Selected();
+  MapScreenStuff::SetMapScreensCoordSystems([]() -> CoordinateSystemsManager* { return nullptr; });
+  const bool created = Screen::CreateMapForLocalization();
+  MapScreenStuff::SetMapScreensCoordSystems([this] { return systems_.get(); });
+  ASSERT_TRUE(created);
+  EXPECT_EQ(MapScreenStuff::CurrentMapName(), L"Loc2");
+  EXPECT_EQ(memory_.currentMapName, L"Loc2");
+  const std::vector<LayerObject> layers = ReadLayers();
+  ASSERT_GE(layers.size(), 2u);
+  EXPECT_EQ(layers[0].Name.Value, L"Controls");
+  EXPECT_EQ(layers[1].Name.Value, L"Survey");
+  EXPECT_EQ(Selected(), selected) << "no favourite is touched";
 }
 
 }  // namespace
