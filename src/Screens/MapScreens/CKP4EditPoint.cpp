@@ -1,6 +1,5 @@
 #include "Screens/MapScreens/CKP4EditPoint.h"
 
-#include <exception>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/PointCommands.h"
@@ -27,7 +26,6 @@
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/ViewPointDataCommands.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -54,16 +52,6 @@ void PresetCodeModel(const EditPointModel& model) {
   codes->SyncFavouriteCodes();
 }
 
-// A failed store on leaving is told to the user; the edits stay in the model for another try.
-// The store runs while the screens change, and a change hides the boxes: the box waits for the
-// next screen.
-void ShowStoreFailure(const std::string& error) {
-  const std::wstring text = Text(L"The point could not be stored").Text.ToWide() + L": " +
-                            Localization::TranslateToWString(Util::Utf8ToWide(error), kContext.ToWide());
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
-      new Commands::CommandWithHandler([text] { ShowMessageBox(eC_String(text), 0, 1); })));
-}
-
 bool ComingBackFrom(int screenId) {
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
   const CKP4BaseScreen* from = manager ? manager->GetCurrentBaseScreen() : nullptr;
@@ -76,13 +64,7 @@ const bool registered = RegisterScreen(CKP4EditPoint::kScreenId, L"Edit Point", 
 
 CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   EditPointModel& model = GetModel();
-  model.SetFailureNotice(&ShowStoreFailure);
-  try {
-    PresetCodeModel(model);
-  } catch (const std::exception& e) {
-    // Without the code library the code row still shows the point's code.
-    Util::Log(std::string("Edit point: the code list could not be read: ") + e.what(), true, Util::LogMapScreen);
-  }
+  PresetCodeModel(model);
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
 
   GridLayout& grid = builder->GetGrid();
@@ -133,8 +115,8 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddCommandButton(Text(L"Type-in-Position"), CGUICommandPtr(new Commands::CommandWithHandler([] {
-                              PrepareTypeIn(*GetProgramScreenModel<EditPointModel>());
-                              CGUICommandHandler::Instance().AddCommand(Switch(kEnterPositionScreenId));
+                              if (PrepareTypeIn(*GetProgramScreenModel<EditPointModel>()))
+                                CGUICommandHandler::Instance().AddCommand(Switch(kEnterPositionScreenId));
                             })),
                             nullptr);
   builder->AddMenuButton(Text(L"Move Point"), kMovePointScreenId);
@@ -235,27 +217,29 @@ CKP4EditPoint::Positions CKP4EditPoint::ComputePositions(EditPointModel& model) 
   return positions;
 }
 
-void CKP4EditPoint::PrepareTypeIn(EditPointModel& model) {
+bool CKP4EditPoint::PrepareTypeIn(EditPointModel& model) {
+  if (SCREEN_MODEL::Ids::IsNil(model.GetPointId()) || model.GetCoordinates().empty()) return false;
+  // The typing starts from the point's first record, whatever its kind.
+  const _MapAnticorruptionLayer_::CoordObject& first = model.GetCoordinates().front();
   SCREEN_MODEL::PositionWithSystem position;
   position.first = 0;
   position.second = 0;
   position.third = 0.1;
   const GUID target = model.GetLayerCoordSysId();
   position.system = SCREEN_MODEL::Ids::ToStorageOrder(target);
-  if (const _MapAnticorruptionLayer_::CoordObject* chosen = model.GetChosenCoordinate()) {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-    if (ConvertCoordinates(chosen->R1.Value, chosen->R2.Value, chosen->R3.Value,
-                           SCREEN_MODEL::Ids::FromStorageOrder(chosen->CoordSysID.Value), target, x, y, z)) {
-      position.first = x;
-      position.second = y;
-      position.third = z;
-    }
+  double x = 0;
+  double y = 0;
+  double z = 0;
+  if (ConvertCoordinates(first.R1.Value, first.R2.Value, first.R3.Value,
+                         SCREEN_MODEL::Ids::FromStorageOrder(first.CoordSysID.Value), target, x, y, z)) {
+    position.first = x;
+    position.second = y;
+    position.third = z;
   }
   SCREEN_MODEL::EnterPositionModel* enter = GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
   enter->SetPosition(position);
   enter->SetApplyHandler([](const SCREEN_MODEL::PositionWithSystem& entered) {
     GetProgramScreenModel<EditPointModel>()->SetChosenCoordinate(entered);
   });
+  return true;
 }

@@ -3,7 +3,7 @@
 // and comment are edited through bound settings; the position is typed in (screen 89) or shifted
 // (screen 197); Previous and Next step through the listed points. Target and actual positions are
 // shown in the layer's system, with their difference when the point has both. The model stores
-// the edits when the screen is left; a store that fails is shown, and the edits stay in the model.
+// the edits when the screen is left.
 
 #include <array>
 #include <string>
@@ -44,9 +44,9 @@ class CKP4EditPoint : public BaseScreenWithModel<SCREEN_MODEL::EditPointModel> {
 
   // Computed from the model's records; no point, no valid block.
   static Positions ComputePositions(SCREEN_MODEL::EditPointModel& model);
-  // The chosen record in the layer's system, for the enter-position screen; 0, 0, 0.1 when no
-  // conversion can be made.
-  static void PrepareTypeIn(SCREEN_MODEL::EditPointModel& model);
+  // The point's first record in the layer's system, for the enter-position screen; 0, 0, 0.1 when
+  // no conversion can be made. False, with nothing prepared, without a point or a record.
+  static bool PrepareTypeIn(SCREEN_MODEL::EditPointModel& model);
 
   const Positions& GetPositions() const { return positions_; }
   const std::string& GetNameSetting() const { return nameSetting_; }

@@ -40,6 +40,7 @@
 #include "ScreenModel/Media/ImageViewerModel.h"
 #include "ScreenModel/Points/AddPointModel.h"
 #include "ScreenModel/Points/EditPointModel.h"
+#include "ScreenModel/Points/EnterPositionModel.h"
 #include "ScreenModel/Points/LocalSystemConverter.h"
 #include "ScreenModel/Points/MovePointModel.h"
 #include "ScreenModel/Points/PointLookup.h"
@@ -305,16 +306,41 @@ TEST_F(PointScreensTest, TargetAndActualShowTheirDifferenceOnTheEllipsoid) {
   EXPECT_FLOAT_EQ(target->GetHeight(), previous->GetHeight() / 2);
 }
 
-TEST_F(PointScreensTest, AFailedStoreOnLeavingIsShownAndTheEditsStay) {
+// The store on leaving keeps its failure in the model: no box follows the user to the next screen.
+TEST_F(PointScreensTest, AFailedStoreOnLeavingShowsNothingAndTheEditsStay) {
   const auto id = AddPoint(L"Gone", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 1.5}});
   CKP4EditPoint* screen = EditPoint(id);
   ASSERT_NE(screen, nullptr);
   Settings::SetValueTextById(screen->GetNameSetting(), L"Kept", 0);
   MapAccess::CloseMapDataAccess();  // the card pulled while the point is open
   Leave();
-  EXPECT_TRUE(MessageShown());
-  EXPECT_NE(MessageText().find(L"could not be stored"), std::wstring::npos) << std::string(MessageText().begin(), MessageText().end());
+  EXPECT_FALSE(MessageShown()) << std::string(MessageText().begin(), MessageText().end());
+  EXPECT_EQ(CurrentId(), kOpenerId);
   EXPECT_EQ(Editor().Name.GetValue(), L"Kept");
+}
+
+// "Type-in-Position" starts from the point's first record, an actual one before its target here;
+// without a record it prepares nothing.
+TEST_F(PointScreensTest, TypeInStartsFromTheFirstRecordAndNeedsOne) {
+  SCREEN_MODEL::EnterPositionModel& enter = *GetProgramScreenModel<SCREEN_MODEL::EnterPositionModel>();
+  const auto pressTypeIn = [this](const boost::uuids::uuid& id) {
+    CKP4EditPoint* screen = EditPoint(id);
+    ASSERT_NE(screen, nullptr);
+    auto* typeIn = dynamic_cast<CKP4ButtonControl*>(const_cast<CGUIObject*>(ButtonCaptioned(*screen, L"Type-in-Position")));
+    ASSERT_NE(typeIn, nullptr);
+    Press(typeIn);
+  };
+  enter.SetApplyHandler({});
+  pressTypeIn(AddPoint(L"T1", {{_DB_Specs_::e_Survey, 47.0, 19.0, 100.0, 0}, {_DB_Specs_::e_Target, 46.0, 18.0, 90.0, 0}}));
+  EXPECT_TRUE(enter.HasApplyHandler());
+  EXPECT_NEAR(enter.first.GetValue(), 47.0, 1e-9);
+  EXPECT_NEAR(enter.second.GetValue(), 19.0, 1e-9);
+  EXPECT_NEAR(enter.third.GetValue(), 100.0, 1e-6);
+
+  enter.SetApplyHandler({});
+  pressTypeIn(AddPoint(L"T2", {}));
+  EXPECT_FALSE(enter.HasApplyHandler()) << "nothing to type over";
+  EXPECT_NEAR(enter.first.GetValue(), 47.0, 1e-9);
 }
 
 TEST_F(PointScreensTest, AntennaShowsTheTargetRecordAndRefusesAnUnknownPoint) {
