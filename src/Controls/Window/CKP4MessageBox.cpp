@@ -92,7 +92,7 @@ void CKP4MessageBox::Show(const MessageBoxParams& request) {
   no_->SetCaption(Tr("No"));
   yes_->SetCaption(Tr("Yes"));
   PostCloseCommand();
-  keepOverScreenSwitch_ = request.keepOverScreenSwitch;
+  keepOverScreenSwitch_ = false;
   label_->SetTextIfChanged(request.text);
 
   CGUICompositeObject* window = GetParent();

@@ -28,8 +28,6 @@ struct MessageBoxParams {
   CGUICommandPtr closeCommand;
   // Above 0: the box closes by itself after that many seconds.
   float autoCloseSeconds = 0;
-  // A box about no screen (a due reminder) stays open when the screen changes under it.
-  bool keepOverScreenSwitch = false;
 };
 
 // A command posted every `periodSeconds` while the box is open; a period not above 0 never fires.
@@ -55,7 +53,9 @@ class CKP4MessageBox : public CKP4BGContainer, public IBoxInFront {
   void Show(const MessageBoxParams& request);
   void Hide();
   bool IsShown() const { return !IsInvisible(); }
-  // What the shown box's request said; false once it is hidden.
+  // A shown box about no screen (a due reminder) stays open when the screen changes under it,
+  // until it is hidden or shown again.
+  void KeepOverScreenSwitch() { keepOverScreenSwitch_ = IsShown(); }
   bool KeepsOverScreenSwitch() const { return IsShown() && keepOverScreenSwitch_; }
 
   // The entry's stopwatch starts now; entries may be added before Show.

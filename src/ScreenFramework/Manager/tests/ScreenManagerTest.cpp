@@ -136,8 +136,8 @@ TEST_F(ScreenManagerTest, ASwitchHidesTheBoxesButADueReminder) {
     window_->GetFirstMessageBox().Show(first);
     MessageBoxParams second;
     second.text = "REMINDER";
-    second.keepOverScreenSwitch = reminder;
     window_->GetSecondMessageBox().Show(second);
+    if (reminder) window_->GetSecondMessageBox().KeepOverScreenSwitch();
     manager_->SwitchToScreen(kPlainA, nullptr, 0);
     EXPECT_EQ(CurrentId(), kPlainA);
     EXPECT_FALSE(window_->GetFirstMessageBox().IsShown()) << reminder;

@@ -19,9 +19,9 @@ void OnAlarmCommand::Do() {
   params.kind = MessageBoxParams::kOk;
   params.text = text_;
   params.autoCloseSeconds = kAutoCloseSeconds;
-  params.keepOverScreenSwitch = true;
   box.AddTimedCommand(CGUICommandPtr(new PlaySoundCommand()), kSoundPeriodSeconds);
   box.Show(params);
+  box.KeepOverScreenSwitch();
 }
 
 void PlaySoundCommand::Do() { Core::PlaySound(kAlarmSound); }
