@@ -63,7 +63,7 @@ void CStatusBarButton::ApplyStyle(const StylesGen::IStyle& style) {
   // The border set in this order: a pressed button shows the Selected image, a focused one the
   // Pressed image.
   SetIconButtonImages(*inner_, border.GetNormal(), border.GetSelected(), border.GetPressed());
-  ApplyKindStyle(bar);
+  ApplyStyle(bar);
   styled_ = true;
   ApplyLook(ChooseLook());
   InvalidateArea();

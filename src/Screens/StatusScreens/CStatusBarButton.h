@@ -82,7 +82,7 @@ class CStatusBarButton : public CGUICompositeObject, public AutoTests::AutoTestI
 
  protected:
   // The kind's image lists and text styles.
-  virtual void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) = 0;
+  virtual void ApplyStyle(const StylesGen::ITopStatusBar& bar) = 0;
   virtual void InitLayout() = 0;
   virtual bool UpdateContent() = 0;
 

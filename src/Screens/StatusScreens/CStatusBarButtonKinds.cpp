@@ -52,7 +52,7 @@ int ReadInt(const char* id) {
 CStatusBarButtonAction::CStatusBarButtonAction(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 2, 1, p.id, "Action", "Action") {}
 
-void CStatusBarButtonAction::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonAction::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetActionImages);
   SetTextStyles(bar, &StylesGen::ITopStatusBarParts::GetButtonAction);
 }
@@ -72,7 +72,7 @@ bool CStatusBarButtonAction::UpdateContent() {
 CStatusBarButtonBattery::CStatusBarButtonBattery(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "Battery", "Battery") {}
 
-void CStatusBarButtonBattery::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonBattery::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetBatteryImages);
 }
 
@@ -102,7 +102,7 @@ bool CStatusBarButtonBattery::UpdateContent() {
 CStatusBarButtonBluetooth::CStatusBarButtonBluetooth(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "Bluetooth", "Bluetooth") {}
 
-void CStatusBarButtonBluetooth::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonBluetooth::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetBluetoothImages);
 }
 
@@ -132,7 +132,7 @@ CStatusBarButtonDisplayAudio::~CStatusBarButtonDisplayAudio() {
   if (Settings::IObserverHandler* handler = Settings::GetObserverHandler()) handler->UnsubscribeAll(this);
 }
 
-void CStatusBarButtonDisplayAudio::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonDisplayAudio::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetDisplayAudioImages);
 }
 
@@ -187,7 +187,7 @@ void CStatusBarButtonDisplayAudio::OnChanged(Settings::ISettingObject* object) {
 CStatusBarButtonEthernet::CStatusBarButtonEthernet(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "Ethernet", "Ethernet") {}
 
-void CStatusBarButtonEthernet::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonEthernet::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetLANImages);
 }
 
@@ -214,7 +214,7 @@ bool CStatusBarButtonEthernet::UpdateContent() {
 CStatusBarButtonGNSS::CStatusBarButtonGNSS(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {}
 
-void CStatusBarButtonGNSS::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonGNSS::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetGPSImages);
   SetTextStyles(bar, &StylesGen::ITopStatusBarParts::GetButtonGPS);
 }
@@ -276,7 +276,7 @@ AutoTests::PropertyMap CStatusBarButtonGNSS::GetAutoTestProperties() const {
 CStatusBarButtonGSM::CStatusBarButtonGSM(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "GSM", "GSM") {}
 
-void CStatusBarButtonGSM::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonGSM::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetGSMImages);
 }
 
@@ -324,7 +324,7 @@ bool CStatusBarButtonGSM::UpdateContent() {
 CStatusBarButtonMap::CStatusBarButtonMap(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "Map", "Map") {}
 
-void CStatusBarButtonMap::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonMap::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetMapImages);
   SetTextStyles(bar, &StylesGen::ITopStatusBarParts::GetButtonMap);
 }
@@ -344,7 +344,7 @@ bool CStatusBarButtonMap::UpdateContent() {
 CStatusBarButtonUHF::CStatusBarButtonUHF(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "UHF", "UHF") {}
 
-void CStatusBarButtonUHF::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonUHF::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetUHFImages);
 }
 
@@ -377,7 +377,7 @@ bool CStatusBarButtonUHF::UpdateContent() {
 CStatusBarButtonWIFI::CStatusBarButtonWIFI(const StatusBarButtonPlace& p)
     : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 1, p.id, "WIFI", "WiFi") {}
 
-void CStatusBarButtonWIFI::ApplyKindStyle(const StylesGen::ITopStatusBar& bar) {
+void CStatusBarButtonWIFI::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetWiFiImages);
 }
 

@@ -31,7 +31,7 @@ class CStatusBarButtonAction : public CStatusBarButton {
   explicit CStatusBarButtonAction(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 };
@@ -41,7 +41,7 @@ class CStatusBarButtonBattery : public CStatusBarButton {
   explicit CStatusBarButtonBattery(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -54,7 +54,7 @@ class CStatusBarButtonBluetooth : public CStatusBarButton {
   explicit CStatusBarButtonBluetooth(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -73,7 +73,7 @@ class CStatusBarButtonDisplayAudio : public CStatusBarButton, public Settings::I
   void OnChanged(Settings::ISettingObject* object) override;
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -90,7 +90,7 @@ class CStatusBarButtonEthernet : public CStatusBarButton {
   explicit CStatusBarButtonEthernet(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -108,7 +108,7 @@ class CStatusBarButtonGNSS : public CStatusBarButton {
   int GetReceiverState() const { return lastState_; }
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -126,7 +126,7 @@ class CStatusBarButtonGSM : public CStatusBarButton {
   explicit CStatusBarButtonGSM(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -140,7 +140,7 @@ class CStatusBarButtonMap : public CStatusBarButton {
   explicit CStatusBarButtonMap(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -151,7 +151,7 @@ class CStatusBarButtonUHF : public CStatusBarButton {
   explicit CStatusBarButtonUHF(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 
@@ -164,7 +164,7 @@ class CStatusBarButtonWIFI : public CStatusBarButton {
   explicit CStatusBarButtonWIFI(const StatusBarButtonPlace& place);
 
  protected:
-  void ApplyKindStyle(const StylesGen::ITopStatusBar& bar) override;
+  void ApplyStyle(const StylesGen::ITopStatusBar& bar) override;
   void InitLayout() override;
   bool UpdateContent() override;
 

@@ -228,6 +228,14 @@ TEST_F(StatusBarTest, DisplayAndAudioFollowTheSettingsAndLogTheBrightness) {
   devices_.state.SetClockText(L"12:34");
   bar_->Tick();
   EXPECT_EQ(LabelText(audio), L"12:34");
+  // A text that is no number reads as the largest integer: it is neither stored nor applied.
+  {
+    TestSupport::LogCapture log(Util::LogStatusBar);
+    Write("Stng/Common/DisplayAudio/Brightness", L"abc");
+    EXPECT_EQ(log.TextNow(), L"");
+  }
+  EXPECT_EQ(devices_.device.GetBrightness(), 57) << "not 15 + 0.85 x 2147483647";
+  EXPECT_EQ(audio.GetLayerImage(0), 1);
 }
 
 // A bar built at start, before any language change, shows each kind's own first icons: the
