@@ -79,7 +79,7 @@ void SystemState::SetUhfLists(const std::vector<int>& linkQuality, const std::ve
   uhfStates_ = states;
 }
 
-std::vector<int> SystemState::GetUhfLinkQuality() {
+std::vector<int> SystemState::GetUhfLinkQualityValues() {
   std::lock_guard<std::mutex> guard(lock_);
   return uhfLinkQuality_;
 }
@@ -89,9 +89,9 @@ void SystemState::SetLinkQualityTexts(const std::vector<std::string>& texts) {
   linkQualityTexts_ = texts;
 }
 
-std::vector<std::string> SystemState::GetLinkQualityTexts() {
+void SystemState::GetUhfLinkQuality(std::vector<std::string>& texts) {
   std::lock_guard<std::mutex> guard(lock_);
-  return linkQualityTexts_;
+  texts = linkQualityTexts_;
 }
 
 void SystemState::SetUhfSignalTexts(const std::vector<std::string>& texts) {

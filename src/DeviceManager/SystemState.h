@@ -93,12 +93,13 @@ class SystemState : public Core::ISystemStateRecords {
   std::atomic<int> bluetoothState{kNoBluetoothDevice};
   std::atomic<std::uint8_t> overheatMessagePending{0};
   void SetUhfLists(const std::vector<int>& linkQuality, const std::vector<int>& states);
-  std::vector<int> GetUhfLinkQuality();
+  std::vector<int> GetUhfLinkQualityValues();
   std::vector<int> GetUhfStates();
   std::atomic<bool> uhfAlarm{false};
   // The six texts of the correction link (quality, delay, received, lost, station id, distance).
   void SetLinkQualityTexts(const std::vector<std::string>& texts);
-  std::vector<std::string> GetLinkQualityTexts();
+  // Copies the six texts into `texts` (replacing what it held) under the lock.
+  void GetUhfLinkQuality(std::vector<std::string>& texts);
   // What the radio last said of the signal it hears: the level ("-75 dBm") and, for the
   // internal radio, the bit-error text; empty before the first reading.
   void SetUhfSignalTexts(const std::vector<std::string>& texts);

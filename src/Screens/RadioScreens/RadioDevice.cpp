@@ -52,7 +52,7 @@ class DeviceManagerRadio : public IRadioDevice {
     }
     // The main controller reads the figures from the board on its own thread; the GUI thread only
     // copies what it last kept.
-    status.linkQuality = manager->GetSystemState().GetLinkQualityTexts();
+    manager->GetSystemState().GetUhfLinkQuality(status.linkQuality);
     status.signal = manager->GetSystemState().GetUhfSignalTexts();
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) {
       status.linkMode = modem->GetLinkMode();

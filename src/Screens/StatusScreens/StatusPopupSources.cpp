@@ -35,7 +35,7 @@ class DeviceManagerSources : public IStatusPopupSources {
     if (!dm) return s;
     s.linkValue = dm->GetSystemState().bluetoothState.load();
     s.internetConnectionType = dm->GetInternetConnectionType();
-    s.links = dm->GetSystemState().GetLinkQualityTexts();
+    dm->GetSystemState().GetUhfLinkQuality(s.links);
     s.remoteName = Text("Stng/Connection/Bluetooth/DeviceName");
     s.remoteAddress = Text("Stng/Connection/Bluetooth/DeviceBTAddress");
     if (WQBluetooth* bt = dm->GetBluetooth()) {
@@ -69,7 +69,7 @@ class DeviceManagerSources : public IStatusPopupSources {
     if (!dm) return s;
     SystemState& state = dm->GetSystemState();
     s.lanLink = state.lanLink.load() != 0;
-    s.links = state.GetLinkQualityTexts();
+    state.GetUhfLinkQuality(s.links);
     s.internetConnectionType = dm->GetInternetConnectionType();
     s.wifiFormat = Text("Stng/Gnss/ReceiveData/WIFIFormat");
     if (WQGprsModem* gprs = dm->GetGprsModem()) s.gprsConnected = gprs->IsConnected();
@@ -102,7 +102,7 @@ class DeviceManagerSources : public IStatusPopupSources {
     if (!dm) return s;
     s.controllingMode = dm->GetControllingMode();
     s.internetConnectionType = dm->GetInternetConnectionType();
-    s.links = dm->GetSystemState().GetLinkQualityTexts();
+    dm->GetSystemState().GetUhfLinkQuality(s.links);
     s.transmitFormat = Text("Stng/Gnss/TransmitData/GSMFormat");
     s.receiveFormat = Text("Stng/Gnss/ReceiveData/GSMFormat");
     s.simCard1 = Settings::GetValueBoolById("Stng/Communication/GSM_GPRS/UseSimCard/simcard1");
