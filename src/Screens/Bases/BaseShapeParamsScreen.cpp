@@ -199,11 +199,11 @@ void BaseShapeParamsScreen::AddFavouriteCodeButtons() {
   }
 }
 
-CKP4LabelControl* BaseShapeParamsScreen::AddFavouritesHint() {
+CKP4LabelControl* BaseShapeParamsScreen::AddFavouritesHint(bool sizedToText) {
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   const StylesGen::ILabel font = controlTemplates.GetLabelBold_Center();
   CKP4LabelControl* hint = builder->AddLabelSized(
-      Localization::TranslatedText(eC_String(SurveyScreens::kFavouritesHint)), &font.Storage(), false);
+      Localization::TranslatedText(eC_String(SurveyScreens::kFavouritesHint)), &font.Storage(), sizedToText);
   builder->GetGrid().NextRow();
   return hint;
 }

@@ -43,7 +43,8 @@ class BaseShapeParamsScreen : public BaseScreenWithModel<SCREEN_MODEL::CodeModel
   void AddAttributeControls(float rowHeight = kAttributeRowHeight);
   void AddFavouriteCodeButtons();
   // The line that tells how a favourite is stored, untranslated, one row of its own.
-  CKP4LabelControl* AddFavouritesHint();
+  // sizedToText: the label as wide as its text (the Code screen), else the whole column.
+  CKP4LabelControl* AddFavouritesHint(bool sizedToText = false);
   // Derived constructors that add the favourite buttons end with this.
   void StartLongPressTimer();
 

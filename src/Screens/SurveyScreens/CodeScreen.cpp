@@ -26,7 +26,7 @@ CodeScreen::CodeScreen(const ScreenCreateArgs& args) : BaseShapeParamsScreen(arg
   AddAttributeControls();
   builder->AddLabel(Localization::TranslatedText(eC_String(L" ")));
   builder->GetGrid().NextRow();
-  hint_ = AddFavouritesHint();
+  hint_ = AddFavouritesHint(true);
   AddFavouriteCodeButtons();
   builder->GetGrid().Arrange();
   StartLongPressTimer();

@@ -328,6 +328,10 @@ TEST_F(CodeScreensTest, TheCodeScreenShowsTheCodeRowsAndTheHintWithoutNext) {
   ASSERT_NE(screen, nullptr);
   ASSERT_NE(screen->GetHint(), nullptr);
   EXPECT_EQ(screen->GetHint()->GetLabel()->GetText().ToWide(), SurveyScreens::kFavouritesHint);
+  // As wide as its text, not the whole column.
+  const CGUIText* hint = screen->GetHint()->GetLabel();
+  EXPECT_FLOAT_EQ(screen->GetHint()->GetWidth(), MeasureText(hint->GetText(), hint->GetFont()).first);
+  EXPECT_LT(screen->GetHint()->GetWidth(), screen->GetBuilder().GetLayout().GetButtonWidthWhole());
   EXPECT_EQ(screen->GetFavouriteButtons().size(), 5u);
   EXPECT_NE(screen->GetBottomLineButtons().right.caption.ToWide(), L"Next");
 }
