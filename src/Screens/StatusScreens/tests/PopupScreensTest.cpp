@@ -264,6 +264,14 @@ TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
   EXPECT_EQ(wifi->GetCell(0, 1), L"--");  // no adapter manager here
   EXPECT_EQ(wifi->GetCell(11, 1), L"Field");
   EXPECT_EQ(wifi->GetCell(wifi->GetRowCount() - 1, 0), L"FCC ID");
+  // The style's panel in split mode: the model in table order, the left table rows 0 to 10, the
+  // right one from "Access Point" on.
+  ASSERT_NE(wifi->GetPanel(), nullptr);
+  EXPECT_TRUE(wifi->GetPanel()->ColumnMajor);
+  EXPECT_FLOAT_EQ(wifi->GetPanel()->HeightFor(1, false),
+                  wifi->GetStyle()->Root().GetControlTemplates().GetPanel().GetTableRowHeight());
+  EXPECT_EQ(ModelCell(wifi->GetModel(), 11, 0), L"Access Point");
+  EXPECT_EQ(ShownCaptions(wifi->GetPanel()->GetRightTable()).at(0), L"Access Point");
   sources_.gsm.password = "abc";
   auto* gsm = Open<CKP4StatusBarGsmScreen>(373);
   ASSERT_NE(gsm, nullptr);
