@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Coordinates/CoordPoint.h"
 #include "Utils/Text/Guid.h"
 
 struct CoordinateSystemListPosition {
@@ -29,15 +30,6 @@ struct MapWorkingRecord {
   std::int32_t second = 0;
 };
 
-// A position one screen computes and the next one shows (the arranged layer's mean for the
-// average point): three coordinates in `system`, the nil id while nothing was stored.
-struct SharedCoordinateRecord {
-  double first = 0;
-  double second = 0;
-  double third = 0;
-  GUID system{};
-};
-
 struct MemStorage {
   CoordinateSystemListState coordinateSystemList;
   MapWorkingRecord mapWorkingRecord;
@@ -52,5 +44,7 @@ struct MemStorage {
   // first use and is its only reader), so it is held untyped; the shared_ptr keeps the deleter of
   // the type it was made with.
   std::shared_ptr<void> coordSystemSelection;
-  SharedCoordinateRecord sharedCoordinate;
+  // A position one screen computes and the next one shows (the arranged layer's mean for the
+  // average point), its keys naming the system it is in; "$" and "$" while nothing was stored.
+  CoordPoint sharedCoordinate;
 };

@@ -23,6 +23,7 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "Screens/MapScreens/CKP4MapCurveFitModel.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/PointRows.h"
 #include "Survey/SurveySetting.h"
@@ -41,9 +42,9 @@ const CoordinateSettingPaths kShown{"Stng/Temporary/MapDraw/Point/PositionFromMa
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 
-SharedCoordinateRecord SharedRecord() {
+CoordPoint SharedRecord() {
   const MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage();
-  return memory ? memory->sharedCoordinate : SharedCoordinateRecord();
+  return memory ? memory->sharedCoordinate : CoordPoint();
 }
 
 // A coordinate record whose keys name the system by its record id, as the map's records do.
@@ -56,14 +57,17 @@ CoordPoint RecordPoint(double first, double second, double third, const GUID& sy
 
 // The position "Create" adds: the shared record as it stands when the button is pressed, in the
 // system the new point is stored in (the survey layer's, which the "Layer" row may have changed
-// since the mean was taken). A record that cannot be expressed there adds nothing; the box is
-// posted so that it stands over the map screen the button goes on to.
+// since the mean was taken). A record whose keys name no system of the map, or that cannot be
+// expressed in the layer's, adds nothing; the box is posted so that it stands over the map screen
+// the button goes on to.
 bool SharedRecordPosition(CoordPoint& position) {
-  const SharedCoordinateRecord shared = SharedRecord();
+  const CoordPoint shared = SharedRecord();
   const GUID target = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
-  double values[3] = {shared.first, shared.second, shared.third};
-  bool usable = shared.system == target || ConvertCoordinates(shared.first, shared.second, shared.third, shared.system,
-                                                              target, values[0], values[1], values[2]);
+  double values[3] = {shared.GetX(), shared.GetY(), shared.GetZ()};
+  GUID source{};
+  bool usable = SCREEN_MODEL::FindMapSystemOfKeys(shared.Keys, source) &&
+                (source == target || ConvertCoordinates(shared.GetX(), shared.GetY(), shared.GetZ(), source, target,
+                                                        values[0], values[1], values[2]));
   for (const double value : values) usable = usable && std::isfinite(value);
   if (!usable) {
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(
@@ -72,25 +76,6 @@ bool SharedRecordPosition(CoordPoint& position) {
   }
   position = RecordPoint(values[0], values[1], values[2], target);
   return true;
-}
-
-// Geographic systems in degrees, minutes and seconds, others in metres. The shared record names its
-// system by the map's record id, a key that never reads as geographic by its text, so the kind
-// comes from the map's description of it; a system the map does not describe is geographic only
-// when it is the fixed WGS-84 one.
-std::wstring PositionText(const SharedCoordinateRecord& shared) {
-  const GUID& system = shared.system;
-  const CoordPoint position = RecordPoint(shared.first, shared.second, shared.third, system);
-  CoordinateSystem description;
-  bool built = false;
-  bool geographic = false;
-  if (_MapAnticorruptionLayer_::FillCoordSysDescription(system, description, built))
-    geographic = description.GetType() == CS::kGeodeticSystemType;
-  else if (system == SCREEN_MODEL::Ids::kWgs84Geodetic)
-    geographic = true;
-  std::wstring texts[3];
-  FormatCoordinateTexts(position, geographic ? 1 : 3, kLengthMetres, texts[0], texts[1], texts[2], true);
-  return texts[0] + L" " + texts[1] + L" " + texts[2];
 }
 
 const bool registered =
@@ -120,8 +105,7 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
                                                          Text(L"Comment"), &model.Comment);
   builder->PopColumnWidth();
 
-  const SharedCoordinateRecord shared = SharedRecord();
-  StoreCoordinateToSettings(kShown, RecordPoint(shared.first, shared.second, shared.third, shared.system));
+  StoreCoordinateToSettings(kShown, SharedRecord());
   grid.SetRowGapLarge();
   grid.NextRow();
 
@@ -130,7 +114,7 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   const int positionFont = static_cast<int>(FontResource_t_FromString(L"FNT_34_BOLD"));
   builder->PushRowHeight(RowHeightForFont(positionFont, layout.GetButtonHeightHalf()));
   const StylesGen::ILabel centred = controlTemplates.GetLabelValue_Center();
-  positionLabel_ = builder->AddLabelSized(Localization::TranslatedText(eC_String(PositionText(shared))),
+  positionLabel_ = builder->AddLabelSized(Localization::TranslatedText(eC_String(FormatCoordinateFromSettings(kShown))),
                                           &centred.Storage(), false);
   if (positionLabel_) {
     TextStyleValues style = positionLabel_->GetStoredTextStyle();

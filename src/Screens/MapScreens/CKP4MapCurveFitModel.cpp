@@ -3,13 +3,17 @@
 #include <boost/make_shared.hpp>
 
 #include "Coordinates/Systems/SystemConversion.h"
+#include "MapAccess/CoordSysObject.h"
+#include "MapAccess/LayerObject.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "MapAccess/ShapesWithCoords.h"
 #include "MapControl/Controller/CMapController.h"
+#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/AddPointModel.h"
 #include "ScreenModel/Points/PointLookup.h"
+#include "Screens/MapScreens/MapScreensMemory.h"
 #include "Survey/SurveySetting.h"
 
 namespace SCREEN_MODEL {
@@ -64,6 +68,60 @@ MeanPosition AveragePositions(const std::vector<Map::ShapeObject>& points, const
     for (int i = 0; i < 3; ++i) *target[i] += (value[i] - *target[i]) / mean.count;
   }
   return mean;
+}
+
+namespace {
+
+bool ReadMapSystemKeys(Map::CommandFactoryX& factory, const GUID& system, CS::KeyPair& keys) {
+  boost::shared_ptr<Map::CoordSysObject> stored;
+  if (Ids::IsNil(system) ||
+      !MapAccess::ExecuteMapCommand(factory.GetCoordSysCommands()->ReadCoordSys_CurMap(Ids::ToStorageOrder(system), &stored)) ||
+      !stored)
+    return false;
+  keys = {CS::MakeSystemKey(stored->Sys.Value, stored->Zone.Value),
+          CS::MakeSystemKey(stored->VSys.Value, stored->VZone.Value)};
+  return true;
+}
+
+}  // namespace
+
+CS::KeyPair MapSystemKeys(const GUID& system) {
+  CS::KeyPair keys{CS::EmptyKey, CS::EmptyKey};
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (factory && ReadMapSystemKeys(*factory, system, keys)) return keys;
+  return system == Ids::kWgs84Geodetic ? CS::MakeHorizontalOnlyKey(CS::Wgs84Key) : keys;
+}
+
+bool FindMapSystemOfKeys(const CS::KeyPair& keys, GUID& system) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return false;
+  std::vector<GUID> candidates;
+  boost::uuids::uuid own{};
+  if (MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&own)))
+    candidates.push_back(Ids::FromStorageOrder(own));
+  boost::shared_ptr<std::vector<Map::LayerObject>> layers;
+  if (MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) && layers)
+    for (const Map::LayerObject& layer : *layers) candidates.push_back(Ids::FromStorageOrder(layer.CoordSysID.Value));
+  candidates.push_back(Ids::kWgs84Geodetic);
+  for (const GUID& candidate : candidates) {
+    CS::KeyPair held;
+    if (!ReadMapSystemKeys(*factory, candidate, held)) {
+      if (candidate != Ids::kWgs84Geodetic) continue;
+      held = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+    }
+    if (held != keys) continue;
+    system = candidate;
+    return true;
+  }
+  return false;
+}
+
+void StoreMeanInSharedRecord(const MeanPosition& mean) {
+  MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage();
+  if (memory == nullptr) return;
+  CoordPoint& shared = memory->sharedCoordinate;
+  shared.Keys = MapSystemKeys(mean.system);
+  shared.SetLatitude(mean.first).SetLongitude(mean.second).SetHeight(mean.third);
 }
 
 boost::shared_ptr<Map::ShapeObject> BuildConnectedShape(_DB_Specs_::EMapObjectType type,

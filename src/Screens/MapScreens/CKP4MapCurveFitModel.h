@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "Coordinates/SystemKeys.h"
 #include "MapAccess/DbSpecs.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
@@ -41,6 +42,16 @@ bool ReadSurveyLayerPoints(int order, std::vector<_MapAnticorruptionLayer_::Shap
 // Points without a record, or whose record cannot be converted, are left out. Without a `system`
 // (a layer whose system cannot be read) the first point's system is the one.
 MeanPosition AveragePositions(const std::vector<_MapAnticorruptionLayer_::ShapeObject>& points, const GUID& system);
+
+// The keys the current map gives its system `system`: system and zone, then the vertical system
+// and zone. The WGS-84 system the map does not hold is "CSG_WGS_84$" alone; any other system the
+// map does not hold has "$" and "$".
+CS::KeyPair MapSystemKeys(const GUID& system);
+// The system of the current map (its own or a layer's, or the fixed WGS-84 one) that has these
+// keys; false when none has.
+bool FindMapSystemOfKeys(const CS::KeyPair& keys, GUID& system);
+// The mean into the memory storage's shared coordinate record, named by its system's keys.
+void StoreMeanInSharedRecord(const MeanPosition& mean);
 
 // A new shape of `type` (polyline or polygon) on `layer` whose members are the points,
 // numbered from 0 in list order.

@@ -3,12 +3,10 @@
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Points/AddPointModel.h"
 #include "Screens/MapScreens/CKP4MapCurveFitModel.h"
-#include "Screens/MapScreens/MapScreensMemory.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -32,8 +30,7 @@ void CSinglePointCommand::Do() {
   const SCREEN_MODEL::MeanPosition mean = SCREEN_MODEL::AveragePositions(points, system);
   // Points that were placed without a position give the mean nothing.
   if (mean.count == 0) return Tell(L"No point of this layer has a position");
-  if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage())
-    memory->sharedCoordinate = SharedCoordinateRecord{mean.first, mean.second, mean.third, mean.system};
+  SCREEN_MODEL::StoreMeanInSharedRecord(mean);
   SwitchToScreen::Do();
 }
 

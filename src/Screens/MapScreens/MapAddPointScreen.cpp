@@ -81,8 +81,8 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   // The point is stored under the name as typed: the model's apply runs the store step.
   bottomLine = BottomLineRecords::MakeBackWith(
       Text(L"Create").Text,
-      CGUICommandPtr(new Commands::ApplySettingsCommand(
-          CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)))));
+      CGUICommandPtr(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::SwitchToScreenCommand(
+          Commands::HistoryEntry{kMapScreenId, ScreenArgsPtr()}, Commands::kForward)))));
 
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();

@@ -13,7 +13,6 @@
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
-#include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/AddPointModel.h"
@@ -26,7 +25,6 @@
 #include "Screens/MapScreens/CKP4MapAddAveragePoint.h"
 #include "Screens/MapScreens/CKP4MapCurveFitModel.h"
 #include "Screens/MapScreens/MapAddPointScreen.h"
-#include "Screens/MapScreens/MapScreensMemory.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/ViewPointDataScreen.h"
 #include "Survey/SurveySetting.h"
@@ -63,8 +61,7 @@ void AverageOfTheSurveyLayer() {
   const GUID system = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
   const SCREEN_MODEL::MeanPosition mean = SCREEN_MODEL::AveragePositions(points, system);
   if (mean.count == 0) throw std::runtime_error("no point of the survey layer has a position");
-  if (MemStorage* memory = MapScreenStuff::GetMapScreensMemStorage())
-    memory->sharedCoordinate = SharedCoordinateRecord{mean.first, mean.second, mean.third, mean.system};
+  SCREEN_MODEL::StoreMeanInSharedRecord(mean);
   SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::AddPointModel>()->Name.SetValue(L"AVG1");
 }
 

@@ -780,8 +780,12 @@ TEST_F(AddPointScreensTest, TheSourcesFollowTheModelAndCreateStoresThePoint) {
   EXPECT_EQ(CurrentId(), MapAddPointScreen::kScreenId) << "no other screen opens";
 
   Adder().SetPositionFromSystem(Wgs84(47.25, 19.5, 120.0));
+  TestSupport::LogCapture log;
   Run(screen->GetBottomLineButtons().right.command);
   EXPECT_FALSE(MessageShown()) << "[" << std::string(MessageText().begin(), MessageText().end()) << "] " << CurrentId();
+  // The map is reached by the plain switch of a command, which writes no switch lines.
+  EXPECT_EQ(HistoryIds().back(), MapAddPointScreen::kMapScreenId);
+  EXPECT_EQ(log.TextNow().find(L"SwitchToScreen::DoSwitch"), std::wstring::npos);
   const auto stored = Named(L"N1");
   ASSERT_EQ(stored.size(), 1u);
   ASSERT_FALSE(stored.front().Coords.Value.empty());
@@ -851,9 +855,9 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   GetProgramScreenModel<SCREEN_MODEL::CodeModel>()->currentCodeName = "POINTED";
   Run(CGUICommandPtr(new CSinglePointCommand));
   EXPECT_FALSE(MessageShown()) << std::string(MessageText().begin(), MessageText().end());
-  EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.first, 47.5);
-  EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.second, 19.25);
-  EXPECT_EQ(memory_.sharedCoordinate.system, SCREEN_MODEL::Ids::kWgs84Geodetic);
+  EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.GetLatitude(), 47.5);
+  EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.GetLongitude(), 19.25);
+  EXPECT_EQ(memory_.sharedCoordinate.Keys, CS::MakeHorizontalOnlyKey(CS::Wgs84Key)) << "the map's keys of its system";
   ASSERT_EQ(CurrentId(), CKP4MapAddAveragePoint::kScreenId);
   auto* screen = dynamic_cast<CKP4MapAddAveragePoint*>(Current());
   ASSERT_NE(screen, nullptr);
@@ -869,6 +873,7 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   EXPECT_NE(shown.find(L"30"), std::wstring::npos) << "47.5 degrees is 47 degrees 30 minutes";
   EXPECT_NE(shown.find(L"110.000"), std::wstring::npos);
   EXPECT_DOUBLE_EQ(Settings::GetValue<double>("Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"), 47.5);
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/MapDraw/Point/PositionFromMap/CS"), CS::Wgs84Key);
 
   // Edits as a value button writes them: pending until the settings are applied.
   const std::string nameSetting = screen->GetNameSetting();
@@ -902,14 +907,36 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   EXPECT_TRUE(Named(L"AVG2").empty());
 }
 
-// A shared record whose system the map does not describe shows as plane values in metres.
-TEST_F(AddPointScreensTest, TheAveragePointOfAnUnknownSystemShowsMetres) {
-  memory_.sharedCoordinate = SharedCoordinateRecord{
-      47.5, 19.0, 130.0, SCREEN_MODEL::Ids::GuidOfText(L"{12345678-1234-1234-1234-123456789abc}")};
-  auto* screen = Show<CKP4MapAddAveragePoint>(CKP4MapAddAveragePoint::kScreenId);
-  ASSERT_NE(screen, nullptr);
-  const std::wstring shown = screen->GetPositionLabel()->GetLabel()->GetText().ToWide();
-  EXPECT_EQ(shown, L"47.500 19.000 130.000") << std::string(shown.begin(), shown.end());
+// The label is the position as its keys tell it: degrees under a geographic key, metres under
+// any other, whether or not the map holds the system. "Create" on keys that name no system of the
+// map stores nothing.
+TEST_F(AddPointScreensTest, TheAveragePointShowsItsRecordByItsKeys) {
+  InstalledMapController controller;
+  struct Case {
+    const wchar_t* horizontal;
+    const wchar_t* vertical;
+    const wchar_t* setting;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {L"CSG_ETRS89$", L"$", L"CSG_ETRS89$", L"+47\u00b0 30' 0.00000\"  +019\u00b0 00' 0.00000\"  130.000"},
+      {L"CSP_UTM$ZN_34N", L"CSV_EGM96$", L"CSP_UTM$ZN_34N|CSV_EGM96$", L"47.500 19.000 130.000"},
+      {L"$", L"$", L"$", L"47.500 19.000 130.000"},
+  };
+  for (const Case& c : cases) {
+    memory_.sharedCoordinate = CoordPoint();
+    memory_.sharedCoordinate.Keys = {c.horizontal, c.vertical};
+    memory_.sharedCoordinate.SetLatitude(47.5).SetLongitude(19.0).SetHeight(130.0);
+    auto* screen = Show<CKP4MapAddAveragePoint>(CKP4MapAddAveragePoint::kScreenId);
+    ASSERT_NE(screen, nullptr);
+    const std::wstring shown = screen->GetPositionLabel()->GetLabel()->GetText().ToWide();
+    EXPECT_EQ(shown, c.shown) << std::string(shown.begin(), shown.end());
+    EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/MapDraw/Point/PositionFromMap/CS"), c.setting);
+    Settings::SetValueTextById(screen->GetNameSetting(), L"AVGX", 0);
+    Run(screen->GetBottomLineButtons().right.command);
+    EXPECT_TRUE(Named(L"AVGX").empty()) << "keys of no system of the map add nothing";
+    Leave();
+  }
 }
 
 class RecordingAudio : public IAudioPlayback {
