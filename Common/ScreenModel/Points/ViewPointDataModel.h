@@ -25,7 +25,8 @@ class ViewPointDataModel : public BaseScreenModel {
   const std::wstring& GetDateTimeText() const { return dateTime_; }
 
  private:
-  GUID pointId_{};
+  // Given by Load; the storage makes the model value-initialised, so it reads nil before that.
+  GUID pointId_;
   std::vector<std::wstring> pictures_;
   std::vector<std::wstring> voices_;
   std::wstring dateTime_;
