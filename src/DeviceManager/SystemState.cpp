@@ -99,9 +99,9 @@ void SystemState::SetUhfSignalTexts(const std::vector<std::string>& texts) {
   uhfSignalTexts_ = texts;
 }
 
-std::vector<std::string> SystemState::GetUhfSignalTexts() {
+void SystemState::GetUhfRssi(std::vector<std::string>& texts) {
   std::lock_guard<std::mutex> guard(lock_);
-  return uhfSignalTexts_;
+  texts = uhfSignalTexts_;
 }
 
 void SystemState::SetHardwareValue(int id, double value) {

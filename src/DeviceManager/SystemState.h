@@ -103,7 +103,8 @@ class SystemState : public Core::ISystemStateRecords {
   // What the radio last said of the signal it hears: the level ("-75 dBm") and, for the
   // internal radio, the bit-error text; empty before the first reading.
   void SetUhfSignalTexts(const std::vector<std::string>& texts);
-  std::vector<std::string> GetUhfSignalTexts();
+  // Copies them into `texts` (replacing what it held) under the lock.
+  void GetUhfRssi(std::vector<std::string>& texts);
 
   // --- numbered hardware values (NaN: none) and the monitoring switches of the status screens
   void SetHardwareValue(int id, double value);

@@ -53,7 +53,7 @@ class DeviceManagerRadio : public IRadioDevice {
     // The main controller reads the figures from the board on its own thread; the GUI thread only
     // copies what it last kept.
     manager->GetSystemState().GetUhfLinkQuality(status.linkQuality);
-    status.signal = manager->GetSystemState().GetUhfSignalTexts();
+    manager->GetSystemState().GetUhfRssi(status.signal);
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) {
       status.linkMode = modem->GetLinkMode();
     }

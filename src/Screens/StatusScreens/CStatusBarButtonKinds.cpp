@@ -359,7 +359,8 @@ bool CStatusBarButtonUHF::UpdateContent() {
     icon = 4;
   } else if (modem->GetLinkMode() == WQUhfModem::LinkReceiving) {
     SystemState* state = State();
-    const std::vector<std::string> signal = state ? state->GetUhfSignalTexts() : std::vector<std::string>();
+    std::vector<std::string> signal;
+    if (state) state->GetUhfRssi(signal);
     icon = signal.empty() ? 3 : UhfReceiveIndex(Util::Utf8ToWide(signal.front()));
   } else if (modem->GetLinkMode() == WQUhfModem::LinkTransmitting) {
     icon = type == 4 && !devices.IsBluetoothPortRegistered()

@@ -78,7 +78,9 @@ TEST_F(ProgramUhfAnswerTest, TheRadiosAnswerReachesTheSystemStateFlag) {
     EXPECT_TRUE(devices.ReadUhfStates().empty());
     devices.SetUhfStates(devices.ReadUhfStates());
     modem->SetIdle();
-    EXPECT_TRUE(manager.GetSystemState().GetUhfSignalTexts().empty());
+    std::vector<std::string> signal{"left over"};
+    manager.GetSystemState().GetUhfRssi(signal);
+    EXPECT_TRUE(signal.empty());
     Core::SetCommDevices(nullptr);
     devices.Detach();
   }
