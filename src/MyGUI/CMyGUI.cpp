@@ -112,7 +112,6 @@ void CMyGUI::OnLanguageChanged() {
   Localization::IStringResourceProvider* provider = GetStringResourceProvider();
   const wchar_t* language = provider ? provider->GetLanguage() : nullptr;
   languageSwitch_->OnLanguageChanged(language ? language : L"");
-  if (auto* bar = dynamic_cast<IStatusBar*>(mainWindow_ ? mainWindow_->GetStatusBar() : nullptr)) bar->OnLanguageChanged();
   if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) screens->ClearScreenCache();
 }
 

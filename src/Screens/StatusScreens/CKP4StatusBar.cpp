@@ -11,6 +11,7 @@
 #include "GUILIANI_Ex/Resources/FontTable.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/IStringResourceProvider.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -57,11 +58,20 @@ CKP4StatusBar::CKP4StatusBar(const std::vector<StatusBarEntry>& entries, CGUICom
     for (const char* setting : kObserved) handler->Subscribe(setting, this);
   CGUITimer::Instance().AddAnimationCallback(this, kTickMs);
   LinkFocusRing();
+  if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
+    provider->LanguageChanged().Subscribe(&CKP4StatusBar::OnLanguageEvent, EventHandling::KeyOf(this));
 }
 
 CKP4StatusBar::~CKP4StatusBar() {
   if (Settings::IObserverHandler* handler = Settings::GetObserverHandler()) handler->UnsubscribeAll(this);
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  // A provider let go at the program's end took the subscription with it; none is made anew.
+  if (Localization::GetProviderHolder().HasProvider())
+    GetStringResourceProvider()->LanguageChanged().Unsubscribe(EventHandling::KeyOf(this));
+}
+
+void CKP4StatusBar::OnLanguageEvent(const void* self) {
+  const_cast<CKP4StatusBar*>(static_cast<const CKP4StatusBar*>(self))->OnLanguageChanged();
 }
 
 CStatusBarButton* CKP4StatusBar::CreateButton(int screenId, eC_Value x, ObjectHandle_t id) {

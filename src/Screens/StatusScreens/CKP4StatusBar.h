@@ -103,6 +103,7 @@ class CKP4StatusBar : public CGUICompositeObject,
   // IStatusBar
   // The next screen finds the title and the background the action screen hid.
   void ResetForScreen() override { ShowTitleAndBackground(); }
+  // Run by the string resource provider's language-changed event, which the bar subscribes to.
   void OnLanguageChanged() override;
 
   void OnChanged(Settings::ISettingObject* object) override;
@@ -113,6 +114,8 @@ class CKP4StatusBar : public CGUICompositeObject,
  private:
   CStatusBarButton* CreateButton(int screenId, eC_Value x, ObjectHandle_t id);
   void CreateButtons();
+  // The string resource provider's language-changed event, keyed by the bar.
+  static void OnLanguageEvent(const void* self);
   void LinkFocusRing();
   void ApplyFrontLeds();
   void ApplyTakePictureSettings();

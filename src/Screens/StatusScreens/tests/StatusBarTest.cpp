@@ -15,6 +15,8 @@
 #include "Screens/StatusScreens/CStatusBarButtonKinds.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
 #include "Screens/StatusScreens/tests/StatusBarFixture.h"
+#include "Localization/IStringResourceProvider.h"
+#include "Localization/Translate.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -256,7 +258,7 @@ TEST_F(StatusBarTest, AFreshBarShowsEachKindsFirstLayout) {
   window_->RemoveObject(&bar);
 }
 
-TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheTickReadsNoDatabase) {
+TEST_F(StatusBarTest, AbsentDevicesShowTheirOffIconsAndTheMapIsReadOnEveryTick) {
   for (int i = 0; i < 5; ++i) bar_->Tick();
   EXPECT_EQ(Button(376).GetLayerImage(0), 3) << "no Wi-Fi network";
   EXPECT_EQ(Button(375).GetLayerImage(0), 4) << "no UHF modem";
@@ -356,12 +358,16 @@ TEST_F(StatusBarTest, TheTickRunsTheSurveyEventHookAndAFailingButtonEndsThePassQ
   }
 }
 
+// The bar hears the string resource provider's language event itself.
 TEST_F(StatusBarTest, ALanguageChangeRebuildsTheButtonsWithTheSameLayout) {
-  CStatusBarButton* before = &Button(372);
+  const std::wstring language = GetStringResourceProvider()->GetLanguage();
+  // A mark on the old button that a new one does not carry.
+  Button(372).SetTextAndHint(eC_String(), eC_String(L"old"));
   bar_->SetTitle(L"Kept");
-  bar_->OnLanguageChanged();
+  GetStringResourceProvider()->SetLanguage(language == L"de-DE" ? L"en-US" : L"de-DE");
+  GetStringResourceProvider()->SetLanguage(language.c_str());
   CStatusBarButton* after = &Button(372);
-  EXPECT_NE(before, nullptr);
+  EXPECT_EQ(after->GetHint().ToWide(), L"Satellite icon") << "a new button";
   EXPECT_EQ(after->GetID(), 33);
   EXPECT_FLOAT_EQ(after->GetRelXPos(), 550);
   EXPECT_EQ(Button(227).GetNeighbour(DIR_RIGHT), 28) << "the ring is linked again";
