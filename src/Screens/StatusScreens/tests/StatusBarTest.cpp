@@ -40,7 +40,7 @@ TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   }
   EXPECT_FLOAT_EQ(bar_->GetTitleLabel()->GetRelXPos(), 250);
   EXPECT_FLOAT_EQ(bar_->GetTitleLabel()->GetWidth(), 300);
-  EXPECT_FALSE(bar_->GetTitleLabel()->IsDisabled()) << "automation reads the title as active";
+  EXPECT_FALSE(bar_->GetTitleLabel()->IsDisabled()) << "the title is a plain label";
   EXPECT_EQ(Button(372).GetAutoTestId(), "TopStatusBar:GNSS");
   EXPECT_EQ(Button(370).GetAutoTestId(), "TopStatusBar:DisplayAudio");
   EXPECT_EQ(Button(376).GetHint().ToWide(), L"WiFi icon");
