@@ -37,7 +37,7 @@ SurveyManager::SurveyManager(Parts parts)
   // The survey's storage reads the index on the receiver's thread: it keeps a copy of its own.
   Settings::TModelProperty<int>& layer = GetCurrentLayerIndexProperty();
   currentLayerIndex_ = layer.GetValue();
-  layer.Subscribe([this] { currentLayerIndex_ = GetCurrentLayerIndexProperty().GetValue(); }, this);
+  layer.Subscribe([this](int) { currentLayerIndex_ = GetCurrentLayerIndexProperty().GetValue(); }, this);
   instance.store(this);
   listenedMap_ = GetSurveyEnvironment().map;
   if (listenedMap_ != nullptr)

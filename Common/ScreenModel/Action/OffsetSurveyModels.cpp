@@ -13,7 +13,7 @@ template <class Task>
 void PushOnChange(Settings::TModelProperty<double>& property, const void* owner, void (Task::*set)(double),
                   double scale = 1.0) {
   property.Subscribe(
-      [&property, set, scale] {
+      [&property, set, scale](int) {
         if (auto task = std::dynamic_pointer_cast<Task>(SCREEN_MODEL::GetCurrentOffsetTask()))
           ((*task).*set)(property.GetValue() * scale);
       },

@@ -32,12 +32,14 @@ SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& p
     object = CreateCustomSetting(model, views, prototypeId, key, property);
     object->SetPersistent(stored);
     if (Given(defaultText)) SetCustomDefault(object, defaultText);
+    // Once, as it is made: the read hands the property its first value, the write stores it.
+    const std::wstring value = object->GetValue();
+    object->SetValue(value.c_str(), kStoreAndMap);
   } else if (property) {
-    // The property that held the setting before has gone (it detached itself).
+    // The property that held the setting before has gone (it detached itself); the next read
+    // hands the new one its first value.
     AttachCustomProperty(object, property);
   }
-  const std::wstring value = object->GetValue();
-  object->SetValue(value.c_str(), kStoreAndMap);
   if (views && (Given(caption) || Given(shortName) || Given(viewText))) {
     std::vector<SettingViewPtr> found;
     views->GetViews(object->GetId().Text(), found);

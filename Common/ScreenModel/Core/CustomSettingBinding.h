@@ -16,9 +16,9 @@ namespace ModelSettings {
 extern const std::wstring kTextNotGiven;
 
 // The custom setting of the key, made on first use after the prototype (value type, unit kind,
-// default and views) and marked stored or not; an existing one is attached to the property. The
-// value is then read and written back, which hands the property its first value: the stored one
-// when the setting is stored and the store holds one, the default otherwise. Texts equal to
+// default and views) and marked stored or not; an existing one is attached to the property. A
+// setting made here has its value read and written back once, which hands the property its first
+// value: the stored one when the setting is stored and the store holds one, the default otherwise. Texts equal to
 // kTextNotGiven are not applied. Empty without a settings model.
 SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& prototypeId,
                                                const std::string& key, ICustomProperty* property,

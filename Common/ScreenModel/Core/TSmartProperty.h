@@ -84,9 +84,8 @@ class TSmartProperty : public TModelProperty<T> {
   }
 
   // Needs a bound property: the setting's own copy of the prototype's enumeration item, under the
-  // item's id. An id that names no enumeration item gives an empty choice.
+  // item's id, replacing an earlier one. An id that names no enumeration item gives an empty choice.
   void AddItem(const std::string& itemId) {
-    static_assert(std::is_same<T, std::wstring>::value, "choices are texts");
     choices_[itemId] = setting_ ? ModelSettings::GetEnumeratorById(setting_->GetId().Text(), itemId)
                                 : SettingObjectPtr();
   }

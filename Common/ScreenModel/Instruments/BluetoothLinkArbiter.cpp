@@ -66,8 +66,8 @@ BluetoothLinkArbiter::BluetoothLinkArbiter() : receiverConnectionType_(Settings:
   }
   radioClaim_.Subscribe(boost::bind(&BluetoothLinkArbiter::OnRadioClaimChanged, this), this);
   totalStationClaim_.Subscribe(
-      [this] { OnInstrumentClaimChanged(totalStationClaim_, meterClaim_); }, this);
-  meterClaim_.Subscribe([this] { OnInstrumentClaimChanged(meterClaim_, totalStationClaim_); }, this);
+      [this](int) { OnInstrumentClaimChanged(totalStationClaim_, meterClaim_); }, this);
+  meterClaim_.Subscribe([this](int) { OnInstrumentClaimChanged(meterClaim_, totalStationClaim_); }, this);
   ResolveBluetoothConflicts();
 }
 

@@ -89,7 +89,7 @@ ShapesFilterModel::ShapesFilterModel() {
       condition.BindToSetting(true, kConditionPrototype, row + "_codeAttrConditions");
       filter._codeAttrValues[j].BindToSetting(true, "Stng/Prototype/ShapeDescription/AttrValue",
                                               row + "_codeAttrValues");
-      name.Subscribe([&name, &condition] { OnAttrNameChanged(&name, &condition); }, this);
+      name.Subscribe([&name, &condition](int) { OnAttrNameChanged(&name, &condition); }, this);
     }
   }
 }
@@ -104,7 +104,7 @@ void ShapesFilterModel::UnsubscribeScope() {
 void ShapesFilterModel::OnScreenActivated() {
   // A second activation without a deactivation between them keeps one subscription.
   UnsubscribeScope();
-  _mapType->Subscribe([this] { OnMapTypeChanged(); }, this);
+  _mapType->Subscribe([this](int) { OnMapTypeChanged(); }, this);
 }
 
 void ShapesFilterModel::OnScreenDeactivated() {

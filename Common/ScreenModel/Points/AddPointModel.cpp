@@ -18,9 +18,9 @@ namespace SCREEN_MODEL {
 
 AddPointModel::AddPointModel() {
   CodeRecord::CreateModelSettings("AddPointModel", code_);
-  Name.Subscribe([this] { RefreshText(); }, this);
-  PositionSource.Subscribe([this] { OnPositionSourceChanged(); }, this);
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this] { RefreshText(); }, this);
+  Name.Subscribe([this](int) { RefreshText(); }, this);
+  PositionSource.Subscribe([this](int) { OnPositionSourceChanged(); }, this);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this](int) { RefreshText(); }, this);
 }
 
 AddPointModel::~AddPointModel() { SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Unsubscribe(this); }

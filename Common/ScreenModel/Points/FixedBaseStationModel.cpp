@@ -38,7 +38,7 @@ bool IsUsable(const CoordPoint& point) {
 }  // namespace
 
 FixedBaseStationModel::FixedBaseStationModel() {
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this] { OnSurveyLayerChanged(); }, this);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this](int) { OnSurveyLayerChanged(); }, this);
   Load();
 }
 

@@ -8,9 +8,9 @@
 namespace SCREEN_MODEL {
 
 MovePointModel::MovePointModel() {
-  for (auto* property : {&east, &north, &up}) property->Subscribe([this] { PlaneToPolar(); }, this);
+  for (auto* property : {&east, &north, &up}) property->Subscribe([this](int) { PlaneToPolar(); }, this);
   for (auto* property : {&horizontalDistance, &horizontalAngle, &verticalAngle})
-    property->Subscribe([this] { PolarToPlane(); }, this);
+    property->Subscribe([this](int) { PolarToPlane(); }, this);
 }
 
 MovePointModel::~MovePointModel() {

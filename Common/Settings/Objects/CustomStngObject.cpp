@@ -89,7 +89,7 @@ void CustomStngObject::AttachProperty(ICustomProperty* property) {
   if (!property_) return;
   std::weak_ptr<int> alive = alive_;
   property_->Subscribe(
-      [this, alive] {
+      [this, alive](int) {
         if (alive.lock()) OnPropertyChanged();
       },
       this);

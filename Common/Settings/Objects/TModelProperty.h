@@ -84,14 +84,14 @@ class TModelProperty : public ICustomProperty {
     PropertyText::Parse(text, value_);
     Raise();
   }
-  void GetSettingText(std::wstring& out) override { out = PropertyText::Format(value_); }
+  void GetSettingText(std::wstring& out) const override { out = PropertyText::Format(value_); }
   void SetEnabled(bool enabled) override {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     Raise();
   }
-  bool IsEnabled() override { return enabled_; }
-  void Subscribe(const ChangeHandler& handler, const void* owner) override {
+  bool IsEnabled() const override { return enabled_; }
+  void Subscribe(ChangeHandler handler, const void* owner) override {
     changed_.Subscribe(handler, EventHandling::KeyOf(owner));
   }
   void Unsubscribe(const void* owner) override { changed_.Unsubscribe(EventHandling::KeyOf(owner)); }
@@ -105,17 +105,20 @@ class TModelProperty : public ICustomProperty {
     value_ = value;
     Raise();
   }
-  virtual const T& GetValue() const { return value_; }
+  virtual T GetValue() const { return value_; }
 
+  // Set by the first SetValue, SetFromSettingText or InitFromSettingText.
   bool IsInitialised() const { return initialised_; }
-  // The change event, whether or not anything changed.
-  void Raise() { changed_.Raise(); }
+
+ protected:
+  // The change event, always with 0; a derived first initialisation tells an equal value too.
+  void Raise() { changed_.Raise(0); }
 
  private:
   T value_;
+  EventHandling::TEventWithParameter<int> changed_;
   bool initialised_ = false;
   bool enabled_ = true;
-  EventHandling::TEvent<> changed_;
 };
 
 }  // namespace Settings

@@ -15,14 +15,14 @@ class FakeProperty : public Settings::ICustomProperty {
     ++inits;
     if (inits == 1) Change(text);
   }
-  void GetSettingText(std::wstring& out) override { out = value; }
+  void GetSettingText(std::wstring& out) const override { out = value; }
   void SetEnabled(bool on) override {
     if (on == enabled) return;
     enabled = on;
     Raise();
   }
-  bool IsEnabled() override { return enabled; }
-  void Subscribe(const ChangeHandler& handler, const void* owner) override {
+  bool IsEnabled() const override { return enabled; }
+  void Subscribe(ChangeHandler handler, const void* owner) override {
     handler_ = handler;
     owner_ = owner;
   }
@@ -43,7 +43,7 @@ class FakeProperty : public Settings::ICustomProperty {
 
  private:
   void Raise() {
-    if (handler_) handler_();
+    if (handler_) handler_(0);
   }
   ChangeHandler handler_;
   const void* owner_ = nullptr;

@@ -18,7 +18,16 @@ template <class T>
 struct Counted {
   Settings::TModelProperty<T> property;
   int changes = 0;
-  Counted() { property.Subscribe([this] { ++changes; }, this); }
+  // What the change event handed its handler last.
+  int argument = -1;
+  Counted() {
+    property.Subscribe(
+        [this](int value) {
+          ++changes;
+          argument = value;
+        },
+        this);
+  }
 };
 
 TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
@@ -32,6 +41,11 @@ TEST(TModelPropertyTest, ValuesChangeOnceAndTextsRoundTrip) {
   count.property.GetSettingText(text);
   EXPECT_EQ(text, L"-17");
   EXPECT_EQ(count.changes, 2);
+  // Every change is told with the argument 0, the enabled flag's too.
+  EXPECT_EQ(count.argument, 0);
+  count.argument = -1;
+  count.property.SetEnabled(false);
+  EXPECT_EQ(count.argument, 0);
 
   Counted<bool> flag;
   flag.property.SetFromSettingText(L"on");

@@ -20,10 +20,10 @@ class TextProperty : public Settings::ICustomProperty {
     if (!initialised) value = text;
     initialised = true;
   }
-  void GetSettingText(std::wstring& out) override { out = value; }
+  void GetSettingText(std::wstring& out) const override { out = value; }
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
-  bool IsEnabled() override { return enabled_; }
-  void Subscribe(const ChangeHandler&, const void*) override {}
+  bool IsEnabled() const override { return enabled_; }
+  void Subscribe(ChangeHandler, const void*) override {}
   void Unsubscribe(const void*) override {}
   std::wstring value;
   bool initialised = false;

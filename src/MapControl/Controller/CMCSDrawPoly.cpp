@@ -10,7 +10,7 @@ namespace MapControl {
 CMCSDrawPoly::CMCSDrawPoly(IMapController* owner, IEventSink* sink, DrawPolyContext* context,
                            const MapControllerServices* services)
     : MapControllerState(owner, sink, context, services) {
-  if (Services().polyName != nullptr) Services().polyName->Subscribe([this] { OnPolyNameChanged(); }, this);
+  if (Services().polyName != nullptr) Services().polyName->Subscribe([this](int) { OnPolyNameChanged(); }, this);
 }
 
 CMCSDrawPoly::~CMCSDrawPoly() {

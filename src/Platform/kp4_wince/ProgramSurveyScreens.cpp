@@ -91,10 +91,10 @@ class SurveyLayerProperty : public Settings::ICustomProperty {
   static Settings::TModelProperty<int>& Index() { return SURVEY::SurveyManager::GetCurrentLayerIndexProperty(); }
   void SetFromSettingText(const std::wstring& text) override { Apply(text); }
   void InitFromSettingText(const std::wstring&) override {}
-  void GetSettingText(std::wstring& out) override { Index().GetSettingText(out); }
+  void GetSettingText(std::wstring& out) const override { Index().GetSettingText(out); }
   void SetEnabled(bool enabled) override { Index().SetEnabled(enabled); }
-  bool IsEnabled() override { return Index().IsEnabled(); }
-  void Subscribe(const ChangeHandler& handler, const void* owner) override {
+  bool IsEnabled() const override { return Index().IsEnabled(); }
+  void Subscribe(ChangeHandler handler, const void* owner) override {
     Index().Subscribe(handler, owner);
   }
   void Unsubscribe(const void* owner) override { Index().Unsubscribe(owner); }

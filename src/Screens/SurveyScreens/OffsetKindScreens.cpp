@@ -50,7 +50,7 @@ void OffsetIntersectionSurveyScreen::AddSideRows() {
       builder->AddRadioButton(Localization::Translate(eC_String(L"P31(Left)"), kindContext_), left ? left->GetId().Text() : side + "/Left");
   sideButtons_[1] = builder->AddRadioButton(Localization::Translate(eC_String(L"P32(Right)"), kindContext_),
                                             right ? right->GetId().Text() : side + "/Right");
-  GetModel().side.Subscribe([this] { OnSideChanged(); }, this);
+  GetModel().side.Subscribe([this](int) { OnSideChanged(); }, this);
   builder->PopRowHeight();
   builder->PopColumnWidth();
 }

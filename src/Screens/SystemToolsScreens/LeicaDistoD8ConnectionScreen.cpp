@@ -65,7 +65,7 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   grid.Arrange();
 
   UpdateGetDistanceState();
-  claim.Subscribe([this] { UpdateGetDistanceState(); }, this);
+  claim.Subscribe([this](int) { UpdateGetDistanceState(); }, this);
   // Also while the run of a screen left a moment ago has not ended: the model keeps that run.
   model.StartReceiving();
 }

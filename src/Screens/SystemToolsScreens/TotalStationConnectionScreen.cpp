@@ -95,7 +95,7 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
   UpdateConnectionState();
   UpdateControls();
   grid.Arrange();
-  claim.Subscribe([this] { UpdateConnectionState(); }, this);
+  claim.Subscribe([this](int) { UpdateConnectionState(); }, this);
 }
 
 TotalStationConnectionScreen::~TotalStationConnectionScreen() { GetModel().TotalStationConnectType().Unsubscribe(this); }

@@ -90,7 +90,7 @@ TEST_F(SurveyManagerTest, TheLayerIndexFollowsItsPropertyFromBeforeTheManager) {
   EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 3);
   EXPECT_EQ(SURVEY::GetSurveyLayerIndex(), 3);
   int heard = 0;
-  layer.Subscribe([&heard] { ++heard; }, &heard);
+  layer.Subscribe([&heard](int) { ++heard; }, &heard);
   layer.SetValue(5);
   layer.Unsubscribe(&heard);
   EXPECT_EQ(heard, 1);

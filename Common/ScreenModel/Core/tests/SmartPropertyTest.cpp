@@ -19,7 +19,7 @@ class SmartProperty : public ScreenModelTest::ModelSettingsTest {};
 TEST_F(SmartProperty, StartsWithThePrototypesDefaultAndRaisesOnce) {
   TSmartProperty<bool> flag;
   int raised = 0;
-  flag.Subscribe([&raised] { ++raised; }, this);
+  flag.Subscribe([&raised](int) { ++raised; }, this);
   flag.BindToSetting(false, "Stng/Prototype/Bool", "Probe_flag");
   EXPECT_TRUE(flag.GetValue());
   EXPECT_EQ(raised, 1);
@@ -36,7 +36,7 @@ TEST_F(SmartProperty, StartsWithThePrototypesDefaultAndRaisesOnce) {
 TEST_F(SmartProperty, IntTextThatIsNoIntegerGivesTheLargestInt) {
   TSmartProperty<int> number;
   int raised = 0;
-  number.Subscribe([&raised] { ++raised; }, this);
+  number.Subscribe([&raised](int) { ++raised; }, this);
   number.BindToSetting(true, "Stng/Prototype/ShapeDescription/CodeNumber", "Probe_number");
   EXPECT_EQ(number.GetValue(), 0);
   EXPECT_EQ(raised, 1) << "the first value, equal to the one held, is told once";
@@ -52,7 +52,7 @@ TEST_F(SmartProperty, IntTextThatIsNoIntegerGivesTheLargestInt) {
 TEST_F(SmartProperty, ModifiedAndEnabledFlagsRaiseOnlyOnChange) {
   TSmartProperty<std::wstring> text;
   int raised = 0;
-  text.Subscribe([&raised] { ++raised; }, this);
+  text.Subscribe([&raised](int) { ++raised; }, this);
   // A write equal to the value held raises nothing, the first one too; it marks the property
   // modified, so the setting's text no longer replaces it.
   text.SetValue(L"");
@@ -71,7 +71,7 @@ TEST_F(SmartProperty, ModifiedAndEnabledFlagsRaiseOnlyOnChange) {
 TEST_F(SmartProperty, TheFirstInitialisationInformsAlsoWhenTheValueStays) {
   TSmartProperty<int> number;
   int raised = 0;
-  number.Subscribe([&raised] { ++raised; }, this);
+  number.Subscribe([&raised](int) { ++raised; }, this);
   number.InitFromSettingText(L"0");
   EXPECT_EQ(raised, 1);
   number.InitFromSettingText(L"4");
@@ -85,9 +85,9 @@ TEST_F(SmartProperty, UnsubscribeRemovesOneOwnersHandlersOnly) {
   int second = 0;
   const int ownerA = 0;
   const int ownerB = 0;
-  number.Subscribe([&first] { ++first; }, &ownerA);
-  number.Subscribe([&first] { ++first; }, &ownerA);
-  number.Subscribe([&second] { ++second; }, &ownerB);
+  number.Subscribe([&first](int) { ++first; }, &ownerA);
+  number.Subscribe([&first](int) { ++first; }, &ownerA);
+  number.Subscribe([&second](int) { ++second; }, &ownerB);
   number.Unsubscribe(&ownerA);
   number.SetValue(3);
   EXPECT_EQ(first, 0);

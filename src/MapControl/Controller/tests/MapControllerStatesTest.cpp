@@ -255,7 +255,8 @@ TEST_F(MapControllerStates, ARenameReachesTheCaptionAndTheStoredShapeOnlyWhenThe
   Enter(Mode::Draw);
   fakes.Last()->calls.clear();
   fakes.polyName.SetValue(L"Shape");
-  fakes.polyName.Raise();
+  // Told again with the name unchanged (the enabled flag's change is one).
+  fakes.polyName.SetEnabled(false);
   EXPECT_TRUE(fakes.Last()->calls.empty());
   fakes.polyName.SetValue(L"Fence 2");
   EXPECT_EQ(std::vector<std::string>{"update"}, fakes.Last()->calls);
