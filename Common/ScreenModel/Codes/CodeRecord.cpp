@@ -208,11 +208,11 @@ void CodeRecord::CreateModelSettings(const std::string& modelName, CodeRecord& r
   record.CodeDescription = bind("_CodeDescription", "CodeDescription");
   record.AttrNames.assign(kAttributes, {});
   record.AttrValues.assign(kAttributes, {});
-  for (std::size_t i = 0; i < kAttributes; ++i) {
-    const std::string n = std::to_string(i + 1);
-    record.AttrNames[i] = bind("_CodeAttrName_" + n, "AttrName_" + n);
-    record.AttrValues[i] = bind("_CodeAttrValue_" + n, "AttrValue_" + n);
-  }
+  // In the table's order: the five names, then the five values.
+  for (std::size_t i = 0; i < kAttributes; ++i)
+    record.AttrNames[i] = bind("_CodeAttrName_" + std::to_string(i + 1), "AttrName_" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < kAttributes; ++i)
+    record.AttrValues[i] = bind("_CodeAttrValue_" + std::to_string(i + 1), "AttrValue_" + std::to_string(i + 1));
 }
 
 void CodeRecord::CopyValues(const CodeRecord& from, const CodeRecord& to) {
