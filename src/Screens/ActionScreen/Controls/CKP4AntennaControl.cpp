@@ -8,13 +8,14 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
+#include "Survey/SurveySetting.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace ActionScreen {
 
 namespace {
 
-constexpr int kInternalAntenna = 1, kExternalAntenna = 2;
+constexpr int kExternalAntenna = 2;
 
 struct Hold {
   const wchar_t* placement;
@@ -27,12 +28,8 @@ const Hold kHolds[] = {
     {L"OnTripod", IMG_CONTROLS_ACTIONSCREEN_ICONS_ONTRIPOD, IMG_CONTROLS_ACTIONSCREEN_ICONS_ONTRIPOD_A, "OnTripod"},
 };
 
-// Only once the receiver has said its internal antenna is in use (0 until it has said).
-bool OffsetApplies() {
-  return Settings::GetValueTextById("Stng/Antenna/Orientation") == L"Vertical" &&
-         SCREEN_MODEL::GetAntennaInput() == kInternalAntenna &&
-         Settings::GetValueDoubleById("Stng/Antenna/measured_height_offset") > 0;
-}
+// The survey's own rule: the offset that the survey adds to the measured height.
+bool OffsetApplies() { return SURVEY::IsVerticalInternalAntenna() && SURVEY::GetAntennaHeightOffset() > 0; }
 
 }  // namespace
 
@@ -59,7 +56,7 @@ CKP4AntennaControl::CKP4AntennaControl(CGUICompositeObject* parent, eC_Value x, 
 
 void CKP4AntennaControl::Update() {
   SetLabelText(*mask_, Settings::GetValueTextById("Stng/Gnss/elevation_mask") + L"\u00B0");
-  std::wstring height = FormatAntennaHeight(Settings::GetValueDoubleById("Stng/Antenna/measured_height"));
+  std::wstring height = FormatAntennaHeight(SURVEY::GetMeasuredAntennaHeight());
   if (height != L"N/A" && OffsetApplies()) height += L"+";
   SetLabelText(*height_, height);
   // The external antenna's icon ends the update, with no redraw of the tile's own.

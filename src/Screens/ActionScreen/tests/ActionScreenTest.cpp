@@ -18,6 +18,8 @@
 #include "Screens/ActionScreen/Controls/CKP4SurveyManagingControls.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Screens/ActionScreen/Registry/ControlKinds.h"
+#include "Survey/SurveyPorts.h"
+#include "Survey/SurveySetting.h"
 
 namespace ActionScreenTest {
 namespace {
@@ -331,30 +333,44 @@ TEST_F(ActionScreenTest, TheAntennaTileShowsMaskHeightAndHold) {
   EXPECT_EQ(Property(L"Antenna", "EvaluationMask"), Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/elevation_mask")) + "\u00B0");
 }
 
-// The "+" of a vertically measured height with an offset stands only while the receiver says
-// its internal antenna is in use: not before it has said which input it uses, nor for the
-// external one.
-TEST_F(ActionScreenTest, TheHeightOffsetMarkWaitsForTheInternalAntenna) {
+// The "+" of a vertically measured height with an offset stands while the survey adds the
+// offset: its receiver reports the internal antenna (as it does before the board has said which
+// input it uses), whatever the tile's own antenna source says.
+TEST_F(ActionScreenTest, TheHeightOffsetMarkFollowsTheSurveysInternalAntenna) {
+  class Receiver : public SURVEY::IReceiverAccess {
+   public:
+    void RegisterEpochListener(WQRM::IEpochListener*) override {}
+    void UnregisterEpochListener(WQRM::IEpochListener*) override {}
+    int GetAntennaInput() override { return input; }
+    double GetEpochIntervalSeconds() override { return 1.0; }
+    std::string GetInternalAntennaName() override { return ""; }
+    bool ReadParameter(const std::string&, std::string&, int) override { return false; }
+    int input = 1;
+  } receiver;
+  InstallSurvey(&receiver);
   Set("Stng/Antenna/measured_height", L"1.5");
   Set("Stng/Antenna/Orientation", L"Vertical");
-  Set("Stng/Antenna/measured_height_offset", L"0.1");
-  int input = 0;
   SCREEN_MODEL::ActionScreenSources sources;
-  sources.antennaInput = [&input] { return input; };
+  sources.antennaInput = [] { return 0; };
   SCREEN_MODEL::SetActionScreenSources(sources);
   ASSERT_NE(OpenActionScreen(), nullptr);
   const struct {
     int input;
+    const wchar_t* orientation;
     const char* offset;
     const char* shown;
-  } cases[] = {{0, "0.1", "1.500"}, {1, "0.1", "1.500+"}, {2, "0.1", "1.500"}, {1, "0", "1.500"}, {1, "-0.1", "1.500"}};
+  } cases[] = {{1, L"Vertical", "0.1", "1.500+"}, {2, L"Vertical", "0.1", "1.500"}, {1, L"Vertical", "0", "1.500"},
+               {1, L"Vertical", "-0.1", "1.500"}, {1, L"Slant", "0.1", "1.500"}};
   for (const auto& c : cases) {
-    input = c.input;
+    receiver.input = c.input;
+    Set("Stng/Antenna/Orientation", c.orientation);
     Set("Stng/Antenna/measured_height_offset", Util::Utf8ToWide(c.offset));
     Tile(L"Antenna")->Update();
     EXPECT_EQ(Property(L"Antenna", "Height"), c.shown) << c.input << " " << c.offset;
+    EXPECT_EQ(c.shown[5] == '+', SURVEY::GetAntennaHeight() > 1.5) << "the mark is the survey's offset";
   }
   SCREEN_MODEL::SetActionScreenSources({});
+  InstallSurvey(nullptr);
 }
 
 // A button reads each of a button command's four images through its record, so a command that
