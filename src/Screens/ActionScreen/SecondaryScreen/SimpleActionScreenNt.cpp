@@ -399,7 +399,6 @@ void SimpleActionScreenNt::BuildVisualStakeOut() {
   video_ = new CKP4CameraVideoControl(this, 80, 0, 640, 480, 0, 3);
   // Made after the picture, so drawn over it.
   plot_ = new CKP4CameraStakeOutPlot(this, 80, 0, 640, 480);
-  plot_->SetVideo(video_);
   double x = 0, y = 0, z = 0;
   if (CurrentStakeOutTargetEcef(x, y, z)) plot_->AddTargetEcef(x, y, z);
   CameraViews::GetCamera()->Calibrator().EnsureLoaded();
@@ -440,7 +439,8 @@ void SimpleActionScreenNt::StopVisualCamera() {
 void SimpleActionScreenNt::OnStakeOutModeChanged() {
   CameraViews::GetCamera();
   if (Model().GetStakeOutMode() == 0) StopVisualCamera();
-  Rebuild();
+  // The new cells show their texts from the next refresh on.
+  RebuildLayout();
 }
 
 void SimpleActionScreenNt::Rebuild() {

@@ -37,7 +37,8 @@ class SimpleActionScreenNt : public BaseScreenWithModel<SCREEN_MODEL::SimpleActi
   void Refresh() override;
 
   bool IsVisualView() const;
-  // The layout of the survey type and view of the moment, built again.
+  // The layout of the survey type and view of the moment, built again and filled at once (the
+  // gallery's pictures).
   void Rebuild();
   SimpleActionGrid& GetGrid() { return *grid_; }
   CKP4CameraVideoControl* GetVideo() const { return video_; }
