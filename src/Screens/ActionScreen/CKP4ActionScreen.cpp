@@ -57,10 +57,14 @@ CKP4ActionScreen::~CKP4ActionScreen() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
   if (SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance())
     manager->UnsubscribeAll(EventHandling::KeyOf(this));
-  // The camera panel and the tiles are kit children: the base screen deletes them; a title
+  // The camera panel goes first; the tiles are kit children that the base screen deletes; a title
   // still in the bar is the bar's.
   title_ = nullptr;
-  camera_ = nullptr;
+  if (camera_ != nullptr) {
+    if (CGUICompositeObject* parent = camera_->GetParent()) parent->RemoveObject(camera_);
+    delete camera_;
+    camera_ = nullptr;
+  }
   registry_.Forget();
 }
 

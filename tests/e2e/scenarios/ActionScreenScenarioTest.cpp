@@ -237,7 +237,9 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
     while (std::getline(lines, line))
       if (line.find("Processing command: GetControlPropertyValue") == std::string::npos) said += line + "\n";
     if (said.size() > 20000) said = said.substr(0, 10000) + "\n...\n" + said.substr(said.size() - 10000);
-    FAIL() << "the survey did not start; the box says \"" << Value("MessageBox", "Text") << "\"\n" << said;
+    FAIL() << "the survey did not start; the box says \"" << Value("MessageBox", "Text") << "\", the map's layer block \""
+           << Value("Map", "Coordinates Layer CS") << "/" << Value("Map", "Coordinates Layer X") << "/"
+           << Value("Map", "Coordinates Layer Y") << "\"\n" << said;
   }
   ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
                            [](const std::string& v) { return std::atoi(v.c_str()) >= 5; }, 60))
