@@ -73,6 +73,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
 
   GridLayout& grid = builder->GetGrid();
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
+  // The row and the four buttons share one line of the screen, a fifth of it each.
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
@@ -102,9 +103,6 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(selectedRow);
   AddModelItemValueObserver<GUID>(*list_, &Model().selectedObjectId);
-  // The row and the four buttons share one line of the screen.
-  selectedRow->SetWidth(kSelectedRowWidth);
-  for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->SetWidth(kActionButtonWidth);
   grid.Arrange();
   for (CKP4ButtonControl* button : {choose_, edit_, delete_, filter_}) button->Refresh();
 }

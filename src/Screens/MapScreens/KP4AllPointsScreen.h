@@ -25,8 +25,6 @@ class KP4AllPointsScreen : public CKP4BaseScreen {
   static constexpr int kEditPointScreenId = 195;
   static constexpr int kFilterScreenId = 173;
   static constexpr int kPointObjectType = 1;
-  static constexpr int kSelectedRowWidth = 200;
-  static constexpr int kActionButtonWidth = 140;
   // Rows asked of the map at a time while the list scrolls (a few panel pages).
   static constexpr int kRowsPerRead = 50;
 

@@ -103,6 +103,26 @@ TEST_F(AllPointsTest, TheChooseCaptionIsTranslatedInTheListsContext) {
   EXPECT_EQ(bottom, L"Waehlen");
 }
 
+// The selected row and the four buttons take their widths from the layout, a fifth each, side by
+// side on one line.
+TEST_F(AllPointsTest, TheActionRowTakesItsWidthsFromTheLayout) {
+  KP4AllPointsScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  const StylesGen::ILayout layout = screen->GetBuilder().GetLayout();
+  auto* row = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("SelectedRow"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(row->GetWidth(), layout.GetButtonWidthOneFifth());
+  const CGUIObject* left = row;
+  for (CKP4ButtonControl* button :
+       {screen->GetChooseButton(), screen->GetEditButton(), screen->GetDeleteButton(), screen->GetFilterButton()}) {
+    EXPECT_FLOAT_EQ(button->GetWidth(), layout.GetButtonWidthOneFifth());
+    EXPECT_FLOAT_EQ(button->GetAbsYPos(), row->GetAbsYPos());
+    EXPECT_GT(button->GetAbsXPos(), left->GetAbsXPos() + left->GetWidth() - 0.5f);
+    left = button;
+  }
+  EXPECT_LE(left->GetAbsXPos() + left->GetWidth(), screen->GetWidth());
+}
+
 TEST_F(AllPointsTest, TheLoadedListMarksTheInterfaceIdle) {
   AddShape(_DB_Specs_::e_Point, L"P1");
   std::vector<std::string> marks;
