@@ -37,6 +37,19 @@ MeasurementServiceFactory& InstalledFactory() {
   static MeasurementServiceFactory factory;
   return factory;
 }
+std::shared_ptr<IReceiverLink>& InstalledReceiver() {
+  static std::shared_ptr<IReceiverLink> receiver;
+  return receiver;
+}
+
+// The device manager's receiver, as the program installed it.
+std::shared_ptr<IReceiverLink> Receiver() {
+  {
+    std::lock_guard<std::mutex> guard(FactoryLock());
+    if (InstalledReceiver()) return InstalledReceiver();
+  }
+  return DeviceManagerReceiverLink();
+}
 
 void WriteBool(const char* id, bool value) { WriteBoolSetting(id, value); }
 
@@ -47,12 +60,12 @@ void SetEnvironmentMeasurementServiceFactory(MeasurementServiceFactory factory) 
   InstalledFactory() = std::move(factory);
 }
 
-EnvironmentAnalyzerModel::EnvironmentAnalyzerModel() : EnvironmentAnalyzerModel(EnvironmentAnalyzerParts{}) {}
+void SetEnvironmentAnalyzerReceiver(std::shared_ptr<IReceiverLink> receiver) {
+  std::lock_guard<std::mutex> guard(FactoryLock());
+  InstalledReceiver() = std::move(receiver);
+}
 
-EnvironmentAnalyzerModel::EnvironmentAnalyzerModel(EnvironmentAnalyzerParts parts)
-    : receiver_(parts.receiver ? std::move(parts.receiver) : DeviceManagerReceiverLink()),
-      serviceFactory_(std::move(parts.serviceFactory)),
-      nowMs_(parts.nowMs ? std::move(parts.nowMs) : std::function<std::uint64_t()>(Util::GetTimeMs)) {
+EnvironmentAnalyzerModel::EnvironmentAnalyzerModel() {
   parameterCycle_ = std::make_unique<SpectrumRunParameterCycle>();
 }
 
@@ -60,12 +73,14 @@ EnvironmentAnalyzerModel::~EnvironmentAnalyzerModel() = default;
 
 IEnvironmentMeasurementService* EnvironmentAnalyzerModel::GetMeasurementService() {
   if (!measurementService_) {
-    MeasurementServiceFactory factory = serviceFactory_;
-    if (!factory) {
+    MeasurementServiceFactory factory;
+    {
       std::lock_guard<std::mutex> guard(FactoryLock());
       factory = InstalledFactory();
     }
-    if (factory) measurementService_ = factory(*receiver_);
+    // The service keeps the receiver it was made for.
+    serviceReceiver_ = Receiver();
+    if (factory) measurementService_ = factory(*serviceReceiver_);
   }
   return measurementService_.get();
 }
@@ -138,7 +153,7 @@ std::uint32_t EnvironmentAnalyzerModel::GetTimeToNextRun() const {
   // as signed, so a run due just after the wrap is not 49 days away.
   const std::uint32_t due =
       static_cast<std::uint32_t>(parameterCycle_->runStartMs + static_cast<std::uint64_t>(minutes * 60000));
-  const std::int32_t left = static_cast<std::int32_t>(due - static_cast<std::uint32_t>(nowMs_()));
+  const std::int32_t left = static_cast<std::int32_t>(due - static_cast<std::uint32_t>(Util::GetTimeMs()));
   return left > 0 ? static_cast<std::uint32_t>(left) : 0;
 }
 
@@ -260,7 +275,7 @@ bool EnvironmentAnalyzerModel::ApplySpectrumCalibration() {
   std::vector<double> values;
   if (!service->GetCalibrationValues(values)) return false;
   const int kind = service->IsSnapshotOnInternalAntenna() ? 1 : 2;
-  if (!service->WriteSpectrumCalibration(*receiver_, kind, values)) return false;
+  if (!service->WriteSpectrumCalibration(*Receiver(), kind, values)) return false;
   // The receiver holds the values already; the settings' own mappers would send them again.
   WriteAntennaCalibrationSettings(kind, values, Settings::kStoreWithoutMapping);
   return true;

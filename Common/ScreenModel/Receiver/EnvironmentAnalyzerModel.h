@@ -20,16 +20,12 @@ namespace SCREEN_MODEL {
 class IReceiverLink;
 
 using MeasurementServiceFactory = std::function<std::shared_ptr<IEnvironmentMeasurementService>(IReceiverLink&)>;
-// The service the models create on first use. The program installs it once the device manager
-// has made the receiver, before any screen can ask for the analyzer, and removes it only after the
-// model storage is gone; a model is never asked without it.
+// The service the models create on first use, for the device manager's receiver. The program
+// installs both once the device manager has made the receiver, before any screen can ask for the
+// analyzer, and removes them only after the model storage is gone; a model is never asked
+// without the factory. Without an installed receiver the device manager's is asked at each call.
 void SetEnvironmentMeasurementServiceFactory(MeasurementServiceFactory factory);
-
-struct EnvironmentAnalyzerParts {
-  std::shared_ptr<IReceiverLink> receiver;  // the device manager's receiver when empty
-  MeasurementServiceFactory serviceFactory;  // the installed factory when empty
-  std::function<std::uint64_t()> nowMs;      // the monotonic clock when empty
-};
+void SetEnvironmentAnalyzerReceiver(std::shared_ptr<IReceiverLink> receiver);
 
 class EnvironmentAnalyzerModel : public BaseScreenModel {
  public:
@@ -37,7 +33,6 @@ class EnvironmentAnalyzerModel : public BaseScreenModel {
   static constexpr int kSpectrumAttempts = 3;
 
   EnvironmentAnalyzerModel();
-  explicit EnvironmentAnalyzerModel(EnvironmentAnalyzerParts parts);
   ~EnvironmentAnalyzerModel() override;
 
   IEnvironmentMeasurementService* GetMeasurementService();
@@ -91,9 +86,7 @@ class EnvironmentAnalyzerModel : public BaseScreenModel {
   // Puts the receiver's values back and ends the measurement.
   void EndMeasurement();
 
-  std::shared_ptr<IReceiverLink> receiver_;
-  MeasurementServiceFactory serviceFactory_;
-  std::function<std::uint64_t()> nowMs_;
+  std::shared_ptr<IReceiverLink> serviceReceiver_;
   std::shared_ptr<IEnvironmentMeasurementService> measurementService_;
   std::atomic<int> measuring_{0};
   int phase_ = 0;

@@ -2,7 +2,9 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModel/Receiver/EnvironmentMeasurementService.h"
+#include "ScreenModel/Receiver/ReceiverLink.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace AppStartup {
@@ -28,10 +30,14 @@ bool ProgramSpectrumRadios::IsModuleOn(const std::string& states, int module) {
 
 void InstallEnvironmentMeasurementService(WQKP4DeviceManager& devices) {
   // The device manager's start-up made the receiver or failed the program's start.
+  SCREEN_MODEL::SetEnvironmentAnalyzerReceiver(std::make_shared<SCREEN_MODEL::WQReceiverLink>(devices.GetReceiver()));
   SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory(
       SCREEN_MODEL::EnvironmentMeasurementServiceFactory(*devices.GetReceiver()));
 }
 
-void RemoveEnvironmentMeasurementService() { SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({}); }
+void RemoveEnvironmentMeasurementService() {
+  SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({});
+  SCREEN_MODEL::SetEnvironmentAnalyzerReceiver(nullptr);
+}
 
 }  // namespace AppStartup

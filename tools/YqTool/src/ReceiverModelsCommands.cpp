@@ -198,14 +198,20 @@ int RunAnalyzer(const Options& options, std::ostream& out, std::ostream& err) {
   if (options.passes > 0)
     Settings::SetValueTextById("Stng/Gnss/Spectrum/SpectrumHowMany", std::to_wstring(options.passes), mode);
   {
-    SCREEN_MODEL::EnvironmentAnalyzerParts parts;
     const auto link = std::make_shared<PrintingLink>(receiver, out);
     const LinkReceiverServices installed(*link);
-    parts.receiver = link;
-    parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink& board) {
+    // The tool's board stands where the program's device manager puts its receiver.
+    SCREEN_MODEL::SetEnvironmentAnalyzerReceiver(link);
+    SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory([](SCREEN_MODEL::IReceiverLink& board) {
       return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(SCREEN_MODEL::MeasurementScript{}, &board);
-    };
-    SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);
+    });
+    struct Uninstall {
+      ~Uninstall() {
+        SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({});
+        SCREEN_MODEL::SetEnvironmentAnalyzerReceiver(nullptr);
+      }
+    } uninstall;
+    SCREEN_MODEL::EnvironmentAnalyzerModel model;
     model.StartMeasurement(options.spectrumOnly);
     for (long run = 1; run <= options.runs && model.IsMeasuring(); ++run) {
       model.BeginRun();

@@ -146,12 +146,9 @@ TEST_F(BoardEndToEndTest, AFourSetMeasurementWritesAndRestoresTheBoardsParameter
   Write("Stng/Gnss/Spectrum/Combinations/IntExtAnt", L"on");
   Write("Stng/Gnss/Spectrum/Combinations/IBIR", L"on");
   Write("Stng/Gnss/Spectrum/SpectrumHowMany", L"1");
-  SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-  parts.receiver = link_;
-  parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink&) {
-    return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>();
-  };
-  SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);
+  const InstalledAnalyzerParts installed(
+      link_, [](SCREEN_MODEL::IReceiverLink&) { return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(); });
+  SCREEN_MODEL::EnvironmentAnalyzerModel model;
   model.StartMeasurement(false);
   int runs = 0;
   while (model.IsMeasuring() && runs < 8) {
@@ -229,12 +226,10 @@ TEST_F(BoardEndToEndTest, AnErrorAnswerFailsTheRunAndCountsNoPass) {
   ASSERT_NO_FATAL_FAILURE(StartBoard(Parse("satellites 6 4\nfault 0 error 3 set,/par/spectr/n_aver\n")));
   ASSERT_TRUE(Epochs(1));
   Write("Stng/Gnss/Spectrum/SpectrumHowMany", L"1");
-  SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-  parts.receiver = link_;
-  parts.serviceFactory = [](SCREEN_MODEL::IReceiverLink& board) {
+  const InstalledAnalyzerParts installed(link_, [](SCREEN_MODEL::IReceiverLink& board) {
     return std::make_shared<SCREEN_MODEL::ScriptedMeasurementService>(SCREEN_MODEL::MeasurementScript{}, &board);
-  };
-  SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);
+  });
+  SCREEN_MODEL::EnvironmentAnalyzerModel model;
   model.StartMeasurement(true);
   model.BeginRun();
   for (int i = 0; i < 20 && model.IsRunActive(); ++i) model.Step();

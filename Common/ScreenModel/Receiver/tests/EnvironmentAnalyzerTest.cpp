@@ -42,12 +42,11 @@ class AnalyzerTest : public ScreenModelTest::ModelSettingsTest {
 
   std::unique_ptr<EnvironmentAnalyzerModel> Analyzer(MeasurementScript script = {}) {
     service_ = std::make_shared<ScriptedMeasurementService>(std::move(script));
-    SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-    parts.receiver = link_;
     auto service = service_;
-    parts.serviceFactory = [service](SCREEN_MODEL::IReceiverLink&) { return service; };
-    parts.nowMs = [this] { return now_; };
-    return std::make_unique<EnvironmentAnalyzerModel>(std::move(parts));
+    installed_.reset();
+    installed_ = std::make_unique<InstalledAnalyzerParts>(
+        link_, [service](SCREEN_MODEL::IReceiverLink&) { return service; });
+    return std::make_unique<EnvironmentAnalyzerModel>();
   }
 
   // Steps one run to its end (bounded), as the screen's one-second tick does.
@@ -60,7 +59,7 @@ class AnalyzerTest : public ScreenModelTest::ModelSettingsTest {
   // The parameter batches reach the device's receiver, here the recording link.
   InstalledReceiverServices receiverServices_{[this] { return link_.get(); }};
   std::shared_ptr<ScriptedMeasurementService> service_;
-  std::uint64_t now_ = 1000;
+  std::unique_ptr<InstalledAnalyzerParts> installed_;
 };
 
 TEST_F(AnalyzerTest, TwoSetsCountOnePassPerTwoGoodRunsAndAFailedRunStillMovesOn) {
@@ -204,9 +203,15 @@ TEST_F(AnalyzerTest, AFourSetMeasurementWritesEachRunsSetAndRestoresAtTheEnd) {
   while (model->IsMeasuring() && runs < 10) {
     Run(*model);
     EXPECT_TRUE(model->GetLastRunOk());
-    now_ = model->GetParameterCycle().runStartMs;
-    // Inside the pass the next set follows soon; after it, the schedule's interval.
-    EXPECT_EQ(model->GetTimeToNextRun(), model->IsMeasuring() ? 10000u : 900000u) << runs;
+    // Inside the pass the next set follows soon; after it, the schedule's interval from the run's
+    // start (taken a moment ago on the monotonic clock).
+    const std::uint32_t left = model->GetTimeToNextRun();
+    if (model->IsMeasuring()) {
+      EXPECT_EQ(left, 10000u) << runs;
+    } else {
+      EXPECT_LE(left, 900000u);
+      EXPECT_GT(left, 890000u);
+    }
     ++runs;
     if (model->IsMeasuring()) {
       EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/Gnss/HoldSatellites"), L"on");
@@ -292,49 +297,45 @@ TEST_F(AnalyzerTest, PhaseTextsAndStartFailures) {
   EXPECT_FALSE(model->IsRunActive());
   EXPECT_EQ(model->GetSpectrumAttempts(), 1);
 
-  // Given no factory of its own, the model takes the installed one's service, made once for its
-  // receiver, and every query goes to it.
+  // The model takes the installed factory's service, made once for the installed receiver, and
+  // every query goes to it.
   int made = 0;
   auto installed = std::make_shared<ScriptedMeasurementService>(MeasurementScript{});
-  SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory([&made, installed, this](SCREEN_MODEL::IReceiverLink& receiver) {
+  installed_.reset();
+  installed_ = std::make_unique<InstalledAnalyzerParts>(link_, [&made, installed, this](SCREEN_MODEL::IReceiverLink& receiver) {
     ++made;
     EXPECT_EQ(&receiver, link_.get());
     return installed;
   });
-  SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-  parts.receiver = link_;
-  parts.nowMs = [this] { return now_; };
-  EnvironmentAnalyzerModel program(parts);
+  EnvironmentAnalyzerModel program;
   program.StartMeasurement(true);
   Run(program);
-  SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({});
   EXPECT_EQ(program.GetMeasurementService(), installed.get());
   EXPECT_EQ(made, 1);
   EXPECT_TRUE(program.GetLastRunOk());
+  installed_.reset();
 }
 
 TEST_F(AnalyzerTest, TheNextRunIsDueAcrossTheWrapOfTheMillisecondCounter) {
   Write("Stng/Gnss/Spectrum/SpectrumHowOften", L"15");
   auto model = Analyzer();
   model->StartMeasurement(true);
-  const std::uint64_t nearWrap = 0xFFFFFFFFull - 60000;  // one minute before the 32-bit wrap
+  // A start in another turn of the 32-bit counter (its upper bits differ from now's) is read by
+  // its lower 32 bits alone, as the wrapped millisecond counter gives them.
+  constexpr std::uint64_t kTurn = 0x100000000ull;
   const struct {
-    std::uint64_t start, now;
+    std::uint64_t ago, turn;
     std::uint32_t left;
   } cases[] = {
-      {1000, 1000, 900000},
-      {1000, 1000 + 899999, 1},
-      {1000, 1000 + 900000, 0},
-      {1000, 1000 + 5000000, 0},
-      {nearWrap, nearWrap + 120000, 780000},  // the counter wrapped between start and now
-      {nearWrap, nearWrap + 900000, 0},
+      {0, 0, 900000}, {899999, 0, 1}, {900000, 0, 0}, {5000000, 0, 0}, {120000, kTurn, 780000}, {900000, kTurn, 0},
   };
   for (const auto& c : cases) {
     model->BeginRun();
-    // The run's start as the monotonic clock gave it at the case's start.
-    model->GetParameterCycle().runStartMs = c.start;
-    now_ = c.now;
-    EXPECT_EQ(model->GetTimeToNextRun(), c.left) << c.start << " " << c.now;
+    model->GetParameterCycle().runStartMs = Util::GetTimeMs() - c.ago + c.turn;
+    const std::uint32_t left = model->GetTimeToNextRun();
+    // The clock may move on by a few milliseconds between the two reads.
+    EXPECT_LE(left, c.left) << c.ago;
+    EXPECT_GE(left + 1000, c.left) << c.ago;
   }
 }
 

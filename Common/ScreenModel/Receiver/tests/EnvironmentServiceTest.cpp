@@ -71,11 +71,10 @@ TEST_F(EnvironmentServiceTest, ASpectrumOnlyRunOverTheRealServiceKeepsItsSnapsho
   ASSERT_NO_FATAL_FAILURE(StartBoard());
   Write("Stng/Gnss/Spectrum/SpectrumHowMany", L"1");
   Write("Stng/Gnss/ReceiverName", L"SIM");
-  SCREEN_MODEL::EnvironmentAnalyzerParts parts;
-  parts.receiver = std::make_shared<SCREEN_MODEL::WQReceiverLink>(receiver_.get());
   auto service = service_;
-  parts.serviceFactory = [service](SCREEN_MODEL::IReceiverLink&) { return service; };
-  SCREEN_MODEL::EnvironmentAnalyzerModel model(parts);
+  const InstalledAnalyzerParts installed(std::make_shared<SCREEN_MODEL::WQReceiverLink>(receiver_.get()),
+                                         [service](SCREEN_MODEL::IReceiverLink&) { return service; });
+  SCREEN_MODEL::EnvironmentAnalyzerModel model;
   model.StartMeasurement(true);
   model.BeginRun();
   // One analyzer tick per board second, the second's samples delivered before the next tick.

@@ -16,6 +16,7 @@
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/SatelliteRecord.h"
 #include "MapAccess/ReceiverServices.h"
+#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "ScreenModel/Receiver/ReceiverLink.h"
 
 namespace ReceiverModelsTest {
@@ -196,6 +197,22 @@ class InstalledReceiverServices : public MapAccess::IReceiverServices {
 
  private:
   std::function<SCREEN_MODEL::IReceiverLink*()> link_;
+};
+
+// The analyzer's receiver and service factory as the program installs them, removed at the end.
+class InstalledAnalyzerParts {
+ public:
+  InstalledAnalyzerParts(std::shared_ptr<SCREEN_MODEL::IReceiverLink> receiver,
+                         SCREEN_MODEL::MeasurementServiceFactory factory) {
+    SCREEN_MODEL::SetEnvironmentAnalyzerReceiver(std::move(receiver));
+    SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory(std::move(factory));
+  }
+  ~InstalledAnalyzerParts() {
+    SCREEN_MODEL::SetEnvironmentMeasurementServiceFactory({});
+    SCREEN_MODEL::SetEnvironmentAnalyzerReceiver(nullptr);
+  }
+  InstalledAnalyzerParts(const InstalledAnalyzerParts&) = delete;
+  InstalledAnalyzerParts& operator=(const InstalledAnalyzerParts&) = delete;
 };
 
 }  // namespace ReceiverModelsTest
