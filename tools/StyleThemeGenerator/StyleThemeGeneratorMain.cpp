@@ -184,7 +184,8 @@ class ThemeWriter {
     // The white set is white in every look, as the keys' pieces are: Select Code's information
     // panel and the test result cells tint it with their own colour, and tinted grey pieces
     // would only ever come out dark.
-    if (InGroup("BackgroundWhite")) {
+    // The status fields' sets too: each verdict tints them with its own colours.
+    if (InGroup("BackgroundWhite") || InGroup("StatusField")) {
       const char* const piece = Has(name, "Left")    ? "_LEFT"
                                 : Has(name, "Right") ? "_RIGHT"
                                                      : "_CENTREHORIZONTAL";
@@ -274,7 +275,14 @@ class ThemeWriter {
         // greyed out in the colour of the three-part pieces at rest, so a nine-part button
         // stands out from the panel behind it as a three-part one does.
         const bool tintAtRest = name == "EmptyBgColor" || name == "DisabledBgColor";
-        const char* colour = tintAtRest ? (theme_.dark ? "button" : "white")
+        // A status field's verdict: its white pieces tinted a dark green or red, lighter while
+        // focused or pressed, dark enough for the verdict's pure green or red text to read
+        // (red 4.7:1 at rest, 3.5:1 focused; green 10.8:1 and 5.7:1).
+        const bool statusField = !text && InGroup("StatusField");
+        const std::string verdict = InGroup("Bad") ? "statusbad" : "statusgood";
+        const std::string statusColour = tintAtRest ? verdict : verdict + ".focused";
+        const char* colour = statusField ? statusColour.c_str()
+                             : tintAtRest ? (theme_.dark ? "button" : "white")
                              : greyed ? (theme_.dark ? "textgrey" : "disabled")
                              : warning ? (theme_.dark ? "lightred" : "red")
                              : onMap ? "textdark"
@@ -299,7 +307,8 @@ class ThemeWriter {
       case ValueType::VerticalAligment: return single(InGroup("AS_MapScaleLabel") ? "v_Top" : "v_Centered");
       case ValueType::HorizontalAligment: return single(Alignment(name));
       case ValueType::BGType: return single("bg_ThreeParts");
-      case ValueType::RenderMode: return single("rm_Guiliani");
+      // The status fields' looks are drawn tinted by their colours.
+      case ValueType::RenderMode: return single(InGroup("StatusField") ? "rm_DirectOpengGL" : "rm_Guiliani");
       case ValueType::ContainerShape: return single("sh_Single");
       case ValueType::TypeOfProgressBar: return single("pg_Analog");
       case ValueType::ImageList: return ImageList(name, indent);

@@ -13,12 +13,14 @@ namespace {
 
 const StyleColor kGood = {0, 255, 0, 255};
 const StyleColor kBad = {255, 0, 0, 255};
-// The good and the bad background sets of the value fields: dark enough at rest and focused for
-// the verdict's pure green and red to read (red on the focused bad field 3.5:1, at rest 4.7:1).
-const StyleColor kGoodRest = {0, 48, 0, 255};
-const StyleColor kGoodFocused = {0, 96, 0, 255};
-const StyleColor kBadRest = {48, 0, 0, 255};
-const StyleColor kBadFocused = {96, 0, 0, 255};
+
+// A verdict's look from the screen style's status-field group: its pieces, tinted at rest in one
+// colour and focused or pressed in another.
+void TakeLook(CKP4ButtonControl& field, const StylesGen::IStatusFieldLook& look) {
+  field.SetBackgrounds(BackgroundSetValues::FromStyle(look.GetBackgrounds()));
+  field.SetNormalBackgroundColor(StyleColor::FromStyle(look.GetEmptyBgColor()));
+  field.SetPressedAndSelectedBackgroundColor(StyleColor::FromStyle(look.GetSelectedBgColor()));
+}
 
 // Smaller fonts of the theme, largest first, for captions wider than their column.
 const wchar_t* const kSmallerFonts[] = {L"FNT_20", L"FNT_18", L"FNT_16"};
@@ -135,8 +137,8 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
   // The verdict is the field's background set and its caption style's colour, focused or not.
-  row.value->SetNormalBackgroundColor(row.good ? kGoodRest : kBadRest);
-  row.value->SetPressedAndSelectedBackgroundColor(row.good ? kGoodFocused : kBadFocused);
+  const StylesGen::IStatusField fields = controlTemplates.GetStatusField();
+  TakeLook(*row.value, row.good ? fields.GetGood() : fields.GetBad());
   const StyleColor& verdict = row.good ? kGood : kBad;
   TextStyleValues normal = row.value->GetNormalTextStyle();
   normal.SetColor(verdict);

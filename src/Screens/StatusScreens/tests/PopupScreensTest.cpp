@@ -641,10 +641,16 @@ TEST_F(PopupScreensTest, TheHardwareGridsCaptionsSitOnTheirValuesAndTheGroupsSta
   }
 }
 
-// A verdict is the value field's background set and its text in pure green or red, focused or
-// not; each text reads at least 3:1 on its own background in both looks.
-void ExpectVerdictLook(const CKP4StatusGridScreen::Row& row, bool good) {
+// A verdict is the good or the bad look of the screen style's status-field group on the value
+// field, and its text in pure green or red, focused or not; each text reads at least 3:1 on its
+// own background in both looks.
+void ExpectVerdictLook(const CKP4BaseScreen& screen, const CKP4StatusGridScreen::Row& row, bool good) {
   const std::string name = Util::WideToUtf8(row.item.caption);
+  const StylesGen::IStatusField fields = screen.GetStyle()->Root().GetControlTemplates().GetStatusField();
+  const StylesGen::IStatusFieldLook look = good ? fields.GetGood() : fields.GetBad();
+  EXPECT_EQ(row.value->GetBackgrounds(), BackgroundSetValues::FromStyle(look.GetBackgrounds())) << name;
+  EXPECT_EQ(row.value->GetEmptyColor(), StyleColor::FromStyle(look.GetEmptyBgColor())) << name;
+  EXPECT_EQ(row.value->GetSelectedColor(), StyleColor::FromStyle(look.GetSelectedBgColor())) << name;
   const StyleColor text = good ? StyleColor{0, 255, 0, 255} : StyleColor{255, 0, 0, 255};
   for (const int state : {vs_Normal, vs_Active}) EXPECT_EQ(row.value->GetTextStyleOf(state).GetColor(), text) << name << " " << state;
   EXPECT_EQ(row.value->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD), text.AsUint32()) << name;
@@ -692,7 +698,7 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   EXPECT_FALSE(antenna->good);
   const CGUIColor red = colour(*antenna);
   EXPECT_EQ(std::make_tuple(int(red.r), int(red.g), int(red.b), int(red.a)), std::make_tuple(255, 0, 0, 255));
-  ExpectVerdictLook(*antenna, false);
+  ExpectVerdictLook(*screen, *antenna, false);
   overall = screen->FindRow(L"OVERALL");
   EXPECT_EQ(overall->value->GetCaption().ToWide(), L"BAD");
   EXPECT_EQ(devices_.state.GetHardwareValue(32), 1.0);
@@ -704,8 +710,8 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
   const CGUIColor green = colour(*screen->FindRow(L"OVERALL"));
   EXPECT_EQ(std::make_tuple(int(green.r), int(green.g), int(green.b), int(green.a)), std::make_tuple(0, 255, 0, 255));
-  ExpectVerdictLook(*screen->FindRow(L"OVERALL"), true);
-  ExpectVerdictLook(*antenna, true);
+  ExpectVerdictLook(*screen, *screen->FindRow(L"OVERALL"), true);
+  ExpectVerdictLook(*screen, *antenna, true);
   manager_->SwitchToScreen(168, nullptr, 0);
   kit_.Idle();
   EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
@@ -800,8 +806,8 @@ TEST_F(PopupScreensTest, EachCountersColourFollowsItsOwnVerdict) {
   for (const auto& c : counters) devices_.state.SetParameter(c.number, c.first);
   Tick(screen);
   for (const auto& c : counters) EXPECT_EQ(hue(c.caption), c.firstHue) << Util::WideToUtf8(c.caption) << " " << c.first;
-  ExpectVerdictLook(*screen->FindRow(L"UHF_ERR"), false);
-  ExpectVerdictLook(*screen->FindRow(L"GSM_ERR"), true);
+  ExpectVerdictLook(*screen, *screen->FindRow(L"UHF_ERR"), false);
+  ExpectVerdictLook(*screen, *screen->FindRow(L"GSM_ERR"), true);
   EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"BAD");
   EXPECT_EQ(hue(L"OVERALL"), "red");
 
@@ -809,8 +815,8 @@ TEST_F(PopupScreensTest, EachCountersColourFollowsItsOwnVerdict) {
   Tick(screen);
   for (const auto& c : counters)
     EXPECT_EQ(hue(c.caption), c.secondHue) << Util::WideToUtf8(c.caption) << " " << c.second;
-  ExpectVerdictLook(*screen->FindRow(L"UHF_ERR"), true);
-  ExpectVerdictLook(*screen->FindRow(L"GSM_ERR"), false);
+  ExpectVerdictLook(*screen, *screen->FindRow(L"UHF_ERR"), true);
+  ExpectVerdictLook(*screen, *screen->FindRow(L"GSM_ERR"), false);
   EXPECT_EQ(hue(L"OVERALL"), "red") << "GSM_ERR counts 2";
   devices_.state.SetParameter(7, 0);
   Tick(screen);
