@@ -61,13 +61,16 @@ class CellIconButton : public CKP4IconButton {
 CGUIObject* CKP4ModelItemImage::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                               eC_Value height) {
   const ImageResource_t none[5] = {0, 0, 0, 0, 0};
-  // The picture stands at the cell's left edge, ahead of the indent the row gives its texts.
-  auto* button = new CellIconButton(parent, 0, y, width, height, none, eC_String(), CGUICommandPtr());
+  auto* button = new CellIconButton(parent, x, y, width, height, none, eC_String(), CGUICommandPtr());
   SetButtonImages(*button, normal_, pressed_, focused_);
+  // The button stands at the cell's left edge, ahead of the indent the row gives its texts, and
+  // as far down as centres the picture (rounded down); a picture taller than the cell starts at
+  // its top.
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
   const eC_Value imageHalf = gfx ? static_cast<eC_Value>(gfx->GetImgHeight(normal_)) / 2 : 0;
   const eC_Value cellHalf = height / 2;
-  button->SetIconOffset(0, cellHalf > imageHalf ? std::floor(cellHalf - imageHalf) : 0);
+  button->SetXPos(0);
+  button->SetYPos(cellHalf > imageHalf ? std::floor(cellHalf - imageHalf) : 0);
   return button;
 }
 

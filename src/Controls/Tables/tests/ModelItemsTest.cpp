@@ -122,21 +122,25 @@ TEST_F(ModelItemsTest, ImageItemsShowTheirImagesAndClearToTheEmptyImage) {
   EXPECT_EQ(button->GetIconImage(1), 100);
 }
 
-// The picture stands at the cell's left edge, whatever indent the row passes, and in the middle
-// of the cell's height (rounded down), or at its top when it is taller than the cell.
+// The picture's button stands at the cell's left edge, whatever indent the row passes, and as
+// far down as centres the picture in the cell's height (rounded down), or at its top when the
+// picture is taller than the cell; the picture is drawn at the button's corner.
 TEST_F(ModelItemsTest, AnImageItemsPictureStandsAtTheLeftAndInTheMiddleOfTheCell) {
   CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
   const struct {
     unsigned imageHeight;
     eC_Value cellHeight;
+    eC_Value y;
     const char* blit;
-  } cases[] = {{21, 40, "BlitImgExt 100 0 9 20 21 255"}, {50, 40, "BlitImgExt 100 0 0 20 50 255"}};
+  } cases[] = {{21, 40, 9, "BlitImgExt 100 0 9 20 21 255"}, {50, 40, 0, "BlitImgExt 100 0 0 20 50 255"}};
   for (const auto& c : cases) {
     gfx_->SetImageSize(100, 20, c.imageHeight);
     CKP4ModelItemImage item(100, 101, 102);
     CGUIObject* button = item.CreateControl(&parent, 4, 0, 100, c.cellHeight);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetRelXPos(), 0) << c.blit;
+    EXPECT_EQ(button->GetRelYPos(), c.y) << c.blit;
+    EXPECT_EQ(button->GetHeight(), c.cellHeight) << c.blit;
     gfx_->ClearCalls();
     button->DoDraw();
     const std::vector<std::string>& calls = gfx_->GetCalls();
