@@ -202,9 +202,11 @@ bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
   if (spatialNavigation_) {
     IMainWindowHost* host = GetMainWindowHost();
     CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
-    // Among the screen's own children by gap, then offset across the move; never out of a
-    // message box.
-    if (screen && focused->IsDescendantOf(screen) && ::FindFocusInDirection(screen, direction, focused)) return true;
+    // Among the screen's own children by gap, then offset across the move, also from the bars
+    // around it; never out of an open message box, whose keys would otherwise reach the screen
+    // behind it.
+    const bool inBox = CGUIFocus::GetFocusScope(focused, this) != this;
+    if (screen && !inBox && ::FindFocusInDirection(screen, direction, focused)) return true;
   }
   // Last the kit's own move: the nearest object in the direction from the focused one, inside
   // its focus scope.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Controls/Base/FocusPolicy.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Wrappers/TextStyling.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -355,10 +356,8 @@ void CKP4StatusBar::OnLanguageChanged() {
   InvalidateArea();
 }
 
-bool CKP4StatusBar::RequestFocus() {
-  auto* window = dynamic_cast<CKP4Window*>(GetParent());
-  return window ? window->GetNavigation().FocusInside(this) : false;
-}
+// The window's policy picks the button, as it does for every container of the program.
+bool CKP4StatusBar::FocusFirst() { return FocusInsideByPolicy(*this); }
 
 bool CKP4StatusBar::DoDraw() {
   if (backgroundSuppressed_) return true;

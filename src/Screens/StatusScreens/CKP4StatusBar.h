@@ -107,7 +107,7 @@ class CKP4StatusBar : public CGUICompositeObject,
   void OnLanguageChanged() override;
 
   void OnChanged(Settings::ISettingObject* object) override;
-  bool RequestFocus() override;
+  bool FocusFirst() override;
   bool DoDraw() override;
   void DoAnimate(const eC_Value& tickFactor) override;
 

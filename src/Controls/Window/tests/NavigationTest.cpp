@@ -190,6 +190,24 @@ TEST_F(NavigationTest, SpatialNavigationSearchesTheCurrentScreen) {
   EXPECT_TRUE(beside->HasFocus());
 }
 
+// The direction search also starts from outside the screen (a button of the bar above it): what
+// lies below within the button's columns wins over an object nearer by centres beside them.
+TEST_F(NavigationTest, TheDirectionSearchAlsoStartsFromOutsideTheScreen) {
+  host_.screen->downAnswer = 0;
+  window_->SetNavigationMode(Navigation::kDummy);
+  auto* bar = new CGUIObject(window_, 300, 0, 100, 30, 900);
+  auto* below = new CGUIObject(host_.screen, 300, 200, 100, 50, 901);
+  auto* beside = new CGUIObject(host_.screen, 420, 0, 50, 50, 902);
+  window_->SetSpatialNavigation(true);
+  bar->RequestFocus();
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_DOWN));
+  EXPECT_TRUE(below->HasFocus());
+  window_->SetSpatialNavigation(false);
+  bar->RequestFocus();
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_DOWN));
+  EXPECT_TRUE(beside->HasFocus()) << "without it the nearest object";
+}
+
 TEST_F(NavigationTest, MeasureInDirectionNeedsSharedRowsAndAStrictStepBeyond) {
   Build();
   auto* from = new CGUIObject(host_.screen, 100, 100, 50, 50, 800);

@@ -116,6 +116,18 @@ TEST_F(StatusBarTest, TheRingOfScreenIdsAndOfFocusNeighbours) {
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), Button(370).GetInnerButton()) << "an unknown id moves nothing";
 }
 
+// Asked to take the focus, the bar lets the window's policy choose: with "Dummy" it reports
+// success and focuses nothing.
+TEST_F(StatusBarTest, TheBarAnswersTheFocusRequestThroughTheWindowsPolicy) {
+  window_->SetNavigationMode(Navigation::kDummy);
+  CGUIFocus::SetFocussedObject(nullptr);
+  EXPECT_TRUE(bar_->FocusFirst());
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), nullptr);
+  window_->SetNavigationMode(Navigation::kFirstLast);
+  EXPECT_TRUE(bar_->FocusFirst());
+  EXPECT_TRUE(bar_->ContainsFocus());
+}
+
 TEST_F(StatusBarTest, TheTitleFollowsTheText) {
   bar_->SetTitle(L"Satellites");
   EXPECT_EQ(bar_->GetTitle().ToWide(), L"Satellites");
