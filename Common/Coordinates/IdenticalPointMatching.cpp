@@ -226,7 +226,7 @@ int KnownPairsSearch(MatchList& a, int modeA, MatchList& b, int modeB, int known
     target.push_back(planeB[ib]);
   }
   PlaneSimilarity::FitResult fit{};
-  if (PlaneSimilarity::FitPlaneSimilarity(source.data(), target.data(), static_cast<int>(source.size()), {1, 1, 1},
+  if (PlaneSimilarity::FitSimilarity2D(source.data(), target.data(), static_cast<int>(source.size()), {1, 1, 1},
                                           fit) != PlaneSimilarity::kFitOk)
     return 0;
   const double s = fit.scale, c = std::cos(fit.rotation), n = std::sin(fit.rotation);

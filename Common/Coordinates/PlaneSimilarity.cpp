@@ -6,7 +6,7 @@
 
 namespace PlaneSimilarity {
 
-int FitPlaneSimilarity(const PlanePoint* source, const PlanePoint* target, int count, const FitOptions& options,
+int FitSimilarity2D(const PlanePoint* source, const PlanePoint* target, int count, const FitOptions& options,
                        FitResult& result) {
   bool shift = options.shift != 0;
   bool scale = options.scale != 0;
