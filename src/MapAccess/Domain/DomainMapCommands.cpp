@@ -68,8 +68,7 @@ bool RenameMapCommand::Execute() {
   return renamed;
 }
 
-// The first read of the current map opens or makes it.
-bool InitMapOnStartCommand::Execute() { return true; }
+bool InitMapOnStartCommand::Execute() { return Maps().IsCurMapOpened() || Maps().InitCurMap(); }
 
 bool ReadCurMapCommand::Execute() {
   result_->reset();

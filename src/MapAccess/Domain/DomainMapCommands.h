@@ -84,8 +84,9 @@ class RenameMapCommand : public ControllerCommand {
   std::string newBriefName_;
 };
 
-// Nothing to do at start: the first ReadCurMapCommand opens the map marked current or makes
-// "new map".
+// Opens the map marked current, or makes "new map", when no map is current yet: the start-up's
+// connection check that follows then finds the map open, and the map's and its layers' coordinate
+// systems are taken over at the start as on the SQL stores.
 class InitMapOnStartCommand : public ControllerCommand {
  public:
   explicit InitMapOnStartCommand(Controller* controller) : ControllerCommand(controller) {}

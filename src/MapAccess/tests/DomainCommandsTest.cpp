@@ -92,9 +92,16 @@ TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMar
   MapsDb::MapsStoreHolder::Set(nullptr);
   StartNew();
   factory = MapAccess::GetMapCommandFactory();
-  // The start opens nothing; the first read of the current map opens the marked one.
-  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  // The start opens the marked map, so the connection check after it finds a map open; the
+  // map is not made again.
   EXPECT_FALSE(Maps().IsCurMapOpened());
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  EXPECT_TRUE(Maps().IsCurMapOpened());
+  connected = false;
+  EXPECT_TRUE(Run(factory->GetCurMapCommands()->CheckConnection_CurMap(&connected)));
+  EXPECT_TRUE(connected);
+  EXPECT_EQ("new map", Maps().CurMapName());
+  EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
   EXPECT_EQ("new map", Maps().CurMapName());
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps"));

@@ -189,6 +189,11 @@ void ActionScreenScenario::SurveyAPointFromTheActionScreen(std::vector<std::stri
   const std::string map = current.substr(0, current.find('\n'));
   ASSERT_FALSE(map.empty()) << "no current map";
   const std::string before = Tool("points '" + map + "'");
+  // The map panel's layer block names the survey layer's system, which the start took over from
+  // the map, and shows the position in it.
+  ASSERT_TRUE(WaitForValue("Map", "Coordinates Layer CS", [](const std::string& v) { return !v.empty(); }, 30))
+      << Value("Map", "Coordinates Layer X") << "/" << Value("Map", "Coordinates Layer Y");
+  EXPECT_NE(Value("Map", "Coordinates Layer X"), "Cannot Start");
 
   const auto started = [&](int seconds) {
     return WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, seconds);

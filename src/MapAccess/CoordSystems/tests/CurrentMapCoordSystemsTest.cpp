@@ -144,6 +144,36 @@ TEST_F(CurrentMapCoordSystemsTest, SyncAdoptsStoredScriptsAndAddsUnknownSystemsA
   EXPECT_EQ(CoordSysTypeName(own->CoordSysType.Value), manager->GetFavorites()[added].typeText);
 }
 
+// With the domain model chosen: a start-up runs the start command and the connection check before
+// the map's systems are taken over, as the program's map loading does; the check finds the marked
+// map open and every layer's slot takes the layer's stored system.
+class DomainStartCoordSystemsTest : public CurrentMapCoordSystemsTest {
+ protected:
+  bool OnDomainSide() const override { return true; }
+};
+
+TEST_F(DomainStartCoordSystemsTest, TheStartOpensTheMapSoTheLayersSlotsTakeTheirStoredSystems) {
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+  StartNew();
+  factory = MapAccess::GetMapCommandFactory();
+  ASSERT_NE(0, manager->GetSlot(3).GetFlag());
+
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
+  bool connected = false;
+  ASSERT_TRUE(Run(factory->GetCurMapCommands()->CheckConnection_CurMap(&connected)));
+  ASSERT_TRUE(connected);
+  ASSERT_TRUE(SyncCurMapCoordSystems(*manager));
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  for (unsigned slot : {0u, 3u, 9u}) {
+    const auto stored = Stored(layers->at(slot).CoordSysID.Value);
+    ASSERT_TRUE(stored) << slot;
+    EXPECT_EQ(0, manager->GetSlot(slot).GetFlag()) << slot;
+    EXPECT_EQ(stored->Name.Value, manager->GetSlot(slot).GetName()) << slot;
+  }
+}
+
 TEST_F(CurrentMapCoordSystemsTest, DescriptionsCarryTheStoredTypeNameAndIdentifier) {
   const uuid id = MapSystem();
   CoordinateSystem description;
