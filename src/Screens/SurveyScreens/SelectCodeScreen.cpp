@@ -24,23 +24,6 @@ CGUICommandPtr Handler(std::function<void()> handler) {
   return CGUICommandPtr(new Commands::CommandWithHandler(std::move(handler)));
 }
 
-// "Delete" asks first and never offers the default code, which the library must keep.
-class DeleteCodeCommand : public Commands::BasicCommand {
- public:
-  explicit DeleteCodeCommand(SCREEN_MODEL::CodeModel* model) : model_(model) {}
-  bool CanExecute() override { return model_->GetCurrentCodeName() != model_->GetSelectedCode(); }
-  void Execute() override {
-    SCREEN_MODEL::CodeModel* model = model_;
-    const CGUICommandPtr deleteCode = Handler([model] { model->DeleteCode(model->GetCurrentCodeName()); });
-    CGUICommandHandler::Instance().AddCommand(Commands::MakeQuestionCommand(
-        deleteCode, Text(L"Delete Confirmation").Text, Text(L"Do you really want to delete Code?").Text,
-        Text(L"Do Not Delete").Text, Text(L"Delete").Text, true));
-  }
-
- private:
-  SCREEN_MODEL::CodeModel* model_;
-};
-
 const bool registered = RegisterScreen(SelectCodeScreen::kScreenId, L"Select Code", &CreateScreen<SelectCodeScreen>, 8, 0);
 
 }  // namespace
@@ -88,7 +71,12 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
   builder->AddMenuButton(Text(L"Create"), kCreateCodeScreenId);
   builder->AddCommandButton(Text(L"Edit"), Handler([this] { EditCurrent(); }));
   SCREEN_MODEL::CodeModel* model = &GetModel();
-  delete_ = builder->AddCommandButton(Text(L"Delete"), CGUICommandPtr(new DeleteCodeCommand(model)));
+  // The name is read when the user confirms: it is the code pointed at by then.
+  const CGUICommandPtr deleteCode = Handler([model] { model->DeleteCode(model->GetCurrentCodeName()); });
+  delete_ = builder->AddCommandButton(
+      Text(L"Delete"), Commands::MakeQuestionCommand(deleteCode, Text(L"Delete Confirmation").Text,
+                                                     Text(L"Do you really want to delete Code?").Text,
+                                                     Text(L"Do Not Delete").Text, Text(L"Delete").Text, true));
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   category_ = builder->AddValueTextSwitchButton(
@@ -135,7 +123,11 @@ void SelectCodeScreen::RefreshInfo() {
                                   L"Description: " + Util::Utf8ToWide(code.GetDescription())};
     for (std::size_t i = 0; i < info_.size(); ++i) info_[i]->SetTextAndHint(eC_String(texts[i]), eC_String());
   }
-  delete_->Refresh();
+  // The library must keep its default code: the button neither takes a tap nor answers as active
+  // while it is pointed at, and shows so.
+  const bool isDefault = model.GetCurrentCodeName() == model.GetSelectedCode();
+  delete_->SetDisabled(isDefault);
+  delete_->SetGrayedOut(isDefault);
 }
 
 void SelectCodeScreen::SelectCurrent() {

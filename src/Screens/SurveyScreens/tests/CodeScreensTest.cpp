@@ -216,6 +216,8 @@ TEST_F(CodeScreensTest, TheBrowserPagesSixteenNamesAndShowsThePointedCode) {
   EXPECT_EQ(screen->GetInfoLabels()[1]->GetLabel()->GetText().ToWide(), L"Number: 40");
   EXPECT_EQ(screen->GetInfoLabels()[2]->GetLabel()->GetText().ToWide(), L"Category: Paging");
   EXPECT_FALSE(screen->GetDeleteButton()->IsGrayedOut());
+  EXPECT_FALSE(screen->GetDeleteButton()->IsDisabled());
+  EXPECT_EQ(screen->GetDeleteButton()->GetAutoTestProperties().at("IsActive"), "True");
   // The information area and its first line stand 5 px above the plain grid's top.
   EXPECT_EQ(screen->GetInfoLabels()[0]->GetRelYPos(), screen->GetGridTop() - 5);
 
@@ -231,6 +233,11 @@ TEST_F(CodeScreensTest, TheBrowserPagesSixteenNamesAndShowsThePointedCode) {
   screen->SetCurrentIndex(0);
   Click(screen->GetCells()[0]);
   EXPECT_TRUE(screen->GetDeleteButton()->IsGrayedOut()) << "the default code is never deleted";
+  EXPECT_TRUE(screen->GetDeleteButton()->IsDisabled()) << "no tap reaches it";
+  EXPECT_EQ(screen->GetDeleteButton()->GetAutoTestProperties().at("IsActive"), "False");
+  Click(screen->GetCells()[5]);
+  EXPECT_FALSE(screen->GetDeleteButton()->IsDisabled());
+  EXPECT_EQ(screen->GetDeleteButton()->GetAutoTestProperties().at("IsActive"), "True");
   Codes().SetCategoryFilter(true, "");
 }
 
