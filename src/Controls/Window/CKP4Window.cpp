@@ -92,8 +92,16 @@ CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style
   if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(this);
   navigation_ = std::make_unique<NearestObjectNavigation>(*this);
   SetNavigationType(NavigationModeOf(navigationProvider));
-  SetFocusInsideHandler([this](CGUICompositeObject& container) { return navigation_->FocusInside(&container); });
+  SetFocusInsideHandler([](CGUICompositeObject& container) {
+    Navigation* navigation = GetWindowNavigation();
+    return navigation ? navigation->EnterContainer(&container) : FocusFirstChild(container);
+  });
   FocusPolicyOwner() = this;
+}
+
+Navigation* GetWindowNavigation() {
+  const CKP4Window* window = FocusPolicyOwner();
+  return window ? &const_cast<CKP4Window*>(window)->GetNavigation() : nullptr;
 }
 
 CKP4Window::~CKP4Window() {
@@ -195,18 +203,16 @@ void CKP4Window::DoAnimate(const eC_Value& tickFactor) {
   if (IMainWindowHost* host = GetMainWindowHost()) host->AnimationStep(tickFactor);
 }
 
-bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
+bool CKP4Window::MoveFocusInDirection(CGUIDirection_t direction) {
   CGUIObject* focused = CGUIFocus::GetFocussedObject();
   if (!focused) return false;
   if (navigation_->Navigate(direction, focused)) return true;
   if (spatialNavigation_) {
-    IMainWindowHost* host = GetMainWindowHost();
-    CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
     // Among the screen's own children by gap, then offset across the move, also from the bars
     // around it; never out of an open message box, whose keys would otherwise reach the screen
     // behind it.
     const bool inBox = CGUIFocus::GetFocusScope(focused, this) != this;
-    if (screen && !inBox && ::FindFocusInDirection(screen, direction, focused)) return true;
+    if (!inBox && ::FindFocusInDirection(direction, focused)) return true;
   }
   // Last the kit's own move: the nearest object in the direction from the focused one, inside
   // its focus scope.

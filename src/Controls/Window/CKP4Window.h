@@ -42,15 +42,12 @@ class CKP4Window : public CGUICompositeObject, public IKeyPressHost {
   void DoAnimate(const eC_Value& tickFactor) override;
   // An arrow key the kit's own rule left: the policy's neighbour walk, then (while switched on)
   // the direction search on the current screen, then the nearest object in the direction.
-  bool FindFocusInDirection(CGUIDirection_t direction);
-  bool MoveFocusInDirection(CGUIDirection_t direction) override { return FindFocusInDirection(direction); }
+  bool MoveFocusInDirection(CGUIDirection_t direction) override;
   void GetFocus() override;
 
   // Installs the policy of the type (0 first/last, 1 nearest object, else the dummy) unless the
   // current one is of that type already.
   void SetNavigationType(int type);
-  void SetNavigationMode(int mode) { SetNavigationType(mode); }
-  void SetNavigation(int mode) { SetNavigationType(mode); }
   Navigation& GetNavigation() { return *navigation_; }
   // Before each screen switch: bars enabled and visible, the navigator detached, the hint
   // followed again.
@@ -110,3 +107,7 @@ class CKP4Window : public CGUICompositeObject, public IKeyPressHost {
   bool spatialNavigation_ = false;
   TimerClock clock_;
 };
+
+// The main window's current focus-navigation policy, on which the program's containers enter
+// themselves when asked to take the focus; null while no main window stands.
+Navigation* GetWindowNavigation();

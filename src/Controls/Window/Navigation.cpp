@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Controls/Base/FocusPolicy.h"
+#include "Controls/Window/IMainWindowHost.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 
 namespace {
@@ -73,23 +74,13 @@ bool NearestObjectNavigation::Navigate(CGUIDirection_t direction, CGUIObject* ob
   return Walk(direction, object);
 }
 
-bool NearestObjectNavigation::FocusInside(CGUIObject* object) { return FocusInsideObject(object); }
-
-bool FirstLastNavigation::FocusInside(CGUIObject* object) { return FocusInsideObject(object); }
-
-bool Navigation::FocusInsideObject(CGUIObject* object) {
-  if (!object) return false;
-  // The container's own FocusFirst asks the policy: the policy picks the child.
-  if (object->IsCompositeObject()) return EnterContainer(static_cast<CGUICompositeObject*>(object));
-  return object->RequestFocus();
-}
-
 bool Navigation::TryFocus(CGUIObject* candidate) {
   if (!candidate || candidate->IsDisabled() || candidate->IsGrayedOut()) return false;
   return candidate->FocusFirst();
 }
 
-CGUIRect Navigation::GetRectInRoot(const CGUIObject& object, const CGUIObject* root) {
+CGUIRect Navigation::GetRectInRoot(const CGUIObject& object) const {
+  const CGUIObject* root = &window_;
   eC_Value left = 0;
   eC_Value top = 0;
   for (const CGUIObject* current = &object; current; current = current->GetParent()) {
@@ -118,7 +109,7 @@ bool NearestObjectNavigation::FindInContainer(CGUICompositeObject* container, CG
   eC_Value x = referenceX_;
   eC_Value y = referenceY_;
   CGUIObject* found = fromId != NO_HANDLE ? container->GetObjectByID(fromId) : nullptr;
-  const CGUIRect edge = GetRectInRoot(found ? *found : *container, &window_);
+  const CGUIRect edge = GetRectInRoot(found ? *found : *container);
   // From inside the container the point moves onto the edge the move leaves by; from outside
   // onto the container's edge the move enters by.
   switch (direction) {
@@ -132,7 +123,7 @@ bool NearestObjectNavigation::FindInContainer(CGUICompositeObject* container, CG
   for (std::size_t i = 0; i < container->GetNumberOfChildren(); ++i) {
     CGUIObject* child = container->GetChild(i);
     if (!child) break;
-    const CGUIRect r = GetRectInRoot(*child, &window_);
+    const CGUIRect r = GetRectInRoot(*child);
     const float cx = (r.x1 + r.x2) * 0.5f;
     const float cy = (r.y1 + r.y2) * 0.5f;
     const float sum = 2 * std::fabs(cx - x) + 2 * std::fabs(cy - y);
@@ -203,7 +194,9 @@ bool MeasureInDirection(CGUIDirection_t direction, const CGUIObject& from, const
   return true;
 }
 
-bool FindFocusInDirection(CGUICompositeObject* screen, CGUIDirection_t direction, const CGUIObject* from) {
+bool FindFocusInDirection(CGUIDirection_t direction, const CGUIObject* from) {
+  IMainWindowHost* host = GetMainWindowHost();
+  CGUICompositeObject* screen = host ? host->GetCurrentScreenObject() : nullptr;
   if (!screen || !from) return false;
   std::vector<FocusCandidate> candidates;
   for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i) {

@@ -19,9 +19,6 @@ class Navigation {
   // Moves the focus from `object` in `direction` along the neighbour ids; true when some object
   // took it. False leaves the move to the window's searches.
   virtual bool Navigate(CGUIDirection_t direction, CGUIObject* object) { return Walk(direction, object); }
-  // Gives the focus to a control inside `object`: a container is entered (EnterContainer), any
-  // other object asked itself; true when one took it.
-  virtual bool FocusInside(CGUIObject* object) = 0;
   // Gives the focus to a child of `container` for a move in `direction` that came out of the
   // object with `fromId` (0: from outside); true when one took it.
   virtual bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) = 0;
@@ -34,8 +31,9 @@ class Navigation {
 
   // False for a disabled or greyed-out candidate, else its focus request's answer.
   static bool TryFocus(CGUIObject* candidate);
-  // The object's rectangle in the coordinates of `root` (its relative positions added up).
-  static CGUIRect GetRectInRoot(const CGUIObject& object, const CGUIObject* root);
+  // The object's rectangle in the root's coordinates (its relative positions added up to and
+  // including the root's).
+  CGUIRect GetRectInRoot(const CGUIObject& object) const;
 
   // The policy of a type (any value but 0 and 1 gives the dummy one).
   static std::unique_ptr<Navigation> Make(int type, CGUICompositeObject& window);
@@ -45,8 +43,6 @@ class Navigation {
   // focus (one that refuses is passed over to its own neighbour in the same direction), "leave"
   // goes on from the parent, "no neighbour" ends the walk.
   bool Walk(CGUIDirection_t direction, CGUIObject* object);
-  // A container is entered, any other object asked for the focus itself.
-  bool FocusInsideObject(CGUIObject* object);
 
   // The state of the running move, back to its rest values when the move ends (also by a throw).
   class MoveScope {
@@ -72,7 +68,6 @@ class DummyNavigation : public Navigation {
   using Navigation::Navigation;
   int GetType() const override { return kDummy; }
   bool Navigate(CGUIDirection_t, CGUIObject*) override { return false; }
-  bool FocusInside(CGUIObject*) override { return true; }
   bool FindInContainer(CGUICompositeObject*, CGUIDirection_t, ObjectHandle_t) override { return true; }
   bool EnterContainer(CGUICompositeObject*) override { return true; }
 };
@@ -84,7 +79,6 @@ class NearestObjectNavigation : public Navigation {
   using Navigation::Navigation;
   int GetType() const override { return kNearestObject; }
   bool Navigate(CGUIDirection_t direction, CGUIObject* object) override;
-  bool FocusInside(CGUIObject* object) override;
   // The child nearest (city-block, centre to the reference point moved onto the edge the move
   // crosses) takes the focus first; of children at the same distance the later one is tried.
   bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) override;
@@ -101,7 +95,6 @@ class FirstLastNavigation : public Navigation {
  public:
   using Navigation::Navigation;
   int GetType() const override { return kFirstLast; }
-  bool FocusInside(CGUIObject* object) override;
   // Right and down try the children from the first, left and up from the last.
   bool FindInContainer(CGUICompositeObject* container, CGUIDirection_t direction, ObjectHandle_t fromId) override;
 };
@@ -116,4 +109,5 @@ struct FocusCandidate {
 };
 bool MeasureInDirection(CGUIDirection_t direction, const CGUIObject& from, const CGUIObject& candidate,
                         FocusCandidate& measured);
-bool FindFocusInDirection(CGUICompositeObject* screen, CGUIDirection_t direction, const CGUIObject* from);
+// The direction search among the current screen's direct children.
+bool FindFocusInDirection(CGUIDirection_t direction, const CGUIObject* from);

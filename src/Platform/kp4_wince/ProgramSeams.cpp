@@ -69,7 +69,7 @@ SCREEN_MODEL::SettingsModelOptionsModel::Targets ProgramOptionTargets() {
     if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
   };
   targets.navigationKind = [](int kind) {
-    if (CKP4Window* window = GetMainWindow()) window->SetNavigationMode(kind);
+    if (CKP4Window* window = GetMainWindow()) window->SetNavigationType(kind);
   };
   return targets;
 }
