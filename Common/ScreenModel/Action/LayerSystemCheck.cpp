@@ -1,47 +1,43 @@
 #include "ScreenModel/Action/LayerSystemCheck.h"
 
 #include "Coordinates/Systems/CoordinateSystem.h"
-#include "Coordinates/Systems/ICoordSysDescriptionReader.h"
-#include "Coordinates/Systems/SystemConversion.h"
-#include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
+#include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
-#include "ScreenModel/Ids/ObjectIds.h"
+#include "Survey/SurveyDelay.h"
 #include "Survey/SurveyEnvironment.h"
+#include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
 
 namespace SCREEN_MODEL {
 
-namespace {
-
-bool IsNil(const GUID& id) { return id == GUID{}; }
-
-bool IsDescribed(const GUID& id) {
-  if (id == Ids::kWgs84Geodetic) return true;
-  CS::ICoordSysDescriptionReader* reader = CS::GetCoordSysDescriptionReader();
-  CoordinateSystem system;
-  return reader != nullptr && reader->ReadCoordSysDescription(id, system);
+const CoordinateSystem& SurveyLayerSystem() {
+  static const CoordinateSystem kUndefined;
+  CoordinateSystemsManager* manager = GetCoordinateSystemsManager();
+  return manager != nullptr ? manager->GetSlot(static_cast<unsigned>(SURVEY::GetSurveyLayerIndex())) : kUndefined;
 }
 
-}  // namespace
-
-LayerSystemState CheckLayerSystem() {
+LayerSystemState CheckLayerSystem(const CoordinateSystem& system, double latitude, double longitude, double height) {
   LayerSystemState state;
-  const GUID system = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
-  state.unknown = IsNil(system) || !IsDescribed(system);
-  if (state.unknown) return state;
-  SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
-  SURVEY::LastSolution solution;
-  if (receiver == nullptr || !receiver->GetLastSolution(solution) || !solution.hasPosition) return state;
-  double x = 0, y = 0, z = 0.1;
-  state.outOfZone = !ConvertCoordinates(solution.latitude, solution.longitude, solution.height, Ids::kWgs84Geodetic,
-                                        system, x, y, z);
+  state.unknown = system.GetFlag() != 0;
+  state.outOfZone = !system.Forward(latitude, longitude, height, state.x, state.y, state.z);
   return state;
 }
 
-void UpdateLayerSystemFlags(CActionScreenModel& model) {
-  const LayerSystemState state = CheckLayerSystem();
+void WriteLayerSystemFlags(CActionScreenModel& model, const LayerSystemState& state) {
   model.noTransformationModel = state.unknown;
   model.positionNotConvertible = state.outOfZone;
+}
+
+void UpdateLayerSystemFlags(CActionScreenModel& model) {
+  const SURVEY::SurveyDelay* delay = GetStartDelayTimer();
+  if (SURVEY::IsSurveyStarted() || (delay != nullptr && delay->Read().mode != SURVEY::SurveyDelay::kIdle)) return;
+  SURVEY::IReceiverAccess* receiver = SURVEY::GetSurveyEnvironment().receiver;
+  SURVEY::LastSolution solution;
+  if (receiver == nullptr || !receiver->GetLastSolution(solution) || !solution.hasPosition) return;
+  constexpr double kRadians = 0.017453292519943295;
+  WriteLayerSystemFlags(model, CheckLayerSystem(SurveyLayerSystem(), solution.latitude * kRadians,
+                                                solution.longitude * kRadians, solution.height));
 }
 
 }  // namespace SCREEN_MODEL

@@ -12,6 +12,7 @@
 #include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenModel/Action/CActionScreenModel.h"
+#include "ScreenModel/Action/LayerSystemCheck.h"
 #include "Screens/ActionScreen/Commands/ActionScreenModelAccess.h"
 #include "Screens/ActionScreen/Controls/ActionTexts.h"
 #include "Screens/ActionScreen/Controls/CKP4CompassNorth.h"
@@ -55,27 +56,20 @@ CoordinateBlock MapBlock(double latitude, double longitude, double height) {
   return block;
 }
 
-// The survey layer's system: the manager's slot of the layer index (a default record, which is
-// not defined, without the manager), or the reason why a survey cannot start in it (latitude and
-// longitude in radians).
-CoordinateBlock LayerBlock(double latitude, double longitude, double height, bool& failed) {
-  static const CoordinateSystem kUndefined;
-  CoordinateSystemsManager* manager = GetCoordinateSystemsManager();
-  const CoordinateSystem& system =
-      manager != nullptr ? manager->GetSlot(static_cast<unsigned>(SURVEY::GetSurveyLayerIndex())) : kUndefined;
+// The survey layer's system (the manager's slot of the layer index), or the reason why a survey
+// cannot start in it (latitude and longitude in radians). The check is the model's start flags'.
+CoordinateBlock LayerBlock(const SCREEN_MODEL::LayerSystemState& state) {
+  const CoordinateSystem& system = SCREEN_MODEL::SurveyLayerSystem();
   CoordinateBlock block;
   block.name = system.GetName();
-  const bool unknown = system.GetFlag() != 0;
-  double x = 0, y = 0, z = 0;
-  const bool outOfZone = !system.Forward(latitude, longitude, height, x, y, z);
-  failed = unknown || outOfZone;
-  if (unknown) {
+  if (state.unknown) {
     block.name.clear();
     block.lines = {Tr(L"Cannot Start"), Tr(L"Unknown System"), L""};
-  } else if (outOfZone) {
+  } else if (state.outOfZone) {
     block.lines = {Tr(L"Cannot Start"), Tr(L"Out of Zone"), L""};
   } else {
-    FormatCoordinateText(x, y, z, block.lines[0], block.lines[1], block.lines[2], system.GetType(), true);
+    FormatCoordinateText(state.x, state.y, state.z, block.lines[0], block.lines[1], block.lines[2], system.GetType(),
+                         true);
   }
   return block;
 }
@@ -179,9 +173,13 @@ bool CKP4AS_MapControl::UpdateCoordinatesLabel() {
     return changed;
   }
   constexpr double kRadians = 0.017453292519943295;
-  bool layerFailed = false;
-  const CoordinateBlock map = MapBlock(solution.latitude * kRadians, solution.longitude * kRadians, solution.height);
-  const CoordinateBlock layer = LayerBlock(solution.latitude * kRadians, solution.longitude * kRadians, solution.height, layerFailed);
+  const double latitude = solution.latitude * kRadians, longitude = solution.longitude * kRadians;
+  const CoordinateBlock map = MapBlock(latitude, longitude, solution.height);
+  const SCREEN_MODEL::LayerSystemState check =
+      SCREEN_MODEL::CheckLayerSystem(SCREEN_MODEL::SurveyLayerSystem(), latitude, longitude, solution.height);
+  if (SCREEN_MODEL::CActionScreenModel* model = GetActionModel()) SCREEN_MODEL::WriteLayerSystemFlags(*model, check);
+  const bool layerFailed = check.unknown || check.outOfZone;
+  const CoordinateBlock layer = LayerBlock(check);
   const int type = SURVEY::GetCurrentSurveyActionType();
   const bool stakeOut = type == 7 || type == 8 || type == 9;
   if (!stakeOut) {

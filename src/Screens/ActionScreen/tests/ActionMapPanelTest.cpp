@@ -140,6 +140,11 @@ TEST_F(ActionMapPanelTest, TheViewSwitchesReadEachIntoItsOwnField) {
 TEST_F(ActionMapPanelTest, TheCoordinatesShowTheBoardsPositionBeforeASurveyOnly) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   EXPECT_EQ(Property(L"Map", "Coordinates Layer X"), "");
+  // Without a position nothing is judged: Start stays blocked as the model was made.
+  Model().noTransformationModel = false;
+  RefreshNow();
+  EXPECT_FALSE(Model().noTransformationModel);
+  EXPECT_TRUE(Model().positionNotConvertible);
   ASSERT_NO_FATAL_FAILURE(StartBoard(kStill));
   ASSERT_TRUE(Epochs(2));
   RefreshNow();
@@ -147,6 +152,7 @@ TEST_F(ActionMapPanelTest, TheCoordinatesShowTheBoardsPositionBeforeASurveyOnly)
   EXPECT_EQ(Property(L"Map", "Coordinates Layer X"), "Cannot Start");
   EXPECT_EQ(Property(L"Map", "Coordinates Layer Y"), "Unknown System");
   EXPECT_EQ(Property(L"Map", "Coordinates Layer CS"), "");
+  EXPECT_TRUE(Model().noTransformationModel);
 }
 
 // A target chosen before the stake-out has a position: the NEU tile shows its offsets as not a

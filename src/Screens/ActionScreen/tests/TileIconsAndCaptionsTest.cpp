@@ -178,8 +178,8 @@ TEST_F(TileIconsAndCaptionsTest, TheMapPanelsBoxTheUnwrappedCoordinatesAndARedra
 }
 
 // The survey layer's system is the manager's slot of the layer index: a slot that holds a system
-// gives the map panel's layer block and the result coordinate, although the map's layer itself
-// names no system.
+// gives the map panel's layer block, the start check and the result coordinate, although the map's
+// layer itself names no system.
 TEST_F(TileIconsAndCaptionsTest, TheLayerSystemIsTheManagersSlotOfTheSurveyLayer) {
   static const wchar_t kIdentical[] =
       LR"(<TRANSFORM_LIST><TRANSFORM NAME="Identical Transformation" selected="true"><MDL_IDENTICAL /></TRANSFORM></TRANSFORM_LIST>)";
@@ -201,6 +201,9 @@ TEST_F(TileIconsAndCaptionsTest, TheLayerSystemIsTheManagersSlotOfTheSurveyLayer
   EXPECT_EQ(Property(L"Map", "Coordinates Layer CS"), "Layer Geodetic");
   EXPECT_NE(Property(L"Map", "Coordinates Layer X"), "Cannot Start");
   EXPECT_NE(Property(L"Map", "Coordinates Layer X"), "");
+  // Start is judged by the system the panel shows.
+  EXPECT_FALSE(Model().noTransformationModel);
+  EXPECT_FALSE(Model().positionNotConvertible);
 
   survey_->StartSurvey();
   CoordPoint point;

@@ -299,13 +299,29 @@ ModelStorage* TestModels() {
 
 // Start's screen check reads the layer system's flags that the action screen keeps. Opened
 // without the action screen, the secondary screen checks them itself: flags the action screen
-// left "convertible" while the survey layer now has no known system (here: there is no map at
-// all) do not offer Start.
+// left "convertible" while the survey layer now has no known system (here: no coordinate systems
+// at all) do not offer Start once the receiver has a position.
 TEST_F(SecondaryScreenTest, StartFollowsTheSurveyLayersSystemAsItIsNowNotAsTheActionScreenSawIt) {
+  class Positioned : public SURVEY::IReceiverAccess {
+   public:
+    void RegisterEpochListener(WQRM::IEpochListener*) override {}
+    void UnregisterEpochListener(WQRM::IEpochListener*) override {}
+    int GetAntennaInput() override { return 1; }
+    double GetEpochIntervalSeconds() override { return 1.0; }
+    std::string GetInternalAntennaName() override { return ""; }
+    bool ReadParameter(const std::string&, std::string&, int) override { return false; }
+    bool GetLastSolution(SURVEY::LastSolution& out) override {
+      out.hasPosition = true;
+      out.latitude = 47.5, out.longitude = 19.0, out.height = 130.0;
+      return true;
+    }
+  } receiver;
   Board board;
   board.connected = true;
   SURVEY::SurveyEnvironment environment = SURVEY::GetSurveyEnvironment();
   environment.device = &board;
+  SURVEY::IReceiverAccess* const before = environment.receiver;
+  environment.receiver = &receiver;
   SURVEY::SetSurveyEnvironment(environment);
   InstallModelStorages(&TestModels, nullptr);
   SCREEN_MODEL::InstallSurveyScreenLinks(*TestModels());
@@ -323,6 +339,7 @@ TEST_F(SecondaryScreenTest, StartFollowsTheSurveyLayersSystemAsItIsNowNotAsTheAc
   SCREEN_MODEL::RemoveSurveyScreenLinks();
   InstallModelStorages(nullptr, nullptr);
   environment.device = nullptr;
+  environment.receiver = before;
   SURVEY::SetSurveyEnvironment(environment);
 }
 
