@@ -111,6 +111,8 @@ class SystemState : public Core::ISystemStateRecords {
   double GetHardwareValue(int id);
   std::atomic<bool> hardwareMonitoring{false};
   std::atomic<bool> counterMonitoring{false};
+  void SetHardwareMonitoring(bool on) { hardwareMonitoring.store(on); }
+  void SetCounterMonitoring(bool on) { counterMonitoring.store(on); }
 
   // --- power consumers (key 1 the UHF modem: 1.0 powered, 0.0 not); 0.0 for a key never set
   void SetConsumerState(int key, double value);
@@ -142,6 +144,9 @@ class SystemState : public Core::ISystemStateRecords {
   // False for an id outside the table.
   bool SetParameter(int id, int value);
   bool AddToParameter(int id, int amount);
+  // The event counters by their numbers (kMissingValue: none).
+  int GetCounter(int id) { return GetValue(id); }
+  void SetCounter(int id, int value) { SetParameter(id, value); }
   // The event counters are entries of the table: 10 counts Wi-Fi links without an address, 11
   // LAN links without one.
   bool RaiseEventCounter(int counter, int amount) { return AddToParameter(counter, amount); }

@@ -53,7 +53,7 @@ CKP4HardwareStatusScreen::CKP4HardwareStatusScreen(const ScreenCreateArgs& args)
   StartTicks();
 }
 
-CKP4HardwareStatusScreen::~CKP4HardwareStatusScreen() { SetMonitoring(false); }
+CKP4HardwareStatusScreen::~CKP4HardwareStatusScreen() = default;
 
 void CKP4HardwareStatusScreen::ShowRevision(StatusGrid::BoardRevision revision) {
   revision_ = revision;
@@ -78,7 +78,7 @@ std::wstring CKP4HardwareStatusScreen::Format(double value) const {
 }
 
 void CKP4HardwareStatusScreen::SetMonitoring(bool on) {
-  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->hardwareMonitoring.store(on);
+  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetHardwareMonitoring(on);
 }
 
 bool HardwareStatusScreenRegistered() { return registered; }

@@ -18,24 +18,24 @@ KP4SoftwareStatusScreen::KP4SoftwareStatusScreen(const ScreenCreateArgs& args)
   StartTicks();
 }
 
-KP4SoftwareStatusScreen::~KP4SoftwareStatusScreen() { SetMonitoring(false); }
+KP4SoftwareStatusScreen::~KP4SoftwareStatusScreen() = default;
 
 bool KP4SoftwareStatusScreen::Read(int number, double* value) {
   SystemState* state = GetStatusBarDevices().GetSystemState();
   if (!state) return false;
-  const int count = state->GetValue(number);
+  const int count = state->GetCounter(number);
   *value = count;
   return count != SystemState::kMissingValue;
 }
 
 void KP4SoftwareStatusScreen::Write(int number, double value) {
-  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetParameter(number, static_cast<int>(value));
+  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetCounter(number, static_cast<int>(value));
 }
 
 std::wstring KP4SoftwareStatusScreen::Format(double value) const { return std::to_wstring(static_cast<int>(value)); }
 
 void KP4SoftwareStatusScreen::SetMonitoring(bool on) {
-  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->counterMonitoring.store(on);
+  if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetCounterMonitoring(on);
 }
 
 void KP4SoftwareStatusScreen::OnWalk(int position, const Row& row, bool bad) {

@@ -33,8 +33,8 @@ BoardRevision RevisionOf(bool answered, const std::string& reply);
 
 // Groups 1 to 4 of the hardware grid (24 items).
 std::vector<Item> HardwareItems();
-// Group 5: six items, "OVERALL" last; while the read is pending the revision's place shows "--"
-// and counts for nothing.
+// Group 5: six items, "OVERALL" last; the board's revision decides the V2 item, or "Reserved"
+// (number 0, no ranges) after "V5-GNSS" for any other revision or a failed read.
 std::vector<Item> HardwareGroupFive(BoardRevision revision);
 // The system grid's 24 counters, "OVERALL" last.
 std::vector<Item> SoftwareItems();
