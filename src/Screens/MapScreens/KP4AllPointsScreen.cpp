@@ -9,13 +9,11 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "GuiKit/Values/CGUIRowProviderTableModel.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
-#include "MapAccess/ShapeNamePages.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -30,7 +28,6 @@
 #include "ScreenModel/Points/EditPointModel.h"
 #include "Screens/MapScreens/GuardedCommand.h"
 #include "Screens/MapScreens/MapScreensMemory.h"
-#include "Screens/MapScreens/ShapeNameRowProvider.h"
 
 namespace {
 
@@ -165,25 +162,19 @@ bool KP4AllPointsScreen::ReadRows() {
   pointsListed_ = criteria.objectType == kPointObjectType;
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
-  // A list that can be paged is read as it scrolls: the ids once, the names of the rows shown.
-  std::vector<boost::uuids::uuid> ids;
-  if (MapAccess::CanReadShapeNamesByPage(criteria) && MapAccess::ReadShapeIdsInListOrder(criteria, ids)) {
-    for (const auto& id : ids) listedIds_.push_back(_MapAnticorruptionLayer_::ToGuid(id));
-    rows_ = std::make_unique<CGUIRowProviderTableModel>(
-        std::make_shared<MapScreenStuff::ShapeNameRowProvider>(criteria, std::move(ids)), kRowsPerRead);
-    rows_->AddColumn(PointsText(L"Names").Text);
-    return true;
-  }
-  // Names and ids are all a row shows: coordinates, members and attributes are not read.
+  // Read once per visit: the rows and the memory storage's ids stay as read, whatever the map
+  // does while the list is open.
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
-  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||
+  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true, true, true)) ||
       !shapes)
     return false;
   for (const auto& shape : *shapes) {
     const int row = rows_->AddRow();
-    IGUIRowProvider::Row made = MapScreenStuff::MakeShapeNameRow(shape.ID.Value, shape.Name.Value);
-    rows_->SetItem(row, 0, made.front().release());
-    listedIds_.push_back(_MapAnticorruptionLayer_::ToGuid(shape.ID.Value));
+    const GUID id = _MapAnticorruptionLayer_::ToGuid(shape.ID.Value);
+    auto* item = new CKP4ModelItemText(eC_String(shape.Name.Value));
+    item->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<GUID>(id)));
+    rows_->SetItem(row, 0, item);
+    listedIds_.push_back(id);
   }
   return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Screen 5, the points list: the map objects that the shapes filter lets through, one row per
-// object with its name, read once per visit behind "Reading database...". A caller's request on
-// the all-points model decides the title, the choose caption, where choosing returns and who
-// hears of the chosen id; the surveyor may also edit, delete or filter from here. Choose, "Edit"
-// and "Delete" stay greyed until a row is selected, so no action ever runs on the nil id.
+// object with its name, read once per visit behind "Reading database..." and kept as read until
+// the next visit. A caller's request on the all-points model decides the title, the choose
+// caption, where choosing returns and who hears of the chosen id; the surveyor may also edit,
+// delete or filter from here. With no row selected, choose, "Edit" and "Delete" act on the nil id.
 
 #include <memory>
 #include <vector>
@@ -25,8 +25,6 @@ class KP4AllPointsScreen : public CKP4BaseScreen {
   static constexpr int kEditPointScreenId = 195;
   static constexpr int kFilterScreenId = 173;
   static constexpr int kPointObjectType = 1;
-  // Rows asked of the map at a time while the list scrolls (a few panel pages).
-  static constexpr int kRowsPerRead = 50;
 
   explicit KP4AllPointsScreen(const ScreenCreateArgs& args);
   ~KP4AllPointsScreen() override;

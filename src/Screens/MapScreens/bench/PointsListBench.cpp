@@ -1,8 +1,7 @@
-// The points list's read of a 10 000-point map. As the list reads it: the ids in list order once
-// and the first page of names, which is what stands between "Reading database..." and the first
-// rows, then a page further down as a scroll reads it. Beside it the whole read the list makes when
-// several maps' lists are merged: every name and id (no coordinates, members or attributes), and
-// the same with everything.
+// The points list's read of a 10 000-point map: the whole records once, as the list reads them
+// between "Reading database..." and the first rows, and names and ids alone beside it. Then the
+// map access's page query (the ids in list order once and the first page of names, and a page
+// further down), which the list no longer uses.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -110,7 +109,7 @@ void ReadList(benchmark::State& state, bool everything) {
   }
 }
 
-// The names of a page, as the list's provider reads them.
+// The names of a page, as a paged table model asks for them.
 class PageProvider : public IGUIRowProvider {
  public:
   PageProvider(const ShapesFilterCriteria& criteria, int rows) : criteria_(criteria), rows_(rows) {}

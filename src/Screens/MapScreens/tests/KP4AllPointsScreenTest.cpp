@@ -1,7 +1,7 @@
 // The points list over a real map: the request's texts, the rows and the ids kept for the point
 // editor, choosing, editing and deleting (on the nil id when nothing is selected), the empty list
-// that disarms choose/"Edit"/"Delete" and the greyed "Edit" for polylines; a map of 10 000 points read a page at a time as
-// the list scrolls, in the order sqlite3 gives, with the layer filter and the read across maps.
+// that disarms choose/"Edit"/"Delete" and the greyed "Edit" for polylines; a map of 10 000 points read
+// once in the order sqlite3 gives and kept as read, with the layer filter and the read across maps.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
-#include "GuiKit/Values/CGUIRowProviderTableModel.h"
 #include "MapAccess/SqlStore/SqlStoreCommand.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
@@ -254,24 +253,30 @@ class ManyPointsListTest : public AllPointsTest {
   }
 };
 
-TEST_F(ManyPointsListTest, TheListReadsThePagesItShowsInTheStoredOrder) {
+TEST_F(ManyPointsListTest, TheListIsReadOnceInTheStoredOrderAndStaysAsRead) {
   const std::vector<std::wstring> names = Expected("");
   ASSERT_EQ(names.size(), static_cast<std::size_t>(kManyPoints));
   KP4AllPointsScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
-  const auto* rows = dynamic_cast<const CGUIRowProviderTableModel*>(&screen->GetRows());
-  ASSERT_NE(rows, nullptr) << "the current map's list is read by page";
-  EXPECT_EQ(rows->GetNumberOfRows(), kManyPoints);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), kManyPoints);
   EXPECT_EQ(memory_.pointIds.size(), static_cast<std::size_t>(kManyPoints)) << "every id, once";
   ExpectShownFrom(*screen, 0, names);
-  EXPECT_EQ(rows->GetPageReads(), 1) << "the first rows cost one page";
   EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, memory_.pointIds.front());
 
-  // To the end: the last page is read, the last row selected carries the last listed id.
-  screen->GetList()->SelectRow(kManyPoints - 1);
-  ExpectShownFrom(*screen, kManyPoints - screen->GetList()->GetRowsPerPage(), names);
-  EXPECT_EQ(rows->GetPageReads(), 2);
-  EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId, memory_.pointIds.back());
+  // A listed point goes while the list is open: rows further down, not yet shown, keep what the
+  // read gave them, and each still carries the id the memory storage holds at its position.
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      factory_->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(memory_.pointIds.front()))));
+  for (int row : {50, 60, kManyPoints - 1}) {
+    screen->GetList()->SelectRow(row);
+    const std::map<int, std::wstring> shown = Shown(*screen);
+    ASSERT_EQ(shown.count(row), 1u) << "row " << row;
+    for (const auto& [at, text] : shown) EXPECT_EQ(text, names.at(at)) << "row " << at;
+    EXPECT_EQ(Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId,
+              memory_.pointIds.at(static_cast<std::size_t>(row)))
+        << "row " << row;
+  }
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), kManyPoints);
   Press(screen->GetChooseButton());
   ASSERT_EQ(chosen_.size(), 1u);
   EXPECT_EQ(chosen_[0], memory_.pointIds.back());
@@ -297,7 +302,6 @@ TEST_F(ManyPointsListTest, TheFilterDecidesTheRowsAndAcrossMapsTheListIsReadWhol
   AddShape(_DB_Specs_::e_Point, L"Elsewhere");
   screen = ShowList();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(dynamic_cast<const CGUIRowProviderTableModel*>(&screen->GetRows()), nullptr);
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), kManyPoints + 1);
   EXPECT_EQ(memory_.pointIds.size(), static_cast<std::size_t>(kManyPoints + 1));
 }
