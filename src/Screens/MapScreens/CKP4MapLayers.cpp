@@ -107,7 +107,6 @@ void CKP4MapLayers::AddLayerRow(const LayerObject& layer, LayerRow& row) {
   builder->PushColumnWidth(boxWidth);
   row.checkBox = builder->AddCheckBox(LayersText(L"Show"), nullptr);
   row.checkBox->SetChecked(layer.State.Value);
-  row.checkBox->SetAutoTestId("ShowCheckBox:" + std::to_string(row.position));
   row.checkBox->Attach(this);
   builder->PopColumnWidth();
   auto* edit = new Commands::SwitchToScreen(

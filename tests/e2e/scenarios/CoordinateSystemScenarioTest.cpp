@@ -20,6 +20,7 @@
 
 
 #include "E2eSession/E2eSession.h"
+#include "MapLayerBoxes.h"
 
 namespace {
 
@@ -357,7 +358,8 @@ TEST_F(CoordinateSystemScenario, TwoLayersLocalizedAndSavedConvertOntoTheLocalGr
   ASSERT_TRUE(Run("SwitchToScreen(\"Map Layers\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kMapLayers);
   // Every layer starts shown: the other eight are unticked, leaving the pair.
-  for (int layer = 2; layer < 10; ++layer) ASSERT_TRUE(session_->Tap("ShowCheckBox:" + std::to_string(layer)).Ok());
+  std::string why;
+  for (int layer = 2; layer < 10; ++layer) ASSERT_TRUE(E2eView::TapLayerBox(*session_, layer, why)) << why;
   session_->Shot("196-e2e-pair");
   ASSERT_TRUE(session_->Tap("Localize selected 2 layers").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kLocalizationPoints);

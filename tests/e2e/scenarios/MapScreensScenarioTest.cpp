@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "E2eSession/E2eSession.h"
+#include "MapLayerBoxes.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ TEST_F(MapScreensScenario, ThePointsListChoosesForTheMapAndTheLayersScreenWrites
   const fs::path database = session_->DataFolder() / "Maps" / "E2E-Map" / "data.db";
   const std::string before = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
   ASSERT_NE(before.find("1|1"), std::string::npos) << before;
-  ASSERT_TRUE(session_->Tap("ShowCheckBox:1").Ok());
+  std::string why;
+  ASSERT_TRUE(E2eView::TapLayerBox(*session_, 1, why)) << why;
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
   const std::string after = Query(database, "SELECT LayerNum, State & 1 FROM Layers ORDER BY LayerNum");
   std::string expected = before;

@@ -86,7 +86,11 @@ TEST_F(MapLayersTest, EditFillsTheModelAndTheStyleSettingsBeforeTheSwitch) {
   for (int i = 0; i < 10; ++i) {
     ASSERT_EQ(objects.count("EditButton:" + std::to_string(i)), 1u) << i;
     EXPECT_EQ(objects["EditButton:" + std::to_string(i)], screen->GetRows()[std::size_t(i)].editButton);
+    // The boxes keep the name their caption gives them: by name only the first row's is found.
+    EXPECT_EQ(screen->GetRows()[std::size_t(i)].checkBox->GetAutoTestId(), "Show") << i;
   }
+  ASSERT_EQ(objects.count("Show"), 1u);
+  EXPECT_EQ(objects["Show"], screen->GetRows()[0].checkBox);
   Run(screen->GetRows()[2].editCommand);
   EXPECT_EQ(CurrentId(), CKP4MapLayers::kEditLayerScreenId);
   auto* model = Model<SCREEN_MODEL::EditLayerScreenModel>();
