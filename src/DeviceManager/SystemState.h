@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "Core/Events/DeviceEvents.h"
 #include "DeviceManager/CPowerStatistics.h"
 #include "DeviceManager/DiskSpaceInfo.h"
+#include "DeviceManager/StatusDescriptors.h"
 #include "DeviceManager/StorageStatus.h"
 
 class IAudioPlayback;
@@ -111,6 +113,8 @@ class SystemState : public Core::ISystemStateRecords {
   double GetHardwareValue(int id);
   std::atomic<bool> hardwareMonitoring{false};
   std::atomic<bool> counterMonitoring{false};
+  // The good ranges of a value number (none for a number without them), made with the store.
+  std::shared_ptr<const StatusDescriptor> GetHardwareDescriptor(int id) const { return StatusDescriptors::Hardware(id); }
   void SetHardwareMonitoring(bool on) { hardwareMonitoring.store(on); }
   void SetCounterMonitoring(bool on) { counterMonitoring.store(on); }
 
@@ -147,6 +151,7 @@ class SystemState : public Core::ISystemStateRecords {
   // The event counters by their numbers (kMissingValue: none).
   int GetCounter(int id) { return GetValue(id); }
   void SetCounter(int id, int value) { SetParameter(id, value); }
+  std::shared_ptr<const CounterDescriptor> GetCounterDescriptor(int id) const { return StatusDescriptors::Counter(id); }
   // The event counters are entries of the table: 10 counts Wi-Fi links without an address, 11
   // LAN links without one.
   bool RaiseEventCounter(int counter, int amount) { return AddToParameter(counter, amount); }

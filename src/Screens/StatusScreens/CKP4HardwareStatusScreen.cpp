@@ -71,9 +71,18 @@ void CKP4HardwareStatusScreen::Write(int number, double value) {
   if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetHardwareValue(number, value);
 }
 
-std::wstring CKP4HardwareStatusScreen::Format(double value) const {
+bool CKP4HardwareStatusScreen::IsGood(Row& row, double value) {
+  if (!row.hardware) {
+    SystemState* state = GetStatusBarDevices().GetSystemState();
+    row.hardware = state ? state->GetHardwareDescriptor(row.item.number) : StatusDescriptors::Hardware(row.item.number);
+  }
+  return row.hardware->IsGood(value);
+}
+
+std::wstring CKP4HardwareStatusScreen::Format(const Row& row, double value) const {
+  // Fixed-point with the descriptor's decimals.
   wchar_t text[64];
-  std::swprintf(text, 64, L"%.2f", value);
+  std::swprintf(text, 64, L"%.*f", row.hardware ? row.hardware->decimals : 2, value);
   return text;
 }
 

@@ -110,6 +110,8 @@ void CKP4StatusGridScreen::ReplaceItems(std::size_t first, const std::vector<Sta
     Row& row = rows_[first + i];
     if (row.item.caption == items[i].caption && row.item.number == items[i].number) continue;
     row.item = items[i];
+    row.hardware.reset();
+    row.counter.reset();
     row.hasShown = false;
     const Localization::TranslatedText text = Localization::Translate(eC_String(items[i].caption), context);
     if (row.caption) {
@@ -132,7 +134,7 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   if (row.hasShown && row.shown == value) return;
   row.hasShown = true;
   row.shown = value;
-  row.good = StatusGrid::IsGood(row.item.good, value);
+  row.good = IsGood(row, value);
   ++row.redraws;
   if (!row.value) return;
   CKP4Button* inner = row.value->GetInnerButton();
@@ -151,7 +153,7 @@ void CKP4StatusGridScreen::Show(Row& row, double value) {
   if (row.item.number == overallNumber_)
     row.value->SetCaption(Localization::Translate(eC_String(row.good ? L"GOOD" : L"BAD"), context).Text);
   else
-    row.value->SetCaption(eC_String(Format(value)));
+    row.value->SetCaption(eC_String(Format(row, value)));
   row.value->InvalidateArea();
 }
 
@@ -162,7 +164,7 @@ void CKP4StatusGridScreen::OnTick() {
   for (Row& row : rows_) {
     if (row.item.number == overallNumber_)
       overall = &row;
-    else if (!row.item.good.empty())
+    else if (row.item.number != StatusGrid::kReservedNumber)
       byNumber.emplace(row.item.number, &row);
   }
   bool anyBad = false;
@@ -170,7 +172,7 @@ void CKP4StatusGridScreen::OnTick() {
   for (auto& [number, row] : byNumber) {
     double value = 0.0;
     const bool has = Read(number, &value);
-    const bool bad = has && !StatusGrid::IsGood(row->item.good, value);
+    const bool bad = has && !IsGood(*row, value);
     OnWalk(position++, *row, bad);
     if (!has) continue;
     Show(*row, value);

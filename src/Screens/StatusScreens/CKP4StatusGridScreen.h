@@ -4,9 +4,11 @@
 // verdict written back to the store on every tick (values not known yet left out), a tick every
 // second, and the store's monitoring switched on while the screen is active.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DeviceManager/StatusDescriptors.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/StatusScreens/StatusGridItems.h"
 
@@ -19,6 +21,9 @@ class CKP4StatusGridScreen : public CKP4BaseScreen {
 
   struct Row {
     StatusGrid::Item item;
+    // The store's descriptor of the row's number, fetched on first use and kept.
+    std::shared_ptr<const StatusDescriptor> hardware;
+    std::shared_ptr<const CounterDescriptor> counter;
     CKP4LabelControl* caption = nullptr;
     int captionFont = 0;  // the label template's
     CKP4ButtonControl* value = nullptr;
@@ -50,7 +55,9 @@ class CKP4StatusGridScreen : public CKP4BaseScreen {
 
   virtual bool Read(int number, double* value) = 0;
   virtual void Write(int number, double value) = 0;
-  virtual std::wstring Format(double value) const = 0;
+  // Judged by the row's descriptor, fetched from the store on first use.
+  virtual bool IsGood(Row& row, double value) = 0;
+  virtual std::wstring Format(const Row& row, double value) const = 0;
   virtual void SetMonitoring(bool on) = 0;
   // Called for every row the tick walks, before it is judged.
   virtual void OnWalk(int position, const Row& row, bool bad) {}

@@ -32,7 +32,17 @@ void KP4SoftwareStatusScreen::Write(int number, double value) {
   if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetCounter(number, static_cast<int>(value));
 }
 
-std::wstring KP4SoftwareStatusScreen::Format(double value) const { return std::to_wstring(static_cast<int>(value)); }
+bool KP4SoftwareStatusScreen::IsGood(Row& row, double value) {
+  if (!row.counter) {
+    SystemState* state = GetStatusBarDevices().GetSystemState();
+    row.counter = state ? state->GetCounterDescriptor(row.item.number) : StatusDescriptors::Counter(row.item.number);
+  }
+  return row.counter->IsGood(static_cast<std::int32_t>(value));
+}
+
+std::wstring KP4SoftwareStatusScreen::Format(const Row&, double value) const {
+  return std::to_wstring(static_cast<int>(value));
+}
 
 void KP4SoftwareStatusScreen::SetMonitoring(bool on) {
   if (SystemState* state = GetStatusBarDevices().GetSystemState()) state->SetCounterMonitoring(on);

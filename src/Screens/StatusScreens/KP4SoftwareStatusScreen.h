@@ -15,7 +15,8 @@ class KP4SoftwareStatusScreen : public CKP4StatusGridScreen {
  protected:
   bool Read(int number, double* value) override;
   void Write(int number, double value) override;
-  std::wstring Format(double value) const override;
+  bool IsGood(Row& row, double value) override;
+  std::wstring Format(const Row& row, double value) const override;
   void SetMonitoring(bool on) override;
   void OnWalk(int position, const Row& row, bool bad) override;
 };

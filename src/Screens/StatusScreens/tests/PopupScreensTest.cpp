@@ -717,6 +717,20 @@ TEST_F(PopupScreensTest, TheHardwareGridReadsTheRevisionFirstAndJudgesOnlyMeasur
   EXPECT_FALSE(devices_.state.hardwareMonitoring.load());
 }
 
+// Without a revision the fifth group ends in "Reserved", which never counts, nor does the
+// verdict's own entry.
+TEST_F(PopupScreensTest, TheVerdictLeavesOutReservedAndItself) {
+  CKP4HardwareStatusScreen::SetRevisionReader([](std::string*) { return false; });
+  auto* screen = Open<CKP4HardwareStatusScreen>(380);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->FindRow(L"Reserved"), nullptr);
+  devices_.state.SetHardwareValue(StatusGrid::kReservedNumber, 99.0);
+  devices_.state.SetHardwareValue(32, 1.0);
+  Tick(screen);
+  EXPECT_EQ(screen->FindRow(L"OVERALL")->value->GetCaption().ToWide(), L"GOOD");
+  EXPECT_EQ(devices_.state.GetHardwareValue(32), 0.0);
+}
+
 // The grid over the periodic refresh: while it is shown the board's power report reaches its
 // items, judged against their ranges; once it is left the refresh stands still.
 TEST_F(PopupScreensTest, TheHardwareGridShowsTheBoardsPowerReport) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "DeviceManager/SystemState.h"
 #include "Screens/StatusScreens/LowPowerCountdown.h"
 #include "Screens/StatusScreens/PowerStatQuantities.h"
 #include "Screens/StatusScreens/StatusGridItems.h"
@@ -16,29 +17,38 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const StatusGrid::Item& ItemOf(const std::vector<StatusGrid::Item>& items, const std::wstring& caption) {
+int NumberOf(const std::vector<StatusGrid::Item>& items, const std::wstring& caption) {
   for (const StatusGrid::Item& item : items)
-    if (item.caption == caption) return item;
+    if (item.caption == caption) return item.number;
   throw std::out_of_range("no item");
 }
 
+// The store's descriptors judge each item's value, ends included.
 TEST(StatusGridItemsTest, RangesIncludeTheirEnds) {
   const auto hardware = StatusGrid::HardwareItems();
   const auto software = StatusGrid::SoftwareItems();
+  const SystemState state;
   const struct {
-    const std::vector<StatusGrid::Item>* items;
+    bool counter;
     const wchar_t* caption;
     double value;
     bool good;
   } cases[] = {
-      {&hardware, L"V-ExAnt", 0.3, true},   {&hardware, L"V-ExAnt", 3.0, false}, {&hardware, L"V-ExAnt", 5.25, true},
-      {&hardware, L"OV-ExAnt", 0, false},   {&hardware, L"OV-ExAnt", 1, true},   {&hardware, L"I-ExAnt", 32, true},
-      {&software, L"DL %", 0, true},        {&software, L"DL %", 50, false},     {&software, L"DL %", 95, true},
-      {&software, L"DL %", 100, true},      {&software, L"DL %", 101, false},    {&software, L"SOAP_RQ", 0, true},
-      {&software, L"SOAP_ER", 2147483646, true}, {&software, L"DL_ERR", -1, false}, {&software, L"UHF_OK", 0, false},
+      {false, L"V-ExAnt", 0.3, true},   {false, L"V-ExAnt", 3.0, false}, {false, L"V-ExAnt", 5.25, true},
+      {false, L"OV-ExAnt", 0, false},   {false, L"OV-ExAnt", 1, true},   {false, L"I-ExAnt", 32, true},
+      {true, L"DL %", 0, true},         {true, L"DL %", 50, false},      {true, L"DL %", 95, true},
+      {true, L"DL %", 100, true},       {true, L"DL %", 101, false},     {true, L"SOAP_RQ", 0, true},
+      {true, L"SOAP_ER", 2147483646, true}, {true, L"DL_ERR", -1, false}, {true, L"UHF_OK", 0, false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(StatusGrid::IsGood(ItemOf(*c.items, c.caption).good, c.value), c.good) << c.caption << " " << c.value;
+  for (const auto& c : cases) {
+    const bool good = c.counter ? state.GetCounterDescriptor(NumberOf(software, c.caption))->IsGood(static_cast<int>(c.value))
+                                : state.GetHardwareDescriptor(NumberOf(hardware, c.caption))->IsGood(c.value);
+    EXPECT_EQ(good, c.good) << c.caption << " " << c.value;
+  }
+  for (const auto& items : {hardware, software})
+    for (const StatusGrid::Item& item : items)
+      EXPECT_EQ(state.GetHardwareDescriptor(item.number)->decimals, 2) << item.number;
+  EXPECT_TRUE(state.GetHardwareDescriptor(StatusGrid::kReservedNumber)->ranges.empty());
   EXPECT_EQ(hardware.size(), 24u);
   EXPECT_EQ(software.size(), 24u);
 }
@@ -60,25 +70,6 @@ TEST(StatusGridItemsTest, TheBoardRevisionChoosesTheFifthGroup) {
   EXPECT_EQ(captions(R::Rev5)[2], L"V2-GNSS_REV5");
   EXPECT_EQ(captions(R::Other),
             (std::vector<std::wstring>{L"UHF-LK", L"V1-GNSS", L"V3-GNSS", L"V5-GNSS", L"Reserved", L"OVERALL"}));
-}
-
-TEST(StatusGridItemsTest, TheVerdictIgnoresMissingValuesReservedAndItself) {
-  std::map<int, double> store;
-  const auto read = [&](int number, double* value) {
-    const auto found = store.find(number);
-    if (found == store.end() || std::isnan(found->second)) return false;
-    *value = found->second;
-    return true;
-  };
-  std::vector<StatusGrid::Item> items = StatusGrid::HardwareItems();
-  for (const auto& item : StatusGrid::HardwareGroupFive(StatusGrid::BoardRevision::Other)) items.push_back(item);
-  EXPECT_FALSE(StatusGrid::AnyBad(items, 32, read));
-  store[32] = 1.0;
-  store[0] = 99.0;
-  store[11] = kNaN;
-  EXPECT_FALSE(StatusGrid::AnyBad(items, 32, read));
-  store[11] = 3.0;
-  EXPECT_TRUE(StatusGrid::AnyBad(items, 32, read));
 }
 
 TEST(LowPowerCountdownTest, VoltageRulesAndTheCount) {
