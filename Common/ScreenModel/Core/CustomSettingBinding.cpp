@@ -23,7 +23,8 @@ SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& p
                                                const std::string& key, ICustomProperty* property,
                                                const std::wstring& caption, const std::wstring& shortName,
                                                const std::wstring& defaultText,
-                                               const std::wstring& viewText) {
+                                               const std::wstring& viewText, bool* made) {
+  if (made) *made = false;
   ISettingObjectModel* model = GetSettingObjectModel();
   if (!model) return SettingObjectPtr();
   ISettingViewModel* views = GetSettingViewModel();
@@ -32,14 +33,12 @@ SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& p
     object = CreateCustomSetting(model, views, prototypeId, key, property);
     object->SetPersistent(stored);
     if (Given(defaultText)) SetCustomDefault(object, defaultText);
-    // Once, as it is made: the read hands the property its first value, the write stores it.
-    const std::wstring value = object->GetValue();
-    object->SetValue(value.c_str(), kStoreAndMap);
-  } else if (property) {
-    // The property that held the setting before has gone (it detached itself); the next read
-    // hands the new one its first value.
-    AttachCustomProperty(object, property);
+    if (made) *made = true;
   }
+  // The read hands a property made with the setting its first value, the write stores it. A found
+  // setting keeps the property it has: the caller gets the object as it is.
+  const std::wstring value = object->GetValue();
+  object->SetValue(value.c_str(), kStoreAndMap);
   if (views && (Given(caption) || Given(shortName) || Given(viewText))) {
     std::vector<SettingViewPtr> found;
     views->GetViews(object->GetId().Text(), found);

@@ -16,14 +16,16 @@ namespace ModelSettings {
 extern const std::wstring kTextNotGiven;
 
 // The custom setting of the key, made on first use after the prototype (value type, unit kind,
-// default and views) and marked stored or not; an existing one is attached to the property. A
-// setting made here has its value read and written back once, which hands the property its first
-// value: the stored one when the setting is stored and the store holds one, the default otherwise. Texts equal to
-// kTextNotGiven are not applied. Empty without a settings model.
+// default and views) with the property as its source, and marked stored or not; an existing one
+// is returned as it is, with the property it has. The value is read and written back, which hands
+// a property made with the setting its first value: the stored one when the setting is stored and
+// the store holds one, the default otherwise. Texts equal to kTextNotGiven are not applied. made,
+// when given, tells whether the setting was made here. Empty without a settings model.
 SettingObjectPtr GetOrCreateMarkedCustomObject(bool stored, const std::string& prototypeId,
                                                const std::string& key, ICustomProperty* property,
                                                const std::wstring& caption, const std::wstring& shortName,
-                                               const std::wstring& defaultText, const std::wstring& viewText);
+                                               const std::wstring& defaultText, const std::wstring& viewText,
+                                               bool* made = nullptr);
 // A copy of the enumeration item itemId under parentId, registered; empty when itemId is no item.
 SettingObjectPtr GetEnumeratorById(const std::string& parentId, const std::string& itemId);
 // Detaches the property from the custom setting (the setting stays registered).

@@ -67,16 +67,20 @@ class TSmartProperty : public TModelProperty<T> {
   }
 
   // Once, right after construction: the custom setting of the key, made on first use after the
-  // prototype; state says whether its value survives a restart. The default text becomes the new
-  // setting's default, and caption, short name and format are written into each of its views,
-  // each only when it is not empty.
+  // prototype, with this property as its source; state says whether its value survives a restart.
+  // A setting already made under the key is shared as it is and keeps its own source. The default
+  // text becomes the new setting's default, and caption, short name and format are written into
+  // each of its views, each only when it is not empty.
   void CreateSetting(bool state, const std::string& prototypeId, const std::string& key, const std::wstring& caption,
                      const std::wstring& shortName, const std::wstring& defaultText, const std::wstring& format) {
     bound_ = true;
     Release();
+    bool made = false;
     setting_ = ModelSettings::GetOrCreateMarkedCustomObject(state, prototypeId, key, this, Given(caption),
-                                                            Given(shortName), Given(defaultText), Given(format));
-    holder_ = static_cast<bool>(setting_);
+                                                            Given(shortName), Given(defaultText), Given(format),
+                                                            &made);
+    // A setting found under the key keeps calling the property it has, so only its maker releases it.
+    holder_ = made;
   }
   // The setting with the prototype's views and default as they are.
   void BindToSetting(bool stored, const std::string& prototypeId, const std::string& key) {

@@ -162,19 +162,23 @@ TEST_F(SmartProperty, ARestartKeepsStoredValuesAndDropsUnstoredOnes) {
   EXPECT_TRUE(layer.GetValue());
 }
 
-TEST_F(SmartProperty, ANewPropertyTakesOverTheSettingOfOneThatWentAndCopiesDoNotRelease) {
+TEST_F(SmartProperty, AFoundSettingIsSharedAsItIsAndOnlyItsMakerReleasesIt) {
+  TSmartProperty<std::wstring> first;
+  first.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_shared");
+  { std::vector<TSmartProperty<std::wstring>> copies(3, first); }
   {
-    TSmartProperty<std::wstring> first;
-    first.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_shared");
-    first.SetValue(L"Chronological");
-    std::vector<TSmartProperty<std::wstring>> copies(3, first);
+    TSmartProperty<std::wstring> second;
+    second.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_shared");
+    EXPECT_EQ(second.GetSetting(), first.GetSetting());
+    Write("Stng/__Custom__/Probe_shared", L"Alphabetical");
+    EXPECT_EQ(first.GetValue(), L"Alphabetical") << "the setting keeps calling the property that made it";
+    EXPECT_NE(second.GetValue(), L"Alphabetical");
   }
-  TSmartProperty<std::wstring> second;
-  second.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_shared");
-  Write("Stng/__Custom__/Probe_shared", L"Alphabetical");
-  EXPECT_EQ(second.GetValue(), L"Alphabetical");
-  second.SetValue(L"Chronological");
-  EXPECT_EQ(Value("Stng/__Custom__/Probe_shared"), L"Chronological");
+  // Neither the copies nor the second binder detached the maker.
+  Write("Stng/__Custom__/Probe_shared", L"Chronological");
+  EXPECT_EQ(first.GetValue(), L"Chronological");
+  first.SetValue(L"Alphabetical");
+  EXPECT_EQ(Value("Stng/__Custom__/Probe_shared"), L"Alphabetical");
 }
 
 }  // namespace
