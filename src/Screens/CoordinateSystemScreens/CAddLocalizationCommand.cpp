@@ -11,11 +11,12 @@ namespace {
 
 constexpr const char* kLocalSystemName = "Stng/Maps/LocalSystemName";
 
-std::wstring CurrentMapName() {
+// The current map's name, none when the map data cannot tell which map is current.
+std::optional<std::wstring> CurrentMapName() {
   auto factory = MapAccess::GetMapCommandFactory();
-  if (!factory) return std::wstring();
+  if (!factory) return std::nullopt;
   boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
-  if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) || !map) return std::wstring();
+  if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map)) || !map) return std::nullopt;
   return map->Name.GetValue();
 }
 
@@ -32,7 +33,7 @@ void CAddLocalizationCommand::Do() {
 
 bool CAddLocalizationCommand::PrepareLocalSystemName() {
   const std::wstring last = Settings::GetObjectById(kLocalSystemName)->GetValue();
-  const std::wstring name = CoordSystemScreens::NextLocalSystemName(last, last.empty() ? CurrentMapName() : L"");
+  const std::wstring name = CoordSystemScreens::NextLocalSystemName(last, last.empty() ? CurrentMapName() : std::nullopt);
   Settings::SetValueTextById(kLocalSystemName, name, 0);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -30,12 +31,10 @@ const bool registered = RegisterScreen(kTransformation, L"Transformation", &Crea
 // screen opens it for the system chosen there.
 const bool shootOpener = ShootStates::RegisterOpen(kTransformation, [] { OpenForGallerySystem(kTransformation); });
 
-eC_String Translated(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String()).Text; }
+// The refusals are shown over this screen and carry its title as their context.
+const Localization::ContextTexts Text(L"Transformation");
 
-bool IsPlainFileName(const std::wstring& name) {
-  return !name.empty() && name.find(L'/') == std::wstring::npos && name.find(L'\\') == std::wstring::npos &&
-         name.find(L"..") == std::wstring::npos;
-}
+eC_String Translated(const wchar_t* text) { return Text(text).Text; }
 
 void PostMessage(const eC_String& text) { ShowMessageBox(text, 0, 1); }
 
@@ -151,10 +150,11 @@ void CKP4TransformationCommand::Do() {
     PostMessage(Translated(L"Transformation XML script is empty"));
     return;
   }
-  const std::filesystem::path folder(GetTransformationDataPath());
+  // The data folder ends in a separator; a listed name may also reach into one of its folders.
+  const std::wstring folder = GetTransformationDataPath();
   for (const std::wstring& file : choice.files) {
     std::error_code error;
-    if (!IsPlainFileName(file) || !std::filesystem::exists(folder / file, error)) {
+    if (!std::filesystem::exists(std::filesystem::path(folder + file), error)) {
       std::wstring text = Translated(L"Transformation file %S is absent").ToWide();
       ReplaceAll(text, L"%S", file);
       PostMessage(eC_String(text));

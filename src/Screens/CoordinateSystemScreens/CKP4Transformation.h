@@ -47,7 +47,7 @@ class CKP4Transformation : public CKP4BaseScreen {
 };
 
 // Chooses transformation `row` of the compound model when its script is not empty and its files
-// are present (a name with a path separator or ".." is refused), then goes back.
+// are present under the transformation data folder, then goes back.
 class CKP4TransformationCommand : public Commands::BackScreenCommand {
  public:
   explicit CKP4TransformationCommand(int row) : row_(row) {}

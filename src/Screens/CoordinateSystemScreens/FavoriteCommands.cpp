@@ -127,7 +127,7 @@ void UpdateFavoriteCommand::Execute() {
     } else {
       manager->AddOrUpdateFavorite(
           key.systemId, key.systemZone, key.verticalId, key.verticalZone, record.Name.GetValue(),
-          _MapAnticorruptionLayer_::CoordSysTypeName(record.CoordSysType.GetValue()), script, false);
+          _MapAnticorruptionLayer_::CoordSysTypeName(record.CoordSysType.GetValue()), script, true);
     }
   }
 }

@@ -44,8 +44,8 @@ class CKP4DeleteFavoriteCommand : public Commands::BasicCommand {
   SharedRow row_;
 };
 
-// Keeps the selected favourite selected: the systems it adds are not made current behind the
-// user's back.
+// Takes over the map data's coordinate systems: known favourites get the map's script, new ones
+// are added selected, so the last one added is the selected favourite.
 class UpdateFavoriteCommand : public Commands::BasicCommand {
  public:
   void Execute() override;

@@ -23,8 +23,8 @@ std::wstring CountUp(std::wstring digits) {
 
 }  // namespace
 
-std::wstring NextLocalSystemName(const std::wstring& last, const std::wstring& currentMapName) {
-  if (last.empty()) return currentMapName.empty() ? std::wstring() : L"Local for " + currentMapName;
+std::wstring NextLocalSystemName(const std::wstring& last, const std::optional<std::wstring>& currentMapName) {
+  if (last.empty()) return currentMapName ? L"Local for " + *currentMapName : std::wstring();
   std::size_t end = last.size();
   while (end > 0 && IsDigit(last[end - 1])) --end;
   // end - 1 is the last non-digit; at the first position or absent the name only gets a "2".

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 
@@ -127,10 +128,13 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
 TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
   auto& model = Selection().compound;
   std::ofstream(root_ + "/geodata/present.gsb") << "grid";
+  // A grid in a folder of the data folder is found there as any other.
+  ASSERT_TRUE(std::filesystem::create_directories(root_ + "/geodata/national"));
+  std::ofstream(root_ + "/geodata/national/grid.gsb") << "grid";
   model.transformations = {{L"none", L"", {}},
                            {L"two", L"<TRANSFORM_LIST />", {L"present.gsb", L"missing.gsb"}},
-                           {L"escape", L"<TRANSFORM_LIST />", {L"../program/x"}},
-                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb"}}};
+                           {L"elsewhere", L"<TRANSFORM_LIST />", {L"../program/x"}},
+                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb", L"national/grid.gsb"}}};
   const std::vector<std::pair<int, std::wstring>> refusals = {
       {0, L"Transformation XML script is empty"},
       {1, L"Transformation file missing.gsb is absent"},
@@ -241,6 +245,16 @@ TEST_F(CompoundScreens, DeleteGuardsTheBuiltInSystemsAndSystemsWithoutTransforma
   }
   EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(6)).CanExecute()) << "past the list";
   EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(-1)).CanExecute());
+
+  // The screen's "Delete" asks first; it follows the same check row by row.
+  Open(kFavorites);
+  auto* favorites = Shown<CKP4FavoritesScreen2>();
+  ASSERT_NE(favorites, nullptr);
+  for (std::size_t row = 0; row < deletable.size(); ++row) {
+    favorites->ChooseRow(static_cast<int>(row));
+    EXPECT_EQ(favorites->GetDeleteButton()->IsDisabled(), !deletable[row]) << row;
+    EXPECT_EQ(favorites->GetDeleteButton()->IsGrayedOut(), !deletable[row]) << row;
+  }
 }
 
 TEST_F(CompoundScreens, WithoutTheMapDatabaseDeletingKeepsTheFavouriteAndSelectReturns) {
@@ -308,11 +322,14 @@ TEST_F(CompoundScreens, FavouriteRowsAreFoundByTheirShownName) {
 }
 
 TEST(LocalSystemName, CountsTheTrailingNumberUp) {
-  const std::vector<std::tuple<std::wstring, std::wstring, std::wstring>> cases = {
-      {L"Local 4+3", L"", L"Local 4+4"}, {L"Site", L"", L"Site1"},          {L"12", L"", L"122"},
-      {L"A5", L"", L"A52"},              {L"Block 9", L"", L"Block 10"},    {L"Site007", L"", L"Site8"},
-      {L"", L"North", L"Local for North"}, {L"", L"", L""},
-      {L"Pt99999999999999999999", L"", L"Pt100000000000000000000"}};
+  using Map = std::optional<std::wstring>;
+  const std::vector<std::tuple<std::wstring, Map, std::wstring>> cases = {
+      {L"Local 4+3", {}, L"Local 4+4"},   {L"Site", {}, L"Site1"},       {L"12", {}, L"122"},
+      {L"A5", {}, L"A52"},                {L"Block 9", {}, L"Block 10"}, {L"Site007", {}, L"Site8"},
+      {L"", L"North", L"Local for North"}, {L"", std::nullopt, L""},
+      // A current map without a name still names the proposal after it.
+      {L"", L"", L"Local for "},
+      {L"Pt99999999999999999999", {}, L"Pt100000000000000000000"}};
   for (const auto& [last, map, expected] : cases)
     EXPECT_EQ(NextLocalSystemName(last, map), expected) << std::string(last.begin(), last.end());
 }

@@ -415,4 +415,35 @@ TEST_F(LocalizationScreens, DeletingAFavouriteDeletesItsSystemInTheMapsAndMovesT
   EXPECT_EQ(*row, 0);
 }
 
+// "Update" takes the map data's systems over: a known favourite gets the map's script, each new
+// one is added selected, so the last one added ends as the selected favourite.
+TEST_F(LocalizationScreens, UpdatingFromTheMapsSelectsTheLastSystemItAdds) {
+  ASSERT_EQ(manager_cs_->AddOrUpdateFavorite(L"CSP_A", L"", L"", L"", L"A", L"GRID", L"old", true), 1);
+  for (const wchar_t* sys : {L"CSP_A", L"CSP_N1", L"CSP_N2"}) {
+    auto record = boost::make_shared<_MapAnticorruptionLayer_::CoordSysObject>();
+    record->Name = std::wstring(sys) + L" name";
+    record->Sys = sys;
+    record->Zone = std::wstring();
+    record->VSys = std::wstring();
+    record->VZone = std::wstring();
+    record->CoordSysType = _DB_Specs_::GRID;
+    record->Transform = std::wstring(L"<TRANSFORM_LIST>") + sys + L"</TRANSFORM_LIST>";
+    boost::uuids::uuid id{};
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id)));
+  }
+  Run(CGUICommandPtr(new UpdateFavoriteCommand()));
+  const auto& favorites = manager_cs_->GetFavorites();
+  const auto at = [&](const wchar_t* sys) -> const CoordinateSystemFavorite* {
+    const auto found = manager_cs_->FindFavorite(sys, L"", L"", L"");
+    return found < favorites.size() ? &favorites[found] : nullptr;
+  };
+  ASSERT_TRUE(at(L"CSP_A") && at(L"CSP_N1") && at(L"CSP_N2"));
+  EXPECT_EQ(at(L"CSP_A")->xmlScript, L"<TRANSFORM_LIST>CSP_A</TRANSFORM_LIST>");
+  EXPECT_EQ(at(L"CSP_N2")->compoundName, L"CSP_N2 name");
+  EXPECT_EQ(at(L"CSP_N2")->typeText, L"GRID");
+  EXPECT_TRUE(at(L"CSP_N2")->selected);
+  EXPECT_FALSE(at(L"CSP_N1")->selected);
+  EXPECT_FALSE(at(L"CSP_A")->selected);
+}
+
 }  // namespace
