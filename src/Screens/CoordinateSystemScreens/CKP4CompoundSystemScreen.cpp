@@ -34,7 +34,7 @@ const bool shootOpener = ShootStates::RegisterOpen(kCompoundSystem, [] { OpenFor
 
 CSC::CSNode SystemNode(const std::wstring& key) {
   const auto parts = CoordSystems::SplitSystemKey(key);
-  return {CSC::CSNode::kSystem, {parts.first, key.find(L'$') == std::wstring::npos ? std::wstring() : parts.second}};
+  return {CSC::CSNode::kSystem, {parts.first, parts.second}};
 }
 
 }  // namespace
@@ -91,8 +91,10 @@ CKP4CompoundSystemScreen::CKP4CompoundSystemScreen(const ScreenCreateArgs& args)
                                            IMG_CONTROLS_COORDINATESYSTEMS_BIGICONS_SELECTED_TRANSFORMATION);
   transformation_->SetAutoTestId("Transformation");
   grid.Arrange();
+  grid.Clear();
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
+  grid.Arrange();
 }
 
 CKP4CompoundSystemScreen::~CKP4CompoundSystemScreen() { RemoveAddButton(); }

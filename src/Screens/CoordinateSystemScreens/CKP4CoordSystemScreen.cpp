@@ -50,6 +50,12 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
   grid.NextRow();
   AddGroupButtons(L"GRP_WORLD", global_);
   grid.NextRow();
+  // Each block is a grid of its own, so the arrow keys cross between them only by the links
+  // set below; the second block starts where a next row of the first would.
+  const float regionalTop = grid.GetCurrentRowTop();
+  grid.Arrange();
+  grid.Clear();
+  grid.area.y1 = regionalTop;
   builder->PopRowHeight();
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   builder->AddLabel(Translated(L"Regional"));
@@ -65,17 +71,18 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
   local_->SetAutoTestId("Local 4+3");
   regional_.push_back(local_);
   grid.Arrange();
+  grid.Clear();
   // The bottom line draws no background and no caption under this screen.
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
+  grid.Arrange();
 
-  // The blocks lead into each other; the grid links each row to the next already, these close
-  // the gaps its labels leave.
-  if (!global_.empty() && regional_.size() > 1) {
+  // "Local 4+3" belongs to the regional block, so that block always holds a button.
+  if (!global_.empty()) {
     Link(global_.back(), regional_.front(), true);
     Link(regional_.front(), global_.back(), false);
+    Link(local_, global_.front(), true);
   }
-  if (!global_.empty()) Link(local_, global_.front(), true);
   CoordSystems::GetCoordSystemSelection().groupStack.clear();
 }
 

@@ -234,6 +234,39 @@ TEST_F(SelectionScreens, LocalStartsARowOfItsOwnBelowTheRegionalGroups) {
   EXPECT_EQ(local->GetRelXPos(), regional[0]->GetRelXPos()) << "in the first column";
 }
 
+// Each block is its own grid: the arrow keys leave one for the other only where the two are
+// linked, the last global button onward to the first regional one and "Local 4+3" onward to the
+// first global one; without regional groups "Local 4+3" is the regional block's first button.
+TEST_F(SelectionScreens, TheBlocksMeetOnlyThroughTheirLinks) {
+  for (const bool regionalGroups : {true, false}) {
+    if (!regionalGroups) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((root_ + "/geodata/CoordinateSystemDB.db3").c_str(), &db), SQLITE_OK);
+      const int rc = sqlite3_exec(db, "delete from CoordinateSystemGroups where ParentGroup = 'GRP_CONTINENTS';",
+                                  nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+      ASSERT_EQ(rc, SQLITE_OK);
+      CoordinateSystemCommunication::CSDataBase::Release();
+    }
+    Open(kCoordinateSystem);
+    auto* screen = Shown<CKP4CoordSystemScreen>();
+    ASSERT_NE(screen, nullptr);
+    const std::vector<CGUIObject*>& global = screen->GetGlobalButtons();
+    const std::vector<CGUIObject*>& regional = screen->GetRegionalButtons();
+    ASSERT_EQ(global.size(), 10u);
+    ASSERT_EQ(regional.size(), regionalGroups ? 3u : 1u) << regionalGroups;
+    CGUIObject* local = screen->GetLocalButton();
+    EXPECT_EQ(global.back()->GetNeighbour(DIR_RIGHT), regional.front()->GetID()) << regionalGroups;
+    EXPECT_EQ(regional.front()->GetNeighbour(DIR_LEFT), global.back()->GetID()) << regionalGroups;
+    EXPECT_EQ(local->GetNeighbour(DIR_RIGHT), global.front()->GetID()) << regionalGroups;
+    for (CGUIObject* button : {global[8], global[9]}) {
+      EXPECT_EQ(button->GetNeighbour(DIR_DOWN), CGUIObject::NEIGHBOUR_NONE) << "down stays in the global block";
+    }
+    EXPECT_EQ(regional.front()->GetNeighbour(DIR_UP), CGUIObject::NEIGHBOUR_NONE) << "up stays in its block";
+    EXPECT_GT(regional.front()->GetRelYPos(), global.back()->GetRelYPos());
+  }
+}
+
 TEST(ValuesJson, ListsAsArraysAndNothingAsEmptyText) {
   EXPECT_EQ(MakeValuesJson({L"a", L"Ü"}), "{\n    \"Values\": [\n        \"a\",\n        \"\xC3\x9C\"\n    ]\n}\n");
   EXPECT_EQ(MakeValuesJson({}), "{\n    \"Values\": \"\"\n}\n");
