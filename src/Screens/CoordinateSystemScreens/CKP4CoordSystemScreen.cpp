@@ -95,7 +95,7 @@ void CKP4CoordSystemScreen::AddGroupButtons(const std::wstring& parentGroupId, s
   for (std::size_t i = 0; i < groups.size() && static_cast<int>(i) < kMaxGroupButtons; ++i) {
     if (i > 0 && i % 2 == 0) grid.NextRow();
     const std::wstring& id = groups[i].ids.front();
-    const std::wstring name = GroupDisplayName(id, CSC::GetNodeName(groups[i], language));
+    const std::wstring name = GroupDisplayName(id, [&] { return CSC::GetNodeName(groups[i], language); });
     CKP4ButtonControl* button =
         builder->AddCommandButton(Localization::TranslatedText(eC_String(name)),
                                   CGUICommandPtr(new CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(id))),

@@ -20,9 +20,9 @@ using CoordSystems::CSObjectKey;
 
 namespace CoordSystemScreens {
 
-std::wstring GroupDisplayName(const std::wstring& groupId, std::wstring catalogueName) {
+std::wstring GroupDisplayName(const std::wstring& groupId, const std::function<std::wstring()>& catalogueName) {
   std::wstring name = Localization::TranslateToWString(groupId, kGroupContext);
-  return name != groupId ? name : catalogueName;
+  return name != groupId ? name : catalogueName();
 }
 
 GroupEntries LoadGroupEntries(const CSObjectKey& group, const std::wstring& language) {
@@ -33,7 +33,7 @@ GroupEntries LoadGroupEntries(const CSObjectKey& group, const std::wstring& lang
   entries.groups.reserve(groups.size());
   for (const CSC::CSNode& node : groups) {
     const std::wstring& id = node.ids.front();
-    entries.groups.push_back({CSObjectKey::Group(id), GroupDisplayName(id, CSC::GetNodeName(node, language))});
+    entries.groups.push_back({CSObjectKey::Group(id), GroupDisplayName(id, [&] { return CSC::GetNodeName(node, language); })});
   }
   entries.systems.reserve(systems.size());
   for (CSC::CSNode& node : systems) {

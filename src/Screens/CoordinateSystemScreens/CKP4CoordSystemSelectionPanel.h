@@ -7,6 +7,7 @@
 // For the automation the panel lists its group names and system ids (all pages) and posts the
 // command of an entry found by them; it never runs a command itself. GUI thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct CSSystemEntry {
   int type = 0;
 };
 
-// A group's name on buttons and titles: its translation, else the catalogue's name.
-std::wstring GroupDisplayName(const std::wstring& groupId, std::wstring catalogueName);
+// A group's name on buttons and titles: its translation, else the catalogue's name, which is
+// asked for only then.
+std::wstring GroupDisplayName(const std::wstring& groupId, const std::function<std::wstring()>& catalogueName);
 
 // The group and system entries of one group, sorted: the loading the panel and its benchmark share.
 struct GroupEntries {

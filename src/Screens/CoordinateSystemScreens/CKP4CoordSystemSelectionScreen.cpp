@@ -68,8 +68,11 @@ CKP4CoordSystemSelectionScreen::CKP4CoordSystemSelectionScreen(const ScreenCreat
   panel_ = new CKP4CoordSystemSelectionPanel(*builder, group, layout, this, 0, top, GetWidth(),
                                              GetHeight() - top - layout.GetBottomLineHeight(), 0);
   panel_->CreateControls();
-  if (!group.ids.empty()) title_ = eC_String(GroupDisplayName(
-      group.ids.front(), CoordinateSystemCommunication::GetLocalizedName(group.ids.front(), CoordSystems::CurrentLanguage())));
+  if (!group.ids.empty()) {
+    title_ = eC_String(GroupDisplayName(group.ids.front(), [&] {
+      return CoordinateSystemCommunication::GetLocalizedName(group.ids.front(), CoordSystems::CurrentLanguage());
+    }));
+  }
 }
 
 AutoTests::PropertyMap CKP4CoordSystemSelectionScreen::GetAutoTestProperties() const {
