@@ -38,13 +38,13 @@ bool NameLess(const std::wstring& a, const std::wstring& b) {
 
 void CompoundSystemModel::EnsureLoaded() {
   if (loaded) return;
-  const std::wstring language = CurrentLanguage();
-  LoadHeightSystems(language);
-  LoadGeoids(language);
+  LoadHeightSystems();
+  LoadGeoids();
   loaded = true;
 }
 
-void CompoundSystemModel::LoadHeightSystems(const std::wstring& language) {
+void CompoundSystemModel::LoadHeightSystems() {
+  const std::wstring language = CurrentLanguage();
   std::vector<CSC::CSNode> nodes;
   CSC::ListVerticalSystems(nodes);
   heightSystems.clear();
@@ -59,7 +59,8 @@ void CompoundSystemModel::LoadHeightSystems(const std::wstring& language) {
   SortHeightSystems();
 }
 
-void CompoundSystemModel::LoadGeoids(const std::wstring& language) {
+void CompoundSystemModel::LoadGeoids() {
+  const std::wstring language = CurrentLanguage();
   std::vector<CSC::CSGeoidTransformation> rows;
   CSC::LoadGeoidTransformations(rows, language);
   geoids.clear();

@@ -51,8 +51,9 @@ class CompoundSystemModel {
 
   // Reads both lists from the catalogue the first time (names in the language of the setting).
   void EnsureLoaded();
-  void LoadHeightSystems(const std::wstring& language);
-  void LoadGeoids(const std::wstring& language);
+  // Each loader names its entries in the language of the setting "Stng/Common/Language/Language".
+  void LoadHeightSystems();
+  void LoadGeoids();
   // Installs given lists (sorted here) as the catalogue's; a test or a tool's own catalogue.
   void SetLists(std::vector<CSGroupEntry> heights, std::vector<GeoidEntry> geoidList);
 
@@ -60,7 +61,6 @@ class CompoundSystemModel {
   bool SelectHeightSystem(int index);
   bool SelectGeoid(int index);
   void SetSelectedTransformation(int index) { selectedTransformation = index; }
-  void ClearSelections();
 
   // Whether the height system at index serves the vertical key ("id$zone").
   bool HeightSystemMatches(int index, const std::wstring& verticalKey) const;
@@ -68,6 +68,7 @@ class CompoundSystemModel {
 
  private:
   void RecomputeMembership();
+  void ClearSelections();
   void FindHeightSystemOfGeoid();
   void SortHeightSystems();
   void SortGeoids();
