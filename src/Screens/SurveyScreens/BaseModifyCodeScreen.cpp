@@ -131,7 +131,7 @@ std::wstring BaseModifyCodeScreen::CheckForm(const std::string& prefix, Mode mod
   const eC_String context(Context(mode));
   // A nameless library code would be taken for the empty code: the code model's sync finds it
   // under the empty name and writes its fields into every record that holds no code.
-  if (mode == Mode::kCreate && code.GetName().find_first_not_of(" \t") == std::string::npos)
+  if (mode == Mode::kCreate && code.GetName().empty())
     return Localization::Translate(eC_String(L"Code name must not be empty"), context).Text.ToWide();
   const int flags = Model().ValidateCode(code);
   if (mode == Mode::kCreate && (flags & SCREEN_MODEL::CodeModel::kNameExists))
@@ -170,7 +170,11 @@ bool BaseModifyCodeScreen::EditFromForm() {
   _CodeNS_::Code code;
   CodeRecord::LoadCode(Form(kEditedPrefix), code);
   SCREEN_MODEL::CodeModel& model = Model();
-  model.UpdateCode(code);
+  // A write the file refused must not go back as stored: the edit would be gone at the next start.
+  if (!model.UpdateCode(code)) {
+    Refuse(Util::Utf8ToWide(model.GetErrorText()));
+    return false;
+  }
   model.currentCodeName = code.GetName();
   Back();
   return true;

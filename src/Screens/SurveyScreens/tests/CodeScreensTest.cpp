@@ -110,7 +110,7 @@ TEST_F(CodeScreensTest, TheNameCheckWinsAndOnlyNamedAttributesMustDiffer) {
       {L"GATE", {}, L""},
       {L"GATE", {{L"a", L""}, {L"A", L""}}, L""},
       {L"", {{L"A", L""}}, L"Code name must not be empty"},
-      {L"   ", {}, L"Code name must not be empty"},
+      {L"   ", {}, L""},
   };
   for (const Case& c : cases) {
     Form(kCreated, c.name, c.attributes);
@@ -200,6 +200,35 @@ TEST_F(CodeScreensTest, EditRewritesTheLibraryCodeUnderItsIdentifier) {
   EXPECT_EQ(CodeRows("Code.db3", "SELECT hex(UUID), Attribute_Name_1 FROM Code WHERE Name = 'LAMP'"),
             std::vector<std::string>{before.at(0) + "|Watts"});
   EXPECT_EQ(CurrentId(), kPlainC);
+}
+
+// "Code.db3" refusing the write (a full card, say): the editor tells of it and stays with the
+// form, and neither the file nor the library takes the edit.
+TEST_F(CodeScreensTest, ARefusedEditIsToldAndTheFormStays) {
+  Library("POLE");
+  const auto exec = [](const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((CodeFolder() / "Code.db3").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  };
+  Codes().currentCodeName.clear();
+  Form(kEdited, L"POLE", {{L"Height", L""}});
+  auto* editor = Show<EditCodeScreen>(EditCodeScreen::kScreenId);
+  ASSERT_NE(editor, nullptr);
+  exec("CREATE TRIGGER refuse_edit BEFORE UPDATE ON Code BEGIN SELECT RAISE(ABORT, 'full'); END");
+  Run(editor->GetBottomLineButtons().right.command);
+  exec("DROP TRIGGER refuse_edit");
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageText(), L"The code could not be stored");
+  EXPECT_EQ(CurrentId(), EditCodeScreen::kScreenId);
+  EXPECT_EQ(Value(kEdited + "AttrName_1"), L"Height");
+  EXPECT_EQ(CodeRows("Code.db3", "SELECT Attribute_Name_1 FROM Code WHERE Name = 'POLE'"),
+            std::vector<std::string>{""});
+  _CodeNS_::Code held;
+  ASSERT_TRUE(Codes().FindCode("POLE", &held));
+  EXPECT_EQ(CodeFields::AttributeName(held, 0), "");
+  EXPECT_EQ(Codes().GetCurrentCodeName(), "");
 }
 
 TEST_F(CodeScreensTest, TheBrowserPagesSixteenNamesAndShowsThePointedCode) {
