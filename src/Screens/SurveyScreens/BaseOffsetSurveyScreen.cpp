@@ -3,6 +3,8 @@
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Coordinates/Systems/CoordinateSystem.h"
+#include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
@@ -42,9 +44,18 @@ void BaseOffsetSurveyScreen::InputTexts(int type, std::wstring texts[3]) const {
   const auto task = SurveyScreens::GetCurrentOffsetTask();
   CoordPoint point;
   if (task && task->GetPoint(type, point)) {
-    FormatInLayerSystem(point, texts);
+    FormatOffsetPoint(point, texts);
   } else {
     for (int i = 0; i < 3; ++i) texts[i].clear();
+  }
+}
+
+void BaseOffsetSurveyScreen::FormatOffsetPoint(const CoordPoint& point, std::wstring texts[3]) const {
+  std::wstring source, target;
+  if (!point.IsValid() ||
+      !ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), CS::Wgs84SystemId,
+                                   GetLayerSystemId(), texts[0], texts[1], texts[2], source, target)) {
+    for (int i = 0; i < 3; ++i) texts[i] = L"---";
   }
 }
 
@@ -80,6 +91,11 @@ void BaseOffsetSurveyScreen::AddResultRow() {
   CoordPoint result;
   const bool has = task && task->GetResult(result);
   p3_ = AddResultPointRow(L"P3", result, has, true);
+  if (p3_ && has) {
+    std::wstring texts[3];
+    FormatOffsetPoint(result, texts);
+    for (std::size_t i = 0; i < 3; ++i) p3_->SetValueText(i, eC_String(texts[i]));
+  }
   if (p3_ && p3_->GetCaptionButton()) p3_->GetCaptionButton()->SetCommand(BackToSetup());
   context_ = kindContext_;
 }
@@ -129,7 +145,7 @@ void BaseOffsetSurveyScreen::RefreshResult() {
   CoordPoint result;
   const bool has = task && task->GetResult(result);
   std::wstring texts[3] = {L"---", L"---", L"---"};
-  if (has) FormatInLayerSystem(result, texts);
+  if (has) FormatOffsetPoint(result, texts);
   if (p3_) {
     for (std::size_t i = 0; i < 3; ++i) p3_->SetValueText(i, eC_String(texts[i]));
     p3_->InvalidateArea();

@@ -67,6 +67,9 @@ class BaseOffsetSurveyScreen : public BaseCoGoScreen {
 
  private:
   void InputTexts(int type, std::wstring texts[3]) const;
+  // The offset points are WGS-84 positions, formatted in the survey layer's system; "---" when
+  // the conversion fails.
+  void FormatOffsetPoint(const CoordPoint& point, std::wstring texts[3]) const;
   CGUICommandPtr BackToSetup() const;
 
   CKP4MultiValueButton* p1_ = nullptr;

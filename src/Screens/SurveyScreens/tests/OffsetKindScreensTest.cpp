@@ -1,7 +1,8 @@
 // The offset kind screens over a running offset survey: the rows read the task back, the
 // parameters reach the task through the models (the traverse angle in radians), the side radio
 // recomputes P3 at once, a stopped measurement refreshes the rows on the GUI thread even when the
-// survey tells of it from another thread, and "Create" stores P3 only with a solution.
+// survey tells of it from another thread, the points read in the layer's system from WGS-84, and
+// "Create" stores P3 only with a solution and a map that takes it.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@
 #include "Screens/SurveyScreens/OffsetKindScreens.h"
 #include "Screens/SurveyScreens/OffsetTaskAccess.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
+#include "Survey/PointNames.h"
+#include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Survey/SurveyMapStore.h"
 #include "Survey/tests/PlaneFrame.h"
 
 bool OffsetKindScreensRegistered();
@@ -286,6 +290,29 @@ TEST_F(OffsetKindScreensTest, AStopToldFromAnotherThreadRefreshesOnTheGuiThread)
   EXPECT_NE(CurrentId(), 213);
 }
 
+// The task holds WGS-84 positions whatever key a point carries: a P1 keyed to the layer's own
+// system reads as the same P2 keyed to WGS-84.
+TEST_F(OffsetKindScreensTest, ThePointRowsFormatFromWgs84WhateverTheKey) {
+  survey_->CreateSurveyAction(13);
+  auto* screen = Open<OffsetTraverseSurveyScreen>(216);
+  ASSERT_NE(screen, nullptr);
+  const GUID layerSystem = screen->GetLayerSystemId();
+  auto task = SurveyScreens::GetCurrentOffsetTask();
+  ASSERT_TRUE(task);
+  CoordPoint point = frame_.Origin();
+  point.Keys = CS::MakeHorizontalOnlyKey(
+      SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(layerSystem)));
+  task->SetInputIndex(1);
+  task->AddPoint(point);
+  Measure(2, 0, 0);
+  screen = Open<OffsetTraverseSurveyScreen>(216);
+  ASSERT_NE(screen, nullptr);
+  const auto p1 = Texts(screen->GetInputButton(1));
+  ASSERT_EQ(p1.size(), 3u);
+  EXPECT_NE(p1[0], L"---");
+  EXPECT_EQ(p1, Texts(screen->GetInputButton(2)));
+}
+
 TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
   survey_->CreateSurveyAction(13);
   Measure(1, 0, 0);
@@ -336,6 +363,47 @@ TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
   EXPECT_NEAR(shown.second[1].coordinate.GetLongitude(), p2.GetLongitude(), 1e-9);
   EXPECT_EQ(shown.second[1].coordinate.Keys.first, CS::Wgs84Key);
   MapControl::SetMapController(nullptr);
+}
+
+// A map that refuses the new point (a full disk, say): the store answers false, nothing passes
+// for stored, "Create" stays on the screen and the name is not advanced.
+TEST_F(OffsetKindScreensTest, ARefusedStoreIsNoStoredPoint) {
+  struct RefusingStore : SURVEY::MapDbSurveyStore {
+    using SURVEY::MapDbSurveyStore::MapDbSurveyStore;
+    bool AddShape(MapsDb::MapsDbShapeRecord&) override { return false; }
+  } refusing(*MapsDb::MapsStoreHolder::Get());
+  survey_->CreateSurveyAction(13);
+  Measure(1, 0, 0);
+  Measure(2, 10, 0);
+  auto* screen = Open<OffsetTraverseSurveyScreen>(216);
+  ASSERT_NE(screen, nullptr);
+  Enter(screen->ParameterSettingId(L"A"), L"90");
+  Enter(screen->ParameterSettingId(L"D"), L"5");
+  screen = Open<OffsetTraverseSurveyScreen>(216);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  const SURVEY::SurveyEnvironment kept = SURVEY::GetSurveyEnvironment();
+  SURVEY::SurveyEnvironment environment = kept;
+  environment.map = &refusing;
+  SURVEY::SetSurveyEnvironment(environment);
+  const int before = StoredPoints();
+  const std::wstring name = SURVEY::GetCurrentPointName();
+  const int actionStored = SURVEY::GetSurveyAction()->GetStoredCount();
+  EXPECT_FALSE(SurveyScreens::StoreOffsetResult());
+  screen->OnCreate();
+  RunUntilIdle();
+  RunSlide();
+  SURVEY::SetSurveyEnvironment(kept);
+  EXPECT_EQ(StoredPoints(), before);
+  EXPECT_EQ(SURVEY::GetSurveyAction()->GetStoredCount(), actionStored);
+  EXPECT_EQ(CurrentId(), 216);
+  EXPECT_EQ(SURVEY::GetCurrentPointName(), name);
+  // With the map writing again the same result is stored.
+  screen->OnCreate();
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(StoredPoints(), before + 1);
+  EXPECT_EQ(CurrentId(), 203);
 }
 
 }  // namespace
