@@ -78,11 +78,7 @@ IconListScreen::Row RowOf(const CoordinateSystemFavorite& favorite, int index) {
 }  // namespace
 
 CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
-    : IconListScreen(args,
-                     [this](int value) {
-                       *selected_ = value;
-                       ShowWhetherDeletable();
-                     }),
+    : IconListScreen(args, [this](int value) { *selected_ = value; }),
       selected_(std::make_shared<int>(0)) {
   bottomLine = BottomLineRecords::MakeBackWith(Translated(L"Select"), CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
   BuildList([this] {
@@ -121,16 +117,6 @@ void CKP4FavoritesScreen2::FillTable() {
   }
   // The list opens on its first row, whichever favourite is current.
   SetRows(std::move(rows), 0);
-  ShowWhetherDeletable();
-}
-
-void CKP4FavoritesScreen2::ShowWhetherDeletable() {
-  if (!delete_) return;
-  // The question stands before the deletion, so the button follows the deletion's own check:
-  // a favourite that may not go neither takes a tap nor answers as active, and shows so.
-  const bool deletable = CKP4DeleteFavoriteCommand(selected_).CanExecute();
-  delete_->SetDisabled(!deletable);
-  delete_->SetGrayedOut(!deletable);
 }
 
 void CKP4FavoritesScreen2::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {

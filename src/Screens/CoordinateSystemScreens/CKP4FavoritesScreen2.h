@@ -24,9 +24,6 @@ class CKP4FavoritesScreen2 : public IconListScreen {
   CKP4ButtonControl* GetUpdateButton() const { return update_; }
 
  private:
-  // "Delete" is live only on a favourite that may be deleted.
-  void ShowWhetherDeletable();
-
   SharedRow selected_;
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Commands/ApplicationCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
@@ -36,7 +38,10 @@ const Localization::ContextTexts Text(L"Transformation");
 
 eC_String Translated(const wchar_t* text) { return Text(text).Text; }
 
-void PostMessage(const eC_String& text) { ShowMessageBox(text, 0, 1); }
+// The box comes up once the pressed row's command has finished, as the kit runs its queue.
+void PostMessage(const eC_String& text) {
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(text)));
+}
 
 }  // namespace
 

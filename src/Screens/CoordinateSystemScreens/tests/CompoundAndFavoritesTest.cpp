@@ -139,6 +139,11 @@ TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
       {0, L"Transformation XML script is empty"},
       {1, L"Transformation file missing.gsb is absent"},
       {2, L"Transformation file ../program/x is absent"}};
+  // A refusal is queued: the box comes up once the row's command has finished.
+  CKP4TransformationCommand(0).Do();
+  EXPECT_FALSE(MessageShown());
+  RunUntilIdle();
+  EXPECT_TRUE(MessageShown());
   for (const auto& [row, message] : refusals) {
     Run(CGUICommandPtr(new CKP4TransformationCommand(row)));
     EXPECT_TRUE(MessageShown()) << row;
@@ -245,16 +250,6 @@ TEST_F(CompoundScreens, DeleteGuardsTheBuiltInSystemsAndSystemsWithoutTransforma
   }
   EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(6)).CanExecute()) << "past the list";
   EXPECT_FALSE(CKP4DeleteFavoriteCommand(std::make_shared<int>(-1)).CanExecute());
-
-  // The screen's "Delete" asks first; it follows the same check row by row.
-  Open(kFavorites);
-  auto* favorites = Shown<CKP4FavoritesScreen2>();
-  ASSERT_NE(favorites, nullptr);
-  for (std::size_t row = 0; row < deletable.size(); ++row) {
-    favorites->ChooseRow(static_cast<int>(row));
-    EXPECT_EQ(favorites->GetDeleteButton()->IsDisabled(), !deletable[row]) << row;
-    EXPECT_EQ(favorites->GetDeleteButton()->IsGrayedOut(), !deletable[row]) << row;
-  }
 }
 
 TEST_F(CompoundScreens, WithoutTheMapDatabaseDeletingKeepsTheFavouriteAndSelectReturns) {
