@@ -142,24 +142,22 @@ void CompoundSystemModel::ClearSelections() {
   selectedTransformation = -1;
 }
 
-bool CompoundSystemModel::SelectHeightSystem(int index) {
-  if (index < -1 || index >= static_cast<int>(heightSystems.size())) return false;
-  if (index == selectedHeightSystem) return true;
+void CompoundSystemModel::SelectHeightSystem(int index) {
+  if (index < -1 || index >= static_cast<int>(heightSystems.size())) return;
+  if (index == selectedHeightSystem) return;
   selectedHeightSystem = index;
   RecomputeMembership();
   selectedTransformation = -1;
-  return true;
 }
 
-bool CompoundSystemModel::SelectGeoid(int index) {
-  if (index < -1 || index >= static_cast<int>(geoids.size())) return false;
-  if (index == selectedGeoid) return true;
+void CompoundSystemModel::SelectGeoid(int index) {
+  if (index < -1 || index >= static_cast<int>(geoids.size())) return;
+  if (index == selectedGeoid) return;
   const int before = selectedHeightSystem;
   selectedGeoid = index;
   FindHeightSystemOfGeoid();
   if (selectedHeightSystem != before) RecomputeMembership();
   selectedTransformation = -1;
-  return true;
 }
 
 const TransformationChoice* CompoundSystemModel::ChosenTransformation() const {

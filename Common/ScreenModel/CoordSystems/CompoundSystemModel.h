@@ -57,9 +57,9 @@ class CompoundSystemModel {
   // Installs given lists (sorted here) as the catalogue's; a test or a tool's own catalogue.
   void SetLists(std::vector<CSGroupEntry> heights, std::vector<GeoidEntry> geoidList);
 
-  // -1 or a valid row; false (nothing changed) for any other index.
-  bool SelectHeightSystem(int index);
-  bool SelectGeoid(int index);
+  // -1 or a valid row; any other index changes nothing (it would name no entry of the list).
+  void SelectHeightSystem(int index);
+  void SelectGeoid(int index);
   void SetSelectedTransformation(int index) { selectedTransformation = index; }
 
   // Whether the height system at index serves the vertical key ("id$zone").

@@ -30,7 +30,7 @@ TEST(CompoundSystemModel, HeightSystemChoiceFollowsTheGeoidsThatServeIt) {
   EXPECT_FALSE(model.HeightSystemMatches(0, L"HA$x"));
 
   model.selectedTransformation = 4;
-  ASSERT_TRUE(model.SelectHeightSystem(0));
+  model.SelectHeightSystem(0);
   EXPECT_EQ(model.membership, (std::vector<bool>{true, false, true, false}));
   EXPECT_EQ(model.selectedGeoid, 0) << "the first member";
   EXPECT_EQ(model.selectedTransformation, -1);
@@ -54,15 +54,17 @@ TEST(CompoundSystemModel, AGeoidOfNoHeightSystemClearsAllAndBadRowsAreRefused) {
   CompoundSystemModel model = MakeModel();
   model.SelectHeightSystem(1);
   model.selectedTransformation = 0;
-  ASSERT_TRUE(model.SelectGeoid(3));
+  model.SelectGeoid(3);
   EXPECT_EQ(model.selectedHeightSystem, -1);
   EXPECT_EQ(model.selectedGeoid, -1);
   EXPECT_EQ(model.selectedTransformation, -1);
 
   model.SelectHeightSystem(1);
-  for (const int bad : {-2, 2, 99}) EXPECT_FALSE(model.SelectHeightSystem(bad)) << bad;
-  EXPECT_FALSE(model.SelectGeoid(4));
-  EXPECT_EQ(model.selectedHeightSystem, 1) << "a refused row leaves the choice";
+  const int geoid = model.selectedGeoid;
+  for (const int bad : {-2, 2, 99}) model.SelectHeightSystem(bad);
+  model.SelectGeoid(4);
+  EXPECT_EQ(model.selectedHeightSystem, 1) << "a row outside the list leaves the choice";
+  EXPECT_EQ(model.selectedGeoid, geoid);
 }
 
 TEST(CompoundSystemModel, NamesSortByUtf16Units) {
@@ -88,7 +90,7 @@ TEST_F(CompoundSystemLoading, ReadsTheVerticalSystemsAndGeoidsOnce) {
   EXPECT_TRUE(model.heightSystems.empty()) << "loaded once";
   model.loaded = false;
   model.EnsureLoaded();
-  ASSERT_TRUE(model.SelectHeightSystem(0));
+  model.SelectHeightSystem(0);
   EXPECT_EQ(model.geoids[static_cast<std::size_t>(model.selectedGeoid)].name, L"NAP geoid");
 }
 
