@@ -14,7 +14,6 @@
 namespace ActionScreen {
 
 std::wstring FormatElapsedTime(long long seconds) {
-  if (seconds < 0) seconds = 0;
   wchar_t text[48];
   std::swprintf(text, 48, L"%02lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
   return text;
@@ -41,7 +40,8 @@ long long TimedDurationSeconds() {
 }
 
 std::wstring TimedRemainingText(int elapsedSeconds) {
-  return FormatElapsedTime(TimedDurationSeconds() - elapsedSeconds);
+  const long long left = TimedDurationSeconds() - elapsedSeconds;
+  return FormatElapsedTime(left < 0 ? 0 : left);
 }
 
 std::wstring GetTimedRemainingText() { return TimedRemainingText(CurrentElapsedSeconds()); }

@@ -5,7 +5,8 @@
 
 namespace ActionScreen {
 
-// hh:mm:ss, each field at least two digits; hours of three or more digits in full.
+// hh:mm:ss, each field at least two digits; hours of three or more digits in full. A negative
+// count keeps its signs field by field.
 std::wstring FormatElapsedTime(long long seconds);
 // "Stng/Gnss/Duration/Accuracy" truncated toward zero, then " " and "cm" translated.
 std::wstring AccuracyLimitText();

@@ -25,6 +25,7 @@
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenModel/Action/ResultCoordinateLines.h"
+#include "ScreenModel/Action/SurveyElapsedTime.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 #include "Screens/ActionScreen/Controls/CKP4AS_CameraControl.h"
 #include "Screens/ActionScreen/Controls/CKP4CenterPanelControl.h"
@@ -258,7 +259,8 @@ TEST(ActionScreenTimerTexts, ElapsedTimeLeftAndTheClampedProgress) {
   const struct {
     long long seconds;
     const wchar_t* text;
-  } times[] = {{3725, L"01:02:05"}, {59, L"00:00:59"}, {360000, L"100:00:00"}, {0, L"00:00:00"}, {-5, L"00:00:00"}};
+  } times[] = {{3725, L"01:02:05"}, {59, L"00:00:59"}, {360000, L"100:00:00"}, {0, L"00:00:00"},
+               {2147483647, L"596523:14:07"}, {-5, L"00:00:-5"}, {-3725, L"-1:-2:-5"}};
   for (const auto& t : times) EXPECT_EQ(ActionScreen::FormatElapsedTime(t.seconds), t.text) << t.seconds;
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -275,6 +277,24 @@ TEST(ActionScreenTimerTexts, ElapsedTimeLeftAndTheClampedProgress) {
   }
   EXPECT_EQ(ActionScreen::ProgressBarValue(nan), 0u);
   EXPECT_EQ(ActionScreen::ProgressBarValue(1e300), 100u);
+}
+
+// Every count a 32-bit integer holds is stored as it comes out, whatever its sign; only a result
+// beyond 32 bits or one that is no number stores 0.
+TEST(ActionScreenTimerTexts, ElapsedSecondsAreTheEpochsTimesTheIntervalRoundedHalfUp) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    int epochs;
+    double interval;
+    int seconds;
+  } cases[] = {{9, 0.5, 5},          {3, 0.5, 2},           {0, 1.0, 0},           {2147483647, 1.0, 2147483647},
+               {2147483647, 0.5, 1073741824}, {5, -1.0, -5},  {3, -0.5, -1},         {2147483647, -1.0, -2147483647},
+               {-2147483647 - 1, 1.0, -2147483647 - 1},       {2147483647, 2.0, 0}, {1073741824, 2.0, 0},
+               {1073741823, 2.0, 2147483646},                 {1, nan, 0},           {1, inf, 0},
+               {0, inf, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SCREEN_MODEL::SurveyElapsedSeconds(c.epochs, c.interval), c.seconds) << c.epochs << " x " << c.interval;
 }
 
 TEST(ActionScreenTimerTexts, TheDelayCountsWholeSecondsLeftDownToZero) {
@@ -309,6 +329,44 @@ TEST_F(ActionScreenTilesTest, TheResultCoordinateShowsMillimetres) {
   for (const auto& c : cases)
     EXPECT_EQ(SCREEN_MODEL::FormatResultCoordinate(c.x, c.y, c.z, c.type), c.lines) << c.type;
   EXPECT_EQ(SCREEN_MODEL::FormatResultCoordinate(1, 2, 3, 7), SCREEN_MODEL::CoordinateLines{});
+}
+
+// A monitoring action times its survey by the records it averaged since the start, not by the
+// epochs of the point it is averaging now; the receiver's interval is taken as it comes.
+TEST_F(ActionScreenTilesTest, TheManualTimerShowsTheRecordsOfTheSurveyTimesTheInterval) {
+  class Receiver : public SURVEY::IReceiverAccess {
+   public:
+    void RegisterEpochListener(WQRM::IEpochListener*) override {}
+    void UnregisterEpochListener(WQRM::IEpochListener*) override {}
+    int GetAntennaInput() override { return 1; }
+    double GetEpochIntervalSeconds() override { return interval; }
+    std::string GetInternalAntennaName() override { return ""; }
+    bool ReadParameter(const std::string&, std::string&, int) override { return false; }
+    double interval = 2.0;
+  } receiver;
+  InstallSurvey(&receiver);
+  Set("Stng/Gnss/Duration/Duration_Type", L"Manual");
+  Set("Stng/Common/Survey/AverageTime", L"2");
+  survey_->CreateSurveyAction(11);
+  ASSERT_NE(OpenActionScreen(), nullptr);
+  survey_->StartSurvey();
+  SURVEY::ISurveyAction* monitor = SURVEY::GetSurveyAction();
+  for (int i = 0; i < 5; ++i) {
+    CoordPoint point;
+    point.SetLatitude(47.5 + i * 0.0001).SetLongitude(19.0).SetHeight(130);
+    point.SolutionType = 4;
+    monitor->AddCoordinate(point, SURVEY::kMeasuredCoordinate);
+  }
+  ASSERT_EQ(monitor->GetMeasurementCount(), 5);
+  ASSERT_LT(monitor->GetEpochCount(), 5) << "the averaged points were stored and their epochs begun anew";
+  RefreshNow();
+  EXPECT_EQ(Property(L"Manual Timer", "ElapsedTime"), "00:00:10");
+  receiver.interval = -1.0;
+  RefreshNow();
+  EXPECT_EQ(Property(L"Manual Timer", "ElapsedTime"), "00:00:-5");
+  EXPECT_EQ(Model().GetElapsedCount(), -5);
+  survey_->StopSurvey();
+  InstallSurvey(nullptr);
 }
 
 TEST_F(ActionScreenTilesTest, TimedTimerShowsTimeLeftElapsedAndItsBar) {
