@@ -188,7 +188,7 @@ void CKP4StatusBar::SetTitle(const eC_String& title) {
 void CKP4StatusBar::FitTitle() {
   if (!title_ || !titleStyled_) return;
   const eC_String text = title_->GetLabel()->GetText();
-  const eC_Value room = titleWidth_ - 2 * kTitleMargin;
+  const eC_Value room = titleWidth_;
   int font = titleStyle_.GetFont();
   // Fonts load with the program's resources, after the bar's first style: until then the title
   // keeps its style's own font, unmeasured.

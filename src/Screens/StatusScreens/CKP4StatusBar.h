@@ -38,8 +38,7 @@ class CKP4StatusBar : public CGUICompositeObject,
  public:
   static constexpr eC_Value kButtonWidth = 50;
   static constexpr eC_Value kButtonHeight = 56;
-  // The title keeps this far from the buttons on each side, and gets no smaller than this.
-  static constexpr eC_Value kTitleMargin = 4;
+  // A title wider than its place steps down its face's sizes, to no smaller than this.
   static constexpr unsigned kSmallestTitleSize = 15;
   static constexpr ObjectHandle_t kFirstButtonId = 28;
   static constexpr ObjectHandle_t kExtraControlId = 38;

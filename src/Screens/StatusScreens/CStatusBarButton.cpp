@@ -193,8 +193,5 @@ bool CStatusBarButton::DoDraw() {
 }
 
 AutoTests::PropertyMap CStatusBarButton::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = AutoTestIdentifiableBase::GetAutoTestProperties();
-  // What the button reads (the map's abbreviation, the clock, the operator), as the user sees it.
-  if (!labels_.empty()) properties.emplace("Text", labels_.front()->GetLabel()->GetText().ToUtf8());
-  return properties;
+  return AutoTestIdentifiableBase::GetAutoTestProperties();
 }

@@ -44,7 +44,18 @@ TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   EXPECT_EQ(Button(372).GetAutoTestId(), "TopStatusBar:GNSS");
   EXPECT_EQ(Button(370).GetAutoTestId(), "TopStatusBar:DisplayAudio");
   EXPECT_EQ(Button(376).GetHint().ToWide(), L"WiFi icon");
-  EXPECT_EQ(Button(376).GetAutoTestProperties().count("Hint"), 0u) << "the hint is no automation property";
+  // Automation reads a button's own properties only; the satellite button adds its two.
+  const AutoTests::PropertyMap base = Button(376).GetAutoTestProperties();
+  EXPECT_EQ(base.count("Hint"), 0u) << "the hint is no automation property";
+  for (const int id : kIds) {
+    const AutoTests::PropertyMap properties = Button(id).GetAutoTestProperties();
+    EXPECT_EQ(properties.count("Text"), 0u) << id;
+    std::size_t extra = 0;
+    for (const auto& entry : properties) extra += base.count(entry.first) ? 0 : 1;
+    EXPECT_EQ(extra, id == 372 ? 2u : 0u) << id;
+  }
+  EXPECT_EQ(Button(372).GetAutoTestProperties().count("SatelliteCount"), 1u);
+  EXPECT_EQ(Button(372).GetAutoTestProperties().count("ConnectionStatus"), 1u);
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(bar_, 1000));
 }
 
@@ -311,12 +322,18 @@ TEST_F(StatusBarTest, OnlyATitleWiderThanItsPlaceTakesASmallerSizeOfItsFace) {
     bar_->SetTitle(title);
     EXPECT_EQ(shown(), own) << Util::WideToUtf8(title);
   }
+  // A title that fills its place to the pixel still fits it.
+  const double perLetter = rowOf(own).size / 2.0;
+  const std::wstring filling(static_cast<std::size_t>(300.0 / perLetter), L'W');
+  ASSERT_GT(filling.size() * perLetter, 292.0);
+  bar_->SetTitle(filling.c_str());
+  EXPECT_EQ(shown(), own) << filling.size() * perLetter << " px in 300";
   const std::wstring wide = L"CxImageOpenGLRenderResearchScreen";
   ASSERT_GT(wide.size() * rowOf(own).size / 2.0, 300.0) << "wider than the place in its own size";
   bar_->SetTitle(wide.c_str());
   const FontTable::Row taken = rowOf(shown());
   EXPECT_STREQ(taken.file, rowOf(own).file);
-  EXPECT_LE(wide.size() * taken.size / 2.0, 300.0 - 2 * CKP4StatusBar::kTitleMargin);
+  EXPECT_LE(wide.size() * taken.size / 2.0, 300.0);
   bar_->SetTitle(L"Short");
   EXPECT_EQ(shown(), own) << "back to the style's size";
   // An alarm screen keeps the style while the long title shows and puts it back later: the
