@@ -29,6 +29,8 @@ using ScreenBases::Text;
 
 const wchar_t* const kContext = L"UHF Frequency";
 constexpr int kKeyboardScreen = 174;
+// As many rows as the room down to the bottom line holds.
+constexpr int kVisibleRows = 11;
 const StyleColor kCurrentColour{192, 0, 0, 255};
 
 CGUICommandPtr Command(std::function<void()> work) { return CGUICommandPtr(new Commands::CommandWithHandler(std::move(work))); }
@@ -82,7 +84,7 @@ CKP4UHF_FrequencyEditScreen::CKP4UHF_FrequencyEditScreen(const ScreenCreateArgs&
                                       Text(L"Do you really want to delete?", kContext).Text,
                                       Text(L"Do Not Delete", kContext).Text, Text(L"Delete", kContext).Text, true),
         table);
-  });
+  }, kVisibleRows);
   list_->AddRowObserver(selection_.get());
 }
 

@@ -6,7 +6,7 @@
 
 namespace RadioScreens {
 
-CKP4PanelControl* AddFrequencyListLayout(CKP4BaseScreen& screen, const std::function<void(ScreenBuilder&)>& addButtons) {
+CKP4PanelControl* AddFrequencyListLayout(CKP4BaseScreen& screen, const std::function<void(ScreenBuilder&)>& addButtons, int rows) {
   ScreenBuilder& builder = screen.GetBuilder();
   GridLayout& grid = builder.GetGrid();
   const StylesGen::ILayout list = builder.GetControlTemplates().GetLayout_List();
@@ -19,7 +19,7 @@ CKP4PanelControl* AddFrequencyListLayout(CKP4BaseScreen& screen, const std::func
   grid.SetRowGapSmall();
   grid.NextRow();
   builder.PushColumnWidth(list.GetButtonWidthWhole());
-  CKP4PanelControl* panel = builder.AddPanel(10, false, &builder.GetControlTemplates().GetPanel().Storage());
+  CKP4PanelControl* panel = builder.AddPanel(rows, false, &builder.GetControlTemplates().GetPanel().Storage());
   panel->SetNavigator(GetPanelNavigator());
   panel->AttachSelectedRowView(selectedRow);
   grid.Arrange();

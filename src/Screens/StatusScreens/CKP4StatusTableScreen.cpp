@@ -16,16 +16,7 @@ CKP4StatusTableScreen::CKP4StatusTableScreen(const ScreenCreateArgs& args, const
       widths_{parameterWidth, valueWidth} {
   bottomLine.SetFirstOption(true);
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  // The style's panel, unless its rows would reach under the bottom line, which would hide the
-  // last rows of each table (GSM's 12 rows in the plain panel's 30 px rows): then the panel with
-  // the narrow rows, so that every row keeps its place.
-  const StylesGen::IPanel plain = controlTemplates.GetPanel();
-  const StylesGen::IPanel narrow = controlTemplates.GetPanelWithNarrowHeaderAndRow();
-  GridLayout& grid = builder->GetGrid();
-  const float room = grid.HasMetrics() ? grid.area.y2 + grid.Metrics().GetUpBound() - grid.GetCurrentRowTop() : 0;
-  const bool fits = !grid.HasMetrics() ||
-                    plain.GetTableHeaderHeight() + static_cast<float>(visibleRows) * plain.GetTableRowHeight() <= room;
-  panel_ = builder->AddPanel(visibleRows, true, fits ? &plain.Storage() : &narrow.Storage());
+  panel_ = builder->AddPanel(visibleRows, true, &controlTemplates.GetPanel().Storage());
   builder->GetGrid().Arrange();
   if (panel_) {
     panel_->SetNavigator(GetPanelNavigator());

@@ -285,6 +285,16 @@ TEST_F(PopupScreensTest, TheWifiAndGsmTablesFillAtOnceAndTheArrowsLeadOn) {
   ASSERT_EQ(gsmRight.size(), 12u);
   EXPECT_EQ(gsmRight[0], L"Active Card");
   EXPECT_EQ(ShownCaptions(gsm->GetPanel()->GetLeftTable()).at(1), L"SIM Card");
+  // The style's plain panel, as the other status tables have it: the twelfth row of each table
+  // still ends above the bottom line.
+  const StylesGen::IPanel plain = gsm->GetStyle()->Root().GetControlTemplates().GetPanel();
+  EXPECT_FLOAT_EQ(gsm->GetPanel()->HeightFor(1, true), plain.GetTableRowHeight() + plain.GetTableHeaderHeight());
+  const float bottomLine = gsm->GetAbsRect().y1 + gsm->GetHeight() - manager_->GetBottomLineHeight();
+  for (const CKP4TableControl* table : {gsm->GetPanel()->GetLeftTable(), gsm->GetPanel()->GetRightTable()}) {
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetRowCount(), 12);
+    EXPECT_LE(table->GetRow(11)->GetAbsRect().y2, bottomLine) << table->GetRow(11)->GetValueText().ToWide();
+  }
   for (int id : {371, 376, 373, 369}) {
     manager_->SwitchToScreen(id, nullptr, 0);
     kit_.Idle();
