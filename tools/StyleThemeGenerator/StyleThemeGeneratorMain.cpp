@@ -304,7 +304,9 @@ class ThemeWriter {
         return single(InGroupNamed("NarrowHeaderAndRow") || InGroup("StartStopLabel") ? "FNT_16" : "FNT_20");
       // The map panel's scale value hangs from the top of its box, whose lower part lies under
       // the position line below the panel.
-      case ValueType::VerticalAligment: return single(InGroup("AS_MapScaleLabel") ? "v_Top" : "v_Centered");
+      case ValueType::VerticalAligment:
+        if (InGroup("TopStatusBar") && !InGroup("Title")) return single("v_Bottom");
+        return single(InGroup("AS_MapScaleLabel") ? "v_Top" : "v_Centered");
       case ValueType::HorizontalAligment: return single(Alignment(name));
       case ValueType::BGType: return single("bg_ThreeParts");
       // The status fields' looks are drawn tinted by their colours.

@@ -151,9 +151,11 @@ std::vector<eC_String> CGUIText::GetLineTexts() const {
 
 CGUIRect CGUIText::GetBox(const CGUIObject& owner) const {
   eC_Value x = owner.GetAbsXPos() + offsetX_;
-  eC_Value y = owner.GetAbsYPos() + offsetY_;
+  // A negative vertical offset is taken from the foot: the box keeps the owner's top and ends
+  // that far above its lower edge, so a text lifted that way stays inside its owner.
+  eC_Value y = owner.GetAbsYPos() + std::max<eC_Value>(offsetY_, 0);
   eC_Value width = boxWidth_ > 0 ? boxWidth_ : owner.GetWidth() - offsetX_;
-  eC_Value height = boxHeight_ > 0 ? boxHeight_ : owner.GetHeight() - offsetY_;
+  eC_Value height = boxHeight_ > 0 ? boxHeight_ : owner.GetHeight() - (offsetY_ < 0 ? -offsetY_ : offsetY_);
   return {x, y, x + std::max<eC_Value>(width, 0), y + std::max<eC_Value>(height, 0)};
 }
 

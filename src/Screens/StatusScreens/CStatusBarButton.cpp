@@ -30,21 +30,15 @@ CStatusBarButton::CStatusBarButton(CGUICompositeObject* parent, eC_Value x, eC_V
   inner_->SetCommand(SwitchTo(screenId));
   for (const CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
     inner_->SetNeighbour(direction, NEIGHBOUR_NONE);
-  // With labels, the icons stand square above a strip along the lower edge that the labels
-  // share side by side; drawn over each other, neither the icon nor the text could be read.
-  const eC_Value iconHeight = labels > 0 ? std::max<eC_Value>(1, height - kLabelStrip) : height - 8;
-  const eC_Value iconWidth = labels > 0 ? std::min(width, iconHeight) : width;
   for (int i = 0; i < layers; ++i) {
-    auto* layer = new CKP4Image(this, (width - iconWidth) / 2, 0, iconWidth, iconHeight, 0);
+    auto* layer = new CKP4Image(this, 0, 0, width, height - 8, 0);
     layer->SetDisabled(true);
     layers_.push_back(layer);
     indices_.push_back(0);
   }
   for (int i = 0; i < labels; ++i) {
-    const eC_Value share = width / static_cast<eC_Value>(labels);
-    auto* label = new CKP4Label(this, share * static_cast<eC_Value>(i), height - kLabelStrip, share, kLabelStrip,
-                                eC_String());
-    label->GetLabel()->SetElided(true);
+    auto* label = new CKP4Label(this, 0, 0, width, height, eC_String());
+    label->GetLabel()->SetMultiLine(false);
     label->SetDisabled(true);
     labels_.push_back(label);
   }

@@ -25,8 +25,6 @@ class CStatusBarButton : public CGUICompositeObject, public AutoTests::AutoTestI
   static constexpr const char* kTestNamePrefix = "TopStatusBar:";
   // The switch animation of the pop-up that a press opens (the back slide).
   static constexpr int kSwitchMode = 2;
-  // Height of the strip along the lower edge where the labels stand, below the icons.
-  static constexpr eC_Value kLabelStrip = 14;
 
   // `testName` is the kind's automatic-test name, `updateName` the end of its update switch.
   CStatusBarButton(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height, int screenId,

@@ -212,7 +212,12 @@ bool CStatusBarButtonEthernet::UpdateContent() {
 // --- GNSS receiver
 
 CStatusBarButtonGNSS::CStatusBarButtonGNSS(const StatusBarButtonPlace& p)
-    : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {}
+    : CStatusBarButton(p.parent, p.x, p.y, p.width, p.height, p.screenId, 1, 2, p.id, "GNSS", "GPS") {
+  if (CKP4Label* count = GetLabel(0)) {
+    count->GetLabel()->SetRelXPos(8);
+    count->GetLabel()->SetRelYPos(22 - p.height);
+  }
+}
 
 void CStatusBarButtonGNSS::ApplyStyle(const StylesGen::ITopStatusBar& bar) {
   SetImageLists(bar, &StylesGen::ITopStatusBarParts::GetGPSImages);

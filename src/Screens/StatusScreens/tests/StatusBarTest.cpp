@@ -59,6 +59,34 @@ TEST_F(StatusBarTest, FiveButtonsTheTitleAndFiveButtonsWithTheirIdsAndTargets) {
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(bar_, 1000));
 }
 
+// The layers cover the button but its lowest 8 px, the labels the whole button; the count of
+// the satellite button is lifted into the upper part, its foot 22 px below the top, and stands
+// 8 px in from the left, clear of the receiver's name along the foot.
+TEST_F(StatusBarTest, LayersAndLabelsCoverTheButtonAndTheSatelliteCountStandsAboveTheName) {
+  const auto rect = [](const CGUIObject& o) {
+    return std::vector<float>{o.GetRelXPos(), o.GetRelYPos(), o.GetWidth(), o.GetHeight()};
+  };
+  for (const int id : kIds) {
+    const CStatusBarButton& button = Button(id);
+    for (std::size_t i = 0; i < button.GetLayerCount(); ++i)
+      EXPECT_EQ(rect(*button.GetImageLayer(i)), (std::vector<float>{0, 0, 50, 48})) << id << " layer " << i;
+    for (std::size_t i = 0; i < button.GetLabelCount(); ++i) {
+      const CKP4Label& label = *button.GetLabel(i);
+      EXPECT_EQ(rect(label), (std::vector<float>{0, 0, 50, 56})) << id << " label " << i;
+      EXPECT_FALSE(label.GetLabel()->IsMultiLine()) << id;
+      EXPECT_FALSE(label.GetLabel()->IsElided()) << id;
+    }
+  }
+  const CKP4Label& count = *Button(372).GetLabel(0);
+  const CGUIRect box = count.GetLabel()->GetBox(count);
+  EXPECT_FLOAT_EQ(box.x1 - count.GetAbsXPos(), 8);
+  EXPECT_FLOAT_EQ(box.y1 - count.GetAbsYPos(), 0);
+  EXPECT_FLOAT_EQ(box.GetWidth(), 42);
+  EXPECT_FLOAT_EQ(box.GetHeight(), 22);
+  const CKP4Label& name = *Button(372).GetLabel(1);
+  EXPECT_FLOAT_EQ(name.GetLabel()->GetBox(name).GetHeight(), 56);
+}
+
 // A hint by text id is the kit's string of that id; this kit's table holds none, so the hint
 // empties rather than keeping the translated one.
 TEST_F(StatusBarTest, AHintByTextIdIsTheKitsStringOfThatId) {
