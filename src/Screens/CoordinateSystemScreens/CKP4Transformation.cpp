@@ -38,6 +38,23 @@ const Localization::ContextTexts Text(L"Transformation");
 
 eC_String Translated(const wchar_t* text) { return Text(text).Text; }
 
+// A listed name comes with the script (map or catalogue data) and is looked up under the data
+// folder: it may name a file in one of the folder's own folders, but no absolute name and no ".."
+// step may lead the look-up out of the folder.
+bool StaysInDataFolder(const std::wstring& name) {
+  if (name.empty() || name.front() == L'/' || name.front() == L'\\' || name.find(L':') != std::wstring::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = name.find_first_of(L"/\\", start);
+    const std::wstring step = name.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+    if (step == L"..") return false;
+    if (end == std::wstring::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+
 // The box comes up once the pressed row's command has finished, as the kit runs its queue.
 void PostMessage(const eC_String& text) {
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(text)));
@@ -155,11 +172,11 @@ void CKP4TransformationCommand::Do() {
     PostMessage(Translated(L"Transformation XML script is empty"));
     return;
   }
-  // The data folder ends in a separator; a listed name may also reach into one of its folders.
+  // The data folder ends in a separator.
   const std::wstring folder = GetTransformationDataPath();
   for (const std::wstring& file : choice.files) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::path(folder + file), error)) {
+    if (!StaysInDataFolder(file) || !std::filesystem::exists(std::filesystem::path(folder + file), error)) {
       std::wstring text = Translated(L"Transformation file %S is absent").ToWide();
       ReplaceAll(text, L"%S", file);
       PostMessage(eC_String(text));

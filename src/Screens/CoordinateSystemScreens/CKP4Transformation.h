@@ -47,7 +47,8 @@ class CKP4Transformation : public CKP4BaseScreen {
 };
 
 // Chooses transformation `row` of the compound model when its script is not empty and its files
-// are present under the transformation data folder, then goes back.
+// are present under the transformation data folder (a name leading out of it counts as absent),
+// then goes back.
 class CKP4TransformationCommand : public Commands::BackScreenCommand {
  public:
   explicit CKP4TransformationCommand(int row) : row_(row) {}

@@ -22,6 +22,7 @@
 #include "Screens/CoordinateSystemScreens/LocalSystemName.h"
 #include "Screens/CoordinateSystemScreens/VerticalListScreens.h"
 #include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
+#include "Utils/Text/TextConversion.h"
 
 bool CompoundSystemScreenRegistered();
 bool VerticalListScreensRegistered();
@@ -131,14 +132,19 @@ TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
   // A grid in a folder of the data folder is found there as any other.
   ASSERT_TRUE(std::filesystem::create_directories(root_ + "/geodata/national"));
   std::ofstream(root_ + "/geodata/national/grid.gsb") << "grid";
+  // A file outside the data folder is not looked for, even where one exists.
+  std::ofstream(root_ + "/geodata/../outside.gsb") << "grid";
+  const std::wstring outside = Util::Utf8ToWide(root_ + "/outside.gsb");
   model.transformations = {{L"none", L"", {}},
                            {L"two", L"<TRANSFORM_LIST />", {L"present.gsb", L"missing.gsb"}},
-                           {L"elsewhere", L"<TRANSFORM_LIST />", {L"../program/x"}},
-                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb", L"national/grid.gsb"}}};
+                           {L"up", L"<TRANSFORM_LIST />", {L"national/../../outside.gsb"}},
+                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb", L"national/grid.gsb"}},
+                           {L"absolute", L"<TRANSFORM_LIST />", {outside}}};
   const std::vector<std::pair<int, std::wstring>> refusals = {
       {0, L"Transformation XML script is empty"},
       {1, L"Transformation file missing.gsb is absent"},
-      {2, L"Transformation file ../program/x is absent"}};
+      {2, L"Transformation file national/../../outside.gsb is absent"},
+      {4, L"Transformation file " + outside + L" is absent"}};
   // A refusal is queued: the box comes up once the row's command has finished.
   CKP4TransformationCommand(0).Do();
   EXPECT_FALSE(MessageShown());
