@@ -11,9 +11,9 @@ void LocalizationModel::Start(const GUID& wgsLayer, const GUID& localLayer) {
   wgsLayerId = wgsLayer;
   localLayerId = localLayer;
   localization = LocalizationData();
-  autoPairingPending = true;
+  initialized = true;
   pairChoicePending = true;
-  selectedPoint = -1;
+  selectedPair = -1;
 }
 
 LocalizationModel& GetLocalizationModel() {

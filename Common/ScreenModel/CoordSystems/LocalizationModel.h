@@ -51,8 +51,9 @@ struct LocalizationData {
   using Parameters = std::array<double, 14>;
   // False until a fit succeeded for the current identical points.
   bool parametersValid = false;
-  CS::KeyPair sourceSystem{CS::Wgs84Key, CS::EmptyKey};
+  // The local system first, then WGS 84, each with no vertical system.
   CS::KeyPair targetSystem{CS::LocalSystemKey, CS::EmptyKey};
+  CS::KeyPair sourceSystem{CS::Wgs84Key, CS::EmptyKey};
   Parameters parameters{};
   std::vector<IdenticalPoint> points;
 };
@@ -65,11 +66,14 @@ class LocalizationModel : public BaseScreenModel {
 
   GUID wgsLayerId{};
   GUID localLayerId{};
-  bool autoPairingPending = false;
+  // While set, the points screen pairs automatically and the Localization screen reads its
+  // settings into the model first; set by Start and by the Localization screen, cleared by the
+  // add-localization command and by the points screen's first fit.
+  bool initialized = false;
   bool pairChoicePending = false;
   LocalizationData localization;
   // The identical point the pair choice edits; out of range: a new one is appended.
-  std::int32_t selectedPoint = -1;
+  std::int32_t selectedPair = -1;
 };
 
 // The program's model storage's instance; a process-wide one without the program's registry.

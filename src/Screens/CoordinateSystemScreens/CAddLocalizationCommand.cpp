@@ -27,7 +27,7 @@ CAddLocalizationCommand::CAddLocalizationCommand()
 
 void CAddLocalizationCommand::Do() {
   if (!CanAdd() || !PrepareLocalSystemName()) return;
-  SCREEN_MODEL::GetLocalizationModel().autoPairingPending = false;
+  SCREEN_MODEL::GetLocalizationModel().initialized = false;
   Commands::SwitchToScreen::Do();
 }
 

@@ -101,8 +101,8 @@ void CKP4LocalizationIdenticalPointSelect::DoInitialize(CKP4BaseScreenDtoPtr dto
   FillPointTable(localPanel_, *localTable_, localPoints_, false);
   const SCREEN_MODEL::LocalizationModel& model = Model();
   bool plane = true, height = true;
-  if (ValidIndex(model.selectedPoint, model.localization.points.size())) {
-    const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPoint)];
+  if (ValidIndex(model.selectedPair, model.localization.points.size())) {
+    const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPair)];
     plane = point.useForPlane;
     height = point.useForHeight;
   }
@@ -143,8 +143,8 @@ void CKP4LocalizationIdenticalPointSelect::FillPointTable(CKP4PanelControl* pane
 
 void CKP4LocalizationIdenticalPointSelect::SelectRowOfChosenPoint(CKP4PanelControl* panel, bool wgsSide) {
   const SCREEN_MODEL::LocalizationModel& model = Model();
-  if (!ValidIndex(model.selectedPoint, model.localization.points.size())) return;
-  const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPoint)];
+  if (!ValidIndex(model.selectedPair, model.localization.points.size())) return;
+  const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPair)];
   const Localizing::CandidateList& list = wgsSide ? wgsPoints_ : localPoints_;
   const std::wstring& name = wgsSide ? point.wgsName : point.localName;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -168,8 +168,8 @@ void CKP4LocalizationIdenticalPointSelect::StoreSelection() {
   chosen.localIndex = localRow_;
   chosen.useForPlane = plane;
   chosen.useForHeight = height;
-  if (ValidIndex(model.selectedPoint, points.size())) {
-    SCREEN_MODEL::IdenticalPoint& edited = points[static_cast<std::size_t>(model.selectedPoint)];
+  if (ValidIndex(model.selectedPair, points.size())) {
+    SCREEN_MODEL::IdenticalPoint& edited = points[static_cast<std::size_t>(model.selectedPair)];
     // The residuals stay for the next fit to replace.
     chosen.residualNorth = edited.residualNorth;
     chosen.residualEast = edited.residualEast;

@@ -1,7 +1,7 @@
 #pragma once
 // Screen 180 "Identical Point": the WGS 84 and the local layer's points side by side; the rows of
-// the identical point being edited (the model's selectedPoint) are preselected by name; "Select"
-// stores the chosen pair with its two use flags (a new identical point when selectedPoint is out
+// the identical point being edited (the model's selectedPair) are preselected by name; "Select"
+// stores the chosen pair with its two use flags (a new identical point when selectedPair is out
 // of range) and returns to screen 179, "Back" returns unchanged.
 
 #include <memory>

@@ -96,9 +96,9 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
   Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
   Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
 
-  const bool pairing = model.autoPairingPending;
+  const bool pairing = model.initialized;
   Localizing::PairAndFit(model, wgsPoints_, localPoints_, pairing, kContext);
-  if (!wgsPoints_.empty() && !model.localization.points.empty()) model.autoPairingPending = false;
+  if (!wgsPoints_.empty() && !model.localization.points.empty()) model.initialized = false;
   if (!wgsPoints_.empty() && !localPoints_.empty() && model.localization.points.empty() && model.pairChoicePending) {
     bottomLine.right.caption = eC_String(Text(L""));
     bottomLine.right.command = CGUICommandPtr();
@@ -127,12 +127,12 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
     made->SetAutoTestId(eC_String(caption).ToUtf8());
     return made;
   };
-  edit_ = button(L"Edit", PairChoiceCommand([this] { Model().selectedPoint = selectedRow_; }));
+  edit_ = button(L"Edit", PairChoiceCommand([this] { Model().selectedPair = selectedRow_; }));
   add_ = button(L"Add", PairChoiceCommand([this] {
                   std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
                   points.push_back(SCREEN_MODEL::IdenticalPoint());
                   selectedRow_ = static_cast<int>(points.size()) - 1;
-                  Model().selectedPoint = selectedRow_;
+                  Model().selectedPair = selectedRow_;
                 }));
   delete_ = button(L"Delete", CGUICommandPtr(new ActionCommand([this] { DeleteSelected(); })));
   grid.SetRowGapSmall();
@@ -181,7 +181,7 @@ void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
   points.erase(points.begin() + selectedRow_);
   // The fit no longer describes the points left.
   Model().localization.parametersValid = false;
-  Model().selectedPoint = -1;
+  Model().selectedPair = -1;
   FillTable();
   selectedRow_ = -1;
   RefreshCounts();

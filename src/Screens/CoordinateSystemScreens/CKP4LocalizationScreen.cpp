@@ -30,9 +30,9 @@ CKP4LocalizationScreen::CKP4LocalizationScreen(const ScreenCreateArgs& args) : C
 
   SCREEN_MODEL::LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
   // After a fit the computed values are shown; on later visits the user's edits are kept.
-  if (model.autoPairingPending) Localizing::ReadLocalizationSettings(model);
+  if (model.initialized) Localizing::ReadLocalizationSettings(model);
   Localizing::WriteLocalizationSettings(model);
-  model.autoPairingPending = true;
+  model.initialized = true;
 
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(layout.GetButtonHeight());

@@ -79,7 +79,7 @@ TEST_F(LocalizationScreens, ANewLocalizationPairsByGeometryAndRecoversTheKnownSi
   EXPECT_NEAR(p[SCREEN_MODEL::kRotation], CoordSystemTest::kRotation, 1e-6);
   EXPECT_NEAR(p[SCREEN_MODEL::kScaleMinusOne], CoordSystemTest::kScale - 1, 1e-6);
   EXPECT_NEAR(p[SCREEN_MODEL::kHeightShift], CoordSystemTest::kLift, 1e-6);
-  EXPECT_FALSE(Model().autoPairingPending);
+  EXPECT_FALSE(Model().initialized);
   EXPECT_EQ(Model().localization.sourceSystem.first, L"CSG_WGS_84$");
   EXPECT_EQ(Model().localization.targetSystem.first, L"CSL_LOCAL_SITE$");
   EXPECT_EQ(screen->GetTable().GetNumberOfRows(), 5);
@@ -94,7 +94,7 @@ TEST_F(LocalizationScreens, PairingAgainKeepsTheUsersPairsAndFlags) {
   ASSERT_EQ(Points().size(), 5u);
   Points()[0].useForHeight = false;
   const std::wstring keptName = Points()[0].wgsName;
-  Model().autoPairingPending = true;
+  Model().initialized = true;
   auto* screen = OpenPoints();
   ASSERT_EQ(Points().size(), 5u) << "no pair is made twice";
   EXPECT_EQ(Points()[0].wgsName, keptName);
@@ -165,7 +165,7 @@ TEST_F(LocalizationScreens, DeleteStaysResetsTheSelectionAndWithdrawsLocalize) {
   ASSERT_EQ(Points().size(), 4u);
   EXPECT_NE(Points()[1].wgsName, second);
   EXPECT_EQ(screen->SelectedRow(), -1);
-  EXPECT_EQ(Model().selectedPoint, -1);
+  EXPECT_EQ(Model().selectedPair, -1);
   EXPECT_FALSE(LocalizeOffered()) << "the fit no longer describes the points";
   Run(screen->GetDeleteButton()->GetCommand());
   EXPECT_EQ(Points().size(), 4u) << "no selected row: nothing deleted";
@@ -175,12 +175,12 @@ TEST_F(LocalizationScreens, ThePairChoiceEditsAppendsAndLeavesAloneOnBack) {
   AddFixture(3);
   AddPoint(L"W1", 0, 47.0, 19.0, 0);  // a second "W1", read after the first in name order
   Model().Start(LayerId(0), LayerId(1));
-  Model().autoPairingPending = false;
+  Model().initialized = false;
   Points().push_back(IdenticalPoint());
   Points()[0].wgsName = L"W1";
   Points()[0].localName = L"P3";
   Points()[0].useForPlane = false;
-  Model().selectedPoint = 0;
+  Model().selectedPair = 0;
   Open(kIdenticalPoint);
   auto* select = Shown<CKP4LocalizationIdenticalPointSelect>();
   ASSERT_NE(select, nullptr);
@@ -198,7 +198,7 @@ TEST_F(LocalizationScreens, ThePairChoiceEditsAppendsAndLeavesAloneOnBack) {
   EXPECT_FALSE(Points()[0].useForHeight);
   EXPECT_EQ(Cell(Shown<CKP4LocalizationIdenticalPointsScreen>()->GetTable(), 0, 2), L"Off");
 
-  Model().selectedPoint = -1;
+  Model().selectedPair = -1;
   Open(kIdenticalPoint);
   select = Shown<CKP4LocalizationIdenticalPointSelect>();
   EXPECT_EQ(select->WgsRow(), -1);
@@ -218,12 +218,12 @@ TEST_F(LocalizationScreens, ThePairChoiceEditsAppendsAndLeavesAloneOnBack) {
 TEST_F(LocalizationScreens, AddThenSelectFillsTheNewPointOnce) {
   AddFixture(2);
   Model().Start(LayerId(0), LayerId(1));
-  Model().autoPairingPending = false;
+  Model().initialized = false;
   auto* screen = OpenPoints();
   Run(screen->GetAddButton()->GetCommand());
   ASSERT_EQ(CurrentId(), kIdenticalPoint);
   ASSERT_EQ(Points().size(), 1u);
-  EXPECT_EQ(Model().selectedPoint, 0);
+  EXPECT_EQ(Model().selectedPair, 0);
   auto* select = Shown<CKP4LocalizationIdenticalPointSelect>();
   EXPECT_EQ(select->WgsRow(), -1) << "the new point's empty names preselect nothing";
   select->WgsRow() = 0;
@@ -242,14 +242,14 @@ TEST_F(LocalizationScreens, TheParametersScreenShowsTheFitOnceAndKeepsTheUsersEd
   EXPECT_NEAR(Setting("Stng/Common/Localization/Scale"), 1.0001, 1e-6);
   EXPECT_NEAR(Setting("Stng/Common/Localization/Lat_origin_"), Model().localization.parameters[7] * 57.29577951308232,
               1e-9);
-  EXPECT_TRUE(Model().autoPairingPending);
+  EXPECT_TRUE(Model().initialized);
   Settings::SetValueTextById("Stng/Common/Localization/Angle", L"2.5", 0);
   Open(kFavorites);
   Open(kLocalization);
   EXPECT_DOUBLE_EQ(Setting("Stng/Common/Localization/Angle"), 2.5);
 
   Model().localization.parametersValid = false;
-  Model().autoPairingPending = false;
+  Model().initialized = false;
   Settings::SetValueTextById("Stng/Common/Localization/dN", L"7.25", 0);
   Open(kLocalization);
   EXPECT_DOUBLE_EQ(Setting("Stng/Common/Localization/dN"), 7.25) << "nothing valid to show: the settings stay";
@@ -322,7 +322,7 @@ TEST_F(LocalizationScreens, TheSummaryShowsTheLargestResidualsFromFourPointsOn) 
   ASSERT_NE(summary, nullptr);
   EXPECT_EQ(summary->GetTexts().size(), 3u) << "three points: no residual line";
   EXPECT_EQ(summary->GetTexts()[2], L"Parameters were computed with 3 identical points");
-  EXPECT_TRUE(Model().autoPairingPending) << "the summary leaves the flag alone";
+  EXPECT_TRUE(Model().initialized) << "the summary leaves the flag alone";
   AddPoint(L"W4", 0, kFixture[3].latitude, kFixture[3].longitude, kFixture[3].height);
   double n = 0, e = 0, h = 0;
   CoordSystemTest::KnownLocal(kFixture[3].latitude, kFixture[3].longitude, kFixture[3].height, n, e, h);

@@ -73,7 +73,7 @@ class LocalizationWorld : public CoordSystemWorld {
     SetLayerSystem(0, wgsSystem_);
     SetLayerSystem(1, localSystem_);
     Model().Start(GUID{}, GUID{});
-    Model().autoPairingPending = Model().pairChoicePending = false;
+    Model().initialized = Model().pairChoicePending = false;
   }
   void TearDown() override {
     MapAccess::CloseMapDataAccess();
