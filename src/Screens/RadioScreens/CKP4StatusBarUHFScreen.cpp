@@ -33,10 +33,8 @@ CKP4StatusBarUHFScreen::~CKP4StatusBarUHFScreen() { CGUITimer::Instance().Remove
 
 void CKP4StatusBarUHFScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4StatusBarScreen::DoInitialize(dto);
-  if (model_->GetNumberOfColumns() == 0) {
-    model_->AddColumn(eC_String(L"Parameter"));
-    model_->AddColumn(eC_String(L"Value"));
-  }
+  model_->AddColumn(eC_String(L"Parameter"));
+  model_->AddColumn(eC_String(L"Value"));
   panel_->SetModel(model_.get());
   panel_->GetColumnModel()->SetColumnWidth(0, 150);
   panel_->GetColumnModel()->SetColumnWidth(1, 244);

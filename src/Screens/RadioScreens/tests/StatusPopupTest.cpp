@@ -126,4 +126,17 @@ TEST_F(RadioScreensTest, StatusPopupShowsTwentyRowsAndTheFrequency) {
   EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(rows.GetItem(11, 1))->GetText().ToWide(), L"440000000 Hz");
 }
 
+// Each initialisation appends its own pair of columns, whatever the model already holds.
+TEST_F(RadioScreensTest, StatusPopupAppendsItsTwoColumnsOnEveryInitialisation) {
+  ShowFresh(CKP4StatusBarUHFScreen::kScreenId);
+  auto* popup = dynamic_cast<CKP4StatusBarUHFScreen*>(Current());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->GetRows().GetNumberOfColumns(), 2);
+  popup->DoInitialize(nullptr);
+  const CGUITableModel& rows = popup->GetRows();
+  ASSERT_EQ(rows.GetNumberOfColumns(), 4);
+  const wchar_t* names[] = {L"Parameter", L"Value", L"Parameter", L"Value"};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(rows.GetColumnName(c).ToWide(), names[c]) << c;
+}
+
 }  // namespace
