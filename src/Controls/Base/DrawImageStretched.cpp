@@ -30,19 +30,14 @@ void DrawImageStretched(ImageResource_t image, float left, float top, float righ
                         const CGUIColor& colour) {
   if (const CGfxWrapEGL_Kelvo* program = CGfxWrapEGL_Kelvo::Instance())
     if (program->AreImageBlitsDisabled()) return;
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (!gfx) return;
-  auto* gl = dynamic_cast<CGfxWrapGL*>(gfx);
-  const unsigned texture = gl ? gl->GetTextureID(image) : 0;
-  if (texture == 0) {
-    // A wrapper without textures stretches the picture its own way.
-    gfx->BlitImgExt(image, left, top, right - left, bottom - top, colour.a);
-    return;
-  }
+  // Pictures are drawn only through the GL wrapper's textures.
+  auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
+  if (!gl) return;
+  const unsigned texture = gl->GetTextureID(image);
   // The wrapper's textured quad takes the texture window directly: its 2D set-up resets the
   // texture matrix, so the matrix's scale and shift are applied to the corners here instead.
-  const TextureWindow window = WindowOf(gfx->GetImgWidth(image), gfx->GetImgHeight(image));
-  gfx->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
+  const TextureWindow window = WindowOf(gl->GetImgWidth(image), gl->GetImgHeight(image));
+  gl->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
   gl->DrawTexture(texture, CGUIRect(left, top, right, bottom), window.s0, window.t0, window.s1, window.t1);
 }
 

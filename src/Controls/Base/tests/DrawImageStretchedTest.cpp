@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Base/DrawImageStretched.h"
+#include "GuiKit/tests/KitTestSupport.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ TEST(DrawImageStretchedTest, OnlyPicturesWithoutPowerOfTwoSidesAreScaledAndShift
   EXPECT_FLOAT_EQ(part.t1 - part.t0, 0.625f);
   EXPECT_FLOAT_EQ(part.s0, -0.5f / 128);
   EXPECT_FLOAT_EQ(part.t0, -0.5f / 32);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures go only through the GL wrapper's textures: a wrapper without them is never asked to
+// blit the picture instead.
+class DrawImageWithoutTexturesTest : public KitTest {};
+
+TEST_F(DrawImageWithoutTexturesTest, AWrapperWithoutTexturesIsNotAskedToBlitThePicture) {
+  gfx_->SetImageSize(5, 20, 10);
+  gfx_->ClearCalls();
+  ImageDrawing::DrawImageInRect(5, 10, 10, 40, 20);
+  ImageDrawing::DrawImageStretched(5, 0, 0, 100, 50, CGUIColor(255, 0, 0, 128));
+  for (const std::string& call : gfx_->GetCalls()) EXPECT_NE(call.rfind("BlitImgExt", 0), 0u) << call;
 }
 
 }  // namespace
