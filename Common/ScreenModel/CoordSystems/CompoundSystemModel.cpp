@@ -3,38 +3,12 @@
 #include <algorithm>
 
 #include "CoordinateSystemDB/CatalogueQueries.h"
+#include "ScreenModel/CoordSystems/CodeUnitOrder.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 
 namespace CoordSystems {
 
 namespace CSC = CoordinateSystemCommunication;
-
-namespace {
-// A code point as its UTF-16 units: the unit itself, or the surrogate pair above U+FFFF.
-void Units(wchar_t c, unsigned& first, unsigned& second) {
-  const auto point = static_cast<std::uint32_t>(c);
-  if (point < 0x10000u) {
-    first = point;
-    second = 0;
-    return;
-  }
-  first = 0xD800u + ((point - 0x10000u) >> 10);
-  second = 0xDC00u + ((point - 0x10000u) & 0x3FFu);
-}
-}  // namespace
-
-bool NameLess(const std::wstring& a, const std::wstring& b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    if (a[i] == b[i]) continue;
-    unsigned a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    Units(a[i], a1, a2);
-    Units(b[i], b1, b2);
-    if (a1 != b1) return a1 < b1;
-    return a2 < b2;
-  }
-  return a.size() < b.size();
-}
 
 void CompoundSystemModel::EnsureLoaded() {
   if (loaded) return;
@@ -71,23 +45,14 @@ void CompoundSystemModel::LoadGeoids() {
   membership.assign(geoids.size(), false);
 }
 
-void CompoundSystemModel::SetLists(std::vector<CSGroupEntry> heights, std::vector<GeoidEntry> geoidList) {
-  heightSystems = std::move(heights);
-  geoids = std::move(geoidList);
-  SortHeightSystems();
-  SortGeoids();
-  membership.assign(geoids.size(), false);
-  loaded = true;
-}
-
 void CompoundSystemModel::SortHeightSystems() {
   std::sort(heightSystems.begin(), heightSystems.end(),
-            [](const CSGroupEntry& a, const CSGroupEntry& b) { return NameLess(a.name, b.name); });
+            [](const CSGroupEntry& a, const CSGroupEntry& b) { return CodeUnitLess(a.name, b.name); });
 }
 
 void CompoundSystemModel::SortGeoids() {
   std::sort(geoids.begin(), geoids.end(),
-            [](const GeoidEntry& a, const GeoidEntry& b) { return NameLess(a.name, b.name); });
+            [](const GeoidEntry& a, const GeoidEntry& b) { return CodeUnitLess(a.name, b.name); });
 }
 
 bool CompoundSystemModel::HeightSystemMatches(int index, const std::wstring& verticalKey) const {

@@ -33,9 +33,6 @@ struct TransformationChoice {
   std::vector<std::wstring> files;
 };
 
-// Code-unit order of names, no locale.
-bool NameLess(const std::wstring& a, const std::wstring& b);
-
 class CompoundSystemModel {
  public:
   std::vector<CSGroupEntry> heightSystems;
@@ -54,19 +51,17 @@ class CompoundSystemModel {
   // Each loader names its entries in the language of the setting "Stng/Common/Language/Language".
   void LoadHeightSystems();
   void LoadGeoids();
-  // Installs given lists (sorted here) as the catalogue's; a test or a tool's own catalogue.
-  void SetLists(std::vector<CSGroupEntry> heights, std::vector<GeoidEntry> geoidList);
 
   // -1 or a valid row; any other index changes nothing (it would name no entry of the list).
   void SelectHeightSystem(int index);
   void SelectGeoid(int index);
   void SetSelectedTransformation(int index) { selectedTransformation = index; }
 
-  // Whether the height system at index serves the vertical key ("id$zone").
-  bool HeightSystemMatches(int index, const std::wstring& verticalKey) const;
   const TransformationChoice* ChosenTransformation() const;
 
  private:
+  // Whether the height system at index serves the vertical key ("id$zone").
+  bool HeightSystemMatches(int index, const std::wstring& verticalKey) const;
   void RecomputeMembership();
   void ClearSelections();
   void FindHeightSystemOfGeoid();

@@ -10,6 +10,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModel/CoordSystems/CodeUnitOrder.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
@@ -23,6 +24,14 @@ namespace CoordSystemScreens {
 std::wstring GroupDisplayName(const std::wstring& groupId, const std::function<std::wstring()>& catalogueName) {
   std::wstring name = Localization::TranslateToWString(groupId, kGroupContext);
   return name != groupId ? name : catalogueName();
+}
+
+bool CompareGroupEntriesByName(const CoordSystems::CSGroupEntry& a, const CoordSystems::CSGroupEntry& b) {
+  return CoordSystems::CodeUnitLess(a.name, b.name);
+}
+
+bool CompareSystemEntriesByName(const CSSystemEntry& a, const CSSystemEntry& b) {
+  return CoordSystems::CodeUnitLess(a.name, b.name);
 }
 
 GroupEntries LoadGroupEntries(const CSObjectKey& group, const std::wstring& language) {
@@ -41,10 +50,8 @@ GroupEntries LoadGroupEntries(const CSObjectKey& group, const std::wstring& lang
     const int type = CSC::GetSystemType(node);
     entries.systems.push_back({CSObjectKey{CSObjectKey::kSystem, std::move(node.ids)}, std::move(name), type});
   }
-  std::sort(entries.groups.begin(), entries.groups.end(),
-            [](const auto& a, const auto& b) { return CoordSystems::NameLess(a.name, b.name); });
-  std::sort(entries.systems.begin(), entries.systems.end(),
-            [](const auto& a, const auto& b) { return CoordSystems::NameLess(a.name, b.name); });
+  std::sort(entries.groups.begin(), entries.groups.end(), CompareGroupEntriesByName);
+  std::sort(entries.systems.begin(), entries.systems.end(), CompareSystemEntriesByName);
   return entries;
 }
 

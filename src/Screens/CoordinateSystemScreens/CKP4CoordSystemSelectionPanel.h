@@ -32,6 +32,10 @@ struct CSSystemEntry {
 // asked for only then.
 std::wstring GroupDisplayName(const std::wstring& groupId, const std::function<std::wstring()>& catalogueName);
 
+// The panel's order of its entries: names as UTF-16 code units, a proper prefix first, no locale.
+bool CompareGroupEntriesByName(const CoordSystems::CSGroupEntry& a, const CoordSystems::CSGroupEntry& b);
+bool CompareSystemEntriesByName(const CSSystemEntry& a, const CSSystemEntry& b);
+
 // The group and system entries of one group, sorted: the loading the panel and its benchmark share.
 struct GroupEntries {
   std::vector<CoordSystems::CSGroupEntry> groups;

@@ -12,6 +12,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "ScreenModel/CoordSystems/CodeUnitOrder.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -40,10 +41,9 @@ eC_String Translated(const wchar_t* text) { return Text(text).Text; }
 
 // A listed name comes with the script (map or catalogue data) and is looked up under the data
 // folder: it may name a file in one of the folder's own folders, but no absolute name and no ".."
-// step may lead the look-up out of the folder.
+// step may lead the look-up out of the folder. A ':' inside a name is an ordinary character here.
 bool StaysInDataFolder(const std::wstring& name) {
-  if (name.empty() || name.front() == L'/' || name.front() == L'\\' || name.find(L':') != std::wstring::npos)
-    return false;
+  if (!name.empty() && (name.front() == L'/' || name.front() == L'\\')) return false;
   std::size_t start = 0;
   while (start <= name.size()) {
     const std::size_t end = name.find_first_of(L"/\\", start);
@@ -144,7 +144,7 @@ CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args) : CKP4BaseS
   const float top = layout.GetStatusBarHeight();
   panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
   std::sort(transformations.begin(), transformations.end(),
-            [](const auto& a, const auto& b) { return CoordSystems::NameLess(a.name, b.name); });
+            [](const auto& a, const auto& b) { return CoordSystems::CodeUnitLess(a.name, b.name); });
   panel_->CreateControls(*builder, layout);
   panel_->SetCurrentIndex(0);
   if (IPanelNavigator* navigator = panel_->GetNavigator()) navigator->Rebuild();

@@ -132,13 +132,15 @@ TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
   // A grid in a folder of the data folder is found there as any other.
   ASSERT_TRUE(std::filesystem::create_directories(root_ + "/geodata/national"));
   std::ofstream(root_ + "/geodata/national/grid.gsb") << "grid";
+  // A ':' is part of a file name on this system, and an empty name is the data folder itself.
+  std::ofstream(root_ + "/geodata/grid:v2.gsb") << "grid";
   // A file outside the data folder is not looked for, even where one exists.
   std::ofstream(root_ + "/geodata/../outside.gsb") << "grid";
   const std::wstring outside = Util::Utf8ToWide(root_ + "/outside.gsb");
   model.transformations = {{L"none", L"", {}},
                            {L"two", L"<TRANSFORM_LIST />", {L"present.gsb", L"missing.gsb"}},
                            {L"up", L"<TRANSFORM_LIST />", {L"national/../../outside.gsb"}},
-                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb", L"national/grid.gsb"}},
+                           {L"good", L"<TRANSFORM_LIST />", {L"present.gsb", L"national/grid.gsb", L"grid:v2.gsb", L""}},
                            {L"absolute", L"<TRANSFORM_LIST />", {outside}}};
   const std::vector<std::pair<int, std::wstring>> refusals = {
       {0, L"Transformation XML script is empty"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenModel/CoordSystems/CompoundSystemModel.h"
+#include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
 #include "Screens/CoordinateSystemScreens/tests/CoordSystemWorld.h"
 
 namespace {
@@ -10,28 +11,26 @@ namespace {
 using CoordSystems::CompoundSystemModel;
 using CoordSystems::CSObjectKey;
 
-// Height systems H0 "A" (HA$), H1 "B" (HB$z); geoids G0 "g0" of HA, G1 "g1" of HB$z, G2 "g2"
-// of HA, G3 "g3" of nobody.
+// Height systems H0 "A" (HA$), H1 "B" (HB$z), as the loading leaves them sorted; geoids G0 "g0"
+// of HA, G1 "g1" of HB$z, G2 "g2" of HA, G3 "g3" of nobody, G4 "g4" keyed "HA" (which is HA$HA)
+// and G5 "g5" of HA$x, neither of which serves HA$.
 CompoundSystemModel MakeModel() {
   CompoundSystemModel model;
-  model.SetLists({{CSObjectKey::System(L"HB", L"z"), L"B"}, {CSObjectKey::System(L"HA", L""), L"A"}},
-                 {{L"G3", L"g3", L"", L"$", L"", L"HX$", L""},
-                  {L"G0", L"g0", L"", L"$", L"", L"HA$", L""},
-                  {L"G2", L"g2", L"", L"HA$", L"", L"$", L""},
-                  {L"G1", L"g1", L"", L"$", L"", L"HB$z", L""}});
+  model.heightSystems = {{CSObjectKey::System(L"HA", L""), L"A"}, {CSObjectKey::System(L"HB", L"z"), L"B"}};
+  model.geoids = {{L"G0", L"g0", L"", L"$", L"", L"HA$", L""},  {L"G1", L"g1", L"", L"$", L"", L"HB$z", L""},
+                  {L"G2", L"g2", L"", L"HA$", L"", L"$", L""},  {L"G3", L"g3", L"", L"$", L"", L"HX$", L""},
+                  {L"G4", L"g4", L"", L"HA", L"", L"$", L""},   {L"G5", L"g5", L"", L"$", L"", L"HA$x", L""}};
+  model.membership.assign(model.geoids.size(), false);
+  model.loaded = true;
   return model;
 }
 
 TEST(CompoundSystemModel, HeightSystemChoiceFollowsTheGeoidsThatServeIt) {
   CompoundSystemModel model = MakeModel();
-  ASSERT_EQ(model.heightSystems[0].name, L"A") << "sorted by name";
-  EXPECT_TRUE(model.HeightSystemMatches(0, L"HA$")) << "id and empty zone";
-  EXPECT_FALSE(model.HeightSystemMatches(0, L"HA")) << "a key without $ is HA$HA";
-  EXPECT_FALSE(model.HeightSystemMatches(0, L"HA$x"));
-
   model.selectedTransformation = 4;
   model.SelectHeightSystem(0);
-  EXPECT_EQ(model.membership, (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(model.membership, (std::vector<bool>{true, false, true, false, false, false}))
+      << "id and empty zone match; a key without $ and another zone do not";
   EXPECT_EQ(model.selectedGeoid, 0) << "the first member";
   EXPECT_EQ(model.selectedTransformation, -1);
 
@@ -62,17 +61,22 @@ TEST(CompoundSystemModel, AGeoidOfNoHeightSystemClearsAllAndBadRowsAreRefused) {
   model.SelectHeightSystem(1);
   const int geoid = model.selectedGeoid;
   for (const int bad : {-2, 2, 99}) model.SelectHeightSystem(bad);
-  model.SelectGeoid(4);
+  model.SelectGeoid(6);
   EXPECT_EQ(model.selectedHeightSystem, 1) << "a row outside the list leaves the choice";
   EXPECT_EQ(model.selectedGeoid, geoid);
 }
 
 TEST(CompoundSystemModel, NamesSortByUtf16Units) {
-  EXPECT_TRUE(CoordSystems::NameLess(L"Zeta", L"alpha"));
-  EXPECT_TRUE(CoordSystems::NameLess(L"Zet", L"Zeta"));
+  using CoordSystemScreens::CompareGroupEntriesByName;
+  using CoordSystemScreens::CompareSystemEntriesByName;
+  const auto group = [](const wchar_t* name) { return CoordSystems::CSGroupEntry{{}, name}; };
+  const auto system = [](const wchar_t* name) { return CoordSystemScreens::CSSystemEntry{{}, name, 0}; };
+  EXPECT_TRUE(CompareGroupEntriesByName(group(L"Zeta"), group(L"alpha")));
+  EXPECT_TRUE(CompareSystemEntriesByName(system(L"Zet"), system(L"Zeta")));
   // U+1F600 is the surrogate pair D83D DE00, below U+FFFD as UTF-16 units.
-  EXPECT_TRUE(CoordSystems::NameLess(L"\U0001F600", L"\uFFFD"));
-  EXPECT_FALSE(CoordSystems::NameLess(L"a", L"a"));
+  EXPECT_TRUE(CompareGroupEntriesByName(group(L"\U0001F600"), group(L"\uFFFD")));
+  EXPECT_TRUE(CompareSystemEntriesByName(system(L"\U0001F600"), system(L"\uFFFD")));
+  EXPECT_FALSE(CompareSystemEntriesByName(system(L"a"), system(L"a")));
 }
 
 class CompoundSystemLoading : public CoordSystemTest::CoordSystemWorld {};

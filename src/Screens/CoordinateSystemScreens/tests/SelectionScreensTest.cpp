@@ -181,7 +181,10 @@ TEST_F(SelectionScreens, BackFollowsTheGroupPathToTheRoot) {
 
 TEST_F(SelectionScreens, EnteringTheViewedSystemAgainKeepsItsChoices) {
   auto& model = Selection().compound;
-  model.SetLists({{CSObjectKey::System(L"CSV_EGM", L""), L"EGM"}}, {});
+  model.heightSystems = {{CSObjectKey::System(L"CSV_EGM", L""), L"EGM"}};
+  model.geoids.clear();
+  model.membership.clear();
+  model.loaded = true;
   const CSObjectKey utm = CSObjectKey::System(L"CSP_UTM", L"31N");
   Run(CGUICommandPtr(new CKP4CSEnteringCommand(utm)));
   model.selectedHeightSystem = 0;
