@@ -2,13 +2,13 @@
 
 #include <GLES/gl.h>
 
+#include "Controls/Base/DisplayGlStack.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Utils/OpenGL/OglHelpers.h"
 #include "Utils/OpenGL/OglStateStack.h"
-#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace SpectrumScreens {
 
@@ -22,20 +22,11 @@ FontResource_t Font(const wchar_t* name) {
   }
 }
 
-OglStateStack& Stack() {
-  static OglStateStack own;
-  OglStateStack* stack = GetOglStateStack();
-  if (stack == nullptr) stack = &own;
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  stack->SetScreenSize(gfx ? gfx->GetPhysicalScreenWidth() : 800, gfx ? gfx->GetPhysicalScreenHeight() : 480);
-  return *stack;
-}
-
 // One vertex-array draw in the 2D brackets. The kit's text drawing leaves texturing on; an
 // untextured line drawn with it on samples the glyph texture and comes out in fragments.
 class GlDraw {
  public:
-  explicit GlDraw(unsigned argb) : scope_(&Stack()), textured_(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE) {
+  explicit GlDraw(unsigned argb) : scope_(&DisplayGlStack()), textured_(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE) {
     if (textured_) glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnable(GL_BLEND);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Controls/Base/DisplayGlStack.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/CPowerStatistics.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -16,23 +17,8 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/OpenGL/OglHelpers.h"
 #include "Utils/OpenGL/OglStateStack.h"
-#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace PowerStat {
-
-namespace {
-
-// The program's GL state stack over the wrapper's screen; one of the graph's own without it.
-OglStateStack& Stack() {
-  static OglStateStack own;
-  OglStateStack* stack = GetOglStateStack();
-  if (stack == nullptr) stack = &own;
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  stack->SetScreenSize(gfx ? gfx->GetPhysicalScreenWidth() : 800, gfx ? gfx->GetPhysicalScreenHeight() : 480);
-  return *stack;
-}
-
-}  // namespace
 
 StatisticGraph::StatisticGraph(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id), background_(IMG_CONTROLS_BATTERY_BATSTATISTICS_2X) {
@@ -74,7 +60,7 @@ bool StatisticGraph::DoPostDraw() {
       // A zero-sized rectangle puts the wrapper's target and viewport in place.
       gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
       gl->FilledRect(area.x1, area.y1, area.x1, area.y1);
-      OglStateStack::Scope bracket(&Stack());
+      OglStateStack::Scope bracket(&DisplayGlStack());
       // The kit's text drawing leaves texturing on; untextured dots drawn with it would sample
       // the glyph texture.
       const bool textured = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;

@@ -1,10 +1,10 @@
 #include "Screens/SystemToolsScreens/CxImageOpenGLRenderResearchScreen.h"
 
+#include "Controls/Base/DisplayGlStack.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Gles/CGfxWrapGL.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Utils/OpenGL/OglStateStack.h"
-#include "Utils/OpenGL/OglStateStackSlot.h"
 
 namespace SystemToolsScreens {
 
@@ -13,15 +13,6 @@ namespace {
 [[maybe_unused]] const bool registered =
     RegisterScreen(CxImageOpenGLRenderResearchScreen::kScreenId, L"CxImageOpenGLRenderResearchScreen",
                    &CreateScreen<CxImageOpenGLRenderResearchScreen>, ScreenStyles::kSettings, 1);
-
-OglStateStack& Stack() {
-  static OglStateStack own;
-  OglStateStack* stack = GetOglStateStack();
-  if (stack == nullptr) stack = &own;
-  CGfxWrap* gfx = CGfxWrap::GetInstance();
-  stack->SetScreenSize(gfx ? gfx->GetPhysicalScreenWidth() : 800, gfx ? gfx->GetPhysicalScreenHeight() : 480);
-  return *stack;
-}
 
 }  // namespace
 
@@ -38,7 +29,7 @@ CxImageOpenGLRenderResearchScreen::CxImageOpenGLRenderResearchScreen(const Scree
 
 bool CxImageOpenGLRenderResearchScreen::DoDraw() {
   if (!DrawsWithGl()) return true;
-  painter_.Paint(Stack());
+  painter_.Paint(DisplayGlStack());
   return true;
 }
 

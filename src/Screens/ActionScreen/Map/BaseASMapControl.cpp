@@ -1,5 +1,6 @@
 #include "Screens/ActionScreen/Map/BaseASMapControl.h"
 
+#include "Controls/Base/DisplayGlStack.h"
 #include "Coordinates/CoordPoint.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Screens/ActionScreen/Map/KP4AS_Map.h"
@@ -24,18 +25,7 @@ void BaseASMapControl::Project(SURVEY::SurveyedTrace& point, const SURVEY::Surve
   point.mapY = pixel.y;
 }
 
-OglStateStack& MapGlStack() {
-  static OglStateStack own;
-  OglStateStack* stack = GetOglStateStack();
-  if (stack == nullptr) stack = &own;
-  // Sized from the frame being drawn: a stack never sized would set up an empty projection.
-  if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
-    stack->SetScreenSize(gfx->GetPhysicalScreenWidth(), gfx->GetPhysicalScreenHeight());
-  } else {
-    stack->SetScreenSize(800, 480);
-  }
-  return *stack;
-}
+OglStateStack& MapGlStack() { return DisplayGlStack(); }
 
 UntexturedDrawing::UntexturedDrawing() : wasTextured_(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE) {
   if (wasTextured_) glDisable(GL_TEXTURE_2D);
