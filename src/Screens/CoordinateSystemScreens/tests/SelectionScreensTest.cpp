@@ -59,6 +59,15 @@ class SelectionScreens : public CoordSystemTest::CoordSystemWorld {
     }
     return "no method";
   }
+  // Runs statements on the catalogue file, then lets the next read open it afresh.
+  int ChangeCatalogue(const std::string& sql) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open((root_ + "/geodata/CoordinateSystemDB.db3").c_str(), &db);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    CoordinateSystemCommunication::CSDataBase::Release();
+    return rc;
+  }
 };
 
 TEST_F(SelectionScreens, PagesShowGroupsThenSystemsTenAPage) {
@@ -220,13 +229,9 @@ TEST_F(SelectionScreens, TheRootScreenShowsTenGlobalGroupsTheRegionalOnesAndLoca
 
 // "Local 4+3" starts a row of its own, also after a regional row with a free place.
 TEST_F(SelectionScreens, LocalStartsARowOfItsOwnBelowTheRegionalGroups) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((root_ + "/geodata/CoordinateSystemDB.db3").c_str(), &db), SQLITE_OK);
-  const std::string sql = CoordSystemTest::Group("GRP_AFRICA", "GRP_CONTINENTS") + CoordSystemTest::Name("GRP_AFRICA", "Africa");
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK);
-  CoordinateSystemCommunication::CSDataBase::Release();
+  ASSERT_EQ(ChangeCatalogue(CoordSystemTest::Group("GRP_AFRICA", "GRP_CONTINENTS") +
+                             CoordSystemTest::Name("GRP_AFRICA", "Africa")),
+            SQLITE_OK);
   Open(kCoordinateSystem);
   auto* screen = Shown<CKP4CoordSystemScreen>();
   ASSERT_NE(screen, nullptr);
@@ -243,13 +248,7 @@ TEST_F(SelectionScreens, LocalStartsARowOfItsOwnBelowTheRegionalGroups) {
 TEST_F(SelectionScreens, TheBlocksMeetOnlyThroughTheirLinks) {
   for (const bool regionalGroups : {true, false}) {
     if (!regionalGroups) {
-      sqlite3* db = nullptr;
-      ASSERT_EQ(sqlite3_open((root_ + "/geodata/CoordinateSystemDB.db3").c_str(), &db), SQLITE_OK);
-      const int rc = sqlite3_exec(db, "delete from CoordinateSystemGroups where ParentGroup = 'GRP_CONTINENTS';",
-                                  nullptr, nullptr, nullptr);
-      sqlite3_close(db);
-      ASSERT_EQ(rc, SQLITE_OK);
-      CoordinateSystemCommunication::CSDataBase::Release();
+      ASSERT_EQ(ChangeCatalogue("delete from CoordinateSystemGroups where ParentGroup = 'GRP_CONTINENTS';"), SQLITE_OK);
     }
     Open(kCoordinateSystem);
     auto* screen = Shown<CKP4CoordSystemScreen>();

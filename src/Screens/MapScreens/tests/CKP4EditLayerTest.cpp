@@ -52,6 +52,13 @@ class EditLayerTest : public MapListScreensTest {
       return nullptr;
     return style;
   }
+  // The system key of the coordinate-system record the layer refers to.
+  std::wstring StoredSystemOf(const LayerObject& layer) {
+    boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
+    if (!MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(layer.CoordSysID.Value, &stored)))
+      return L"<unreadable>";
+    return stored->Sys.Value;
+  }
 };
 
 TEST_F(EditLayerTest, ApplyWritesTheStyleAndTheNameFromTheEdits) {
@@ -108,10 +115,7 @@ TEST_F(EditLayerTest, TheLayersSystemIsSelectedOnTheWayInAndTheChoiceAppliedOnAp
   CKP4EditLayer::ApplyLayerEdits();
   const LayerObject after = ReadLayers().at(3);
   EXPECT_EQ(after.Name.Value, L"Gridded");
-  boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
-      factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(after.CoordSysID.Value, &stored)));
-  EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_A");
+  EXPECT_EQ(StoredSystemOf(after), L"CSG_GRID_A");
 }
 
 // A favourite chosen here survives the round trip to the keyboard: only the layers screen's
@@ -198,10 +202,7 @@ TEST_F(EditLayerTest, AChosenSystemIsStoredBeforeTheStyleIsChecked) {
   EXPECT_THROW(CKP4EditLayer::ApplyLayerEdits(), std::runtime_error);
   const LayerObject after = ReadLayers().at(3);
   EXPECT_EQ(after.Name.Value, L"Gridded");
-  boost::shared_ptr<_MapAnticorruptionLayer_::CoordSysObject> stored;
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
-      factory_->GetCoordSysCommands()->ReadCoordSys_CurMap(after.CoordSysID.Value, &stored)));
-  EXPECT_EQ(stored->Sys.Value, L"CSG_GRID_A");
+  EXPECT_EQ(StoredSystemOf(after), L"CSG_GRID_A");
 }
 
 // The keyboard's request is made as the editor comes up: the layer's name under the keyboard's

@@ -40,7 +40,19 @@ using MapScreenTesting::MapScreenWorld;
 using MapScreenStuff::MapScreenState;
 using namespace _MapAnticorruptionLayer_;
 
-class MapScreenTest : public MapScreenWorld {};
+class MapScreenTest : public MapScreenWorld {
+ protected:
+  // Holds the map's loader thread on a task of its own, from its start until `release` is set.
+  static void HoldLoader(MapScreen* map, std::promise<void>& release) {
+    std::promise<void> started;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&started, released] {
+      started.set_value();
+      released.wait();
+    })));
+    started.get_future().wait();
+  }
+};
 
 // The first of the buttons that float over the map.
 const MapControl::LayerIconButton* FirstButton(const CGUICompositeObject& parent) {
@@ -339,14 +351,9 @@ TEST_F(MapScreenTest, AnEventQueuedBeforeAReloadIsAppliedWhileTheShapesLoad) {
   AddSite();
   ShowMap();
   MapScreen* map = Map();
-  std::promise<void> started;
   std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&started, released] {
-    started.set_value();
-    released.wait();
-  })));
-  started.get_future().wait();
+  HoldLoader(map, release);
+  if (HasFatalFailure()) return;
   AddPoint(L"D", 47.001, 19.003);
   ASSERT_EQ(1u, model_->eventQueue.Size()) << "queued for the next tick";
   map->GetController().RaiseKeyDown(16);
@@ -404,14 +411,9 @@ TEST_F(MapScreenTest, TheLayerStepEmptiesTheRendererAndThePointsComeWithTheFill)
   Turn();
   model_->fullReload = 1;
   // The loader is held, so the screen waits in its reading state.
-  std::promise<void> started;
   std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&started, released] {
-    started.set_value();
-    released.wait();
-  })));
-  started.get_future().wait();
+  HoldLoader(map, release);
+  if (HasFatalFailure()) return;
   world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
   ASSERT_EQ(map, Map());
   const auto state = [map] { return map->GetController().GetState(); };
