@@ -649,6 +649,11 @@ bool E2eSession::WaitForValue(const std::string& controlId, const std::string& p
   return false;
 }
 
+bool E2eSession::WaitForStartLive(int seconds) {
+  return WaitForValue("Map", "Coordinates Layer X",
+                      [](const std::string& x) { return !x.empty() && x != "Cannot Start"; }, seconds);
+}
+
 std::string E2eSession::Shot(const std::string& name) {
   const CommandResult shot = Run("TakeScreenshot");
   if (!shot.Ok()) return {};

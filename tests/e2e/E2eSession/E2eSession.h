@@ -126,6 +126,12 @@ class E2eSession {
   // when it did not within the seconds.
   bool WaitForValue(const std::string& controlId, const std::string& property,
                     const std::function<bool(const std::string&)>& done, int seconds);
+  // Waits until a tap on the action screen's Start starts a survey. The tile's "IsActive" does not
+  // tell (a greyed tile is drawn grey, not disabled, and a tap on it is refused without a word):
+  // the start is refused until the layer-system check has run on a position and passed, and the
+  // Map tile shows the position in the layer's system from that same check. False when it did not
+  // within the seconds, or the action screen shows no Map tile.
+  bool WaitForStartLive(int seconds);
   // "TakeScreenshot", decoded; the PNG is kept as <keep dir>/screens/<name>.png when
   // YQ_TEST_KEEP_DIR is set, else in the device root. Empty when the command failed.
   std::string Shot(const std::string& name);

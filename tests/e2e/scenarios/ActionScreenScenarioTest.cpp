@@ -128,6 +128,7 @@ TEST_F(ActionScreenScenario, AnOffsetSurveysCreateShowsItsPointsOnTheMap) {
     ASSERT_EQ(session_->CurrentScreenId(), 2) << point;
     ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60))
         << Value("RTK - Short", "AccuracyType");
+    ASSERT_TRUE(session_->WaitForStartLive(30)) << Value("Map", "Coordinates Layer X");
     ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
     ASSERT_TRUE(WaitForValue("Epoch Number - Short", "EpochNumber",
                              [](const std::string& v) { return std::atoi(v.c_str()) >= 2; }, 60))

@@ -121,8 +121,7 @@ void SpectrumScenario::SurveyUntilItsStop(const std::vector<std::string>& settin
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(session_->Run("PressHardwareKey(FN)").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kActionScreen) << session_->CurrentScreenObject();
-  ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Start", "IsActive") == "True"; }, 60))
-      << "Start stays disabled";
+  ASSERT_TRUE(session_->WaitForStartLive(60)) << "Start stays refused: " << Value("Map", "Coordinates Layer X");
   before = SpectrumPictures().size();
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
   ASSERT_TRUE(WaitFor([&] { return Value("SurveyManaging - Stop", "IsVisible") == "True"; }, 30))

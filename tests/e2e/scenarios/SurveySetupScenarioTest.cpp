@@ -187,6 +187,7 @@ TEST_F(SurveySetupScenario, ThePointSurveyScreenSetsNameAndCodeOfTheNextPoint) {
   ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60));
   // The title names the next point and its code.
   EXPECT_EQ(Value("Title", "CenterLabel"), "E2E1 [WALL]");
+  ASSERT_TRUE(session_->WaitForStartLive(30)) << Value("Map", "Coordinates Layer X");
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
   ASSERT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return !v.empty(); }, 30))
       << "the survey did not start";

@@ -213,6 +213,7 @@ class SurveyorDayScenario : public ::testing::Test {
   void SurveyPoint() {
     ASSERT_EQ(session_->CurrentScreenId(), kAction) << session_->CurrentScreenObject();
     ASSERT_NO_FATAL_FAILURE(WaitForStartEnabled());
+    ASSERT_TRUE(session_->WaitForStartLive(30)) << "Start stays refused: " << Value("Map", "Coordinates Layer X");
     ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
     ASSERT_TRUE(WaitForValue("SurveyManaging - Stop", "IsVisible", [](const std::string& v) { return v == "True"; }, 30))
         << "the survey did not start";

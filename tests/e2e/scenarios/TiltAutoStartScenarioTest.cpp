@@ -91,6 +91,7 @@ TEST_F(TiltAutoStartScenario, ALevelStillPoleStartsThePointAndATiltEndsIt) {
   ASSERT_TRUE(WaitForValue("Antenna", "HoldType", [](const std::string& v) { return v == "OnMonopod_Auto"; }, 30))
       << session_->Value("Antenna", "HoldType");
   ASSERT_TRUE(WaitForValue("RTK - Short", "AccuracyType", [](const std::string& v) { return v == "RTK Fixed"; }, 60));
+  ASSERT_TRUE(session_->WaitForStartLive(30)) << session_->Value("Map", "Coordinates Layer X");
 
   // Start only arms: Stop is offered while no point is measured yet.
   ASSERT_TRUE(session_->Tap("SurveyManaging - Start").Ok());
