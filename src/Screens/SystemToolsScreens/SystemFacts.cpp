@@ -63,7 +63,7 @@ SystemFacts ProgramFacts() {
   facts.isRemoteRadioConnected = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
-    return modem && modem->HasRemoteConnection();
+    return modem && modem->HasFrequency();
   };
   facts.isRemoteReceiverConnected = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();

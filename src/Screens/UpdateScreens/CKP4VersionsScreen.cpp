@@ -99,13 +99,13 @@ VersionSources VersionSources::Program() {
   sources.device[15] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
-    return modem ? Util::Utf8ToWide(modem->GetFWVersionText()) : std::wstring();
+    return modem ? modem->GetVersionText() : std::wstring();
   };
   // The radio's hardware text comes with its firmware query (cell 15, read before this one).
   sources.device[17] = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     const std::shared_ptr<WQUhfModem> modem = devices ? devices->GetUhfModem() : nullptr;
-    return modem ? Util::Utf8ToWide(modem->GetHWVersionText()) : std::wstring();
+    return modem ? Util::Utf8ToWide(modem->GetHardwareVersion()) : std::wstring();
   };
   return sources;
 }

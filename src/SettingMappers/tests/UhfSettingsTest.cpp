@@ -286,7 +286,7 @@ TEST(UhfModemLines, OnlyTheSeparatelyHeldRadioThatAnswersIsLinked) {
     host.type = type;
     WQUhfModem modem(host, bench.sleeper);
     modem.SetModel(std::make_unique<UhfModemModel>(&bench.port, bench.sleeper));
-    EXPECT_EQ(modem.HasRemoteConnection(), type == 4) << type;
+    EXPECT_EQ(modem.HasFrequency(), type == 4) << type;
   }
   // A radio that is not there says nothing.
   FakeHost host;
@@ -298,7 +298,7 @@ TEST(UhfModemLines, OnlyTheSeparatelyHeldRadioThatAnswersIsLinked) {
   absent.SetConfiguration(address);
   WQUhfModem modem(host, sleeper);
   modem.SetModel(std::make_unique<UhfModemModel>(&absent, sleeper));
-  EXPECT_FALSE(modem.HasRemoteConnection());
+  EXPECT_FALSE(modem.HasFrequency());
 }
 
 TEST(UhfModemLines, LBandLinkIdInHexadecimal) {

@@ -191,12 +191,7 @@ bool WQUhfModem::ApplyFrequency(const std::string& hz) {
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
   if (!Enter()) return false;
   const bool accepted = model_->SetParameter(0, hz) != 0;
-  if (accepted) {
-    model_->SetParameter(kChannelMapParameter, std::string());
-  } else {
-    // A refused value still leaves the modem in its data mode, where it carries corrections.
-    model_->LeaveCommandMode(false);
-  }
+  if (accepted) model_->SetParameter(kChannelMapParameter, std::string());
   ready_.store(true);
   return accepted;
 }
@@ -359,9 +354,9 @@ void WQUhfModem::ApplyFormat(bool transmit) {
   std::atomic<int>& format = transmit ? transmitFormat_ : receiveFormat_;
   const std::atomic<int>& other = transmit ? receiveFormat_ : transmitFormat_;
   if (busy_.load()) {
-    // Applied when the installation ends, with the formats kept for it.
+    // The end of the installation puts the saved formats back: a format stored meanwhile is
+    // kept with them, or that restore would undo it.
     (transmit ? savedTransmitFormat_ : savedReceiveFormat_) = format.exchange(kNoFormat);
-    Util::Log("WQUhfModem: firmware installation running, the data format is kept for its end");
     return;
   }
   if (format.load() == kNoFormat) {
@@ -456,8 +451,6 @@ std::wstring WQUhfModem::GetVersionText() {
          std::to_wstring(version.GetBuild()) + L"." + std::to_wstring(version.GetRevision());
 }
 
-bool WQUhfModem::HasRemoteConnection() { return HasFrequency(); }
-
 std::string WQUhfModem::GetHardwareVersion() {
   std::lock_guard<std::mutex> guard(textLock_);
   return hardwareInfo_;
@@ -530,16 +523,14 @@ bool WQUhfModem::PollStatus(std::vector<std::string>& lines, int count) {
   const int type = Type();
   bool readBack = false;
   if (frequency_.load() == 0) {
-    if (Mode() == 2) {
-      readBack = true;
-    } else if (type == UHF_MODEL::ExternalModem) {
-      Enter();
+    if (type == UHF_MODEL::ExternalModem && Enter()) {
       std::string text;
       model_->GetParameter(0, text);
       Leave();
       int hz = 0;
       readBack = ParseNumber(text, hz) && hz != 0;
     }
+    if (!readBack) readBack = Mode() == 2;
   }
   if (readBack) {
     ReadAllParameters();
@@ -583,6 +574,7 @@ void WQUhfModem::ReadAllParameters() {
       std::string id;
       model_->GetInfo(id, 0);
       if (!id.empty() && std::isdigit(static_cast<unsigned char>(id[0]))) modemId_.store(std::atoi(id.c_str()));
+      Leave();
     }
   } else if (type == UHF_MODEL::Fq915Modem) {
     int value = 0;
@@ -597,8 +589,7 @@ void WQUhfModem::ReadAllParameters() {
     if (model_->GetMapTxFrequency(value)) fq915Tx_.store(value);
     sleeper_.SleepMs(kStepWaitMs);
   }
-  // Every type goes back to its data mode, where it carries corrections.
-  Leave();
+  ready_.store(true);
 }
 
 bool WQUhfModem::HasFrequency() {

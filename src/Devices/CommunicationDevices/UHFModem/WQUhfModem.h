@@ -103,12 +103,8 @@ class WQUhfModem : public IRunnable {
   // The versions page's firmware cell: the raw text for the FQ915 radio or in controlling mode
   // 2, else the parsed version's four numbers, "N/A" when it gives none.
   std::wstring GetVersionText();
-  std::string GetHardwareVersion();
   // The versions page's hardware cell: the kept hardware text (no modem access).
-  std::string GetHWVersionText() { return GetHardwareVersion(); }
-  // Only the separately held radio (type 4) can be linked or not: true when it reports a
-  // frequency over its port (HasFrequency). Blocking, as every exchange.
-  bool HasRemoteConnection();
+  std::string GetHardwareVersion();
   std::wstring GetSpectrumText();
   bool RunSpectrumScan(int start, int stop, int step);
 
@@ -121,6 +117,8 @@ class WQUhfModem : public IRunnable {
   bool CheckPortAlarm();
   bool PollStatus(std::vector<std::string>& lines, int count);
   void ReadAllParameters();
+  // Only the separately held radio (type 4) can be linked or not: true when it reports a
+  // non-zero frequency over its port. Blocking, as every exchange.
   bool HasFrequency();
   void GetLinkQualityTexts(std::vector<std::string>& texts);
   // The receiver's transmitted-byte counter. A failed read or a reply that is no number leaves

@@ -469,7 +469,7 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsTextsFromTheDeviceManager) {
     SilentRadio() {
       host_.type = 1;
       auto model = std::make_unique<UhfDeviceTest::FakeModel>();
-      model->info[3] = "2.05B1 UHF";
+      model->info[3] = " 1.2 Rev 03";
       modem_->SetModel(std::move(model));
     }
     std::shared_ptr<WQUhfModem> GetUhfModemByType(int) override { return modem_; }
@@ -500,7 +500,7 @@ TEST_F(UpdateScreensTest, VersionsReadThePowerBoardsTextsFromTheDeviceManager) {
   EXPECT_EQ(value(16), L"PB-3");
   EXPECT_EQ(value(2), L"MB-1.1");
   for (int id : {1, 4, 7, 11, 14}) EXPECT_EQ(value(id), L"") << "cell " << id;
-  EXPECT_EQ(screen->GetCell(15)->GetValueText().ToWide(), L"2.05B1 UHF") << "the radio's firmware text as it comes";
+  EXPECT_EQ(screen->GetCell(15)->GetValueText().ToWide(), L"1.2.3.0") << "the radio's firmware as its four numbers";
   manager_->SwitchToScreen(168, nullptr, 0);
   RunSlide();
   devices.Close();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Generic/LogCapture.h"
 #include "UhfFakes.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -137,9 +138,13 @@ TEST_F(UhfModemTest, InstallationRefusesEveryExchangeUntilFinished) {
   EXPECT_FALSE(modem->QueryInfo(3, text));
   std::vector<std::string> lines;
   EXPECT_FALSE(modem->PollStatus(lines, 7));
-  // A format chosen meanwhile is kept for the end of the installation.
-  modem->SetReceiveFormat(5);
-  modem->ApplyReceiveFormat();
+  // A format chosen meanwhile is kept for the end of the installation, without a word in the log.
+  {
+    TestSupport::LogCapture log;
+    modem->SetReceiveFormat(5);
+    modem->ApplyReceiveFormat();
+    EXPECT_EQ(L"", log.TextNow());
+  }
   EXPECT_TRUE(model->Calls().empty());
   EXPECT_EQ(0, modem->FinishFirmwareInstall());
   EXPECT_FALSE(modem->IsBusy());
@@ -181,10 +186,12 @@ TEST_F(UhfModemTest, TwoQuickFrequencyRequestsStartOneWorker) {
   EXPECT_THAT(calls, Contains("set 0=470000000"));
 }
 
-TEST_F(UhfModemTest, RefusedFrequencyLeavesCommandMode) {
+// A refused frequency is neither saved nor followed by a leave of its own: the exchange only
+// raises the ready flag again.
+TEST_F(UhfModemTest, RefusedFrequencyOnlyRaisesTheReadyFlag) {
   model->refuseValues = true;
   modem->ApplyFrequency("1");
-  EXPECT_THAT(model->Calls(), ElementsAre("enter", "enter", "set 0=1", "leave"));
+  EXPECT_THAT(model->Calls(), ElementsAre("enter", "enter", "set 0=1"));
   EXPECT_TRUE(modem->IsReady());
 }
 
@@ -230,8 +237,43 @@ TEST_F(UhfModemTest, ReadBackStoresNumbersAndKeepsWhatIsNotAnswered) {
   EXPECT_EQ(12.5, modem->GetChannelSpacing());
   EXPECT_EQ(1, modem->GetFec());
   EXPECT_EQ(17, modem->GetModemId());
-  EXPECT_EQ("leave", model->Calls().back());
+  // The external radio's identity comes in an exchange of its own, which leaves command mode.
+  const auto calls = model->Calls();
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_THAT(std::vector<std::string>(calls.end() - 4, calls.end()), ElementsAre("enter", "enter", "info 0", "leave"));
   EXPECT_TRUE(modem->IsReady());
+}
+
+// The internal radios end their read-back with the ready flag alone: no leave, no identity.
+TEST_F(UhfModemTest, ReadBackOfTheInternalRadiosSendsNoLeave) {
+  for (int type : {1, 2, 3}) {
+    host.type = type;
+    model->ClearCalls();
+    modem->ReadAllParameters();
+    const auto calls = model->Calls();
+    EXPECT_THAT(calls, Not(Contains("leave"))) << type;
+    EXPECT_THAT(calls, Not(Contains("info 0"))) << type;
+    EXPECT_TRUE(modem->IsReady()) << type;
+  }
+}
+
+// In controlling mode 2 the external radio is still asked for its frequency before the
+// read-back; a refused exchange asks nothing.
+TEST_F(UhfModemTest, PollAsksTheExternalRadiosFrequencyFirst) {
+  host.type = 4;
+  host.mode = 2;
+  model->values[0] = "0";
+  std::vector<std::string> lines;
+  EXPECT_TRUE(modem->PollStatus(lines, 7));
+  auto calls = model->Calls();
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 4), ElementsAre("enter", "enter", "get 0", "leave"));
+  model->ClearCalls();
+  model->refuseCommandMode = true;
+  EXPECT_TRUE(modem->PollStatus(lines, 7));
+  calls = model->Calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ("enter", calls[2]) << "the refused entry is not followed by the question";
 }
 
 TEST_F(UhfModemTest, PollReadsStatusLinesByType) {
@@ -285,7 +327,7 @@ TEST_F(UhfModemTest, QueryInfoOfAnUnusedModemSwitchesItOff) {
   std::string text;
   EXPECT_TRUE(modem->QueryInfo(0, text));
   EXPECT_EQ("HW-7", modem->GetHardwareVersion());
-  EXPECT_EQ("HW-7", modem->GetHWVersionText());
+  EXPECT_EQ("HW-7", modem->GetHardwareVersion());
   EXPECT_EQ(0, modem->GetPowered());
   EXPECT_FALSE(modem->IsReady());
   host.canPrepare = false;
@@ -320,7 +362,7 @@ TEST_F(UhfModemTest, ARemoteRadioIsLinkedWhenItReportsAFrequency) {
     host.type = c.type;
     model->values[0] = c.frequency;
     model->ClearCalls();
-    EXPECT_EQ(modem->HasRemoteConnection(), c.linked) << c.type << " " << c.frequency;
+    EXPECT_EQ(modem->HasFrequency(), c.linked) << c.type << " " << c.frequency;
     if (c.type == 4) {
       EXPECT_THAT(model->Calls(), ElementsAre("enter", "enter", "get 0", "leave")) << c.frequency;
     }
