@@ -138,6 +138,18 @@ TEST_F(BridgeTest, PacificCrestProtocolSettings) {
   EXPECT_TRUE(modem->IsReady());
 }
 
+// The end-of-transmission character is written whole, and written also when the setting is empty.
+TEST_F(BridgeTest, PacificCrestEndOfTransmissionCharacter) {
+  Put(root + "ProtocolType", L"PacificCrestProtocol");
+  for (const auto& [text, expected] : std::vector<std::pair<std::wstring, std::string>>{
+           {L"", "set 8="}, {L"\u00e9x", "set 8=\xc3\xa9"}, {L"Qz", "set 8=Q"}}) {
+    Put(root + "PacificCrestProtocol/EOTCharacter", text);
+    model->ClearCalls();
+    UhfSettingsBridge::ApplyUhfProtocolSettings(*modem);
+    EXPECT_THAT(model->Calls(), Contains(expected)) << expected;
+  }
+}
+
 TEST_F(BridgeTest, KelvoThroughTheRepeaterWritesTheProtocolTwice) {
   Put(root + "ProtocolType", L"KelvoProtocol");
   Put(root + "KelvoProtocol/TransmitViaRepeater", L"on");
@@ -308,8 +320,8 @@ TEST(UhfModemLines, LBandLinkIdInHexadecimal) {
   WQUhfModem modem(host, bench.sleeper);
   modem.SetModel(std::make_unique<LBandUhfModemModel>(&bench.port, bench.sleeper));
   WQLBandModem lband([&modem] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), &modem); });
-  EXPECT_TRUE(lband.SetLinkId(26));
-  EXPECT_TRUE(lband.SetSignalType("3"));
+  lband.SetLinkId(26);
+  lband.SetSignalType("3");
   const auto lines = bench.LinesUpTo("LINK SIGTYPE 3");
   EXPECT_THAT(lines, Contains("LINK SCRAM 1a"));
   EXPECT_EQ(3, WQLBandModem::SignalTypeFromRate(L"1200 bps"));

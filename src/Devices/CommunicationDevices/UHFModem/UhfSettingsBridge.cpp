@@ -114,8 +114,9 @@ void ApplyUhfProtocolSettings(WQUhfModem& modem) {
       model->SetParameter(4, Spacing("PacificCrestProtocol/ChannelSpacing/ChannelSpacingDMSK"));
       model->SetParameter(5, Flag("PacificCrestProtocol/FEC"));
       model->SetParameter(6, Flag("PacificCrestProtocol/Scrambling"));
-      const std::string eot = Util::WideToUtf8(Text("PacificCrestProtocol/EOTCharacter"));
-      if (!eot.empty()) model->SetParameter(8, eot.substr(0, 1));
+      // The first character whole (a character beyond ASCII keeps all its bytes); an empty
+      // setting writes the empty text.
+      model->SetParameter(8, Util::WideToUtf8(Text("PacificCrestProtocol/EOTCharacter").substr(0, 1)));
       break;
     }
     case UHF_MODEL::SatelProtocol:

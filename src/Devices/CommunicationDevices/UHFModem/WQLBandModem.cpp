@@ -6,44 +6,41 @@
 #include "Utils/Logging/Log.h"
 
 template <class Send>
-bool WQLBandModem::Command(const char* name, int finishingParameter, Send send) {
+void WQLBandModem::Command(const char* name, int finishingParameter, Send send) {
+  // Without a modem there is no port to write to.
   const std::shared_ptr<WQUhfModem> modem = modem_ ? modem_() : nullptr;
-  if (!modem || !modem->GetModel()) {
-    Util::Log(std::string("WQLBandModem::") + name + ": no UHF modem, command dropped");
-    return false;
-  }
+  if (!modem || !modem->GetModel()) return;
   WQUhfModem::ScopedExchange exchange(*modem);
   if (modem->IsBusy()) {
     Util::Log(std::string("WQLBandModem::") + name + ": the modem installs firmware, command dropped");
-    return false;
+    return;
   }
   IUhfModemModel& model = *modem->GetModel();
   send(model);
   model.SetParameter(finishingParameter, std::string());
-  return true;
 }
 
-bool WQLBandModem::SetFrequency(int hz) {
-  return Command("SetFrequency", 12, [hz](IUhfModemModel& model) { model.SetParameter(0, std::to_string(hz)); });
+void WQLBandModem::SetFrequency(int hz) {
+  Command("SetFrequency", 12, [hz](IUhfModemModel& model) { model.SetParameter(0, std::to_string(hz)); });
 }
 
-bool WQLBandModem::SetLinkId(int id) {
+void WQLBandModem::SetLinkId(int id) {
   char hex[16];
   std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(id));
   const std::string text = hex;
-  return Command("SetLinkId", 11, [&text](IUhfModemModel& model) { model.SetLBandScrambling(text); });
+  Command("SetLinkId", 11, [&text](IUhfModemModel& model) { model.SetLBandScrambling(text); });
 }
 
-bool WQLBandModem::SetSignalType(const std::string& type) {
-  return Command("SetSignalType", 11, [&type](IUhfModemModel& model) { model.SetSignalType(type); });
+void WQLBandModem::SetSignalType(const std::string& type) {
+  Command("SetSignalType", 11, [&type](IUhfModemModel& model) { model.SetSignalType(type); });
 }
 
-bool WQLBandModem::SetAntennaPower(const std::string& onOff) {
-  return Command("SetAntennaPower", 11, [&onOff](IUhfModemModel& model) { model.SetAntennaPower(onOff); });
+void WQLBandModem::SetAntennaPower(const std::string& onOff) {
+  Command("SetAntennaPower", 11, [&onOff](IUhfModemModel& model) { model.SetAntennaPower(onOff); });
 }
 
-bool WQLBandModem::SetMessage(const std::string& message) {
-  return Command("SetMessage", 11, [&message](IUhfModemModel& model) { model.SetLBandMessage(message); });
+void WQLBandModem::SetMessage(const std::string& message) {
+  Command("SetMessage", 11, [&message](IUhfModemModel& model) { model.SetLBandMessage(message); });
 }
 
 int WQLBandModem::SignalTypeFromRate(const std::wstring& rate) {

@@ -18,20 +18,21 @@ class WQLBandModem {
   WQLBandModem(const WQLBandModem&) = delete;
   WQLBandModem& operator=(const WQLBandModem&) = delete;
 
-  // False when the command was not sent (no modem, or the modem is busy).
-  bool SetFrequency(int hz);
+  // Nothing is sent without a modem; while the modem installs firmware the command is dropped
+  // with a log line.
+  void SetFrequency(int hz);
   // The id in lower-case hexadecimal ("LINK SCRAM 1a").
-  bool SetLinkId(int id);
-  bool SetSignalType(const std::string& type);
-  bool SetAntennaPower(const std::string& onOff);
-  bool SetMessage(const std::string& message);
+  void SetLinkId(int id);
+  void SetSignalType(const std::string& type);
+  void SetAntennaPower(const std::string& onOff);
+  void SetMessage(const std::string& message);
 
   // "4800 bps" ... "300 bps" to the signal types 1 to 5; 0 for any other text.
   static int SignalTypeFromRate(const std::wstring& rate);
 
  private:
   template <class Send>
-  bool Command(const char* name, int finishingParameter, Send send);
+  void Command(const char* name, int finishingParameter, Send send);
 
   ModemSource modem_;
 };

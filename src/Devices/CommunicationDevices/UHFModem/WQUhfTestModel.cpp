@@ -49,10 +49,8 @@ void WQUhfTestModel::Stop(WQUhfModem& modem) {
 
 void WQUhfTestModel::Toggle(int test, const std::string& hz) {
   const std::shared_ptr<WQUhfModem> modem = modem_ ? modem_() : nullptr;
-  if (!modem) {
-    Util::Log("WQUhfTestModel: no UHF modem, test not switched");
-    return;
-  }
+  // Every step goes through the modem: without one the test cannot be switched.
+  if (!modem) return;
   std::lock_guard<std::mutex> guard(lock_);
   if (active_ == test) {
     Stop(*modem);

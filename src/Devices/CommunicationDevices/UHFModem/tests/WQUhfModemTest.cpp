@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
 #include "Generic/LogCapture.h"
 #include "UhfFakes.h"
 #include "Utils/tests/Support/WaitFor.h"
@@ -491,6 +493,22 @@ TEST_F(UhfModemTest, AHeldRadioIsPoweredAndLeftAloneByThePollUntilIdle) {
   EXPECT_TRUE(modem->HoldForService());
   EXPECT_EQ(host.Lines().size(), switched);
   modem->SetIdle();
+}
+
+// Without a radio the L-band commands and the test toggles reach nothing and say nothing.
+TEST(UhfModemAbsent, LBandCommandsAndTestTogglesAreSilent) {
+  TestSupport::LogCapture log;
+  WQLBandModem lband([] { return std::shared_ptr<WQUhfModem>(); });
+  lband.SetFrequency(1545000000);
+  lband.SetLinkId(26);
+  lband.SetSignalType("3");
+  lband.SetAntennaPower("1");
+  lband.SetMessage("7");
+  Util::ManualSleeper sleeper;
+  WQUhfTestModel test([] { return std::shared_ptr<WQUhfModem>(); }, sleeper);
+  test.ToggleU1();
+  EXPECT_EQ("None", test.GetTestName());
+  EXPECT_EQ(L"", log.TextNow());
 }
 
 }  // namespace
