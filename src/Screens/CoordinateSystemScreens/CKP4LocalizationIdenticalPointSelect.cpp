@@ -53,33 +53,34 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
   Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
 
   GridLayout& grid = builder->GetGrid();
-  const float gap = layout.GetHorizontalGap();
-  const float half = (GetWidth() - 2 * layout.GetLeftBound() - 10 - 2 * gap) / 2;
+  // Each half: its caption and its row view, then its table, 20 short of a half-width button.
+  const float width = layout.GetButtonWidthHalf();
+  const float caption = layout.GetButtonWidthOneSixth();
   builder->PushRowHeight(layout.GetLabelHeight());
-  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  builder->PushColumnWidth(caption);
   builder->AddLabel(Text(L"WGS84"));
-  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
+  builder->PushColumnWidth(width - caption - 20);
   CKP4TableRow* wgsView = builder->AddSelectedRowTable();
   builder->PushColumnWidth(10);
   builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
-  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
+  builder->PushColumnWidth(caption);
   builder->AddLabel(Text(L"Local"));
-  builder->PushColumnWidth(half - layout.GetButtonWidthOneSixth() - gap);
+  builder->PushColumnWidth(width - caption - 20);
   CKP4TableRow* localView = builder->AddSelectedRowTable();
   grid.NextRow();
-  // Eight rows keep the check boxes above the bottom line; names are short, the coordinates take
-  // the rest of each half.
+  // Names are short, the coordinates take the rest of each table.
   const auto addPanel = [&](CKP4TableRow* view, int* row, const char* id) {
-    builder->PushColumnWidth(half);
-    CKP4PanelControl* panel = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
+    builder->PushColumnWidth(width - 20);
+    CKP4PanelControl* panel = builder->AddPanel(9, false, &controlTemplates.GetPanel().Storage());
     panel->SetNavigator(GetPanelNavigator());
     panel->AttachSelectedRowView(view);
     panel->SetAutoTestId(id);
     AddModelItemValueObserver<int>(*panel, row, {});
     panel->GetColumnModel()->SetColumnCount(2);
-    // A fifth of the half holds the "Names" caption whole.
-    panel->GetColumnModel()->SetColumnWidth(0, half * 0.2f);
-    panel->GetColumnModel()->SetColumnWidth(1, half * 0.3f);
+    // Each of the panel's two tables is half of it; two fifths of one hold the "Names" caption whole.
+    const float table = (width - 20) / 2;
+    panel->GetColumnModel()->SetColumnWidth(0, table * 0.4f);
+    panel->GetColumnModel()->SetColumnWidth(1, table * 0.6f);
     return panel;
   };
   wgsPanel_ = addPanel(wgsView, &wgsRow_, "WgsPoints");

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "Commands/SwitchToScreen.h"
-#include "Controls/Base/IShownCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
@@ -57,19 +56,6 @@ const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](C
   screen.DoInitialize(std::make_shared<CKP4BaseScreenDto>());
 });
 
-// "Localize": offered only while the fit of the current identical points is valid.
-class LocalizeCommand : public CAddLocalizationCommand, public IShownCommand {
- public:
-  bool CanAdd() override { return Model().localization.parametersValid; }
-  bool CanExecute() override { return CanAdd(); }
-  bool IsVisible() override { return true; }
-  int GetImage() override { return 0; }
-  int GetImage2() override { return 0; }
-  int GetImage3() override { return 0; }
-  int GetImage4() override { return 0; }
-  Localization::TranslatedText GetCaption() override { return Localization::TranslatedText(eC_String(Text(L"Localize"))); }
-};
-
 // Opens the pair choice on the identical point the action prepared.
 CGUICommandPtr PairChoiceCommand(std::function<void()> prepare) {
   return CGUICommandPtr(new SwitchAfterCommand(kIdenticalPoint, kForward, [prepare = std::move(prepare)] {
@@ -92,7 +78,7 @@ class ActionCommand : public CGUICommand {
 CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), table_(std::make_unique<CGUITableModel>()) {
   SCREEN_MODEL::LocalizationModel& model = Model();
-  bottomLine = BottomLineRecords::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new LocalizeCommand()));
+  bottomLine = BottomLineRecords::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new CAddLocalizationCommand()));
   Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
   Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
 
@@ -112,18 +98,17 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
   localCount_ =
       builder->AddLabel(Localization::TranslatedText(eC_String(Localizing::LocalCountText(localPoints_, kContext))));
   grid.NextRow();
+  // "Parameters were computed with 4 identical points" runs past a half-width label.
   builder->PushColumnWidth(whole);
   computed_ = builder->AddLabel(Localization::TranslatedText(eC_String(
       Localizing::ComputedWithText(wgsPoints_, localPoints_, model.localization.points.size(), kContext))));
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  CKP4TableRow* selectedView = builder->AddSelectedRowTable();
-  builder->PushColumnWidth((whole - layout.GetButtonWidthHalf() - 3 * layout.GetHorizontalGap()) / 3);
-  const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
+  selectedView_ = builder->AddSelectedRowTable();
+  builder->PushColumnWidth(layout.GetButtonWidthHalf() / 3 - 3);
   const auto button = [&](const wchar_t* caption, const CGUICommandPtr& command) {
-    CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(eC_String(Text(caption))), command,
-                                                        &tableButton.Storage());
+    CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(eC_String(Text(caption))), command);
     made->SetAutoTestId(eC_String(caption).ToUtf8());
     return made;
   };
@@ -135,17 +120,17 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
                   Model().selectedPair = selectedRow_;
                 }));
   delete_ = button(L"Delete", CGUICommandPtr(new ActionCommand([this] { DeleteSelected(); })));
-  grid.SetRowGapSmall();
   grid.NextRow();
+  // The four columns need the whole width: the buttons' third above would cut every cell.
   builder->PushColumnWidth(whole);
-  panel_ = builder->AddPanel(8, true, &controlTemplates.GetPanel().Storage());
+  panel_ = builder->AddPanel(8, false, &controlTemplates.GetPanel().Storage());
   panel_->SetNavigator(GetPanelNavigator());
   // Each half of the panel holds the four columns: the residuals need the most room.
   const float half = (whole - layout.GetHorizontalGap()) / 2;
   panel_->GetColumnModel()->SetColumnCount(4);
   const float widths[] = {0.25f, 0.18f, 0.19f, 0.38f};
   for (int column = 0; column < 4; ++column) panel_->GetColumnModel()->SetColumnWidth(column, half * widths[column]);
-  panel_->AttachSelectedRowView(selectedView);
+  panel_->AttachSelectedRowView(selectedView_);
   AddModelItemValueObserver<int>(*panel_, &selectedRow_, {});
   grid.Arrange();
 }
@@ -179,7 +164,7 @@ void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
   std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
   if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(points.size())) return;
   points.erase(points.begin() + selectedRow_);
-  // The fit no longer describes the points left.
+  // The fit no longer describes the points left: the Localization screen must not take it.
   Model().localization.parametersValid = false;
   Model().selectedPair = -1;
   FillTable();

@@ -1,8 +1,8 @@
 #pragma once
 // Screen 179 "Localization Points": the point counts of the two layers, the automatic pairing of
 // a new localization, the fit, and the identical points with their use flags and residuals;
-// "Edit", "Add" and "Delete" lead to or act on the pair choice (screen 180); "Localize" (only
-// while the fit is valid) goes on to screen 178.
+// "Edit", "Add" and "Delete" lead to or act on the pair choice (screen 180); "Localize" goes on
+// to screen 178, except while nothing is paired and the pair choice is still to be made.
 
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@ class CGUITableModel;
 class CKP4ButtonControl;
 class CKP4LabelControl;
 class CKP4PanelControl;
+class CKP4TableRow;
 
 class CKP4LocalizationIdenticalPointsScreen : public CKP4BaseScreen {
  public:
@@ -32,6 +33,7 @@ class CKP4LocalizationIdenticalPointsScreen : public CKP4BaseScreen {
   std::wstring GetComputedText() const;
   const CGUITableModel& GetTable() const { return *table_; }
   CKP4PanelControl* GetPanel() const { return panel_; }
+  CKP4TableRow* GetSelectedRowView() const { return selectedView_; }
   CKP4ButtonControl* GetEditButton() const { return edit_; }
   CKP4ButtonControl* GetAddButton() const { return add_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
@@ -50,6 +52,7 @@ class CKP4LocalizationIdenticalPointsScreen : public CKP4BaseScreen {
   Localizing::CandidateList localPoints_;
   std::unique_ptr<CGUITableModel> table_;
   CKP4PanelControl* panel_ = nullptr;
+  CKP4TableRow* selectedView_ = nullptr;
   CKP4LabelControl* wgsCount_ = nullptr;
   CKP4LabelControl* localCount_ = nullptr;
   CKP4LabelControl* computed_ = nullptr;

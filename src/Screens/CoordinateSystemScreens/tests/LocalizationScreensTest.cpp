@@ -153,7 +153,7 @@ TEST_F(LocalizationScreens, NothingPairedOffersNoLocalizeAndTheSummaryGoesToTheP
   EXPECT_FALSE(Model().pairChoicePending) << "the pair choice clears it";
 }
 
-TEST_F(LocalizationScreens, DeleteStaysResetsTheSelectionAndWithdrawsLocalize) {
+TEST_F(LocalizationScreens, DeleteStaysResetsTheSelectionAndWithdrawsTheFit) {
   AddFixture();
   StartLocalization();
   auto* screen = OpenPoints();
@@ -166,7 +166,8 @@ TEST_F(LocalizationScreens, DeleteStaysResetsTheSelectionAndWithdrawsLocalize) {
   EXPECT_NE(Points()[1].wgsName, second);
   EXPECT_EQ(screen->SelectedRow(), -1);
   EXPECT_EQ(Model().selectedPair, -1);
-  EXPECT_FALSE(LocalizeOffered()) << "the fit no longer describes the points";
+  EXPECT_FALSE(Model().localization.parametersValid) << "the fit no longer describes the points";
+  EXPECT_TRUE(LocalizeOffered()) << "the Localization screen keeps its settings instead";
   Run(screen->GetDeleteButton()->GetCommand());
   EXPECT_EQ(Points().size(), 4u) << "no selected row: nothing deleted";
 }
