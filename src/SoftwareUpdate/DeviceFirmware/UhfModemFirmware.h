@@ -1,10 +1,9 @@
 #pragma once
 // The UHF modem as the update area's board firmware: the installed version, the file check and
-// the installation through the current UHF modem device. The file reaches the modem only when the
-// verifier says the repository handed it over as verified at that moment, and only with a
-// plausible size.
+// the installation through the current UHF modem device. The path the preparation found goes to
+// the modem as it stands (the software manager verified the package before the run); an empty one
+// too, after a cancelled preparation.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,15 +18,9 @@ namespace UhfDevice {
 
 class UhfModemFirmware : public UpgradableApplications::IBoardFirmware {
  public:
-  // No modem firmware image is this small or this large.
-  static constexpr std::uintmax_t kMinimumBytes = 128;
-  static constexpr std::uintmax_t kMaximumBytes = 8u * 1024u * 1024u;
-
   using ModemSource = std::function<std::shared_ptr<WQUhfModem>()>;
-  // True when the path is the verified firmware file of the newest stored part.
-  using Verifier = std::function<bool(const std::wstring& path)>;
 
-  UhfModemFirmware(ModemSource modem, Verifier verified) : modem_(std::move(modem)), verified_(std::move(verified)) {}
+  explicit UhfModemFirmware(ModemSource modem) : modem_(std::move(modem)) {}
 
   Util::CVersion GetFWVersion() override;
   int PrepareFirmwareUpdate() override;
@@ -38,12 +31,7 @@ class UhfModemFirmware : public UpgradableApplications::IBoardFirmware {
   std::shared_ptr<WQUhfModem> Modem() { return modem_ ? modem_() : nullptr; }
 
   ModemSource modem_;
-  Verifier verified_;
 };
-
-// The repository's verdict: the newest stored part of the UHF modem application verifies now and
-// its "firmware.xmd" is the path.
-UhfModemFirmware::Verifier RepositoryVerifier(UpgradableApplications::ApplicationEnvironment environment);
 
 // The factory of the update area's UHF modem application (DeviceApplications::uhfModem).
 std::function<std::shared_ptr<WQKP4IUpgradable>()> UhfModemApplications(UpgradableApplications::ApplicationEnvironment environment,

@@ -1,10 +1,9 @@
-// The UHF modem as the update area's board firmware: only a verified file of plausible size
-// reaches the modem.
+// The UHF modem as the update area's board firmware: the prepared path reaches the modem as it
+// stands, an empty one too.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "SoftwareUpdate/DeviceFirmware/UhfModemFirmware.h"
@@ -12,7 +11,6 @@
 #include "Paths/TempRoots.h"
 #include "UhfFakes.h"
 #include "Utils/Text/TextConversion.h"
-#include "Utils/tests/Generic/LogCapture.h"
 
 namespace UhfDeviceTest {
 namespace {
@@ -48,35 +46,23 @@ class UhfModemFirmwareTest : public TestSupport::TempRootsTest {
   std::unique_ptr<WQUhfModem> modem;
 };
 
-TEST_F(UhfModemFirmwareTest, OnlyAVerifiedFileOfPlausibleSizeIsInstalled) {
-  const std::wstring good = File("firmware.xmd", 4096);
-  const std::wstring tiny = File("tiny.xmd", 10);
-  std::wstring verifiedPath = good;
-  UhfDevice::UhfModemFirmware firmware([this] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), modem.get()); },
-                                       [&verifiedPath](const std::wstring& path) { return path == verifiedPath; });
+// Whatever the preparation left, the modem gets it: a small file, and after a cancelled
+// preparation the empty path.
+TEST_F(UhfModemFirmwareTest, ThePreparedPathGoesToTheModemAsItStands) {
+  UhfDevice::UhfModemFirmware firmware([this] { return std::shared_ptr<WQUhfModem>(std::shared_ptr<void>(), modem.get()); });
   EXPECT_EQ(0, firmware.PrepareFirmwareUpdate());
-  {
-    // A refused file fails the step with no line of its own.
-    TestSupport::LogCapture log;
-    EXPECT_EQ(-1, firmware.UpdateFirmware(File("other.xmd", 4096))) << "not the verified part";
-    verifiedPath = tiny;
-    EXPECT_EQ(-1, firmware.UpdateFirmware(tiny)) << "too small";
-    verifiedPath = L"";
-    EXPECT_EQ(-1, firmware.UpdateFirmware(L"")) << "cancelled preparation: empty path";
-    EXPECT_EQ(log.Text().find(L"not installed"), std::wstring::npos) << Util::WideToUtf8(log.Text());
+  for (const std::wstring& path : {File("tiny.xmd", 10), std::wstring()}) {
+    model->ClearCalls();
+    EXPECT_EQ(0, firmware.UpdateFirmware(path));
+    EXPECT_THAT(model->Calls(), Contains("install " + Util::WideToUtf8(path)));
+    EXPECT_TRUE(host.suspended);
+    EXPECT_EQ(0, firmware.FinishFirmwareUpdate());
+    EXPECT_FALSE(host.suspended);
   }
-  EXPECT_FALSE(Installed());
-  EXPECT_FALSE(modem->IsBusy());
-  verifiedPath = good;
-  EXPECT_EQ(0, firmware.UpdateFirmware(good));
-  EXPECT_THAT(model->Calls(), Contains("install " + Util::WideToUtf8(good)));
-  EXPECT_TRUE(host.suspended);
-  EXPECT_EQ(0, firmware.FinishFirmwareUpdate());
-  EXPECT_FALSE(host.suspended);
 }
 
 TEST_F(UhfModemFirmwareTest, WithoutAModemNothingIsDone) {
-  UhfDevice::UhfModemFirmware firmware([] { return std::shared_ptr<WQUhfModem>(); }, [](const std::wstring&) { return true; });
+  UhfDevice::UhfModemFirmware firmware([] { return std::shared_ptr<WQUhfModem>(); });
   EXPECT_FALSE(firmware.GetFWVersion().IsValid());
   EXPECT_EQ(-1, firmware.PrepareFirmwareUpdate());
   EXPECT_EQ(-1, firmware.UpdateFirmware(L"/x"));
