@@ -81,8 +81,10 @@ CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
     : IconListScreen(args, [this](int value) { *selected_ = value; }),
       selected_(std::make_shared<int>(0)) {
   bottomLine = BottomLineRecords::MakeBackWith(Translated(L"Select"), CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
-  BuildList([this] {
-    builder->PushColumnWidth((ContentWidth() - 3 * layout.GetHorizontalGap()) / 4);
+  // The row view and the four buttons share one row, a fifth of it each.
+  const float fifth = layout.GetButtonWidthOneFifth();
+  BuildList([this, fifth] {
+    builder->PushColumnWidth(fifth);
     const StylesGen::IBGContainer buttonTemplate = controlTemplates.GetButtonWithCenteredLabel();
     const auto button = [&](const wchar_t* caption, const CGUICommandPtr& command) {
       CKP4ButtonControl* made = builder->AddCommandButton(Localization::TranslatedText(Translated(caption)), command,
@@ -100,7 +102,7 @@ CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
                                     CGUICommandPtr(new UpdateFavoriteCommand()), Translated(L"Update Confirmation"),
                                     Translated(L"Do you really want to reread Favorites from Data Base?"),
                                     Translated(L"Do Not Update"), Translated(L"Update"), true));
-  });
+  }, fifth);
   FillTable();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Screen 92 "Favorites": the favourite coordinate systems of the coordinate-systems manager.
 // Select makes the chosen one current and returns to the screen that asked for a system; Delete
-// and Update ask first; Add leads to the catalogue (screen 61). The list opens on the current
-// favourite.
+// and Update ask first; Add leads to the catalogue (screen 61). The list opens on its first row.
 
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/IconListScreen.h"

@@ -26,18 +26,15 @@ IconListScreen::IconListScreen(const ScreenCreateArgs& args, std::function<void(
 
 float IconListScreen::ContentWidth() const { return GetWidth() - 2 * layout.GetLeftBound(); }
 
-void IconListScreen::BuildList(const std::function<void()>& between) {
+void IconListScreen::BuildList(const std::function<void()>& beside, float viewWidth) {
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(ContentWidth());
+  builder->PushColumnWidth(beside ? viewWidth : ContentWidth());
   builder->PushRowHeight(layout.GetButtonHeight());
   CKP4TableRow* selectedRow = builder->AddSelectedRowTable();
+  if (beside) beside();
   grid.NextRow();
-  if (between) {
-    between();
-    grid.NextRow();
-    builder->PushColumnWidth(ContentWidth());
-    builder->PushRowHeight(layout.GetButtonHeight());
-  }
+  builder->PushColumnWidth(ContentWidth());
+  builder->PushRowHeight(layout.GetButtonHeight());
   panel_ = builder->AddPanel(kVisibleRows, true, &controlTemplates.GetPanel().Storage());
   panel_->SetNavigator(GetPanelNavigator());
   panel_->AttachSelectedRowView(selectedRow);

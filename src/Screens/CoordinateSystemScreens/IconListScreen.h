@@ -35,8 +35,9 @@ class IconListScreen : public CKP4BaseScreen {
   IconListScreen(const ScreenCreateArgs& args, std::function<void(int)> chosen);
   // The width between the screen's side bounds.
   float ContentWidth() const;
-  // The row view, then what `between` adds (a row of buttons), then the panel.
-  void BuildList(const std::function<void()>& between = {});
+  // The row view, `viewWidth` wide with what `beside` adds after it on its row (buttons), else
+  // on a row of its own; then the panel.
+  void BuildList(const std::function<void()>& beside = {}, float viewWidth = 0);
   // Shows the rows with `first` chosen.
   void SetRows(std::vector<Row> rows, int first = 0);
 
