@@ -69,9 +69,11 @@ CKP4CoordSystemSelectionScreen::CKP4CoordSystemSelectionScreen(const ScreenCreat
                                              GetHeight() - top - layout.GetBottomLineHeight(), 0);
   panel_->CreateControls();
   if (!group.ids.empty()) {
-    title_ = eC_String(GroupDisplayName(group.ids.front(), [&] {
+    // The group's display name, as its button showed it, translated in the groups' context.
+    const std::wstring name = GroupDisplayName(group.ids.front(), [&] {
       return CoordinateSystemCommunication::GetLocalizedName(group.ids.front(), CoordSystems::CurrentLanguage());
-    }));
+    });
+    title_ = eC_String(Localization::TranslateToWString(name, kGroupContext));
   }
 }
 

@@ -31,7 +31,6 @@ CKP4HeightSystemScreen::CKP4HeightSystemScreen(const ScreenCreateArgs& args)
   bottomLine.right.SetCommand(CGUICommandPtr(new CKP4HeightSystemBackScreen()));
   BuildList();
   Model().EnsureLoaded();
-  Model().chosenRow = Model().selectedHeightSystem;
   FillTable();
 }
 
@@ -55,7 +54,6 @@ CKP4GeoidScreen::CKP4GeoidScreen(const ScreenCreateArgs& args) : IconListScreen(
   bottomLine.right.SetCommand(CGUICommandPtr(new CKP4GeoidBackScreen()));
   BuildList();
   Model().EnsureLoaded();
-  Model().chosenRow = Model().selectedGeoid;
   FillTable();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Screens 126 "Height System" and 95 "Geoid": the compound model's height systems and geoids.
 // ">>>" marks the current choice, "***" the geoids of the chosen height system. Apply takes
-// the chosen row into the model and goes back; Back changes nothing. Opening either screen
-// resets the model's chosen row to the current choice, so a row left over from the other list
-// never reaches this one's Apply.
+// the chosen row into the model and goes back; Back changes nothing. The list chooses its first
+// row when it is filled, as a tap would; an empty geoid list leaves the model's chosen row as the
+// other list left it, which the model refuses when it is no geoid.
 
 #include "Commands/SwitchToScreen.h"
 #include "Screens/CoordinateSystemScreens/IconListScreen.h"

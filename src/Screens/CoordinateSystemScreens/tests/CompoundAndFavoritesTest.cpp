@@ -116,7 +116,7 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
     EXPECT_EQ(headers->GetColumnName(1).ToWide(), L"Name") << id;
   }
   Open(kGeoid);
-  EXPECT_EQ(model.chosenRow, model.selectedGeoid) << "opening a list resets the shared row";
+  EXPECT_EQ(model.chosenRow, model.selectedGeoid) << "the list chooses its first row, the current choice";
   Shown<CKP4GeoidScreen>()->ChooseRow(1);
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(model.selectedHeightSystem, -1) << "the lone geoid serves no height system";
