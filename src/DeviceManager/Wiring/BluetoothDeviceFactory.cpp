@@ -3,6 +3,7 @@
 #include "Core/Controllers/BluetoothPower.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "Utils/Registry/RegistryAccess.h"
 
 namespace {
 
@@ -23,13 +24,15 @@ BasicPort* ConfiguredPort(WQKP4PortManager& ports) {
 }  // namespace
 
 std::function<std::shared_ptr<WQBluetooth>(WQKP4DeviceManager&)> MakeBluetoothDevice(
-    std::function<std::shared_ptr<Bluetooth::IBluetoothStack>()> makeStack, std::wstring localName) {
+    std::function<std::shared_ptr<Bluetooth::IBluetoothStack>()> makeStack,
+    std::shared_ptr<const Registry::Store> registry) {
+  if (!registry) registry = std::make_shared<Registry::Store>(Util::ProgramRegistryStore());
   return [makeStack = std::move(makeStack),
-          localName = std::move(localName)](WQKP4DeviceManager& devices) -> std::shared_ptr<WQBluetooth> {
+          registry = std::move(registry)](WQKP4DeviceManager& devices) -> std::shared_ptr<WQBluetooth> {
     std::shared_ptr<Bluetooth::IBluetoothStack> stack = makeStack ? makeStack() : nullptr;
     if (!stack) return nullptr;
     BluetoothHost host;
-    host.localName = localName;
+    host.registry = registry;
     host.correctionsStream = [&devices]() -> Util::IDataStream* {
       WQRM::WQReceiver* receiver = devices.GetReceiver();
       return receiver ? receiver->GetPortDataStream(kCorrectionsPort) : nullptr;

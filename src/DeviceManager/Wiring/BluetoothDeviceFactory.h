@@ -18,6 +18,7 @@ constexpr const wchar_t* kBluetoothPortAddress = L"Serial:COM0:115200";
 constexpr int kExternalRadioModemType = 4;
 
 // `makeStack` answering null leaves the manager without a Bluetooth device (asked again at the
-// next GetBluetooth).
+// next GetBluetooth). `registry`: where the device's name is read (none: the program's registry).
 std::function<std::shared_ptr<WQBluetooth>(WQKP4DeviceManager&)> MakeBluetoothDevice(
-    std::function<std::shared_ptr<Bluetooth::IBluetoothStack>()> makeStack, std::wstring localName = {});
+    std::function<std::shared_ptr<Bluetooth::IBluetoothStack>()> makeStack,
+    std::shared_ptr<const Registry::Store> registry = nullptr);

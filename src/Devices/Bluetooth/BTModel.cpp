@@ -31,23 +31,27 @@ std::optional<std::vector<std::uint8_t>> ParseUuid(const char* text) {
 }  // namespace
 
 BTModel::BTModel(BasicPort* port, Bluetooth::IBluetoothStack& stack, std::function<std::uint32_t()> tickMs,
-                 Util::ISleeper& sleeper)
+                 Util::ISleeper& sleeper, std::shared_ptr<const Registry::Store> registry)
     : port_(port),
       stack_(stack),
       tickMs_(tickMs ? std::move(tickMs) : std::function<std::uint32_t()>(&Util::TickCount)),
       sleeper_(sleeper),
+      registry_(std::move(registry)),
       source_(port),
       destination_(port) {}
 
 BTModel::~BTModel() {
+  // The serial service stays with the stack: it is offered for the life of the process.
   DeregisterVirtualPort();
-  // The service is ours only while the model lives: nobody may reach it after the program ends.
-  if (serviceRegistered_.exchange(false)) stack_.UnregisterSerialService();
   std::lock_guard<std::mutex> guard(streamLock_);
   privateStream_.reset();
 }
 
-bool BTModel::Init() { return RegisterSerialService(); }
+bool BTModel::Init() {
+  // Without the service the other operations still work: the result is not the caller's concern.
+  RegisterSerialService();
+  return true;
+}
 
 bool BTModel::FindRemoteDevices() {
   discovering_.store(true);
@@ -58,28 +62,36 @@ bool BTModel::FindRemoteDevices() {
     discovering_.store(false);
     return false;
   }
+  {
+    std::lock_guard<std::mutex> guard(listLock_);
+    devices_.clear();
+  }
   Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): before WSALookupServiceNext");
-  std::vector<BtDeviceEntry> found;
   for (const Bluetooth::InquiryResult& result : results) {
     const bool haveName = !result.name.empty();
     Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): bHaveName=%d", haveName ? 1 : 0);
-    if (!haveName || found.size() >= static_cast<std::size_t>(kMaxDevices)) continue;
+    if (!haveName) continue;
     BtDeviceEntry entry;
     entry.name = Util::Utf8ToWide(result.name).substr(0, kMaxNameLength);
     entry.address = result.address & Bluetooth::kAddressMask;
-    Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): m_bDeviceList[%d].BT_Name='%s'",
-                           static_cast<int>(found.size()), Util::WideToUtf8(entry.name).c_str());
+    int index = 0;
+    {
+      // Each entry is listed as soon as it is read; the class and signal follow the connection.
+      std::lock_guard<std::mutex> guard(listLock_);
+      if (devices_.size() >= static_cast<std::size_t>(kMaxDevices)) continue;
+      index = static_cast<int>(devices_.size());
+      devices_.push_back(entry);
+    }
+    Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): m_bDeviceList[%d].BT_Name='%s'", index,
+                           Util::WideToUtf8(entry.name).c_str());
     if (stack_.Connect(entry.address)) {
       // A class the device does not give keeps the "not connected" value.
       entry.deviceClass = stack_.GetRemoteClass(entry.address).value_or(kNoClass);
       if (const auto rssi = stack_.ReadRssi(entry.address)) entry.rssi = *rssi;
       stack_.Disconnect(entry.address);
+      std::lock_guard<std::mutex> guard(listLock_);
+      if (index < static_cast<int>(devices_.size())) devices_[static_cast<std::size_t>(index)] = entry;
     }
-    found.push_back(std::move(entry));
-  }
-  {
-    std::lock_guard<std::mutex> guard(listLock_);
-    devices_ = std::move(found);
   }
   discovering_.store(false);
   return true;
@@ -152,9 +164,9 @@ bool BTModel::RegisterSerialService() {
   service.uuid = kSerialPortUuid;
   service.name = "SSA";
   service.channel = kSerialChannel;
-  // Open to paired peers only: an unpaired device nearby must not reach the service.
-  service.requireAuthentication = true;
-  service.requireEncryption = true;
+  // Security and options 0: the stack asks nothing of a peer that opens the service.
+  service.requireAuthentication = false;
+  service.requireEncryption = false;
   if (!stack_.RegisterSerialService(service)) return false;
   serviceRegistered_.store(true);
   return true;
@@ -185,9 +197,9 @@ bool BTModel::IsVirtualPortRegistered() {
 int BTModel::GetVirtualPortHandle() { return discovering_.load() ? -1 : handle_.load(); }
 
 bool BTModel::OpenPort() {
-  if (discovering_.load() || !port_) return false;
-  if (!port_->IsOpen()) port_->Open();
-  return port_->IsOpen() != 0;
+  if (discovering_.load()) return false;
+  if (port_ && !port_->IsOpen()) port_->Open();
+  return true;
 }
 
 void BTModel::ClosePort() {
@@ -204,9 +216,6 @@ bool BTModel::Pair(const std::wstring& pin, BtAddress address) {
   const bool authenticated = stack_.Authenticate(address);
   const bool encrypted = authenticated && stack_.SetEncryption(address, true);
   stack_.Disconnect(address);
-  if (!authenticated || !encrypted)
-    Util::ProgramLogPrintf(kLogLevel, "BTModel::Pair(): %s failed for %s", authenticated ? "encryption" : "authentication",
-                           Bluetooth::FormatColonAddress(address).c_str());
   return authenticated && encrypted;
 }
 
@@ -238,17 +247,12 @@ bool BTModel::ControlStack(unsigned code) {
 
 bool BTModel::ReadLocalVersion(Bluetooth::LocalVersion& version) { return stack_.ReadLocalVersion(version); }
 
-void BTModel::SetConfiguredLocalName(const std::wstring& name) {
-  std::lock_guard<std::mutex> guard(listLock_);
-  configuredName_ = name;
-}
-
 std::wstring BTModel::GetLocalDeviceName() {
-  {
-    std::lock_guard<std::mutex> guard(listLock_);
-    if (!configuredName_.empty()) return configuredName_;
-  }
-  return Util::Utf8ToWide(stack_.GetLocalName());
+  Registry::Value value;
+  if (!registry_ || registry_->GetValue(Registry::Root::LocalMachine, L"Ident\\", L"Name", value) != Registry::Status::Ok)
+    return std::wstring();
+  return value.type == Registry::ValueType::String || value.type == Registry::ValueType::ExpandString ? value.text
+                                                                                                      : std::wstring();
 }
 
 std::wstring BTModel::GetLocalAddressText() {

@@ -21,6 +21,7 @@
 
 #include "Bluetooth/IBluetoothStack.h"
 #include "Utils/Ports/PortDataAdapters.h"
+#include "Utils/Registry/Store.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Time/Sleeper.h"
 
@@ -49,14 +50,15 @@ class BTModel {
   static constexpr const char* kSerialPortUuid = "00001101-0000-1000-8000-00805f9b34fb";
 
   // Neither the port nor the stack is owned; both outlive the model. No stack call here.
+  // registry: where the device's name is kept (none: the name reads empty).
   BTModel(BasicPort* port, Bluetooth::IBluetoothStack& stack, std::function<std::uint32_t()> tickMs = {},
-          Util::ISleeper& sleeper = Util::DefaultSleeper());
-  // Deregisters the virtual port and the serial service, then releases the private stream.
+          Util::ISleeper& sleeper = Util::DefaultSleeper(), std::shared_ptr<const Registry::Store> registry = nullptr);
+  // Deregisters the virtual port, then releases the private stream.
   virtual ~BTModel();
   BTModel(const BTModel&) = delete;
   BTModel& operator=(const BTModel&) = delete;
 
-  // Registers the serial service.
+  // Registers the serial service; true whatever the registration gave.
   bool Init();
 
   bool FindRemoteDevices();
@@ -79,12 +81,13 @@ class BTModel {
   bool IsVirtualPortRegistered();
   // -1 while discovering, else the handle (0: none).
   int GetVirtualPortHandle();
-  // False while discovering and when the port does not open.
+  // False while discovering; otherwise opens the port when it is closed: true.
   bool OpenPort();
   void ClosePort();
 
   // Pairs (authenticates and encrypts) with the first 16 characters of the PIN; false when the
-  // device cannot be reached or either step fails.
+  // device cannot be reached or either step fails: a secure connection must not go on over a
+  // link that is not both.
   bool Pair(const std::wstring& pin, Bluetooth::BtAddress address);
   // The RSSI byte as 0..255 (-10 gives 246); 256 when no link answers.
   int ReadRssi(Bluetooth::BtAddress address);
@@ -94,9 +97,8 @@ class BTModel {
   bool ControlStack(unsigned code);
   bool ReadLocalVersion(Bluetooth::LocalVersion& version);
   std::optional<Bluetooth::HardwareState> GetHardwareState() { return stack_.GetHardwareState(); }
-  // The configured name when one is set, else the adapter's.
+  // Value "Name" of HKEY_LOCAL_MACHINE "Ident\"; empty when the key or value cannot be read.
   std::wstring GetLocalDeviceName();
-  void SetConfiguredLocalName(const std::wstring& name);
   // "00:11:22:AA:BB:CC"; "--" when the read fails.
   std::wstring GetLocalAddressText();
   // Empty when the version read fails.
@@ -121,10 +123,10 @@ class BTModel {
   Bluetooth::IBluetoothStack& stack_;
   std::function<std::uint32_t()> tickMs_;
   Util::ISleeper& sleeper_;
+  const std::shared_ptr<const Registry::Store> registry_;
 
   std::mutex listLock_;
   std::vector<BtDeviceEntry> devices_;
-  std::wstring configuredName_;
   std::atomic<int> selected_{-1};
   std::atomic<bool> discovering_{false};
   std::atomic<bool> linkLost_{true};

@@ -4,8 +4,8 @@
 
 WQBluetooth::WQBluetooth(BasicPort* port, std::shared_ptr<Bluetooth::IBluetoothStack> stack, BluetoothHost host)
     : stack_(std::move(stack)), host_(std::move(host)) {
-  model_ = std::make_unique<BTModel>(port, *stack_, host_.tickMs, host_.sleeper ? *host_.sleeper : Util::DefaultSleeper());
-  if (!host_.localName.empty()) model_->SetConfiguredLocalName(host_.localName);
+  model_ = std::make_unique<BTModel>(port, *stack_, host_.tickMs, host_.sleeper ? *host_.sleeper : Util::DefaultSleeper(),
+                                     host_.registry);
   model_->Init();
 }
 
@@ -39,8 +39,9 @@ int WQBluetooth::ReadLinkQuality(const std::string& addressText) {
 
 void WQBluetooth::ApplyRoute(int mode, bool toReceiver) {
   Util::IDataStream* corrections = host_.correctionsStream ? host_.correctionsStream() : nullptr;
-  if (!corrections) return;
+  // Taking the private stream opens the port, whether or not there is a receiver to route to.
   Util::IDataStream* own = model_->GetPrivateDataStream();
+  if (!corrections) return;
   Util::IDataStream* source = toReceiver ? own : corrections;
   Util::IDataStream* destination = toReceiver ? corrections : own;
   if (mode == kNoneMode) {

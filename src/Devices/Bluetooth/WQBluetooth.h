@@ -36,8 +36,9 @@ struct BluetoothHost {
   std::function<std::string()> readAddressSetting;
   std::function<std::uint32_t()> tickMs;
   Util::ISleeper* sleeper = nullptr;
-  // The adapter's name as the status screens show it; empty: the adapter's own.
-  std::wstring localName;
+  // The registry that keeps the device's name (HKEY_LOCAL_MACHINE "Ident\" "Name"); none: the
+  // name reads empty.
+  std::shared_ptr<const Registry::Store> registry;
 };
 
 class WQBluetooth {

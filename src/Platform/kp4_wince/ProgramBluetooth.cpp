@@ -7,7 +7,6 @@
 #include "DeviceManager/Wiring/BluetoothDeviceFactory.h"
 #include "Devices/Bluetooth/BluezStackMaker.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
-#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace AppStartup {
@@ -52,12 +51,8 @@ void ProgramBluetooth::CheckStack(int linkQuality) {
 
 void ProgramBluetooth::SuperviseExternalRadio(int linkQuality) {
   if (devices_.GetUhfModemType() != kExternalRadioModemType) return;
-  WQBluetooth* bluetooth = devices_.GetBluetooth();
-  if (!bluetooth) return;
-  if (bluetooth->IsVirtualPortRegistered()) {
-    if (const std::shared_ptr<WQUhfModem> radio = devices_.GetUhfModemByType(kExternalRadioModemType)) radio->GetDataStream();
-  }
-  bluetooth->SuperviseRadioLink(linkQuality);
+  // The status step has asked the radio for its data stream already.
+  if (WQBluetooth* bluetooth = devices_.GetBluetooth()) bluetooth->SuperviseRadioLink(linkQuality);
 }
 
 bool ProgramBluetooth::IsVirtualPortRegistered() {

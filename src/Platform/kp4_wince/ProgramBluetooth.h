@@ -31,8 +31,8 @@ class ProgramBluetooth {
   // The system state's Bluetooth link quality.
   void StoreLinkQuality(int linkQuality);
   void CheckStack(int linkQuality);
-  // With the external radio as UHF modem: its data stream while the port is bound (which opens
-  // the port), then the link's supervision.
+  // With the external radio as UHF modem: the link's supervision (the status step has opened
+  // the radio's data stream while the port is bound).
   void SuperviseExternalRadio(int linkQuality);
   bool IsVirtualPortRegistered();
 

@@ -3,11 +3,16 @@
 #include <bluetooth/sdp_lib.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
 #include "Devices/Bluetooth/BTModel.h"
+#include "Utils/Logging/ProgramLog.h"
 #include "Utils/Ports/PortMap.h"
 
 using Bluetooth::BtAddress;
@@ -113,6 +118,31 @@ TEST_F(ModelFixture, PairTakesSixteenPinCharactersAndFailsOnEitherSecurityStep) 
   for (const std::string& call : stack.GetCalls()) EXPECT_EQ(call.find("1234"), std::string::npos) << call;
 }
 
+TEST_F(ModelFixture, AFailedPairingWritesNoProgramLogLine) {
+  // The program log is the process's and opens once: this run reads only what it added.
+  static const std::string log = "/tmp/yq-bt-log-" + std::to_string(::getpid()) + ".txt";
+  static const struct RemoveAtExit {
+    ~RemoveAtExit() { std::remove(log.c_str()); }
+  } removeAtExit;
+  Util::SetProgramLogFileName(log);
+  const auto size = [] {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(log, error);
+    return error ? std::uintmax_t(0) : bytes;
+  };
+  Util::ProgramLogPrintf(2, "mark");
+  const auto before = size();
+  SetDevices({{"phone", kPhone, true, {}, {}}});
+  stack.Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = true; });
+  EXPECT_FALSE(model.Pair(L"0000", kPhone));
+  stack.Edit([](Bluetooth::BluetoothScript& s) {
+    s.authenticationFails = false;
+    s.encryptionFails = true;
+  });
+  EXPECT_FALSE(model.Pair(L"0000", kPhone));
+  EXPECT_EQ(size(), before);
+}
+
 TEST_F(ModelFixture, RssiCodingAndConnectedSinceTick) {
   struct Case {
     std::optional<std::int8_t> rssi;
@@ -188,6 +218,42 @@ TEST(BTModelDiscovery, PortOperationsRefuseWhileDiscovering) {
   discovery.join();
   EXPECT_TRUE(model.IsVirtualPortRegistered());
   EXPECT_EQ(model.GetDeviceCount(), 1);
+  // Not discovering: the port is opened when there is one, and the answer is yes.
+  EXPECT_TRUE(model.OpenPort());
+}
+
+// Holds the discovery connection to one device until released.
+class HeldConnectStack : public ScriptedBluetoothStack {
+ public:
+  bool Connect(BtAddress address) override {
+    if (address == kRadio) {
+      inside.store(true);
+      while (!release.load()) std::this_thread::yield();
+    }
+    return ScriptedBluetoothStack::Connect(address);
+  }
+  std::atomic<bool> inside{false};
+  std::atomic<bool> release{false};
+};
+
+TEST(BTModelDiscovery, TheListStartsEmptyAndGrowsEntryByEntry) {
+  HeldConnectStack stack;
+  stack.Edit([](Bluetooth::BluetoothScript& s) {
+    s.devices = {{"phone", kPhone, true, 0x5A020Cu, {}}, {"radio", kRadio, true, 0x1F00u, {}}};
+  });
+  Util::ManualSleeper sleeper;
+  BTModel model(nullptr, stack, {}, sleeper);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(model.AddDevice({L"old" + std::to_wstring(i), BtAddress(i + 1), 0, 0}));
+  std::thread discovery([&] { model.FindRemoteDevices(); });
+  while (!stack.inside.load()) std::this_thread::yield();
+  // The old five are gone; the phone is complete and the radio listed before its connection.
+  EXPECT_EQ(model.GetDeviceCount(), 2);
+  EXPECT_FALSE(model.HasDevice(L"old0"));
+  EXPECT_EQ(model.GetDeviceClass(0), 0x5A020Cu);
+  EXPECT_EQ(model.GetDeviceClass(1), 255u);
+  stack.release.store(true);
+  discovery.join();
+  EXPECT_EQ(model.GetDeviceClass(1), 0x1F00u);
 }
 
 TEST(BTModelConcurrency, TimerThreadAndScreensShareTheModel) {
@@ -248,7 +314,7 @@ TEST(BTModelService, RecordBytesAndASecondReader) {
   sdp_record_free(parsed);
 }
 
-TEST(BTModelService, RegisteredOnceSecuredAndRemovedWithTheModel) {
+TEST(BTModelService, RegisteredOnceWithoutSecurityAndKeptAfterTheModel) {
   ScriptedBluetoothStack stack;
   {
     Util::ManualSleeper sleeper;
@@ -257,15 +323,23 @@ TEST(BTModelService, RegisteredOnceSecuredAndRemovedWithTheModel) {
     ASSERT_TRUE(model.RegisterSerialService());
     const auto service = stack.GetRegisteredService();
     ASSERT_TRUE(service);
-    EXPECT_TRUE(service->requireAuthentication);
-    EXPECT_TRUE(service->requireEncryption);
+    EXPECT_FALSE(service->requireAuthentication);
+    EXPECT_FALSE(service->requireEncryption);
     EXPECT_EQ(service->channel, 1);
     EXPECT_EQ(service->record.size(), 63u);
   }
   const auto calls = stack.GetCalls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "register-service"), 1);
-  EXPECT_EQ(calls.back(), "unregister-service");
-  EXPECT_FALSE(stack.GetRegisteredService());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "unregister-service"), 0);
+  EXPECT_TRUE(stack.GetRegisteredService()) << "offered for the life of the process";
+
+  // A registration the stack refuses still lets the model start.
+  ScriptedBluetoothStack refusing;
+  refusing.Edit([](Bluetooth::BluetoothScript& s) { s.serviceFails = true; });
+  Util::ManualSleeper sleeper;
+  BTModel model(nullptr, refusing, {}, sleeper);
+  EXPECT_TRUE(model.Init());
+  EXPECT_FALSE(refusing.GetRegisteredService());
 }
 
 TEST(BTModelTexts, ManufacturerStateAndLocalTexts) {
@@ -284,12 +358,20 @@ TEST(BTModelTexts, ManufacturerStateAndLocalTexts) {
   script.localName = "adapter";
   ScriptedBluetoothStack stack(script);
   Util::ManualSleeper sleeper;
-  BTModel model(nullptr, stack, {}, sleeper);
+  char pattern[] = "/tmp/yq-bt-registry-XXXXXX";
+  const std::string folder = ::mkdtemp(pattern);
+  auto registry = std::make_shared<Registry::Store>(folder + "/registry.json");
+  BTModel model(nullptr, stack, {}, sleeper, registry);
   EXPECT_EQ(model.GetLocalAddressText(), L"00:12:AB:CD:00:01");
   EXPECT_EQ(model.GetManufacturerText(), L"Nokia");
-  EXPECT_EQ(model.GetLocalDeviceName(), L"adapter");
-  model.SetConfiguredLocalName(L"YQ-1234");
+  // The device's name is the registry's, never the adapter's own; none kept: empty.
+  EXPECT_EQ(model.GetLocalDeviceName(), L"");
+  ASSERT_EQ(registry->CreateKey(Registry::Root::LocalMachine, L"Ident"), Registry::Status::Ok);
+  ASSERT_EQ(registry->SetValue(Registry::Root::LocalMachine, L"Ident", L"Name", Registry::Value::String(L"YQ-1234")),
+            Registry::Status::Ok);
   EXPECT_EQ(model.GetLocalDeviceName(), L"YQ-1234");
+  EXPECT_EQ(BTModel(nullptr, stack, {}, sleeper).GetLocalDeviceName(), L"");
+  std::filesystem::remove_all(folder);
   // Stop and start power the adapter off and on; other codes are refused.
   EXPECT_TRUE(model.ControlStack(BTModel::kServiceStop));
   EXPECT_EQ(model.GetHardwareStatusText(), L"HW SHUTDOWN");

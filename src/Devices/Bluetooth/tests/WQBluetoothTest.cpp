@@ -5,6 +5,7 @@
 
 #include "Bluetooth/ScriptedBluetoothStack.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
+#include "Utils/Ports/BasicPort.h"
 #include "Utils/Streams/IDataStream.h"
 
 using Bluetooth::BtAddress;
@@ -157,6 +158,41 @@ TEST_F(DeviceFixture, RoutesFollowModesWhileThePortIsRegistered) {
   EXPECT_EQ(removed, std::vector<Pair>({{own, &corrections}}));
   EXPECT_EQ(device->GetReceiveMode(), 1);
   EXPECT_EQ(device->GetTransmitMode(), 5);
+}
+
+// A port that only counts whether it was opened.
+class OpenFlagPort : public BasicPort {
+ public:
+  int Open() override {
+    open = true;
+    return 1;
+  }
+  int IsOpen() override { return open ? 1 : 0; }
+  void Close() override { open = false; }
+  bool open = false;
+};
+
+TEST(WQBluetoothRoutes, AModeTakesThePrivateStreamAndOpensThePortWithoutAReceiver) {
+  auto stack = std::make_shared<ScriptedBluetoothStack>();
+  Util::ManualSleeper sleeper;
+  OpenFlagPort port;
+  int routeCalls = 0;
+  BluetoothHost host;
+  host.sleeper = &sleeper;
+  host.correctionsStream = []() -> Util::IDataStream* { return nullptr; };
+  host.addRoute = [&](Util::IDataStream*, Util::IDataStream*) { return ++routeCalls > 0; };
+  host.removeRoute = [&](Util::IDataStream*, Util::IDataStream*) { return ++routeCalls > 0; };
+  {
+    WQBluetooth device(&port, stack, std::move(host));
+    ASSERT_FALSE(port.open);
+    device.SetReceiveMode(3);
+    EXPECT_TRUE(port.open);
+    EXPECT_EQ(device.GetReceiveMode(), 3);
+    port.open = false;
+    device.SetTransmitMode(1);
+    EXPECT_TRUE(port.open);
+    EXPECT_EQ(routeCalls, 0) << "no receiver: nothing to route to";
+  }
 }
 
 }  // namespace
