@@ -1,4 +1,5 @@
 #include "Bluetooth/BluezStack.h"
+#include "Bluetooth/SdpRecordXml.h"
 
 #include <bluetooth/bluetooth.h>
 #include <bluetooth/hci.h>
@@ -305,10 +306,13 @@ bool BluezStack::Inquire(std::vector<InquiryResult>& results) {
   // The caller asked to block for the inquiry; the bus thread keeps serving meanwhile.
   if (options_.inquiryMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.inquiryMs));
   std::lock_guard<std::mutex> guard(busLock_);
-  CallNoArgs(AdapterPath(), kAdapterInterface, "StopDiscovery");
+  // Read while the inquiry still runs: BlueZ drops the signal of the devices it heard when the
+  // discovery stops, and the signal is what tells a device in reach from one it only remembers.
   CallScope call;
-  if (sd_bus_call_method(bus_, kService, "/", "org.freedesktop.DBus.ObjectManager", "GetManagedObjects", &call.error,
-                         &call.reply, "") < 0) {
+  const int listed = sd_bus_call_method(bus_, kService, "/", "org.freedesktop.DBus.ObjectManager", "GetManagedObjects",
+                                        &call.error, &call.reply, "");
+  CallNoArgs(AdapterPath(), kAdapterInterface, "StopDiscovery");
+  if (listed < 0) {
     lastError_ = "GetManagedObjects: " + call.Text();
     return false;
   }
@@ -331,6 +335,7 @@ bool BluezStack::Inquire(std::vector<InquiryResult>& results) {
       }
       InquiryResult found;
       bool haveAddress = false;
+      bool heard = false;  // an RSSI: the device answered this inquiry
       sd_bus_message_enter_container(m, 'a', "{sv}");
       while (sd_bus_message_enter_container(m, 'e', "sv") > 0) {
         const char* key = nullptr;
@@ -347,12 +352,13 @@ bool BluezStack::Inquire(std::vector<InquiryResult>& results) {
             }
           }
         } else {
+          heard = heard || name == "RSSI";
           sd_bus_message_skip(m, "v");
         }
         sd_bus_message_exit_container(m);
       }
       sd_bus_message_exit_container(m);
-      if (haveAddress) results.push_back(found);
+      if (haveAddress && heard) results.push_back(found);
       sd_bus_message_exit_container(m);
     }
     sd_bus_message_exit_container(m);
@@ -363,9 +369,14 @@ bool BluezStack::Inquire(std::vector<InquiryResult>& results) {
 
 bool BluezStack::Connect(BtAddress address) {
   if (!bus_) return false;
-  std::lock_guard<std::mutex> guard(busLock_);
   std::string text;
-  return GetProperty(DevicePath(address), kDeviceInterface, "Address", 's', &text);
+  {
+    std::lock_guard<std::mutex> guard(busLock_);
+    if (!GetProperty(DevicePath(address), kDeviceInterface, "Address", 's', &text)) return false;
+  }
+  std::lock_guard<std::mutex> guard(pinLock_);
+  connected_.insert(address);
+  return true;
 }
 
 std::optional<std::uint32_t> BluezStack::GetRemoteClass(BtAddress address) {
@@ -378,6 +389,12 @@ std::optional<std::uint32_t> BluezStack::GetRemoteClass(BtAddress address) {
 
 std::optional<std::int8_t> BluezStack::ReadRssi(BtAddress address) {
   if (const auto rssi = ReadHciRssi(address)) return rssi;
+  {
+    // The inquiry's value stands for a link only between Connect and Disconnect; a device with
+    // no link otherwise reads as none.
+    std::lock_guard<std::mutex> guard(pinLock_);
+    if (connected_.count(address) == 0) return std::nullopt;
+  }
   if (!bus_) return std::nullopt;
   std::lock_guard<std::mutex> guard(busLock_);
   std::int16_t rssi = 0;
@@ -385,7 +402,10 @@ std::optional<std::int8_t> BluezStack::ReadRssi(BtAddress address) {
   return static_cast<std::int8_t>(rssi < -128 ? -128 : rssi > 127 ? 127 : rssi);
 }
 
-void BluezStack::Disconnect(BtAddress) {}
+void BluezStack::Disconnect(BtAddress address) {
+  std::lock_guard<std::mutex> guard(pinLock_);
+  connected_.erase(address);
+}
 
 bool BluezStack::SetPin(BtAddress address, const std::vector<std::uint8_t>& pin) {
   std::lock_guard<std::mutex> guard(pinLock_);
@@ -475,6 +495,9 @@ bool BluezStack::RegisterSerialService(const SerialServiceSpec& service) {
                      static_cast<int>(service.requireAuthentication || service.requireEncryption));
   if (r >= 0) r = AppendOption(request, "RequireAuthorization", "b", 0);
   if (r >= 0) r = AppendOption(request, "AutoConnect", "b", 0);
+  // The record itself, so a peer reads the program's record and not one BlueZ builds.
+  const std::string record = SdpRecordXml(service.record);
+  if (r >= 0 && !record.empty()) r = AppendOption(request, "ServiceRecord", "s", record.c_str());
   if (r >= 0) r = sd_bus_message_close_container(request);
   if (r >= 0) r = sd_bus_call(bus_, request, 0, &call.error, nullptr);
   sd_bus_message_unref(request);
@@ -514,7 +537,8 @@ void BluezStack::DropServiceLink() {
 }
 
 int BluezStack::OpenVirtualPort(BtAddress address, int channel, const std::string& portName) {
-  const int socket = options_.openLink ? options_.openLink(address, channel) : OpenRfcommSocket(address, channel);
+  const int socket = options_.openLink ? options_.openLink(address, channel)
+                                       : OpenRfcommSocket(address, channel, SetEncryption(address, true));
   if (socket < 0) {
     lastError_ = std::string("serial link: ") + std::strerror(errno);
     return 0;
@@ -555,11 +579,13 @@ std::string BluezStack::GetLocalName() {
   return GetProperty(AdapterPath(), kAdapterInterface, "Alias", 's', &text) ? text : std::string();
 }
 
-int BluezStack::OpenRfcommSocket(BtAddress address, int channel) {
+int BluezStack::OpenRfcommSocket(BtAddress address, int channel, bool paired) {
   const int fd = ::socket(AF_BLUETOOTH, SOCK_STREAM | SOCK_CLOEXEC, BTPROTO_RFCOMM);
   if (fd < 0) return -1;
+  // The port asks no security of its own: an unpaired device is reached as it is. A paired one
+  // has a link key, and its link is authenticated and encrypted with it.
   bt_security security{};
-  security.level = BT_SECURITY_MEDIUM;  // authenticated and encrypted
+  security.level = paired ? BT_SECURITY_MEDIUM : BT_SECURITY_LOW;
   if (::setsockopt(fd, SOL_BLUETOOTH, BT_SECURITY, &security, sizeof security) != 0) {
     const int saved = errno;
     ::close(fd);

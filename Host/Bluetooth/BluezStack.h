@@ -8,9 +8,11 @@
 //
 // BlueZ has no separate ACL connection for the caller: Connect answers whether the device is
 // known to the adapter (pairing and the serial link connect on their own), the class comes from
-// the device object, and the RSSI from the link (HCI) or, without one, from the inquiry.
+// the device object, and the RSSI from the link (HCI) or, without one and only between Connect
+// and Disconnect, from the inquiry.
 // Authentication is BlueZ's pairing; encryption counts as on once the device is paired (a bonded
-// link is encrypted, and the serial link asks for a security level that needs it).
+// link is encrypted, and the serial link to a paired device asks for a security level that
+// needs it).
 
 #include <sys/types.h>
 
@@ -20,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -90,7 +93,8 @@ class BluezStack : public IBluetoothStack {
   void DropServiceLink();
 
   // An RFCOMM client socket to the channel, or -1 (errno set).
-  static int OpenRfcommSocket(BtAddress address, int channel);
+  // paired: the link is authenticated and encrypted with the device's key; else no security.
+  static int OpenRfcommSocket(BtAddress address, int channel, bool paired);
   // The HCI parts: empty / false without a controller.
   static std::optional<std::int8_t> ReadHciRssi(BtAddress address);
   static bool ReadHciLocalVersion(LocalVersion& version);
@@ -117,8 +121,10 @@ class BluezStack : public IBluetoothStack {
   std::atomic<bool> stop_{false};
   int wake_[2] = {-1, -1};
 
-  std::mutex pinLock_;
+  std::mutex pinLock_;  // the PINs and the connected set
   std::map<BtAddress, std::string> pins_;
+  // Devices between Connect and Disconnect: only these read the inquiry's RSSI without a link.
+  std::set<BtAddress> connected_;
 
   std::mutex portLock_;
   int nextHandle_ = 1;

@@ -63,6 +63,8 @@ TEST_F(BluezFixture, AdapterStateIdentityAndPower) {
 }
 
 TEST_F(BluezFixture, DiscoveryPairingAndTheVirtualPort) {
+  // Remembered from before but not heard now: not among the devices the inquiry found.
+  ASSERT_TRUE(mock.AddRememberedDevice("hci0", "00:00:00:00:00:77", "Out of reach"));
   BluezStack stack(Options());
   std::vector<Bluetooth::InquiryResult> found;
   ASSERT_TRUE(stack.Inquire(found)) << stack.GetLastError();
@@ -74,9 +76,13 @@ TEST_F(BluezFixture, DiscoveryPairingAndTheVirtualPort) {
   EXPECT_EQ(base, 0x001122334455ULL);
   EXPECT_EQ(byName["External radio"], 0xAABBCCDDEE01ULL);
 
+  // Without a link the inquiry's signal counts only for the connection that discovery makes.
+  EXPECT_EQ(stack.ReadRssi(base), std::nullopt);
   EXPECT_TRUE(stack.Connect(base));
   EXPECT_FALSE(stack.Connect(0x0000000000AAULL));
   EXPECT_EQ(stack.ReadRssi(base), std::int8_t(-79));
+  stack.Disconnect(base);
+  EXPECT_EQ(stack.ReadRssi(base), std::nullopt);
   EXPECT_FALSE(stack.SetEncryption(base, true));  // not paired yet
   ASSERT_TRUE(stack.Authenticate(base)) << stack.GetLastError();
   EXPECT_TRUE(stack.SetEncryption(base, true));
@@ -163,7 +169,7 @@ TEST(BluezRfcomm, ClientSocketNeedsAnAdapter) {
   Bluetooth::LocalVersion version;
   if (!BluezStack::ReadHciLocalVersion(version)) GTEST_SKIP() << "no Bluetooth controller on this machine";
   // No device answers at this address: the connection fails cleanly.
-  EXPECT_LT(BluezStack::OpenRfcommSocket(0x000000000001ULL, 1), 0);
+  EXPECT_LT(BluezStack::OpenRfcommSocket(0x000000000001ULL, 1, false), 0);
 }
 
 }  // namespace

@@ -120,6 +120,21 @@ class MockBluezBus {
     return sd_bus_call_method(bus_, "org.bluez", "/org/bluez", "org.bluez.Mock", "AddDevice", nullptr, nullptr, "sss",
                               adapter, address, alias) >= 0;
   }
+  // A device object the adapter only remembers: its name and address, no signal of an inquiry.
+  bool AddRememberedDevice(const char* adapter, const char* address, const char* name) {
+    std::string path = std::string("/org/bluez/") + adapter + "/dev_" + address;
+    for (char& c : path)
+      if (c == ':') c = '_';
+    sd_bus_message* request = nullptr;
+    int r = sd_bus_message_new_method_call(bus_, &request, "org.bluez", "/org/bluez", "org.freedesktop.DBus.Mock",
+                                           "AddObject");
+    if (r >= 0) r = sd_bus_message_append(request, "ss", path.c_str(), "org.bluez.Device1");
+    if (r >= 0) r = sd_bus_message_append(request, "a{sv}", 2, "Address", "s", address, "Name", "s", name);
+    if (r >= 0) r = sd_bus_message_append(request, "a(ssss)", 0);
+    if (r >= 0) r = sd_bus_call(bus_, request, 0, nullptr, nullptr);
+    sd_bus_message_unref(request);
+    return r >= 0;
+  }
   // How often the object's method was called (python-dbusmock's call log).
   int CallCount(const char* path, const char* method) {
     sd_bus_message* reply = nullptr;
