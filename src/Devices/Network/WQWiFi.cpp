@@ -28,6 +28,8 @@ WQWiFi::WQWiFi(std::shared_ptr<Host::Wifi::IWifiService> service, LinkReports re
       reports_(std::move(reports)),
       folder_(folder.empty() ? DefaultFolder() : std::move(folder)),
       pause_(std::move(pause)) {
+  std::error_code error;
+  std::filesystem::create_directories(Util::WideToUtf8(folder_), error);
   model_.EnableZeroConfig();
   LoadPreferredList();
 }
@@ -58,7 +60,7 @@ bool WQWiFi::LoadPreferredList() {
     const std::wstring section = std::to_wstring(slot);
     WiFiNetwork network;
     network.ssid = file.GetValue(section, L"SSID", L"--");
-    if (network.ssid == L"--" || network.ssid.empty()) continue;
+    if (network.ssid == L"--") continue;
     network.rssi = NumberOf(file.GetValue(section, L"RSSI", L"-127"), -127);
     network.authMode = NumberOf(file.GetValue(section, L"Auth", L"-1"), -1);
     network.privacy = NumberOf(file.GetValue(section, L"Enctript", L"-1"), -1);
@@ -107,7 +109,6 @@ void WQWiFi::AddPreferred(const WiFiNetwork& network) {
     }
   }
   preferred_.insert(preferred_.begin(), network);
-  if (preferred_.size() > static_cast<std::size_t>(kPreferredSlots)) preferred_.resize(kPreferredSlots);
 }
 
 bool WQWiFi::RemovePreferred(int index) {
@@ -157,7 +158,6 @@ void WQWiFi::ScanAndConnect() {
 }
 
 void WQWiFi::ReportSignal(int dbm) {
-  signal_.store(dbm);
   if (reports_.setSignal) reports_.setSignal(dbm);
 }
 
@@ -168,6 +168,7 @@ void WQWiFi::UpdateStatus() {
       int rssi = -100;
       int bars = 0;
       if (!model_.ReadSignal(kAdapterName, rssi, bars)) rssi = -100;
+      signal_.store(rssi);
       ReportSignal(rssi);
       signalPace_.store(0);
     }

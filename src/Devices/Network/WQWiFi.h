@@ -1,7 +1,7 @@
 #pragma once
 // The Wi-Fi device: owns the WiFiModel, keeps the program's own preferred networks with their
-// keys in "<data>/WiFi/PrefereedList.ini" (32 sections; the file 0600 in a 0700 folder, since it
-// holds keys), pushes a preferred network into the service when the user connects or when it is
+// keys in "<data>/WiFi/PrefereedList.ini" (32 sections; the file 0600, since it holds keys),
+// pushes a preferred network into the service when the user connects or when it is
 // seen, and, once a second (CheckLink), watches the association, reports the signal, and walks
 // the recovery steps while the adapter stays unassociated. Counters and flags are atomics and
 // the list is kept under a mutex: the timer thread and the screens use the device at once.
@@ -31,8 +31,8 @@ class WQWiFi {
   static constexpr int kPreferredSlots = 32;
   static constexpr int kQuietChecks = 60;
 
-  // folder: the preferred list's folder (empty: "WiFi" in the data folder); pause: the 150 ms
-  // waits (empty: sleeping).
+  // folder: the preferred list's folder (empty: "WiFi" in the data folder), made when missing;
+  // pause: the 150 ms waits (empty: sleeping).
   WQWiFi(std::shared_ptr<Host::Wifi::IWifiService> service, LinkReports reports = LinkReports(),
          std::wstring folder = std::wstring(), std::function<void(std::chrono::milliseconds)> pause = nullptr);
   virtual ~WQWiFi();
@@ -46,7 +46,7 @@ class WQWiFi {
   bool LoadPreferredList();
   bool SavePreferredList();
   std::vector<WiFiNetwork> GetPreferredList() const;
-  // Same SSID: only the key is replaced; else the network goes first (the 33rd falls off).
+  // Same SSID: only the key is replaced; else the network goes first. The file holds the first 32.
   void AddPreferred(const WiFiNetwork& network);
   // The screens' delete: the service's list cleared, zero configuration again after 150 ms, the
   // entry removed and the file saved; false for an index outside the list.

@@ -168,19 +168,16 @@ bool WiFiModel::ReadAssociation(const std::wstring& interfaceName) {
     if (Host::Wifi::IsZero(association.bssid)) return false;
     std::vector<Host::Wifi::VisibleNetwork> visible;
     service_->QueryVisible(name, visible);
+    // Only a listed network with that MAC address fills the record; else it stays as it was.
     std::lock_guard<std::mutex> guard(lock_);
-    bool found = false;
     for (const Host::Wifi::VisibleNetwork& seen : visible) {
       if (seen.bssid != association.bssid) continue;
       associatedNetwork_.ssid = SsidText(seen.ssid);
       associatedNetwork_.rssi = seen.rssi;
       associatedNetwork_.privacy = seen.privacy;
       associatedNetwork_.authMode = seen.authMode;
-      found = true;
+      associatedNetwork_.bssid = Util::Utf8ToWide(Host::Wifi::BssidText(seen.bssid));
     }
-    // Not in the last scan: the service still names the network.
-    if (!found && !association.ssid.empty()) associatedNetwork_.ssid = SsidText(association.ssid);
-    associatedNetwork_.bssid = Util::Utf8ToWide(Host::Wifi::BssidText(association.bssid));
   }
   associated_.store(true);
   return true;
@@ -205,11 +202,8 @@ int WiFiModel::KeyOfText(const std::wstring& keyText, int privacy, const std::st
     const std::wstring body = keyText.substr(2);
     std::vector<std::uint8_t> bytes;
     if (body.size() == 5 || body.size() == 13) {
-      for (wchar_t c : body) {
-        if (static_cast<unsigned>(c) > 0xFF) return InvalidKey;
-        bytes.push_back(static_cast<std::uint8_t>(c));
-      }
-    } else if ((body.size() == 12 || body.size() == 28) && body[0] == L'0' && (body[1] == L'x' || body[1] == L'X')) {
+      for (wchar_t c : body) bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+    } else if ((body.size() == 12 || body.size() == 28) && body.compare(0, 2, L"0x") == 0) {
       for (std::size_t i = 2; i < body.size(); i += 2) {
         const int high = HexDigit(body[i]);
         const int low = HexDigit(body[i + 1]);

@@ -111,6 +111,7 @@ TEST(WiFiModelTest, KeyTextsByPrivacy) {
       {L"1/abcd", PrivacyWep, WiFiModel::InvalidKey, PreferredNetwork::Key::None, 0, 0},
       {L"1/0x0102030405", PrivacyWep, WiFiModel::Success, PreferredNetwork::Key::Wep, 5, 0},
       {L"1/0x01020304zz", PrivacyWep, WiFiModel::InvalidKey, PreferredNetwork::Key::None, 0, 0},
+      {L"1/0X0102030405", PrivacyWep, WiFiModel::InvalidKey, PreferredNetwork::Key::None, 0, 0},
       {L"4/abcdefghijklm", PrivacyWep, WiFiModel::Success, PreferredNetwork::Key::Wep, 13, 3},
       {L"2/0x0102030405060708090a0b0c0d", PrivacyWep, WiFiModel::Success, PreferredNetwork::Key::Wep, 13, 1},
       {L"auto", PrivacyWep, WiFiModel::Success, PreferredNetwork::Key::Dynamic, 0, 0},
@@ -131,6 +132,10 @@ TEST(WiFiModelTest, KeyTextsByPrivacy) {
   PreferredNetwork wep;
   WiFiModel::KeyOfText(L"1/0x0102030405", PrivacyWep, "x", wep);
   EXPECT_EQ(wep.material, (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+  // Five characters are five bytes, each its character's low eight bits.
+  PreferredNetwork wide;
+  ASSERT_EQ(WiFiModel::KeyOfText(L"3/ab\u0141" L"cd", PrivacyWep, "x", wide), WiFiModel::Success);
+  EXPECT_EQ(wide.material, (std::vector<std::uint8_t>{'a', 'b', 0x41, 'c', 'd'}));
   PreferredNetwork longest;
   const std::wstring phrase(63, L'p');
   ASSERT_EQ(WiFiModel::KeyOfText(phrase, PrivacyAes, "IEEE", longest), WiFiModel::Success);
@@ -259,14 +264,47 @@ TEST(WQWiFiTest, AnUnassociatedAdapterRecoversAndReassociatesToAPreferredNetwork
   EXPECT_EQ(wifi.GetModel().GetAssociatedNetworkInfo().ssid, L"Office");
   EXPECT_EQ(wifi.GetModel().GetAssociatedNetworkInfo().bssid, L"00:11:22:33:44:55");
   EXPECT_EQ(wifi.GetConnectedCount(), 1);
-  // The signal is read on every fourth associated check.
+  // The signal is read on every fourth associated check; the failed checks before reported
+  // -100 to the system state and left the device's own reading as it was.
   for (int i = 0; i < 2; ++i) wifi.CheckLink();
-  EXPECT_EQ(wifi.GetSignal(), -100);
+  EXPECT_EQ(wifi.GetSignal(), 99);
   wifi.CheckLink();
   EXPECT_EQ(wifi.GetSignal(), -63);
   EXPECT_EQ(reports.signal.load(), -63);
   // Only the recovery's ScanAndConnect asked for a scan: watching the association never does.
   EXPECT_EQ(counts().scans, 1);
+}
+
+// Associates with the first scripted network but lists the networks it is given.
+class OtherListService : public ScriptedWifiService {
+ public:
+  bool QueryVisible(const std::string& interfaceName, std::vector<VisibleNetwork>& networks) override {
+    if (!ScriptedWifiService::QueryVisible(interfaceName, networks)) return false;
+    if (listOther) networks = other;
+    return true;
+  }
+  std::vector<VisibleNetwork> other;
+  bool listOther = false;
+};
+
+TEST(WiFiModelTest, AssociationFillsTheRecordOnlyFromTheListedNetworkWithItsAddress) {
+  auto service = std::make_shared<OtherListService>();
+  service->SetVisible({Seen("Office", "00:11:22:33:44:55", -50, AuthWpa2Psk, PrivacyAes)});
+  service->ScriptAssociation(std::deque<bool>(2, true));
+  WiFiModel model(service);
+  ASSERT_TRUE(model.ReadAssociation(L"wlan0"));
+  EXPECT_EQ(model.GetAssociatedNetworkInfo().ssid, L"Office");
+  EXPECT_EQ(model.GetAssociatedNetworkInfo().rssi, -50);
+  // Associated with an access point the list does not hold: associated, the record as it was.
+  service->SetVisible({Seen("Hidden", "66:77:88:99:AA:BB", -75, AuthOpen, PrivacyNone)});
+  service->other = {Seen("Cafe", "0A:0B:0C:0D:0E:0F", -70, AuthOpen, PrivacyNone)};
+  service->listOther = true;
+  ASSERT_TRUE(model.ReadAssociation(L"wlan0"));
+  EXPECT_TRUE(model.IsAssociated());
+  const WiFiNetwork kept = model.GetAssociatedNetworkInfo();
+  EXPECT_EQ(kept.ssid, L"Office");
+  EXPECT_EQ(kept.bssid, L"00:11:22:33:44:55");
+  EXPECT_EQ(kept.rssi, -50);
 }
 
 TEST(WQWiFiTest, CounterTenAfterSixtyAssociatedChecksWithoutAnAddress) {
@@ -308,6 +346,29 @@ TEST(WQWiFiTest, PendingReconnectRunsOnTheFifthCheck) {
   EXPECT_EQ(service->GetCounts().clears, 1);
   EXPECT_FALSE(wifi.IsReconnectPending());
   EXPECT_EQ(pauses, std::vector<int>{150});
+}
+
+TEST(WQWiFiTest, TheFolderIsMadeAtOnceAndTheListHoldsMoreThanTheFile) {
+  TempFolder root;
+  const std::string folder = root.path + "/WiFi";
+  auto service = std::make_shared<ScriptedWifiService>();
+  WQWiFi wifi(service, {}, Util::Utf8ToWide(folder), [](std::chrono::milliseconds) {});
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  for (int i = 0; i < 33; ++i) wifi.AddPreferred(Preferred((L"N" + std::to_wstring(i)).c_str(), L"pass-phrase"));
+  const auto list = wifi.GetPreferredList();
+  ASSERT_EQ(list.size(), 33u);
+  EXPECT_EQ(list.front().ssid, L"N32");
+  EXPECT_EQ(list.back().ssid, L"N0");
+  ASSERT_TRUE(wifi.SavePreferredList());
+  WQWiFi again(service, {}, Util::Utf8ToWide(folder), [](std::chrono::milliseconds) {});
+  EXPECT_EQ(again.GetPreferredList().size(), 32u) << "the file's 32 sections";
+  // Only "--" marks an empty section; a network of an empty name is read like any other.
+  std::ofstream(folder + "/PrefereedList.ini") << "[0]\nSSID=\nRSSI=-40\nAuth=0\nEnctript=1\nKey=--\n"
+                                                  "[1]\nSSID=--\n";
+  WQWiFi third(service, {}, Util::Utf8ToWide(folder), [](std::chrono::milliseconds) {});
+  ASSERT_EQ(third.GetPreferredList().size(), 1u);
+  EXPECT_EQ(third.GetPreferredList()[0].ssid, L"");
+  EXPECT_EQ(third.GetPreferredList()[0].rssi, -40);
 }
 
 TEST(WQWiFiTest, PreferredListFileIsPrivateAndReadsBackInPythonAndHere) {
@@ -391,7 +452,7 @@ TEST(WQWiFiTest, TimerThreadAndScreensUseTheDeviceAtOnce) {
     model.GetSelectedNetworkInfo(info);
     model.GetAssociatedNetworkInfo();
     wifi.AddPreferred(Preferred((L"P" + std::to_wstring(round % 40)).c_str(), L"pass-phrase"));
-    EXPECT_LE(wifi.GetPreferredList().size(), static_cast<std::size_t>(WQWiFi::kPreferredSlots));
+    EXPECT_LE(wifi.GetPreferredList().size(), 41u) << "forty names and the first: none twice";
   }
   ASSERT_TRUE(TestSupport::WaitFor([&] { return checks.load() > 0; }));
   stop.store(true);
