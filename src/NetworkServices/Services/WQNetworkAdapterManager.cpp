@@ -109,7 +109,10 @@ bool WQNetworkAdapterManager::IsCableLinkUp() { return cable_.IsConnected(); }
 bool WQNetworkAdapterManager::UpdateCableLink() {
   cable_.CheckLink();
   // The check counts the checks that found the link up and resets the count on a link down.
-  return cable_.GetLinkUpCount() > 0;
+  const bool up = cable_.GetLinkUpCount() > 0;
+  // A cable found down is no longer in use, on the object the screens read too.
+  if (!up) ethernet_.SetLanInUse(false);
+  return up;
 }
 
 std::vector<std::pair<std::wstring, std::wstring>> WQNetworkAdapterManager::AdapterRows(const std::wstring& adapterName) {

@@ -151,6 +151,21 @@ TEST(AdapterManager, LanCheckRaisesCounterElevenAfterSixtyLinkUpChecksWithoutAdd
   EXPECT_EQ(state.GetValue(11), before + 2);
 }
 
+TEST(AdapterManager, ACableFoundDownIsNoLongerInUseOnTheShownAdapter) {
+  auto reader = std::make_shared<FakeNetwork>();
+  reader->Add("SMSC91181", "10.0.0.5");
+  SystemState state;
+  state.lanLink.store(1);
+  WQNetworkAdapterManager manager(&state, reader, SameName);
+  ASSERT_EQ(manager.GetIpAddress(), L"10.0.0.5");
+  ASSERT_TRUE(manager.GetEthernet()->IsLanInUse());
+  EXPECT_TRUE(manager.UpdateCableLink());
+  EXPECT_TRUE(manager.GetEthernet()->IsLanInUse());
+  reader->SetAdapter("SMSC91181", Host::Network::AdapterInfo());
+  EXPECT_FALSE(manager.UpdateCableLink());
+  EXPECT_FALSE(manager.GetEthernet()->IsLanInUse()) << "cleared by the check itself, before any new choice";
+}
+
 TEST(UsableAddress, Table) {
   EXPECT_FALSE(Devices::IsUsableIpAddress(L""));
   EXPECT_FALSE(Devices::IsUsableIpAddress(L"0.0.0.0"));
