@@ -226,8 +226,8 @@ int KnownPairsSearch(MatchList& a, int modeA, MatchList& b, int modeB, int known
     target.push_back(planeB[ib]);
   }
   PlaneSimilarity::FitResult fit{};
-  if (PlaneSimilarity::FitSimilarity2D(source.data(), target.data(), static_cast<int>(source.size()), {1, 1, 1},
-                                          fit) != PlaneSimilarity::kFitOk)
+  if (PlaneSimilarity::FitPlaneSimilarity(source.data(), target.data(), static_cast<int>(source.size()), {1, 1, 1},
+                                             fit) != PlaneSimilarity::kFitOk)
     return 0;
   const double s = fit.scale, c = std::cos(fit.rotation), n = std::sin(fit.rotation);
   const std::size_t limit = std::min(a.size(), b.size());

@@ -6,8 +6,8 @@
 
 namespace PlaneSimilarity {
 
-int FitSimilarity2D(const PlanePoint* source, const PlanePoint* target, int count, const FitOptions& options,
-                       FitResult& result) {
+int FitPlaneSimilarity(const PlanePoint* source, const PlanePoint* target, int count, const FitOptions& options,
+                          FitResult& result) {
   bool shift = options.shift != 0;
   bool scale = options.scale != 0;
   bool rotation = options.rotation != 0;

@@ -29,8 +29,8 @@ enum FitStatus { kFitOk = 0, kSinglePointWithoutShift = -1, kNothingToEstimate =
 // The least-squares fit of the chosen parts; with one point only the shift. Scale is 1 and
 // rotation 0 when not estimated; a geometry without spread (all points equal) is refused as
 // kNothingToEstimate rather than answered with non-numbers.
-int FitSimilarity2D(const PlanePoint* source, const PlanePoint* target, int count, const FitOptions& options,
-                       FitResult& result);
+int FitPlaneSimilarity(const PlanePoint* source, const PlanePoint* target, int count, const FitOptions& options,
+                          FitResult& result);
 
 // North and east of the stereographic plane around the origin (radians) back to latitude and
 // longitude (radians) on WGS 84; the projection of ObliqueStereographic. Always 0.

@@ -25,7 +25,7 @@ TEST(PlaneSimilarity, RecoversASimilarityOfPointsFarFromTheOrigin) {
   const double rotation = M_PI / 180;
   const std::vector<PlanePoint> target = Transformed(source, 1200.5, -830.25, 1.0001, rotation);
   FitResult fit{};
-  ASSERT_EQ(FitSimilarity2D(source.data(), target.data(), 4, {1, 1, 1}, fit), kFitOk);
+  ASSERT_EQ(FitPlaneSimilarity(source.data(), target.data(), 4, {1, 1, 1}, fit), kFitOk);
   EXPECT_NEAR(fit.scale, 1.0001, 1e-12);
   EXPECT_NEAR(fit.rotation, rotation, 1e-12);
   EXPECT_NEAR(fit.shiftX, 1200.5, 1e-5);
@@ -37,28 +37,28 @@ TEST(PlaneSimilarity, PartsAndRefusals) {
   std::vector<PlanePoint> turned;
   for (const PlanePoint& p : source) turned.push_back({-p.y, p.x});
   FitResult fit{};
-  ASSERT_EQ(FitSimilarity2D(source.data(), turned.data(), 4, {1, 1, 1}, fit), kFitOk);
+  ASSERT_EQ(FitPlaneSimilarity(source.data(), turned.data(), 4, {1, 1, 1}, fit), kFitOk);
   EXPECT_NEAR(fit.rotation, -M_PI / 2, 1e-12);
   EXPECT_NEAR(fit.scale, 1, 1e-12);
   EXPECT_NEAR(fit.shiftX, 0, 1e-12);
 
   const std::vector<PlanePoint> shifted = {{2, 3}, {3, 4}, {5, 2}, {1, 9}};
-  ASSERT_EQ(FitSimilarity2D(source.data(), shifted.data(), 4, {1, 0, 0}, fit), kFitOk);
+  ASSERT_EQ(FitPlaneSimilarity(source.data(), shifted.data(), 4, {1, 0, 0}, fit), kFitOk);
   EXPECT_DOUBLE_EQ(fit.shiftX, (3 + 2 + 4 + 2) / 4.0) << "the mean of the differences";
   EXPECT_DOUBLE_EQ(fit.shiftY, (4 + 5 + 1 + 8) / 4.0);
   EXPECT_EQ(fit.scale, 1.0);
   EXPECT_EQ(fit.rotation, 0.0);
 
-  ASSERT_EQ(FitSimilarity2D(source.data(), turned.data(), 4, {0, 0, 1}, fit), kFitOk);
+  ASSERT_EQ(FitPlaneSimilarity(source.data(), turned.data(), 4, {0, 0, 1}, fit), kFitOk);
   EXPECT_EQ(fit.scale, 1.0) << "scale kept";
   EXPECT_NEAR(fit.rotation, -M_PI / 2, 1e-12);
 
-  EXPECT_EQ(FitSimilarity2D(source.data(), turned.data(), 4, {0, 0, 0}, fit), kNothingToEstimate);
-  EXPECT_EQ(FitSimilarity2D(source.data(), turned.data(), 1, {0, 1, 1}, fit), kSinglePointWithoutShift);
-  ASSERT_EQ(FitSimilarity2D(source.data(), shifted.data(), 1, {1, 1, 1}, fit), kFitOk);
+  EXPECT_EQ(FitPlaneSimilarity(source.data(), turned.data(), 4, {0, 0, 0}, fit), kNothingToEstimate);
+  EXPECT_EQ(FitPlaneSimilarity(source.data(), turned.data(), 1, {0, 1, 1}, fit), kSinglePointWithoutShift);
+  ASSERT_EQ(FitPlaneSimilarity(source.data(), shifted.data(), 1, {1, 1, 1}, fit), kFitOk);
   EXPECT_EQ(fit.shiftX, 3.0) << "one point: the shift alone";
   const std::vector<PlanePoint> same(4, PlanePoint{7, 7});
-  EXPECT_EQ(FitSimilarity2D(same.data(), shifted.data(), 4, {1, 1, 1}, fit), kNothingToEstimate)
+  EXPECT_EQ(FitPlaneSimilarity(same.data(), shifted.data(), 4, {1, 1, 1}, fit), kNothingToEstimate)
       << "no spread, no numbers made up";
 }
 

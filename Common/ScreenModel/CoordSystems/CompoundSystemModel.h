@@ -31,6 +31,8 @@ struct TransformationChoice {
   std::wstring name;
   std::wstring script;
   std::vector<std::wstring> files;
+  // The tool's mark of its preferred transformation.
+  bool selected = false;
 };
 
 class CompoundSystemModel {

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "ScreenModel/Core/ModelAccess.h"
-#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Core/ProgramModel.h"
 
 namespace SCREEN_MODEL {
 
@@ -16,10 +15,6 @@ void LocalizationModel::Start(const GUID& wgsLayer, const GUID& localLayer) {
   selectedPair = -1;
 }
 
-LocalizationModel& GetLocalizationModel() {
-  if (ModelStorage* storage = GetModelStorage()) return *GetScreenModel<LocalizationModel>(*storage);
-  static LocalizationModel standalone;
-  return standalone;
-}
+LocalizationModel& GetLocalizationModel() { return *GetProgramScreenModel<LocalizationModel>(); }
 
 }  // namespace SCREEN_MODEL

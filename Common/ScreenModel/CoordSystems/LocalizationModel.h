@@ -76,7 +76,8 @@ class LocalizationModel : public BaseScreenModel {
   std::int32_t selectedPair = -1;
 };
 
-// The program's model storage's instance; a process-wide one without the program's registry.
+// The instance of the program's model storage (of the process's own storage without the
+// program's), the one the localization screens are bound to.
 LocalizationModel& GetLocalizationModel();
 
 }  // namespace SCREEN_MODEL

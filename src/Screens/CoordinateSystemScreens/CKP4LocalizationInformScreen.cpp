@@ -10,6 +10,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/Bases/ExceptionMessages.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
 
 using namespace CoordSystemScreens;
@@ -20,20 +21,22 @@ constexpr const wchar_t* kContext = L"Localization Data";
 
 const bool registered = RegisterScreen(kLocalizationData, L"Localization Data", &CreateScreen<CKP4LocalizationInformScreen>, 8, 0);
 
+// One decimal, in the unit the size of the value calls for.
 std::wstring DistanceText(double metres) {
   std::wstring number, unit;
-  FormatDistanceWithPrecision(metres, number, unit);
+  FormatDistanceWithPrecision(metres, number, unit, 1);
   return number + unit;
 }
 
 }  // namespace
 
-CKP4LocalizationInformScreen::CKP4LocalizationInformScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+CKP4LocalizationInformScreen::CKP4LocalizationInformScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel<SCREEN_MODEL::LocalizationModel>(args) {
   bottomLine.right.caption = eC_String(Localizing::Translated(L"Localize", kContext));
   bottomLine.right.SetSwitchToScreen(kLocalization, kBack);
-  SCREEN_MODEL::LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
-  Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
-  Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
+  SCREEN_MODEL::LocalizationModel& model = GetModel();
+  ReadLayerPoints(model.wgsLayerId, wgsPoints_);
+  ReadLayerPoints(model.localLayerId, localPoints_);
 
   GridLayout& grid = builder->GetGrid();
   const auto label = [this](const std::wstring& text) {
@@ -42,7 +45,11 @@ CKP4LocalizationInformScreen::CKP4LocalizationInformScreen(const ScreenCreateArg
   builder->PushRowHeight(layout.GetLabelHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   label(Localizing::WgsCountText(wgsPoints_, kContext));
-  Localizing::PairAndFit(model, wgsPoints_, localPoints_, true, kContext);
+  // The pairs are made again from the two layers each time, whatever the points screen did.
+  if (!wgsPoints_.empty()) {
+    AutoPairIdenticalPoints();
+    if (!model.localization.points.empty()) ComputeParameters();
+  }
   label(Localizing::LocalCountText(localPoints_, kContext));
   const std::vector<SCREEN_MODEL::IdenticalPoint>& points = model.localization.points;
   if (!wgsPoints_.empty() && !localPoints_.empty() && points.empty() && model.pairChoicePending) {
@@ -59,6 +66,19 @@ CKP4LocalizationInformScreen::CKP4LocalizationInformScreen(const ScreenCreateArg
     label(MaximumResidualText(points));
   }
   grid.Arrange();
+}
+
+int CKP4LocalizationInformScreen::ReadLayerPoints(const GUID& layerId, Localizing::CandidateList& list) {
+  return Localizing::ReadLayerPoints(layerId, list);
+}
+
+int CKP4LocalizationInformScreen::AutoPairIdenticalPoints() {
+  return Localizing::AutoPairIdenticalPoints(GetModel(), wgsPoints_, localPoints_);
+}
+
+void CKP4LocalizationInformScreen::ComputeParameters() {
+  const int result = Localizing::FitParameters(GetModel().localization);
+  if (result != Localizing::kFitDone) ShowExceptionMessage(Localizing::FitFailureText(result, kContext).c_str());
 }
 
 std::wstring CKP4LocalizationInformScreen::MaximumResidualText(const std::vector<SCREEN_MODEL::IdenticalPoint>& points) {

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "Screens/CoordinateSystemScreens/LocalizationPoints.h"
 
 class CKP4LabelControl;
 
-class CKP4LocalizationInformScreen : public CKP4BaseScreen {
+class CKP4LocalizationInformScreen : public BaseScreenWithModel<SCREEN_MODEL::LocalizationModel> {
  public:
   explicit CKP4LocalizationInformScreen(const ScreenCreateArgs& args);
 
@@ -21,6 +21,12 @@ class CKP4LocalizationInformScreen : public CKP4BaseScreen {
   static std::wstring MaximumResidualText(const std::vector<SCREEN_MODEL::IdenticalPoint>& points);
 
  private:
+  // The shared steps of the localization screens, as this screen runs them.
+  static int ReadLayerPoints(const GUID& layerId, Localizing::CandidateList& list);
+  int AutoPairIdenticalPoints();
+  // The fit of the identical points; a failure is shown in a message box in this screen's context.
+  void ComputeParameters();
+
   Localizing::CandidateList wgsPoints_;
   Localizing::CandidateList localPoints_;
   std::vector<CKP4LabelControl*> labels_;

@@ -2,13 +2,13 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/LocalSystemSaving.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
-#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
 
 using namespace CoordSystemScreens;
 
@@ -24,14 +24,15 @@ const bool registered = RegisterScreen(kLocalization, L"Localization", &CreateSc
 
 }  // namespace
 
-CKP4LocalizationScreen::CKP4LocalizationScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine.right.SetCommand(CGUICommandPtr(new SwitchAfterCommand(kFavorites, kForward, [this] { return Save(); })));
+CKP4LocalizationScreen::CKP4LocalizationScreen(const ScreenCreateArgs& args)
+    : BaseScreenWithModel<SCREEN_MODEL::LocalizationModel>(args) {
+  bottomLine.right.SetCommand(CGUICommandPtr(new SaveLocalizationCommand(this)));
   bottomLine.right.caption = Text(L"Save").Text;
 
-  SCREEN_MODEL::LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
+  SCREEN_MODEL::LocalizationModel& model = GetModel();
   // After a fit the computed values are shown; on later visits the user's edits are kept.
-  if (model.initialized) Localizing::ReadLocalizationSettings(model);
-  Localizing::WriteLocalizationSettings(model);
+  if (model.initialized) Localizing::ReadLocalizationSettings();
+  Localizing::WriteLocalizationSettings();
   model.initialized = true;
 
   GridLayout& grid = builder->GetGrid();
@@ -58,17 +59,19 @@ CKP4LocalizationScreen::CKP4LocalizationScreen(const ScreenCreateArgs& args) : C
   grid.Arrange();
 }
 
-bool CKP4LocalizationScreen::Save() {
-  SCREEN_MODEL::LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
-  Localizing::ReadLocalizationSettings(model);
-  CoordinateSystemsManager* manager = GetManager();
-  std::wstring error;
-  if (!manager) return false;
-  if (!Localizing::SaveLocalSystem(model, *manager, error)) {
-    ShowMessageBox(eC_String(error), 0, 1);
-    return false;
+CKP4LocalizationScreen::SaveLocalizationCommand::SaveLocalizationCommand(CKP4LocalizationScreen* screen)
+    : Commands::SwitchToScreen(kFavorites, nullptr, kForward), screen_(screen) {}
+
+void CKP4LocalizationScreen::SaveLocalizationCommand::Do() {
+  Localizing::ReadLocalizationSettings();
+  // A script of non-numbers would make every point converted through the saved system NaN.
+  if (!Localizing::SaveLocalSystem()) {
+    ShowMessageBox(eC_String(Localizing::Translated(L"The localization parameters are not valid numbers", kContext)),
+                   0, 1);
+    return;
   }
-  return true;
+  if (CoordinateSystemsManager* manager = GetManager()) manager->AddUnknownCS(false);
+  Commands::SwitchToScreen::Do();
 }
 
 bool LocalizationScreenRegistered() { return registered; }

@@ -3,14 +3,23 @@
 // value buttons over their settings; "Save" makes the local system the selected favourite, ties
 // it to the local layer and opens the favourites (screen 92).
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Commands/SwitchToScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/CoordSystems/LocalizationModel.h"
 
-class CKP4ValueButtonControl;
-
-class CKP4LocalizationScreen : public CKP4BaseScreen {
+class CKP4LocalizationScreen : public BaseScreenWithModel<SCREEN_MODEL::LocalizationModel> {
  public:
   explicit CKP4LocalizationScreen(const ScreenCreateArgs& args);
 
-  // The save; false (with a message shown) when nothing could be saved.
-  bool Save();
+  // "Save": the settings into the model, the local system saved, then the switch to the
+  // favourites. Parameters that are no numbers are refused with a message, and the screen stays.
+  class SaveLocalizationCommand : public Commands::SwitchToScreen {
+   public:
+    explicit SaveLocalizationCommand(CKP4LocalizationScreen* screen);
+    void Do() override;
+    CKP4LocalizationScreen* GetScreen() const { return screen_; }
+
+   private:
+    CKP4LocalizationScreen* screen_;
+  };
 };

@@ -90,10 +90,7 @@ void CKP4TransformationScreenPanel::CreateControls(ScreenBuilder& builder, const
 }
 
 void CKP4TransformationScreenPanel::SetCurrentIndex(int page) {
-  for (CKP4ButtonControl* button : buttons_) {
-    button->SetInvisible(true);
-    button->SetDisabled(true);
-  }
+  for (CKP4ButtonControl* button : buttons_) button->SetInvisible(true);
   const auto& list = Model().transformations;
   if (page >= 0) {
     const int end = std::min(static_cast<int>(list.size()), (page + 1) * kRowsPerPage);
@@ -104,7 +101,6 @@ void CKP4TransformationScreenPanel::SetCurrentIndex(int page) {
       button->SetAutoTestId(Util::WideToUtf8(name));
       button->SetCommand(CGUICommandPtr(new CKP4TransformationCommand(i)));
       button->SetInvisible(false);
-      button->SetDisabled(false);
     }
   }
   CKP4BaseNavigablePanel::SetCurrentIndex(page);
@@ -139,7 +135,8 @@ CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args) : CKP4BaseS
   if (CoordinateSystemsManager* manager = GetManager()) manager->FetchTransformList(list, MakeRequest());
   auto& transformations = Model().transformations;
   transformations.clear();
-  for (const TransformEntry& entry : list) transformations.push_back({entry.name, entry.script, entry.files});
+  for (const TransformEntry& entry : list)
+    transformations.push_back({entry.name, entry.script, entry.files, entry.selected});
   bottomLine = BottomLineRecords::MakeCancelApplyInactive();
   const float top = layout.GetStatusBarHeight();
   panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());

@@ -9,11 +9,10 @@
 #include <boost/shared_ptr.hpp>
 
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
-#include "Coordinates/Systems/TransformList.h"
-#include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapAccess/MapDataAccess.h"
+#include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Settings/Model/SettingsAccess.h"
 
 namespace Localizing {
@@ -64,7 +63,22 @@ std::wstring Fixed(double value, int decimals) {
 }
 
 std::wstring Attribute(const wchar_t* name, const std::wstring& value) {
-  return std::wstring(name) + L"=\"" + XmlEscape(value) + L"\" ";
+  return std::wstring(name) + L"=\"" + value + L"\" ";
+}
+
+// The local system's name inside its double quotes.
+std::wstring EscapedName(const std::wstring& name) {
+  std::wstring escaped;
+  for (const wchar_t c : name) {
+    switch (c) {
+      case L'&': escaped += L"&amp;"; break;
+      case L'<': escaped += L"&lt;"; break;
+      case L'>': escaped += L"&gt;"; break;
+      case L'"': escaped += L"&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
 }
 
 // The keys of the system the local layer refers to; new keys for a layer that does not exist,
@@ -88,14 +102,16 @@ std::wstring ZoneOfKey(const std::wstring& key) {
 
 }  // namespace
 
-void ReadLocalizationSettings(LocalizationModel& model) {
+void ReadLocalizationSettings() {
+  LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
   for (const ParameterSetting& setting : kSettings) {
     const double value = ParseNumber(Settings::GetObjectById(setting.id)->GetValue());
     model.localization.parameters[static_cast<std::size_t>(setting.element)] = value * setting.toModel + setting.offset;
   }
 }
 
-void WriteLocalizationSettings(const LocalizationModel& model) {
+void WriteLocalizationSettings() {
+  const LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
   if (!model.localization.parametersValid) return;
   for (const ParameterSetting& setting : kSettings) {
     const double value = model.localization.parameters[static_cast<std::size_t>(setting.element)];
@@ -120,13 +136,13 @@ std::wstring BuildLocalizationScript(const std::wstring& name, const CS::KeyPair
   script += Attribute(L"SOURCE_COORDINATE_SYSTEM_ZN", ZoneOfKey(source.first));
   script += Attribute(L"SOURCE_VERTICAL_SYSTEM_ID", L"");
   script += Attribute(L"SOURCE_VERTICAL_SYSTEM_ZN", L"");
-  script += Attribute(L"TARGET_COORDINATE_SYSTEM_NAME", name);
+  script += Attribute(L"TARGET_COORDINATE_SYSTEM_NAME", EscapedName(name));
   script += Attribute(L"TARGET_COORDINATE_SYSTEM_ID", CS::SystemIdOfKey(target.first));
   script += Attribute(L"TARGET_COORDINATE_SYSTEM_ZN", ZoneOfKey(target.first));
   script += Attribute(L"TARGET_VERTICAL_SYSTEM_ID", L"");
   script += Attribute(L"TARGET_VERTICAL_SYSTEM_ZN", L"");
-  script += Attribute(L"LANGUAGE_ID", L"en-US");
-  script += L"> <TRANSFORM NAME=\"WGS to Local\" selected=\"true\"> <MDL_GEODETIC_LOCALIZATION  ";
+  // A start tag closes right after its last attribute; one blank leads to the next tag.
+  script += L"LANGUAGE_ID=\"en-US\"> <TRANSFORM NAME=\"WGS to Local\" selected=\"true\"> <MDL_GEODETIC_LOCALIZATION  ";
   script += Attribute(L"PAR_LATITUDE_OFFSET", angle(SCREEN_MODEL::kOriginLatitude));
   script += Attribute(L"PAR_LONGITUDE_OFFSET", angle(SCREEN_MODEL::kOriginLongitude));
   script += Attribute(L"PAR_ROTATION_ANGLE_OF_SOURCE_COORDINATE_REFERENCE_SYSTEM_AXES", angle(SCREEN_MODEL::kRotation));
@@ -144,7 +160,8 @@ std::wstring BuildLocalizationScript(const std::wstring& name, const CS::KeyPair
   return script;
 }
 
-bool SaveLocalSystem(LocalizationModel& model, CoordinateSystemsManager& manager, std::wstring& error) {
+bool SaveLocalSystem() {
+  const LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<_MapAnticorruptionLayer_::LayerObject> layer;
   if (factory && !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(model.localLayerId, &layer)))
@@ -153,23 +170,13 @@ bool SaveLocalSystem(LocalizationModel& model, CoordinateSystemsManager& manager
   const std::wstring name = Settings::GetObjectById(kLocalSystemName)->GetValue();
   const std::wstring script =
       BuildLocalizationScript(name, {CS::Wgs84Key, CS::EmptyKey}, target, model.localization.parameters);
-  if (script.empty()) {
-    error = Localization::Translate(eC_String(L"The localization parameters are not valid numbers"),
-                                    eC_String(L"Localization"))
-                .Text.ToWide();
-    return false;
-  }
-  const FavoriteKey key{CS::SystemIdOfKey(target.first), ZoneOfKey(target.first), CS::SystemIdOfKey(target.second),
-                        ZoneOfKey(target.second)};
-  if (!manager.AddOrUpdateFavorite(key.systemId, key.systemZone, key.verticalId, key.verticalZone, name,
-                                   L"LOCAL", script, true)) {
-    error = Localization::Translate(eC_String(L"The local system could not be stored"), eC_String(L"Localization"))
-                .Text.ToWide();
-    return false;
-  }
-  model.localization.targetSystem = target;
-  if (layer) _MapAnticorruptionLayer_::AssignSelectedCoordSysToLayer(manager, layer.get());
-  manager.AddUnknownCS(false);
+  if (script.empty()) return false;
+  CoordinateSystemsManager* manager = CoordSystemScreens::GetManager();
+  if (!manager) return true;
+  manager->AddOrUpdateFavorite(CS::SystemIdOfKey(target.first), ZoneOfKey(target.first),
+                               CS::SystemIdOfKey(target.second), ZoneOfKey(target.second), name, L"LOCAL", script,
+                               true);
+  if (layer) _MapAnticorruptionLayer_::AssignSelectedCoordSysToLayer(*manager, layer.get());
   return true;
 }
 

@@ -19,10 +19,13 @@ namespace {
 using namespace _MapAnticorruptionLayer_;
 
 constexpr double kDegree = 0.017453292519943295;
+constexpr double kRadian = 57.29577951308232;
 constexpr double kSemiMajorAxis = 6378137.0;
 constexpr double kFlattening = 0.0033528106647474805;
-constexpr std::size_t kLayerPositions = 10;
+constexpr int kLayerPositions = 10;
 
+// The layer's position in the current map's layer set; -1 when it is not there or the set cannot
+// be read.
 int LayerPosition(CommandFactoryX& factory, const GUID& layerId) {
   boost::shared_ptr<std::vector<LayerObject>> layers;
   if (!MapAccess::ExecuteMapCommand(factory.GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers) return -1;
@@ -39,26 +42,13 @@ CS::KeyPair KeysOfSystem(CommandFactoryX& factory, const boost::uuids::uuid& sys
           CS::MakeSystemKey(system->VSys.Value, system->VZone.Value)};
 }
 
-// The candidate index the identical points pair with index on the given side; -1 none.
-std::int32_t PartnerOf(const std::vector<SCREEN_MODEL::IdenticalPoint>& points, std::size_t index, bool wgsSide,
-                       std::size_t partnerCount) {
-  for (const SCREEN_MODEL::IdenticalPoint& point : points) {
-    const std::int32_t own = wgsSide ? point.wgsIndex : point.localIndex;
-    const std::int32_t other = wgsSide ? point.localIndex : point.wgsIndex;
-    if (own == static_cast<std::int32_t>(index))
-      return other >= 0 && static_cast<std::size_t>(other) < partnerCount ? other : -1;
-  }
+// The partner of candidate `index` on the given side: the other side's index of the first
+// identical point made from that candidate; -1 none.
+std::int32_t PartnerOf(const std::vector<SCREEN_MODEL::IdenticalPoint>& points, std::size_t index, bool wgsSide) {
+  for (const SCREEN_MODEL::IdenticalPoint& point : points)
+    if ((wgsSide ? point.wgsIndex : point.localIndex) == static_cast<std::int32_t>(index))
+      return wgsSide ? point.localIndex : point.wgsIndex;
   return -1;
-}
-
-// The candidate index of a pair's point: the stored one while it still names that point, else the
-// first candidate of the name (the layer may have changed since the pair was made); -1 none.
-std::int32_t ResolveIndex(std::int32_t index, const std::wstring& name, const CandidateList& list) {
-  if (index >= 0 && static_cast<std::size_t>(index) < list.size() && list[static_cast<std::size_t>(index)].name == name)
-    return index;
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [&name](const IdenticalPointCandidate& candidate) { return candidate.name == name; });
-  return found == list.end() ? -1 : static_cast<std::int32_t>(found - list.begin());
 }
 
 }  // namespace
@@ -67,18 +57,20 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
   list.clear();
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return 0;
-  // A layer outside the ten selectable positions cannot be asked for alone: reading every layer
-  // instead would mix foreign points into the pairing.
-  const int position = LayerPosition(*factory, layerId);
-  if (position < 0 || static_cast<std::size_t>(position) >= kLayerPositions) return 0;
   ShapesFilterCriteria criteria;
   criteria.objectType = _DB_Specs_::e_Point;
   criteria.currentMapOnly = true;
-  criteria.layerFlags.resize(kLayerPositions);
-  criteria.SelectOnly(static_cast<std::size_t>(position));
   criteria.sortMode = 1;
+  criteria.layerFlags.resize(static_cast<std::size_t>(kLayerPositions));
+  // A layer the current map does not hold, or one past the ten positions, leaves no position
+  // selected, and the read of the current map then lists nothing.
+  const int position = LayerPosition(*factory, layerId);
+  if (position >= 0 && position < kLayerPositions)
+    criteria.SelectOnly(static_cast<std::size_t>(position));
+  else
+    criteria.layerFlags.reset();
   boost::shared_ptr<std::vector<ShapeObject>> shapes;
-  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, false, false, false)) ||
+  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true, true, true)) ||
       !shapes)
     return 0;
   for (const ShapeObject& shape : *shapes) {
@@ -116,32 +108,36 @@ int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const Candid
   data.targetSystem = local.front().point.Keys;
   std::vector<SCREEN_MODEL::IdenticalPoint>& points = data.points;
   if (wgs.size() == 1 && local.size() == 1) {
-    if (points.empty()) points.push_back(MakeIdenticalPoint(local.front(), wgs.front()));
-    return static_cast<int>(points.size());
-  }
-  for (SCREEN_MODEL::IdenticalPoint& point : points) {
-    point.wgsIndex = ResolveIndex(point.wgsIndex, point.wgsName, wgs);
-    point.localIndex = ResolveIndex(point.localIndex, point.localName, local);
+    points.clear();
+    points.push_back(MakeIdenticalPoint(local.front(), wgs.front()));
+    return 1;
   }
   IdenticalPoints::MatchList wgsList, localList;
   for (std::size_t i = 0; i < wgs.size(); ++i)
     wgsList.push_back({wgs[i].name, wgs[i].point.GetLatitude() * kDegree, wgs[i].point.GetLongitude() * kDegree,
-                       wgs[i].point.GetHeight(), PartnerOf(points, i, true, local.size())});
+                       wgs[i].point.GetHeight(), PartnerOf(points, i, true)});
   for (std::size_t i = 0; i < local.size(); ++i)
     localList.push_back({local[i].name, local[i].point.GetNorth(), local[i].point.GetEast(), local[i].point.GetHeight(),
-                         PartnerOf(points, i, false, wgs.size())});
+                         PartnerOf(points, i, false)});
   const int found = IdenticalPoints::MatchIdenticalPoints(wgsList, IdenticalPoints::kGeographic, localList,
                                                           IdenticalPoints::kPlane, {0.05, 0.0005});
   if (found <= 0) return static_cast<int>(points.size());
-  const auto taken = [&points](std::size_t i, std::size_t p) {
-    return std::any_of(points.begin(), points.end(), [&](const SCREEN_MODEL::IdenticalPoint& point) {
-      return point.wgsIndex == static_cast<std::int32_t>(i) || point.localIndex == static_cast<std::int32_t>(p);
-    });
-  };
+  // The matches replace every pair: each is made anew from the matched entries, with the keys of
+  // the first candidate of its layer.
+  points.clear();
   for (std::size_t i = 0; i < wgsList.size(); ++i) {
     const std::int32_t p = wgsList[i].match;
-    if (p < 0 || static_cast<std::size_t>(p) >= local.size() || taken(i, static_cast<std::size_t>(p))) continue;
-    SCREEN_MODEL::IdenticalPoint point = MakeIdenticalPoint(local[static_cast<std::size_t>(p)], wgs[i]);
+    if (p < 0 || static_cast<std::size_t>(p) >= local.size()) continue;
+    const IdenticalPoints::MatchPoint& matchedLocal = localList[static_cast<std::size_t>(p)];
+    IdenticalPointCandidate wgsCandidate = wgs.front();
+    wgsCandidate.name = wgsList[i].name;
+    wgsCandidate.point.SetLatitude(wgsList[i].first * kRadian)
+        .SetLongitude(wgsList[i].second * kRadian)
+        .SetHeight(wgsList[i].third);
+    IdenticalPointCandidate localCandidate = local.front();
+    localCandidate.name = matchedLocal.name;
+    localCandidate.point.SetNorth(matchedLocal.first).SetEast(matchedLocal.second).SetHeight(matchedLocal.third);
+    SCREEN_MODEL::IdenticalPoint point = MakeIdenticalPoint(localCandidate, wgsCandidate);
     point.wgsIndex = static_cast<std::int32_t>(i);
     point.localIndex = p;
     points.push_back(std::move(point));

@@ -26,9 +26,10 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list);
 
 SCREEN_MODEL::IdenticalPoint MakeIdenticalPoint(const IdenticalPointCandidate& local, const IdenticalPointCandidate& wgs);
 
-// Pairs the candidates of the two layers by their geometry. Identical points already in the
-// model (the user's pairs, with their use flags) stay and steer the matching; only candidates
-// not yet paired gain new identical points. Returns the number of identical points.
+// Pairs the candidates of the two layers by their geometry. The identical points already in the
+// model steer the matching (as known partners); when it pairs anything, its pairs replace them
+// all. One point in each layer makes the one identical point. Returns the number of identical
+// points.
 int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs, const CandidateList& local);
 
 // The outcome of a fit: kFitDone, kNoIdenticalPoints or the fit's own (negative) result.
