@@ -8,6 +8,7 @@
 #include "Bluetooth/BluezStack.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Utils/Ports/PortMap.h"
+#include "Utils/Registry/RegistryAccess.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace YqTool {
@@ -59,7 +60,10 @@ int RunBluetoothCommand(const Arguments& args, std::ostream& out, std::ostream& 
     err << "bluetooth: " << stack->GetLastError() << "\n";
     return 1;
   }
-  WQBluetooth device(nullptr, stack);
+  // The device's name is the one the program's registry keeps, as the program reads it.
+  BluetoothHost host;
+  host.registry = std::make_shared<Registry::Store>(Util::ProgramRegistryStore());
+  WQBluetooth device(nullptr, stack, std::move(host));
   if (rest[0] == "status") {
     out << "state " << Util::WideToUtf8(device.GetHardwareStatusText()) << "\n"
         << "address " << Util::WideToUtf8(device.GetLocalAddressText()) << "\n"
