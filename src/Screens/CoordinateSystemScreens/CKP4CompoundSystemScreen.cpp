@@ -15,6 +15,7 @@
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/CreateScreenOrNull.h"
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/GallerySystem.h"
@@ -27,7 +28,7 @@ namespace {
 
 std::wstring Translated(const wchar_t* text) { return Localization::TranslateToWString(text, L"Compound System"); }
 
-const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateScreen<CKP4CompoundSystemScreen>, 8, 0);
+const bool registered = RegisterScreen(kCompoundSystem, L"Compound System", &CreateScreenOrNull<CKP4CompoundSystemScreen>, 8, 0);
 
 // The gallery opens the screen for the system the list would have chosen, as the program does.
 const bool shootOpener = ShootStates::RegisterOpen(kCompoundSystem, [] { OpenForGallerySystem(kCompoundSystem); });

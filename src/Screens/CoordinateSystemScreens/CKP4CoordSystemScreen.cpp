@@ -14,6 +14,7 @@
 #include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
 #include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/CreateScreenOrNull.h"
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 const Localization::ContextTexts Translated(L"Coordinate System");
 
-const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateScreen<CKP4CoordSystemScreen>, 8, 0);
+const bool registered = RegisterScreen(kCoordinateSystem, L"Coordinate System", &CreateScreenOrNull<CKP4CoordSystemScreen>, 8, 0);
 
 // Onward is the next control (right arrow), back the previous one.
 void Link(CGUIObject* from, CGUIObject* to, bool onward) {

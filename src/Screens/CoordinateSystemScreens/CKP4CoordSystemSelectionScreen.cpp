@@ -10,6 +10,7 @@
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CKP4CoordSystemSelectionPanel.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/CreateScreenOrNull.h"
 #include "Screens/CoordinateSystemScreens/EnteringCommands.h"
 #include "Screens/CoordinateSystemScreens/ValuesJson.h"
 
@@ -46,7 +47,7 @@ class ClickOnCsAutoTestMethod : public CountedAutoTestMethod {
 
 namespace {
 
-const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &CreateScreen<CKP4CoordSystemSelectionScreen>, 8, 0);
+const bool registered = RegisterScreen(kSelection, L"Coord System Selection", &CreateScreenOrNull<CKP4CoordSystemSelectionScreen>, 8, 0);
 
 // The gallery opens it on the first world-wide group, as the first button of screen 61 does.
 const bool shootOpener = ShootStates::RegisterOpen(kSelection, [] {

@@ -16,6 +16,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/CreateScreenOrNull.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 
 using namespace CoordSystemScreens;
@@ -26,7 +27,7 @@ eC_String Translated(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(L"Favorites")).Text;
 }
 
-const bool registered = RegisterScreen(kFavorites, L"Favorites", &CreateScreen<CKP4FavoritesScreen2>, 8, 0);
+const bool registered = RegisterScreen(kFavorites, L"Favorites", &CreateScreenOrNull<CKP4FavoritesScreen2>, 8, 0);
 
 // Whether systems without a transformation are offered is its opener's choice (the layer editor
 // offers them, the new map's system does not). The gallery opens the list as the layer editor

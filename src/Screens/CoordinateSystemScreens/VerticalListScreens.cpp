@@ -5,6 +5,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/CoordinateSystemScreens/CreateScreenOrNull.h"
 
 using namespace CoordSystemScreens;
 using CoordSystems::CompoundSystemModel;
@@ -13,8 +14,8 @@ namespace {
 
 CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
 
-const bool registered[] = {RegisterScreen(kHeightSystem, L"Height System", &CreateScreen<CKP4HeightSystemScreen>, 8, 0),
-                           RegisterScreen(kGeoid, L"Geoid", &CreateScreen<CKP4GeoidScreen>, 8, 0)};
+const bool registered[] = {RegisterScreen(kHeightSystem, L"Height System", &CreateScreenOrNull<CKP4HeightSystemScreen>, 8, 0),
+                           RegisterScreen(kGeoid, L"Geoid", &CreateScreenOrNull<CKP4GeoidScreen>, 8, 0)};
 
 const std::wstring kCurrent = L">>>";
 const std::wstring kMember = L"***";
