@@ -13,7 +13,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
-#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
 
 using namespace CoordSystemScreens;
 
@@ -37,14 +36,11 @@ const bool registered = RegisterScreen(kIdenticalPoint, L"Identical Point", &Cre
 }  // namespace
 
 CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args),
+    : BaseScreenWithModel(args),
       wgsTable_(std::make_unique<CGUITableModel>()),
       localTable_(std::make_unique<CGUITableModel>()) {
   // "Select": the pair is stored, then the points screen fits again.
-  bottomLine.right.SetCommand(CGUICommandPtr(new SwitchAfterCommand(kLocalizationPoints, kForward, [this] {
-    StoreSelection();
-    return true;
-  })));
+  bottomLine.right.SetCommand(CGUICommandPtr(new ModifyIdenticalPointCommand(this)));
   bottomLine.right.caption = Text(L"Select").Text;
   bottomLine.left.SetSwitchToScreen(kLocalizationPoints, kBack);
   SCREEN_MODEL::LocalizationModel& model = Model();
@@ -97,7 +93,17 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
 
 CKP4LocalizationIdenticalPointSelect::~CKP4LocalizationIdenticalPointSelect() = default;
 
+CKP4LocalizationIdenticalPointSelect::ModifyIdenticalPointCommand::ModifyIdenticalPointCommand(
+    CKP4LocalizationIdenticalPointSelect* screen)
+    : Commands::SwitchToScreen(kLocalizationPoints, nullptr, kForward), screen_(screen) {}
+
+void CKP4LocalizationIdenticalPointSelect::ModifyIdenticalPointCommand::Do() {
+  if (screen_) screen_->StoreSelection();
+  Commands::SwitchToScreen::Do();
+}
+
 void CKP4LocalizationIdenticalPointSelect::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  saved_ = std::move(dto);
   FillPointTable(wgsPanel_, *wgsTable_, wgsPoints_, true);
   FillPointTable(localPanel_, *localTable_, localPoints_, false);
   const SCREEN_MODEL::LocalizationModel& model = Model();
@@ -110,7 +116,7 @@ void CKP4LocalizationIdenticalPointSelect::DoInitialize(CKP4BaseScreenDtoPtr dto
   plane_->SetChecked(plane);
   height_->SetChecked(height);
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
-  CKP4BaseScreen::DoInitialize(std::move(dto));
+  CKP4BaseScreen::DoInitialize(saved_);
 }
 
 void CKP4LocalizationIdenticalPointSelect::FillPointTable(CKP4PanelControl* panel, CGUITableModel& model,

@@ -6,15 +6,28 @@
 
 #include <memory>
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Commands/SwitchToScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "Screens/CoordinateSystemScreens/LocalizationPoints.h"
 
 class CGUITableModel;
 class CKP4CheckBoxControl;
 class CKP4PanelControl;
 
-class CKP4LocalizationIdenticalPointSelect : public CKP4BaseScreen {
+// The screen names the localization model to the screen manager, which activates it with the
+// screen.
+class CKP4LocalizationIdenticalPointSelect : public BaseScreenWithModel<SCREEN_MODEL::LocalizationModel> {
  public:
+  // "Select": stores the pair on the screen it keeps, then returns to the points screen.
+  class ModifyIdenticalPointCommand : public Commands::SwitchToScreen {
+   public:
+    explicit ModifyIdenticalPointCommand(CKP4LocalizationIdenticalPointSelect* screen);
+    void Do() override;
+
+   private:
+    CKP4LocalizationIdenticalPointSelect* screen_;
+  };
+
   explicit CKP4LocalizationIdenticalPointSelect(const ScreenCreateArgs& args);
   ~CKP4LocalizationIdenticalPointSelect() override;
 
@@ -41,6 +54,8 @@ class CKP4LocalizationIdenticalPointSelect : public CKP4BaseScreen {
   CKP4PanelControl* localPanel_ = nullptr;
   CKP4CheckBoxControl* plane_ = nullptr;
   CKP4CheckBoxControl* height_ = nullptr;
+  // The saved state record of the last initialisation, kept while the screen lives.
+  CKP4BaseScreenDtoPtr saved_;
   int wgsRow_ = -1;
   int localRow_ = -1;
 };

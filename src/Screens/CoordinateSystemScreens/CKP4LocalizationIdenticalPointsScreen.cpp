@@ -16,7 +16,6 @@
 #include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
-#include "Screens/CoordinateSystemScreens/SwitchAfterCommand.h"
 
 using namespace CoordSystemScreens;
 
@@ -56,27 +55,10 @@ const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](C
   screen.DoInitialize(std::make_shared<CKP4BaseScreenDto>());
 });
 
-// Opens the pair choice on the identical point the action prepared.
-CGUICommandPtr PairChoiceCommand(std::function<void()> prepare) {
-  return CGUICommandPtr(new SwitchAfterCommand(kIdenticalPoint, kForward, [prepare = std::move(prepare)] {
-    prepare();
-    return true;
-  }));
-}
-
-class ActionCommand : public CGUICommand {
- public:
-  explicit ActionCommand(std::function<void()> action) : action_(std::move(action)) {}
-  void Do() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
 }  // namespace
 
 CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), table_(std::make_unique<CGUITableModel>()) {
+    : BaseScreenWithModel(args), table_(std::make_unique<CGUITableModel>()) {
   SCREEN_MODEL::LocalizationModel& model = Model();
   bottomLine = BottomLineRecords::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new CAddLocalizationCommand()));
   Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
@@ -112,14 +94,9 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
     made->SetAutoTestId(eC_String(caption).ToUtf8());
     return made;
   };
-  edit_ = button(L"Edit", PairChoiceCommand([this] { Model().selectedPair = selectedRow_; }));
-  add_ = button(L"Add", PairChoiceCommand([this] {
-                  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
-                  points.push_back(SCREEN_MODEL::IdenticalPoint());
-                  selectedRow_ = static_cast<int>(points.size()) - 1;
-                  Model().selectedPair = selectedRow_;
-                }));
-  delete_ = button(L"Delete", CGUICommandPtr(new ActionCommand([this] { DeleteSelected(); })));
+  edit_ = button(L"Edit", CGUICommandPtr(new SelectIdenticalPointCommand(this)));
+  add_ = button(L"Add", CGUICommandPtr(new AddIdenticalPointCommand(this)));
+  delete_ = button(L"Delete", CGUICommandPtr(new DeleteIdenticalPointCommand(this)));
   grid.NextRow();
   // The four columns need the whole width: the buttons' third above would cut every cell.
   builder->PushColumnWidth(whole);
@@ -136,6 +113,37 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
 }
 
 CKP4LocalizationIdenticalPointsScreen::~CKP4LocalizationIdenticalPointsScreen() = default;
+
+CKP4LocalizationIdenticalPointsScreen::SelectIdenticalPointCommand::SelectIdenticalPointCommand(
+    CKP4LocalizationIdenticalPointsScreen* screen)
+    : Commands::SwitchToScreen(kIdenticalPoint, nullptr, kForward), screen_(screen) {}
+
+void CKP4LocalizationIdenticalPointsScreen::SelectIdenticalPointCommand::Do() {
+  if (screen_) Model().selectedPair = screen_->selectedRow_;
+  Commands::SwitchToScreen::Do();
+}
+
+CKP4LocalizationIdenticalPointsScreen::AddIdenticalPointCommand::AddIdenticalPointCommand(
+    CKP4LocalizationIdenticalPointsScreen* screen)
+    : Commands::SwitchToScreen(kIdenticalPoint, nullptr, kForward), screen_(screen) {}
+
+void CKP4LocalizationIdenticalPointsScreen::AddIdenticalPointCommand::Do() {
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  points.push_back(SCREEN_MODEL::IdenticalPoint());
+  const int last = static_cast<int>(points.size()) - 1;
+  if (screen_) screen_->selectedRow_ = last;
+  Model().selectedPair = last;
+  Commands::SwitchToScreen::Do();
+}
+
+CKP4LocalizationIdenticalPointsScreen::DeleteIdenticalPointCommand::DeleteIdenticalPointCommand(
+    CKP4LocalizationIdenticalPointsScreen* screen)
+    : Commands::SwitchToScreen(kLocalizationPoints, nullptr, kForward), screen_(screen) {}
+
+void CKP4LocalizationIdenticalPointsScreen::DeleteIdenticalPointCommand::Do() {
+  // The points screen stays with its table refilled, so no switch follows.
+  if (screen_) screen_->DeleteSelected();
+}
 
 void CKP4LocalizationIdenticalPointsScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   FillTable();

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Commands/SwitchToScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "Screens/CoordinateSystemScreens/LocalizationPoints.h"
 
 class CGUITableModel;
@@ -16,8 +17,39 @@ class CKP4LabelControl;
 class CKP4PanelControl;
 class CKP4TableRow;
 
-class CKP4LocalizationIdenticalPointsScreen : public CKP4BaseScreen {
+// The screen names the localization model to the screen manager, which activates it with the
+// screen.
+class CKP4LocalizationIdenticalPointsScreen : public BaseScreenWithModel<SCREEN_MODEL::LocalizationModel> {
  public:
+  // The three buttons above the table; each keeps the screen it acts on and acts before it
+  // switches. "Edit" opens the pair choice on the selected row's identical point.
+  class SelectIdenticalPointCommand : public Commands::SwitchToScreen {
+   public:
+    explicit SelectIdenticalPointCommand(CKP4LocalizationIdenticalPointsScreen* screen);
+    void Do() override;
+
+   private:
+    CKP4LocalizationIdenticalPointsScreen* screen_;
+  };
+  // "Add": a default identical point at the end, then the pair choice on it.
+  class AddIdenticalPointCommand : public Commands::SwitchToScreen {
+   public:
+    explicit AddIdenticalPointCommand(CKP4LocalizationIdenticalPointsScreen* screen);
+    void Do() override;
+
+   private:
+    CKP4LocalizationIdenticalPointsScreen* screen_;
+  };
+  // "Delete": removes the selected row's identical point; the screen stays.
+  class DeleteIdenticalPointCommand : public Commands::SwitchToScreen {
+   public:
+    explicit DeleteIdenticalPointCommand(CKP4LocalizationIdenticalPointsScreen* screen);
+    void Do() override;
+
+   private:
+    CKP4LocalizationIdenticalPointsScreen* screen_;
+  };
+
   explicit CKP4LocalizationIdenticalPointsScreen(const ScreenCreateArgs& args);
   ~CKP4LocalizationIdenticalPointsScreen() override;
 

@@ -6,6 +6,7 @@
 #include "Controls/Base/IShownCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointSelect.h"
 #include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointsScreen.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -84,6 +85,18 @@ TEST_F(PointScreens, ThePairChoiceTablesHaveNineRowsAndNoHeaderRow) {
     EXPECT_EQ(panel->GetLeftTable()->GetHeader(), nullptr);
     EXPECT_EQ(panel->GetLeftTable()->GetRowCount(), 9);
     EXPECT_FLOAT_EQ(panel->GetWidth(), layout.GetButtonWidthHalf() - 20);
+  }
+}
+
+// Both screens name the localization model to the screen manager as its current one.
+TEST_F(PointScreens, BothScreensMakeTheLocalizationModelTheManagersCurrentOne) {
+  AddFixture(3);
+  StartLocalization();
+  for (const int id : {kLocalizationPoints, kIdenticalPoint}) {
+    CKP4ScreenManager::Instance()->SetCurrentModel(nullptr);
+    Open(id);
+    ASSERT_EQ(CurrentId(), id);
+    EXPECT_EQ(CKP4ScreenManager::Instance()->GetCurrentModel(), &Model()) << id;
   }
 }
 
