@@ -69,7 +69,7 @@ double DeviceManagerControllerServices::ReadCommBoardAdc() {
   std::lock_guard<std::mutex> guard(lock_);
   WQComBoard* board = devices_ ? devices_->GetComBoard() : nullptr;
   if (!board) return 0;
-  const double reading = board->GetModel().GetStateValue("BTWFADC");
+  const double reading = board->GetBTWFADC();
   return std::isnan(reading) ? 0 : reading;
 }
 

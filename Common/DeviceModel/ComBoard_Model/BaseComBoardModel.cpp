@@ -27,14 +27,14 @@ BaseComBoardModel::BaseComBoardModel(Util::ISleeper& sleeper) : port_(std::make_
 BaseComBoardModel::~BaseComBoardModel() = default;
 
 void BaseComBoardModel::SetPortAddress(const std::wstring& address) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   address_ = address;
 }
 
 bool BaseComBoardModel::IsPortOpen() { return port_->IsOpen() != 0; }
 
 void BaseComBoardModel::Reset() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   port_->Close();
   connectAttempts_ = 0;
   detectedBaudRate_ = -1;
@@ -42,11 +42,9 @@ void BaseComBoardModel::Reset() {
 }
 
 bool BaseComBoardModel::Connect() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   if (connectAttempts_++ >= kConnectAttempts) return false;
   const bool opened = port_->Open(address_) != 0 && port_->IsOpen() != 0;
-  // A port that did not open carries nothing; detection would only wait on it.
-  if (!opened) return false;
   Communication::PortConnection* line = port_->GetPort();
   line->SetStopBits(kTwoStopBits);
   if (detectedBaudRate_ > 0 && replyTimeoutMs_ > 0) {
@@ -68,14 +66,12 @@ bool BaseComBoardModel::Connect() {
       if (answer.find(L"@0") == std::wstring::npos) continue;
       detectedBaudRate_ = step.rate;
       replyTimeoutMs_ = step.replyTimeoutMs;
-      if (step.rate == kHighRate) {
-        // Once is enough: further tries would only probe the same board again and count its
-        // refusal once more.
-        const bool rejecting = ProbeRejecting();
-        rejecting_.store(rejecting);
-        if (rejecting) ++errorCount_;
-      }
-      return opened;
+      if (step.rate != kHighRate) return opened;
+      // At the high rate the board may be one that refuses commands: every try that finds it
+      // asks again, and the last probe decides.
+      const bool rejecting = ProbeRejecting();
+      rejecting_.store(rejecting);
+      if (rejecting) ++errorCount_;
     }
   }
   return opened;

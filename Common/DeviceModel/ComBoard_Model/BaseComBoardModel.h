@@ -4,21 +4,22 @@
 // switch), and the 21 operations the variants fill. ComBoardModel talks to the board over its own
 // port; ComBoardKordaModel reaches the modem through the GNSS board's parameters.
 //
-// One re-entrant lock serialises every command line and the reading of its answer, so one
-// exchange never interleaves with another; locked operations call each other while holding it.
+// One re-entrant lock (the TSynch mix-in) serialises every command line and the reading of its
+// answer, so one exchange never interleaves with another; locked operations call each other while
+// holding it.
 // Every fixed wait goes through the sleeper handed to the constructor.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "Utils/Generic/TSynch.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Time/Sleeper.h"
 
-class BaseComBoardModel {
+class BaseComBoardModel : public Util::TSynch<BaseComBoardModel> {
  public:
   static constexpr int kLowRate = 600;
   static constexpr int kHighRate = 115200;
@@ -55,8 +56,8 @@ class BaseComBoardModel {
   virtual bool Resume() = 0;
   virtual void SetSuspended(bool suspended) = 0;
 
-  // Opens the port and settles the rate; false without touching the port once 11 calls came
-  // since the last Reset.
+  // Opens the port and settles the rate; the result is that of the open. False without touching
+  // the port once 11 calls came since the last Reset.
   bool Connect();
   // Closes the port and forgets the rate, the reply time-out and the attempts.
   void Reset();
@@ -85,14 +86,13 @@ class BaseComBoardModel {
   static void LogLine(const std::string& text);
   static void LogLine(const std::wstring& text);
 
-  std::recursive_mutex lock_;
   std::atomic<int> currentSim_{1};
   int connectAttempts_ = 0;
-  int detectedBaudRate_ = -1;
+  std::atomic<int> detectedBaudRate_{-1};
   std::atomic<int> errorCount_{0};
   std::wstring address_;
   std::unique_ptr<BasicPort> port_;
-  int replyTimeoutMs_ = -1;
+  std::atomic<int> replyTimeoutMs_{-1};
   std::atomic<bool> rejecting_{false};
   std::atomic<bool> suspended_{false};
   Util::ISleeper& sleeper_;

@@ -25,7 +25,7 @@ ComBoardModel::ComBoardModel(Util::ISleeper& sleeper, TickSource ticks)
 
 ComBoardModel::~ComBoardModel() {
   if (!rejecting_.load() && !suspended_.load() && (IsPortOpen() || Connect())) {
-    std::lock_guard<std::recursive_mutex> guard(lock_);
+    ScopedLock guard(*this);
     SwitchModemOff();
   }
   LogLine("EXIT: UHF OFF");
@@ -50,7 +50,7 @@ bool ComBoardModel::AnswerBody(const std::wstring& answer, std::wstring& body) {
 
 std::wstring ComBoardModel::Query(const std::string& command) {
   if (!Ready()) return {};
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   for (int attempt = 0; attempt < kQueryAttempts; ++attempt) {
     WriteLine(command);
     LogLine("_timeout " + std::to_string(replyTimeoutMs_));
@@ -91,7 +91,7 @@ bool ComBoardModel::WaitForOk() {
 
 bool ComBoardModel::SwitchModule(int module, bool on) {
   if (!Ready()) return false;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   if (module == 0) return on ? SwitchModemOn() : SwitchModemOff();
   const char* command = ModuleCommand(module, on);
   if (module == 3 && !IsPortOpen()) Connect();
@@ -137,7 +137,7 @@ bool ComBoardModel::SendSimSelection(int n) {
   if (!Ready()) return false;
   currentSim_.store(n);
   if (n != 1 && n != 2) return false;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   WriteLine(n == 1 ? "PORT SIM 1\r\n" : "PORT SIM 2\r\n");
   return true;
 }
@@ -146,7 +146,7 @@ bool ComBoardModel::SelectSim(int n) {
   if (!Ready()) return false;
   simSelected_.store(false);
   if (!SwitchModule(1, false)) return false;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   WaitPhoneOff();
   if (n != 1 && n != 2) return false;
   WriteLine(n == 1 ? "PORT SIM 1\r\n" : "PORT SIM 2\r\n");
@@ -171,7 +171,7 @@ bool ComBoardModel::IsModuleOnInState(int module, const std::wstring& state) {
 bool ComBoardModel::SelectAntenna(int external) {
   if (!Ready()) return false;
   if (!SwitchModule(0, false)) return false;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   if (external != 0 && external != 1) return false;
   WriteLine(external == 0 ? "PORT ANT INT\r\n" : "PORT ANT EXT\r\n");
   bool got = false;
@@ -181,12 +181,18 @@ bool ComBoardModel::SelectAntenna(int external) {
 }
 
 std::wstring ComBoardModel::GetTemperature() {
-  if (rejecting_.load() || suspended_.load()) return {};
-  // The cache is read and written under the board's lock, like every exchange.
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  const std::uint32_t now = ticks_();
-  if (!temperature_.empty() && static_cast<long long>(now - temperatureTime_) < 3LL * replyTimeoutMs_) return temperature_;
-  temperature_ = Query("STATE TEMP\r\n");
+  if (!Ready()) return {};
+  // A fresh cache is answered without the board's lock, so it never waits for an exchange under
+  // way; the cache's own lock only keeps two callers from tearing the text.
+  {
+    std::lock_guard<std::mutex> cache(temperatureLock_);
+    const std::uint32_t now = ticks_();
+    if (!temperature_.empty() && static_cast<long long>(now - temperatureTime_) < 3LL * replyTimeoutMs_)
+      return temperature_;
+  }
+  const std::wstring answer = Query("STATE TEMP\r\n");
+  std::lock_guard<std::mutex> cache(temperatureLock_);
+  temperature_ = answer;
   temperatureTime_ = ticks_();
   return temperature_;
 }
@@ -208,9 +214,11 @@ bool ComBoardModel::ReadStateAnswer(const std::string& name, std::wstring& answe
 }
 
 double ComBoardModel::GetStateValue(const std::string& name) {
-  // A board that cannot be reached gives "no value", never a number that looks measured.
+  if (rejecting_.load() || suspended_.load()) return 0.0;
+  // A board that cannot be reached, or does not answer, gives "no value": a small number here
+  // would read as a live board to whoever only tells 0 from the rest.
   if (!Ready()) return kNoValue;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   std::wstring answer, body;
   if (!ReadStateAnswer(name, answer) || !AnswerBody(answer, body)) return kNoValue;
   return WStringToDouble(body);
@@ -218,7 +226,7 @@ double ComBoardModel::GetStateValue(const std::string& name) {
 
 bool ComBoardModel::IsStateEqual(const std::string& name, const std::wstring& expected) {
   if (!Ready()) return false;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   std::wstring answer;
   if (!ReadStateAnswer(name, answer)) return false;
   const std::size_t end = answer.find(L"\r\n@00");
@@ -237,7 +245,7 @@ bool ComBoardModel::Resume() {
 }
 
 bool ComBoardModel::SwitchToHighSysclock() {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  ScopedLock guard(*this);
   const int rememberedRate = port_->GetPort()->GetBaudRate();
   const int rememberedTimeout = replyTimeoutMs_;
   if (rememberedRate == kHighRate) return true;
@@ -258,12 +266,7 @@ bool ComBoardModel::SwitchToHighSysclock() {
 bool ComBoardModel::InstallFirmware(const std::wstring& file) {
   if (!IsPortOpen()) return false;
   if (!SwitchToHighSysclock()) return false;
-  bool result = false;
-  if (installer_) {
-    result = installer_(*port_, file);
-  } else {
-    LogLine("ComBoardModel::InstallFirmware - no firmware installer.");
-  }
+  const bool result = installer_ && installer_(*port_, file);
   suspended_.store(false);
   return result;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <string>
 
 #include "DeviceModel/ComBoard_Model/BaseComBoardModel.h"
@@ -22,8 +23,8 @@ class ComBoardModel : public BaseComBoardModel {
   static constexpr int kSysclockSettleMs = 2000;
   static constexpr int kModuleRetryMs = 100;
 
-  // The upload step (the program's ComBoardFirmwareUpdater over the port); without one
-  // InstallFirmware fails.
+  // The upload step (the program's ComBoardFirmwareUpdater over the port, built for each
+  // installation); without one InstallFirmware fails.
   using FirmwareInstaller = std::function<bool(BasicPort& port, const std::wstring& file)>;
   // Milliseconds of a monotonic tick count (the temperature cache).
   using TickSource = std::function<std::uint32_t()>;
@@ -44,7 +45,8 @@ class ComBoardModel : public BaseComBoardModel {
   std::wstring GetTemperature() override;
   std::wstring GetSoftwareInfo() override;
   std::wstring GetHardwareInfo() override;
-  // NaN when the board cannot be reached or does not answer a number.
+  // 0 while the board rejects commands or is suspended; NaN when it cannot be reached or does not
+  // answer a number.
   double GetStateValue(const std::string& name) override;
   bool IsStateEqual(const std::string& name, const std::wstring& expected) override;
   bool IsRejecting() override { return rejecting_.load(); }
@@ -74,6 +76,7 @@ class ComBoardModel : public BaseComBoardModel {
   bool ReadStateAnswer(const std::string& name, std::wstring& answer);
 
   std::atomic<bool> simSelected_{false};
+  std::mutex temperatureLock_;
   std::wstring temperature_;
   std::uint32_t temperatureTime_ = 0;
   TickSource ticks_;

@@ -13,19 +13,19 @@ Util::CVersion ComBoardFirmware::GetFWVersion() {
 
 int ComBoardFirmware::PrepareFirmwareUpdate() {
   WQComBoard* board = Board();
-  return board && !board->GetFirmwareVersionText().empty() ? 0 : -1;
+  return board && !board->GetFirmwareVersionText().empty() ? board->PrepareFirmwareUpdate() : -1;
 }
 
 int ComBoardFirmware::UpdateFirmware(const std::wstring& path) {
   WQComBoard* board = Board();
   if (!board) return -1;
   if (!verified_ || !verified_(path)) return -1;
-  return board->InstallFirmware(path) ? 0 : -1;
+  return board->UpdateFirmware(path);
 }
 
 int ComBoardFirmware::FinishFirmwareUpdate() {
   WQComBoard* board = Board();
-  return board && board->RestartAfterUpdate() ? 0 : -1;
+  return board ? board->FinishFirmwareUpdate() : -1;
 }
 
 std::function<std::shared_ptr<WQKP4IUpgradable>()> ComBoardApplications(

@@ -2,7 +2,7 @@
 // The communication board as the update area's board firmware: the installed version read from
 // the board's software information, and the installation through the device manager's current
 // board. The file reaches the board only when the repository hands it over as verified at that
-// moment; after the upload the board is restarted (WQComBoard::RestartAfterUpdate).
+// moment; after the upload the board is restarted (WQComBoard::FinishFirmwareUpdate).
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,8 @@ class ComBoardFirmware : public UpgradableApplications::IBoardFirmware {
       : board_(std::move(board)), verified_(std::move(verified)) {}
 
   Util::CVersion GetFWVersion() override;
-  // The board answers its software information (it is there and talks).
+  // The board answers its software information (it is there and talks); it is then readied
+  // (suspended) for the upload.
   int PrepareFirmwareUpdate() override;
   int UpdateFirmware(const std::wstring& path) override;
   int FinishFirmwareUpdate() override;

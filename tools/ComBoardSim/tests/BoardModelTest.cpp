@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <future>
+#include <type_traits>
 #include <fstream>
 #include <sstream>
 
@@ -71,7 +73,7 @@ TEST(BoardModel, DetectsTheRateOfTheBoardsClock) {
     int stateLines;  // "state phone" lines until the rate was settled
   } cases[] = {
       {"", 600, 1500, 1},                          // found at once at 600
-      {"clock high\n", 115200, 50, 1 + 3},         // noise at 600; found at 115200, then its probes
+      {"clock high\n", 115200, 50, 3 * (1 + 3)},   // noise at 600; at 115200 every try finds it and probes
       {"fault silent-low\n", -1, -1, 3},           // silent at 600; at 115200 the low clock hears noise
   };
   for (const auto& c : cases) {
@@ -92,12 +94,12 @@ TEST(BoardModel, RejectingBoardRefusesEveryCommand) {
   BoardBench bench("clock high\nfault rejecting\n", L"COM52");
   EXPECT_TRUE(bench.model->Connect());
   EXPECT_TRUE(bench.model->IsRejecting());
-  EXPECT_EQ(1, bench.model->GetErrorCount());
+  EXPECT_EQ(3, bench.model->GetErrorCount()) << "each of the three tries at 115200 found a refusing board";
   const std::size_t heard = bench.board.Lines().size();
   EXPECT_EQ(ComBoardModel::kRejectingSoftwareInfo, bench.model->GetSoftwareInfo());
   EXPECT_FALSE(bench.model->SwitchModule(1, false));
   EXPECT_EQ(L"", bench.model->GetTestState());
-  EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC")));
+  EXPECT_EQ(0.0, bench.model->GetStateValue("MDMADC"));
   EXPECT_EQ(heard, bench.board.Lines().size()) << "nothing sent while rejecting";
 }
 
@@ -193,6 +195,20 @@ TEST(BoardModel, TemperatureIsCachedForThreeReplyTimeouts) {
   EXPECT_EQ(2, bench.board.CountLines("STATE TEMP"));
 }
 
+TEST(BoardModel, FreshTemperatureDoesNotWaitForAnExchangeUnderWay) {
+  std::atomic<std::uint32_t> now{1000};
+  BoardBench bench("clock high\n", L"COM66", [&] { return now.load(); });
+  ASSERT_EQ(L"31.5", bench.model->GetTemperature());
+  static_assert(std::is_base_of<Util::TSynch<BaseComBoardModel>, BaseComBoardModel>::value, "the lock mix-in");
+  bench.model->Lock();  // as an exchange of another thread would hold it
+  auto cached = std::async(std::launch::async, [&] { return bench.model->GetTemperature(); });
+  const bool answered = cached.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  bench.model->Unlock();
+  EXPECT_TRUE(answered) << "the cached temperature waited for the board's lock";
+  EXPECT_EQ(L"31.5", cached.get());
+  EXPECT_EQ(1, bench.board.CountLines("STATE TEMP"));
+}
+
 TEST(BoardModel, StateValues) {
   BoardBench bench("clock high\nvalue 3V6ADC = abc\n", L"COM59");
   EXPECT_DOUBLE_EQ(7.40, bench.model->GetStateValue("MDMADC"));
@@ -205,8 +221,17 @@ TEST(BoardModel, StateValues) {
 TEST(BoardModel, UnreachableBoardGivesNoValueAndStopsAfterElevenConnects) {
   BoardBench bench("", L"COM60");
   bench.model->SetPortAddress(L"Serial:COM_NOWHERE_60:115200");
+  {
+    // The open's result is Connect's, but the detection still runs its course on the port.
+    const ProgramLogTail log;
+    EXPECT_FALSE(bench.model->Connect());
+    EXPECT_NE(std::string::npos, log.Text().find("BAUD RATE DETECTION STARTED")) << log.Text();
+    EXPECT_NE(std::string::npos, log.Text().find("STATE PHONE")) << log.Text();
+    EXPECT_EQ(2 * 1000 + 3 * 1500 + 3 * 50, bench.sleeper.TotalMs());
+    EXPECT_EQ(-1, bench.model->GetDetectedBaudRate());
+  }
   EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC"))) << "no value, not a tiny number";
-  for (int i = 0; i < 12; ++i) bench.model->GetTestState();
+  for (int i = 0; i < 11; ++i) bench.model->GetTestState();
   EXPECT_EQ(13, bench.model->GetConnectAttempts()) << "every operation tried again";
   const long long waited = bench.sleeper.TotalMs();
   EXPECT_FALSE(bench.model->Connect());
@@ -256,6 +281,7 @@ TEST(BoardModel, SuspendedBoardIsLeftAlone) {
   EXPECT_FALSE(bench.model->SwitchModule(1, false));
   EXPECT_EQ(L"", bench.model->GetTemperature());
   EXPECT_FALSE(bench.model->SelectSim(1));
+  EXPECT_EQ(0.0, bench.model->GetStateValue("MDMADC"));
   EXPECT_EQ(heard, bench.board.Lines().size());
   EXPECT_TRUE(bench.model->Resume());
   EXPECT_FALSE(bench.model->IsPortOpen()) << "resume resets the connection";

@@ -46,19 +46,22 @@ std::wstring WQComBoard::GetHWVersionText() {
   return info.substr(kHead);
 }
 
-bool WQComBoard::InstallFirmware(const std::wstring& file) {
+int WQComBoard::PrepareFirmwareUpdate() { return model_->Suspend() ? 0 : -1; }
+
+int WQComBoard::UpdateFirmware(const std::wstring& file) {
+  // The model is suspended from the preparation on; an upload run without one lends the port too.
   model_->Suspend();
-  return model_->InstallFirmware(file);
+  return model_->InstallFirmware(file) ? 0 : -1;
 }
 
-bool WQComBoard::RestartAfterUpdate() {
+int WQComBoard::FinishFirmwareUpdate() {
   model_->Reset();
   if (power_) power_(false);
   sleeper_.SleepMs(kPowerStepMs);
   if (power_) power_(true);
   sleeper_.SleepMs(kPowerStepMs);
   model_->Resume();
-  return model_->Connect();
+  return model_->Connect() ? 0 : -1;
 }
 
 namespace {

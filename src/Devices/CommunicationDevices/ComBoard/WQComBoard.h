@@ -56,9 +56,24 @@ class WQComBoard {
   // The board's own temperature answer ("STATE TEMP"), kept for three reply time-outs; empty
   // when the board gives none.
   std::wstring GetTemperatureText() { return model_->GetTemperature(); }
-  bool InstallFirmware(const std::wstring& file);
-  // Reset, power off, 100 ms, power on, 100 ms, resume, connect.
-  bool RestartAfterUpdate();
+  // The board's readings ("STATE" + name): the Bluetooth and Wi-Fi supply, the 3.6 V line, the
+  // modem's supply and current (NaN when the board cannot be reached, 0 while it is left alone),
+  // and whether its PLL reports "YES".
+  double GetBTWFADC() { return model_->GetStateValue("BTWFADC"); }
+  double Get3V6ADC() { return model_->GetStateValue("3V6ADC"); }
+  double GetMDMADC() { return model_->GetStateValue("MDMADC"); }
+  double GetMDMCURRADC() { return model_->GetStateValue("MDMCURRADC"); }
+  bool IsPLLLocked() { return model_->IsStateEqual("PLL", L"YES"); }
+
+  // Readies the board for an upload: the model is suspended (no traffic of its own on the port)
+  // until the upload ends or the board is restarted. 0 ready, -1 not (the board over the GNSS
+  // board takes no firmware).
+  int PrepareFirmwareUpdate();
+  // Uploads the file through the board model; 0 success, -1 failure.
+  int UpdateFirmware(const std::wstring& file);
+  // Reset, power off, 100 ms, power on, 100 ms, resume, connect; 0 when the board connected
+  // again, -1 otherwise.
+  int FinishFirmwareUpdate();
 
   // The update area's application of this board, owned by the caller; null until the program
   // has installed how it is made (the device knows nothing of the update).

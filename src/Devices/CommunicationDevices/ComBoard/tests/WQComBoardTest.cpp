@@ -44,13 +44,19 @@ TEST(WQComBoard, UpdateAndRestart) {
   std::string image(300, '\0');
   for (char& c : image) c = static_cast<char>(random() & 0xFF);
   std::ofstream(path, std::ios::binary) << image;
-  EXPECT_TRUE(device.InstallFirmware(std::wstring(path, path + std::strlen(path))));
+  EXPECT_EQ(0, device.PrepareFirmwareUpdate());
+  EXPECT_TRUE(device.GetModel().IsSuspended()) << "the port is lent from the preparation on";
+  const std::size_t heard = board.Lines().size();
+  EXPECT_FALSE(device.SwitchModule(1, false));
+  EXPECT_EQ(L"", device.GetTemperatureText());
+  EXPECT_EQ(heard, board.Lines().size()) << "nothing of the model's own between preparation and upload";
+  EXPECT_EQ(0, device.UpdateFirmware(std::wstring(path, path + std::strlen(path))));
   std::remove(path);
   EXPECT_EQ(image, board.ReceivedImage().substr(0, image.size()));
   EXPECT_FALSE(device.GetModel().IsSuspended()) << "the upload clears the suspension";
 
   ASSERT_TRUE(board.WaitForNote("rebooted, clock 600", 5000));
-  EXPECT_TRUE(device.RestartAfterUpdate());
+  EXPECT_EQ(0, device.FinishFirmwareUpdate());
   EXPECT_EQ((std::vector<bool>{false, true}), power);
   EXPECT_EQ(600, device.GetModel().GetDetectedBaudRate()) << "detected afresh at the rebooted board's rate";
   EXPECT_EQ(L" 1.4 Rev 02 B7", device.GetFirmwareVersionText());
@@ -72,6 +78,35 @@ TEST(WQComBoard, RejectingBoardReadsAsVersionZero) {
   EXPECT_EQ(L" 0.0 Rev 00 B0\r\n@00", device.GetFirmwareVersionText());
   EXPECT_EQ(device.GetFWVersion(), Util::CVersion(0, 0, 0, 0));
   EXPECT_FALSE(device.SwitchModule(1, true));
+}
+
+// The readings the device asks the board for, each by its "STATE" name.
+TEST(WQComBoard, Readings) {
+  ComBoardSim::BoardScenario scenario;
+  scenario.startHigh = true;
+  scenario.values["PLL"] = "NO";
+  ComBoardSim::ComBoardSimulator board(scenario);
+  board.Open(L"COM96");
+  ASSERT_TRUE(board.Start());
+  Util::ScaledSleeper sleeper(0.01);
+  WQComBoard::Setup setup;
+  setup.address = L"Serial:COM96:115200";
+  setup.sleeper = &sleeper;
+  WQComBoard device(std::move(setup));
+  EXPECT_DOUBLE_EQ(3.31, device.GetBTWFADC());
+  EXPECT_DOUBLE_EQ(3.62, device.Get3V6ADC());
+  EXPECT_DOUBLE_EQ(7.40, device.GetMDMADC());
+  EXPECT_DOUBLE_EQ(0.12, device.GetMDMCURRADC());
+  EXPECT_FALSE(device.IsPLLLocked());
+  for (const char* name : {"STATE BTWFADC", "STATE 3V6ADC", "STATE MDMADC", "STATE MDMCURRADC", "STATE PLL"})
+    EXPECT_EQ(1, board.CountLines(name)) << name;
+}
+
+TEST(WQComBoard, BoardOverTheGnssBoardTakesNoFirmware) {
+  WQComBoard::Setup setup;
+  setup.controllingMode = 2;
+  WQComBoard device(std::move(setup));
+  EXPECT_EQ(-1, device.PrepareFirmwareUpdate());
 }
 
 // One state text answers for every module: the spectrum record reads it once and asks each
