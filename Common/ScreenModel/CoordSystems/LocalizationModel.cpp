@@ -6,6 +6,16 @@
 
 namespace SCREEN_MODEL {
 
+IdenticalPoint::IdenticalPoint(const IdenticalPointCandidate& local, const IdenticalPointCandidate& wgs)
+    : wgsName(wgs.name),
+      localName(local.name),
+      wgsLatitude(wgs.point.GetLatitude()),
+      wgsLongitude(wgs.point.GetLongitude()),
+      wgsHeight(wgs.point.GetHeight()),
+      localNorth(local.point.GetNorth()),
+      localEast(local.point.GetEast()),
+      localHeight(local.point.GetHeight()) {}
+
 void LocalizationModel::Start(const GUID& wgsLayer, const GUID& localLayer) {
   wgsLayerId = wgsLayer;
   localLayerId = localLayer;

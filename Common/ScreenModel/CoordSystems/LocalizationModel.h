@@ -9,14 +9,28 @@
 #include <string>
 #include <vector>
 
+#include "Coordinates/CoordPoint.h"
 #include "Coordinates/SystemKeys.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "Utils/Text/Guid.h"
 
 namespace SCREEN_MODEL {
 
+// One point of a map layer as the localization screens list it: the keys of its coordinate record;
+// latitude, longitude (degrees) and height for a WGS 84 layer, north, east and height for a local
+// one.
+struct IdenticalPointCandidate {
+  CoordPoint point;
+  std::wstring name;
+};
+
 // One point known both by its WGS 84 position and by its local grid coordinates.
 struct IdenticalPoint {
+  IdenticalPoint() = default;
+  // From a local and a WGS 84 candidate (local first): their names and coordinates; no indices,
+  // both use flags on.
+  IdenticalPoint(const IdenticalPointCandidate& local, const IdenticalPointCandidate& wgs);
+
   std::int32_t wgsIndex = -1;    // candidate index in the WGS 84 layer's list; -1 none
   std::int32_t localIndex = -1;  // candidate index in the local layer's list
   bool useForPlane = true;

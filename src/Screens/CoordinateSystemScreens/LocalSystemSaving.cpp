@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iomanip>
-#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Utils/Formats/NumberParsing.h"
 
 namespace Localizing {
 
@@ -44,16 +44,6 @@ const ParameterSetting kSettings[] = {
     {"Stng/Common/Localization/Lat_origin_", SCREEN_MODEL::kOriginLatitude, kDegree, 0.0},
     {"Stng/Common/Localization/Lon_origin_", SCREEN_MODEL::kOriginLongitude, kDegree, 0.0},
 };
-
-double ParseNumber(const std::wstring& text) {
-  std::wistringstream in(text);
-  in.imbue(std::locale::classic());
-  double value = 0.0;
-  in >> value;
-  if (in.fail()) return std::numeric_limits<double>::quiet_NaN();
-  in >> std::ws;
-  return in.eof() ? value : std::numeric_limits<double>::quiet_NaN();
-}
 
 std::wstring Fixed(double value, int decimals) {
   std::wostringstream out;
@@ -105,7 +95,7 @@ std::wstring ZoneOfKey(const std::wstring& key) {
 void ReadLocalizationSettings() {
   LocalizationModel& model = SCREEN_MODEL::GetLocalizationModel();
   for (const ParameterSetting& setting : kSettings) {
-    const double value = ParseNumber(Settings::GetObjectById(setting.id)->GetValue());
+    const double value = WStringToDouble(Settings::GetObjectById(setting.id)->GetValue());
     model.localization.parameters[static_cast<std::size_t>(setting.element)] = value * setting.toModel + setting.offset;
   }
 }

@@ -88,19 +88,6 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
   return static_cast<int>(list.size());
 }
 
-SCREEN_MODEL::IdenticalPoint MakeIdenticalPoint(const IdenticalPointCandidate& local, const IdenticalPointCandidate& wgs) {
-  SCREEN_MODEL::IdenticalPoint point;
-  point.wgsName = wgs.name;
-  point.localName = local.name;
-  point.wgsLatitude = wgs.point.GetLatitude();
-  point.wgsLongitude = wgs.point.GetLongitude();
-  point.wgsHeight = wgs.point.GetHeight();
-  point.localNorth = local.point.GetNorth();
-  point.localEast = local.point.GetEast();
-  point.localHeight = local.point.GetHeight();
-  return point;
-}
-
 int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs, const CandidateList& local) {
   if (wgs.empty() || local.empty()) return 0;
   SCREEN_MODEL::LocalizationData& data = model.localization;
@@ -109,7 +96,7 @@ int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const Candid
   std::vector<SCREEN_MODEL::IdenticalPoint>& points = data.points;
   if (wgs.size() == 1 && local.size() == 1) {
     points.clear();
-    points.push_back(MakeIdenticalPoint(local.front(), wgs.front()));
+    points.emplace_back(local.front(), wgs.front());
     return 1;
   }
   IdenticalPoints::MatchList wgsList, localList;
@@ -137,7 +124,7 @@ int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const Candid
     IdenticalPointCandidate localCandidate = local.front();
     localCandidate.name = matchedLocal.name;
     localCandidate.point.SetNorth(matchedLocal.first).SetEast(matchedLocal.second).SetHeight(matchedLocal.third);
-    SCREEN_MODEL::IdenticalPoint point = MakeIdenticalPoint(localCandidate, wgsCandidate);
+    SCREEN_MODEL::IdenticalPoint point(localCandidate, wgsCandidate);
     point.wgsIndex = static_cast<std::int32_t>(i);
     point.localIndex = p;
     points.push_back(std::move(point));

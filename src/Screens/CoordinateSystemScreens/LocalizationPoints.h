@@ -12,19 +12,17 @@
 
 namespace Localizing {
 
-struct IdenticalPointCandidate {
-  // The keys of the point's coordinate record; latitude, longitude (degrees) and height for a
-  // WGS 84 layer, north, east and height for a local one.
-  CoordPoint point;
-  std::wstring name;
-};
+using IdenticalPointCandidate = SCREEN_MODEL::IdenticalPointCandidate;
 using CandidateList = std::vector<IdenticalPointCandidate>;
 
 // The point objects of a layer of the current map, ordered by name, each from its first
 // coordinate record; a layer the current map does not hold gives an empty list.
 int ReadLayerPoints(const GUID& layerId, CandidateList& list);
 
-SCREEN_MODEL::IdenticalPoint MakeIdenticalPoint(const IdenticalPointCandidate& local, const IdenticalPointCandidate& wgs);
+inline SCREEN_MODEL::IdenticalPoint MakeIdenticalPoint(const IdenticalPointCandidate& local,
+                                                       const IdenticalPointCandidate& wgs) {
+  return SCREEN_MODEL::IdenticalPoint(local, wgs);
+}
 
 // Pairs the candidates of the two layers by their geometry. The identical points already in the
 // model steer the matching (as known partners); when it pairs anything, its pairs replace them

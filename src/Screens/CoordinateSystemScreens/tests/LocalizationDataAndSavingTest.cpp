@@ -108,6 +108,26 @@ TEST_F(LocalizationData, TheLargestResidualsShowOneDecimal) {
             L"Maximum residual are  2.3m  5.0cm 12.4m");
 }
 
+TEST(IdenticalPointRecord, TakesTheNamesAndCoordinatesOfBothCandidatesLocalFirst) {
+  SCREEN_MODEL::IdenticalPointCandidate local, wgs;
+  local.name = L"P1";
+  local.point.SetNorth(100.0).SetEast(200.0).SetHeight(3.0);
+  wgs.name = L"W1";
+  wgs.point.SetLatitude(47.5).SetLongitude(19.0).SetHeight(120.0);
+  const IdenticalPoint point(local, wgs);
+  EXPECT_EQ(point.wgsName, L"W1");
+  EXPECT_EQ(point.localName, L"P1");
+  EXPECT_EQ(point.wgsLatitude, 47.5);
+  EXPECT_EQ(point.wgsLongitude, 19.0);
+  EXPECT_EQ(point.wgsHeight, 120.0);
+  EXPECT_EQ(point.localNorth, 100.0);
+  EXPECT_EQ(point.localEast, 200.0);
+  EXPECT_EQ(point.localHeight, 3.0);
+  EXPECT_EQ(point.wgsIndex, -1);
+  EXPECT_EQ(point.localIndex, -1);
+  EXPECT_TRUE(point.useForPlane && point.useForHeight);
+}
+
 TEST(LocalSystemScript, OnlyTheNameIsEscapedAndEachTagFollowsOneBlank) {
   SCREEN_MODEL::LocalizationData::Parameters p{};
   const std::wstring script =
@@ -136,6 +156,16 @@ TEST_F(LocalizationData, SavingChangesNoneOfTheModelsKeysOrFlags) {
   EXPECT_EQ(Model().localization.targetSystem.first, L"CSL_BEFORE$");
   EXPECT_EQ(Model().initialized, pending);
   EXPECT_TRUE(Model().localization.parametersValid);
+}
+
+// A setting is read as the settings read a real number: a text with anything after the number is
+// not one.
+TEST_F(LocalizationData, ASettingWithTrailingCharactersReadsAsNoNumber) {
+  Settings::SetValueTextById("Stng/Common/Localization/dN", L"12 ", 0);
+  Settings::SetValueTextById("Stng/Common/Localization/dE", L"7.5", 0);
+  Localizing::ReadLocalizationSettings();
+  EXPECT_TRUE(std::isnan(Model().localization.parameters[SCREEN_MODEL::kShiftNorth]));
+  EXPECT_DOUBLE_EQ(Model().localization.parameters[SCREEN_MODEL::kShiftEast], 7.5);
 }
 
 class TransformationRows : public CoordSystemTest::CoordSystemWorld {};
