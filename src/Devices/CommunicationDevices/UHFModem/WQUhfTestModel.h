@@ -33,9 +33,9 @@ class WQUhfTestModel {
   bool IsTestActive();
   // "U1", "U2", "U3", or "None".
   std::string GetTestName();
-  int GetActiveTest();
 
  private:
+  int GetActiveTest();
   void Toggle(int test, const std::string& hz);
   void Stop(WQUhfModem& modem);
 

@@ -123,9 +123,9 @@ TEST_F(ProgramWiringTest, TheUhfTestKeysSwitchTheTestModeWhileTheKeyIsHandled) {
   AppStartup::InstallProgramSeams();
   const AppStartup::KeyScreen screen;
   EXPECT_FALSE(AppStartup::HandleProgramKey(screen, AppStartup::kKeyUhfTest2));
-  EXPECT_EQ(2, test->GetActiveTest());
+  EXPECT_EQ("U2", test->GetTestName());
   EXPECT_FALSE(AppStartup::HandleProgramKey(screen, AppStartup::kKeyUhfTest2));
-  EXPECT_EQ(0, test->GetActiveTest());
+  EXPECT_EQ("None", test->GetTestName());
   AppStartup::SetKeyDevices(AppStartup::KeyDevices{});
   devices->Close();
 }
