@@ -23,6 +23,8 @@ class IFirmwareLine {
   virtual int Write(const void* data, int count, int timeoutMs) = 0;
   // The bytes read (0 when nothing came); timeoutMs -1 waits the port's default time-out.
   virtual int Read(void* buffer, int count, int timeoutMs) = 0;
+  // The same with an inter-byte time-out of its own (a line without one reads as Read does).
+  virtual int ReadWithGap(void* buffer, int count, int totalMs, int gapMs) { return Read(buffer, count, totalMs); }
   virtual bool Purge(unsigned flags) = 0;
   virtual bool IsOpen() const = 0;
   virtual void Close() = 0;

@@ -25,10 +25,11 @@ class KeptBytesLine final : public IFirmwareLine {
   int Write(const void* data, int count, int timeoutMs) override { return line_.Write(data, count, timeoutMs); }
   int Read(void* buffer, int count, int timeoutMs) override {
     if (kept_.empty() || count <= 0) return line_.Read(buffer, count, timeoutMs);
-    const std::size_t n = std::min(kept_.size(), static_cast<std::size_t>(count));
-    std::copy_n(kept_.begin(), n, static_cast<char*>(buffer));
-    kept_.erase(0, n);
-    return static_cast<int>(n);
+    return TakeKept(buffer, count);
+  }
+  int ReadWithGap(void* buffer, int count, int totalMs, int gapMs) override {
+    if (kept_.empty() || count <= 0) return line_.ReadWithGap(buffer, count, totalMs, gapMs);
+    return TakeKept(buffer, count);
   }
   bool Purge(unsigned flags) override {
     if ((flags & kClearReceive) != 0) kept_.clear();
@@ -40,12 +41,29 @@ class KeptBytesLine final : public IFirmwareLine {
   bool IsFileSystemInitialized() override { return line_.IsFileSystemInitialized(); }
 
  private:
+  int TakeKept(void* buffer, int count) {
+    const std::size_t n = std::min(kept_.size(), static_cast<std::size_t>(count));
+    std::copy_n(kept_.begin(), n, static_cast<char*>(buffer));
+    kept_.erase(0, n);
+    return static_cast<int>(n);
+  }
+
   IFirmwareLine& line_;
   std::string kept_;
 };
 }  // namespace
 
 FirmwareUpdater::FirmwareUpdater(IFirmwareClock& clock) : clock_(clock) { SetLog(ProgramLogSink()); }
+
+bool FirmwareUpdater::ReadPort(IFirmwareLine& line, std::string& bytes, int ms) {
+  constexpr int kReadLimit = 10240;
+  clock_.SleepMs(ms);
+  std::vector<char> buffer(kReadLimit);
+  const int got = line.ReadWithGap(buffer.data(), kReadLimit, ms, ms);
+  if (got <= 0) return false;
+  bytes.append(buffer.data(), static_cast<std::size_t>(got));
+  return true;
+}
 
 void FirmwareUpdater::SetLog(LogSink log) {
   if (!log) {

@@ -44,6 +44,9 @@ class FirmwareUpdater : public XModemProtocol {
     startAnswer_ = answer;
   }
   void SetPadByte(std::uint8_t pad) { padByte_ = pad; }
+  // Sleeps ms, then reads up to 10240 bytes with ms as total and inter-byte time-out and appends
+  // them; true when bytes arrived.
+  bool ReadPort(IFirmwareLine& line, std::string& bytes, int ms);
   IFirmwareClock& GetClock() { return clock_; }
   const LogSink& GetLog() const { return log_; }
 

@@ -14,6 +14,11 @@ int BasicPortLine::Read(void* buffer, int count, int timeoutMs) {
   return got < 0 ? 0 : got;
 }
 
+int BasicPortLine::ReadWithGap(void* buffer, int count, int totalMs, int gapMs) {
+  const int got = port_.GetPort()->ReadWithTimeouts(buffer, count, totalMs < 0 ? kDefaultTimeoutMs : totalMs, gapMs);
+  return got < 0 ? 0 : got;
+}
+
 bool BasicPortLine::Purge(unsigned flags) { return port_.GetPort()->Purge(flags); }
 
 bool BasicPortLine::IsOpen() const { return port_.IsOpen() != 0; }

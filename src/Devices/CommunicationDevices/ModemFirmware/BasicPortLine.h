@@ -17,7 +17,9 @@ class BasicPortLine final : public Firmware::IFirmwareLine {
   explicit BasicPortLine(BasicPort& port) : port_(port) {}
 
   int Write(const void* data, int count, int timeoutMs) override;
+  // Ends 50 ms after the last byte.
   int Read(void* buffer, int count, int timeoutMs) override;
+  int ReadWithGap(void* buffer, int count, int totalMs, int gapMs) override;
   bool Purge(unsigned flags) override;
   bool IsOpen() const override;
   void Close() override;

@@ -1,98 +1,123 @@
 #include "Devices/CommunicationDevices/ModemFirmware/WelcomeFirmwareUpdater.h"
 
 #include <sstream>
-#include <vector>
 
 #include "Utils/Logging/Log.h"
 
 namespace ModemFirmware {
 
 namespace {
-constexpr int kReadLimit = 10240;
 constexpr int kAnswerRoom = 10000;
-}  // namespace
+constexpr int kByteRoom = 100;
 
-WelcomeFirmwareUpdater::WelcomeFirmwareUpdater(WelcomeProfile profile, Firmware::IFirmwareClock& clock)
-    : FirmwareUpdater(clock), profile_(std::move(profile)) {
-  // These updaters trace into the program's default category, the base's lines included.
-  SetLog([](const std::string& text) { Util::Log(text, true, Util::LogDefault); });
+void Trace(const std::string& text, bool newline = true) { Util::Log(text, newline, Util::LogDefault); }
+
+// The base's own lines go to the same trace as the hooks'.
+void TraceBaseLines(Firmware::FirmwareUpdater& updater) {
+  updater.SetLog([](const std::string& text) { Trace(text); });
 }
 
-void WelcomeFirmwareUpdater::Log(const std::string& text) const {
-  if (GetLog()) GetLog()(text);
-}
-
-bool WelcomeFirmwareUpdater::BeforeInstallFirmware(Firmware::IFirmwareLine&) {
-  Log(profile_.name + "::BeforeInstallFirmware - Started before install firmware procedure.");
-  Log(profile_.name + "::BeforeInstallFirmware - Finished before install firmware procedure.");
-  return true;
-}
-
-bool WelcomeFirmwareUpdater::ReadPort(Firmware::IFirmwareLine& line, std::string& bytes, int ms) {
-  GetClock().SleepMs(ms);
-  std::vector<char> buffer(kReadLimit);
-  const int got = line.Read(buffer.data(), kReadLimit, ms);
-  if (got <= 0) return false;
-  bytes.append(buffer.data(), static_cast<std::size_t>(got));
-  return true;
-}
-
-int WelcomeFirmwareUpdater::ReadStep(Firmware::IFirmwareLine& line, std::string& bytes) {
+// 2 when the read brought bytes, 0 when not; 1 when it ended in an exception.
+template <class Read>
+int ReadResult(Read read) {
   try {
-    return ReadPort(line, bytes, profile_.readMs) ? 2 : 0;
+    return read() ? 2 : 0;
   } catch (...) {
     return 1;
   }
 }
+}  // namespace
 
-bool WelcomeFirmwareUpdater::AfterInstallFirmware(Firmware::IFirmwareLine& line) {
-  const std::string method = profile_.name + "::AfterInstallFirmware";
-  Log(method + " - Started after install firmware procedure.");
+bool LogBeforeInstall(const WelcomeWait& wait) {
+  const std::string name = wait.name;
+  Trace(name + "::BeforeInstallFirmware - Started before install firmware procedure.");
+  Trace(name + "::BeforeInstallFirmware - Finished before install firmware procedure.");
+  return true;
+}
+
+bool AwaitWelcome(const WelcomeWait& wait, const std::function<int(std::string& bytes)>& readStep) {
+  const std::string method = std::string(wait.name) + "::AfterInstallFirmware";
+  Trace(method + " - Started after install firmware procedure.");
   std::string answer;
   answer.reserve(kAnswerRoom);
-  for (int read = 0; read < profile_.reads; ++read) {
-    std::string bytes;
-    bytes.reserve(100);
-    const int result = ReadStep(line, bytes);
+  std::string bytes;
+  bytes.reserve(kByteRoom);
+  for (int read = 0; read < wait.reads; ++read) {
+    bytes.clear();
+    const int result = readStep(bytes);
     std::ostringstream location;
-    location << "[" << method << " at " << __FILE__ << ":" << profile_.sourceLine << "]" << result;
-    Log(location.str());
+    location << "[" << method << " at " << __FILE__ << ":" << wait.sourceLine << "]";
+    Trace(location.str(), false);
+    Trace(std::to_string(result));
     if (bytes.empty()) continue;
-    Log("Read from port[size=" + std::to_string(bytes.size()) + "]");
+    Trace("Read from port[size=" + std::to_string(bytes.size()) + "]");
     answer += bytes;
-    Log(method + " - Full answer is:");
-    Log(answer);
+    Trace(method + " - Full answer is:");
+    Trace(answer);
     // The restarted device may send its welcome in pieces: look at everything received.
-    if (answer.find(profile_.welcome) != std::string::npos) {
-      Log(profile_.successLine);
+    if (answer.find(wait.welcome) != std::string::npos) {
+      Trace(wait.successLine);
       return true;
     }
   }
-  std::istringstream lines(profile_.failureLines);
-  for (std::string text; std::getline(lines, text);) Log(text);
+  std::istringstream lines(wait.failureLines);
+  for (std::string text; std::getline(lines, text);) Trace(text);
   return false;
 }
 
-ComBoardFirmwareUpdater::ComBoardFirmwareUpdater(Firmware::IFirmwareClock& clock)
-    : WelcomeFirmwareUpdater(
-          {"ComBoardFirmwareUpdater", "ORVANTE Y.Q. COM FW Version", 20, 500, 44,
-           "ComBoardFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure - sucessfully "
-           "received \"ORVANTE Y.Q. COM FW Version\" wecome string.",
-           "ComBoardFirmwareUpdater::AfterInstallFirmware - Have not received the \"ORVANTE Y.Q. COM FW Version\" string "
-           "after update.\n"
-           "ComBoardFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure without receiving "
-           "welocme struing."},
-          clock) {}
+const WelcomeWait ComBoardFirmwareUpdater::kWelcome = {
+    "ComBoardFirmwareUpdater",
+    "ORVANTE Y.Q. COM FW Version",
+    20,
+    500,
+    44,
+    "ComBoardFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure - sucessfully "
+    "received \"ORVANTE Y.Q. COM FW Version\" wecome string.",
+    "ComBoardFirmwareUpdater::AfterInstallFirmware - Have not received the \"ORVANTE Y.Q. COM FW Version\" string "
+    "after update.\n"
+    "ComBoardFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure without receiving "
+    "welocme struing."};
 
-UHFModemFirmwareUpdater::UHFModemFirmwareUpdater(Firmware::IFirmwareClock& clock)
-    : WelcomeFirmwareUpdater(
-          {"UHFModemFirmwareUpdater", "AWRocs Real Time Software", 80, 1000, 50,
-           "UHFModemFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure - sucessfully "
-           "received \"AWRocs Real Time Software\" wecome string.",
-           "UHFModemFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure - No \"AWRocs Real "
-           "Time Software\" wecome string received."},
-          clock) {
+ComBoardFirmwareUpdater::ComBoardFirmwareUpdater(Firmware::IFirmwareClock& clock) : FirmwareUpdater(clock) {
+  TraceBaseLines(*this);
+}
+
+bool ComBoardFirmwareUpdater::BeforeInstallFirmware(Firmware::IFirmwareLine&) { return LogBeforeInstall(kWelcome); }
+
+bool ComBoardFirmwareUpdater::AfterInstallFirmware(Firmware::IFirmwareLine& line) {
+  return AwaitWelcome(kWelcome, [&](std::string& bytes) {
+    return ReadResult([&] { return ReadPort(line, bytes, kWelcome.readMs); });
+  });
+}
+
+const WelcomeWait UHFModemFirmwareUpdater::kWelcome = {
+    "UHFModemFirmwareUpdater",
+    "AWRocs Real Time Software",
+    80,
+    1000,
+    50,
+    "UHFModemFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure - sucessfully "
+    "received \"AWRocs Real Time Software\" wecome string.",
+    "UHFModemFirmwareUpdater::AfterInstallFirmware - Finished after install firmware procedure - No \"AWRocs Real "
+    "Time Software\" wecome string received."};
+
+UHFModemFirmwareUpdater::UHFModemFirmwareUpdater(Firmware::IFirmwareClock& clock) : FirmwareUpdater(clock) {
+  TraceBaseLines(*this);
   SetStartCommand("XMOD IMAGE\r\n", "Starting to Download");
+}
+
+bool UHFModemFirmwareUpdater::BeforeInstallFirmware(Firmware::IFirmwareLine&) { return LogBeforeInstall(kWelcome); }
+
+bool UHFModemFirmwareUpdater::AfterInstallFirmware(Firmware::IFirmwareLine& line) {
+  return AwaitWelcome(kWelcome, [&](std::string& bytes) { return ReadStep(line, bytes); });
+}
+
+int UHFModemFirmwareUpdater::ReadStep(Firmware::IFirmwareLine& line, std::string& bytes) {
+  return ReadResult([&] { return ReadOnce(line, bytes); });
+}
+
+bool UHFModemFirmwareUpdater::ReadOnce(Firmware::IFirmwareLine& line, std::string& bytes) {
+  return ReadPort(line, bytes, kWelcome.readMs);
 }
 
 }  // namespace ModemFirmware

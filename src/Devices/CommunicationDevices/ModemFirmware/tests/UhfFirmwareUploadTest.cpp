@@ -42,7 +42,7 @@ class UploadTest : public ::testing::TestWithParam<bool> {
 TEST_P(UploadTest, ImageArrivesPaddedAndTheSplitWelcomeIsSeen) {
   const bool lrzsz = GetParam();
   if (lrzsz && access("/usr/bin/rx", X_OK) != 0) GTEST_SKIP() << "lrzsz is not installed";
-  UhfSim::ModemScenario scenario = UhfSimTest::Scenario("welcome split 300\nreboot 600\n");
+  UhfSim::ModemScenario scenario = UhfSimTest::Scenario("welcome split 1500\nreboot 600\n");
   scenario.useLrzsz = lrzsz;
   UhfSimTest::ModemBench bench(scenario);
   UhfModemModel model(&bench.port, bench.sleeper);
@@ -62,7 +62,8 @@ TEST_P(UploadTest, ImageArrivesPaddedAndTheSplitWelcomeIsSeen) {
   EXPECT_NE(std::wstring::npos, log.Text().find(Util::Utf8ToWide(path_)));
   EXPECT_NE(std::wstring::npos, log.Text().find(L"sucessfully received \"AWRocs Real Time Software\" wecome string."));
   EXPECT_NE(std::wstring::npos, log.Text().find(L"FirmwareUpdater::InstallFirmware - The firmware successfully uploaded."));
-  // The welcome came in two reads, its halves of 16 and 17 bytes.
+  // The welcome came in two reads, its halves of 16 and 17 bytes: the modem's pause between them
+  // is longer than one read's window (1000 ms, which is also its inter-byte time-out).
   EXPECT_NE(std::wstring::npos, log.Text().find(L"Read from port[size=16]"));
   EXPECT_NE(std::wstring::npos, log.Text().find(L"Read from port[size=17]"));
   const std::vector<std::string> lines = bench.modem.Lines();
