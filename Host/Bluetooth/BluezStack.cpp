@@ -289,7 +289,7 @@ bool BluezStack::SetPowered(bool on) {
   return r >= 0;
 }
 
-bool BluezStack::Inquire(std::vector<InquiryResult>& results) {
+bool BluezStack::Inquire(std::vector<InquiryResult>& results, const std::function<void()>& started) {
   if (!bus_) return false;
   {
     std::lock_guard<std::mutex> guard(busLock_);
@@ -303,6 +303,7 @@ bool BluezStack::Inquire(std::vector<InquiryResult>& results) {
     sd_bus_message_unref(filter);
     if (!CallNoArgs(AdapterPath(), kAdapterInterface, "StartDiscovery")) return false;
   }
+  if (started) started();
   // The caller asked to block for the inquiry; the bus thread keeps serving meanwhile.
   if (options_.inquiryMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(options_.inquiryMs));
   std::lock_guard<std::mutex> guard(busLock_);

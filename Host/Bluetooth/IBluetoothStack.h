@@ -7,6 +7,7 @@
 // failure through its result.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,9 @@ class IBluetoothStack {
   virtual bool SetPowered(bool on) = 0;
 
   // A blocking device inquiry; false when it could not start (results untouched then).
-  virtual bool Inquire(std::vector<InquiryResult>& results) = 0;
+  // `started`, when given, is called once the inquiry has begun, before its results are in.
+  virtual bool Inquire(std::vector<InquiryResult>& results, const std::function<void()>& started) = 0;
+  bool Inquire(std::vector<InquiryResult>& results) { return Inquire(results, {}); }
   virtual bool Connect(BtAddress address) = 0;
   virtual std::optional<std::uint32_t> GetRemoteClass(BtAddress address) = 0;
   // The signed RSSI of the link to the device; empty when no link answers.

@@ -65,10 +65,14 @@ bool ScriptedBluetoothStack::SetPowered(bool on) {
   return true;
 }
 
-bool ScriptedBluetoothStack::Inquire(std::vector<InquiryResult>& results) {
+bool ScriptedBluetoothStack::Inquire(std::vector<InquiryResult>& results, const std::function<void()>& started) {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    Record("inquire");
+    if (script_.inquiryFails) return false;
+  }
+  if (started) started();
   std::lock_guard<std::mutex> guard(lock_);
-  Record("inquire");
-  if (script_.inquiryFails) return false;
   results.clear();
   for (const ScriptedDevice& device : script_.devices) results.push_back({device.name, device.address});
   return true;

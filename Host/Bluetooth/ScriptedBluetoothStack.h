@@ -59,7 +59,8 @@ class ScriptedBluetoothStack : public IBluetoothStack {
 
   std::optional<HardwareState> GetHardwareState() override;
   bool SetPowered(bool on) override;
-  bool Inquire(std::vector<InquiryResult>& results) override;
+  using IBluetoothStack::Inquire;
+  bool Inquire(std::vector<InquiryResult>& results, const std::function<void()>& started) override;
   bool Connect(BtAddress address) override;
   std::optional<std::uint32_t> GetRemoteClass(BtAddress address) override;
   std::optional<std::int8_t> ReadRssi(BtAddress address) override;

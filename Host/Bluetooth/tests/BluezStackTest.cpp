@@ -67,7 +67,12 @@ TEST_F(BluezFixture, DiscoveryPairingAndTheVirtualPort) {
   ASSERT_TRUE(mock.AddRememberedDevice("hci0", "00:00:00:00:00:77", "Out of reach"));
   BluezStack stack(Options());
   std::vector<Bluetooth::InquiryResult> found;
-  ASSERT_TRUE(stack.Inquire(found)) << stack.GetLastError();
+  int starts = 0;
+  ASSERT_TRUE(stack.Inquire(found, [&] {
+    ++starts;
+    EXPECT_TRUE(found.empty()) << "told before the results are in";
+  })) << stack.GetLastError();
+  EXPECT_EQ(starts, 1);
   ASSERT_EQ(found.size(), 2u);
   std::map<std::string, Bluetooth::BtAddress> byName;
   for (const auto& result : found) byName[result.name] = result.address;

@@ -57,16 +57,19 @@ bool BTModel::FindRemoteDevices() {
   discovering_.store(true);
   Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): started");
   std::vector<Bluetooth::InquiryResult> results;
-  if (!stack_.Inquire(results)) {
+  // Once the inquiry has begun the list is empty; it fills as the results are read.
+  const auto begun = [this] {
+    {
+      std::lock_guard<std::mutex> guard(listLock_);
+      devices_.clear();
+    }
+    Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): before WSALookupServiceNext");
+  };
+  if (!stack_.Inquire(results, begun)) {
     Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): WSALookupServiceBegin failed!!!");
     discovering_.store(false);
     return false;
   }
-  {
-    std::lock_guard<std::mutex> guard(listLock_);
-    devices_.clear();
-  }
-  Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): before WSALookupServiceNext");
   for (const Bluetooth::InquiryResult& result : results) {
     const bool haveName = !result.name.empty();
     Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): bHaveName=%d", haveName ? 1 : 0);

@@ -192,10 +192,13 @@ TEST_F(ModelFixture, VirtualPortIsMappedAndReplaced) {
 // Blocks inside the inquiry until released, so a test can act while discovery runs.
 class HeldInquiryStack : public ScriptedBluetoothStack {
  public:
-  bool Inquire(std::vector<Bluetooth::InquiryResult>& results) override {
-    inside.store(true);
-    while (!release.load()) std::this_thread::yield();
-    return ScriptedBluetoothStack::Inquire(results);
+  using ScriptedBluetoothStack::Inquire;
+  bool Inquire(std::vector<Bluetooth::InquiryResult>& results, const std::function<void()>& started) override {
+    return ScriptedBluetoothStack::Inquire(results, [&] {
+      if (started) started();
+      inside.store(true);
+      while (!release.load()) std::this_thread::yield();
+    });
   }
   std::atomic<bool> inside{false};
   std::atomic<bool> release{false};
@@ -206,6 +209,7 @@ TEST(BTModelDiscovery, PortOperationsRefuseWhileDiscovering) {
   stack.Edit([](Bluetooth::BluetoothScript& s) { s.devices = {{"phone", kPhone, true, {}, std::int8_t(-7)}}; });
   Util::ManualSleeper sleeper;
   BTModel model(nullptr, stack, {}, sleeper);
+  ASSERT_TRUE(model.AddDevice({L"earlier", kRadio, 0, 0}));
   ASSERT_TRUE(model.RegisterVirtualPort(kPhone));
   std::thread discovery([&] { model.FindRemoteDevices(); });
   while (!stack.inside.load()) std::this_thread::yield();
@@ -214,6 +218,8 @@ TEST(BTModelDiscovery, PortOperationsRefuseWhileDiscovering) {
   EXPECT_EQ(model.GetVirtualPortHandle(), -1);
   EXPECT_FALSE(model.RegisterVirtualPort(kPhone));
   EXPECT_FALSE(model.OpenPort());
+  // The inquiry has begun: the list of the last one is gone.
+  EXPECT_EQ(model.GetDeviceCount(), 0);
   stack.release.store(true);
   discovery.join();
   EXPECT_TRUE(model.IsVirtualPortRegistered());
