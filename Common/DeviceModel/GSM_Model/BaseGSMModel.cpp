@@ -49,10 +49,9 @@ int BaseGSMModel::SignalBars(int dbm) {
   return 5;
 }
 
-bool BaseGSMModel::IsValidPin(const std::wstring& pin) {
-  if (pin.size() < 4 || pin.size() > 8) return false;
-  for (wchar_t c : pin)
-    if (c < L'0' || c > L'9') return false;
+bool BaseGSMModel::IsQuotable(const std::wstring& text) {
+  for (wchar_t c : text)
+    if (c < 0x20 || c > 0x7E || c == L'"') return false;
   return true;
 }
 

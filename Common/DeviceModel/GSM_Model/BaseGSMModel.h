@@ -55,9 +55,11 @@ class BaseGSMModel {
   static std::wstring RegistrationText(int state);
   static std::wstring FormatSignalLevel(int dbm);
   static int SignalBars(int dbm);
-  // A PIN is 4 to 8 digits; a dial number is 1 to 32 of "0-9 + * #". Anything else could end
-  // the command line early or smuggle a second command into it.
-  static bool IsValidPin(const std::wstring& pin);
+  // Text that can stand between the double quotes of an AT command (the PIN): printable ASCII
+  // without a double quote. A quote or a line end would close the string or the command line
+  // early and let the rest run as a command of its own.
+  static bool IsQuotable(const std::wstring& text);
+  // A dial number is 1 to 32 of "0-9 + * #".
   static bool IsValidDialNumber(const std::wstring& number);
 
   const std::wstring& GetDialNumber() const { return dialNumber_; }

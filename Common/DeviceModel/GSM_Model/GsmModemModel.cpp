@@ -25,15 +25,6 @@ std::string Narrow(const std::wstring& text) {
 void LogLine(const std::string& text) { Util::Log("GsmModemModel: " + text); }
 }  // namespace
 
-class GsmModemModel::Body : public IRunnable {
- public:
-  explicit Body(GsmModemModel& model) : model_(model) {}
-  void Run() override { model_.Run(); }
-
- private:
-  GsmModemModel& model_;
-};
-
 GsmModemModel::GsmModemModel(BasicPort* port, IGsmCallHost* host, Util::ISleeper& sleeper, TickSource ticks)
     : port_(port),
       host_(host),
@@ -42,7 +33,8 @@ GsmModemModel::GsmModemModel(BasicPort* port, IGsmCallHost* host, Util::ISleeper
       portReader_(port),
       portWriter_(port),
       router_(host ? host->CreateRouter() : nullptr),
-      worker_(std::make_unique<Util::Thread>("GSMRoutine", std::make_shared<Body>(*this))) {}
+      // The thread runs this object's Run; the model, not the thread, owns it.
+      worker_(std::make_unique<Util::Thread>("GSMRoutine", std::shared_ptr<IRunnable>(this, [](IRunnable*) {}))) {}
 
 GsmModemModel::~GsmModemModel() {
   StopForGood();
@@ -161,11 +153,9 @@ std::wstring GsmModemModel::GetModelName() {
 }
 
 bool GsmModemModel::EnterPin() {
-  if (!IsValidPin(pin_)) {
-    LogLine("the stored PIN is not 4 to 8 digits; not sent");
-    return false;
-  }
   if (!IsPortReady()) return false;
+  // A PIN that could close the quotes or the line is not sent at all.
+  if (!IsQuotable(pin_)) return false;
   std::string answer;
   return Exchange("AT+CPIN=\"" + Narrow(pin_) + "\"\r\n", 300, 100, answer, true) && Has(answer, "OK");
 }

@@ -19,6 +19,7 @@
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortDataAdapters.h"
 #include "Utils/Streams/CDataStream.h"
+#include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Sleeper.h"
 
@@ -29,7 +30,7 @@ struct GsmCallTiming {
   int powerCycleMs = 6000;    // the phone stays off this long to hang up
 };
 
-class GsmModemModel : public BaseGSMModel {
+class GsmModemModel : public BaseGSMModel, public IRunnable {
  public:
   static constexpr int kWakeTries = 10;
   static constexpr int kDialPasses = 3;
@@ -55,7 +56,7 @@ class GsmModemModel : public BaseGSMModel {
   std::wstring GetRevision() override;
   std::wstring GetImei() override;
   std::wstring GetModelName() override;
-  // Refuses (nothing sent, a log line without the PIN) a PIN that is not 4 to 8 digits.
+  // Sends nothing for a PIN that could close the command's quotes or line (IsQuotable).
   bool EnterPin() override;
   bool IsModemReady() override;
   bool Start() override;
@@ -73,15 +74,13 @@ class GsmModemModel : public BaseGSMModel {
 
   void SetTiming(const GsmCallTiming& timing) { timing_ = timing; }
   // The worker's body (on "GSMRoutine").
-  void Run();
+  void Run() override;
   bool IsRunning() const { return worker_->IsRunning(); }
   int GetLinkCheckCounter() const { return linkCheckCounter_.load(); }
   // The period between link checks: the send time-out is in seconds.
   int LinkCheckPeriodMs() const { return sendTimeout_ * 1000; }
 
  private:
-  class Body;
-
   // Writes the command, waits `pauseMs`, reads for `readMs`; false when the write failed (with
   // `needWrite`) or no bytes came.
   bool Exchange(const std::string& command, int pauseMs, int readMs, std::string& answer, bool needWrite = false);

@@ -1,5 +1,6 @@
 #include "DeviceModel/GSM_Model/GsmReplies.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace GsmReply {
@@ -29,17 +30,19 @@ int ParseCsqValue(const std::string& answer) {
   const std::size_t colon = answer.find(':');
   const std::size_t comma = answer.find(',');
   if (colon == std::string::npos || comma == std::string::npos || comma <= colon + 1) return -1;
-  const std::string digits = answer.substr(colon + 1, comma - colon - 1);
+  // A decimal read as the C library makes it: blanks first, a sign, then the digits up to the
+  // first other character; no digits read as 0.
+  const std::string text = answer.substr(colon + 1, comma - colon - 1);
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   long value = 0;
-  bool any = false;
-  for (char c : digits) {
-    if (c == ' ') continue;
-    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
-    any = true;
-    value = value * 10 + (c - '0');
-    if (value > 1000) return -1;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    // Past 31 every value means "not measured"; the cap only keeps the sum from overflowing.
+    value = std::min(value * 10 + (text[i] - '0'), 100000L);
   }
-  return any ? static_cast<int>(value) : -1;
+  return static_cast<int>(negative ? -value : value);
 }
 
 int CsqToDbm(int value) { return value >= 0 && value <= 31 ? -113 + 2 * value : 999; }

@@ -10,7 +10,8 @@ namespace GsmReply {
 int PinState(const std::string& answer);
 // 0..5 from "+CREG?" / "+CGREG?"; the plain form is understood for home registration only.
 int Registration(const std::string& answer);
-// The number between the first ":" and the first ","; -1 when nothing lies between them.
+// The text between the first ":" and the first "," read as a decimal integer (blanks first, a
+// sign, the digits up to the first other character); -1 when nothing lies between them.
 int ParseCsqValue(const std::string& answer);
 // -113 + 2 n for 0..31, else 999 (not measured).
 int CsqToDbm(int value);

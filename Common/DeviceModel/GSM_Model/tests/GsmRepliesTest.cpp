@@ -34,6 +34,9 @@ TEST(GsmReplies, SignalLevels) {
       {"+CSQ: 99,99\r\nOK", 99, 999, 6, L"--"},    {"+CSQ: 0,0\r\nOK", 0, -113, 6, L"-113 dBm"},
       {"+CSQ: 31,0\r\nOK", 31, -51, 5, L"-51 dBm"}, {"+CSQ: 15,99", 15, -83, 2, L"-83 dBm"},
       {"+CSQ:,99", -1, 999, 6, L"--"},             {"+CSQ: 32,0", 32, 999, 6, L"--"},
+      // A decimal read stops at the first character that is not a digit.
+      {"+CSQ: 15x,99", 15, -83, 2, L"-83 dBm"},    {"+CSQ: 1 5,99", 1, -111, 0, L"-111 dBm"},
+      {"+CSQ: -3,99", -3, 999, 6, L"--"},          {"+CSQ: x,99", 0, -113, 6, L"-113 dBm"},
   };
   for (const auto& c : cases) {
     const int value = GsmReply::ParseCsqValue(c.answer);
@@ -71,9 +74,9 @@ TEST(GsmTexts, StateTextsAndValidation) {
                                     L"UNKNOWN", L"REGISTERED, ROAMING", L"--"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(registrations[i], BaseGSMModel::RegistrationText(i));
 
-  for (const wchar_t* good : {L"1234", L"12345678"}) EXPECT_TRUE(BaseGSMModel::IsValidPin(good)) << good;
-  for (const wchar_t* bad : {L"", L"123", L"123456789", L"12a4", L"12\"4", L"1234\r"})
-    EXPECT_FALSE(BaseGSMModel::IsValidPin(bad)) << bad;
+  for (const wchar_t* good : {L"1234", L"12345678", L"", L"123", L"12a4"}) EXPECT_TRUE(BaseGSMModel::IsQuotable(good)) << good;
+  for (const wchar_t* bad : {L"12\"4", L"1234\r", L"12\r\nATD1", L"12\x7f", L"12\u00e9"})
+    EXPECT_FALSE(BaseGSMModel::IsQuotable(bad)) << bad;
   for (const wchar_t* good : {L"+491701234567", L"*99#", L"0"}) EXPECT_TRUE(BaseGSMModel::IsValidDialNumber(good)) << good;
   for (const wchar_t* bad : {L"", L"0170 123", L"0170;ATH", L"123\r\nATD", L"12,3", L"123456789012345678901234567890123"})
     EXPECT_FALSE(BaseGSMModel::IsValidDialNumber(bad)) << bad;
