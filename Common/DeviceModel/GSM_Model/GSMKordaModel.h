@@ -35,6 +35,8 @@ class GSMKordaModel : public BaseGSMModel {
   bool IsModemReady() override { return false; }
   bool Start() override;
   bool Stop() override;
+  // The model's end: the destructor switches the board's modem off, once.
+  bool StopForGood() override { return true; }
   void SetPacketQos() override {}
   void SelectModemPort(int n) override { modemPort_ = n == 1 ? "b" : "c"; }
 
@@ -42,8 +44,9 @@ class GSMKordaModel : public BaseGSMModel {
   bool SetModemParameter(const std::string& name, const std::string& value);
   bool SetModemMode(const std::string& value) { return SetModemParameter("mode", value); }
   bool SelectSimSlot(int n) { return SetModemParameter("sim", std::to_string(n)); }
-  // Writes the profile, then "mode" = "off". A PIN or dial number that is not well formed is
-  // not written (it would break the board's command line); its log line never shows the PIN.
+  // Writes the profile, then "mode" = "off". A PIN holding a control character (it would end
+  // the board's command line) is not written; a dial number other than 1 to 32 of "0-9 + * #"
+  // is not written either and leaves a log line (an empty number is written).
   bool ApplyProfile();
   bool IsModemIdle();
   const std::string& GetModemPort() const { return modemPort_; }

@@ -22,7 +22,9 @@ void WQGsmModem::GetProfileTexts(std::wstring* texts, int count, int slot) const
 
 bool WQGsmModem::StartCall(int role, int slot) {
   if (role != BaseGSMModel::Originate && role != BaseGSMModel::Answer) return StopCall();
-  model_->Stop();
+  // Only a call under way is ended first: a first start reaches the modem as Configure, the
+  // work mode and Start alone.
+  if (callRequested_.load()) model_->Stop();
   const GsmDevice::GsmProfile profile = GsmDevice::ReadGsmProfile(slot);
   model_->GetDataStream();
   model_->Configure(profile.number, profile.pin, profile.sendTimeout, profile.receiveTimeout, profile.ggaValue,

@@ -6,6 +6,7 @@
 
 #include "DeviceModel/ComBoard_Model/ComBoardKordaModel.h"
 #include "DeviceModel/GSM_Model/GSMKordaModel.h"
+#include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
 #include "Generic/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -80,28 +81,33 @@ TEST_F(KordaModelsTest, PortBAnswersAndTheSimSlot) {
   for (const std::string& line : ModemLines()) EXPECT_EQ(std::string::npos, line.find("modem/c/")) << line;
 }
 
-// Whatever the number and the PIN hold is the board's to judge; only a line break or another
-// control character, which would end the board's command line, keeps a value from the board.
-TEST_F(KordaModelsTest, ProfileValuesReachTheBoardAsTheyAreUnlessTheyWouldEndTheCommandLine) {
+// A dial number the board could not dial stays off the board (it keeps the number it had) and
+// says so in the log; a PIN reaches the board as it is unless a control character in it would
+// end the board's command line.
+TEST_F(KordaModelsTest, OnlyADialableNumberReachesTheBoard) {
   GSMKordaModel model;
   model.SetReceiverModel(Receiver());
   model.SetWorkMode(BaseGSMModel::Originate);
-  const std::wstring longNumber(40, L'5');
-  for (const std::wstring& number : {std::wstring(L"030 123-45,6p7"), longNumber}) {
+  model.Configure(L"+49*30#12", L"12", 2, 5, -1, false);
+  model.Start();
+  ASSERT_EQ("+49*30#12", Board("modem/c/dial"));
+  ASSERT_EQ("12", Board("modem/c/pin"));
+  const std::wstring refused[] = {L"030 1234", L"030-1234", L"030,1234", L"0301p234", std::wstring(33, L'5'),
+                                  L"123\r\nset,/par/power,off"};
+  for (const std::wstring& number : refused) {
+    TestSupport::LogCapture log;
     model.Configure(number, L"12", 2, 5, -1, false);
     model.Start();
-    EXPECT_EQ(std::string(number.begin(), number.end()), Board("modem/c/dial"));
-    EXPECT_EQ("12", Board("modem/c/pin"));
+    EXPECT_EQ("+49*30#12", Board("modem/c/dial")) << "the earlier number stays";
+    EXPECT_NE(std::string::npos, log.TextNow().find(L"GSMKordaModel: no valid dial number; not written"));
+    EXPECT_EQ("master", Board("modem/c/mode"));
   }
-  TestSupport::LogCapture log;
-  model.Configure(L"123\r\nset,/par/power,off", std::wstring(L"12") + wchar_t(0x10A) + L"set,/par/power,off", 2, 5,
-                  -1, false);
+  model.Configure(std::wstring(32, L'7'), std::wstring(L"12") + wchar_t(0x10A) + L"set,/par/power,off", 2, 5, -1,
+                  false);
   model.Start();
-  EXPECT_EQ(std::string(40, '5'), Board("modem/c/dial")) << "the earlier number stays";
+  EXPECT_EQ(std::string(32, '7'), Board("modem/c/dial")) << "32 characters are a number";
   EXPECT_EQ("12", Board("modem/c/pin"));
   EXPECT_EQ("on", Board("power")) << "no second command smuggled in";
-  EXPECT_EQ("master", Board("modem/c/mode"));
-  EXPECT_EQ(L"", log.TextNow());
 }
 
 TEST_F(KordaModelsTest, AnEmptyDialNumberReplacesThePreviousOne) {
@@ -115,6 +121,24 @@ TEST_F(KordaModelsTest, AnEmptyDialNumberReplacesThePreviousOne) {
   model.Start();
   EXPECT_EQ("", Board("modem/c/dial")) << "the old profile's number would be dialled";
   EXPECT_EQ("master", Board("modem/c/mode"));
+}
+
+// The device object over the board-driven model: the first call reaches the board as the
+// profile and the mode alone, and the device's end switches the board's modem off once.
+TEST_F(KordaModelsTest, DeviceStartsWithTheProfileAndEndsWithOneOff) {
+  {
+    auto korda = std::make_unique<GSMKordaModel>();
+    GSMKordaModel* model = korda.get();
+    model->SetReceiverModel(Receiver());
+    WQGsmModem device(std::move(korda), 2);
+    model->Configure(L"0301234", L"1234", 2, 5, -1, false);
+    model->SetWorkMode(BaseGSMModel::Originate);
+    ASSERT_TRUE(model->Start());
+  }
+  EXPECT_THAT(Shapes(ModemLines()), ElementsAre("set modem/c/pin", "set modem/c/dial", "set modem/c/rcvtimeout",
+                                                "set modem/c/sndtime", "set modem/c/mode", "print modem/c/state",
+                                                "set modem/c/mode", "set modem/c/mode"));
+  EXPECT_EQ("off", Board("modem/c/mode"));
 }
 
 TEST_F(KordaModelsTest, BoardModemThroughTheReceiver) {

@@ -109,6 +109,7 @@ TEST_F(WQGsmModemTest, CallRolesAndFormats) {
   Put("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/NMEAGGA", L"off");
   EXPECT_TRUE(modem->StartCall(BaseGSMModel::Originate, 1));
   EXPECT_EQ(1, model->starts);
+  EXPECT_EQ(0, model->stops) << "nothing under way to end before the first call";
   EXPECT_EQ(BaseGSMModel::Originate, modem->GetCallRole());
   EXPECT_EQ(L"0301234", model->GetDialNumber());
   EXPECT_EQ(2, model->GetSendTimeout());
@@ -117,7 +118,7 @@ TEST_F(WQGsmModemTest, CallRolesAndFormats) {
   EXPECT_TRUE(model->bearer) << "the catalogue's fixed-line default";
   EXPECT_TRUE(modem->StartCall(0, 1)) << "any other role stops";
   EXPECT_EQ(1, model->starts);
-  EXPECT_GE(model->stops, 2);
+  EXPECT_EQ(1, model->stops);
   modem->UpdateStatus();
   EXPECT_EQ(-71, modem->GetLastSignalLevel());
   EXPECT_EQ(L"Net One", modem->GetLastOperator());
