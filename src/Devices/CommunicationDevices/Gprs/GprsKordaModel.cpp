@@ -1,21 +1,20 @@
 #include "Devices/CommunicationDevices/Gprs/GprsKordaModel.h"
 
-#include "DialUp/DialValues.h"
 #include "Utils/Logging/ProgramLog.h"
 
 namespace Gprs {
 
-namespace DialUp = Host::DialUp;
-
 namespace {
 
-// The dial number travels in double quotes: one pair around a plain number.
-bool IsQuotedNumber(const std::string& text) {
-  return text.size() >= 3 && text.front() == '"' && text.back() == '"' &&
-         DialUp::IsValidNumber(text.substr(1, text.size() - 2));
+// The value ends the receiver's "set" line: a line break or another control byte in it would
+// end that command early and have the receiver run the rest as a command of its own.
+bool StaysInItsCommandLine(const std::string& value) {
+  for (char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return false;
+  }
+  return true;
 }
-
-bool IsOnOff(const std::string& text) { return text == "on" || text == "off"; }
 
 }  // namespace
 
@@ -36,20 +35,19 @@ bool GprsKordaModel::ApplyPppParameters() {
   struct Write {
     const char* path;
     const std::string& value;
-    bool valid;
     const char* what;
   };
   const Write writes[] = {
-      {"/par/net/ppp/auth/pap", profile_.pap, IsOnOff(profile_.pap), "PAP"},
-      {"/par/net/ppp/auth/chap", profile_.chap, IsOnOff(profile_.chap), "CHAP"},
-      {"/par/net/ppp/gprs/pdp/apn", profile_.apn, DialUp::IsValidApn(profile_.apn), "access point name"},
-      {"/par/net/ppp/gprs/pdp/id", profile_.pdpId, DialUp::IsValidPdpId(profile_.pdpId), "PDP context id"},
-      {"/par/net/ppp/gprs/passwd", profile_.password, DialUp::IsValidCredential(profile_.password), "password"},
-      {"/par/net/ppp/gprs/user", profile_.user, DialUp::IsValidCredential(profile_.user), "user name"},
-      {"/par/net/ppp/gprs/dial", profile_.dial, IsQuotedNumber(profile_.dial), "dial number"},
+      {"/par/net/ppp/auth/pap", profile_.pap, "PAP"},
+      {"/par/net/ppp/auth/chap", profile_.chap, "CHAP"},
+      {"/par/net/ppp/gprs/pdp/apn", profile_.apn, "access point name"},
+      {"/par/net/ppp/gprs/pdp/id", profile_.pdpId, "PDP context id"},
+      {"/par/net/ppp/gprs/passwd", profile_.password, "password"},
+      {"/par/net/ppp/gprs/user", profile_.user, "user name"},
+      {"/par/net/ppp/gprs/dial", profile_.dial, "dial number"},
   };
   for (const auto& write : writes) {
-    if (!write.valid) {
+    if (!StaysInItsCommandLine(write.value)) {
       Util::ProgramLogPrintf(2, "GPRS: the %s is not well formed; not written", write.what);
       continue;
     }

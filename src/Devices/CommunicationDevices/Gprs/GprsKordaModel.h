@@ -26,9 +26,9 @@ class GprsKordaModel {
   const GprsProfile& GetProfile() const { return profile_; }
 
   bool SetModemMode(const std::string& value);
-  // The seven PPP writes, then mode "off". A value the receiver's command line cannot carry
-  // safely (a malformed access point name or context id, line ends, quotes or separators in the
-  // user name or password) is not written and logged without its text.
+  // The seven PPP writes, then mode "off". A value holding a line break or another control
+  // character (it would end the receiver's command line) is not written and is logged without
+  // its text; every other value is written as it stands, an empty one too.
   bool ApplyPppParameters();
   bool ConnectGprs();
   // 0: the modem state, 1: the PPP state; empty otherwise or without a receiver model.

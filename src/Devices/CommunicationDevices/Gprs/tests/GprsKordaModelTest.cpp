@@ -73,19 +73,25 @@ TEST(GprsKordaModelTest, ConnectWritesTheProfileInOrderThenStartsTheModem) {
   EXPECT_TRUE(receiver.released_);
 }
 
-TEST(GprsKordaModelTest, UnsafeProfileValuesAreNotWritten) {
+// The receiver judges the values: an empty access point name or dial, a letter for a context
+// id, separators in a password all reach it as they stand. Only a line end, which would end the
+// receiver's command line and let the rest run as a command, keeps a value back.
+TEST(GprsKordaModelTest, ProfileValuesAreWrittenAsTheyStandUnlessTheyWouldEndTheLine) {
   RecordingParameters receiver;
   Gprs::GprsKordaModel model;
   model.SetReceiverModel(ReceiverParametersPtr(&receiver));
   Gprs::GprsProfile profile;
-  profile.apn = "a,b";
+  profile.apn = "";
   profile.pdpId = "x";
   profile.user = "me\r\nset,/par/reset,y";
-  profile.password = "p}w";
-  profile.dial = "*99#";  // not quoted
+  profile.password = "p}w,@";
+  profile.dial = "\"\"";
   model.SetProfile(profile);
   model.ApplyPppParameters();
-  const Writes expected = {{"/par/net/ppp/auth/pap", "on"}, {"/par/net/ppp/auth/chap", "on"}, {"modem/c/mode", "off"}};
+  const Writes expected = {{"/par/net/ppp/auth/pap", "on"},  {"/par/net/ppp/auth/chap", "on"},
+                           {"/par/net/ppp/gprs/pdp/apn", ""}, {"/par/net/ppp/gprs/pdp/id", "x"},
+                           {"/par/net/ppp/gprs/passwd", "p}w,@"}, {"/par/net/ppp/gprs/dial", "\"\""},
+                           {"modem/c/mode", "off"}};
   EXPECT_EQ(receiver.writes, expected);
   model.SetReceiverModel(nullptr);
 }
