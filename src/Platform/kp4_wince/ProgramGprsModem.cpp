@@ -29,8 +29,6 @@ WQGprsModem::Profile ReadGprsProfile() {
   const std::wstring pdpId = Settings::GetValueTextById(gprs + "PDP_ID");
   if (!pdpId.empty()) profile.dial.pdpId = pdpId;
   profile.dial.apn = Settings::GetValueTextById(gprs + "APName");
-  const std::wstring number = Settings::GetValueTextById(gprs + "Number");
-  if (!number.empty()) profile.dial.number = number;
   profile.dial.pap = Settings::GetValueBoolById(gprs + "PAP");
   profile.dial.chap = Settings::GetValueBoolById(gprs + "CHAP");
   return profile;

@@ -26,6 +26,18 @@ class DialBody : public IRunnable {
   GprsRasDialer* dialer_;
 };
 
+// A user name or password stands between double quotes in the option file and is handed to
+// pppd on one line: a control character, a quote or a backslash would end or bend that.
+bool IsQuotableCredential(const std::string& text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+constexpr const char* kEntryNumber = "*99***1#";
+
 }  // namespace
 
 GprsRasDialer::GprsRasDialer(std::shared_ptr<DialUp::IDialUp> dialUp, std::string device)
@@ -40,22 +52,20 @@ GprsRasDialer::~GprsRasDialer() {
 }
 
 bool GprsRasDialer::SetupEntry(std::wstring user, std::wstring password, std::wstring pdpId, std::wstring apn,
-                               bool papEnabled, bool chapEnabled, std::wstring number) {
+                               bool papEnabled, bool chapEnabled) {
   const std::string narrowUser = Util::WideToUtf8(user);
   const std::string narrowPassword = Util::WideToUtf8(password);
   const std::string narrowId = Util::WideToUtf8(pdpId);
   const std::string narrowApn = Util::WideToUtf8(apn);
-  const std::string narrowNumber = Util::WideToUtf8(number);
   const char* refused = nullptr;
-  if (!DialUp::IsValidApn(narrowApn))
+  // An empty name asks the network for its default access point.
+  if (!narrowApn.empty() && !DialUp::IsValidApn(narrowApn))
     refused = "access point name";
   else if (!DialUp::IsValidPdpId(narrowId))
     refused = "PDP context id";
-  else if (!DialUp::IsValidNumber(narrowNumber))
-    refused = "dial number";
-  else if (!DialUp::IsValidCredential(narrowUser))
+  else if (!IsQuotableCredential(narrowUser))
     refused = "user name";
-  else if (!DialUp::IsValidCredential(narrowPassword))
+  else if (!IsQuotableCredential(narrowPassword))
     refused = "password";
   if (refused) {
     Util::ProgramLogPrintf(2, "GPRS ENTRY REFUSED: %s not well formed", refused);
@@ -69,7 +79,7 @@ bool GprsRasDialer::SetupEntry(std::wstring user, std::wstring password, std::ws
   entry_.baudRate = 115200;
   entry_.pdpId = narrowId;
   entry_.apn = narrowApn;
-  entry_.number = narrowNumber;
+  entry_.number = kEntryNumber;
   entry_.user = narrowUser;
   entry_.papAllowed = papEnabled;
   entry_.chapAllowed = chapEnabled;

@@ -29,11 +29,13 @@ class GprsRasDialer : public IRunnable {
   GprsRasDialer(std::shared_ptr<Host::DialUp::IDialUp> dialUp, std::string device);
   ~GprsRasDialer() override;
 
-  // Checks the values first: an access point name, context id or dial number that is not well
-  // formed, or a user name or password with line ends, quotes or separators, is refused (false,
-  // logged without the value) and nothing is prepared.
+  // The entry dials "*99***1#". Checks the values first: an access point name other than empty
+  // or 1-62 of "A-Z a-z 0-9 . -", a context id other than 1-3 digits, or a user name or password
+  // with a control character, a double quote or a backslash (each could end the modem command,
+  // the chat script's string or the option file's quotes) is refused (false, logged without the
+  // value) and nothing is prepared.
   bool SetupEntry(std::wstring user, std::wstring password, std::wstring pdpId, std::wstring apn, bool papEnabled,
-                  bool chapEnabled, std::wstring number = L"*99***1#");
+                  bool chapEnabled);
   // Starts the dial on the worker and returns at once.
   bool StartDial();
   // Asks the worker to stop and waits for it.

@@ -105,7 +105,7 @@ int WQGprsModem::ReadNextText() {
 bool WQGprsModem::PrepareDial(const DialValues& values) {
   const int state = GetState();
   if (state != Initialised && state != Disconnected) return false;
-  if (!dialer_->SetupEntry(values.user, values.password, values.pdpId, values.apn, values.pap, values.chap, values.number))
+  if (!dialer_->SetupEntry(values.user, values.password, values.pdpId, values.apn, values.pap, values.chap))
     return false;
   // pppd takes the tty over; the AT model gives it back.
   model_->Close();

@@ -29,7 +29,6 @@ class WQGprsModem {
     std::wstring password;
     std::wstring pdpId = L"1";
     std::wstring apn;
-    std::wstring number = L"*99***1#";
     bool pap = true;
     bool chap = true;
   };

@@ -87,9 +87,12 @@ TEST_F(GprsRasDialerTest, SetupEntryCarriesTheProfileAndTheAuthFlags) {
   EXPECT_TRUE(dialer_.IsChapAllowed());
   EXPECT_TRUE(dialUp_->entries().back().chapAllowed);
 
-  // The SIM card's profile names the number dialled.
-  ASSERT_TRUE(dialer_.SetupEntry(L"user", L"pw", L"1", L"internet.example", true, true, L"*99#"));
-  EXPECT_EQ(dialUp_->entries().back().number, "*99#");
+  // The entry always dials the packet-data number; an empty access point name (the network's
+  // default) and the receiver's separators in the credentials are the network's to judge.
+  ASSERT_TRUE(dialer_.SetupEntry(L"me@isp,{x}", L"p@ss,{w}", L"2", L"", true, true));
+  EXPECT_EQ(dialUp_->entries().back().number, "*99***1#");
+  EXPECT_EQ(dialUp_->entries().back().apn, "");
+  EXPECT_EQ(dialUp_->entries().back().user, "me@isp,{x}");
 }
 
 TEST_F(GprsRasDialerTest, RefusesUnsafeValuesWithoutLoggingThem) {
@@ -98,11 +101,10 @@ TEST_F(GprsRasDialerTest, RefusesUnsafeValuesWithoutLoggingThem) {
   } cases[] = {
       {L"u", L"pw", L"1", L"apn\",\"x"},       {L"u", L"pw", L"1", std::wstring(63, L'a')},
       {L"u", L"pw", L"1x", L"apn"},           {L"u\r\nATH", L"pw", L"1", L"apn"},
-      {L"u", L"secret\"word", L"1", L"apn"},  {L"u", L"secret,word", L"1", L"apn"},
+      {L"u", L"secret\"word", L"1", L"apn"},  {L"u", L"secret\\word", L"1", L"apn"},
+      {L"u", L"pw", L"", L"apn"},
   };
   for (const auto& c : cases) EXPECT_FALSE(dialer_.SetupEntry(c.user, c.password, c.id, c.apn, true, true)) << Util::WideToUtf8(c.apn);
-  for (const wchar_t* number : {L"", L"*99#\r\nATH", L"*99***1#;"})
-    EXPECT_FALSE(dialer_.SetupEntry(L"u", L"pw", L"1", L"apn", true, true, number)) << Util::WideToUtf8(number);
   EXPECT_TRUE(dialUp_->entries().empty());
   EXPECT_EQ(dialer_.GetEntryOptions(), 0u);
   const std::string log = LogText();
