@@ -264,7 +264,6 @@ void GsmModemModel::OriginateLoop() {
       workMode_.store(Originate);
       if (router_ && !router_->HasRoute()) StartRoute(true);
       if (!CheckLink(sendTime, receiveTime)) {
-        LogLine("link lost; hanging up");
         StopRoute();
         PowerCyclePhone();
         ResetDialState();
@@ -389,7 +388,6 @@ void GsmModemModel::AnswerLoop() {
       std::string text;
       WatchCall(text, timing_.callReadMs);
       if (Has(text, "NO CARRIER")) {
-        LogLine("the caller hung up");
         StopRoute();
         PowerCyclePhone();
         ResetAnswerState();

@@ -96,11 +96,10 @@ TEST_F(DataCall, TheBaseWatchesForTheHangUpWithoutHoldingBackTheCorrections) {
   // The caller hangs up: the base sees "NO CARRIER" while it watches and hangs up by power.
   const int basePhoneOffs = base.board.CountLines("PORT PHONE OFF");
   rover.modem.HangUp();
-  ASSERT_TRUE(
-      Eventually([&] { return log.Text().find(L"the caller hung up") != std::wstring::npos; }, 30000));
   ASSERT_TRUE(Eventually([&] { return base.board.CountLines("PORT PHONE OFF") > basePhoneOffs; }, 30000));
   EXPECT_TRUE(rover.model->Stop());
   EXPECT_TRUE(base.model->Stop());
+  EXPECT_EQ(log.Text().find(L"GsmModemModel"), std::wstring::npos) << "a call's end leaves no log line";
 }
 
 TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
@@ -109,6 +108,7 @@ TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
   base.model->Configure(L"", L"", 2, 5, -1, false);
   // A receive time-out of one second: the silent call is taken as lost.
   rover.model->Configure(L"201", L"", 2, 1, -1, false);
+  TestSupport::LogCapture log;
   base.model->SetWorkMode(BaseGSMModel::Answer);
   rover.model->SetWorkMode(BaseGSMModel::Originate);
   base.model->Start();
@@ -123,6 +123,7 @@ TEST_F(DataCall, BusyDialsAgainAndALostCallIsRedialled) {
   ASSERT_TRUE(base.modem.WaitForNote("carrier lost", 5000)) << "the base saw the rover's phone go off";
   EXPECT_TRUE(rover.model->Stop());
   EXPECT_TRUE(base.model->Stop());
+  EXPECT_EQ(log.Text().find(L"GsmModemModel"), std::wstring::npos) << "a lost call leaves no log line";
 }
 
 TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
