@@ -65,6 +65,8 @@ std::wstring WQGsmModem::GetFWVersionText() {
     std::lock_guard<std::mutex> guard(statusLock_);
     if (!firmwareText_.empty()) return firmwareText_;
   }
+  // During a data call the worker owns the modem's line: a query would go into the call.
+  if (callRequested_.load()) return {};
   (void)GetRevision();
   std::lock_guard<std::mutex> guard(statusLock_);
   return firmwareText_;

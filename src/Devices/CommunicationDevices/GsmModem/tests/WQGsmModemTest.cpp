@@ -145,6 +145,12 @@ TEST_F(WQGsmModemTest, SelfTestQueriesNameTheModelsStates) {
 // The versions page's texts: nothing until the modem reports its revision, then the kept copy
 // even while the modem gives nothing more; the hardware text is never reported.
 TEST_F(WQGsmModemTest, VersionTextsAreEmptyUntilTheModemReportsItsRevision) {
+  model->revision = L"EG25GGBR07A08M2G";
+  ASSERT_TRUE(modem->StartCall(BaseGSMModel::Answer, 1));
+  EXPECT_EQ(modem->GetFWVersionText(), L"");
+  EXPECT_EQ(model->revisionQueries, 0) << "no query goes into a data call";
+  ASSERT_TRUE(modem->StopCall());
+  model->revision = L"--";
   EXPECT_EQ(modem->GetFWVersionText(), L"") << "the model's \"--\" is no revision";
   EXPECT_EQ(modem->GetRevision(), L"--");
   model->revision = L"EG25GGBR07A08M2G";
