@@ -44,8 +44,7 @@ std::wstring GsmDeviceSet::ModemAddressFromSettings() {
   const std::wstring prefix = Settings::GetValueTextById("Stng/Connection/GSMModem/PortPrefix");
   const std::wstring index = Settings::GetValueTextById("Stng/Connection/GSMModem/PortIndex");
   const std::wstring rate = Settings::GetValueTextById("Stng/Connection/GSMModem/Baudrate");
-  if (prefix.empty() && index.empty()) return L"Serial:COM5:115200";
-  return L"Serial:" + prefix + index + L":" + (rate.empty() ? std::wstring(L"115200") : rate);
+  return L"Serial:" + prefix + index + L":" + rate;
 }
 
 WQComBoard* GsmDeviceSet::GetComBoard() {
