@@ -327,10 +327,8 @@ bool GsmModemModel::CheckLink(std::uint32_t& sendTime, std::uint32_t& receiveTim
     if (router_) router_->Pause();
     if (linkCheckCounter_.fetch_add(1) >= kKeepAlivePeriods) {
       linkCheckCounter_.store(0);
-      if (!Write("\r\n")) {
-        if (router_) router_->Resume();
-        return false;
-      }
+      // The router stays held: the loop drops the route next.
+      if (!Write("\r\n")) return false;
     }
     if (router_) router_->Resume();
     sendTime = ticks_();
