@@ -21,6 +21,8 @@ std::string ChatScriptText(const DialEntry& entry) {
   // Single quotes keep the double quotes of the command for the modem.
   text += "OK 'AT+CGDCONT=" + entry.pdpId + ",\"IP\",\"" + entry.apn + "\"'\n";
   text += "OK \"ATD" + entry.number + "\"\n";
+  // The call set-up may take up to a minute before the network connects it.
+  text += "TIMEOUT 60\n";
   text += "CONNECT \"\"\n";
   return text;
 }

@@ -123,6 +123,7 @@ TEST(PppdFilesTest, ChatScriptSetsTheContextThenDials) {
   EXPECT_NE(chat.find("OK 'AT+CGDCONT=1,\"IP\",\"web.example\"'\n"), std::string::npos) << chat;
   EXPECT_LT(chat.find("AT+CGDCONT"), chat.find("OK \"ATD*99***1#\""));
   EXPECT_NE(chat.find("CONNECT \"\""), std::string::npos);
+  EXPECT_NE(chat.find("ATD*99***1#\"\nTIMEOUT 60\nCONNECT"), std::string::npos) << "a minute for the call set-up";
   EXPECT_NE(chat.find("ABORT \"ERROR\""), std::string::npos);
 }
 
