@@ -15,8 +15,9 @@ CGUICommandPtr Run(std::function<void()> work) { return CGUICommandPtr(new Comma
 
 }  // namespace
 
-CKP4DeviceSearchScreen::CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search)
-    : CKP4BaseScreen(args), context_(context), search_(search) {
+CKP4DeviceSearchScreen::CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search,
+                                               bool onGuiThread)
+    : CKP4BaseScreen(args), context_(context), search_(search), onGuiThread_(onGuiThread) {
   list_ = AddPickList(*builder, layout, [this](std::size_t row) { Pick(row); });
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->AddCommandButton(ScreenBases::Text(L"Search", context_), Run([this] { StartSearch(); }));
@@ -35,6 +36,10 @@ AutoTests::PropertyMap CKP4DeviceSearchScreen::GetAutoTestProperties() const {
 }
 
 void CKP4DeviceSearchScreen::StartSearch() {
+  if (onGuiThread_) {
+    ShowResult(search_());
+    return;
+  }
   const bool started = work_.Run([this, search = search_] {
     auto result = std::make_shared<SearchResult>(search());
     return [this, result] { ShowResult(std::move(*result)); };

@@ -1,6 +1,7 @@
 #pragma once
-// A list of the networks or devices a radio finds: "Search" asks the radio off the GUI thread,
-// the finds are listed ten to a page, and a pick writes the chosen one into the settings of the
+// A list of the networks or devices a radio finds: "Search" asks the radio off the GUI thread
+// (or, where the radio's inquiry is a screen command, on it and waits for the answer), the finds
+// are listed ten to a page, and a pick writes the chosen one into the settings of the
 // screen that opened this one (pending, like every edit there) and goes back.
 
 #include <string>
@@ -20,8 +21,9 @@ class CKP4DeviceSearchScreen : public CKP4BaseScreen {
   // Runs off the GUI thread and may outlive the screen, so it is a free function.
   using Search = NetworkScreens::SearchResult (*)();
 
-  // context: the screen's title, the translation context of its captions.
-  CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search);
+  // context: the screen's title, the translation context of its captions. onGuiThread: the
+  // search runs in the tap's command and the screen shows its answer when it returns.
+  CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search, bool onGuiThread = false);
 
   bool IsValueEditor() const override { return true; }
   // The base properties, "ListState" (the state line as shown) and "Waiting" (on while the
@@ -48,6 +50,7 @@ class CKP4DeviceSearchScreen : public CKP4BaseScreen {
 
   const wchar_t* context_;
   const Search search_;
+  const bool onGuiThread_;
   ScreenWork::GuiBoundWork work_;
   std::vector<NetworkScreens::FoundDevice> found_;
   std::size_t page_ = 0;

@@ -25,7 +25,7 @@ void CKP4WiFiNetworksScreen::Choose(const FoundDevice& found) const {
 }
 
 CKP4BluetoothDevicesScreen::CKP4BluetoothDevicesScreen(const ScreenCreateArgs& args)
-    : CKP4DeviceSearchScreen(args, kBluetoothContext, &SearchBluetoothDevices) {}
+    : CKP4DeviceSearchScreen(args, kBluetoothContext, &SearchBluetoothDevices, true) {}
 
 void CKP4BluetoothDevicesScreen::Choose(const FoundDevice& found) const {
   NetworkScreens::SelectBluetoothDevice(found.address);

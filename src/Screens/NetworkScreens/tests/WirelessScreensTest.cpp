@@ -351,6 +351,20 @@ TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsSc
   EXPECT_EQ(CurrentId(), CKP4EthernetScreen::kScreenId);
 }
 
+// The Bluetooth inquiry is the search command itself: it runs in the tap, on the GUI thread, and
+// the list holds its answer when the tap returns; nothing is handed to a worker.
+TEST_F(WirelessScreensTest, TheBluetoothSearchRunsInTheTapAndListsItsAnswerAtOnce) {
+  bool handedOff = false;
+  ScreenWork::GuiBoundWork::SetRunner([&](std::function<void()>) { handedOff = true; });
+  NetworkScreens::SetWirelessDevices(nullptr, [] { return nullptr; });
+  Open(CKP4BluetoothDevicesScreen::kScreenId);
+  TapOn("Search");
+  RunUntilIdle();
+  EXPECT_FALSE(handedOff);
+  EXPECT_EQ(Property("ListState"), "The search could not run.");
+  EXPECT_EQ(Property("Waiting"), "off");
+}
+
 TEST_F(WirelessScreensTest, TheWaitCursorShowsWhileTheRadioWorksAndGoesWithItsAnswer) {
   std::mutex lock;
   std::function<void()> held;
@@ -369,7 +383,6 @@ TEST_F(WirelessScreensTest, TheWaitCursorShowsWhileTheRadioWorksAndGoesWithItsAn
   };
   const Case cases[] = {
       {CKP4WiFiNetworksScreen::kScreenId, "Search", "ListState", "Searching..."},
-      {CKP4BluetoothDevicesScreen::kScreenId, "Search", "ListState", "Searching..."},
       {CKP4WiFiScreen::kScreenId, "Join", "ActionState", "Please wait..."},
       {CKP4BluetoothScreen::kScreenId, "Pair", "ActionState", "Please wait..."},
   };
