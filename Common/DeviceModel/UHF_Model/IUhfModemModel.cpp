@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "DeviceModel/UHF_Model/UhfReplyText.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 constexpr int kBoardTimeoutMs = 3000;
@@ -174,7 +173,6 @@ IUhfModemModel::Diversion::~Diversion() {
   // would take it for commands. It is dropped, never handed back as received data.
   std::vector<unsigned char> held;
   model_.holdBuffer_.TakeAll(held, Util::kReplace);
-  if (!held.empty()) Util::Log("IUhfModemModel: dropped " + std::to_string(held.size()) + " bytes sent during a status read.");
 }
 
 std::unique_ptr<IUhfModemModel::Diversion> IUhfModemModel::DivertStream() { return std::make_unique<Diversion>(*this); }

@@ -134,8 +134,8 @@ bool ReceiverUhfModemModel::GetScrambling(std::string& out) {
 
 bool ReceiverUhfModemModel::ReadLinkValue(const char* path, const char* unknownText, std::string& out) {
   if (!receiver_) return false;
-  std::string value;
-  if (!receiver_->GetParameter(path, value, kBoardTimeoutMs)) return false;
+  // A failed read is the empty text, shown as it is.
+  const std::string value = Read(path);
   out = value.find("unknown") != std::string::npos ? unknownText : value;
   return true;
 }

@@ -34,7 +34,8 @@ class ReceiverUhfModemModel : public IUhfModemModel {
   std::string LinkPath(const std::string& name) const;
 
  private:
-  // A link-quality value of the board; its "unknown" reads as `unknownText`.
+  // A link-quality value of the board (empty when the board did not answer); its "unknown" reads
+  // as `unknownText`. False only without a receiver model.
   bool ReadLinkValue(const char* path, const char* unknownText, std::string& out);
   using Getter = bool (ReceiverUhfModemModel::*)(std::string&);
   using Setter = bool (ReceiverUhfModemModel::*)(const std::string&);

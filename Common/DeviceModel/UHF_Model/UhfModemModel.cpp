@@ -233,10 +233,7 @@ int UhfModemModel::GetStatusLines(std::vector<std::string>& lines, int count) {
 
 int UhfModemModel::ProbeCommandPort() {
   // In data mode "INFO" would go over the air to every listening rover as correction data.
-  if (!commandMode_) {
-    Util::Log("UhfModemModel::ProbeCommandPort - the modem is not in command mode");
-    return 0;
-  }
+  if (!commandMode_) return 0;
   Communication::PortConnection* connection = port_ != nullptr ? port_->GetPort() : nullptr;
   if (connection == nullptr) return 0;
   // The probe asks at the modem's command rate; the line goes back to its own rate afterwards.

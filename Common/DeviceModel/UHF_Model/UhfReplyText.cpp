@@ -34,8 +34,9 @@ bool RxFrequencyHz(const std::string& text, int& hz) {
   const std::size_t m = text.find('M');
   if (m == std::string::npos || m < 1) return false;
   const std::string kept = text.substr(0, m - 1);
-  // Three digits, the point, then the fraction.
-  if (kept.size() < 5) return false;
+  // Three digits, the point, then the fraction (which may be missing); a shorter text has no
+  // place for the fraction to start.
+  if (kept.size() < 4) return false;
   hz = DecimalOr(kept.substr(0, 3) + kept.substr(4, 6));
   return true;
 }

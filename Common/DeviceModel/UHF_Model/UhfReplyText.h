@@ -17,8 +17,8 @@ std::string WithoutLineEnd(const std::string& text);
 int DecimalOr(const std::string& text, int fallback = -1);
 // "0x1F" style hexadecimal when the text holds "0x", else decimal; -1 when neither.
 int ScramblingValue(const std::string& text);
-// "433.125000 MHz": the digits around the point as Hz; false when the reply has no "M" or too
-// few characters in front of it.
+// "433.125000 MHz": the digits around the point as Hz; false when the reply has no "M", or fewer
+// than four characters in front of its blank.
 bool RxFrequencyHz(const std::string& text, int& hz);
 // "1545.123456 MHz": the ten digits without the point; empty when the reply has no "M" or too
 // few characters in front of it.

@@ -48,6 +48,19 @@ TEST(Fq915Model, SwitchesModesInItsDialect) {
   EXPECT_FALSE(bench.modem.InCommandMode());
 }
 
+// The module's own mode switches count for the probe as the plain ones do: it asks in command
+// mode, and writes nothing once the module is back in data mode.
+TEST(Fq915Model, ProbeAsksInCommandModeOnly) {
+  ModemBench bench(Scenario("dialect fq915\n"));
+  Fq915UhfModemModel model(&bench.port, bench.sleeper);
+  ASSERT_TRUE(model.EnterCommandMode(false));
+  EXPECT_TRUE(model.ProbeCommandPort());
+  EXPECT_TRUE(model.LeaveCommandMode(false));
+  EXPECT_THAT(bench.LinesUpTo("DATAMODE"), ElementsAre("INFO", "DATAMODE"));
+  EXPECT_FALSE(model.ProbeCommandPort());
+  EXPECT_THAT(bench.modem.Lines(), ElementsAre("INFO", "DATAMODE")) << "a probe went out in data mode";
+}
+
 TEST(Fq915Model, RefusedEscapeStillCountsAsCommandMode) {
   ModemBench bench(Scenario("dialect fq915\nfault refuse-escape\n"));
   Fq915UhfModemModel model(&bench.port, bench.sleeper);

@@ -163,7 +163,8 @@ TEST(PlainModel, ProbeAsksAtTheCommandRateAndRestoresTheLine) {
 TEST(PlainModel, ProbeWritesNothingOutsideCommandMode) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);
-  // Never switched, and switched back to data mode: neither probe writes a byte.
+  // Never switched, and switched back to data mode: neither probe writes a byte, nor a log line.
+  TestSupport::LogCapture log;
   EXPECT_FALSE(model.ProbeCommandPort());
   ASSERT_TRUE(model.EnterCommandMode(false));
   ASSERT_TRUE(model.LeaveCommandMode(false));
@@ -171,6 +172,7 @@ TEST(PlainModel, ProbeWritesNothingOutsideCommandMode) {
   EXPECT_EQ(115200, bench.port.GetPort()->GetBaudRate());
   // A probe first switches the line to the command rate, which the modem notes.
   EXPECT_FALSE(bench.modem.WaitForNote("line 38400 baud", 300)) << "a probe went out in data mode";
+  EXPECT_EQ(std::wstring::npos, log.Text().find(L"ProbeCommandPort")) << log.Text();
 }
 
 TEST(PlainModel, SpectrumScanSendsThePlainRangeAndKeepsTheStoredOneInsideTheBand) {
@@ -282,8 +284,8 @@ TEST(PlainModel, DataModeCarriesPayloadBothWays) {
 }
 
 // While the status lines hold the modem in command mode, what the stream's writers send can go
-// nowhere: it is dropped (and said so), and never comes back to the stream's readers as if the
-// air had brought it.
+// nowhere: it is dropped, without a log line, and never comes back to the stream's readers as if
+// the air had brought it.
 TEST(PlainModel, WhatIsWrittenDuringAStatusReadIsNeverReadBackAsReceived) {
   ModemBench bench(Scenario("value STATE = RSSI=-88\\r\\n\n"));
   struct StreamUser : Util::ISleeper {
@@ -308,7 +310,8 @@ TEST(PlainModel, WhatIsWrittenDuringAStatusReadIsNeverReadBackAsReceived) {
   EXPECT_TRUE(model.GetStatusLines(lines, 1));
   ASSERT_TRUE(user.used);
   EXPECT_EQ("", user.readBack);
-  EXPECT_NE(std::wstring::npos, log.Text().find(L"dropped 8 bytes sent during a status read"));
+  EXPECT_EQ(std::wstring::npos, log.Text().find(L"dropped")) << log.Text();
+  EXPECT_EQ("", bench.modem.AirReceived());
 }
 
 TEST(PlainModel, SilentModemGetsFiveTriesAndNoUpload) {

@@ -39,6 +39,11 @@ TEST(UhfReplyText, FrequenciesAreCutOutOnlyWhenThereIsRoom) {
   int hz = 0;
   EXPECT_TRUE(UhfReply::RxFrequencyHz("433.125000 MHz\r\n", hz));
   EXPECT_EQ(433125000, hz);
+  // Four characters in front of the unit: the three digits before the point, without a fraction.
+  EXPECT_TRUE(UhfReply::RxFrequencyHz("433. MHz", hz));
+  EXPECT_EQ(433, hz);
+  EXPECT_TRUE(UhfReply::RxFrequencyHz("433.1 MHz", hz));
+  EXPECT_EQ(4331, hz);
   for (const char* early : {"MHz", " MHz", "4.1 MHz", "no unit"}) EXPECT_FALSE(UhfReply::RxFrequencyHz(early, hz)) << early;
 
   EXPECT_EQ("1545123456", UhfReply::LBandFrequencyDigits("1545.123456 MHz\r\n"));
