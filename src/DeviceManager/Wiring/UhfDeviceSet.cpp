@@ -20,38 +20,6 @@
 namespace UhfDevice {
 namespace {
 
-// The board-driven modem's parameter access over whatever receiver model the receiver holds at
-// the moment of the call (the board reconnects; a model taken once would go stale).
-class CurrentReceiverParameters final : public IReceiverParameters {
- public:
-  explicit CurrentReceiverParameters(WQKP4DeviceManager& manager) : manager_(manager) {}
-  int AddRef() override { return ++references_; }
-  int Release() override {
-    const int left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-  bool GetParameter(const std::string& path, std::string& out, int timeoutMs) override {
-    ReceiverParametersPtr current = Current();
-    return current && current->GetParameter(path, out, timeoutMs);
-  }
-  bool SetParameter(const std::string& path, const std::string& value, int timeoutMs) override {
-    ReceiverParametersPtr current = Current();
-    return current && current->SetParameter(path, value, timeoutMs);
-  }
-
- private:
-  ReceiverParametersPtr Current() {
-    WQRM::WQReceiver* receiver = manager_.GetReceiver();
-    if (!receiver) return nullptr;
-    WQRM::ReceiverModelPtr model = receiver->GetReceiverManager().GetReceiverModel();
-    return model ? ModemFirmware::ReceiverModelParameters::Create(model) : nullptr;
-  }
-
-  WQKP4DeviceManager& manager_;
-  std::atomic<int> references_{0};
-};
-
 bool IsInternal(int type) { return UHF_MODEL::ModemTypeFromNumber(type) != UHF_MODEL::ExternalModem; }
 
 }  // namespace
@@ -177,7 +145,11 @@ std::unique_ptr<WQUhfModem> UhfDeviceSet::Create(int type) {
     }
     default: {
       model = std::make_unique<ReceiverUhfModemModel>(port, Sleeper());
-      model->SetReceiverModel(ReceiverParametersPtr(new CurrentReceiverParameters(manager_)));
+      // The GNSS board's receiver model, held from now on (it stays the same object across the
+      // board's reconnections); none before the receiver exists.
+      WQRM::WQReceiver* receiver = manager_.GetReceiver();
+      const WQRM::ReceiverModelPtr board = receiver ? receiver->GetReceiverManager().GetReceiverModel() : nullptr;
+      model->SetReceiverModel(board ? ModemFirmware::ReceiverModelParameters::Create(board) : nullptr);
       break;
     }
   }
