@@ -12,6 +12,25 @@ using Bluetooth::BtAddress;
 namespace {
 
 constexpr int kLogLevel = 2;
+
+std::mutex& WaitPointerLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::function<void(bool)>& WaitPointer() {
+  static std::function<void(bool)> show;
+  return show;
+}
+
+void ShowWaitPointer(bool wait) {
+  std::function<void(bool)> show;
+  {
+    std::lock_guard<std::mutex> guard(WaitPointerLock());
+    show = WaitPointer();
+  }
+  if (show) show(wait);
+}
 constexpr int kRegisterSettleMs = 100;
 
 // The UUID text's sixteen bytes, most significant first; empty unless all eleven fields convert.
@@ -53,19 +72,29 @@ bool BTModel::Init() {
   return true;
 }
 
+void BTModel::SetWaitPointer(std::function<void(bool)> show) {
+  std::lock_guard<std::mutex> guard(WaitPointerLock());
+  WaitPointer() = std::move(show);
+}
+
 bool BTModel::FindRemoteDevices() {
   discovering_.store(true);
   Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): started");
   std::vector<Bluetooth::InquiryResult> results;
   // Once the inquiry has begun the list is empty; it fills as the results are read.
-  const auto begun = [this] {
+  bool pointerShown = false;
+  const auto begun = [this, &pointerShown] {
     {
       std::lock_guard<std::mutex> guard(listLock_);
       devices_.clear();
     }
+    ShowWaitPointer(true);
+    pointerShown = true;
     Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): before WSALookupServiceNext");
   };
   if (!stack_.Inquire(results, begun)) {
+    // A stack that failed after the start still gives the pointer back.
+    if (pointerShown) ShowWaitPointer(false);
     Util::ProgramLogPrintf(kLogLevel, "BTModel::FindRemoteDevices(): WSALookupServiceBegin failed!!!");
     discovering_.store(false);
     return false;
@@ -96,6 +125,7 @@ bool BTModel::FindRemoteDevices() {
       if (index < static_cast<int>(devices_.size())) devices_[static_cast<std::size_t>(index)] = entry;
     }
   }
+  ShowWaitPointer(false);
   discovering_.store(false);
   return true;
 }

@@ -62,6 +62,9 @@ class BTModel {
   bool Init();
 
   bool FindRemoteDevices();
+  // Shows the wait pointer (true) or the pointer there was before (false) while an inquiry runs;
+  // the program installs its window's. None: no pointer changes.
+  static void SetWaitPointer(std::function<void(bool wait)> show);
   int GetDeviceCount();
   // Copies the name with its terminator, at most capacity - 1 characters; a capacity above 64
   // (or below 1) is refused.

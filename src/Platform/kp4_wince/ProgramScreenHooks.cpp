@@ -1,5 +1,6 @@
 #include "Platform/kp4_wince/ProgramScreenHooks.h"
 
+#include "Devices/Bluetooth/BTModel.h"
 #include "GuiKit/Input/X11/X11Window.h"
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/NativeWindow.h"
@@ -20,11 +21,20 @@ void KeepMainWindowInFront() {
   if (!X11Window::HasInputFocus(window->display, id)) X11Window::BringToFront(window->display, id);
 }
 
+// The watch pointer over the program's window while a Bluetooth inquiry holds the GUI thread.
+void ShowWaitPointer(bool wait) {
+  Application* application = GetApplication();
+  NativeWindow* window = application ? application->GetMainWindow() : nullptr;
+  if (!window || window->IsHeadless()) return;
+  X11Window::SetBusyPointer(window->display, reinterpret_cast<unsigned long>(window->window), wait);
+}
+
 }  // namespace
 
 void InstallProgramScreenHooks() {
   StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
   StatusBarHooks::SetForegroundKeeper(&KeepMainWindowInFront);
+  BTModel::SetWaitPointer(&ShowWaitPointer);
 }
 
 }  // namespace AppStartup

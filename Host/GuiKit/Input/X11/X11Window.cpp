@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/cursorfont.h>
 
 #include "GuiKit/Input/X11/X11ConnectionGuard.h"
 
@@ -71,5 +72,21 @@ bool X11Window::BringToFront(void* handle, unsigned long window) {
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XSync(display, False);
   XSetErrorHandler(previous);
+  return !X11ConnectionGuard::IsLost(display);
+}
+
+bool X11Window::SetBusyPointer(void* handle, unsigned long window, bool busy) {
+  auto* display = static_cast<Display*>(handle);
+  if (!display || !window || X11ConnectionGuard::IsLost(display)) return false;
+  if (busy) {
+    const Cursor watch = XCreateFontCursor(display, XC_watch);
+    XDefineCursor(display, window, watch);
+    // The window keeps the cursor while it is defined.
+    XFreeCursor(display, watch);
+  } else {
+    XUndefineCursor(display, window);
+  }
+  // Shown at once: the caller may hold the GUI thread until it restores the pointer.
+  XFlush(display);
   return !X11ConnectionGuard::IsLost(display);
 }

@@ -35,6 +35,9 @@ class X11Window {
   // The same for a window known only by its handles (the program's, as the start-up hands it on).
   static bool HasInputFocus(void* display, unsigned long window);
   static bool BringToFront(void* display, unsigned long window);
+  // The watch pointer over the window (busy), or the window's own pointer again; false without
+  // a window or with the connection lost.
+  static bool SetBusyPointer(void* display, unsigned long window, bool busy);
 
  private:
   void* display_ = nullptr;

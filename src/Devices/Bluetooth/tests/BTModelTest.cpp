@@ -59,6 +59,20 @@ TEST_F(ModelFixture, DiscoveryKeepsNamedDevicesTruncatedWithClassAndSignal) {
   EXPECT_FALSE(model.IsDiscovering());
 }
 
+TEST_F(ModelFixture, TheInquiryShowsTheWaitPointerAndGivesItBack) {
+  std::vector<std::string> pointer;
+  BTModel::SetWaitPointer([&](bool wait) { pointer.push_back(wait ? "wait" : "back"); });
+  SetDevices({{"phone", kPhone, true, {}, {}}});
+  ASSERT_TRUE(model.FindRemoteDevices());
+  EXPECT_EQ(pointer, std::vector<std::string>({"wait", "back"}));
+  // A lookup that does not start changes no pointer.
+  pointer.clear();
+  stack.Edit([](Bluetooth::BluetoothScript& s) { s.inquiryFails = true; });
+  EXPECT_FALSE(model.FindRemoteDevices());
+  EXPECT_TRUE(pointer.empty());
+  BTModel::SetWaitPointer(nullptr);
+}
+
 TEST_F(ModelFixture, DiscoveryLimitsAndFailures) {
   std::vector<ScriptedDevice> many;
   for (int i = 0; i < 33; ++i) many.push_back({"d" + std::to_string(i), BtAddress(i + 1), false, {}, {}});
