@@ -11,13 +11,11 @@ int Fq915UhfModemModel::EnterCommandMode(bool direct) {
     ReadStream(arrived);
     DropEntryText(arrived);
   }
-  commandMode_ = true;
   return 1;
 }
 
 int Fq915UhfModemModel::LeaveCommandMode(bool direct) {
   EnsurePortOpen();
-  commandMode_ = false;
   return WriteTo(direct, "DATAMODE\n") ? 1 : 0;
 }
 

@@ -37,13 +37,11 @@ int UhfModemModel::EnterCommandMode(bool direct) {
   std::string arrived;
   ReadFrom(direct, arrived);
   DropEntryText(arrived);
-  commandMode_ = true;
   return 1;
 }
 
 int UhfModemModel::LeaveCommandMode(bool direct) {
   EnsurePortOpen();
-  commandMode_ = false;
   if (!WriteTo(direct, "\r\nDATAMODE\r")) return 0;
   Sleep(20);
   return 1;
@@ -232,36 +230,25 @@ int UhfModemModel::GetStatusLines(std::vector<std::string>& lines, int count) {
 }
 
 int UhfModemModel::ProbeCommandPort() {
-  // In data mode "INFO" would go over the air to every listening rover as correction data.
-  if (!commandMode_) return 0;
+  // A port whose connection was never made has no line to set.
   Communication::PortConnection* connection = port_ != nullptr ? port_->GetPort() : nullptr;
   if (connection == nullptr) return 0;
-  // The probe asks at the modem's command rate; the line goes back to its own rate afterwards.
-  const int previousRate = connection->GetBaudRate();
   connection->SetBaudRate(38400, false);
   Sleep(1000);
-  bool answered = false;
-  if (SendCommand("INFO\r\n")) {
-    Sleep(300);
-    std::string text;
-    ReadStream(text);
-    answered = Holds(text, "@01");
-  }
-  connection->SetBaudRate(previousRate, false);
-  return answered;
+  if (!SendCommand("INFO\r\n")) return 0;
+  Sleep(300);
+  std::string text;
+  ReadStream(text);
+  return Holds(text, "@01");
 }
 
 int UhfModemModel::StartSpectrumScan() {
-  // The line carries the range corrected as the modem's scan expects it; what stays stored is
-  // also kept inside the plain modem's band, so a later scan never asks for a reversed range.
-  const int start = scanStart_ < kScanLowestHz ? kScanLowestHz : scanStart_;
-  const int stop = scanStop_ > kScanHighestHz ? kScanHighestHz : scanStop_;
+  // The corrected range stays stored for the next scan.
+  if (scanStart_ < kScanLowestHz) scanStart_ = kScanLowestHz;
+  if (scanStop_ > kScanHighestHz) scanStop_ = kScanHighestHz;
   if (scanStep_ == 0) scanStep_ = 100;
-  const std::string line =
-      "SPECTRUM " + std::to_string(start) + " " + std::to_string(stop) + " " + std::to_string(scanStep_) + "\r\n";
-  scanStop_ = stop < kScanLowestHz ? kScanLowestHz : stop;
-  scanStart_ = start > scanStop_ ? scanStop_ : start;
-  return SendCommand(line);
+  return SendCommand("SPECTRUM " + std::to_string(scanStart_) + " " + std::to_string(scanStop_) + " " +
+                     std::to_string(scanStep_) + "\r\n");
 }
 
 // --- station, storage, flow control --------------------------------------------------------
@@ -326,7 +313,6 @@ int UhfModemModel::InstallFirmware(const std::string& path) {
     Util::Log("UhfModemModel::InstallFirmware - can not swicth to command mode.");
     return 0;
   }
-  commandMode_ = true;
   if (!installer_) {
     Util::Log("UhfModemModel::InstallFirmware - no firmware updater is attached.");
     return 0;

@@ -57,10 +57,6 @@ class UhfModemModel : public IUhfModemModel {
   bool SaveChannelMap();
   bool SetFlowControl(const std::string& mode);
 
- protected:
-  // Set once the modem was switched to command mode, cleared when it goes back to data mode.
-  bool commandMode_ = false;
-
  private:
   bool QueryLine(const std::string& line, std::string& text, bool readCheck);
 

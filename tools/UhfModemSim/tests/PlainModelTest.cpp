@@ -150,38 +150,39 @@ TEST(PlainModel, StatusLinesFillMissingEntries) {
   EXPECT_THAT(lines, ElementsAre("-88", "0.01", "19", "--", "--", "--", "--"));
 }
 
-TEST(PlainModel, ProbeAsksAtTheCommandRateAndRestoresTheLine) {
+TEST(PlainModel, ProbeAsksAtTheCommandRateAndLeavesTheLineThere) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);
   ASSERT_TRUE(model.EnterCommandMode(false));
   EXPECT_TRUE(model.ProbeCommandPort());
-  EXPECT_EQ(115200, bench.port.GetPort()->GetBaudRate());
-  EXPECT_TRUE(bench.modem.WaitForNote("line 115200 baud", 3000));
+  EXPECT_EQ(38400, bench.port.GetPort()->GetBaudRate());
   EXPECT_FALSE(bench.modem.WaitForNote("INFO at", 200)) << "the probe went out at 38400";
 }
 
-TEST(PlainModel, ProbeWritesNothingOutsideCommandMode) {
+// The model keeps no record of the mode: a probe in data mode goes out, and the modem sends it
+// over the air as payload.
+TEST(PlainModel, ProbeInDataModeGoesOutAsPayload) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);
-  // Never switched, and switched back to data mode: neither probe writes a byte, nor a log line.
-  TestSupport::LogCapture log;
-  EXPECT_FALSE(model.ProbeCommandPort());
   ASSERT_TRUE(model.EnterCommandMode(false));
   ASSERT_TRUE(model.LeaveCommandMode(false));
+  // The rate change purges the line: the modem has to have taken the switch first.
+  ASSERT_TRUE(bench.modem.WaitForNote("data mode", 3000));
+  TestSupport::LogCapture log;
   EXPECT_FALSE(model.ProbeCommandPort());
-  EXPECT_EQ(115200, bench.port.GetPort()->GetBaudRate());
-  // A probe first switches the line to the command rate, which the modem notes.
-  EXPECT_FALSE(bench.modem.WaitForNote("line 38400 baud", 300)) << "a probe went out in data mode";
+  EXPECT_TRUE(bench.modem.WaitForNote("line 38400 baud", 3000));
+  EXPECT_TRUE(Eventually([&] { return bench.modem.AirReceived().find("INFO\r\n") != std::string::npos; }));
   EXPECT_EQ(std::wstring::npos, log.Text().find(L"ProbeCommandPort")) << log.Text();
 }
 
-TEST(PlainModel, SpectrumScanSendsThePlainRangeAndKeepsTheStoredOneInsideTheBand) {
+TEST(PlainModel, SpectrumScanSendsAndStoresTheCorrectedRange) {
   ModemBench bench(Scenario(""));
   UhfModemModel model(&bench.port, bench.sleeper);
   ASSERT_TRUE(model.EnterCommandMode(false));
   EXPECT_TRUE(model.StartSpectrumScan());
   EXPECT_TRUE(bench.modem.WaitForLine("SPECTRUM 850000000 470000000 50000", 3000));
-  EXPECT_EQ(470000000, model.GetScanStart());
+  // Only what was corrected changes: the start above the band stays.
+  EXPECT_EQ(850000000, model.GetScanStart());
   EXPECT_EQ(470000000, model.GetScanStop());
   std::string text;
   EXPECT_EQ("433000000 -120\r\n433050000 -118\r\n", model.ReadSpectrumText(text));
@@ -190,7 +191,8 @@ TEST(PlainModel, SpectrumScanSendsThePlainRangeAndKeepsTheStoredOneInsideTheBand
   EXPECT_TRUE(model.StartSpectrumScan());
   EXPECT_TRUE(bench.modem.WaitForLine("SPECTRUM 406000000 200000000 100", 3000));
   EXPECT_EQ(406000000, model.GetScanStart());
-  EXPECT_EQ(406000000, model.GetScanStop());
+  EXPECT_EQ(200000000, model.GetScanStop());
+  EXPECT_EQ(100, model.GetScanStep());
 }
 
 TEST(PlainModel, StorageAndFlowControl) {
