@@ -1,21 +1,15 @@
 #include "DeviceManager/Wiring/CurrentUhfModem.h"
 
-#include <string>
-
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
-#include "Utils/Logging/Log.h"
 
 namespace UhfSettingsBridge {
 namespace {
 
+// Without a modem there is nothing to carry the settings to.
 template <class Action>
-void OnCurrent(const char* name, Action action) {
-  if (const std::shared_ptr<WQUhfModem> modem = CurrentUhfModem()) {
-    action(*modem);
-  } else {
-    Util::Log(std::string(name) + ": no UHF modem, nothing applied");
-  }
+void OnCurrent(Action action) {
+  if (const std::shared_ptr<WQUhfModem> modem = CurrentUhfModem()) action(*modem);
 }
 
 }  // namespace
@@ -25,12 +19,12 @@ std::shared_ptr<WQUhfModem> CurrentUhfModem() {
   return manager ? manager->GetUhfModem() : nullptr;
 }
 
-void ApplyUhfLinkSettings() { OnCurrent("ApplyUhfLinkSettings", [](WQUhfModem& m) { ApplyUhfLinkSettings(m); }); }
-void ApplyUhfProtocolSettings() { OnCurrent("ApplyUhfProtocolSettings", [](WQUhfModem& m) { ApplyUhfProtocolSettings(m); }); }
-void ApplyUhfOutputPower() { OnCurrent("ApplyUhfOutputPower", [](WQUhfModem& m) { ApplyUhfOutputPower(m); }); }
-void ApplyUhfOutputPowerHigh() { OnCurrent("ApplyUhfOutputPowerHigh", [](WQUhfModem& m) { ApplyUhfOutputPowerHigh(m); }); }
-void ApplyUhfOutputPower404() { OnCurrent("ApplyUhfOutputPower404", [](WQUhfModem& m) { ApplyUhfOutputPower404(m); }); }
-void ApplyUhfAntennaType() { OnCurrent("ApplyUhfAntennaType", [](WQUhfModem& m) { ApplyUhfAntennaType(m); }); }
-void ApplyUhfRepeaterSetting() { OnCurrent("ApplyUhfRepeaterSetting", [](WQUhfModem& m) { ApplyUhfRepeaterSetting(m); }); }
+void ApplyUhfLinkSettings() { OnCurrent([](WQUhfModem& m) { ApplyUhfLinkSettings(m); }); }
+void ApplyUhfProtocolSettings() { OnCurrent([](WQUhfModem& m) { ApplyUhfProtocolSettings(m); }); }
+void ApplyUhfOutputPower() { OnCurrent([](WQUhfModem& m) { ApplyUhfOutputPower(m); }); }
+void ApplyUhfOutputPowerHigh() { OnCurrent([](WQUhfModem& m) { ApplyUhfOutputPowerHigh(m); }); }
+void ApplyUhfOutputPower404() { OnCurrent([](WQUhfModem& m) { ApplyUhfOutputPower404(m); }); }
+void ApplyUhfAntennaType() { OnCurrent([](WQUhfModem& m) { ApplyUhfAntennaType(m); }); }
+void ApplyUhfRepeaterSetting() { OnCurrent([](WQUhfModem& m) { ApplyUhfRepeaterSetting(m); }); }
 
 }  // namespace UhfSettingsBridge

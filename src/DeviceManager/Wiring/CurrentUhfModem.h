@@ -1,7 +1,7 @@
 #pragma once
 // The UHF radio settings carried to the modem the device manager hands out at the moment of the
-// call: the bridge's apply functions without a modem argument. Each does nothing, with a log
-// line, while the manager has no modem.
+// call: the bridge's apply functions without a modem argument. Each does nothing while the
+// manager has no modem.
 
 #include <memory>
 

@@ -15,7 +15,6 @@
 #include "DeviceModel/UHF_Model/LBandUhfModemModel.h"
 #include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
 #include "DeviceModel/UHF_Model/UhfModelConstants.h"
-#include "Utils/Logging/Log.h"
 
 namespace UhfDevice {
 namespace {
@@ -115,7 +114,8 @@ BasicPort* UhfDeviceSet::ConfiguredPort(int type) {
   const bool internal = IsInternal(type);
   const std::wstring address = internal ? InternalAddress() : options_.externalAddress;
   WQKP4PortManager::CCOMConfig config;
-  if (!config.Parse(address)) Util::Log("UhfDeviceSet: the UHF modem address is no port address");
+  // An address of no known kind keeps the kind "none": its port never opens.
+  config.Parse(address);
   // Keyed by the whole address: the internal and the external line are two ports.
   config.name = address;
   config.displayText = (internal ? L"Internal UHFModem at " : L"External UHFModem at ") + address;
@@ -220,9 +220,7 @@ void UhfDeviceSet::InitAtStartup() {
   // Only a type nobody chose yet (the first, board-driven one) is replaced by what the module says.
   if (!external && manager_.GetControllingMode() == WQKP4DeviceManager::InternalReceiver &&
       manager_.GetUhfModemType() == UHF_MODEL::ReceiverModem) {
-    const int type = IdentifyInternalModem();
-    Util::Log("UhfDeviceSet::InitAtStartup: internal UHF modem type " + std::to_string(type));
-    manager_.SetUhfModemType(type);
+    manager_.SetUhfModemType(IdentifyInternalModem());
   }
   // Not under the set's lock: the modem's start-up may change the type, which asks the set again.
   if (const std::shared_ptr<WQUhfModem> modem = manager_.GetUhfModem()) modem->InitAtStartup();
