@@ -7,6 +7,7 @@
 #include "DeviceManager/WQKP4Device.h"
 #include "Devices/CommunicationDevices/Gprs/WQGprsModem.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "Sound/IAudioPlayback.h"
@@ -370,7 +371,7 @@ bool CStatusBarButtonUHF::UpdateContent() {
   } else if (modem->GetLinkMode() == WQUhfModem::LinkTransmitting) {
     icon = type == 4 && !devices.IsBluetoothPortRegistered()
                ? 8
-               : UhfTransmitIndex(views_.GetInt("Stng/Communication/UHFModem/OutputPower"));
+               : UhfTransmitIndex(UhfSettingsBridge::GetUhfOutputPowerSetting());
   }
   if (icon == iconIndex_) return false;
   iconIndex_ = icon;
