@@ -15,17 +15,6 @@ namespace DialUp = Host::DialUp;
 
 namespace {
 
-// The worker's body: the dialer outlives its worker (its destructor joins it), so the body can
-// point at it.
-class DialBody : public IRunnable {
- public:
-  explicit DialBody(GprsRasDialer* dialer) : dialer_(dialer) {}
-  void Run() override { dialer_->RunDial(); }
-
- private:
-  GprsRasDialer* dialer_;
-};
-
 // A user name or password stands between double quotes in the option file and is handed to
 // pppd on one line: a control character, a quote or a backslash would end or bend that.
 bool IsQuotableCredential(const std::string& text) {
@@ -42,7 +31,9 @@ constexpr const char* kEntryNumber = "*99***1#";
 
 GprsRasDialer::GprsRasDialer(std::shared_ptr<DialUp::IDialUp> dialUp, std::string device)
     : dialUp_(std::move(dialUp)), device_(std::move(device)) {
-  worker_ = std::make_unique<Util::Thread>("GPRSNetwork", std::make_shared<DialBody>(this));
+  // The worker runs this object's Run; the dialer, not the thread, owns it (its destructor joins
+  // the worker first).
+  worker_ = std::make_unique<Util::Thread>("GPRSNetwork", std::shared_ptr<IRunnable>(this, [](IRunnable*) {}));
   worker_->SetStopTimeout(-1);
 }
 
