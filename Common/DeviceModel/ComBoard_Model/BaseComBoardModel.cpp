@@ -45,6 +45,10 @@ bool BaseComBoardModel::Connect() {
   ScopedLock guard(*this);
   if (connectAttempts_++ >= kConnectAttempts) return false;
   const bool opened = port_->Open(address_) != 0 && port_->IsOpen() != 0;
+  // A port that did not open carries nothing: detection on it would only hold the board's lock
+  // through its 6.7 s of waits (for each of the 11 attempts, callers on the GUI thread included)
+  // and log probes that never went out.
+  if (!opened) return false;
   Communication::PortConnection* line = port_->GetPort();
   line->SetStopBits(kTwoStopBits);
   if (detectedBaudRate_ > 0 && replyTimeoutMs_ > 0) {

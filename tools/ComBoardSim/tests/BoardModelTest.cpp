@@ -222,13 +222,11 @@ TEST(BoardModel, UnreachableBoardGivesNoValueAndStopsAfterElevenConnects) {
   BoardBench bench("", L"COM60");
   bench.model->SetPortAddress(L"Serial:COM_NOWHERE_60:115200");
   {
-    // The open's result is Connect's, but the detection still runs its course on the port.
+    // A port that did not open gets no detection: no waits under the board's lock, no probes.
     const ProgramLogTail log;
     EXPECT_FALSE(bench.model->Connect());
-    EXPECT_NE(std::string::npos, log.Text().find("BAUD RATE DETECTION STARTED")) << log.Text();
-    EXPECT_NE(std::string::npos, log.Text().find("STATE PHONE")) << log.Text();
-    EXPECT_EQ(2 * 1000 + 3 * 1500 + 3 * 50, bench.sleeper.TotalMs());
-    EXPECT_EQ(-1, bench.model->GetDetectedBaudRate());
+    EXPECT_EQ(std::string::npos, log.Text().find("STATE PHONE")) << log.Text();
+    EXPECT_EQ(0, bench.sleeper.TotalMs());
   }
   EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC"))) << "no value, not a tiny number";
   for (int i = 0; i < 11; ++i) bench.model->GetTestState();
