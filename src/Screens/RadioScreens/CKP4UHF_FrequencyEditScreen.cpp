@@ -15,7 +15,6 @@
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/FrequencyListLayout.h"
-#include "Screens/RadioScreens/FrequencyRequests.h"
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
 #include "Utils/Logging/Log.h"
@@ -122,13 +121,14 @@ void CKP4UHF_FrequencyEditScreen::Select() {
     ShowCheck(checked.result, GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
     return;
   }
-  RadioScreens::GetFrequencyRequests().Request(Util::WideToUtf8(checked.canonical),
-                                               RadioScreens::GetRadioDevice().GetModemType());
+  RadioScreens::IRadioDevice& radio = RadioScreens::GetRadioDevice();
+  // The modem's worker programs the radio; the list does not wait for it.
+  radio.SetFrequency(Util::WideToUtf8(checked.canonical));
   // Stored with its observers and mappers: whatever follows the current frequency learns of it.
-  // The radio's exchanges take turns, so the mapper's own send waits for the request's.
   Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, checked.canonical, Settings::kStoreAndMap);
   GetUhfFrequencyList().Save();
-  RadioScreens::ShowSavingNotice();
+  // The External UHF screen announces the saving while this is set.
+  radio.SetSavingFrequency(radio.GetModemType(), true);
 }
 
 void CKP4UHF_FrequencyEditScreen::Delete() {

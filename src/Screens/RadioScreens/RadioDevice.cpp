@@ -12,6 +12,7 @@
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Generic/CommandWithDelegate.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Sleeper.h"
 
 namespace RadioScreens {
@@ -66,9 +67,15 @@ class DeviceManagerRadio : public IRadioDevice {
     WQUhfModem::ScopedExchange exchange(*modem);
     modem->GetModel()->LeaveCommandMode(false);
   }
-  bool ApplyFrequency(const std::string& hz) override {
-    const std::shared_ptr<WQUhfModem> modem = Modem();
-    return modem && modem->ApplyFrequency(hz);
+  void SetFrequency(const std::string& hz) override {
+    if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->SetFrequencyAsync(hz);
+  }
+  bool IsSavingFrequency(int modemType) override {
+    const std::shared_ptr<WQUhfModem> modem = ModemOfType(modemType);
+    return modem && modem->GetFrequencyNotice();
+  }
+  void SetSavingFrequency(int modemType, bool on) override {
+    if (const std::shared_ptr<WQUhfModem> modem = ModemOfType(modemType)) modem->SetFrequencyNotice(on);
   }
   bool StartScan(std::uint32_t start, std::uint32_t stop, std::uint32_t step) override {
     const std::shared_ptr<WQUhfModem> modem = Modem();
@@ -77,9 +84,7 @@ class DeviceManagerRadio : public IRadioDevice {
   std::string ReadScanText() override {
     const std::shared_ptr<WQUhfModem> modem = Modem();
     if (!modem || !modem->GetModel()) return std::string();
-    std::string text;
-    modem->GetModel()->ReadSpectrumText(text);
-    return text;
+    return Util::WideToUtf8(modem->GetSpectrumText());
   }
   void HoldForService() override {
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->HoldForService();
@@ -107,6 +112,10 @@ class DeviceManagerRadio : public IRadioDevice {
   static std::shared_ptr<WQUhfModem> Modem() {
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
     return manager ? manager->GetUhfModem() : nullptr;
+  }
+  static std::shared_ptr<WQUhfModem> ModemOfType(int type) {
+    WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
+    return manager ? manager->GetUhfModemByType(type) : nullptr;
   }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the radio screens ask of the correction radio: its type, the external radio's model code,
-// the channel spacing and region it holds, the frequency, the sweep of the analyzer and the
-// link's status. The program's device manager answers by default; tests install their own.
+// the channel spacing and region it holds, the frequency and its save flag, the sweep of the
+// analyzer and the link's status. The program's device manager answers by default; tests install their own.
 //
 // The calls marked "blocking" talk to the radio: screens never make them on the GUI thread but
 // hand them to RunDeviceWork.
@@ -46,9 +46,13 @@ class IRadioDevice {
 
   // Blocking: the external radio back to data mode ("\r\nDATAMODE\r").
   virtual void ReturnToDataMode() = 0;
-  // Blocking: programs the frequency (Hz, decimal) into the radio; false when the radio refused
-  // it or could not be reached.
-  virtual bool ApplyFrequency(const std::string& hz) = 0;
+  // Hands the frequency (Hz, decimal) to the modem's own worker, which programs the radio; returns
+  // at once.
+  virtual void SetFrequency(const std::string& hz) = 0;
+  // The frequency-save flag of the modem of a type: set when a frequency is chosen for it, cleared
+  // by the External UHF screen's tick.
+  virtual bool IsSavingFrequency(int modemType) = 0;
+  virtual void SetSavingFrequency(int modemType, bool on) = 0;
   // Blocking: starts a sweep; the radio's text then comes through ReadScanText.
   virtual bool StartScan(std::uint32_t start, std::uint32_t stop, std::uint32_t step) = 0;
   virtual std::string ReadScanText() = 0;

@@ -238,11 +238,17 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
   for (int slot = 0; slot < 32 && !slotted; ++slot)
     slotted = session_->Ini("Stng/Communication/UHFModem/FrequencyList/Frequency" + std::to_string(slot)) == "438125000";
   EXPECT_TRUE(slotted) << "a slot of the list holds the frequency";
-  session_->Shot("320-e2e-saving-notice");
+  session_->Shot("320-e2e-frequency-chosen");
 
-  // The notice gives way to the radio's answer (the model's map and store waits take some 20 s).
-  ASSERT_TRUE(session_->WaitForTrace("RadioScreens: frequency 438125000 saved", 60000)) << TraceTail();
-  session_->Shot("320-e2e-frequency-saved");
+  // The modem's worker ends with the radio's store command (the model's map and store waits take
+  // some 20 s).
+  EXPECT_TRUE(PollFor(
+      [&] {
+        heard = ModemTranscript().substr(before);
+        return heard.find("MAP SAVE") != std::string::npos;
+      },
+      60))
+      << heard << "\n" << TraceTail();
 
   // The box closes with the switch Home. Off the raster: the message, and nothing stored.
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());

@@ -19,9 +19,14 @@ class RecordingRadio : public RadioScreens::IRadioDevice {
   int GetRegionCode() override { return region; }
   RadioScreens::RadioLinkStatus GetLinkStatus() override { return link; }
   void ReturnToDataMode() override { Note("DATAMODE"); }
-  bool ApplyFrequency(const std::string& hz) override {
-    Note("F" + hz);
-    return acceptFrequency;
+  void SetFrequency(const std::string& hz) override { Note("F" + hz); }
+  bool IsSavingFrequency(int modemType) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    return saving_[modemType & 7];
+  }
+  void SetSavingFrequency(int modemType, bool on) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    saving_[modemType & 7] = on;
   }
   bool StartScan(std::uint32_t start, std::uint32_t stop, std::uint32_t step) override {
     Note("SCAN " + std::to_string(start) + " " + std::to_string(stop) + " " + std::to_string(step));
@@ -50,13 +55,13 @@ class RecordingRadio : public RadioScreens::IRadioDevice {
   int code = 0;
   double spacing = 12.5;
   int region = 0;
-  bool acceptFrequency = true;
   RadioScreens::RadioLinkStatus link;
   std::string scanText;
 
  private:
   std::mutex lock_;
   std::vector<std::string> calls_;
+  bool saving_[8] = {};
 };
 
 class RadioScreensTest : public SettingsScreensTest {

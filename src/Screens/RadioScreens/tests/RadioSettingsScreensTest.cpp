@@ -9,6 +9,8 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Window/CKP4Window.h"
 #include "Core/Media/Screenshots.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
@@ -18,7 +20,6 @@
 #include "Screens/RadioScreens/CKP4UHFScreen.h"
 #include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
 #include "Screens/RadioScreens/EuropeRegionRules.h"
-#include "Screens/RadioScreens/FrequencyRequests.h"
 #include "Screens/RadioScreens/LBandScreens.h"
 #include "Screens/RadioScreens/ProtocolScreens.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -289,7 +290,7 @@ TEST_F(RadioScreensTest, SelectStoresTheFrequencyWithItsMappers) {
   EXPECT_EQ(frequencyMapperRuns.load(), 1);
 }
 
-TEST_F(RadioScreensTest, SelectSendsTheFrequencyOffTheListAndReportsTheRadiosAnswer) {
+TEST_F(RadioScreensTest, SelectHandsTheFrequencyToTheModemAndMarksItSaving) {
   radio_->type = 4;
   ShowFresh(275);
   Press("Frequency");
@@ -305,51 +306,38 @@ TEST_F(RadioScreensTest, SelectSendsTheFrequencyOffTheListAndReportsTheRadiosAns
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"F464725000"});
   EXPECT_EQ(Value("Stng/Communication/UHFModem/Frequency"), L"464725000");
-  EXPECT_FALSE(RadioScreens::GetFrequencyRequests().IsSaving());
-  EXPECT_EQ(MessageText(), L"Frequency saved.");
-  EXPECT_EQ(CurrentId(), 275);
+  EXPECT_TRUE(radio_->IsSavingFrequency(RadioScreens::kExternalRadio));
   EXPECT_NE(Ini().find("464725000"), std::string::npos);
 
-  radio_->acceptFrequency = false;
-  Show(CKP4UHF_FrequencyEditScreen::kScreenId);
+  // Chosen for the internal radio, the flag is that radio's.
+  radio_->SetSavingFrequency(RadioScreens::kExternalRadio, false);
+  radio_->type = 1;
+  ShowFresh(CKP4UHF_FrequencyEditScreen::kScreenId);
   dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetList()->SelectRow(0);
   Run(Current()->GetBottomLineButtons().right.command);
-  EXPECT_EQ(MessageText(), L"The radio did not take the frequency.");
+  EXPECT_TRUE(radio_->IsSavingFrequency(1));
+  EXPECT_FALSE(radio_->IsSavingFrequency(RadioScreens::kExternalRadio));
 }
 
-TEST(FrequencyRequestsTest, AChoiceMadeWhileOneIsUnderWayWaitsAsTheLatest) {
-  auto radio = std::make_shared<RecordingRadio>();
-  RadioScreens::SetRadioDevice(radio);
-  RadioScreens::FrequencyRequests requests;
-  std::vector<std::string> reports;
-  requests.SetReport([&](const std::string& hz, bool saved) { reports.push_back(hz + (saved ? " saved" : " failed")); });
-  // Without a long-task queue the first goes out at once; its answer comes on the GUI queue.
-  requests.Request("440000000");
-  requests.Request("450000000");
-  requests.Request("460000000");
-  EXPECT_TRUE(requests.IsSaving());
-  EXPECT_EQ(radio->Calls(), std::vector<std::string>{"F440000000"});
-  while (CGUICommandHandler::Instance().HasPendingCommands()) CGUICommandHandler::Instance().Execute();
-  EXPECT_EQ(radio->Calls(), (std::vector<std::string>{"F440000000", "F460000000"}));
-  EXPECT_EQ(reports, std::vector<std::string>{"460000000 saved"});
-  EXPECT_FALSE(requests.IsSaving());
-  RadioScreens::SetRadioDevice(nullptr);
-}
+// The notice lives from the screen's entry to its next tick, whatever the radio does meanwhile.
+TEST_F(RadioScreensTest, TheExternalUhfNoticeShowsOnEntryUntilTheScreensTick) {
+  CKP4MessageBox& box = manager_->GetMainWindow()->GetFirstMessageBox();
+  radio_->SetSavingFrequency(1, true);
+  ShowFresh(275);
+  EXPECT_FALSE(box.IsShown()) << "a frequency chosen for the internal radio is not announced here";
+  Current()->DoAnimate(eC_Value(1));
+  EXPECT_TRUE(radio_->IsSavingFrequency(1)) << "nor cleared";
 
-// The External UHF screen announces only a frequency chosen for the external radio.
-TEST(FrequencyRequestsTest, ASavingFrequencyBelongsToTheRadioItWasChosenFor) {
-  auto radio = std::make_shared<RecordingRadio>();
-  RadioScreens::SetRadioDevice(radio);
-  RadioScreens::FrequencyRequests requests;
-  requests.Request("440000000", 1);
-  EXPECT_TRUE(requests.IsSavingFor(1));
-  EXPECT_FALSE(requests.IsSavingFor(RadioScreens::kExternalRadio));
-  while (CGUICommandHandler::Instance().HasPendingCommands()) CGUICommandHandler::Instance().Execute();
-  requests.Request("450000000", RadioScreens::kExternalRadio);
-  EXPECT_TRUE(requests.IsSavingFor(RadioScreens::kExternalRadio));
-  while (CGUICommandHandler::Instance().HasPendingCommands()) CGUICommandHandler::Instance().Execute();
-  EXPECT_FALSE(requests.IsSavingFor(RadioScreens::kExternalRadio));
-  RadioScreens::SetRadioDevice(nullptr);
+  radio_->SetSavingFrequency(RadioScreens::kExternalRadio, true);
+  ShowFresh(275);
+  ASSERT_TRUE(box.IsShown());
+  EXPECT_EQ(MessageText(), L"Saving Frequency. Please wait...");
+  EXPECT_TRUE(radio_->IsSavingFrequency(RadioScreens::kExternalRadio)) << "entering leaves the flag set";
+  Current()->DoAnimate(eC_Value(1));
+  EXPECT_FALSE(box.IsShown());
+  EXPECT_FALSE(radio_->IsSavingFrequency(RadioScreens::kExternalRadio));
+  ShowFresh(275);
+  EXPECT_FALSE(box.IsShown());
 }
 
 TEST_F(RadioScreensTest, AddAndEditGoThroughTheKeyboardAndTheCheck) {
