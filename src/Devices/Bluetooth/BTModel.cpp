@@ -197,9 +197,10 @@ bool BTModel::RegisterSerialService() {
   service.uuid = kSerialPortUuid;
   service.name = "SSA";
   service.channel = kSerialChannel;
-  // Security and options 0: the stack asks nothing of a peer that opens the service.
-  service.requireAuthentication = false;
-  service.requireEncryption = false;
+  // Open to paired peers only: the service reaches the program's serial data, and without
+  // authentication any device in radio range could open it without the user ever pairing it.
+  service.requireAuthentication = true;
+  service.requireEncryption = true;
   if (!stack_.RegisterSerialService(service)) return false;
   serviceRegistered_.store(true);
   return true;

@@ -334,7 +334,7 @@ TEST(BTModelService, RecordBytesAndASecondReader) {
   sdp_record_free(parsed);
 }
 
-TEST(BTModelService, RegisteredOnceWithoutSecurityAndKeptAfterTheModel) {
+TEST(BTModelService, RegisteredOnceForPairedPeersAndKeptAfterTheModel) {
   ScriptedBluetoothStack stack;
   {
     Util::ManualSleeper sleeper;
@@ -343,8 +343,8 @@ TEST(BTModelService, RegisteredOnceWithoutSecurityAndKeptAfterTheModel) {
     ASSERT_TRUE(model.RegisterSerialService());
     const auto service = stack.GetRegisteredService();
     ASSERT_TRUE(service);
-    EXPECT_FALSE(service->requireAuthentication);
-    EXPECT_FALSE(service->requireEncryption);
+    EXPECT_TRUE(service->requireAuthentication) << "an unpaired device in range must not open the service";
+    EXPECT_TRUE(service->requireEncryption);
     EXPECT_EQ(service->channel, 1);
     EXPECT_EQ(service->record.size(), 63u);
   }
