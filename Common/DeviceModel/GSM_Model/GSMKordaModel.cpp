@@ -1,7 +1,5 @@
 #include "DeviceModel/GSM_Model/GSMKordaModel.h"
 
-#include "Utils/Logging/Log.h"
-
 namespace {
 std::string Narrow(const std::wstring& text) {
   std::string out;
@@ -35,13 +33,8 @@ bool GSMKordaModel::SetModemParameter(const std::string& name, const std::string
 bool GSMKordaModel::ApplyProfile() {
   const std::string pin = Narrow(pin_);
   if (StaysInItsCommandLine(pin)) SetModemParameter("pin", pin);
-  // An empty number is written too, so that the board keeps no number of an earlier profile;
-  // one the board could not dial (a blank, "-", ",", a pause "p", more than 32 characters) is
-  // not, and the board keeps the number it had.
-  if (dialNumber_.empty() || IsValidDialNumber(dialNumber_))
-    SetModemParameter("dial", Narrow(dialNumber_));
-  else
-    Util::Log("GSMKordaModel: no valid dial number; not written");
+  const std::string dial = Narrow(dialNumber_);
+  if (StaysInItsCommandLine(dial)) SetModemParameter("dial", dial);
   SetModemParameter("rcvtimeout", std::to_string(receiveTimeout_));
   SetModemParameter("sndtime", std::to_string(sendTimeout_));
   SetModemMode("off");

@@ -44,9 +44,9 @@ class GSMKordaModel : public BaseGSMModel {
   bool SetModemParameter(const std::string& name, const std::string& value);
   bool SetModemMode(const std::string& value) { return SetModemParameter("mode", value); }
   bool SelectSimSlot(int n) { return SetModemParameter("sim", std::to_string(n)); }
-  // Writes the profile, then "mode" = "off". A PIN holding a control character (it would end
-  // the board's command line) is not written; a dial number other than 1 to 32 of "0-9 + * #"
-  // is not written either and leaves a log line (an empty number is written).
+  // Writes the profile, then "mode" = "off". A PIN or dial number holding a control character
+  // (it would end the board's command line) is not written, and nothing is logged of it; any
+  // other number, an empty one too, is the board's to judge.
   bool ApplyProfile();
   bool IsModemIdle();
   const std::string& GetModemPort() const { return modemPort_; }

@@ -81,33 +81,28 @@ TEST_F(KordaModelsTest, PortBAnswersAndTheSimSlot) {
   for (const std::string& line : ModemLines()) EXPECT_EQ(std::string::npos, line.find("modem/c/")) << line;
 }
 
-// A dial number the board could not dial stays off the board (it keeps the number it had) and
-// says so in the log; a PIN reaches the board as it is unless a control character in it would
-// end the board's command line.
-TEST_F(KordaModelsTest, OnlyADialableNumberReachesTheBoard) {
+// Whatever the number and the PIN hold is the board's to judge; only a line break or another
+// control character, which would end the board's command line, keeps a value from the board.
+TEST_F(KordaModelsTest, ProfileValuesReachTheBoardAsTheyAreUnlessTheyWouldEndTheCommandLine) {
   GSMKordaModel model;
   model.SetReceiverModel(Receiver());
   model.SetWorkMode(BaseGSMModel::Originate);
-  model.Configure(L"+49*30#12", L"12", 2, 5, -1, false);
-  model.Start();
-  ASSERT_EQ("+49*30#12", Board("modem/c/dial"));
-  ASSERT_EQ("12", Board("modem/c/pin"));
-  const std::wstring refused[] = {L"030 1234", L"030-1234", L"030,1234", L"0301p234", std::wstring(33, L'5'),
-                                  L"123\r\nset,/par/power,off"};
-  for (const std::wstring& number : refused) {
-    TestSupport::LogCapture log;
+  const std::wstring longNumber(40, L'5');
+  for (const std::wstring& number : {std::wstring(L"030 123-45,6p7"), longNumber}) {
     model.Configure(number, L"12", 2, 5, -1, false);
     model.Start();
-    EXPECT_EQ("+49*30#12", Board("modem/c/dial")) << "the earlier number stays";
-    EXPECT_NE(std::string::npos, log.TextNow().find(L"GSMKordaModel: no valid dial number; not written"));
-    EXPECT_EQ("master", Board("modem/c/mode"));
+    EXPECT_EQ(std::string(number.begin(), number.end()), Board("modem/c/dial"));
+    EXPECT_EQ("12", Board("modem/c/pin"));
   }
-  model.Configure(std::wstring(32, L'7'), std::wstring(L"12") + wchar_t(0x10A) + L"set,/par/power,off", 2, 5, -1,
-                  false);
+  TestSupport::LogCapture log;
+  model.Configure(L"123\r\nset,/par/power,off", std::wstring(L"12") + wchar_t(0x10A) + L"set,/par/power,off", 2, 5,
+                  -1, false);
   model.Start();
-  EXPECT_EQ(std::string(32, '7'), Board("modem/c/dial")) << "32 characters are a number";
+  EXPECT_EQ(std::string(40, '5'), Board("modem/c/dial")) << "the earlier number stays";
   EXPECT_EQ("12", Board("modem/c/pin"));
   EXPECT_EQ("on", Board("power")) << "no second command smuggled in";
+  EXPECT_EQ("master", Board("modem/c/mode"));
+  EXPECT_EQ(L"", log.TextNow());
 }
 
 TEST_F(KordaModelsTest, AnEmptyDialNumberReplacesThePreviousOne) {
