@@ -76,16 +76,17 @@ bool ApplyUhfTransmitFormatToModem(const std::string& mapper) {
 
 std::vector<ReceiverRegistration> UhfModemRegistrations() {
   const char* const protocol = "ApplyUhfProtocolSettings";
-  // The protocol's own settings all run one protocol application: it reads every one of them, so
-  // at a receiver start it runs once, through the protocol type.
+  // Every UHF mapper runs on a change of its setting only: at a receiver start the GNSS board
+  // controller applies frequency, output power and protocol to the modem in one go.
   return {
-      RadioEntry<UhfFrequencyMapper>("Stng/Communication/UHFModem/Frequency", "UhfFrequencyMapper", "SetFrequencyAsync"),
-      RadioEntry<UhfOutputPowerMapper>("Stng/Communication/UHFModem/OutputPower", "UhfOutputPowerMapper", "ApplyUhfOutputPower"),
+      RadioEntry<UhfFrequencyMapper>("Stng/Communication/UHFModem/Frequency", "UhfFrequencyMapper", "SetFrequencyAsync", true),
+      RadioEntry<UhfOutputPowerMapper>("Stng/Communication/UHFModem/OutputPower", "UhfOutputPowerMapper", "ApplyUhfOutputPower",
+                                       true),
       RadioEntry<UhfOutputPowerHighMapper>("Stng/Communication/UHFModem/OutputPowerHigh", "UhfOutputPowerHighMapper",
                                       "ApplyUhfOutputPowerHigh", true),
       RadioEntry<UhfOutputPowerLXMapper>("Stng/Communication/UHFModem/OutputPowerLX", "UhfOutputPowerLXMapper",
                                     "ApplyUhfOutputPower404", true),
-      RadioEntry<UhfProtocolTypeMapper>("Stng/Communication/UHFModem/ProtocolType", "UhfProtocolTypeMapper", protocol),
+      RadioEntry<UhfProtocolTypeMapper>("Stng/Communication/UHFModem/ProtocolType", "UhfProtocolTypeMapper", protocol, true),
       RadioEntry<UhfProtocolSettingsMapper>("Stng/Communication/UHFModem/KelvoProtocol/Modulation", "UhfProtocolSettingsMapper", protocol, true),
       RadioEntry<UhfProtocolSettingsMapper>("Stng/Communication/UHFModem/KelvoProtocol/ChannelSpacing/ChannelSpacingDBPSK",
                                        "UhfProtocolSettingsMapper", protocol, true),
@@ -108,7 +109,7 @@ std::vector<ReceiverRegistration> UhfModemRegistrations() {
       RadioEntry<UhfProtocolSettingsMapper>("Stng/Communication/UHFModem/SatelProtocol/Scrambling", "UhfProtocolSettingsMapper", protocol, true),
       RadioEntry<UhfRepeaterMapper>("Stng/Communication/UHFModem/KelvoProtocol/TransmitViaRepeater", "UhfRepeaterMapper",
                                "ApplyUhfRepeaterSetting", true),
-      RadioEntry<UhfAntennaTypeMapper>("Stng/Communication/UHFModem/AntennaType", "UhfAntennaTypeMapper", "ApplyUhfAntennaType"),
+      RadioEntry<UhfAntennaTypeMapper>("Stng/Communication/UHFModem/AntennaType", "UhfAntennaTypeMapper", "ApplyUhfAntennaType", true),
   };
 }
 

@@ -88,6 +88,7 @@ void GnssBoardController::UpdatePort(int port) {
       link.CompleteConnection(port);
       if (port == 0 && link.StartWork()) {
         link.OnReceiverWorkStarted();
+        link.ApplyUhfLinkSettings();
         link.SetGnssBoardState(kWorking);
       }
       break;

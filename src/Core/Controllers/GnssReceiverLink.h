@@ -20,8 +20,11 @@ class IGnssReceiverLink {
   virtual void OpenPort(int port, const std::wstring& address) = 0;
   virtual void CompleteConnection(int port) = 0;
   virtual bool StartWork() = 0;
-  // The follow-up of a receiver that started work, with the UHF modem settings applied again.
+  // The follow-up of a receiver that started work; it keeps the UHF modem the follow-up hands back.
   virtual void OnReceiverWorkStarted() = 0;
+  // The stored UHF link settings (frequency, output power, protocol) to the modem the last
+  // follow-up handed back; nothing when it handed back none.
+  virtual void ApplyUhfLinkSettings() = 0;
   // Milliseconds since the last NVRAM clear, or a negative value when none is pending.
   virtual long long MillisecondsSinceNvramClear() = 0;
   virtual void ForgetNvramClear() = 0;

@@ -40,6 +40,7 @@ class ScriptedReceiver : public Core::IGnssReceiverLink, public Core::IReceiverP
   }
   bool StartWork() override { return acceptsWork; }
   void OnReceiverWorkStarted() override { log.push_back("work started"); }
+  void ApplyUhfLinkSettings() override { log.push_back("uhf link in state " + std::to_string(boardState)); }
   long long MillisecondsSinceNvramClear() override { return sinceNvram; }
   void ForgetNvramClear() override { sinceNvram = -1; }
   void RegisterBluetoothVirtualPort() override {}
@@ -139,7 +140,8 @@ TEST_F(GnssControllersTest, BoardComesUpPortByPortAndASilentLinkIsRebuilt) {
   Tick(board);  // open 2 after the raw-data port
   Tick(board);
   EXPECT_EQ(receiver.log,
-            (std::vector<std::string>{"connect 0 sharedmem:GTA1", "complete 0", "work started", "connect 1 sharedmem:GTA2",
+            (std::vector<std::string>{"connect 0 sharedmem:GTA1", "complete 0", "work started", "uhf link in state 1",
+                                      "connect 1 sharedmem:GTA2",
                                       "complete 1", "rate /dev/ser/a 460800", "rtscts /dev/ser/a",
                                       "open 2 sharedmem:GTA3", "complete 2"}));
   EXPECT_NE(log.Text().find(L"GnssBoardController: Connect: 0"), std::wstring::npos);
@@ -193,7 +195,7 @@ TEST_F(GnssControllersTest, SwitchesNvramPauseAndExternalLinks) {
   external.Progress();
   board.OnTimer();
   board.OnTimer();
-  EXPECT_EQ(external.log.back(), "work started");
+  EXPECT_EQ(external.log.back(), "uhf link in state 1") << "the radio is set up again before the board counts as working";
 }
 
 TEST_F(GnssControllersTest, TemperatureAndAntennaInput) {

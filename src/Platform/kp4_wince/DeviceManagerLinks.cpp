@@ -1,6 +1,8 @@
 #include "Platform/kp4_wince/DeviceManagerLinks.h"
 
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 #include "Camera/FakeCameraDriver.h"
 #include "Devices/Camera/WQCamera.h"
@@ -19,6 +21,8 @@
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
+#include "Devices/CommunicationDevices/UHFModem/UhfSettingsBridge.h"
+#include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "DeviceManager/Wiring/GprsModemFactory.h"
 #include "DeviceManager/Wiring/GsmDeviceSet.h"
@@ -74,9 +78,25 @@ class GnssLink : public Core::IGnssReceiverLink {
     if (Receiver()) Receiver()->CompletePortConnection(port);
   }
   bool StartWork() override { return Receiver() && Receiver()->StartWork(); }
-  // The board's identity to the registry and the device's settings file, the UHF modem's settings.
+  // The board's identity to the registry and the device's settings file, the start's mappers.
   void OnReceiverWorkStarted() override {
-    if (Receiver()) SettingMappers::OnReceiverWorkStarted(*Receiver());
+    std::shared_ptr<WQUhfModem> modem;
+    if (Receiver()) modem = SettingMappers::OnReceiverWorkStarted(*Receiver());
+    std::lock_guard<std::mutex> guard(startedModemLock_);
+    startedModem_ = std::move(modem);
+  }
+  void ApplyUhfLinkSettings() override {
+    std::shared_ptr<WQUhfModem> modem;
+    {
+      std::lock_guard<std::mutex> guard(startedModemLock_);
+      modem = std::move(startedModem_);
+    }
+    if (modem) UhfSettingsBridge::ApplyUhfLinkSettings(*modem);
+  }
+  // The modem must not outlive the device manager's close in this link (a tick may still run).
+  void ForgetStartedModem() {
+    std::lock_guard<std::mutex> guard(startedModemLock_);
+    startedModem_.reset();
   }
   long long MillisecondsSinceNvramClear() override {
     const int age = Receiver() ? Receiver()->GetNvramCleanAge() : 0;
@@ -137,6 +157,8 @@ class GnssLink : public Core::IGnssReceiverLink {
  private:
   WQRM::WQReceiver* Receiver() { return devices_.GetReceiver(); }
   WQKP4DeviceManager& devices_;
+  std::mutex startedModemLock_;
+  std::shared_ptr<WQUhfModem> startedModem_;
 };
 
 class ProgramDeviceManager : public ICoreDeviceManager {
@@ -276,6 +298,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
     RemoveMapReceiver();
     RemoveTimeReaders();
     Core::SetGnssReceiverLink(nullptr);
+    link_.ForgetStartedModem();
     Core::SetReceiverPortHost(nullptr);
     Core::SetSystemStateRecords(nullptr);
     Core::SetAudioOutput(nullptr);

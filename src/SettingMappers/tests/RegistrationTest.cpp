@@ -119,6 +119,9 @@ TEST(RegistrationTest, EveryRegistrationWithItsAttributes) {
   EXPECT_EQ(atStart.count("InternalAntennaCalibrationMapper"), 1u);
   EXPECT_EQ(atStart.count("ReceiveDataMapperUHF"), 1u);
   EXPECT_EQ(atStart.count("ReceiveDataMapperGSM"), 0u);
+  // The board controller sets the UHF link up itself at the start; the antenna waits for a change.
+  for (const char* uhf : {"UhfFrequencyMapper", "UhfOutputPowerMapper", "UhfProtocolTypeMapper", "UhfAntennaTypeMapper"})
+    EXPECT_EQ(atStart.count(uhf), 0u) << uhf;
   // The FQ915 radio's two times each have a mapper of the setting's own name.
   std::map<std::string, std::string> named;
   for (const auto& r : all) named[r.id] = std::unique_ptr<Settings::SettingMapper>(r.creator())->GetName();

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <atomic>
@@ -26,6 +27,8 @@
 #include "Quillet/Quillet.h"
 #include "SettingMappers/MapperSupport.h"
 #include "SettingMappers/RegisterSettingMappers.h"
+#include "Settings/Interfaces/IMapperModel.h"
+#include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "DeviceModel/UHF_Model/LBandUhfModemModel.h"
 #include "DeviceModel/UHF_Model/UhfModemModel.h"
@@ -530,6 +533,49 @@ TEST_F(UhfEndToEndTest, AReleaseMakesTheNewModemAndOpensItsPortAtOnce) {
   const std::vector<std::string> lines = Lines();
   ASSERT_GT(lines.size(), heard) << "the new modem's exchange reaches the radio";
   EXPECT_NE(lines.end(), std::find(lines.begin() + static_cast<std::ptrdiff_t>(heard), lines.end(), "LINK PWRB"));
+}
+
+// A receiver start: its mappers leave the radio alone, and the board controller's link apply then
+// sets the frequency, the output power and the protocol, each once.
+TEST_F(UhfEndToEndTest, AReceiverStartSetsFrequencyThenPowerThenProtocolOnce) {
+  const std::shared_ptr<WQUhfModem> modem = manager_->GetUhfModem();
+  ASSERT_NE(nullptr, modem);
+  Put("Stng/Communication/UHFModem/Frequency", L"446600000");
+  Put("Stng/Communication/UHFModem/OutputPower", L"2");
+  Put("Stng/Communication/UHFModem/ProtocolType", L"SatelProtocol");
+  Put("Stng/Communication/UHFModem/AntennaType", L"ExternalAntenna");
+  const auto newLines = [this](std::size_t from) {
+    const std::vector<std::string> all = Lines();
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end());
+  };
+  const auto count = [](const std::vector<std::string>& lines, const std::string& start) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  };
+  const std::size_t before = Lines().size();
+  Settings::ISettingObjectModel* model = Settings::GetSettingObjectModel();
+  ASSERT_NE(nullptr, model);
+  ASSERT_NE(nullptr, model->GetMapperModel());
+  model->GetMapperModel()->ExecuteMappers(4);
+  queue_.RunAll();
+  const std::vector<std::string> atStart = newLines(before);
+  EXPECT_EQ(0, count(atStart, "MAP F")) << "the start's mappers send no frequency";
+  EXPECT_EQ(0, count(atStart, "LINK PWR")) << "nor an output power";
+  EXPECT_EQ(0, count(atStart, "LINK PROT")) << "nor a protocol";
+
+  const std::size_t applied = Lines().size();
+  UhfSettingsBridge::ApplyUhfLinkSettings(*modem);
+  ASSERT_TRUE(sim_->WaitForLine("LINK PROT 14", 3000));
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return count(newLines(applied), "MAP F") > 0; }));
+  const std::vector<std::string> lines = newLines(applied);
+  EXPECT_EQ(1, count(lines, "MAP F446600000"));
+  EXPECT_EQ(1, count(lines, "LINK PWR"));
+  EXPECT_EQ(1, count(lines, "LINK PROT"));
+  const auto at = [&](const std::string& start) {
+    return std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
+           lines.begin();
+  };
+  // The frequency goes to the modem's own worker, so the radio may hear it after the rest.
+  EXPECT_LT(at("LINK PWR"), at("LINK PROT"));
 }
 
 // A frequency chosen on the list reaches the radio as the first frequency it hears, also when the
