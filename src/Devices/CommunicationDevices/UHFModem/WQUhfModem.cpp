@@ -66,31 +66,12 @@ bool WholeDouble(const std::string& text, double& value) {
 
 }  // namespace
 
-// Releases what InstallFirmware took: the busy flag and the communication board.
-class WQUhfModem::FirmwareGuard {
- public:
-  explicit FirmwareGuard(WQUhfModem& modem) : modem_(modem) {
-    modem_.busy_.store(true);
-    modem_.host_.SetComBoardSuspended(true);
-  }
-  ~FirmwareGuard() {
-    modem_.host_.SetComBoardSuspended(false);
-    modem_.busy_.store(false);
-  }
-  FirmwareGuard(const FirmwareGuard&) = delete;
-  FirmwareGuard& operator=(const FirmwareGuard&) = delete;
-
- private:
-  WQUhfModem& modem_;
-};
-
 WQUhfModem::WQUhfModem(UhfDevice::IUhfModemHost& host, Util::ISleeper& sleeper)
     : host_(host), sleeper_(sleeper), worker_(std::make_unique<Util::Thread>("UHFFrequency", std::make_shared<FrequencyRun>(*this))) {}
 
 WQUhfModem::~WQUhfModem() {
   worker_->RequestStop();
   worker_->Join(-1);
-  firmwareGuard_.reset();
   model_.reset();
 }
 
@@ -482,7 +463,9 @@ int WQUhfModem::InstallFirmware(const std::wstring& path) {
     savedReceiveFormat_ = receiveFormat_.exchange(kNoFormat);
     PowerOn();
     Enter();
-    firmwareGuard_ = std::make_unique<FirmwareGuard>(*this);
+    busy_.store(true);
+    host_.SetComBoardSuspended(true);
+    installing_ = true;
   }
   // The upload runs outside the exchange lock: other exchanges see the busy flag and give up at
   // once instead of waiting for the upload to end.
@@ -491,11 +474,15 @@ int WQUhfModem::InstallFirmware(const std::wstring& path) {
 
 int WQUhfModem::FinishFirmwareInstall() {
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
+  // The board is resumed by whichever modem object the update finishes on: after a change of the
+  // modem type the object that suspended it may be gone.
+  host_.SetComBoardSuspended(false);
+  busy_.store(false);
+  const bool installing = installing_;
+  installing_ = false;
   if (!model_) return -1;
-  const bool installing = firmwareGuard_ != nullptr;
-  firmwareGuard_.reset();
   const bool finished = model_->FinishFirmwareInstall() != 0;
-  // Without an installation there are no saved formats to restore.
+  // Without an installation on this object there are no saved formats to restore.
   if (installing) {
     transmitFormat_.store(savedTransmitFormat_);
     receiveFormat_.store(savedReceiveFormat_);

@@ -172,8 +172,6 @@ class WQUhfModem : public IRunnable {
   static std::string SpacingText(double khz);
 
  private:
-  class FirmwareGuard;
-
   // Steps 1-4 of an exchange; false when refused (busy, or no command mode).
   bool Enter();
   // Step 6 with the storage parameter, then step 7.
@@ -225,8 +223,8 @@ class WQUhfModem : public IRunnable {
   std::atomic<bool> busy_{false};
   std::atomic<bool> held_{false};
   UhfDevice::ExchangeLock exchangeLock_;
-  // Held from InstallFirmware to FinishFirmwareInstall (or destruction): the busy flag and the
-  // suspended communication board are released by whichever comes first.
-  std::unique_ptr<FirmwareGuard> firmwareGuard_;
+  // Set by InstallFirmware, cleared by FinishFirmwareInstall (under the exchange lock): only then
+  // are there saved formats to restore.
+  bool installing_ = false;
   std::unique_ptr<IUhfModemModel> model_;
 };

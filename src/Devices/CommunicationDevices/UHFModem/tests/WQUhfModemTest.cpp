@@ -156,11 +156,20 @@ TEST_F(UhfModemTest, InstallationRefusesEveryExchangeUntilFinished) {
   EXPECT_TRUE(modem->SetOutputPower("20"));
 }
 
-TEST_F(UhfModemTest, DestructionReleasesAnUnfinishedInstallation) {
+// The update finishes on the modem object current then: after a type change during the upload
+// that is a new object, and its finish resumes the board the first one suspended.
+TEST_F(UhfModemTest, AFinishOnTheNextModemObjectResumesTheBoard) {
   EXPECT_EQ(0, modem->InstallFirmware(L"/tmp/firmware.xmd"));
   EXPECT_TRUE(host.suspended);
   modem.reset();
+  EXPECT_TRUE(host.suspended) << "destruction leaves the board to the finish";
+  WQUhfModem next(host, sleeper);
+  next.SetModel(std::make_unique<FakeModel>());
+  next.SetTransmitFormat(8);
+  EXPECT_EQ(0, next.FinishFirmwareInstall());
   EXPECT_FALSE(host.suspended);
+  EXPECT_FALSE(next.IsBusy());
+  EXPECT_EQ(8, next.GetTransmitFormat()) << "no saved formats of its own to restore";
 }
 
 TEST_F(UhfModemTest, FinishWithoutInstallationKeepsTheFormats) {
