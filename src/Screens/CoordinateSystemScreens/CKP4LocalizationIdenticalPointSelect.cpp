@@ -65,12 +65,11 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
   CKP4TableRow* localView = builder->AddSelectedRowTable();
   grid.NextRow();
   // Names are short, the coordinates take the rest of each table.
-  const auto addPanel = [&](CKP4TableRow* view, int* row, const char* id) {
+  const auto addPanel = [&](CKP4TableRow* view, int* row) {
     builder->PushColumnWidth(width - 20);
     CKP4PanelControl* panel = builder->AddPanel(9, false, &controlTemplates.GetPanel().Storage());
     panel->SetNavigator(GetPanelNavigator());
     panel->AttachSelectedRowView(view);
-    panel->SetAutoTestId(id);
     AddModelItemValueObserver<int>(*panel, row, {});
     panel->GetColumnModel()->SetColumnCount(2);
     // Each of the panel's two tables is half of it; two fifths of one hold the "Names" caption whole.
@@ -79,10 +78,10 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
     panel->GetColumnModel()->SetColumnWidth(1, table * 0.6f);
     return panel;
   };
-  wgsPanel_ = addPanel(wgsView, &wgsRow_, "WgsPoints");
+  wgsPanel_ = addPanel(wgsView, &wgsRow_);
   builder->PushColumnWidth(10);
   builder->AddLabel(Localization::TranslatedText(eC_String(L"|")));
-  localPanel_ = addPanel(localView, &localRow_, "LocalPoints");
+  localPanel_ = addPanel(localView, &localRow_);
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -80,8 +80,6 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
   localCount_ =
       builder->AddLabel(Localization::TranslatedText(eC_String(Localizing::LocalCountText(localPoints_, kContext))));
   grid.NextRow();
-  // "Parameters were computed with 4 identical points" runs past a half-width label.
-  builder->PushColumnWidth(whole);
   computed_ = builder->AddLabel(Localization::TranslatedText(eC_String(
       Localizing::ComputedWithText(wgsPoints_, localPoints_, model.localization.points.size(), kContext))));
   grid.NextRow();

@@ -65,6 +65,7 @@ class CKP4LocalizationIdenticalPointsScreen : public BaseScreenWithModel<SCREEN_
   std::wstring GetComputedText() const;
   const CGUITableModel& GetTable() const { return *table_; }
   CKP4PanelControl* GetPanel() const { return panel_; }
+  CKP4LabelControl* GetComputedLabel() const { return computed_; }
   CKP4TableRow* GetSelectedRowView() const { return selectedView_; }
   CKP4ButtonControl* GetEditButton() const { return edit_; }
   CKP4ButtonControl* GetAddButton() const { return add_; }

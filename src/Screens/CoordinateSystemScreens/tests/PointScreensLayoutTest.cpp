@@ -5,6 +5,7 @@
 
 #include "Controls/Base/IShownCommand.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "Screens/CoordinateSystemScreens/CKP4LocalizationIdenticalPointSelect.h"
@@ -55,8 +56,9 @@ TEST_F(PointScreens, AfterAFailedFitLocalizeStillLeadsToTheLocalizationScreen) {
   EXPECT_EQ(CurrentId(), kLocalization);
 }
 
-// The identical points fill eight rows without a header row; the three buttons beside the row
-// view take a third of a half-width button each, less 3.
+// The identical points fill eight rows without a header row; the parameters line keeps the half
+// width of the counts above it; the three buttons beside the row view take a third of a
+// half-width button each, less 3.
 TEST_F(PointScreens, ThePointsTableHasEightRowsAndNoHeaderRow) {
   AddFixture();
   StartLocalization();
@@ -67,12 +69,14 @@ TEST_F(PointScreens, ThePointsTableHasEightRowsAndNoHeaderRow) {
   EXPECT_EQ(panel->GetLeftTable()->GetHeader(), nullptr);
   EXPECT_EQ(panel->GetLeftTable()->GetRowCount(), 8);
   const StylesGen::ILayout layout = LayoutOf(*screen);
+  EXPECT_FLOAT_EQ(screen->GetComputedLabel()->GetWidth(), layout.GetButtonWidthHalf());
   EXPECT_FLOAT_EQ(screen->GetSelectedRowView()->GetWidth(), layout.GetButtonWidthHalf());
   for (CKP4ButtonControl* button : {screen->GetEditButton(), screen->GetAddButton(), screen->GetDeleteButton()})
     EXPECT_FLOAT_EQ(button->GetWidth(), layout.GetButtonWidthHalf() / 3 - 3);
 }
 
-// Both point tables show nine rows without a header row, 20 short of a half-width button.
+// Both point tables show nine rows without a header row, 20 short of a half-width button, and
+// answer automation as every panel does.
 TEST_F(PointScreens, ThePairChoiceTablesHaveNineRowsAndNoHeaderRow) {
   AddFixture(3);
   StartLocalization();
@@ -85,6 +89,7 @@ TEST_F(PointScreens, ThePairChoiceTablesHaveNineRowsAndNoHeaderRow) {
     EXPECT_EQ(panel->GetLeftTable()->GetHeader(), nullptr);
     EXPECT_EQ(panel->GetLeftTable()->GetRowCount(), 9);
     EXPECT_FLOAT_EQ(panel->GetWidth(), layout.GetButtonWidthHalf() - 20);
+    EXPECT_EQ(panel->GetAutoTestId(), "TablePanel");
   }
 }
 
