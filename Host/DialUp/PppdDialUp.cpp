@@ -118,7 +118,7 @@ bool PppdDialUp::PrepareEntry(const DialEntry& entry) {
   const bool plainName = IsPlainPath(entry.name) && entry.name.find('/') == std::string::npos && entry.name[0] != '.';
   if (!plainName || !IsPlainPath(entry.device) || !IsPlainPath(config_.folder) || !IsPlainPath(config_.chatProgram) ||
       entry.baudRate <= 0 || !IsValidApn(entry.apn) || !IsValidPdpId(entry.pdpId) || !IsValidNumber(entry.number) ||
-      !IsValidCredential(entry.user))
+      !IsValidUserName(entry.user))
     return false;
   const std::string chat = ChatScriptPath(entry.name);
   if (!WritePrivateFile(config_.folder, entry.name + ".chat", ChatScriptText(entry)) ||
@@ -133,7 +133,7 @@ DialOutcome PppdDialUp::Dial(const std::string& entryName, const std::string& pa
   DialOutcome outcome;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (entries_.count(entryName) == 0 || !IsValidCredential(password)) {
+    if (entries_.count(entryName) == 0 || !IsValidPassword(password)) {
       outcome.error = EINVAL;
       return outcome;
     }

@@ -34,7 +34,7 @@ std::string PeerFileText(const DialEntry& entry, const std::string& chatProgram,
   text += "crtscts\n";
   text += "noauth\n";
   text += "connect \"" + chatProgram + " -v -f " + chatScriptPath + "\"\n";
-  if (!entry.user.empty()) text += "user \"" + entry.user + "\"\n";
+  if (!entry.user.empty()) text += "user " + QuotedOptionWord(entry.user) + "\n";
   if (!entry.papAllowed) text += "refuse-pap\n";
   if (!entry.chapAllowed) text += "refuse-chap\n";
   text += "noipdefault\n";
@@ -42,6 +42,15 @@ std::string PeerFileText(const DialEntry& entry, const std::string& chatProgram,
   text += "usepeerdns\n";
   text += "hide-password\n";
   return text;
+}
+
+std::string QuotedOptionWord(const std::string& text) {
+  std::string word = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') word += '\\';
+    word += c;
+  }
+  return word + "\"";
 }
 
 bool IsPlainPath(const std::string& path) {

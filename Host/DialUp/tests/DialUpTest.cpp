@@ -84,19 +84,20 @@ class PppdDialUpTest : public ::testing::Test {
 
 }  // namespace
 
-TEST(DialValuesTest, RefusesWhatCouldLeaveAQuotedValue) {
-  EXPECT_TRUE(IsValidApn("internet.t-mobile"));
+TEST(DialValuesTest, RefusesOnlyWhatCouldLeaveItsPlace) {
+  for (const char* good : {"", "internet.t-mobile", "my apn;x,y@z"}) EXPECT_TRUE(IsValidApn(good)) << good;
   EXPECT_TRUE(IsValidApn(std::string(62, 'a')));
-  for (const char* bad : {"", "a\"b", "a b", "apn;x", "a\r", "a,b", "a'b"}) EXPECT_FALSE(IsValidApn(bad)) << bad;
+  for (const char* bad : {"a\"b", "a'b", "a\\rb", "a^Mb", "a\r", "a\nb"}) EXPECT_FALSE(IsValidApn(bad)) << bad;
   EXPECT_FALSE(IsValidApn(std::string(63, 'a')));
 
   EXPECT_TRUE(IsValidPdpId("1"));
   for (const char* bad : {"", "1a", "-1", "1234", "1,"}) EXPECT_FALSE(IsValidPdpId(bad)) << bad;
 
-  EXPECT_TRUE(IsValidCredential(""));
-  EXPECT_TRUE(IsValidCredential("user.name-1 x"));
-  for (const char* bad : {"a\rb", "a\nb", "a\"b", "a'b", "a\\b", "a,b", "a{b", "a}b", "a@b"})
-    EXPECT_FALSE(IsValidCredential(bad)) << bad;
+  for (const char* good : {"", "user.name-1 x", "me@isp", "a,b{c}", "q\"u'o\\te"}) EXPECT_TRUE(IsValidUserName(good)) << good;
+  for (const char* bad : {"a\rb", "a\nb", "a\tb", "a\x7f"}) EXPECT_FALSE(IsValidUserName(bad)) << bad;
+
+  for (const char* good : {"", "p@ss,{w}", "q\"u'o\\te", "line\nbreak"}) EXPECT_TRUE(IsValidPassword(good)) << good;
+  EXPECT_FALSE(IsValidPassword(std::string("a\0b", 3)));
 }
 
 TEST(PppdLogStatesTest, LinesMapToStates) {
@@ -195,6 +196,22 @@ TEST_F(PppdDialUpTest, DialsThroughPppdAndHangsUp) {
   EXPECT_FALSE(dialUp.GetState(outcome.handle + 1, &state));
 }
 
+TEST_F(PppdDialUpTest, DialsTheNetworksDefaultWithSeparatorsAndQuotesInTheCredentials) {
+  const std::string password = "p@ss,{w}\"\\";
+  config_.pppdProgram = StandIn(password, ConnectingBody());
+  PppdDialUp dialUp(config_);
+  entry_.apn = "";
+  entry_.user = "me@isp,{x}\"q\\";
+  ASSERT_TRUE(dialUp.PrepareEntry(entry_));
+  EXPECT_NE(ReadText(dialUp.ChatScriptPath("GPRS")).find("'AT+CGDCONT=1,\"IP\",\"\"'\n"), std::string::npos);
+  // pppd reads \" and \\ back as the quote and the backslash.
+  const std::string peer = ReadText(dialUp.PeerFilePath("GPRS"));
+  EXPECT_NE(peer.find("user \"me@isp,{x}\\\"q\\\\\"\n"), std::string::npos) << peer;
+  const DialOutcome outcome = dialUp.Dial("GPRS", password);
+  ASSERT_TRUE(outcome.connected) << outcome.error;
+  EXPECT_TRUE(dialUp.HangUp(outcome.handle));
+}
+
 TEST_F(PppdDialUpTest, FailedDialsReportPppdsStatus) {
   config_.pppdProgram = StandIn("right", ConnectingBody());
   PppdDialUp dialUp(config_);
@@ -204,7 +221,7 @@ TEST_F(PppdDialUpTest, FailedDialsReportPppdsStatus) {
   EXPECT_NE(wrongPassword.handle, 0);
   EXPECT_EQ(wrongPassword.error, 19);
   EXPECT_FALSE(dialUp.HangUp(wrongPassword.handle));  // already ended
-  EXPECT_EQ(dialUp.Dial("GPRS", "bad\npassword").error, EINVAL);
+  EXPECT_EQ(dialUp.Dial("GPRS", std::string("bad\0password", 12)).error, EINVAL);
 
   config_.pppdProgram = StandIn("right", "echo 'Connect script failed'\nexit 8\n");
   PppdDialUp scriptFails(config_);

@@ -15,16 +15,6 @@ namespace DialUp = Host::DialUp;
 
 namespace {
 
-// A user name or password stands between double quotes in the option file and is handed to
-// pppd on one line: a control character, a quote or a backslash would end or bend that.
-bool IsQuotableCredential(const std::string& text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') return false;
-  }
-  return true;
-}
-
 constexpr const char* kEntryNumber = "*99***1#";
 
 }  // namespace
@@ -49,14 +39,16 @@ bool GprsRasDialer::SetupEntry(std::wstring user, std::wstring password, std::ws
   const std::string narrowId = Util::WideToUtf8(pdpId);
   const std::string narrowApn = Util::WideToUtf8(apn);
   const char* refused = nullptr;
-  // An empty name asks the network for its default access point.
-  if (!narrowApn.empty() && !DialUp::IsValidApn(narrowApn))
+  // An empty name asks the network for its default access point. The user name is escaped in
+  // the option file and the password goes to pppd on a pipe: each is refused only for what
+  // those cannot carry.
+  if (!DialUp::IsValidApn(narrowApn))
     refused = "access point name";
   else if (!DialUp::IsValidPdpId(narrowId))
     refused = "PDP context id";
-  else if (!IsQuotableCredential(narrowUser))
+  else if (!DialUp::IsValidUserName(narrowUser))
     refused = "user name";
-  else if (!IsQuotableCredential(narrowPassword))
+  else if (!DialUp::IsValidPassword(narrowPassword))
     refused = "password";
   if (refused) {
     Util::ProgramLogPrintf(2, "GPRS ENTRY REFUSED: %s not well formed", refused);

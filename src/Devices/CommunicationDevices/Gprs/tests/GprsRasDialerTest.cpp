@@ -1,3 +1,4 @@
+#include "DialUp/PppdDialUp.h"
 #include "DialUp/RecordingDialUp.h"
 #include "Devices/CommunicationDevices/Gprs/GprsRasDialer.h"
 #include "Devices/CommunicationDevices/Gprs/GprsStateText.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <fstream>
 #include <sstream>
@@ -100,16 +102,33 @@ TEST_F(GprsRasDialerTest, RefusesUnsafeValuesWithoutLoggingThem) {
     std::wstring user, password, id, apn;
   } cases[] = {
       {L"u", L"pw", L"1", L"apn\",\"x"},       {L"u", L"pw", L"1", std::wstring(63, L'a')},
-      {L"u", L"pw", L"1x", L"apn"},           {L"u\r\nATH", L"pw", L"1", L"apn"},
-      {L"u", L"secret\"word", L"1", L"apn"},  {L"u", L"secret\\word", L"1", L"apn"},
+      {L"u", L"pw", L"1x", L"apn"},           {L"secret\r\nATH", L"pw", L"1", L"apn"},
       {L"u", L"pw", L"", L"apn"},
   };
   for (const auto& c : cases) EXPECT_FALSE(dialer_.SetupEntry(c.user, c.password, c.id, c.apn, true, true)) << Util::WideToUtf8(c.apn);
   EXPECT_TRUE(dialUp_->entries().empty());
   EXPECT_EQ(dialer_.GetEntryOptions(), 0u);
   const std::string log = LogText();
-  EXPECT_NE(log.find("GPRS ENTRY REFUSED: password"), std::string::npos) << log;
+  EXPECT_NE(log.find("GPRS ENTRY REFUSED: user name"), std::string::npos) << log;
   EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+// The program's backend takes what the entry takes: the network's default access point and
+// credentials with separators, quotes or backslashes.
+TEST(GprsRasDialerPppdTest, ThePppdBackendTakesTheEntrysValues) {
+  char pattern[] = "/tmp/gprs-pppdXXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  Host::DialUp::PppdConfig config;
+  config.folder = std::string(pattern) + "/ppp";
+  config.chatProgram = "/usr/sbin/chat";
+  {
+    Gprs::GprsRasDialer dialer(std::make_shared<Host::DialUp::PppdDialUp>(config), "/dev/ttyGSM0");
+    EXPECT_TRUE(dialer.SetupEntry(L"me@isp", L"p\"w\\d", L"1", L"", true, true));
+    EXPECT_TRUE(dialer.SetupEntry(L"a\"b\\c,{d}", L"pw", L"1", L"internet", true, false));
+    EXPECT_FALSE(dialer.SetupEntry(L"u\nplugin x.so", L"pw", L"1", L"internet", true, true));
+  }
+  const std::string command = std::string("rm -rf ") + pattern;
+  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST_F(GprsRasDialerTest, ThreeFailedDialsAreCountedAndHungUp) {
