@@ -278,6 +278,16 @@ void GsmModemModel::OriginateLoop() {
   workMode_.store(Stopped);
 }
 
+bool GsmModemModel::IsDialable(const std::string& number) {
+  // A line end or another control byte would end the command and start one of the settings'
+  // text; ";" ends the dial string and the module runs what follows it. Blanks, dashes and the
+  // like are the module's to ignore.
+  return std::none_of(number.begin(), number.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F || c == ';';
+  });
+}
+
 bool GsmModemModel::Dial() {
   PowerCyclePhone();
   ResetDialState();
@@ -285,13 +295,13 @@ bool GsmModemModel::Dial() {
   if (Stopping()) return false;
   SetBearerService(bearerFlag_);
   SetNetworkMode(1);
-  if (!IsValidDialNumber(dialNumber_)) {
-    // No built-in number: an empty or malformed one is never dialled.
+  const std::string number = Narrow(dialNumber_);
+  if (!IsDialable(number)) {
     LogLine("no valid dial number; not dialling");
     Pause(kWakeRetryMs);
     return false;
   }
-  const std::string command = "ATD" + Narrow(dialNumber_) + "\r\n";
+  const std::string command = "ATD" + number + "\r\n";
   workMode_.store(Originate);
   for (int pass = 0; pass < kDialPasses && !Stopping(); ++pass) {
     if (dialState_.load() == 0) {

@@ -72,6 +72,10 @@ class GsmModemModel : public BaseGSMModel, public IRunnable {
   std::wstring GetPacketTechnology();
   void EchoOff();
 
+  // A dial number narrowed to single bytes is dialled as it stands ("ATD" + number), empty too,
+  // unless a byte of it would end the command or the dial string: a control byte or ";".
+  static bool IsDialable(const std::string& number);
+
   void SetTiming(const GsmCallTiming& timing) { timing_ = timing; }
   // The worker's body (on "GSMRoutine").
   void Run() override;

@@ -171,15 +171,34 @@ TEST_F(DataCall, KeepAliveOnEveryHundredAndFirstLinkCheck) {
   EXPECT_EQ("\r\n", rover.modem.DataReceived()) << "one keep-alive line and nothing else";
 }
 
-TEST_F(DataCall, NoNumberIsNeverDialled) {
+TEST_F(DataCall, ANumberThatWouldEndTheCommandIsNeverDialled) {
   CallSide rover("number 302\n", rendezvous_, L"COM89", L"COM90");
-  TestSupport::LogCapture log;
-  rover.model->Configure(L"", L"", 2, 5, -1, false);
-  rover.model->SetWorkMode(BaseGSMModel::Originate);
-  rover.model->Start();
-  ASSERT_TRUE(Eventually([&] { return log.Text().find(L"no valid dial number") != std::wstring::npos; }, 10000));
-  EXPECT_TRUE(rover.model->Stop());
-  for (const std::string& line : rover.modem.Lines()) EXPECT_NE(0u, line.rfind("ATD", 0)) << line;
+  for (const wchar_t* bad : {L"123;+CFUN=0", L"12\r\nAT+CFUN=0", L"12\u010AAT+CFUN=0"}) {
+    TestSupport::LogCapture log;
+    rover.model->Configure(bad, L"", 2, 5, -1, false);
+    rover.model->SetWorkMode(BaseGSMModel::Originate);
+    rover.model->Start();
+    ASSERT_TRUE(Eventually([&] { return log.Text().find(L"no valid dial number") != std::wstring::npos; }, 10000));
+    EXPECT_TRUE(rover.model->Stop());
+  }
+  for (const std::string& line : rover.modem.Lines()) {
+    EXPECT_NE(0u, line.rfind("ATD", 0)) << line;
+    EXPECT_NE(0u, line.rfind("AT+CFUN", 0)) << line;
+  }
+}
+
+// The number goes to the module as the user wrote it: blanks and dashes are the module's to
+// ignore, and an empty number is dialled too.
+TEST_F(DataCall, NumbersAreDialledAsTheyStand) {
+  CallSide rover("number 305\n", rendezvous_, L"COM187", L"COM188");
+  const std::pair<const wchar_t*, const char*> cases[] = {{L"+49 30 123-456", "ATD+49 30 123-456"}, {L"", "ATD"}};
+  for (const auto& c : cases) {
+    rover.model->Configure(c.first, L"", 2, 5, -1, false);
+    rover.model->SetWorkMode(BaseGSMModel::Originate);
+    rover.model->Start();
+    ASSERT_TRUE(Eventually([&] { return rover.modem.CountLines(c.second) >= 1; }, 20000)) << c.second;
+    EXPECT_TRUE(rover.model->Stop());
+  }
 }
 
 }  // namespace
