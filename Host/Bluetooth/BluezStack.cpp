@@ -537,9 +537,9 @@ void BluezStack::DropServiceLink() {
   }
 }
 
-int BluezStack::OpenVirtualPort(BtAddress address, int channel, const std::string& portName) {
-  const int socket = options_.openLink ? options_.openLink(address, channel)
-                                       : OpenRfcommSocket(address, channel, SetEncryption(address, true));
+int BluezStack::OpenVirtualPort(BtAddress address, int channel, const std::string& portName, bool secure) {
+  const int socket =
+      options_.openLink ? options_.openLink(address, channel, secure) : OpenRfcommSocket(address, channel, secure);
   if (socket < 0) {
     lastError_ = std::string("serial link: ") + std::strerror(errno);
     return 0;
@@ -580,13 +580,14 @@ std::string BluezStack::GetLocalName() {
   return GetProperty(AdapterPath(), kAdapterInterface, "Alias", 's', &text) ? text : std::string();
 }
 
-int BluezStack::OpenRfcommSocket(BtAddress address, int channel, bool paired) {
+int BluezStack::OpenRfcommSocket(BtAddress address, int channel, bool secure) {
   const int fd = ::socket(AF_BLUETOOTH, SOCK_STREAM | SOCK_CLOEXEC, BTPROTO_RFCOMM);
   if (fd < 0) return -1;
-  // The port asks no security of its own: an unpaired device is reached as it is. A paired one
-  // has a link key, and its link is authenticated and encrypted with it.
+  // The port asks no security of its own; only a connection the user made secure (and paired)
+  // is authenticated and encrypted with its link key. A device paired in an earlier session
+  // whose key the peer has since forgotten is still reached on a plain connection.
   bt_security security{};
-  security.level = paired ? BT_SECURITY_MEDIUM : BT_SECURITY_LOW;
+  security.level = secure ? BT_SECURITY_MEDIUM : BT_SECURITY_LOW;
   if (::setsockopt(fd, SOL_BLUETOOTH, BT_SECURITY, &security, sizeof security) != 0) {
     const int saved = errno;
     ::close(fd);

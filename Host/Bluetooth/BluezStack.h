@@ -51,7 +51,7 @@ struct BluezOptions {
   std::string servicePortName = "COM9";
   // Opens the serial link to a device's channel, returning a connected stream socket or -1;
   // empty: an RFCOMM client socket that asks for an encrypted, authenticated link.
-  std::function<int(BtAddress, int channel)> openLink;
+  std::function<int(BtAddress, int channel, bool secure)> openLink;
 };
 
 class BluezStack : public IBluetoothStack {
@@ -82,7 +82,7 @@ class BluezStack : public IBluetoothStack {
   bool SetEncryption(BtAddress address, bool on) override;
   bool RegisterSerialService(const SerialServiceSpec& service) override;
   void UnregisterSerialService() override;
-  int OpenVirtualPort(BtAddress address, int channel, const std::string& portName) override;
+  int OpenVirtualPort(BtAddress address, int channel, const std::string& portName, bool secure) override;
   void CloseVirtualPort(int handle) override;
   bool ReadLocalVersion(LocalVersion& version) override;
   std::optional<BtAddress> ReadLocalAddress() override;
@@ -95,7 +95,7 @@ class BluezStack : public IBluetoothStack {
 
   // An RFCOMM client socket to the channel, or -1 (errno set).
   // paired: the link is authenticated and encrypted with the device's key; else no security.
-  static int OpenRfcommSocket(BtAddress address, int channel, bool paired);
+  static int OpenRfcommSocket(BtAddress address, int channel, bool secure);
   // The HCI parts: empty / false without a controller.
   static std::optional<std::int8_t> ReadHciRssi(BtAddress address);
   static bool ReadHciLocalVersion(LocalVersion& version);

@@ -77,8 +77,10 @@ class IBluetoothStack {
   virtual void UnregisterSerialService() = 0;
 
   // Opens the serial link to the device's channel and enters it under portName in the port map;
-  // a positive handle on success, 0 on failure.
-  virtual int OpenVirtualPort(BtAddress address, int channel, const std::string& portName) = 0;
+  // a positive handle on success, 0 on failure. `secure`: the link is to be authenticated and
+  // encrypted (a connection the user made secure and that was paired); otherwise it asks no
+  // security of its own.
+  virtual int OpenVirtualPort(BtAddress address, int channel, const std::string& portName, bool secure) = 0;
   virtual void CloseVirtualPort(int handle) = 0;
 
   virtual bool ReadLocalVersion(LocalVersion& version) = 0;

@@ -135,8 +135,14 @@ void ScriptedBluetoothStack::UnregisterSerialService() {
   service_.reset();
 }
 
-int ScriptedBluetoothStack::OpenVirtualPort(BtAddress address, int channel, const std::string& portName) {
+std::optional<bool> ScriptedBluetoothStack::GetLastPortSecurity() {
   std::lock_guard<std::mutex> guard(lock_);
+  return lastPortSecurity_;
+}
+
+int ScriptedBluetoothStack::OpenVirtualPort(BtAddress address, int channel, const std::string& portName, bool secure) {
+  std::lock_guard<std::mutex> guard(lock_);
+  lastPortSecurity_ = secure;
   Record("open-port " + portName + " " + FormatColonAddress(address) + " " + std::to_string(channel));
   if (script_.portFails || !FindDevice(address)) return 0;
   ClosePortLocked();

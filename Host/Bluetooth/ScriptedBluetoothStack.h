@@ -54,6 +54,8 @@ class ScriptedBluetoothStack : public IBluetoothStack {
   std::vector<std::uint8_t> GetLastPin();
   std::optional<SerialServiceSpec> GetRegisteredService();
   bool IsPortOpen();
+  // What the last OpenVirtualPort asked: an authenticated, encrypted link or none.
+  std::optional<bool> GetLastPortSecurity();
   // The near end of the stack's own terminal while the port is open (null otherwise).
   Communication::PseudoTerminal* GetPortTerminal();
 
@@ -70,7 +72,7 @@ class ScriptedBluetoothStack : public IBluetoothStack {
   bool SetEncryption(BtAddress address, bool on) override;
   bool RegisterSerialService(const SerialServiceSpec& service) override;
   void UnregisterSerialService() override;
-  int OpenVirtualPort(BtAddress address, int channel, const std::string& portName) override;
+  int OpenVirtualPort(BtAddress address, int channel, const std::string& portName, bool secure) override;
   void CloseVirtualPort(int handle) override;
   bool ReadLocalVersion(LocalVersion& version) override;
   std::optional<BtAddress> ReadLocalAddress() override;
@@ -85,6 +87,7 @@ class ScriptedBluetoothStack : public IBluetoothStack {
   BluetoothScript script_;
   std::vector<std::string> calls_;
   std::vector<std::uint8_t> pin_;
+  std::optional<bool> lastPortSecurity_;
   std::optional<SerialServiceSpec> service_;
   int nextHandle_ = 1;
   int portHandle_ = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "Bluetooth/BluezStack.h"
 #include "MockBluezBus.h"
@@ -20,6 +21,7 @@ namespace {
 struct BluezFixture : ::testing::Test {
   BluetoothTest::MockBluezBus mock;
   int farEnd = -1;
+  std::vector<bool> securityAsked;
 
   void SetUp() override {
     if (!mock.Available()) GTEST_SKIP() << mock.Reason();
@@ -35,7 +37,8 @@ struct BluezFixture : ::testing::Test {
     options.busAddress = mock.Address();
     options.inquiryMs = 0;
     // The serial link is one end of a socket pair; the test holds the other.
-    options.openLink = [this](Bluetooth::BtAddress, int) {
+    options.openLink = [this](Bluetooth::BtAddress, int, bool secure) {
+      securityAsked.push_back(secure);
       int pair[2];
       if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return -1;
       farEnd = pair[1];
@@ -95,7 +98,13 @@ TEST_F(BluezFixture, DiscoveryPairingAndTheVirtualPort) {
   EXPECT_TRUE(stack.Authenticate(base));
   EXPECT_EQ(mock.CallCount("/org/bluez/hci0/dev_00_11_22_33_44_55", "Pair"), 1);
 
-  const int handle = stack.OpenVirtualPort(base, 1, "COM0");
+  // A paired device asks no security of the link unless the connection is made secure.
+  const int plain = stack.OpenVirtualPort(base, 1, "COM0", false);
+  ASSERT_GT(plain, 0);
+  stack.CloseVirtualPort(plain);
+  ::close(farEnd);
+  const int handle = stack.OpenVirtualPort(base, 1, "COM0", true);
+  EXPECT_EQ(securityAsked, std::vector<bool>({false, true}));
   ASSERT_GT(handle, 0);
   std::string path;
   ASSERT_TRUE(Communication::ResolvePortPath(L"COM0", path));

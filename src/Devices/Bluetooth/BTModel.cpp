@@ -206,11 +206,11 @@ bool BTModel::RegisterSerialService() {
   return true;
 }
 
-bool BTModel::RegisterVirtualPort(BtAddress address) {
+bool BTModel::RegisterVirtualPort(BtAddress address, bool secure) {
   if (discovering_.load()) return false;
   std::lock_guard<std::mutex> guard(portLock_);
   if (const int old = handle_.exchange(0); old != 0) stack_.CloseVirtualPort(old);
-  const int handle = stack_.OpenVirtualPort(address, kSerialChannel, kVirtualPortName);
+  const int handle = stack_.OpenVirtualPort(address, kSerialChannel, kVirtualPortName, secure);
   if (handle <= 0) return false;
   handle_.store(handle);
   sleeper_.SleepMs(kRegisterSettleMs);

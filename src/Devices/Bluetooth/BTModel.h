@@ -79,7 +79,7 @@ class BTModel {
   bool AddDevice(const BtDeviceEntry& entry);
 
   bool RegisterSerialService();
-  bool RegisterVirtualPort(Bluetooth::BtAddress address);
+  bool RegisterVirtualPort(Bluetooth::BtAddress address, bool secure = false);
   void DeregisterVirtualPort();
   bool IsVirtualPortRegistered();
   // -1 while discovering, else the handle (0: none).

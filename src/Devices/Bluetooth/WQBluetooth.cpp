@@ -27,7 +27,12 @@ bool WQBluetooth::RegisterVirtualPort(const std::string& addressText) {
   if (model_->IsVirtualPortRegistered() || addressText.empty()) return false;
   const auto address = Bluetooth::ParseSettingAddress(addressText);
   if (!address || *address == 0) return false;
-  return model_->RegisterVirtualPort(*address);
+  bool secure = false;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    secure = securedAddress_ == *address;
+  }
+  return model_->RegisterVirtualPort(*address, secure);
 }
 
 int WQBluetooth::ReadLinkQuality(const std::string& addressText) {
@@ -126,7 +131,11 @@ bool WQBluetooth::SuperviseRadioLink(int linkQuality) {
 
 bool WQBluetooth::ConnectToDevice(Bluetooth::BtAddress address, const std::wstring& pin, bool secure) {
   if (secure && !model_->Pair(pin, address)) return false;
-  if (!model_->RegisterVirtualPort(address)) return false;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    securedAddress_ = secure ? address : 0;
+  }
+  if (!model_->RegisterVirtualPort(address, secure)) return false;
   // The modes were chosen before there was a port to route: without this the receiver's data
   // would wait for the next change of the Bluetooth format settings.
   if (host_.routesOnConnect && host_.routesOnConnect()) {

@@ -79,7 +79,8 @@ class WQBluetooth {
   std::wstring GetHWVersionText() const { return std::wstring(); }
 
   bool IsHardwareRunning();
-  // False when a port is registered already, or the text is empty, malformed or two zeros.
+  // False when a port is registered already, or the text is empty, malformed or two zeros. The
+  // link is secured only for the device the last connection made secure.
   bool RegisterVirtualPort(const std::string& addressText);
   // 256 for an empty text or no device; else the model's RSSI reading.
   int ReadLinkQuality(const std::string& addressText);
@@ -113,6 +114,8 @@ class WQBluetooth {
   int stackChecks_ = 0;
   int linkSuccesses_ = 0;
   bool radioRestored_ = false;
+  // The device of the last connection that was made secure (paired); 0 for none.
+  Bluetooth::BtAddress securedAddress_ = 0;
   int receiveMode_ = kNoneMode;
   int transmitMode_ = kNoneMode;
 };

@@ -1,6 +1,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Bluetooth/BluezStack.h"
@@ -23,7 +25,10 @@ TEST(BluetoothOverBluez, DiscoveryListsTheMockDevicesAndPairingBindsTheVirtualPo
   Bluetooth::BluezOptions options;
   options.busAddress = mock.Address();
   options.inquiryMs = 0;
-  options.openLink = [&farEnd](Bluetooth::BtAddress, int) {
+  std::vector<bool> securityAsked;
+  options.openLink = [&farEnd, &securityAsked](Bluetooth::BtAddress, int, bool secure) {
+    securityAsked.push_back(secure);
+    if (farEnd != -1) ::close(farEnd);
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return -1;
     farEnd = pair[1];
@@ -49,6 +54,10 @@ TEST(BluetoothOverBluez, DiscoveryListsTheMockDevicesAndPairingBindsTheVirtualPo
     EXPECT_TRUE(Communication::ResolvePortPath(L"COM0", path));
     EXPECT_EQ(mock.CallCount("/org/bluez/hci0/dev_AA_BB_CC_DD_EE_01", "Pair"), 1);
     EXPECT_EQ(mock.CallCount("/org/bluez", "RegisterProfile"), 1);
+    // The paired connection asks security of its link; a plain one to the same, paired device
+    // asks none.
+    ASSERT_TRUE(device.ConnectToDevice(address, L"", false));
+    EXPECT_EQ(securityAsked, std::vector<bool>({true, false}));
   }
   EXPECT_EQ(mock.CallCount("/org/bluez", "UnregisterProfile"), 1);
   std::string path;

@@ -83,6 +83,24 @@ TEST_F(DeviceFixture, ConnectingBindsNothingWhenPairingFails) {
   EXPECT_NE(device->GetModel().GetConnectedSinceTick(), 0u);
 }
 
+// Only a connection made secure (paired) asks its link to be authenticated and encrypted; a
+// plain one asks no security, even of a device paired before. A port bound again by the link's
+// supervision keeps the security of the connection that chose the device.
+TEST_F(DeviceFixture, OnlyASecureConnectionAsksTheLinksSecurity) {
+  ASSERT_TRUE(device->ConnectToDevice(kWqRadio, L"1234", true));
+  EXPECT_EQ(stack->GetLastPortSecurity(), std::optional<bool>(true));
+  device->DeregisterVirtualPort();
+  ASSERT_TRUE(device->RegisterVirtualPort(kRadioText));
+  EXPECT_EQ(stack->GetLastPortSecurity(), std::optional<bool>(true));
+
+  device->DeregisterVirtualPort();
+  ASSERT_TRUE(device->ConnectToDevice(kWqRadio, L"1234", false));
+  EXPECT_EQ(stack->GetLastPortSecurity(), std::optional<bool>(false));
+  device->DeregisterVirtualPort();
+  ASSERT_TRUE(device->RegisterVirtualPort(kRadioText));
+  EXPECT_EQ(stack->GetLastPortSecurity(), std::optional<bool>(false));
+}
+
 // The formats are chosen before a device is paired: the connection lays their routes, unless
 // the port is the external radio's line (or the receiver is reached another way).
 TEST_F(DeviceFixture, ConnectingLaysTheRoutesOfTheStoredModesWhenItCarriesData) {
