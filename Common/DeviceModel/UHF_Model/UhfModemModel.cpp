@@ -230,10 +230,10 @@ int UhfModemModel::GetStatusLines(std::vector<std::string>& lines, int count) {
 }
 
 int UhfModemModel::ProbeCommandPort() {
-  // A port whose connection was never made has no line to set.
-  Communication::PortConnection* connection = port_ != nullptr ? port_->GetPort() : nullptr;
-  if (connection == nullptr) return 0;
-  connection->SetBaudRate(38400, false);
+  // Like every command of this model, nothing is sent without a port; a port always has its
+  // connection (closed until it is opened).
+  if (port_ == nullptr) return 0;
+  port_->GetPort()->SetBaudRate(38400, false);
   Sleep(1000);
   if (!SendCommand("INFO\r\n")) return 0;
   Sleep(300);
