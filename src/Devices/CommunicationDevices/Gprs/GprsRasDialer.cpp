@@ -85,11 +85,7 @@ void GprsRasDialer::StopDial() {
 void GprsRasDialer::Run() { RunDial(); }
 
 bool GprsRasDialer::RunDial() {
-  const auto until = std::chrono::steady_clock::now() + dialDelay_;
-  while (std::chrono::steady_clock::now() < until) {
-    if (Util::Thread::IsCurrentRunStopRequested()) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  std::this_thread::sleep_for(dialDelay_);
   std::string password;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -103,13 +99,6 @@ bool GprsRasDialer::RunDial() {
   }
   if (!dialUp_) return false;
   const DialUp::DialOutcome outcome = dialUp_->Dial(kEntryName, password);
-  // A disconnect came while the dial ran: whatever the dial brought up goes again, and a dial it
-  // ended is no failure of the link.
-  if (Util::Thread::IsCurrentRunStopRequested()) {
-    if (outcome.handle != 0) dialUp_->HangUp(outcome.handle);
-    handle_.store(0);
-    return false;
-  }
   if (outcome.connected) {
     handle_.store(outcome.handle);
     return true;
@@ -125,20 +114,17 @@ bool GprsRasDialer::RunDial() {
 
 bool GprsRasDialer::Disconnect() {
   if (!dialUp_) return false;
-  // The dial is told first, then every link is hung up, the one being dialled among them, which
-  // ends that dial at once; only then is the worker joined.
-  const bool dialling = worker_->IsRunning();
-  worker_->RequestStop();
-  auto active = dialUp_->ActiveLinks();
+  const auto active = dialUp_->ActiveLinks();
   // A link that went down by itself may still hold its process and log reader: it is hung up too.
   const DialUp::LinkHandle own = handle_.load();
-  const bool ownDown = own != 0 && std::find(active.begin(), active.end(), own) == active.end();
-  // Hanging up ends the paid session; leaving pppd running would keep it open.
-  bool hungUp = false;
-  for (DialUp::LinkHandle link : active) hungUp = dialUp_->HangUp(link) || hungUp;
-  if (ownDown) dialUp_->HangUp(own);
-  if (dialling || !active.empty() || ownDown) worker_->Join(-1);
-  return hungUp;
+  if (own != 0 && std::find(active.begin(), active.end(), own) == active.end()) dialUp_->HangUp(own);
+  if (active.empty()) return false;
+  worker_->RequestStop();
+  // Hanging up ends the paid session and frees the modem's tty for the module's next wake-up;
+  // leaving pppd running would keep both. A dial under way is ended by it at once.
+  for (DialUp::LinkHandle link : active) dialUp_->HangUp(link);
+  worker_->Join(-1);
+  return true;
 }
 
 bool GprsRasDialer::IsConnected() {

@@ -38,12 +38,15 @@ class GprsRasDialer : public IRunnable {
                   bool chapEnabled);
   // Starts the dial on the worker and returns at once.
   bool StartDial();
-  // Asks the worker to stop and waits for it.
+  // Asks the worker to stop and waits for it: a dial once started runs to its end, and its link,
+  // when it came up, stays for Disconnect.
   void StopDial();
-  // The dial itself (the worker's body); true when the link came up.
+  // The dial itself (the worker's body): the pause, then the dial whatever stop was asked; true
+  // when the link came up.
   void Run() override;
   bool RunDial();
-  // Hangs the active link up; false when no link is active, else the hang-up's result. The
+  // False when no link is active. Else asks the worker to stop, hangs the active links up (which
+  // ends a dial under way, counted as a failed dial) and waits for the worker; true. The
   // dialer's own link that went down by itself is hung up as well (its process reaped).
   bool Disconnect();
   bool IsConnected();

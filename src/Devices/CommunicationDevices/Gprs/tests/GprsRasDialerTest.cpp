@@ -4,6 +4,7 @@
 #include "Devices/CommunicationDevices/Gprs/GprsStateText.h"
 #include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Threads/Thread.h"
 
 #include "Support/WaitFor.h"
 
@@ -231,9 +232,33 @@ TEST(GprsRasDialerCancelTest, DisconnectEndsADialUnderWayAtOnce) {
   ASSERT_TRUE(dialer.StartDial());
   ASSERT_TRUE(dialUp->WaitDialling());
   EXPECT_TRUE(dialer.Disconnect());
-  // The hang-up, not the dial's own time limit, ended the dial; it counts as no failed dial.
+  // The hang-up, not the dial's own time limit, ended the dial: a failed dial, logged and counted.
   EXPECT_TRUE(dialUp->EndedByHangUp());
   EXPECT_FALSE(dialer.IsConnected());
   EXPECT_EQ(dialer.GetHandle(), 0);
-  EXPECT_EQ(dialer.GetFailedDials(), 0);
+  EXPECT_EQ(dialer.GetFailedDials(), 1);
+}
+
+// A stop asked while the dial waits its pause does not skip the dial: StopDial waits for it, and
+// the link it brought up stays for Disconnect.
+TEST_F(GprsRasDialerTest, AStopDuringThePauseStillDials) {
+  ASSERT_TRUE(dialer_.SetupEntry(L"user", L"pw", L"1", L"apn", true, true));
+  dialer_.SetDialDelay(std::chrono::milliseconds(200));
+  // The dial on a thread of the test's own, so that the stop is asked once it runs.
+  struct DialBody : IRunnable {
+    explicit DialBody(Gprs::GprsRasDialer& d) : dialer(d) {}
+    void Run() override { dialer.RunDial(); }
+    Gprs::GprsRasDialer& dialer;
+  };
+  Util::Thread worker("GPRSNetwork", std::make_shared<DialBody>(dialer_));
+  worker.Start();
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return worker.IsRunning(); }));
+  worker.RequestStop();
+  ASSERT_TRUE(worker.Join(-1));
+  EXPECT_EQ(dialUp_->passwords(), std::vector<std::string>{"pw"});
+  EXPECT_TRUE(dialer_.IsConnected());
+  EXPECT_NE(dialer_.GetHandle(), 0);
+  EXPECT_EQ(dialUp_->hangUps(), 0);
+  EXPECT_TRUE(dialer_.Disconnect());
+  EXPECT_EQ(dialUp_->hangUps(), 1);
 }
