@@ -33,6 +33,17 @@ struct ModelFixture : ::testing::Test {
   void SetDevices(std::vector<ScriptedDevice> devices) {
     stack.Edit([&](Bluetooth::BluetoothScript& s) { s.devices = std::move(devices); });
   }
+  // A pairing with the phone whose authentication fails, then one whose encryption fails: each
+  // answers false.
+  void PairFailingEachSecurityStep() {
+    stack.Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = true; });
+    EXPECT_FALSE(model.Pair(L"0000", kPhone));
+    stack.Edit([](Bluetooth::BluetoothScript& s) {
+      s.authenticationFails = false;
+      s.encryptionFails = true;
+    });
+    EXPECT_FALSE(model.Pair(L"0000", kPhone));
+  }
   std::wstring Name(int index) {
     wchar_t buffer[64];
     return model.GetDeviceName(index, buffer, 64) ? buffer : L"<none>";
@@ -122,13 +133,7 @@ TEST_F(ModelFixture, PairTakesSixteenPinCharactersAndFailsOnEitherSecurityStep) 
                                                            '2', '3', '4', '5', '6'}));
   EXPECT_FALSE(model.Pair(L"0000", kRadio));
 
-  stack.Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = true; });
-  EXPECT_FALSE(model.Pair(L"0000", kPhone));
-  stack.Edit([](Bluetooth::BluetoothScript& s) {
-    s.authenticationFails = false;
-    s.encryptionFails = true;
-  });
-  EXPECT_FALSE(model.Pair(L"0000", kPhone));
+  PairFailingEachSecurityStep();
   for (const std::string& call : stack.GetCalls()) EXPECT_EQ(call.find("1234"), std::string::npos) << call;
 }
 
@@ -147,13 +152,7 @@ TEST_F(ModelFixture, AFailedPairingWritesNoProgramLogLine) {
   Util::ProgramLogPrintf(2, "mark");
   const auto before = size();
   SetDevices({{"phone", kPhone, true, {}, {}}});
-  stack.Edit([](Bluetooth::BluetoothScript& s) { s.authenticationFails = true; });
-  EXPECT_FALSE(model.Pair(L"0000", kPhone));
-  stack.Edit([](Bluetooth::BluetoothScript& s) {
-    s.authenticationFails = false;
-    s.encryptionFails = true;
-  });
-  EXPECT_FALSE(model.Pair(L"0000", kPhone));
+  PairFailingEachSecurityStep();
   EXPECT_EQ(size(), before);
 }
 
