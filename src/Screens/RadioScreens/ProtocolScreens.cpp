@@ -91,16 +91,18 @@ ProtocolScreen::ProtocolScreen(const ScreenCreateArgs& args, const ProtocolDescr
     modulation_->SetFocussable(false);
   }
   builder->AddBoundCheckBox(Text(L"FEC", context), p.group + "/FEC");
-  grid.SetRowGapNormal();
   grid.NextRow();
   builder->AddValueButtonWithTemplate(Text(L"Channel Spacing (CS)", context), p.group + "/" + p.spacing,
                                       p.modulationScreen, nullptr);
   builder->AddBoundCheckBox(Text(L"Scrambling", context), p.group + "/Scrambling");
+  // The normal gap on both sides of the link-rate row, the rows above it joined.
   grid.SetRowGapNormal();
   grid.NextRow();
+  grid.SetRowGapNormal();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   builder->AddLabel(Text(L"Link Rate", context).DropHint());
-  linkRate_ = builder->AddLabel(ScreenBases::Untranslated(Wide(p.linkRate().c_str()).c_str()));
+  // A figure, not a caption: no translation and no automation id of its own.
+  linkRate_ = builder->AddLabel(Localization::TranslatedText(Wide(p.linkRate().c_str())));
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();
@@ -116,19 +118,21 @@ ModulationScreen::ModulationScreen(const ScreenCreateArgs& args, const ProtocolD
   const wchar_t* context = p.modulationTitle;
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  builder->PushRowHeight(layout.GetButtonHeight());
-  builder->AddLabel(Text(L"Modulation", context).DropHint());
-  builder->AddLabel(Text(L"Channel Spacing", context).DropHint());
+  // The style's label template; not fitted to the text, so each title stands over its column.
+  const StylesGen::StyleGroup* label = &builder->GetControlTemplates().GetDefault_Label().Storage();
+  builder->AddLabelSized(Text(L"Modulation", context).DropHint(), label, false);
+  builder->AddLabelSized(Text(L"Channel Spacing", context).DropHint(), label, false);
   grid.NextRow();
   CAbstractRadioButtonGroup* modulations = builder->BeginRadioGroup();
   CAbstractRadioButtonGroup* spacings = builder->BeginRadioGroup();
   for (std::size_t row = 0; row < p.spacings.size(); ++row) {
+    if (row > 0 && &p != &kKelvo) builder->PushColumnWidth(layout.GetButtonWidthHalf());
     if (row < p.modulations.size()) {
       const std::wstring item = Wide(p.modulations[row]);
       builder->AddRadioButton(Text(item.c_str(), context), p.group + "/Modulation/" + p.modulations[row], nullptr,
                               modulations);
     } else {
-      builder->AddLabel(ScreenBases::Untranslated(L""));
+      builder->AddLabelSized(Localization::TranslatedText().DropHint(), label, false);
     }
     const std::wstring caption = Wide(p.spacings[row]) + L" kHz";
     builder->AddRadioButton(Text(caption.c_str(), context), p.group + "/" + p.spacing + "/" + p.spacings[row], nullptr,
