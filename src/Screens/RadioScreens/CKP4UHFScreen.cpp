@@ -113,5 +113,7 @@ eC_String CKP4UHFScreen::GetTitle() const {
 
 void CKP4UHFScreen::OnDeactivate() {
   if (RadioScreens::GetRadioDevice().GetModemType() != RadioScreens::kExternalRadio) return;
-  RadioScreens::RunDeviceWork([] { RadioScreens::GetRadioDevice().ReturnToDataMode(); });
+  // Written during the switch, so the radio is in data mode before the next screen talks to it;
+  // the result is not reported.
+  RadioScreens::GetRadioDevice().ReturnToDataMode();
 }

@@ -2,7 +2,7 @@
 // Screen 320, the correction radio's settings. The layout follows the radio type when the screen
 // is built: UHF (internal modem and external radio), FQ915 (regions) or L-band. The title follows
 // the type and, for an external radio, its model. Leaving the screen with an external radio
-// sends it back to data mode, off the GUI thread.
+// sends it back to data mode, on the GUI thread during the switch.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 

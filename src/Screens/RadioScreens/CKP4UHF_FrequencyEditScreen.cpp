@@ -17,7 +17,6 @@
 #include "Screens/RadioScreens/FrequencyListLayout.h"
 #include "Screens/RadioScreens/RadioDevice.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -34,11 +33,9 @@ const StyleColor kCurrentColour{192, 0, 0, 255};
 
 CGUICommandPtr Command(std::function<void()> work) { return CGUICommandPtr(new Commands::CommandWithHandler(std::move(work))); }
 
-// The refusal is also logged: the box alone leaves no trace of what was typed.
-void ShowCheck(RadioScreens::FrequencyCheck check, const std::wstring& text) {
+void ShowCheck(RadioScreens::FrequencyCheck check) {
   const std::wstring message = RadioScreens::FrequencyCheckMessage(check);
   if (message.empty()) return;
-  Util::Log("RadioScreens: refused \"" + Util::WideToUtf8(text) + "\": " + Util::WideToUtf8(message));
   RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
 }
 
@@ -93,7 +90,7 @@ CKP4UHF_FrequencyEditScreen::~CKP4UHF_FrequencyEditScreen() {
 
 void CKP4UHF_FrequencyEditScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  ShowCheck(GetUhfFrequencyList().Load(), Settings::GetValueTextById(RadioScreens::kUhfFrequencySetting));
+  ShowCheck(GetUhfFrequencyList().Load());
   Fill();
 }
 
@@ -106,26 +103,26 @@ void CKP4UHF_FrequencyEditScreen::Fill() {
                   RadioScreens::UhfFrequencyList::IsCurrent(entry) ? new CKP4ModelItemText(eC_String(entry), kCurrentColour)
                                                                    : new CKP4ModelItemText(eC_String(entry)));
   }
-  // A row left selected from an earlier list must not name an entry of this one.
-  SelectedFrequencyIndex() = -1;
   list_->SetModel(rows.get());
   rows_ = std::move(rows);
 }
 
 void CKP4UHF_FrequencyEditScreen::Select() {
   if (!SelectionValid()) return;
-  // Checked again: only a frequency the radio can take is ever sent or made current.
-  const RadioScreens::CheckedFrequency checked =
-      RadioScreens::CheckUhfFrequency(GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
-  if (checked.result != RadioScreens::FrequencyCheck::kValid) {
-    ShowCheck(checked.result, GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())]);
+  const std::wstring entry = GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())];
+  // A deleted row still shows its frequency until the next load while its entry is already the
+  // empty-slot mark "0": that is never sent to the radio nor made current.
+  const RadioScreens::FrequencyCheck check = RadioScreens::CheckUhfFrequency(entry);
+  if (check != RadioScreens::FrequencyCheck::kValid) {
+    ShowCheck(check);
     return;
   }
   RadioScreens::IRadioDevice& radio = RadioScreens::GetRadioDevice();
   // The modem's worker programs the radio; the list does not wait for it.
-  radio.SetFrequency(Util::WideToUtf8(checked.canonical));
-  // Stored with its observers and mappers: whatever follows the current frequency learns of it.
-  Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, checked.canonical, Settings::kStoreAndMap);
+  radio.SetFrequency(Util::WideToUtf8(entry));
+  // Pending in the settings' unit of work like every edit of a settings screen; its observers
+  // are told at once and its mappers run when the change is committed.
+  Settings::SetValue<std::wstring>(RadioScreens::kUhfFrequencySetting, entry, Settings::kDeferChange);
   GetUhfFrequencyList().Save();
   // The External UHF screen announces the saving while this is set.
   radio.SetSavingFrequency(radio.GetModemType(), true);
@@ -147,17 +144,16 @@ void CKP4UHF_FrequencyEditScreen::OpenEditor(bool edit) {
   args.layoutId = KP4Keyboard::kSignedDigitPadLayout;
   args.insertMode = 1;
   args.converter = converter;
-  const int index = SelectedFrequencyIndex();
-  args.okCommand = Command([text, edit, index] {
+  args.okCommand = Command([text, edit] {
     RadioScreens::FrequencyCheck check = RadioScreens::FrequencyCheck::kValid;
     if (edit)
-      GetUhfFrequencyList().Edit(index, *text, &check);
+      GetUhfFrequencyList().Edit(SelectedFrequencyIndex(), *text, &check);
     else
       GetUhfFrequencyList().Add(*text, &check);
     // The switch first: when it ends it hides the window's boxes, so a refusal shown before it
     // would vanish unread.
     PostSwitch(kScreenId);
-    ShowCheck(check, *text);
+    ShowCheck(check);
   });
   SetKeyboardEditorArgs(std::move(args));
   PostSwitch(kKeyboardScreen);

@@ -62,10 +62,7 @@ class DeviceManagerRadio : public IRadioDevice {
   }
 
   void ReturnToDataMode() override {
-    const std::shared_ptr<WQUhfModem> modem = Modem();
-    if (!modem || !modem->GetModel()) return;
-    WQUhfModem::ScopedExchange exchange(*modem);
-    modem->GetModel()->LeaveCommandMode(false);
+    if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->ReturnToDataMode();
   }
   void SetFrequency(const std::string& hz) override {
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->SetFrequencyAsync(hz);

@@ -44,7 +44,9 @@ class IRadioDevice {
   virtual int GetRegionCode() = 0;
   virtual RadioLinkStatus GetLinkStatus() = 0;
 
-  // Blocking: the external radio back to data mode ("\r\nDATAMODE\r").
+  // Blocking: the external radio back to data mode ("\r\nDATAMODE\r" alone, no command-mode entry
+  // before it). The UHF screen makes it on the GUI thread as it is left, before the next screen
+  // sends anything.
   virtual void ReturnToDataMode() = 0;
   // Hands the frequency (Hz, decimal) to the modem's own worker, which programs the radio; returns
   // at once.

@@ -204,8 +204,9 @@ class RadioFrequencyScenario : public ::testing::Test {
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-// Add, Select: the frequency reaches the radio's map and becomes the setting and a slot; a
-// frequency off the channel raster is refused with the message and stored nowhere.
+// Add, Select: the frequency reaches the radio's map and becomes the setting and a slot (in the
+// settings file once 320 is left); a frequency off the channel raster is refused with the
+// message and stored nowhere.
 TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused) {
   ASSERT_NO_FATAL_FAILURE(StartSession(false));
   ASSERT_NO_FATAL_FAILURE(OpenUhf());
@@ -232,12 +233,6 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
   const std::size_t receive = heard.find("MAP F438125000");
   ASSERT_NE(receive, std::string::npos) << heard;
   EXPECT_LT(receive, heard.find("MAP FTX 438125000")) << heard;
-  EXPECT_TRUE(PollFor([&] { return session_->Ini("Stng/Communication/UHFModem/Frequency") == "438125000"; }, 10))
-      << session_->Ini("Stng/Communication/UHFModem/Frequency").value_or("(none)");
-  bool slotted = false;
-  for (int slot = 0; slot < 32 && !slotted; ++slot)
-    slotted = session_->Ini("Stng/Communication/UHFModem/FrequencyList/Frequency" + std::to_string(slot)) == "438125000";
-  EXPECT_TRUE(slotted) << "a slot of the list holds the frequency";
   session_->Shot("320-e2e-frequency-chosen");
 
   // The modem's worker ends with the radio's store command (the model's map and store waits take
@@ -250,20 +245,30 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
       60))
       << heard << "\n" << TraceTail();
 
-  // The box closes with the switch Home. Off the raster: the message, and nothing stored.
+  // The choice is pending while 320 shows; the switch Home commits it to the settings file.
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  EXPECT_TRUE(PollFor([&] { return session_->Ini("Stng/Communication/UHFModem/Frequency") == "438125000"; }, 10))
+      << session_->Ini("Stng/Communication/UHFModem/Frequency").value_or("(none)");
+  bool slotted = false;
+  for (int slot = 0; slot < 32 && !slotted; ++slot)
+    slotted = session_->Ini("Stng/Communication/UHFModem/FrequencyList/Frequency" + std::to_string(slot)) == "438125000";
+  EXPECT_TRUE(slotted) << "a slot of the list holds the frequency";
+
+  // Off the raster: the message, and nothing stored.
   ASSERT_NO_FATAL_FAILURE(OpenUhf());
   ASSERT_NO_FATAL_FAILURE(TapTo("Frequency", kFrequencyList));
   ASSERT_NO_FATAL_FAILURE(Add("438003000"));
   std::string shown;
   EXPECT_TRUE(PollFor(
       [&] {
-        shown = session_->Trace();
-        return shown.find("RadioScreens: refused \"438003000\": Invalid Frequency.") != std::string::npos &&
+        shown = session_->Value("MessageBox", "Text");
+        return shown.find("Invalid Frequency.") != std::string::npos &&
                shown.find("The Frequency must be divided on 6250 or 10000 Hz.") != std::string::npos;
       },
       10))
-      << TraceTail();
+      << shown << "\n" << TraceTail();
+  // The box is all a refusal leaves: no log line repeats it.
+  EXPECT_EQ(session_->Trace().find("refused \"438003000\""), std::string::npos) << TraceTail();
   session_->Shot("326-e2e-raster-refused");
   EXPECT_EQ(RowOf("438003000"), -1);
   for (int slot = 0; slot < 32; ++slot) {
@@ -273,9 +278,9 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
   EXPECT_EQ(session_->Ini("Stng/Communication/UHFModem/Frequency"), "438125000");
 }
 
-// A frequency added on the keyboard is in a slot of the settings file while the list still
-// shows, before anything is chosen or the list is left.
-TEST_F(RadioFrequencyScenario, AnAddedFrequencyIsInTheSettingsFileWhileTheListShows) {
+// A frequency added on the keyboard is a pending edit of the list's slots, as every settings
+// screen's edits are: leaving the list commits it to the settings file, nothing chosen.
+TEST_F(RadioFrequencyScenario, AnAddedFrequencyReachesTheSettingsFileWhenTheListIsLeft) {
   ASSERT_NO_FATAL_FAILURE(StartSession(false));
   ASSERT_NO_FATAL_FAILURE(OpenUhf());
   ASSERT_NO_FATAL_FAILURE(TapTo("Frequency", kFrequencyList));
@@ -288,8 +293,9 @@ TEST_F(RadioFrequencyScenario, AnAddedFrequencyIsInTheSettingsFileWhileTheListSh
         return true;
     return false;
   };
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kHome);
   EXPECT_TRUE(PollFor(slotted, 10)) << "a slot of the settings file holds the frequency";
-  EXPECT_EQ(session_->CurrentScreenId(), kFrequencyList);
 }
 
 // The analyzer asks the radio for its sweep and draws it; leaving it switches the radio module

@@ -130,6 +130,11 @@ void WQUhfModem::EndCommandExchange() {
   exchangeLock_.unlock();
 }
 
+bool WQUhfModem::ReturnToDataMode() {
+  std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
+  return model_ && model_->LeaveCommandMode(false) != 0;
+}
+
 // --- link parameters
 
 void WQUhfModem::SetFrequencyAsync(const std::string& hz) {

@@ -63,6 +63,11 @@ class WQUhfModem : public IRunnable {
     const bool entered_;
   };
 
+  // The radio back to data mode: its leave line alone, with no command-mode entry before it. It
+  // waits for an exchange under way, so the line never lands inside another thread's commands.
+  // False without a model or when the write failed.
+  bool ReturnToDataMode();
+
   // --- link parameters
   void ClearFrequency() { frequency_.store(0); }
   void SetFrequencyAsync(const std::string& hz);

@@ -1,6 +1,9 @@
 // The frequency check and the list kept in the 32 slot settings: what is accepted, what the
 // slots hold after a load, and the refusals.
 
+#include <algorithm>
+
+#include "Utils/tests/Generic/LogCapture.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
 #include "Screens/RadioScreens/tests/RadioScreensFixture.h"
 
@@ -8,25 +11,58 @@ namespace {
 
 using RadioScreens::FrequencyCheck;
 
-TEST(UhfFrequencyCheck, AcceptsNineDigitsInTheBandOnEitherRaster) {
+// The text is read as wcstol reads it: leading blanks and a sign taken, reading stops at the
+// first non-digit; a number beyond a 32-bit long is held at its end, never wrapped into the band.
+TEST(UhfFrequencyCheck, ReadsTheLeadingNumberAndChecksBandAndRaster) {
   const struct {
     const wchar_t* text;
     FrequencyCheck result;
-    const wchar_t* canonical;
-  } cases[] = {{L"405999999", FrequencyCheck::kRange, L""},     {L"406000000", FrequencyCheck::kValid, L"406000000"},
-               {L"470000000", FrequencyCheck::kValid, L"470000000"}, {L"470000001", FrequencyCheck::kRange, L""},
-               {L"438006250", FrequencyCheck::kValid, L"438006250"}, {L"438005000", FrequencyCheck::kRaster, L""},
-               {L"440010000", FrequencyCheck::kValid, L"440010000"}, {L"0440000000", FrequencyCheck::kRange, L""},
-               {L" 440000000", FrequencyCheck::kValid, L"440000000"}, {L"440000000abc", FrequencyCheck::kRange, L""},
-               {L"+44000000", FrequencyCheck::kRange, L""},          {L"-406000000", FrequencyCheck::kRange, L""},
-               {L"", FrequencyCheck::kRange, L""}};
-  for (const auto& c : cases) {
-    const RadioScreens::CheckedFrequency checked = RadioScreens::CheckUhfFrequency(c.text);
-    EXPECT_EQ(checked.result, c.result) << Util::WideToUtf8(c.text);
-    EXPECT_EQ(checked.canonical, c.canonical) << Util::WideToUtf8(c.text);
-  }
+  } cases[] = {{L"405999999", FrequencyCheck::kRange},   {L"406000000", FrequencyCheck::kValid},
+               {L"470000000", FrequencyCheck::kValid},   {L"470000001", FrequencyCheck::kRange},
+               {L"439962500", FrequencyCheck::kValid},   {L"438006250", FrequencyCheck::kValid},
+               {L"438005000", FrequencyCheck::kRaster},  {L"440010000", FrequencyCheck::kValid},
+               {L"+440000000", FrequencyCheck::kValid},  {L"0440000000", FrequencyCheck::kValid},
+               {L" 440000000", FrequencyCheck::kValid},  {L"440000000abc", FrequencyCheck::kValid},
+               {L"440000000 ", FrequencyCheck::kValid},  {L"-406000000", FrequencyCheck::kRange},
+               {L"4734967296", FrequencyCheck::kRange},  {L"abc", FrequencyCheck::kRange},
+               {L"", FrequencyCheck::kRange}};
+  for (const auto& c : cases) EXPECT_EQ(RadioScreens::CheckUhfFrequency(c.text), c.result) << Util::WideToUtf8(c.text);
   EXPECT_EQ(RadioScreens::FrequencyCheckMessage(FrequencyCheck::kRaster),
             L"Invalid Frequency.\n The Frequency must be divided on 6250 or 10000 Hz.");
+}
+
+// What was typed is what is listed and stored; the duplicate test compares texts.
+TEST_F(RadioScreensTest, EntriesKeepTheTextAsTyped) {
+  RadioScreens::UhfFrequencyList list;
+  list.Load();
+  using Add = RadioScreens::UhfFrequencyList::AddResult;
+  EXPECT_EQ(list.Add(L"+438125000"), Add::kAdded);
+  EXPECT_EQ(list.Add(L"438125000"), Add::kAdded) << "another text, so not listed";
+  EXPECT_EQ(list.Add(L"+438125000"), Add::kListed);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"+438125000");
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency26"), L"438125000");
+  // A listed text is not checked again: the "0" a Delete leaves is listed, so it is refused
+  // silently rather than with the range message.
+  ASSERT_TRUE(list.Delete(0));
+  FrequencyCheck check = FrequencyCheck::kValid;
+  EXPECT_EQ(list.Add(L"0", &check), Add::kListed);
+  EXPECT_EQ(check, FrequencyCheck::kValid);
+  EXPECT_FALSE(list.Edit(1, L"0", &check));
+  EXPECT_EQ(check, FrequencyCheck::kValid);
+}
+
+// Every slot but "0" is loaded as it stands, also one that would fail the check or repeats
+// another; only the current frequency goes through the add.
+TEST_F(RadioScreensTest, LoadTakesEverySlotButTheEmptyMark) {
+  Set("Stng/Communication/UHFModem/FrequencyList/Frequency3", L"440000000abc");
+  Set("Stng/Communication/UHFModem/FrequencyList/Frequency4", L"461025000");
+  RadioScreens::UhfFrequencyList list;
+  TestSupport::LogCapture log;
+  list.Load();
+  EXPECT_EQ(list.Entries().size(), 25u);
+  EXPECT_EQ(std::count(list.Entries().begin(), list.Entries().end(), L"461025000"), 2);
+  EXPECT_EQ(std::count(list.Entries().begin(), list.Entries().end(), L"440000000abc"), 1);
+  EXPECT_EQ(log.TextNow().find(L"dropped"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
 }
 
 TEST_F(RadioScreensTest, FirstLoadAddsTheCurrentFrequencyAndSortsDescending) {
@@ -42,26 +78,27 @@ TEST_F(RadioScreensTest, FirstLoadAddsTheCurrentFrequencyAndSortsDescending) {
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"0");
 }
 
-// A change of the list is stored at once, not left pending for a later commit (a rollback shows
-// what was pending).
-TEST_F(RadioScreensTest, TheListsSlotsAreStoredAtOnce) {
+// A change of the list is left pending in the settings' unit of work, as every settings screen's
+// edits are: a rollback takes it back, a commit stores it.
+TEST_F(RadioScreensTest, TheListsSlotsArePendingUntilTheUnitOfWorkEnds) {
   RadioScreens::UhfFrequencyList list;
   list.Load();
+  Settings::GetSettingObjectModel()->CommitChanges(true);
   ASSERT_EQ(list.Add(L"438125000"), RadioScreens::UhfFrequencyList::AddResult::kAdded);
-  ASSERT_TRUE(list.Delete(0));
-  Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"438125000");
-  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"0");
+  Settings::GetSettingObjectModel()->CommitChanges(false);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"0");
+  ASSERT_EQ(list.Add(L"438250000"), RadioScreens::UhfFrequencyList::AddResult::kAdded);
+  Settings::GetSettingObjectModel()->CommitChanges(true);
+  EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency26"), L"438250000");
 }
 
-TEST_F(RadioScreensTest, ListRefusesDuplicatesAFullListTheCurrentEntryAndBadSlots) {
-  Set("Stng/Communication/UHFModem/FrequencyList/Frequency3", L"440000000abc");
+TEST_F(RadioScreensTest, ListRefusesDuplicatesAFullListAndTheCurrentEntry) {
   RadioScreens::UhfFrequencyList list;
   list.Load();
-  ASSERT_EQ(list.Entries().size(), 24u) << "the bad slot is dropped";
+  ASSERT_EQ(list.Entries().size(), 25u);
   using Add = RadioScreens::UhfFrequencyList::AddResult;
   EXPECT_EQ(list.Add(L"461025000"), Add::kListed);
-  EXPECT_EQ(list.Add(L" 461025000 "), Add::kListed);
   FrequencyCheck check = FrequencyCheck::kValid;
   EXPECT_EQ(list.Add(L"438003000", &check), Add::kInvalid);
   EXPECT_EQ(check, FrequencyCheck::kRaster);

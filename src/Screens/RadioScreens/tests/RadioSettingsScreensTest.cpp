@@ -142,8 +142,8 @@ TEST_F(RadioScreensTest, ARangeOfMorePointsThanASweepHoldsWidensTheStepAndSaysSo
   EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "SCAN 400000000 470000000 70"}));
 }
 
-// The UHF screen's return to data mode is still queued when the analyzer opens: a sweep started
-// before it ran would have its text read away by that exchange and never be drawn.
+// The UHF screen's return to data mode is written as it is left; the exchanges queued before the
+// analyzer's hold still run before the sweep starts.
 TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHaveRun) {
   HeldLongTasks longTasks;
   Core::SetLongTasksHandler(&longTasks);
@@ -160,7 +160,7 @@ TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHa
     }
   };
   redraws(12);
-  EXPECT_TRUE(radio_->Calls().empty()) << radio_->Calls().front();
+  EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"DATAMODE"});
   longTasks.RunAll();
   redraws(12);
   const std::vector<std::string> calls = radio_->Calls();
@@ -275,8 +275,9 @@ struct FrequencyMapperProbe : Settings::SettingMapper {
 
 }  // namespace
 
-// Select stores the current frequency with its mappers, as every other change of it would.
-TEST_F(RadioScreensTest, SelectStoresTheFrequencyWithItsMappers) {
+// Select leaves the current frequency pending in the settings' unit of work; its mappers run
+// when the next switch to another settings screen commits it.
+TEST_F(RadioScreensTest, SelectStoresTheFrequencyWithItsMappersOnTheNextCommit) {
   Settings::MapperAttributes atOnce;
   atOnce.queued = 0;
   Settings::GetSettingObjectModel()->GetMapperFactory()->Register(
@@ -287,7 +288,11 @@ TEST_F(RadioScreensTest, SelectStoresTheFrequencyWithItsMappers) {
   dynamic_cast<CKP4UHF_FrequencyEditScreen*>(Current())->GetList()->SelectRow(1);
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(Value("Stng/Communication/UHFModem/Frequency"), L"464725000");
+  EXPECT_EQ(frequencyMapperRuns.load(), 0);
+  // The commit the program's screen manager makes on the next switch (this world's makes none).
+  Settings::GetSettingObjectModel()->CommitChanges(true);
   EXPECT_EQ(frequencyMapperRuns.load(), 1);
+  EXPECT_NE(Ini().find("464725000"), std::string::npos);
 }
 
 TEST_F(RadioScreensTest, SelectHandsTheFrequencyToTheModemAndMarksItSaving) {
