@@ -1,5 +1,6 @@
 #include "Screens/ReceiverSettingsScreens/CKP4TransmitDataScreen.h"
 
+#include "Controls/Basics/WidthMeasuredRow.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsTexts.h"
@@ -37,7 +38,8 @@ CKP4TransmitDataScreen::CKP4TransmitDataScreen(const ScreenCreateArgs& args) : C
   }
 
   GridLayout& grid = builder->GetGrid();
-  grid.UseSmallGap();
+  // The rows stand centred; they touch each other (no gap of their own).
+  grid.defaultAlignment = ra_Center;
   const float w0 = layout.GetButtonWidthOneFifth();
   const float w1 = layout.GetButtonWidthOneThird();
   const StylesGen::ILabel header = controlTemplates.GetLabel_Center();
