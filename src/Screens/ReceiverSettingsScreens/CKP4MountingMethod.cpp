@@ -71,7 +71,6 @@ CKP4MountingMethod::CKP4MountingMethod(const ScreenCreateArgs& args) : CKP4BaseS
   warning_->SetInvisible(true);
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kWarningCheckMs);
-  DoAnimate(eC_Value(1.0f));
 }
 
 CKP4MountingMethod::~CKP4MountingMethod() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
@@ -81,8 +80,6 @@ bool CKP4MountingMethod::NeedsWarning(bool liftAndTilt, bool byLevels, bool byCo
 }
 
 void CKP4MountingMethod::DoAnimate(const eC_Value&) {
-  const bool show = NeedsWarning(IsOn(kLiftAndTiltId), IsOn(kByLevelsId), IsOn(kByCompassId));
-  if (warning_->IsInvisible() == !show) return;
-  warning_->SetInvisible(!show);
+  warning_->SetInvisible(!NeedsWarning(IsOn(kLiftAndTiltId), IsOn(kByLevelsId), IsOn(kByCompassId)));
   InvalidateArea();
 }
