@@ -37,6 +37,7 @@ class BaseSettingEditorScreen : public CKP4BaseScreen, public KP4Subject, public
   eC_String title_;
   Settings::SettingObjectPtr setting_;
   Settings::SettingViewPtr view_;
-  CGUICommandPtr followUp_;
+  // The value holder and the command go first, then the view and the setting.
   std::function<void()> callback_;
+  CGUICommandPtr followUp_;
 };

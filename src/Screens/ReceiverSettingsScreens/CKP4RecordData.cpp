@@ -69,15 +69,15 @@ CKP4RecordData::CKP4RecordData(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
 
   builder->PushRowHeight(layout.GetButtonHeight());
   AddStorageRow(kInternalMemoryRow, w, cell);
-  if (ReceiverSettings::CurrentDeviceConditions().controllingMode == 1) sdRotation_ = AddStorageRow(kSdCardRow, w, cell);
-  grid.Arrange();
-  if (sdRotation_) {
+  if (ReceiverSettings::CurrentDeviceConditions().controllingMode == 1) {
+    sdRotation_ = AddStorageRow(kSdCardRow, w, cell);
     // Shown for information: the SD card's files rotate with the internal memory's period.
     sdRotation_->SetDisabled(true);
     sdRotation_->SetFocussable(false);
     sdRotation_->GetCaptionButton()->SetFocussable(false);
     sdRotation_->GetCaptionButton()->SetDisabled(true);
   }
+  grid.Arrange();
 
   if (ftpUpload_ && Settings::GetObjectBool(Settings::GetObjectById(kFtpPusherId))) {
     following_ = true;
