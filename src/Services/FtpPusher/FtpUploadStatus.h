@@ -27,8 +27,8 @@ struct FtpUploadStatus {
   int weight = 1;
   int storageError = kNoStorageError;
   int serverError = kNoServerError;
-  std::string receiverErrorText;
   std::string uploadErrorText;
+  std::string receiverErrorText;
   int transport = kTransportUnknown;
 
   bool IsBatchComplete() const { return finishedInBatch >= queuedInBatch; }
