@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "Core/Settings/SettingAccessors.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
 #include "Survey/SurveySetting.h"
-#include "Utils/Logging/Log.h"
 
 namespace AntennaHeights {
 namespace {
@@ -18,14 +16,6 @@ constexpr double kMillimetre = 0.001;
 
 std::string AntennaSetting(bool internal, const char* leaf) {
   return std::string("Stng/Antenna/") + (internal ? "internal/" : "external/") + leaf;
-}
-
-void LogUnreducedSlant(double slant, double radius, double mountPointHeight) {
-  std::ostringstream text;
-  text << "Antenna height taken as measured: a slant height of " << slant
-       << " m cannot reach an antenna of radius " << radius << " m with a mount point height of " << mountPointHeight
-       << " m";
-  Util::Log(text.str());
 }
 
 bool IsSlant() { return Settings::GetValueTextById("Stng/Antenna/Orientation") == L"Slant"; }
@@ -54,7 +44,6 @@ double GetVerticalAntennaHeight(bool internal) {
   if (!IsSlant()) return measured;
   const double radius = Radius(internal);
   const double mountPointHeight = MountPointHeight(internal);
-  if (IsSlantTooShort(measured, radius, mountPointHeight)) LogUnreducedSlant(measured, radius, mountPointHeight);
   return SlantToVertical(measured, radius, mountPointHeight);
 }
 

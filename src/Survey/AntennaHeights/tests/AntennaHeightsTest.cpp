@@ -10,6 +10,7 @@
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 using namespace AntennaHeights;
 
@@ -86,8 +87,13 @@ TEST_F(AntennaHeightsModel, ASlantIsReducedWithTheDimensionsOfTheAntennaInUse) {
 TEST_F(AntennaHeightsModel, AShortSlantGoesOutAsMeasuredAndIsReportedAndNoNumberGivesNoHeight) {
   Set("Stng/Antenna/Orientation", L"Slant");
   Set("Stng/Antenna/measured_height", L"0.05");
-  EXPECT_DOUBLE_EQ(GetVerticalAntennaHeight(true), 0.05);
-  EXPECT_NEAR(GetL1PhaseCenterHeight(true), 0.15, 1e-12);
+  {
+    // The heights are computed on every mapper run: they write nothing to the log.
+    TestSupport::LogCapture log;
+    EXPECT_DOUBLE_EQ(GetVerticalAntennaHeight(true), 0.05);
+    EXPECT_NEAR(GetL1PhaseCenterHeight(true), 0.15, 1e-12);
+    EXPECT_EQ(log.TextNow(), L"");
+  }
   // No receiver: the external antenna (radius 0, mph 50 mm), which cannot take 0.04 m.
   Set("Stng/Antenna/measured_height", L"0.04");
   EXPECT_TRUE(IsCurrentSlantTooShort());
