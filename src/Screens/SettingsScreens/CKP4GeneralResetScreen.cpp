@@ -3,6 +3,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
@@ -32,6 +33,15 @@ CGUICommandPtr Question(void (*handler)(), const wchar_t* caption, const wchar_t
                                        Translated(question), Translated(keep), Translated(act), true);
 }
 
+// The buttons are a row and a half high: a caption too long for one line (a translation) goes on
+// in a second line instead of running past the button.
+void WrapCaption(CKP4ButtonControl* button) {
+  if (!button) return;
+  CGUIText* caption = button->GetInnerButton()->GetLabel();
+  caption->SetMultiLine(true);
+  caption->SetWordWrap(true);
+}
+
 class CKP4GeneralResetScreen : public CKP4BaseScreen {
  public:
   explicit CKP4GeneralResetScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
@@ -43,13 +53,14 @@ class CKP4GeneralResetScreen : public CKP4BaseScreen {
     grid.AddSpacer(0, layout.GetButtonHeight());
     grid.NextRow();
     grid.defaultAlignment = 2;
-    builder->AddCommandButton(Text(L"Reset to Factory Settings", kContext),
-                              Question(&ResetToFactorySettings, L"Reset to Factory Settings Confirmation",
-                                       L"Do you really want to reset?", L"Do Not Reset", L"Reset"));
+    WrapCaption(builder->AddCommandButton(Text(L"Reset to Factory Settings", kContext),
+                                          Question(&ResetToFactorySettings, L"Reset to Factory Settings Confirmation",
+                                                   L"Do you really want to reset?", L"Do Not Reset", L"Reset")));
     grid.NextRow();
-    builder->AddCommandButton(Text(L"Clean GNSS Receiver NVRAM", kContext),
-                              Question(&CleanNvram, L"Clean GNSS Receiver NVRAM Confirmation",
-                                       L"Do you really want to Clean GNSS Receiver NVRAM?", L"Do Not clean", L"Clean"));
+    WrapCaption(builder->AddCommandButton(
+        Text(L"Clean GNSS Receiver NVRAM", kContext),
+        Question(&CleanNvram, L"Clean GNSS Receiver NVRAM Confirmation",
+                 L"Do you really want to Clean GNSS Receiver NVRAM?", L"Do Not clean", L"Clean")));
     grid.Arrange();
   }
 };

@@ -11,7 +11,6 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "Screens/Bases/OpenRegisteredScreen.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Utils/Text/TextConversion.h"
@@ -45,7 +44,7 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   ApplyTimeZoneSetting();
 
   GridLayout& grid = builder->GetGrid();
-  // The grid's area already starts a status bar's height below the top.
+  grid.area.y1 = layout.GetStatusBarHeight();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->AddBoundCheckBox(Text(L"24-Hours Time", kContext), "Stng/Time/SystemTime/Hour24");
@@ -87,8 +86,8 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   grid.SetRowGap(0.0f);
   grid.SetRowAlignment(ra_Right);
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
-  builder->AddCommandButton(Text(L"Schedule", kContext), ScreenBases::MakeOpenCommand(291));
-  builder->AddCommandButton(Text(L"Alarms", kContext), ScreenBases::MakeOpenCommand(285));
+  builder->AddMenuButton(Text(L"Schedule", kContext), 291);
+  builder->AddMenuButton(Text(L"Alarms", kContext), 285);
   grid.Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
   UpdateClocks();

@@ -1,7 +1,7 @@
 #pragma once
 // Screen 288 "Timing": the 24-hour clock, the local time zone and which time is shown, with the
 // local, UTC and receiver (GPS) times side by side and the chosen one in large type, once a
-// second. Opening it stores the pending setting changes (logged) and applies the zone to the
+// second. Opening it stores the pending setting changes and applies the zone to the
 // program's own time zone; the host's zone and clock are never touched.
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"

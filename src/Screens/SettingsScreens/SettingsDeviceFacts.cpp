@@ -10,6 +10,10 @@
 
 namespace SettingsScreens {
 
+void RestartCountersSinceReset(UsageCounters& counters) {
+  for (int i = UsageCounters::Last; i < UsageCounters::kCount; ++i) counters.ResetUsage(i);
+}
+
 namespace {
 
 DeviceFacts ProgramFacts() {
@@ -35,9 +39,7 @@ DeviceFacts ProgramFacts() {
   facts.resetUsage = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
     UsageCounters* counters = devices ? devices->GetUsageCounters() : nullptr;
-    if (!counters) return;
-    for (int i = UsageCounters::Last; i < UsageCounters::kCount; ++i) counters->ResetUsage(i);
-    counters->Store();
+    if (counters) RestartCountersSinceReset(*counters);
   };
   facts.cleanNvram = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+class UsageCounters;
+
 namespace SettingsScreens {
 
 struct DeviceFacts {
@@ -22,6 +24,10 @@ struct DeviceFacts {
   std::function<bool()> cleanNvram;
   std::function<void()> stopAndEndSurvey;
 };
+
+// The program's reset of the usage counters: every one but the total starts again. Their settings
+// follow with the controller's next periodic update of the counters.
+void RestartCountersSinceReset(UsageCounters& counters);
 
 // Empty members fall back to the program's devices.
 void SetDeviceFacts(DeviceFacts facts);
