@@ -12,6 +12,10 @@
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
 
+namespace KP4Keyboard {
+class CKP4ITextValidation;
+}
+
 class BindingCommand : public CGUICommand {
  public:
   static constexpr int kListEditorScreen = 29;
@@ -30,9 +34,18 @@ class BindingCommand : public CGUICommand {
   void SetSettingId(const std::string& id) { settingId_ = id; }
   void SetViewKind(int kind) { viewKind_ = kind; }
   void SetScreenId(int id) { screenId_ = id; }
-  void SetFollowUpCommand(const CGUICommandPtr& command) { followUp_ = command; }
+  // Runs after the editor was accepted; returns this command, so that setters can be chained.
+  BindingCommand& SetFollowUpCommand(const CGUICommandPtr& command) {
+    followUp_ = command;
+    return *this;
+  }
   void SetCallback(const std::function<void()>& callback) { callback_ = callback; }
   void SetKeyboardExtra(const std::shared_ptr<void>& extra) { keyboardExtra_ = extra; }
+  // The check of the typed text that the keyboard's editor applies (the keyboard's extra).
+  BindingCommand& SetValidation(const std::shared_ptr<KP4Keyboard::CKP4ITextValidation>& validation) {
+    keyboardExtra_ = std::shared_ptr<void>(validation);
+    return *this;
+  }
   void SetEntryDecorator(const ISettingEditorScreen::EntryDecorator& decorator) { decorator_ = decorator; }
   const std::string& GetSettingId() const { return settingId_; }
   const ISettingEditorScreen::EntryDecorator& GetEntryDecorator() const { return decorator_; }

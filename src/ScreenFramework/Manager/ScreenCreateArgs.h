@@ -3,6 +3,8 @@
 // the screen id being built and the arguments of the switch (the record holds its own
 // reference).
 
+#include <new>
+
 #include "Commands/ScreenServices.h"
 #include "GuiKit/Core/KitTypes.h"
 
@@ -26,9 +28,9 @@ struct ScreenCreateArgs {
 using ScreenCreator = CKP4BaseScreen* (*)(ScreenCreateArgs& args);
 
 // The creator of every screen that is built from the record alone: `&CreateScreen<MyScreen>` is
-// what a registration hands over. A failed allocation throws like any failing constructor, so
-// the screen registry reports it instead of yielding a silent null.
+// what a registration hands over. When the screen object cannot be allocated it gives no screen;
+// what its constructor throws reaches the screen registry, which reports it.
 template <class T>
 CKP4BaseScreen* CreateScreen(ScreenCreateArgs& args) {
-  return new T(args);
+  return new (std::nothrow) T(args);
 }
