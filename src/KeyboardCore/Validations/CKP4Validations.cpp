@@ -99,9 +99,9 @@ void CKP4IPValidation::FinalCheck(CKP4TextBuffer& buffer) {
 }
 
 std::filesystem::path CKP4FileExistenceValidation::PathOf(const std::wstring& name) const {
-  // Only what could leave the folder is refused; an empty name or "." still names a file in it
-  // (".ini", "..ini"), and the save itself refuses those.
-  if (name.find(L"..") != std::wstring::npos) return {};
+  // Only what could leave the folder is refused: a separator. Dots alone never do, as the
+  // extension follows them ("..", "a..b" name "...ini" and "a..b.ini" in the folder), nor does an
+  // empty name (".ini").
   for (wchar_t c : name) {
     if (c == L'/' || c == L'\\') return {};
   }

@@ -171,7 +171,9 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
   const Case cases[] = {
       {L"fresh", true, kInputMustBeCorrected},   {L"taken", false, kFileAlreadyExists},
       {L"../fresh", false, kInvalidFileName},    {L"sub/fresh", false, kInvalidFileName},
-      {L"sub\\fresh", false, kInvalidFileName},  {L"..", false, kInvalidFileName},
+      {L"sub\\fresh", false, kInvalidFileName},
+      // Dots stay in the folder: the extension follows them.
+      {L"..", true, kInputMustBeCorrected},      {L"a..b", true, kInputMustBeCorrected},
       // No stem still names a file in the folder: only one that is taken is refused.
       {L"", true, kInputMustBeCorrected},        {L".", true, kInputMustBeCorrected},
       {L"bad\x01name", true, kInputMustBeCorrected},
