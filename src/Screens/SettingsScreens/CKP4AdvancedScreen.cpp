@@ -24,9 +24,9 @@ class CKP4AdvancedScreen : public CKP4BaseScreen {
     builder->AddRadioButton(Text(L"GPS Time System", context), "Stng/Gnss_Advanced/time_system/GPS");
     builder->AddRadioButton(Text(L"GLONASS Time System", context), "Stng/Gnss_Advanced/time_system/GLONASS");
     grid.NextRow();
-    builder->BeginCheckboxGroup();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
+    builder->BeginCheckboxGroup();
     builder->AddGroupedAdvancedCheckBox(Text(L"Frequency Input", context), "Stng/Gnss_Advanced/freq_input_state",
                                         "Stng/Gnss_Advanced/freq_input_value");
     builder->AddGroupedAdvancedCheckBox(Text(L"Frequency Output", context), "Stng/Gnss_Advanced/freq_output_state",

@@ -1,20 +1,25 @@
 // Screen 309 "Recall Settings": recall, rename and delete the selected settings file.
 
-#include <memory>
+#include <string>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/ConfirmationCommand.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
+#include "Screens/SettingsScreens/RecallSettingsModel.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
 
 namespace {
 
 using namespace SettingsScreens;
+using SCREEN_MODEL::RecallSettingsModel;
 
 constexpr int kScreenId = 309;
 const wchar_t* const kContext = L"Recall Settings";
+
+RecallSettingsModel& Model() { return *SCREEN_MODEL::GetScreenModel<RecallSettingsModel>(GetScreenModelPool()); }
 
 std::wstring SelectedName() { return Settings::GetValue<std::wstring>(kSelectedNameSetting); }
 
@@ -32,44 +37,66 @@ CGUICommandPtr MakeRecallCommand() {
   return CGUICommandPtr(recall);
 }
 
+// Moves the file of the model's old name to the name the setting holds once the editor took it.
+class RenameCommand : public CGUICommand {
+ public:
+  explicit RenameCommand(const char* settingId) : settingId_(settingId) {}
+  void Do() override {
+    RecallSettingsModel& model = Model();
+    model.TakeRenameUnderWay();
+    if (SettingsFiles().Rename(model.GetOldName(), Settings::GetValue<std::wstring>(settingId_))) PostSwitch(kScreenId);
+  }
+
+ private:
+  const char* settingId_;
+};
+
 CGUICommandPtr MakeRenameCommand() {
-  auto oldName = std::make_shared<std::wstring>();
-  const CGUICommandPtr rename(new Commands::CommandWithHandler([oldName] {
-    if (SettingsFiles().Rename(*oldName, SelectedName())) PostSwitch(kScreenId);
-  }));
-  const CGUICommandPtr edit = MakeNameEditorCommand(kSelectedNameSetting, rename);
-  return CGUICommandPtr(new Commands::CommandWithHandler([oldName, edit] {
-    *oldName = SelectedName();
+  const CGUICommandPtr edit =
+      MakeNameEditorCommand(kSelectedNameSetting, CGUICommandPtr(new RenameCommand(kSelectedNameSetting)));
+  return CGUICommandPtr(new Commands::CommandWithHandler([edit] {
+    Model().SetOldName(SelectedName());
     edit->Do();
   }));
 }
 
-CGUICommandPtr MakeDeleteCommand() {
-  auto* remove = new Commands::ConfirmationCommand();
-  // The question names no file, so it is asked with or without a selection.
-  remove->SetCondition([](eC_String& question) {
-    question = ScreenBases::Text(L"Do you want to delete settings file", kContext).Text;
-    return true;
-  });
-  remove->SetAction([] {
-    if (SettingsFiles().Delete(SelectedName())) PostSwitch(kScreenId);
-  });
-  return CGUICommandPtr(remove);
-}
+// The fixed question names no file, so it is asked with or without a selection.
+class DeleteSettingFileCommand : public Commands::ConfirmationCommand {
+ public:
+  DeleteSettingFileCommand(const eC_String& question, const char* settingId)
+      : Commands::ConfirmationCommand(question), settingId_(settingId) {}
+  void Execute() override {
+    if (SettingsFiles().Delete(Settings::GetValue<std::wstring>(settingId_))) PostSwitch(kScreenId);
+  }
+
+ private:
+  const char* settingId_;
+};
 
 // Three buttons beside the selected row share the other half of the screen.
 float RecallButtonWidth(const StylesGen::ILayout& layout) {
   return layout.GetButtonWidthHalf() * 0.33333334f - layout.GetHorizontalGap();
 }
 
-class CKP4RecallSettings : public SettingsFilesScreen {
+class RecallSettingsList : public SettingsFilesScreen {
  public:
+  explicit RecallSettingsList(const ScreenCreateArgs& args)
+      : SettingsFilesScreen(
+            args, kContext, &RecallButtonWidth,
+            {{L"Recall", MakeRecallCommand()},
+             {L"Rename", MakeRenameCommand()},
+             {L"Delete", CGUICommandPtr(new DeleteSettingFileCommand(
+                             ScreenBases::Text(L"Do you want to delete settings file", kContext).Text,
+                             kSelectedNameSetting))}}) {}
+};
 
-  explicit CKP4RecallSettings(const ScreenCreateArgs& args)
-      : SettingsFilesScreen(args, kContext, &RecallButtonWidth,
-                            {{L"Recall", MakeRecallCommand()},
-                             {L"Rename", MakeRenameCommand()},
-                             {L"Delete", MakeDeleteCommand()}}) {}
+class CKP4RecallSettings : public BaseScreenWithModel<RecallSettingsModel, RecallSettingsList> {
+ public:
+  explicit CKP4RecallSettings(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {}
+
+ protected:
+  // The keyboard goes back here before the rename reads the typed name from the setting.
+  bool KeepsSelectionOnShow() override { return GetModel().TakeRenameUnderWay(); }
 };
 
 [[maybe_unused]] const bool registered = RegisterScreen(

@@ -1,6 +1,5 @@
 #include "Screens/SettingsScreens/IconMenu.h"
 
-#include "Screens/Bases/OpenRegisteredScreen.h"
 #include "Screens/Bases/ScreenTexts.h"
 
 namespace SettingsScreens {
@@ -13,9 +12,8 @@ std::vector<CKP4IconButtonControl*> AddIconMenu(ScreenBuilder& builder, const st
   std::vector<CKP4IconButtonControl*> buttons;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const IconEntry& entry = entries[i];
-    buttons.push_back(builder.AddIconCommandButton(ScreenBases::Text(entry.caption, context),
-                                                   entry.normalImage, entry.focusedImage,
-                                                   ScreenBases::MakeOpenCommand(entry.target), nullptr));
+    buttons.push_back(builder.AddIconButton(ScreenBases::Text(entry.caption, context), entry.target,
+                                            entry.normalImage, entry.focusedImage));
     if (i % 2 == 1) builder.GetGrid().NextRow();
   }
   builder.GetGrid().Arrange();

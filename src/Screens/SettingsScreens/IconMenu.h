@@ -1,6 +1,6 @@
 #pragma once
-// The icon grids of the setup and communication menus: two buttons a row, each opening its
-// target once it is registered.
+// The icon grids of the setup and communication menus: two buttons a row, each switching to its
+// target with a forward slide.
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The named settings files in "<data>/Settings": listing, saving, recalling, renaming and
 // deleting. A name reaches here from the folder's own list or from the keyboard's editor, which
-// refuses separators and "..", so the joined path is always a file of the folder. The settings
+// refuses separators and any name that would resolve outside the folder, so the joined path is always a file of the folder. The settings
 // model's export never holds a secret setting, and its import moves the secrets a file brings
 // into the secret store.
 

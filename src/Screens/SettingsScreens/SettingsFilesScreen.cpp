@@ -2,6 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -30,6 +31,9 @@ void SettingsFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
   // A cached screen is shown again: the list starts empty every time.
   SetRows(TextRows(eC_String(L"Settings"), SettingsScreens::SettingsFiles().List()));
+  // The panel keeps its row (the first one for a shorter list) and that row is the selection:
+  // the name shown highlighted is the one Recall, Rename, Delete and Replace act on.
+  if (!KeepsSelectionOnShow()) OnRowSelected(GetList()->GetSelectedIndex());
 }
 
 namespace SettingsScreens {
@@ -44,11 +48,10 @@ void PostSwitch(int screenId) {
 }
 
 CGUICommandPtr MakeNameEditorCommand(const char* settingId, const CGUICommandPtr& followUp) {
-  auto* editor = new BindingCommand(settingId, 2);
-  editor->SetFollowUpCommand(followUp);
   auto validation = std::make_shared<KP4Keyboard::CKP4FileExistenceValidation>();
   validation->SetFolderAndExtension(SettingsFiles().GetFolder() + L"/", L".ini");
-  editor->SetKeyboardExtra(std::static_pointer_cast<KP4Keyboard::CKP4ITextValidation>(validation));
+  auto* editor = new BindingCommand(settingId, 2);
+  editor->SetFollowUpCommand(followUp).SetValidation(validation);
   return CGUICommandPtr(editor);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The common part of "Recall Settings" (309) and "Save Settings" (314): the selected-row display
 // with the screen's buttons, and a ten-row list of the settings files. Selecting a row writes its
-// name into the selected-name setting; the list is built afresh each time the screen is shown.
+// name into the selected-name setting; the list is built afresh each time the screen is shown,
+// and the row the panel then holds is written as the selection.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ class SettingsFilesScreen : public BaseListScreen {
 
   // The row's name becomes the selected-name setting.
   void OnRowSelected(int row) override;
+  // True where this show must leave the selected-name setting as it is.
+  virtual bool KeepsSelectionOnShow() { return false; }
 
  private:
   std::vector<CKP4ButtonControl*> buttons_;

@@ -7,6 +7,8 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
+#include "ScreenModel/Core/ModelAccess.h"
+#include "Screens/SettingsScreens/RecallSettingsModel.h"
 #include "Screens/SettingsScreens/SettingsFiles.h"
 #include "Screens/SettingsScreens/SettingsFilesScreen.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
@@ -118,8 +120,8 @@ TEST_F(SettingsFilesScreensTest, AnEmptyNameIsSavedAsTheFileDotIni) {
 
 TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNothing) {
   std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
-  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
   Show(309);
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
   Press("Rename");
   ASSERT_EQ(CurrentId(), 174);
   TypeFieldA();
@@ -131,8 +133,8 @@ TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNo
 TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDeletesDotIni) {
   std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
   std::ofstream(root_ + "/data/Settings/.ini") << "[FN]\n[Common]\n";
-  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
   Show(309);
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
   Press("Recall");
   EXPECT_TRUE(Box().IsInvisible());
   Press("Delete");
@@ -142,6 +144,47 @@ TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDele
   EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/.ini"));
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
   EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Kept"});
+}
+
+TEST_F(SettingsFilesScreensTest, TheRowThePanelHoldsWhenTheListIsShownIsTheSelection) {
+  std::ofstream(root_ + "/data/Settings/One.ini") << "[FN]\n[Common]\n";
+  std::ofstream(root_ + "/data/Settings/Two.ini") << "[FN]\n[Common]\n";
+  Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"Gone", 1);
+  for (int screen : {309, 314}) {
+    SCOPED_TRACE(screen);
+    Show(screen);
+    const std::vector<std::wstring> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), rows[0]) << "the first row, not an earlier name";
+    Select(1);
+    EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), rows[1]);
+    Press(screen == 309 ? "Recall" : "Replace");
+    EXPECT_NE(BoxText().find(L"(\"" + rows[1] + L"\")"), std::wstring::npos);
+    Run(Box().GetNoButton()->GetCommand());
+    Show(kHome);
+  }
+  // A rename writes the new name; the list shown again holds a row of its own as the selection.
+  Show(309);
+  Select(1);
+  const std::wstring renamed = Rows()[1];
+  const std::wstring other = Rows()[0];
+  auto* model = dynamic_cast<SCREEN_MODEL::RecallSettingsModel*>(manager_->GetCurrentModel());
+  ASSERT_NE(model, nullptr) << "309 names its model to the manager";
+  EXPECT_EQ(model, SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::RecallSettingsModel>(GetScreenModelPool()));
+  Press("Rename");
+  ASSERT_EQ(CurrentId(), 174);
+  EXPECT_EQ(model->GetOldName(), renamed);
+  TypeFieldA();
+  Key(L"done");
+  ASSERT_EQ(CurrentId(), 309);
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Field A.ini"));
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/" + Util::WideToUtf8(renamed) + ".ini"));
+  EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/" + Util::WideToUtf8(other) + ".ini"))
+      << "the other file is kept";
+  const int held = dynamic_cast<SettingsFilesScreen*>(Current())->GetList()->GetSelectedIndex();
+  ASSERT_GE(held, 0);
+  ASSERT_LT(held, 2);
+  EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), Rows()[std::size_t(held)]);
 }
 
 TEST_F(SettingsFilesScreensTest, DeleteAsksItsFixedQuestionAndTheListIsBuiltAgain) {

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
+#include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
@@ -39,6 +42,51 @@ TEST_F(SettingsScreensTest, SetupMenuButtonsOpenRegisteredScreensAndStayForMissi
     Press(c.caption);
     EXPECT_EQ(CurrentId(), c.opens) << c.caption;
   }
+}
+
+// A screen whose object finds no room: the plain allocation throws, the one that may fail gives
+// nothing.
+class UnallocatableScreen : public CKP4BaseScreen {
+ public:
+  explicit UnallocatableScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {}
+  static void* operator new(std::size_t) { throw std::bad_alloc(); }
+  static void* operator new(std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
+  static void operator delete(void* memory) noexcept { ::operator delete(memory); }
+};
+
+TEST_F(SettingsScreensTest, AScreenThatCannotBeAllocatedIsNoScreenAndNoMessage) {
+  ScreenCreateArgs args;
+  EXPECT_EQ(CreateScreen<UnallocatableScreen>(args), nullptr);
+  RegisterScreen(9901, L"No Room", &CreateScreen<UnallocatableScreen>, 8, 0);
+  Show(9901);
+  EXPECT_EQ(CurrentId(), kHome);
+  EXPECT_TRUE(window_->GetFirstMessageBox().IsInvisible()) << "no exception to report";
+}
+
+TEST_F(SettingsScreensTest, MenuIconButtonsAreArrowIconButtonsThatSwitchAfterTheClickCheck) {
+  SetFacts(false, 1, true);
+  for (int menu : {249, 268}) {
+    Show(menu);
+    ASSERT_EQ(CurrentId(), menu);
+    const StylesGen::IControlTemplates& templates = Current()->GetBuilder().GetControlTemplates();
+    int buttons = 0;
+    for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+      auto* button = dynamic_cast<CKP4IconButtonControl*>(Current()->GetChild(i));
+      if (!button) continue;
+      ++buttons;
+      SCOPED_TRACE(button->GetCaption().ToUtf8());
+      EXPECT_EQ(&button->GetStyleGroup(), &templates.GetArrowIconButton().Storage());
+      EXPECT_NE(dynamic_cast<ClickBehaviour*>(button->GetIconButton()->GetBehaviour()), nullptr);
+      EXPECT_NE(dynamic_cast<Commands::SwitchToScreen*>(button->GetCommand().get()), nullptr);
+    }
+    EXPECT_EQ(buttons, menu == 249 ? 12 : 7);
+  }
+  // A target this program lacks leaves the menu without a line of its own.
+  Show(249);
+  TestSupport::LogCapture log;
+  Press("GNSS");
+  EXPECT_EQ(CurrentId(), 249);
+  EXPECT_EQ(log.Text().find(L"is not in the program"), std::wstring::npos);
 }
 
 TEST_F(SettingsScreensTest, CommunicationCaptionFollowsTheRadioAndTheSerialPortTheDeviceKind) {
