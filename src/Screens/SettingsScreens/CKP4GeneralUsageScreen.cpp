@@ -4,7 +4,6 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
 #include "Screens/SettingsScreens/UsageText.h"
@@ -14,17 +13,23 @@ namespace {
 using ScreenBases::Text;
 const wchar_t* const kContext = L"Usage";
 
-// Resolves the screen when it runs: a command still queued after the screen went finds no
-// screen and only resets the counters.
+}  // namespace
+
+// Holds the screen it was made for; the screen lets go of it in its destructor, so a command still
+// queued after the screen went finds no screen and does nothing.
 class CResetUsageCommand : public CGUICommand {
  public:
+  explicit CResetUsageCommand(CKP4GeneralUsageScreen* screen) : screen_(screen) {}
   void Do() override {
-    if (auto* screen = dynamic_cast<CKP4GeneralUsageScreen*>(GetCurrentScreen()))
-      screen->ResetUsage();
-    else if (const auto& reset = SettingsScreens::GetDeviceFacts().resetUsage)
-      reset();
+    if (screen_) screen_->ResetUsage();
   }
+  void Forget() { screen_ = nullptr; }
+
+ private:
+  CKP4GeneralUsageScreen* screen_;
 };
+
+namespace {
 
 [[maybe_unused]] const bool registered =
     RegisterScreen(CKP4GeneralUsageScreen::kScreenId, L"Usage", &CreateScreen<CKP4GeneralUsageScreen>,
@@ -56,7 +61,8 @@ CKP4GeneralUsageScreen::CKP4GeneralUsageScreen(const ScreenCreateArgs& args) : C
   grid.NextRow();
   for (int i = 2; i < 5; ++i) figures_[i] = builder->AddMenuButton(Localization::TranslatedText(), 0);
   grid.NextRow();
-  builder->AddCommandButton(Text(L"Reset Usage", kContext), CGUICommandPtr(new CResetUsageCommand()));
+  resetCommand_ = new CResetUsageCommand(this);
+  builder->AddCommandButton(Text(L"Reset Usage", kContext), CGUICommandPtr(resetCommand_));
   for (CKP4ButtonControl* figure : figures_) {
     if (!figure) continue;
     figure->SetDisabled(true);
@@ -66,7 +72,10 @@ CKP4GeneralUsageScreen::CKP4GeneralUsageScreen(const ScreenCreateArgs& args) : C
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
 }
 
-CKP4GeneralUsageScreen::~CKP4GeneralUsageScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
+CKP4GeneralUsageScreen::~CKP4GeneralUsageScreen() {
+  CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
+  if (resetCommand_) resetCommand_->Forget();
+}
 
 void CKP4GeneralUsageScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);

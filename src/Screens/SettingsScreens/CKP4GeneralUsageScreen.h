@@ -9,6 +9,7 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4ButtonControl;
+class CResetUsageCommand;
 
 class CKP4GeneralUsageScreen : public CKP4BaseScreen {
  public:
@@ -28,4 +29,6 @@ class CKP4GeneralUsageScreen : public CKP4BaseScreen {
 
  private:
   std::array<CKP4ButtonControl*, 5> figures_{};
+  // Held by the "Reset Usage" button; told in the destructor that the screen is gone.
+  CResetUsageCommand* resetCommand_ = nullptr;
 };
