@@ -19,11 +19,17 @@ DeviceConditions FromDeviceManager() {
   conditions.uhfModemType = devices->GetUhfModemType();
   conditions.controllingMode = devices->GetControllingMode();
   if (WQNetworkServiceManager* network = devices->GetNetworkServiceManager()) conditions.rtnActive = network->IsRtnActive();
-  if (WQUhfTestModel* test = devices->GetUhfTestModel()) conditions.uhfTestMode = test->IsTestActive();
+  conditions.uhfTestMode = IsUhfTestModeActive();
   return conditions;
 }
 
 }  // namespace
+
+bool IsUhfTestModeActive() {
+  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  WQUhfTestModel* test = devices ? devices->GetUhfTestModel() : nullptr;
+  return test && test->IsTestActive();
+}
 
 DeviceConditions CurrentDeviceConditions() { return Source() ? Source()() : FromDeviceManager(); }
 

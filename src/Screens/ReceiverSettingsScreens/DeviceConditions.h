@@ -16,6 +16,8 @@ struct DeviceConditions {
 };
 
 DeviceConditions CurrentDeviceConditions();
+// True while the device manager's UHF test model has one of its test modes (U1, U2, U3) on.
+bool IsUhfTestModeActive();
 void SetDeviceConditionsSource(std::function<DeviceConditions()> source);
 
 // The caption of the radio row by the modem kind: "FQ915", "L-Band", else `otherwise`.
