@@ -49,7 +49,7 @@ class CKP4UnitsScreen : public CKP4BaseScreen {
     for (const MaskChoice& format : kCoordinateFormats) {
       Localization::TranslatedText caption = ScreenBases::Untranslated(format.mask);
       caption.Hint = Text(format.hintEntry, kContext).Hint;
-      builder->AddRadioButton(caption, format.item);
+      builder->AddRadioButton(caption, format.item, &controlTemplates.GetRadioButton().Storage());
     }
     grid.Arrange();
   }

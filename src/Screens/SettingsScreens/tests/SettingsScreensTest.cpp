@@ -89,6 +89,22 @@ TEST_F(SettingsScreensTest, MenuIconButtonsAreArrowIconButtonsThatSwitchAfterThe
   EXPECT_EQ(log.Text().find(L"is not in the program"), std::wstring::npos);
 }
 
+TEST_F(SettingsScreensTest, UnitsCoordinateFormatsTakeTheStylesRadioTemplateAndDistancesTheDefault) {
+  Show(292);
+  ASSERT_EQ(CurrentId(), 292);
+  const StylesGen::IControlTemplates& templates = Current()->GetBuilder().GetControlTemplates();
+  std::vector<CKP4RadioButtonControl*> radios;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i) {
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(Current()->GetChild(i))) radios.push_back(radio);
+  }
+  ASSERT_EQ(radios.size(), 6u);
+  for (std::size_t i = 0; i < radios.size(); ++i) {
+    const StylesGen::StyleGroup& expected =
+        i < 3 ? templates.GetCheckBox().Storage() : templates.GetRadioButton().Storage();
+    EXPECT_EQ(&radios[i]->GetStyleGroup(), &expected) << i;
+  }
+}
+
 TEST_F(SettingsScreensTest, CommunicationCaptionFollowsTheRadioAndTheSerialPortTheDeviceKind) {
   const struct {
     int modemType;
