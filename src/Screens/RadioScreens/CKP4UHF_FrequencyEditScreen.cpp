@@ -111,12 +111,9 @@ void CKP4UHF_FrequencyEditScreen::Select() {
   if (!SelectionValid()) return;
   const std::wstring entry = GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())];
   // A deleted row still shows its frequency until the next load while its entry is already the
-  // empty-slot mark "0": that is never sent to the radio nor made current.
-  const RadioScreens::FrequencyCheck check = RadioScreens::CheckUhfFrequency(entry);
-  if (check != RadioScreens::FrequencyCheck::kValid) {
-    ShowCheck(check);
-    return;
-  }
+  // empty-slot mark "0": that is never sent to the radio nor made current. Nothing is shown, as
+  // for a Select with no row.
+  if (RadioScreens::CheckUhfFrequency(entry).result != RadioScreens::FrequencyCheck::kValid) return;
   RadioScreens::IRadioDevice& radio = RadioScreens::GetRadioDevice();
   // The modem's worker programs the radio; the list does not wait for it.
   radio.SetFrequency(Util::WideToUtf8(entry));

@@ -1,7 +1,7 @@
 #pragma once
 // Screen 326 "UHF Frequency": the radio's frequency list with the current frequency in red. Add
-// and Edit take a frequency on the keyboard (406-470 MHz, a multiple of 6250 or 10000 Hz; kept
-// as typed), Delete asks first and then empties the row's entry (the row goes at the next load),
+// and Edit take a frequency on the keyboard (nine digits, 406-470 MHz, a multiple of 6250 or
+// 10000 Hz), Delete asks first and then empties the row's entry (the row goes at the next load),
 // Select sends the selected frequency to the radio (off the GUI thread, the latest choice waiting
 // while one is under way) and makes it the current one.
 

@@ -1,9 +1,8 @@
 #include "Screens/RadioScreens/UhfFrequencyList.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <cwctype>
 #include <functional>
-#include <limits>
 
 #include "Core/Settings/SettingAccessors.h"
 
@@ -12,20 +11,31 @@ namespace RadioScreens {
 namespace {
 
 constexpr std::uint32_t kLowest = 406000000;
-constexpr std::uint32_t kBand = 470000000 - kLowest;
+constexpr std::uint32_t kHighest = 470000000;
+constexpr std::size_t kDigits = 9;
+
+std::wstring Trimmed(const std::wstring& text) {
+  const auto first = std::find_if_not(text.begin(), text.end(), [](wchar_t c) { return std::iswspace(c); });
+  const auto last = std::find_if_not(text.rbegin(), text.rend(), [](wchar_t c) { return std::iswspace(c); }).base();
+  return first < last ? std::wstring(first, last) : std::wstring();
+}
 
 }  // namespace
 
-FrequencyCheck CheckUhfFrequency(const std::wstring& text) {
-  // Read as a 32-bit long reads it: a number beyond its range is held at the nearest end, and a
-  // negative one turns into a large unsigned value that fails the range.
-  const long read = std::wcstol(text.c_str(), nullptr, 10);
-  const auto held = std::int32_t(std::clamp<long>(read, std::numeric_limits<std::int32_t>::min(),
-                                                  std::numeric_limits<std::int32_t>::max()));
-  const auto hz = std::uint32_t(held);
-  if (hz - kLowest > kBand) return FrequencyCheck::kRange;
-  if (hz % 6250 != 0 && hz % 10000 != 0) return FrequencyCheck::kRaster;
-  return FrequencyCheck::kValid;
+CheckedFrequency CheckUhfFrequency(const std::wstring& text) {
+  CheckedFrequency checked;
+  const std::wstring digits = Trimmed(text);
+  if (digits.size() != kDigits || !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    return checked;
+  const std::uint32_t hz = std::uint32_t(std::stoul(digits));
+  if (hz < kLowest || hz > kHighest) return checked;
+  if (hz % 6250 != 0 && hz % 10000 != 0) {
+    checked.result = FrequencyCheck::kRaster;
+    return checked;
+  }
+  checked.result = FrequencyCheck::kValid;
+  checked.canonical = digits;
+  return checked;
 }
 
 std::wstring FrequencyCheckMessage(FrequencyCheck result) {
@@ -45,8 +55,11 @@ std::string SlotSetting(int slot) { return "Stng/Communication/UHFModem/Frequenc
 FrequencyCheck UhfFrequencyList::Load() {
   entries_.clear();
   for (int slot = 0; slot < kFrequencySlots; ++slot) {
-    std::wstring text = Settings::GetValueTextById(SlotSetting(slot));
-    if (text != L"0") entries_.push_back(std::move(text));
+    const std::wstring text = Settings::GetValueTextById(SlotSetting(slot));
+    if (text == L"0") continue;
+    // A slot set elsewhere (a recalled settings file) that the radio could not take is not listed.
+    const CheckedFrequency checked = CheckUhfFrequency(text);
+    if (checked.result == FrequencyCheck::kValid) entries_.push_back(checked.canonical);
   }
   FrequencyCheck current = FrequencyCheck::kValid;
   Add(Settings::GetValueTextById(kUhfFrequencySetting), &current);
@@ -63,22 +76,23 @@ void UhfFrequencyList::Save() const {
 
 UhfFrequencyList::AddResult UhfFrequencyList::Add(const std::wstring& text, FrequencyCheck* check) {
   if (IsListed(text)) return AddResult::kListed;
-  const FrequencyCheck checked = CheckUhfFrequency(text);
-  if (check) *check = checked;
-  if (checked != FrequencyCheck::kValid) return AddResult::kInvalid;
+  const CheckedFrequency checked = CheckUhfFrequency(text);
+  if (check) *check = checked.result;
+  if (checked.result != FrequencyCheck::kValid) return AddResult::kInvalid;
+  if (IsListed(checked.canonical)) return AddResult::kListed;
   if (entries_.size() >= std::size_t(kFrequencySlots)) return AddResult::kFull;
-  entries_.push_back(text);
+  entries_.push_back(checked.canonical);
   Save();
   return AddResult::kAdded;
 }
 
 bool UhfFrequencyList::Edit(int index, const std::wstring& text, FrequencyCheck* check) {
   if (IsListed(text)) return false;
-  const FrequencyCheck checked = CheckUhfFrequency(text);
-  if (check) *check = checked;
-  if (checked != FrequencyCheck::kValid) return false;
+  const CheckedFrequency checked = CheckUhfFrequency(text);
+  if (check) *check = checked.result;
+  if (checked.result != FrequencyCheck::kValid || IsListed(checked.canonical)) return false;
   if (index < 0 || std::size_t(index) >= entries_.size() || IsCurrent(entries_[std::size_t(index)])) return false;
-  entries_[std::size_t(index)] = text;
+  entries_[std::size_t(index)] = checked.canonical;
   Save();
   return true;
 }
@@ -95,8 +109,8 @@ bool UhfFrequencyList::IsListed(const std::wstring& text) const {
   return std::find(entries_.begin(), entries_.end(), text) != entries_.end();
 }
 
-bool UhfFrequencyList::IsCurrent(const std::wstring& text) {
-  return Settings::GetValueTextById(kUhfFrequencySetting) == text;
+bool UhfFrequencyList::IsCurrent(const std::wstring& canonical) {
+  return CheckUhfFrequency(Settings::GetValueTextById(kUhfFrequencySetting)).canonical == canonical;
 }
 
 void UhfFrequencyList::Sort() { std::sort(entries_.begin(), entries_.end(), std::greater<std::wstring>()); }
