@@ -167,6 +167,14 @@ TEST_F(SettingsScreensTest, ChoosingStakeOutKeepsTheLineVariantAndOpensTheStakeO
     ASSERT_NE(radio->GetIconImage(), nullptr) << row.button;
     EXPECT_EQ(radio->GetIconImage()->GetImage(), radio->ContainsFocus() ? row.picture + 13 : row.picture) << row.button;
   }
+  // The button's binding writes its item before the command stores the pending changes.
+  Settings::SetValue<std::wstring>(ActionSelection::kActionTypeSetting, L"StakeOut", 0);
+  Settings::GetSettingObjectModel()->CommitChanges(true);
+  Show(365);
+  Press("Stake Line");
+  EXPECT_EQ(Value(ActionSelection::kActionTypeSetting), L"StakeOutLine");
+  EXPECT_NE(Read("data/KP4Settings.ini").find("ActionType=StakeOutLine"), std::string::npos)
+      << "stored by the command, not only pending";
 }
 
 TEST_F(SettingsScreensTest, LanguageShowsSevenOrTenChoicesAndAChoiceReachesTheTranslations) {
