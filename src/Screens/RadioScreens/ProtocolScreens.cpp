@@ -50,29 +50,19 @@ const ProtocolDescription kTrimble{329, L"Trimble Protocol", 324, L"Modulation/C
 
 std::wstring Wide(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
 
-template <const ProtocolDescription& P>
-class Protocol : public ProtocolScreen {
- public:
-  explicit Protocol(const ScreenCreateArgs& args) : ProtocolScreen(args, P) {}
-};
-
-template <const ProtocolDescription& P>
-class Modulation : public ModulationScreen {
- public:
-  explicit Modulation(const ScreenCreateArgs& args) : ModulationScreen(args, P) {}
-};
-
-template <const ProtocolDescription& P>
-bool RegisterBoth() {
-  const bool first = RegisterScreen(P.protocolScreen, P.protocolTitle, &CreateScreen<Protocol<P>>,
-                                    ScreenStyles::kSettings, 0);
-  const bool second = RegisterScreen(P.modulationScreen, P.modulationTitle, &CreateScreen<Modulation<P>>,
-                                     ScreenStyles::kSettings, 0);
+template <class Protocol, class Modulation>
+bool RegisterBoth(const ProtocolDescription& p) {
+  const bool first = RegisterScreen(p.protocolScreen, p.protocolTitle, &CreateScreen<Protocol>, ScreenStyles::kSettings, 0);
+  const bool second =
+      RegisterScreen(p.modulationScreen, p.modulationTitle, &CreateScreen<Modulation>, ScreenStyles::kSettings, 0);
   return first && second;
 }
 
-[[maybe_unused]] const bool registered[] = {RegisterBoth<kKelvo>(), RegisterBoth<kPacificCrest>(), RegisterBoth<kSatel>(),
-                                           RegisterBoth<kTrimble>()};
+[[maybe_unused]] const bool registered[] = {
+    RegisterBoth<CKP4KelvoProtocolScreen, CKP4ModulationKelvoProtocolScreen>(kKelvo),
+    RegisterBoth<CKP4PacificCrestProtocolScreen, CKP4ModulationPacificCrestProtocolScreen>(kPacificCrest),
+    RegisterBoth<CKP4SatelProtocolScreen, CKP4ModulationSatelProtocolScreen>(kSatel),
+    RegisterBoth<CKP4TrimbleProtocolScreen, CKP4ModulationTrimbleProtocolScreen>(kTrimble)};
 
 }  // namespace
 
@@ -143,3 +133,18 @@ ModulationScreen::ModulationScreen(const ScreenCreateArgs& args, const ProtocolD
 }
 
 }  // namespace RadioScreens
+
+CKP4KelvoProtocolScreen::CKP4KelvoProtocolScreen(const ScreenCreateArgs& args) : ProtocolScreen(args, RadioScreens::kKelvo) {}
+CKP4PacificCrestProtocolScreen::CKP4PacificCrestProtocolScreen(const ScreenCreateArgs& args)
+    : ProtocolScreen(args, RadioScreens::kPacificCrest) {}
+CKP4SatelProtocolScreen::CKP4SatelProtocolScreen(const ScreenCreateArgs& args) : ProtocolScreen(args, RadioScreens::kSatel) {}
+CKP4TrimbleProtocolScreen::CKP4TrimbleProtocolScreen(const ScreenCreateArgs& args)
+    : ProtocolScreen(args, RadioScreens::kTrimble) {}
+CKP4ModulationKelvoProtocolScreen::CKP4ModulationKelvoProtocolScreen(const ScreenCreateArgs& args)
+    : ModulationScreen(args, RadioScreens::kKelvo) {}
+CKP4ModulationPacificCrestProtocolScreen::CKP4ModulationPacificCrestProtocolScreen(const ScreenCreateArgs& args)
+    : ModulationScreen(args, RadioScreens::kPacificCrest) {}
+CKP4ModulationSatelProtocolScreen::CKP4ModulationSatelProtocolScreen(const ScreenCreateArgs& args)
+    : ModulationScreen(args, RadioScreens::kSatel) {}
+CKP4ModulationTrimbleProtocolScreen::CKP4ModulationTrimbleProtocolScreen(const ScreenCreateArgs& args)
+    : ModulationScreen(args, RadioScreens::kTrimble) {}

@@ -31,3 +31,37 @@ class ModulationScreen : public CKP4BaseScreen {
 };
 
 }  // namespace RadioScreens
+
+// The eight screens, one class each (the screen id in the comment).
+class CKP4ModulationKelvoProtocolScreen : public RadioScreens::ModulationScreen {  // 321
+ public:
+  explicit CKP4ModulationKelvoProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4ModulationPacificCrestProtocolScreen : public RadioScreens::ModulationScreen {  // 322
+ public:
+  explicit CKP4ModulationPacificCrestProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4ModulationSatelProtocolScreen : public RadioScreens::ModulationScreen {  // 323
+ public:
+  explicit CKP4ModulationSatelProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4ModulationTrimbleProtocolScreen : public RadioScreens::ModulationScreen {  // 324
+ public:
+  explicit CKP4ModulationTrimbleProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4PacificCrestProtocolScreen : public RadioScreens::ProtocolScreen {  // 325
+ public:
+  explicit CKP4PacificCrestProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4SatelProtocolScreen : public RadioScreens::ProtocolScreen {  // 327
+ public:
+  explicit CKP4SatelProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4KelvoProtocolScreen : public RadioScreens::ProtocolScreen {  // 328
+ public:
+  explicit CKP4KelvoProtocolScreen(const ScreenCreateArgs& args);
+};
+class CKP4TrimbleProtocolScreen : public RadioScreens::ProtocolScreen {  // 329
+ public:
+  explicit CKP4TrimbleProtocolScreen(const ScreenCreateArgs& args);
+};

@@ -42,4 +42,26 @@ TEST_F(RadioScreensTest, TheLinkRateIsAFigureWithoutAnAutomationIdOfItsOwn) {
   EXPECT_EQ(Current()->FindAutoTestObject("9600 bps"), nullptr);
 }
 
+// Each id is a screen class of its own.
+TEST_F(RadioScreensTest, EachProtocolAndModulationScreenHasItsClass) {
+  const struct {
+    int screen;
+    bool (*is)(CKP4BaseScreen*);
+  } cases[] = {
+      {321, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4ModulationKelvoProtocolScreen*>(s) != nullptr; }},
+      {322, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4ModulationPacificCrestProtocolScreen*>(s) != nullptr; }},
+      {323, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4ModulationSatelProtocolScreen*>(s) != nullptr; }},
+      {324, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4ModulationTrimbleProtocolScreen*>(s) != nullptr; }},
+      {325, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4PacificCrestProtocolScreen*>(s) != nullptr; }},
+      {327, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4SatelProtocolScreen*>(s) != nullptr; }},
+      {328, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4KelvoProtocolScreen*>(s) != nullptr; }},
+      {329, [](CKP4BaseScreen* s) { return dynamic_cast<CKP4TrimbleProtocolScreen*>(s) != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    ShowFresh(c.screen);
+    ASSERT_EQ(CurrentId(), c.screen);
+    EXPECT_TRUE(c.is(Current())) << c.screen;
+  }
+}
+
 }  // namespace
