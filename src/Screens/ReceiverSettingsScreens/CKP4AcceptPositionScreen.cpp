@@ -29,6 +29,8 @@ const Choice kChoices[] = {
 CKP4AcceptPositionScreen::CKP4AcceptPositionScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
+  // Every row stands centred (row alignment 2).
+  grid.defaultAlignment = 2;
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(kRowFactor * layout.GetButtonHeight());
   builder->BeginRadioGroup();

@@ -15,7 +15,6 @@ CKP4DurationScreen::CKP4DurationScreen(const ScreenCreateArgs& args) : CKP4BaseS
   CAbstractRadioButtonGroup* group = builder->BeginRadioGroup();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());
-  grid.UseZeroGap();
   manual_ = builder->AddAdvancedRadioButton(Tr(kContext, L"Operate Until Stopped Manually"), group,
                                             "Stng/Gnss/Duration/Duration_Type/Manual",
                                             "Stng/Gnss/Duration/Manual/DurationValue");
@@ -26,6 +25,8 @@ CKP4DurationScreen::CKP4DurationScreen(const ScreenCreateArgs& args) : CKP4BaseS
   grid.NextRow();
   timed_ = builder->AddAdvancedRadioButton(Tr(kContext, L"Operate for"), group, "Stng/Gnss/Duration/Duration_Type/Timed",
                                            "Stng/Gnss/Duration/Length");
+  // The choices' block ends without a gap; the rows after it keep the normal one.
+  grid.SetRowGap(layout.GetVerticalGapZero());
   grid.UseNormalGap();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -45,7 +45,8 @@ CKP4GnssScreen::CKP4GnssScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
   builder->AddValueButton(Tr(kContext, L"Elevation Mask"), "Stng/Gnss/elevation_mask", 0);
   builder->AddButton(Tr(kContext, L"Duration"), 272);
   grid.NextRow();
-  grid.SetRowGapNormal();
+  // The last row stands centred (row alignment 2).
+  grid.SetRowAlignment(2);
   builder->AddBoundCheckBox(Tr(kContext, L"Reject In-Band Interference"), "Stng/Gnss/Interference_Rejection");
   builder->AddButton(Tr(kContext, L"Accept Position Results of"), 250);
   grid.Arrange();
