@@ -10,15 +10,13 @@ namespace {
 
 constexpr float kX0 = 50;
 constexpr float kY0 = 30;
-// The frequency labels stand this far below the grid: the lowest level label ("-140") is
-// centred on the grid's bottom line and would otherwise run into the first of them.
-constexpr float kLabelGap = 3;
-// The first frequency label starts just left of its line, clear of the level labels' column,
-// which ends at about x 40 in the screen's font.
-constexpr float kFirstLabelShift = 6;
-// "MHz" ends the row of frequency labels under the grid's right end: the bottom line covers the
-// screen's lowest 56 pixels, and the right edge leaves no room beside the grid.
-constexpr float kUnitWidth = 30;
+// The first frequency label starts this far left of its line: the lowest level label ("-140")
+// ends at x 38 in the screen's font, level with it, and one more pixel left would touch it.
+constexpr float kFirstLabelShift = 10;
+// "MHz" stands this far from the screen's right and bottom edges: its line (37 x 20 px in the
+// screen's font) then ends inside the screen and above the bottom line (the lowest 56 px).
+constexpr float kUnitFromRight = 40;
+constexpr float kUnitFromBottom = 76;
 
 void Black(IAnalyzerCanvas& c) { c.Colour(0, 0, 0, 255); }
 void DarkGreen(IAnalyzerCanvas& c) { c.Colour(0, 144, 0, 255); }
@@ -41,7 +39,7 @@ void DrawGrid(IAnalyzerCanvas& c, const AnalyzerPicture& p, const AnalyzerRange&
       const double mhz = double(range.start / 1000 + std::uint32_t(i) * ((range.stop - range.start) / 14000)) * 0.001;
       wchar_t text[32];
       std::swprintf(text, 32, L"%.3f", mhz);
-      c.Text(i == 0 ? kX0 - kFirstLabelShift : x - 25, kY0 + float(h) + kLabelGap, text);
+      c.Text(i == 0 ? kX0 - kFirstLabelShift : x - 25, kY0 + float(h), text);
       DarkGreen(c);
     } else {
       c.Colour(144, 144, 0, 255);
@@ -88,16 +86,22 @@ void DrawTrace(IAnalyzerCanvas& c, const AnalyzerPicture& p, const AnalyzerSweep
 
 }  // namespace
 
-void DrawAnalyzer(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerSweep& sweep) {
+void DrawAnalyzerBackground(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerRange& range) {
   canvas.Colour(255, 255, 255, 255);
   canvas.Fill(0, 0, picture.width, picture.height);
-  DrawGrid(canvas, picture, sweep.Range());
+  DrawGrid(canvas, picture, range);
   Black(canvas);
   canvas.Text(10, 5, L"dBm");
-  const float gridRight = kX0 + float(14 * int((picture.width - 2 * kX0) * (1.0f / 14.0f)));
-  const float gridBottom = kY0 + float(10 * int((picture.height - 2 * kY0 - 50) * 0.1f));
-  canvas.Text(gridRight - kUnitWidth, gridBottom + kLabelGap, L"MHz");
+  canvas.Text(picture.width - kUnitFromRight, picture.height - kUnitFromBottom, L"MHz");
+}
+
+void DrawSpectrumTrace(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerSweep& sweep) {
   DrawTrace(canvas, picture, sweep);
+}
+
+void DrawAnalyzer(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerSweep& sweep) {
+  DrawAnalyzerBackground(canvas, picture, sweep.Range());
+  DrawSpectrumTrace(canvas, picture, sweep);
 }
 
 }  // namespace RadioScreens

@@ -25,6 +25,11 @@ struct AnalyzerPicture {
   bool usaChannels = false;
 };
 
+// The white ground, the grid with its labels and the units: every redraw.
+void DrawAnalyzerBackground(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerRange& range);
+// The channel markers and the trace: only while the sweep runs.
+void DrawSpectrumTrace(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerSweep& sweep);
+// Both, one after the other.
 void DrawAnalyzer(IAnalyzerCanvas& canvas, const AnalyzerPicture& picture, const AnalyzerSweep& sweep);
 
 }  // namespace RadioScreens

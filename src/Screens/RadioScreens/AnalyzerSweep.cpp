@@ -13,14 +13,8 @@ const char* const kScanStopped = "Scanning Stopped...\r\n";
 constexpr std::size_t kDataLineLength = 13;
 constexpr std::size_t kFrequencyDigits = 9;
 
-bool ReadNumber(const std::wstring& text, std::uint64_t& value) {
-  if (text.empty()) return false;
-  wchar_t* end = nullptr;
-  const long long parsed = std::wcstoll(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != L'\0' || parsed < 0 || parsed > 0xFFFFFFFFLL) return false;
-  value = std::uint64_t(parsed);
-  return true;
-}
+// The leading number, as the C run-time's text-to-integer conversion takes it, in 32 bits.
+std::uint32_t ReadNumber(const std::wstring& text) { return std::uint32_t(std::wcstoll(text.c_str(), nullptr, 10)); }
 
 }  // namespace
 
@@ -36,22 +30,20 @@ AnalyzerSettings AnalyzerSettingsFor(int modemType) {
 AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& startText, const std::wstring& stopText,
                                 const std::wstring& stepText) {
   AnalyzerRange range;
-  std::uint64_t start = 0;
-  std::uint64_t stop = 0;
-  std::uint64_t step = 0;
-  if (!ReadNumber(startText, start) || !ReadNumber(stopText, stop) || !ReadNumber(stepText, step) || step == 0 ||
-      stop <= start) {
+  const std::uint32_t start = ReadNumber(startText);
+  const std::uint32_t stop = ReadNumber(stopText);
+  const std::uint32_t step = ReadNumber(stepText);
+  if (step == 0 || stop <= start) {
+    // A reversed span wraps past 4 GHz in the scale and the labels; a stop at the start divides
+    // by nothing; a step of 0 becomes the radio's 100 Hz, a sweep of which 100 points would show
+    // only the band's first 10 kHz.
     range.problem = L"The stop frequency must be above the start frequency and the step above 0.";
   } else {
-    range.start = std::uint32_t(start);
-    range.stop = std::uint32_t(stop);
-    const std::uint64_t span = stop - start;
-    if (span / step > kMaxAnalyzerPoints) {
-      step = (span + kMaxAnalyzerPoints - 1) / kMaxAnalyzerPoints;
-      range.widenedStep = std::uint32_t(step);
-    }
-    range.step = std::uint32_t(step);
-    range.pointCount = std::uint32_t(span / step);
+    range.start = start;
+    range.stop = stop;
+    range.step = step;
+    range.pointCount = (stop - start) / step;
+    // A span below one step still holds the point the radio measures.
     if (range.pointCount == 0) range.pointCount = 1;
   }
   if (modemType == kInternalUhf) range.step = range.pointCount;
@@ -64,18 +56,18 @@ AnalyzerRange LoadAnalyzerRange(int modemType) {
                            Settings::GetValueTextById(settings.step));
 }
 
-void AnalyzerSweep::Advance(IRadioDevice& device) {
+bool AnalyzerSweep::Advance(IRadioDevice& device) {
   switch (state_) {
     case kWaiting:
       if (ticks_ < kWaitRedraws)
         ++ticks_;
       else
         state_ = kStarting;
-      return;
+      return false;
     case kStarting:
       device.StartScan(range_.start, range_.stop, range_.step);
       state_ = kSweeping;
-      return;
+      return false;
     case kSweeping:
       break;
   }
@@ -91,6 +83,7 @@ void AnalyzerSweep::Advance(IRadioDevice& device) {
     }
   }
   Parse();
+  return true;
 }
 
 void AnalyzerSweep::Feed(const std::string& text) {
@@ -119,6 +112,7 @@ void AnalyzerSweep::Parse() {
     if (dash != std::string::npos) {
       char* levelEnd = nullptr;
       level = std::strtol(line.c_str() + dash, &levelEnd, 10);
+      // "-" with no digits: no level was measured, and 0 dBm would stand above the grid.
       if (levelEnd == line.c_str() + dash) continue;
     } else if (storedCount_ > 0) {
       // A measurement the radio gave no level for keeps the level of the one before it.

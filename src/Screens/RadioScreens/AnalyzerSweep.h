@@ -23,20 +23,9 @@ struct AnalyzerRange {
   // The third value of the scan command: the step, or for the internal UHF modem the point count.
   std::uint32_t step = 50000;
   std::uint32_t pointCount = 100;
-  // Empty when the settings gave a usable range.
+  // Empty when the settings gave a range the plot can scale to.
   std::wstring problem;
-  // The step the sweep uses in place of the settings' one, which would have asked for more than
-  // kMaxAnalyzerPoints points; 0 when the settings' step is used. The screen says so.
-  std::uint32_t widenedStep = 0;
 };
-
-// Only a guard against a step of a few Hz (400-470 MHz in 1 Hz steps would be 70 million points):
-// the list grows as the radio's lines arrive (at most 100 bytes a redraw). A range that asks for
-// more gets its step widened until the whole band fits, since a list cut at the bound would show
-// a sweep ending near its start as if it covered the band. A tighter bound dropped the top of the
-// band from the second sweep on, once a sweep of more points than the bound had wrapped over its
-// own start.
-constexpr std::uint32_t kMaxAnalyzerPoints = 1000000;
 
 // The settings of the start, stop and step of the modem type's set.
 struct AnalyzerSettings {
@@ -46,9 +35,9 @@ struct AnalyzerSettings {
 };
 AnalyzerSettings AnalyzerSettingsFor(int modemType);
 
-// Stop above start and a step above 0, or the problem and the built-in range; at most
-// kMaxAnalyzerPoints points over the whole range, the step widened (widenedStep) where the
-// settings' step would need more.
+// Each text read as the C run-time's text-to-integer conversion reads it (the leading number;
+// none gives 0). A step of 0 or a stop not above the start gives the problem and the built-in
+// range.
 AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& start, const std::wstring& stop,
                                 const std::wstring& step);
 AnalyzerRange LoadAnalyzerRange(int modemType);
@@ -60,8 +49,8 @@ class AnalyzerSweep {
 
   AnalyzerSweep(int modemType, AnalyzerRange range) : type_(modemType), range_(range) {}
 
-  // One redraw's worth of work.
-  void Advance(IRadioDevice& device);
+  // One redraw's worth of work; true when the redraw found the sweep running (the trace is drawn).
+  bool Advance(IRadioDevice& device);
   // Appends radio text and takes every complete line.
   void Feed(const std::string& text);
 

@@ -1,6 +1,6 @@
 #include "Screens/RadioScreens/CKP4UHFAnalyzerScreen.h"
 
-#include <boost/format.hpp>
+#include <optional>
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -13,7 +13,6 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/RadioScreens/AnalyzerDrawing.h"
 #include "Screens/RadioScreens/RadioDevice.h"
-#include "Utils/Logging/Log.h"
 
 namespace {
 
@@ -43,15 +42,6 @@ RadioScreens::AnalyzerRange CheckedRange(int type) {
   if (!range.problem.empty()) {
     const std::wstring problem = range.problem;
     RadioScreens::PostToGui([problem] { ShowMessageBox(Text(problem.c_str(), L"Spectrum Analyzer").Text, 0, 1); });
-  } else if (range.widenedStep != 0) {
-    // A sweep cut at the bound would end near its start and look like the whole band.
-    const std::wstring notice =
-        (boost::wformat(Text(L"The step is widened to %1% Hz: a sweep holds at most %2% points.", L"Spectrum Analyzer")
-                            .Text.ToWide()) %
-         range.widenedStep % RadioScreens::kMaxAnalyzerPoints)
-            .str();
-    Util::Log("RadioScreens: analyzer step widened to " + std::to_string(range.widenedStep) + " Hz");
-    RadioScreens::PostToGui([notice] { ShowMessageBox(eC_String(notice), 0, 1); });
   }
   return range;
 }
@@ -115,12 +105,9 @@ CKP4UHFAnalyzerScreen::CKP4UHFAnalyzerScreen(const ScreenCreateArgs& args)
   label->SetFocussable(true);
   builder->GetGrid().Arrange();
   CGUITimer::Instance().AddAnimationCallback(this, kRedrawMs);
-  // The sweep owns the radio from now on: its poll must not write into the scan's text.
-  // The queue runs in order, so once the hold is in place every exchange queued before it is done.
-  RadioScreens::RunDeviceWork([held = held_] {
-    RadioScreens::GetRadioDevice().HoldForService();
-    held->store(true);
-  });
+  // The sweep owns the radio from now on: the modem's poll stays off its port. Leaving the UHF
+  // screen wrote its DATAMODE line before this screen was built, so nothing is left to run first.
+  RadioScreens::GetRadioDevice().HoldForService();
 }
 
 CKP4UHFAnalyzerScreen::~CKP4UHFAnalyzerScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }
@@ -129,26 +116,26 @@ void CKP4UHFAnalyzerScreen::DoAnimate(const eC_Value&) { InvalidateArea(); }
 
 bool CKP4UHFAnalyzerScreen::DoDraw() {
   RadioScreens::IRadioDevice& device = RadioScreens::GetRadioDevice();
-  if (held_->load()) sweep_.Advance(device);
   CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (!gfx) return true;
   const CGUIRect area = GetAbsRect();
-  KitCanvas canvas(*gfx, area.x1, area.y1);
   RadioScreens::AnalyzerPicture picture;
   picture.width = GetWidth();
   picture.height = GetHeight();
+  std::optional<KitCanvas> canvas;
+  if (gfx) {
+    canvas.emplace(*gfx, area.x1, area.y1);
+    RadioScreens::DrawAnalyzerBackground(*canvas, picture, sweep_.Range());
+  }
+  const bool sweeping = sweep_.Advance(device);
+  if (!sweeping || !canvas) return true;
   picture.usaChannels = type_ == RadioScreens::kFq915 && device.GetRegionCode() == 1;
-  RadioScreens::DrawAnalyzer(canvas, picture, sweep_);
+  RadioScreens::DrawSpectrumTrace(*canvas, picture, sweep_);
   if (sweep_.StoredCount() == loggedStores_) return true;
-  // Any redraw of the window draws this screen, also one clipped to a small part of it (a
-  // control's own change): points read in such a redraw were drawn only inside the clip and
-  // wait for a whole redraw, asked for here rather than by the next tick of the timer.
+  // A redraw clipped to a part of the screen (a control's own change) draws the new points inside
+  // the clip only; the timer's next whole redraw shows them.
   const CGUIRect screen{0, 0, eC_Value(gfx->GetPhysicalScreenWidth()), eC_Value(gfx->GetPhysicalScreenHeight())};
   const CGUIRect visible = area.Intersection(screen);
-  if (gfx->GetCliprect().Intersection(visible) != visible) {
-    InvalidateArea();
-    return true;
-  }
+  if (gfx->GetCliprect().Intersection(visible) != visible) return true;
   // Kept after a whole drawing: whoever waits for it finds the new points on the screen.
   loggedStores_ = sweep_.StoredCount();
   drawnPoints_ = sweep_.Points().size();
@@ -164,8 +151,10 @@ AutoTests::PropertyMap CKP4UHFAnalyzerScreen::GetAutoTestProperties() const {
 }
 
 void CKP4UHFAnalyzerScreen::OnDeactivate() {
-  // The module stays off unless it carries corrections one way or the other.
-  const bool backOn = Settings::GetValueTextById("Stng/Gnss/TransmitData/UHFModemFormat") != L"None" ||
-                      Settings::GetValueTextById("Stng/Gnss/ReceiveData/UHFModemFormat") != L"None";
-  RadioScreens::RunDeviceWork([backOn] { RadioScreens::GetRadioDevice().EndScan(backOn); });
+  // On the GUI thread, before the switch goes on: idle, module off, the module's pause, then on
+  // again while it carries corrections one way or the other.
+  RadioScreens::GetRadioDevice().EndScan([] {
+    return Settings::GetValueTextById("Stng/Gnss/TransmitData/UHFModemFormat") != L"None" ||
+           Settings::GetValueTextById("Stng/Gnss/ReceiveData/UHFModemFormat") != L"None";
+  });
 }

@@ -11,7 +11,6 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Generic/CommandWithDelegate.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Sleeper.h"
 
@@ -92,17 +91,14 @@ class DeviceManagerRadio : public IRadioDevice {
     const std::shared_ptr<WQUhfModem> modem = Modem();
     if (modem && modem->GetModel()) modem->GetModel()->EnterCommandMode(false);
   }
-  void EndScan(bool backOn) override {
+  void EndScan(const std::function<bool()>& backOn) override {
     if (const std::shared_ptr<WQUhfModem> modem = Modem()) modem->SetIdle();
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
     WQComBoard* board = manager ? manager->GetComBoard() : nullptr;
-    if (!board) {
-      Util::Log("RadioScreens: no communication board, the radio module stays as it is");
-      return;
-    }
+    if (!board) return;  // no board, no module to switch
     board->SwitchModule(0, false);
     Util::DefaultSleeper().SleepMs(kModuleOffMs);
-    if (backOn) board->SwitchModule(0, true);
+    if (backOn()) board->SwitchModule(0, true);
   }
 
  private:

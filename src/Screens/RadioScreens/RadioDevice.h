@@ -64,8 +64,8 @@ class IRadioDevice {
   // text yet).
   virtual void SwitchToCommandMode() = 0;
   // Blocking: ends the analyzer's hold of the radio (the modem idle again), switches the radio
-  // module off and, when `backOn`, on again after the pause the module needs.
-  virtual void EndScan(bool backOn) = 0;
+  // module off and, after the pause the module needs, on again when `backOn` says so then.
+  virtual void EndScan(const std::function<bool()>& backOn) = 0;
 };
 
 // Null restores the program's device manager.

@@ -12,53 +12,56 @@ using RadioScreens::AnalyzerRange;
 using RadioScreens::AnalyzerSweep;
 using RadioScreens::MakeAnalyzerRange;
 
-TEST(AnalyzerRangeTest, RangeIsCheckedAndThePointCountCapped) {
+// Each text read for its leading number; a step of 0 or a stop not above the start gives the
+// message and the built-in range.
+TEST(AnalyzerRangeTest, RangeIsReadAsLeadingNumbersAndAReversedOneRefused) {
   const struct {
     int type;
     const wchar_t *start, *stop, *step;
     bool valid;
-    std::uint32_t count, third, widened;
-  } cases[] = {{1, L"400000000", L"470000000", L"50000", true, 1400, 1400, 0},
-               {2, L"850000000", L"990000000", L"25000", true, 5600, 25000, 0},
-               {2, L"850000000", L"990000000", L"10000", true, 14000, 10000, 0},
-               // More points than a sweep holds: the step is widened until the whole band fits.
-               {4, L"400000000", L"470000000", L"1", true, 1000000, 70, 70},
-               {4, L"400000000", L"470000001", L"1", true, 985915, 71, 71},
-               {1, L"400000000", L"470000000", L"1", true, 1000000, 1000000, 70},
-               {4, L"400000000", L"401000000", L"1", true, 1000000, 1, 0},
-               {4, L"400000000", L"400000000", L"50000", false, 100, 50000, 0},
-               {4, L"470000000", L"400000000", L"50000", false, 100, 50000, 0},
-               {4, L"400000000", L"470000000", L"0", false, 100, 50000, 0},
-               {1, L"x", L"470000000", L"50000", false, 100, 100, 0}};
+    std::uint32_t first, last, count, third;
+  } cases[] = {{1, L"400000000", L"470000000", L"50000", true, 400000000, 470000000, 1400, 1400},
+               {2, L"850000000", L"990000000", L"25000", true, 850000000, 990000000, 5600, 25000},
+               {4, L"400000000", L"470000000", L"1", true, 400000000, 470000000, 70000000, 1},
+               {4, L"400000000abc", L"470000000 Hz", L"50000x", true, 400000000, 470000000, 1400, 50000},
+               {4, L"400000000", L"470000000", L"0", false, 406000000, 470000000, 100, 50000},
+               {1, L"400000000", L"470000000", L"0", false, 406000000, 470000000, 100, 100},
+               {4, L"400000000", L"470000000", L"x", false, 406000000, 470000000, 100, 50000},
+               // A span below one step still holds the one point the radio measures.
+               {4, L"400000000", L"400010000", L"50000", true, 400000000, 400010000, 1, 50000},
+               {4, L"400000000", L"400000000", L"50000", false, 406000000, 470000000, 100, 50000},
+               {4, L"470000000", L"400000000", L"50000", false, 406000000, 470000000, 100, 50000},
+               {1, L"x", L"470000000", L"50000", true, 0, 470000000, 9400, 9400},
+               {4, L"400000000", L"-5", L"50000", true, 400000000, 4294967291u, 77899, 50000}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(Util::WideToUtf8(c.start) + " " + Util::WideToUtf8(c.stop) + " " + Util::WideToUtf8(c.step));
     const AnalyzerRange range = MakeAnalyzerRange(c.type, c.start, c.stop, c.step);
-    EXPECT_EQ(range.problem.empty(), c.valid) << Util::WideToUtf8(c.start) << " " << Util::WideToUtf8(c.step);
+    EXPECT_EQ(range.problem.empty(), c.valid);
+    EXPECT_EQ(range.start, c.first);
+    EXPECT_EQ(range.stop, c.last);
     EXPECT_EQ(range.pointCount, c.count);
     EXPECT_EQ(range.step, c.third);
-    EXPECT_EQ(range.widenedStep, c.widened) << Util::WideToUtf8(c.stop) << " " << Util::WideToUtf8(c.step);
-    if (!c.valid) {
-      EXPECT_LT(range.start, range.stop);
-    }
   }
 }
 
 TEST(AnalyzerSweepTest, StartsOnTheSeventhRedrawAndParsesSplitLines) {
   RecordingRadio radio;
   AnalyzerSweep sweep(4, MakeAnalyzerRange(4, L"461000000", L"461100000", L"25000"));
-  for (int i = 0; i < 6; ++i) sweep.Advance(radio);
+  // Neither the waiting redraws nor the one that starts the sweep draw its trace.
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(sweep.Advance(radio));
   EXPECT_TRUE(radio.Calls().empty());
-  sweep.Advance(radio);
+  EXPECT_FALSE(sweep.Advance(radio));
   EXPECT_EQ(radio.Calls(), std::vector<std::string>{"SCAN 461000000 461100000 25000"});
   EXPECT_EQ(sweep.GetState(), AnalyzerSweep::kSweeping);
 
   radio.scanText = "461025000 RSSI -8";
-  sweep.Advance(radio);
+  EXPECT_TRUE(sweep.Advance(radio));
   EXPECT_TRUE(sweep.Points().empty());
   // The rest of the line, a line without a level (a point at the level before it), a short one,
-  // then the next data line split.
+  // then the next data line split, and one whose "-" has no digits after it.
   radio.scanText = "7\r\n461050000 no level\r\n4610\r\n461075000 RS";
   sweep.Advance(radio);
-  radio.scanText = "SI -91\r\n";
+  radio.scanText = "SI -91\r\n461100000 RSSI -?\r\n";  // the last with no level: skipped
   sweep.Advance(radio);
   ASSERT_EQ(sweep.Points().size(), 3u);
   EXPECT_EQ(sweep.Points()[0].hz, 461025000u);
@@ -121,8 +124,11 @@ TEST(AnalyzerDrawingTest, GridLabelsMarkersAndTraceColours) {
                                               L"460.000", L"-40",     L"-50"};
   EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + 9, labels.begin()));
   EXPECT_EQ(labels.back(), L"MHz");
-  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (44, 403).
-  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{44, 403}));
+  // xsp = trunc(700 / 14) = 50, ysp = trunc(370 * 0.1) = 37: the first label at (40, 400), the
+  // next ones 25 px left of their lines, "MHz" 40 px from the right and 76 px from the bottom.
+  EXPECT_EQ(canvas.texts[0].second, (std::array<float, 2>{40, 400}));
+  EXPECT_EQ(canvas.texts[1].second, (std::array<float, 2>{125, 400}));
+  EXPECT_EQ(canvas.texts.back().second, (std::array<float, 2>{760, 404}));
   ASSERT_EQ(canvas.lines.size(), 15u + 11u + 1u);
   // The trace: red, x = trunc(f * 700 / 70e6) + 51, y = trunc((|dBm| - 40) * 3.7) + 30.
   EXPECT_EQ(canvas.lines.back().first, (std::array<int, 4>{250, 0, 0, 255}));

@@ -40,7 +40,10 @@ class RecordingRadio : public RadioScreens::IRadioDevice {
   }
   void HoldForService() override { Note("HOLD"); }
   void SwitchToCommandMode() override { Note("COMMAND MODE"); }
-  void EndScan(bool backOn) override { Note(backOn ? "END on" : "END off"); }
+  void EndScan(const std::function<bool()>& backOn) override {
+    Note("END");
+    Note(backOn() ? "ON" : "OFF");
+  }
 
   std::vector<std::string> Calls() {
     std::lock_guard<std::mutex> guard(lock_);

@@ -120,31 +120,17 @@ TEST_F(RadioScreensTest, TheAnalyzerHoldsTheRadioWhileOpenAndEndsTheSweepOnLeave
   ASSERT_EQ(CurrentId(), 330);
   EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"HOLD"});
   ShowFresh(332);
-  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "END off"})) << "no corrections: the module stays off";
-}
-
-// 400-470 MHz in 1 Hz steps is 70 million points, more than a sweep holds: the sweep covers the
-// whole band at a wider step, and the screen says so (a list cut at the bound ended near 401 MHz).
-TEST_F(RadioScreensTest, ARangeOfMorePointsThanASweepHoldsWidensTheStepAndSaysSo) {
-  radio_->type = 4;
-  Set("Stng/Communication/UHFModem/FrequecyScanner/StartFrequency", L"400000000");
-  Set("Stng/Communication/UHFModem/FrequecyScanner/StopFrequency", L"470000000");
-  Set("Stng/Communication/UHFModem/FrequecyScanner/FrequencyStep", L"1");
-  ShowFresh(332);
+  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "END", "OFF"})) << "no corrections: the module stays off";
+  Set("Stng/Gnss/ReceiveData/UHFModemFormat", L"RTK - RTCM 3.0");
   Press("Start");
-  ASSERT_EQ(CurrentId(), 330);
-  EXPECT_EQ(MessageText(), L"The step is widened to 70 Hz: a sweep holds at most 1000000 points.");
-  for (int i = 0; i < 12 && radio_->Calls().size() < 2; ++i) {
-    clock_.Advance(500);
-    Current()->InvalidateArea();
-    Step();
-  }
-  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "SCAN 400000000 470000000 70"}));
+  ShowFresh(332);
+  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "END", "OFF", "HOLD", "END", "ON"}))
+      << "received corrections: the module is on again";
 }
 
-// The UHF screen's return to data mode is written as it is left; the exchanges queued before the
-// analyzer's hold still run before the sweep starts.
-TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHaveRun) {
+// The UHF screen writes its DATAMODE line as it is left, so the analyzer holds the radio as it is
+// built and ends the sweep as it is left, both on the GUI thread: the long-task queue gets nothing.
+TEST_F(RadioScreensTest, TheAnalyzerHoldsAndEndsTheSweepOnTheGuiThread) {
   HeldLongTasks longTasks;
   Core::SetLongTasksHandler(&longTasks);
   radio_->type = 4;
@@ -152,29 +138,23 @@ TEST_F(RadioScreensTest, TheSweepStartsOnlyOnceTheExchangesQueuedBeforeTheHoldHa
   Press("Spectrum Analyzer");
   Press("Start");
   ASSERT_EQ(CurrentId(), 330);
-  const auto redraws = [&](int count) {
-    for (int i = 0; i < count; ++i) {
-      clock_.Advance(500);
-      Current()->InvalidateArea();
-      Step();
-    }
-  };
-  redraws(12);
-  EXPECT_EQ(radio_->Calls(), std::vector<std::string>{"DATAMODE"});
-  longTasks.RunAll();
-  redraws(12);
-  const std::vector<std::string> calls = radio_->Calls();
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[0], "DATAMODE");
-  EXPECT_EQ(calls[1], "HOLD");
-  EXPECT_EQ(calls[2].substr(0, 5), "SCAN ");
+  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"DATAMODE", "HOLD"}));
+  for (int i = 0; i < 12 && radio_->Calls().size() < 3; ++i) {
+    clock_.Advance(500);
+    Current()->InvalidateArea();
+    Step();
+  }
+  ASSERT_EQ(radio_->Calls().size(), 3u);
+  EXPECT_EQ(radio_->Calls()[2].substr(0, 5), "SCAN ");
   ShowFresh(332);
-  longTasks.RunAll();
+  EXPECT_EQ(radio_->Calls().size(), 5u);
+  EXPECT_EQ(radio_->Calls().back(), "OFF");
+  EXPECT_TRUE(longTasks.queued.empty());
   Core::SetLongTasksHandler(nullptr);
 }
 
 // Every redraw of the window draws the analyzer, also one clipped to a corner of it: points read
-// in such a redraw are drawn only inside the clip, so the screen asks for a whole redraw at once.
+// in such a redraw are drawn only inside the clip, and the timer's next whole redraw shows them.
 TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) {
   radio_->type = 4;
   ShowFresh(332);
@@ -195,11 +175,9 @@ TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) 
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetSweep().Points().size(), 2u);
   EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnPoints"), "0") << "drawn inside the clip only";
-  ASSERT_TRUE(gfx_->HasInvalidatedArea()) << "the points wait for the timer";
-  EXPECT_EQ(gfx_->GetInvalidatedRect().Intersection(area), area.Intersection({0, 0, 800, 480}));
-  // The whole redraw asks for nothing more, and tells the automation what it drew.
+  EXPECT_FALSE(gfx_->HasInvalidatedArea()) << "no redraw asked for beyond the timer's";
+  clock_.Advance(500);
   Step();
-  EXPECT_FALSE(gfx_->HasInvalidatedArea());
   EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnPoints"), "2");
   EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnLatestHz"), "430500000");
 }

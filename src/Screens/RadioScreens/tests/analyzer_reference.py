@@ -24,7 +24,6 @@ OLIVE = (144, 144, 0, 255)
 CYAN = (0, 255, 255, 255)
 RED = (250, 0, 0, 255)
 BLUE = (0, 0, 255, 255)
-MAX_POINTS = 1000000
 
 
 def single(value):
@@ -47,11 +46,11 @@ def leading_number(text):
 def read_points(text, start, stop, step):
     """The points read from the radio's text handed over in one piece, and the write position
     after it. A line shorter than 13 characters, or one that does not begin with a frequency, is
-    no measurement; one without a level ("-") takes the level of the point before it (none
-    before it: no measurement). Once the list holds the range's point count, later points
+    no measurement, and so is one whose "-" has no digits after it; one without a level ("-")
+    takes the level of the point before it (none before it: no measurement). Once the list holds the range's point count, later points
     overwrite the oldest; a text whose last point reached the stop puts the write position back
     at the start."""
-    count = min(max((stop - start) // step, 1), MAX_POINTS)
+    count = max((stop - start) // step, 1)
     points, write_position, last, last_level = [], 0, None, None
     for line in text.split("\r\n")[:-1]:
         if len(line) < 13:
@@ -61,6 +60,8 @@ def read_points(text, start, stop, step):
             continue
         if "-" in line:
             level = leading_number(line[line.index("-"):])
+            if level is None:
+                continue
         else:
             level = last_level
         if level is None:
@@ -90,7 +91,7 @@ def drawing(width, height, start, stop, step, text, usa=False):
         if i % 2 == 0 and i <= 12:
             calls.append(("colour",) + BLACK)
             mhz = (start // 1000 + i * ((stop - start) // 14000)) * 0.001
-            calls.append(("text", float(X0 - 6 if i == 0 else x - 25), float(Y0 + h + 3), "%.3f" % mhz))
+            calls.append(("text", float(X0 - 10 if i == 0 else x - 25), float(Y0 + h), "%.3f" % mhz))
             calls.append(("colour",) + DARK_GREEN)
         else:
             calls.append(("colour",) + OLIVE)
@@ -103,7 +104,7 @@ def drawing(width, height, start, stop, step, text, usa=False):
         calls.append(("text", 2.0, float(y - 7), str(-40 - 10 * j)))
     calls.append(("colour",) + BLACK)
     calls.append(("text", 10.0, 5.0, "dBm"))
-    calls.append(("text", float(X0 + 14 * xsp - 30), float(Y0 + h + 3), "MHz"))
+    calls.append(("text", float(width - 40), float(height - 76), "MHz"))
 
     x_scale = (width - 100) / float(stop - start)
     y_scale = (height - 110) * 0.01

@@ -1,0 +1,66 @@
+// Screen 330 as the recording graphics wrapper sees it: the grid on every redraw, the FQ915
+// USA channel markers and the trace only once the sweep runs; a range the settings give with text
+// after a number and a 1 Hz step, swept as given.
+
+#include <algorithm>
+
+#include "Screens/RadioScreens/CKP4UHFAnalyzerScreen.h"
+#include "Screens/RadioScreens/tests/RadioScreensFixture.h"
+
+namespace {
+
+using CKP4UHFAnalyzerScreenTest = RadioScreensTest;
+
+const std::string kCyan = "SetForegroundColor 0 255 255 255";
+
+}  // namespace
+
+TEST_F(CKP4UHFAnalyzerScreenTest, TheChannelMarkersShowOnlyOnceTheSweepRuns) {
+  radio_->type = 2;
+  radio_->region = 1;
+  ShowFresh(332);
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  int redraws = 0;
+  bool markersBeforeScan = false;
+  for (; redraws < 20 && radio_->Calls().size() < 2; ++redraws) {
+    gfx_->ClearCalls();
+    clock_.Advance(500);
+    Current()->InvalidateArea();
+    Step();
+    const auto calls = gfx_->GetCalls();
+    markersBeforeScan = markersBeforeScan || std::find(calls.begin(), calls.end(), kCyan) != calls.end();
+  }
+  ASSERT_EQ(radio_->Calls().size(), 2u) << "the sweep started";
+  EXPECT_EQ(radio_->Calls()[1], "SCAN 850000000 990000000 25000");
+  EXPECT_FALSE(markersBeforeScan) << "no marker while the sweep waits or starts";
+  gfx_->ClearCalls();
+  clock_.Advance(500);
+  Current()->InvalidateArea();
+  Step();
+  const auto calls = gfx_->GetCalls();
+  const auto cyan = std::find(calls.begin(), calls.end(), kCyan);
+  ASSERT_NE(cyan, calls.end()) << "the markers while the sweep runs";
+  EXPECT_EQ(std::count_if(cyan + 1, calls.end(), [](const std::string& call) { return call.rfind("Line ", 0) == 0; }),
+            128);
+}
+
+TEST_F(CKP4UHFAnalyzerScreenTest, TheSettingsRangeIsReadForItsLeadingNumbersAndSweptWhole) {
+  radio_->type = 4;
+  Set("Stng/Communication/UHFModem/FrequecyScanner/StartFrequency", L"400000000 Hz");
+  Set("Stng/Communication/UHFModem/FrequecyScanner/StopFrequency", L"470000000");
+  Set("Stng/Communication/UHFModem/FrequecyScanner/FrequencyStep", L"1");
+  ShowFresh(332);
+  Press("Start");
+  ASSERT_EQ(CurrentId(), 330);
+  for (int i = 0; i < 20 && radio_->Calls().size() < 2; ++i) {
+    clock_.Advance(500);
+    Current()->InvalidateArea();
+    Step();
+  }
+  EXPECT_EQ(MessageText(), L"") << "no message";
+  EXPECT_EQ(radio_->Calls(), (std::vector<std::string>{"HOLD", "SCAN 400000000 470000000 1"}));
+  const auto* screen = dynamic_cast<CKP4UHFAnalyzerScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetSweep().Range().pointCount, 70000000u);
+}
