@@ -1,12 +1,8 @@
 #include "Screens/ReceiverSettingsScreens/CKP4ReceiveDataScreen.h"
 
-#include "Commands/ApplicationCommands.h"
-#include "Core/Settings/NetworkLogins.h"
 #include "Controls/Buttons/ValueButtons.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Screens/ReceiverSettingsScreens/ReceiverSettingsTexts.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Utils/Logging/Log.h"
 
 using namespace ReceiverSettings;
 
@@ -39,20 +35,8 @@ CKP4ReceiveDataScreen::~CKP4ReceiveDataScreen() = default;
 
 void CKP4ReceiveDataScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  commandModeRefused_ = RefuseUnprotectedCommandMode();
   ApplyLocks();
 }
-
-void CKP4ReceiveDataScreen::OnActivate() {
-  CKP4BaseScreen::OnActivate();
-  // Queued: the switch under way closes the message boxes when it ends.
-  if (!commandModeRefused_) return;
-  commandModeRefused_ = false;
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::ShowMessageBoxCommand(Tr(kContext, L"Command Mode needs a TCP server password").Text)));
-}
-
-bool CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode() { return Settings::RefuseUnprotectedCommandMode(); }
 
 void CKP4ReceiveDataScreen::ApplyLocks() {
   const DeviceConditions device = CurrentDeviceConditions();

@@ -91,22 +91,6 @@ TEST_F(DataScreensTest, TheRadioSourceIsNamedAfterTheModemKind) {
   }
 }
 
-TEST_F(DataScreensTest, CommandModeIsRefusedWhileTheTcpServerHasNoPassword) {
-  Open(CKP4ReceiveDataScreen::kScreenId);
-  TapOn(Receive()->GetSourceButton(kReceiveTcpServer)->GetCaptionButton());
-  ChooseCase(L"Command Mode");
-  ASSERT_EQ(CurrentId(), CKP4ReceiveDataScreen::kScreenId);
-  EXPECT_EQ(Value(kReceiveFormatIds[kReceiveTcpServer]), L"None");
-  EXPECT_TRUE(MessageShown());
-  EXPECT_EQ(MessageText(), L"Command Mode needs a TCP server password");
-  EXPECT_TRUE(Enabled(kReceiveFormatIds[kReceiveRadio])) << "nothing is chosen";
-
-  Write(CKP4ReceiveDataScreen::kTcpServerPasswordId, L"s3cret");
-  Write(kReceiveFormatIds[kReceiveTcpServer], L"Command Mode");
-  EXPECT_FALSE(CKP4ReceiveDataScreen::RefuseUnprotectedCommandMode());
-  EXPECT_EQ(Value(kReceiveFormatIds[kReceiveTcpServer]), L"Command Mode");
-}
-
 TEST_F(DataScreensTest, OnlyTheChosenOutputsFormatAndPeriodStayEnabled) {
   Write(kTransmitFormatIds[kTransmitTcpServer], L"RTK - RTCM 3.0");
   Write(kTransmitFormatIds[kTransmitBluetooth], L"NMEA 183");
