@@ -98,10 +98,13 @@ CKP4ValueButtonControl* CKP4RecordData::AddStorageRow(const StorageRow& row, flo
   builder->PushColumnWidth(labelWidth);
   builder->AddLabelSized(Tr(kContext, row.label), &rowLabel.Storage(), false);
   builder->PushColumnWidth(cellWidth);
-  builder->AddValueButton(Tr(kContext, row.formatCaption), row.formatId, 0);
+  // The three cells of a row are value buttons of the style's one template: the format and the
+  // rotation period open their own editors, the period Record Period.
+  builder->AddValueButtonWithTemplate(Tr(kContext, row.formatCaption), row.formatId, 0, nullptr);
   CGUICommandPtr period(new BindingCommand(CKP4RecordPeriod::kScreenId, row.periodId));
   builder->AddValueCommandButton(Tr(kContext, row.periodCaption), row.periodId, period, nullptr);
-  CKP4ValueButtonControl* rotation = builder->AddValueButton(Tr(kContext, L"AFRM Period"), row.rotationId, 0);
+  CKP4ValueButtonControl* rotation =
+      builder->AddValueButtonWithTemplate(Tr(kContext, L"AFRM Period"), row.rotationId, 0, nullptr);
   builder->PopColumnWidth();
   builder->PopColumnWidth();
   return rotation;

@@ -59,8 +59,10 @@ CKP4TransmitDataScreen::CKP4TransmitDataScreen(const ScreenCreateArgs& args) : C
     CKP4LabelControl* rowCaption = builder->AddLabelSized(Tr(kContext, label), &rowLabel.Storage(), false);
     if (row.output == kTransmitRadio) radioLabel_ = rowCaption;
     builder->PopColumnWidth();
-    formatButtons_[row.output] = builder->AddValueButton(Tr(kContext, row.format), formatIds[row.output], 0);
-    periodButtons_[row.output] = builder->AddValueButton(Tr(kContext, row.period), kTransmitPeriodIds[row.output], 0);
+    formatButtons_[row.output] =
+        builder->AddValueButtonWithTemplate(Tr(kContext, row.format), formatIds[row.output], 0, nullptr);
+    periodButtons_[row.output] =
+        builder->AddValueButtonWithTemplate(Tr(kContext, row.period), kTransmitPeriodIds[row.output], 0, nullptr);
   }
   grid.Arrange();
 }

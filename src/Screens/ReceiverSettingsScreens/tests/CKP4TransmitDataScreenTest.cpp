@@ -41,3 +41,12 @@ TEST_F(CKP4TransmitDataScreenTest, RowsStandCentredAndTouchEachOther) {
   ASSERT_NE(format, nullptr);
   EXPECT_FLOAT_EQ(format->GetAbsRect().y2, Transmit()->GetRadioLabel()->GetAbsRect().y1) << "the header touches";
 }
+
+TEST_F(CKP4TransmitDataScreenTest, TheValueButtonsAreTheStylesPlainValueButtons) {
+  Open(CKP4TransmitDataScreen::kScreenId);
+  ASSERT_NE(Transmit(), nullptr);
+  for (TransmitOutput output : {kTransmitRadio, kTransmitGsm, kTransmitTcpServer, kTransmitBluetooth}) {
+    EXPECT_FALSE(Transmit()->GetFormatButton(output)->GetShowArrow()) << output;
+    EXPECT_FALSE(Transmit()->GetPeriodButton(output)->GetShowArrow()) << output;
+  }
+}
