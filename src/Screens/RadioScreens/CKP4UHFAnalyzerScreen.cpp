@@ -46,9 +46,9 @@ RadioScreens::AnalyzerRange CheckedRange(int type) {
   return range;
 }
 
-class AnalyzerMenuScreen : public CKP4BaseScreen {
+class KP4UHFAnalyzerSettings : public CKP4BaseScreen {
  public:
-  explicit AnalyzerMenuScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  explicit KP4UHFAnalyzerSettings(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
     grid.UseSmallGap();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -63,9 +63,9 @@ class AnalyzerMenuScreen : public CKP4BaseScreen {
   }
 };
 
-class AnalyzerRangeScreen : public CKP4BaseScreen {
+class KP4UHFAnalyzerRange : public CKP4BaseScreen {
  public:
-  explicit AnalyzerRangeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  explicit KP4UHFAnalyzerRange(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
     grid.UseSmallGap();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -86,8 +86,8 @@ class AnalyzerRangeScreen : public CKP4BaseScreen {
 };
 
 [[maybe_unused]] const bool registered[] = {
-    RegisterScreen(332, L"Spectrum Analyzer", &CreateScreen<AnalyzerMenuScreen>, ScreenStyles::kSettings, 0),
-    RegisterScreen(331, L"Analyzer Settings", &CreateScreen<AnalyzerRangeScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(332, L"Spectrum Analyzer", &CreateScreen<KP4UHFAnalyzerSettings>, ScreenStyles::kSettings, 0),
+    RegisterScreen(331, L"Analyzer Settings", &CreateScreen<KP4UHFAnalyzerRange>, ScreenStyles::kSettings, 0),
     RegisterScreen(CKP4UHFAnalyzerScreen::kScreenId, L"Spectrum Analyzer",
                    &CreateScreen<CKP4UHFAnalyzerScreen>, ScreenStyles::kSettings, 0)};
 

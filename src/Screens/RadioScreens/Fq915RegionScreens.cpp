@@ -57,9 +57,19 @@ class HoppingRegionScreen : public RegionScreen {
   }
 };
 
-class EuropeScreen : public RegionScreen {
+class CKP4USAScreen : public HoppingRegionScreen<true> {
  public:
-  explicit EuropeScreen(const ScreenCreateArgs& args) : RegionScreen(args, L"Europe") {
+  using HoppingRegionScreen<true>::HoppingRegionScreen;
+};
+
+class CKP4AustraliaScreen : public HoppingRegionScreen<false> {
+ public:
+  using HoppingRegionScreen<false>::HoppingRegionScreen;
+};
+
+class CKP4EuropeScreen : public RegionScreen {
+ public:
+  explicit CKP4EuropeScreen(const ScreenCreateArgs& args) : RegionScreen(args, L"Europe") {
     const std::string group = "Stng/Communication/FQ915/EuropeRegion/";
     Value(L"Channel Spacing (CS)", group + "ChannelSpacingEurope", 279);
     Row();
@@ -85,9 +95,9 @@ class EuropeScreen : public RegionScreen {
   }
 };
 
-class SpacingEuropeScreen : public CKP4BaseScreen {
+class KP4SpacingEuropeScreen : public CKP4BaseScreen {
  public:
-  explicit SpacingEuropeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  explicit KP4SpacingEuropeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->BeginRadioGroup();
@@ -102,9 +112,9 @@ class SpacingEuropeScreen : public CKP4BaseScreen {
   }
 };
 
-class TimeoutsScreen : public RegionScreen {
+class CKP4FHopRulesScreen : public RegionScreen {
  public:
-  explicit TimeoutsScreen(const ScreenCreateArgs& args) : RegionScreen(args, L"Timeouts") {
+  explicit CKP4FHopRulesScreen(const ScreenCreateArgs& args) : RegionScreen(args, L"Timeouts") {
     Value(L"Cmd. Timeout(ms) ", "Stng/Communication/FQ915/CmdSwitching");
     Row();
     Value(L"Rading Timeout(ms)", "Stng/Communication/FQ915/RssiReading");
@@ -114,10 +124,10 @@ class TimeoutsScreen : public RegionScreen {
 };
 
 [[maybe_unused]] const bool registered[] = {
-    RegisterScreen(281, L"USA", &CreateScreen<HoppingRegionScreen<true>>, ScreenStyles::kSettings, 0),
-    RegisterScreen(277, L"Australia", &CreateScreen<HoppingRegionScreen<false>>, ScreenStyles::kSettings, 0),
-    RegisterScreen(278, L"Europe", &CreateScreen<EuropeScreen>, ScreenStyles::kSettings, 0),
-    RegisterScreen(279, L"Channel Spacing", &CreateScreen<SpacingEuropeScreen>, ScreenStyles::kSettings, 0),
-    RegisterScreen(280, L"Timeouts", &CreateScreen<TimeoutsScreen>, ScreenStyles::kSettings, 0)};
+    RegisterScreen(281, L"USA", &CreateScreen<CKP4USAScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(277, L"Australia", &CreateScreen<CKP4AustraliaScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(278, L"Europe", &CreateScreen<CKP4EuropeScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(279, L"Channel Spacing", &CreateScreen<KP4SpacingEuropeScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(280, L"Timeouts", &CreateScreen<CKP4FHopRulesScreen>, ScreenStyles::kSettings, 0)};
 
 }  // namespace

@@ -23,9 +23,9 @@ void Usable(CGUIObject& control, bool usable) {
   control.SetDisabled(!usable);
 }
 
-class DataRateScreen : public CKP4BaseScreen {
+class KP4LbandDataRate : public CKP4BaseScreen {
  public:
-  explicit DataRateScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+  explicit KP4LbandDataRate(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->BeginRadioGroup();
@@ -42,7 +42,7 @@ class DataRateScreen : public CKP4BaseScreen {
 
 [[maybe_unused]] const bool registered[] = {
     RegisterScreen(298, L"Data Output", &CreateScreen<KP4LbandDataOutput>, ScreenStyles::kSettings, 0),
-    RegisterScreen(299, L"Data Rate", &CreateScreen<DataRateScreen>, ScreenStyles::kSettings, 0),
+    RegisterScreen(299, L"Data Rate", &CreateScreen<KP4LbandDataRate>, ScreenStyles::kSettings, 0),
     RegisterScreen(300, L"L-Band Frequency", &CreateScreen<KP4LbandFrequencyList>, ScreenStyles::kSettings,
                    0),
     RegisterScreen(301, L"Scrambling", &CreateScreen<KP4LbandScrambling>, ScreenStyles::kSettings, 0)};
@@ -50,8 +50,7 @@ class DataRateScreen : public CKP4BaseScreen {
 }  // namespace
 
 KP4LbandDataOutput::KP4LbandDataOutput(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), rawObserver_([this] { UpdateMessageChecks(); }),
-      unsolicitedObserver_([this] { UpdateMessageChecks(); }) {
+    : CKP4BaseScreen(args) {
   const wchar_t* context = L"Data Output";
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -74,14 +73,16 @@ KP4LbandDataOutput::KP4LbandDataOutput(const ScreenCreateArgs& args)
     grid.NextRow();
   }
   grid.Arrange();
-  raw_->Attach(&rawObserver_);
-  unsolicited_->Attach(&unsolicitedObserver_);
+  rawObserver_ = std::make_unique<RawData_Observer>(this);
+  unsolicitedObserver_ = std::make_unique<Unsolis_Observer>(this);
+  raw_->Attach(rawObserver_.get());
+  unsolicited_->Attach(unsolicitedObserver_.get());
   UpdateMessageChecks();
 }
 
 KP4LbandDataOutput::~KP4LbandDataOutput() {
-  raw_->Detach(&rawObserver_);
-  unsolicited_->Detach(&unsolicitedObserver_);
+  raw_->Detach(rawObserver_.get());
+  unsolicited_->Detach(unsolicitedObserver_.get());
 }
 
 void KP4LbandDataOutput::UpdateMessageChecks() {
@@ -90,7 +91,7 @@ void KP4LbandDataOutput::UpdateMessageChecks() {
 }
 
 KP4LbandScrambling::KP4LbandScrambling(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), autoObserver_([this] { UpdateLinkId(); }), seedObserver_([this] { UpdateLinkId(); }) {
+    : CKP4BaseScreen(args) {
   const wchar_t* context = L"Scrambling";
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -102,14 +103,16 @@ KP4LbandScrambling::KP4LbandScrambling(const ScreenCreateArgs& args)
   linkId_ = builder->AddValueButton(Text(L"Link ID", context), "Stng/Communication/LBand/LinkID", 0);
   grid.SetRowAlignment(kRight);
   grid.Arrange();
-  auto_->Attach(&autoObserver_);
-  seed_->Attach(&seedObserver_);
+  autoObserver_ = std::make_unique<Auto_Observer>(this);
+  seedObserver_ = std::make_unique<Scram_Observer>(this);
+  auto_->Attach(autoObserver_.get());
+  seed_->Attach(seedObserver_.get());
   UpdateLinkId();
 }
 
 KP4LbandScrambling::~KP4LbandScrambling() {
-  auto_->Detach(&autoObserver_);
-  seed_->Detach(&seedObserver_);
+  auto_->Detach(autoObserver_.get());
+  seed_->Detach(seedObserver_.get());
 }
 
 void KP4LbandScrambling::UpdateLinkId() { Usable(*linkId_, !auto_->IsSelected()); }

@@ -14,18 +14,27 @@ class CKP4PanelControl;
 class CKP4RadioButtonControl;
 class CKP4ValueButtonControl;
 
-// Re-runs the screen's grey-out whenever a watched radio button changes.
-class RadioChoiceObserver : public KP4Observer {
- public:
-  explicit RadioChoiceObserver(std::function<void()> update) : update_(std::move(update)) {}
-  void Update(CGUIObject*) override { update_(); }
-
- private:
-  std::function<void()> update_;
-};
-
 class KP4LbandDataOutput : public CKP4BaseScreen {
  public:
+  // Both re-run the message grey-out when their radio button ("Raw Data", "Unsolicited
+  // Messages") changes.
+  class RawData_Observer : public KP4Observer {
+   public:
+    explicit RawData_Observer(KP4LbandDataOutput* screen) : screen_(screen) {}
+    void Update(CGUIObject*) override { screen_->UpdateMessageChecks(); }
+
+   private:
+    KP4LbandDataOutput* screen_;
+  };
+  class Unsolis_Observer : public KP4Observer {
+   public:
+    explicit Unsolis_Observer(KP4LbandDataOutput* screen) : screen_(screen) {}
+    void Update(CGUIObject*) override { screen_->UpdateMessageChecks(); }
+
+   private:
+    KP4LbandDataOutput* screen_;
+  };
+
   explicit KP4LbandDataOutput(const ScreenCreateArgs& args);
   ~KP4LbandDataOutput() override;
   void UpdateMessageChecks();
@@ -36,12 +45,30 @@ class KP4LbandDataOutput : public CKP4BaseScreen {
   CKP4RadioButtonControl* raw_ = nullptr;
   CKP4RadioButtonControl* unsolicited_ = nullptr;
   CKP4CheckBoxControl* checks_[3] = {};
-  RadioChoiceObserver rawObserver_;
-  RadioChoiceObserver unsolicitedObserver_;
+  std::unique_ptr<RawData_Observer> rawObserver_;
+  std::unique_ptr<Unsolis_Observer> unsolicitedObserver_;
 };
 
 class KP4LbandScrambling : public CKP4BaseScreen {
  public:
+  // Both re-run the link id's grey-out when their radio button ("Auto", "Seed") changes.
+  class Auto_Observer : public KP4Observer {
+   public:
+    explicit Auto_Observer(KP4LbandScrambling* screen) : screen_(screen) {}
+    void Update(CGUIObject*) override { screen_->UpdateLinkId(); }
+
+   private:
+    KP4LbandScrambling* screen_;
+  };
+  class Scram_Observer : public KP4Observer {
+   public:
+    explicit Scram_Observer(KP4LbandScrambling* screen) : screen_(screen) {}
+    void Update(CGUIObject*) override { screen_->UpdateLinkId(); }
+
+   private:
+    KP4LbandScrambling* screen_;
+  };
+
   explicit KP4LbandScrambling(const ScreenCreateArgs& args);
   ~KP4LbandScrambling() override;
   void UpdateLinkId();
@@ -53,8 +80,8 @@ class KP4LbandScrambling : public CKP4BaseScreen {
   CKP4RadioButtonControl* auto_ = nullptr;
   CKP4RadioButtonControl* seed_ = nullptr;
   CKP4ValueButtonControl* linkId_ = nullptr;
-  RadioChoiceObserver autoObserver_;
-  RadioChoiceObserver seedObserver_;
+  std::unique_ptr<Auto_Observer> autoObserver_;
+  std::unique_ptr<Scram_Observer> seedObserver_;
 };
 
 class KP4LbandFrequencyList : public CKP4BaseScreen {
