@@ -44,6 +44,6 @@ void CKP4ReceiveDataScreen::ApplyLocks() {
   for (std::size_t i = 0; i < states.size(); ++i) {
     // A running network connection locks the other sources and leaves its own as it was.
     if (device.rtnActive && i == kReceiveRtn) continue;
-    Settings::GetObjectById(kReceiveFormatIds[i])->SetEnabled(states[i]);
+    sources_[i]->SetEnabled(states[i]);
   }
 }

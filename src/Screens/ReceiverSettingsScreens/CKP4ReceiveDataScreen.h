@@ -23,10 +23,11 @@ class CKP4ReceiveDataScreen : public CKP4BaseScreen {
 
   CKP4ValueButtonControl* GetSourceButton(ReceiverSettings::ReceiveSource source) const { return buttons_[source]; }
 
-  // The enabled states computed from the current settings and device, written into the model.
-  static void ApplyLocks();
-
  private:
+  // The enabled states computed from the current settings and device, written through the
+  // screen's five handles.
+  void ApplyLocks();
+
   std::array<Settings::SettingObjectPtr, ReceiverSettings::kReceiveSourceCount> sources_;
   std::array<CKP4ValueButtonControl*, ReceiverSettings::kReceiveSourceCount> buttons_{};
 };
