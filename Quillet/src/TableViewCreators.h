@@ -14,9 +14,10 @@ namespace Quillet::Views {
 // The creator of kViewCreators[index].
 Settings::SettingViewCreator TableViewCreatorOf(std::size_t index);
 
-// Builds the view of one table creator. The exception of a translator that fails (an empty
-// function object throws boost::bad_function_call) leaves the creator and the caller's request;
-// no view is returned. Null without a view factory.
+// Builds the view of one table creator through `views`, which must be a live factory: the export
+// keeps one before it registers any creator, so a creator never runs without it. The exception of
+// a translator that fails (an empty function object throws boost::bad_function_call) leaves the
+// creator and the caller's request; no view is returned.
 Settings::ISettingView* BuildTableView(const ViewCreatorSpec& spec,
                                        Settings::Factory::ISettingViewFactory* views,
                                        const Settings::SettingsTranslator& translate);
