@@ -60,10 +60,6 @@ class AnalyzerSweep {
   State GetState() const { return state_; }
   bool SweepFlag() const { return sweepFlag_; }
   const std::string& Pending() const { return buffer_; }
-  // Every point stored since the sweep began, and the latest of them: a redraw that saw the count
-  // change has drawn new radio text.
-  std::uint64_t StoredCount() const { return storedCount_; }
-  const AnalyzerPoint& LastStored() const { return lastStored_; }
 
  private:
   void Parse();

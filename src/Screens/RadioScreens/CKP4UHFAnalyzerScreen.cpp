@@ -130,24 +130,7 @@ bool CKP4UHFAnalyzerScreen::DoDraw() {
   if (!sweeping || !canvas) return true;
   picture.usaChannels = type_ == RadioScreens::kFq915 && device.GetRegionCode() == 1;
   RadioScreens::DrawSpectrumTrace(*canvas, picture, sweep_);
-  if (sweep_.StoredCount() == loggedStores_) return true;
-  // A redraw clipped to a part of the screen (a control's own change) draws the new points inside
-  // the clip only; the timer's next whole redraw shows them.
-  const CGUIRect screen{0, 0, eC_Value(gfx->GetPhysicalScreenWidth()), eC_Value(gfx->GetPhysicalScreenHeight())};
-  const CGUIRect visible = area.Intersection(screen);
-  if (gfx->GetCliprect().Intersection(visible) != visible) return true;
-  // Kept after a whole drawing: whoever waits for it finds the new points on the screen.
-  loggedStores_ = sweep_.StoredCount();
-  drawnPoints_ = sweep_.Points().size();
-  drawnLatestHz_ = sweep_.LastStored().hz;
   return true;
-}
-
-AutoTests::PropertyMap CKP4UHFAnalyzerScreen::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  properties.emplace("DrawnPoints", std::to_string(drawnPoints_));
-  properties.emplace("DrawnLatestHz", std::to_string(drawnLatestHz_));
-  return properties;
 }
 
 void CKP4UHFAnalyzerScreen::OnDeactivate() {

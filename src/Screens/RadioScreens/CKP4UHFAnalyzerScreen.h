@@ -4,8 +4,6 @@
 // ends the sweep on the radio side on the GUI thread: the radio module is switched off and, after
 // its pause, on again while it carries corrections. Screens 332 (menu) and 331 (range) lead here.
 
-#include <cstddef>
-#include <cstdint>
 
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/RadioScreens/AnalyzerSweep.h"
@@ -21,16 +19,10 @@ class CKP4UHFAnalyzerScreen : public CKP4BaseScreen {
   bool DoDraw() override;
   void DoAnimate(const eC_Value& step) override;
   void OnDeactivate() override;
-  // Also "DrawnPoints" and "DrawnLatestHz": the points of the last whole drawing that showed new
-  // ones, and the frequency of the latest of them.
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
 
   const RadioScreens::AnalyzerSweep& GetSweep() const { return sweep_; }
 
  private:
   int type_;
   RadioScreens::AnalyzerSweep sweep_;
-  std::uint64_t loggedStores_ = 0;
-  std::size_t drawnPoints_ = 0;
-  std::uint32_t drawnLatestHz_ = 0;
 };

@@ -336,30 +336,26 @@ TEST_F(RadioFrequencyScenario, TheAnalyzerSweepsOnTheRadioAndLeavingItSwitchesTh
       },
       30))
       << heard << "\n" << TraceTail();
-  // The frame on the program's renderer against the reference's grid and trace for the range,
-  // shot once the screen has drawn the sweep's last point.
+  // Frames on the program's renderer against the reference's grid and trace for the range, shot
+  // until one shows the whole sweep the radio gave.
   const long start = 400000000, stop = 470000000, step = 50000;
-  const std::string analyzer = session_->CurrentScreenObject();
-  ASSERT_TRUE(PollFor(
-      [&] {
-        return session_->Value(analyzer, "DrawnPoints") == "21" &&
-               session_->Value(analyzer, "DrawnLatestHz") == "440000000";
-      },
-      30))
-      << session_->Value(analyzer, "DrawnPoints") << " points drawn\n" << TraceTail() << ModemTranscript().substr(before);
   std::ofstream(folder_ / "sweep.txt", std::ios::binary) << sweep;
   const std::string reference = std::string("python3 '") + E2E_PYTHON_SCRIPTS +
                                 "/../../../src/Screens/RadioScreens/tests/analyzer_reference.py' check-png --start " +
                                 std::to_string(start) + " --stop " + std::to_string(stop) + " --step " + std::to_string(step) +
                                 " --sweep '" + (folder_ / "sweep.txt").string() + "' --png '" + (folder_ / "330.png").string() + "'";
-  const std::string png = session_->Shot("330-e2e-sweep");
-  ASSERT_FALSE(png.empty());
-  {
-    std::ofstream frame(folder_ / "330.png", std::ios::binary);
-    frame.write(png.data(), std::streamsize(png.size()));
-  }
-  EXPECT_FALSE(E2e::E2eSession::CommandOutput(reference).empty())
-      << E2e::E2eSession::CommandOutput(reference + " 2>&1 || true") << ModemTranscript().substr(before);
+  EXPECT_TRUE(PollFor(
+      [&] {
+        const std::string png = session_->Shot("330-e2e-sweep");
+        if (png.empty()) return false;
+        {
+          std::ofstream frame(folder_ / "330.png", std::ios::binary);
+          frame.write(png.data(), std::streamsize(png.size()));
+        }
+        return !E2e::E2eSession::CommandOutput(reference).empty();
+      },
+      30))
+      << E2e::E2eSession::CommandOutput(reference + " 2>&1 || true") << TraceTail() << ModemTranscript().substr(before);
   const std::size_t boardBefore = ReadWhole(boardTranscript_).size();
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Minus").Ok()) << "\"Back\"";
   std::string switched;

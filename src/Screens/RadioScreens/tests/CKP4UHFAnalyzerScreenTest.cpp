@@ -43,6 +43,9 @@ TEST_F(CKP4UHFAnalyzerScreenTest, TheChannelMarkersShowOnlyOnceTheSweepRuns) {
   ASSERT_NE(cyan, calls.end()) << "the markers while the sweep runs";
   EXPECT_EQ(std::count_if(cyan + 1, calls.end(), [](const std::string& call) { return call.rfind("Line ", 0) == 0; }),
             128);
+  // The automation sees the screen's base properties only.
+  const auto properties = Current()->GetAutoTestProperties();
+  EXPECT_EQ(properties.count("DrawnPoints") + properties.count("DrawnLatestHz"), 0u);
 }
 
 TEST_F(CKP4UHFAnalyzerScreenTest, TheSettingsRangeIsReadForItsLeadingNumbersAndSweptWhole) {

@@ -1,6 +1,7 @@
 // The UHF screen by radio type, the protocol screens, the External UHF notice, the frequency
 // list screen and the FQ915 and L-band screens as a user meets them.
 
+#include <algorithm>
 #include <atomic>
 
 #include "Controls/Buttons/ValueButtons.h"
@@ -174,12 +175,15 @@ TEST_F(RadioScreensTest, PointsReadInAClippedRedrawAreDrawnWholeInTheNextFrame) 
   const auto* screen = dynamic_cast<CKP4UHFAnalyzerScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->GetSweep().Points().size(), 2u);
-  EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnPoints"), "0") << "drawn inside the clip only";
   EXPECT_FALSE(gfx_->HasInvalidatedArea()) << "no redraw asked for beyond the timer's";
+  gfx_->ClearCalls();
   clock_.Advance(500);
   Step();
-  EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnPoints"), "2");
-  EXPECT_EQ(screen->GetAutoTestProperties().at("DrawnLatestHz"), "430500000");
+  // The whole redraw draws the segment between the two points in the sweep's colour (red).
+  const auto calls = gfx_->GetCalls();
+  const auto red = std::find(calls.begin(), calls.end(), std::string("SetForegroundColor 250 0 0 255"));
+  ASSERT_NE(red, calls.end());
+  EXPECT_TRUE(std::any_of(red + 1, calls.end(), [](const std::string& call) { return call.rfind("Line ", 0) == 0; }));
 }
 
 // The rows these screens give alignment 2 stand centred, those with 1 at the right edge.
