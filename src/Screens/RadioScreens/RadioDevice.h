@@ -3,8 +3,7 @@
 // the channel spacing and region it holds, the frequency and its save flag, the sweep of the
 // analyzer and the link's status. The program's device manager answers by default; tests install their own.
 //
-// The calls marked "blocking" talk to the radio: screens never make them on the GUI thread but
-// hand them to RunDeviceWork.
+// The calls marked "blocking" talk to the radio and return when it has answered (or timed out).
 
 #include <cstdint>
 #include <functional>
