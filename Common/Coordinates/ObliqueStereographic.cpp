@@ -46,7 +46,7 @@ void NorthPolarInverse(double k0, double lambda0, double dn, double de, double& 
   }
   lambda = lambda0 + std::atan2(de, -dn);
   if (lambda > kPi) lambda -= 2 * kPi;
-  if (lambda <= -kPi) lambda += 2 * kPi;
+  if (lambda < -kPi) lambda += 2 * kPi;
 }
 
 }  // namespace

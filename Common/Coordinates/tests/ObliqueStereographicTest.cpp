@@ -121,4 +121,20 @@ TEST(ObliqueStereographicTest, InverseIterationIsBounded) {
   EXPECT_TRUE(std::isnan(phi)) << phi;
 }
 
+TEST(ObliqueStereographicTest, PolarLongitudeKeepsMinusHalfTurnAndWrapsOnlyBeyondIt) {
+  struct Case {
+    double lon0, north, east, lambda;
+  } cases[] = {
+      {-kPi, -1000, 0, -kPi},                 // the origin's meridian, exactly at -pi: kept
+      {-kPi, -1000, 1000, -kPi + kPi / 4},    // east of it
+      {kPi, -1000, 1000, -kPi + kPi / 4},     // past +pi: wrapped
+      {kPi / 2, -1000, 0, kPi / 2},
+  };
+  for (const Case& c : cases) {
+    double phi = 0, lambda = 0;
+    ObliqueStereographicInverse(kPi / 2, c.lon0, 1, 0, 0, c.north, c.east, phi, lambda);
+    EXPECT_NEAR(lambda, c.lambda, 1e-12) << c.lon0 << " " << c.north << " " << c.east;
+  }
+}
+
 }  // namespace
