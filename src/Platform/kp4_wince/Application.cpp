@@ -305,13 +305,16 @@ bool Application::LoadMapDatabase() {
   return result;
 }
 
+bool Application::IsTurnOffRequested() const { return turnOffRequested_ || Core::IsTurnOffRequested(); }
+
+bool Application::IsRestartRequested() const { return restartRequested_ || Core::IsRestartRequested(); }
+
 void Application::OnExit() {
   EnableAllLogCategories(true);
-  // Screens and controllers ask through the core's seams; both kinds of request count.
-  if (turnOffRequested_ || Core::IsTurnOffRequested()) {
+  if (IsTurnOffRequested()) {
     Step("DoTurnOff");
     TurnOff();
-  } else if (restartRequested_ || Core::IsRestartRequested()) {
+  } else if (IsRestartRequested()) {
     Step("OnRestart");
     Restart();
   } else {

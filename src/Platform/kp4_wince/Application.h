@@ -46,10 +46,12 @@ class Application {
   void Restart();
   void Shutdown();
 
+  // The power screens and the controllers ask through the core's seams; a request of either kind
+  // is the application's.
   void RequestTurnOff() { turnOffRequested_ = true; }
-  bool IsTurnOffRequested() const { return turnOffRequested_; }
+  bool IsTurnOffRequested() const;
   void RequestRestart() { restartRequested_ = true; }
-  bool IsRestartRequested() const { return restartRequested_; }
+  bool IsRestartRequested() const;
 
   void Beep();
   void ApplyLanguage();

@@ -19,6 +19,7 @@
 
 #include "Commands/ApplicationCommands.h"
 #include "Commands/Screenshots/ScreenshotCommands.h"
+#include "Core/Controllers/ControllerSeams.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -442,6 +443,23 @@ TEST_F(StrategyTest, ThePlainEndStopsACameraInUseBeforeTheModulesClose) {
     }
     EXPECT_EQ(steps, inUse ? (std::vector<std::string>{"camera stop", "flush"}) : (std::vector<std::string>{"flush"}));
   }
+}
+
+// The power screens ask through the core; the application answers for those requests too.
+TEST(ApplicationRequestsTest, ARequestMadeThroughTheCoreIsTheApplications) {
+  Core::ClearExitRequests();
+  Application application;
+  EXPECT_FALSE(application.IsTurnOffRequested());
+  EXPECT_FALSE(application.IsRestartRequested());
+  Core::RequestRestart();
+  EXPECT_TRUE(application.IsRestartRequested());
+  EXPECT_FALSE(application.IsTurnOffRequested());
+  Core::RequestTurnOff();
+  EXPECT_TRUE(application.IsTurnOffRequested());
+  Core::ClearExitRequests();
+  EXPECT_FALSE(application.IsTurnOffRequested());
+  application.RequestTurnOff();
+  EXPECT_TRUE(application.IsTurnOffRequested());
 }
 
 }  // namespace
