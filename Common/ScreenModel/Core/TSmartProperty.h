@@ -74,11 +74,17 @@ class TSmartProperty : public TModelProperty<T> {
   void CreateSetting(bool state, const std::string& prototypeId, const std::string& key, const std::wstring& caption,
                      const std::wstring& shortName, const std::wstring& defaultText, const std::wstring& format) {
     bound_ = true;
-    Release();
     bool made = false;
-    setting_ = ModelSettings::GetOrCreateMarkedCustomObject(state, prototypeId, key, this, Given(caption),
-                                                            Given(shortName), Given(defaultText), Given(format),
-                                                            &made);
+    // The new setting is fetched while the old one is still held: binding the same key again finds
+    // the setting this property is the source of, and it stays so.
+    SettingObjectPtr setting = ModelSettings::GetOrCreateMarkedCustomObject(
+        state, prototypeId, key, this, Given(caption), Given(shortName), Given(defaultText), Given(format), &made);
+    if (setting && setting == setting_) {
+      holder_ = holder_ || made;
+      return;
+    }
+    Release();
+    setting_ = setting;
     // A setting found under the key keeps calling the property it has, so only its maker releases it.
     holder_ = made;
   }

@@ -181,4 +181,22 @@ TEST_F(SmartProperty, AFoundSettingIsSharedAsItIsAndOnlyItsMakerReleasesIt) {
   EXPECT_EQ(Value("Stng/__Custom__/Probe_shared"), L"Alphabetical");
 }
 
+TEST_F(SmartProperty, BindingTheSameKeyAgainKeepsThePropertyTheSettingsSource) {
+  TSmartProperty<std::wstring> sort;
+  sort.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_again");
+  sort.CreateSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_again", L"Sort", std::wstring(), std::wstring(),
+                     std::wstring());
+  Write("Stng/__Custom__/Probe_again", L"Alphabetical");
+  EXPECT_EQ(sort.GetValue(), L"Alphabetical");
+  sort.SetValue(L"Chronological");
+  EXPECT_EQ(Value("Stng/__Custom__/Probe_again"), L"Chronological");
+
+  // Moving to another key lets the first setting go.
+  sort.BindToSetting(false, "Stng/Maps/Items2Show/Sort", "Probe_other");
+  Write("Stng/__Custom__/Probe_again", L"Alphabetical");
+  EXPECT_EQ(sort.GetValue(), L"Chronological");
+  Write("Stng/__Custom__/Probe_other", L"Alphabetical");
+  EXPECT_EQ(sort.GetValue(), L"Alphabetical");
+}
+
 }  // namespace
