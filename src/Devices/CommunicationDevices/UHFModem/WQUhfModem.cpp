@@ -173,13 +173,11 @@ std::string WQUhfModem::GetPendingFrequency() {
   return pendingFrequency_;
 }
 
-bool WQUhfModem::ApplyFrequency(const std::string& hz) {
+void WQUhfModem::ApplyFrequency(const std::string& hz) {
   std::lock_guard<UhfDevice::ExchangeLock> guard(exchangeLock_);
-  if (!Enter()) return false;
-  const bool accepted = model_->SetParameter(0, hz) != 0;
-  if (accepted) model_->SetParameter(kChannelMapParameter, std::string());
+  if (!Enter()) return;
+  if (model_->SetParameter(0, hz) != 0) model_->SetParameter(kChannelMapParameter, std::string());
   ready_.store(true);
-  return accepted;
 }
 
 bool WQUhfModem::SetOutputPower(const std::string& power) {

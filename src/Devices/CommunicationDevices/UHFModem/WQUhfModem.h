@@ -71,8 +71,9 @@ class WQUhfModem : public IRunnable {
   // --- link parameters
   void ClearFrequency() { frequency_.store(0); }
   void SetFrequencyAsync(const std::string& hz);
-  // False when the radio could not be put into command mode or refused the frequency.
-  bool ApplyFrequency(const std::string& hz);
+  // The frequency worker's body: the frequency, then the channel map's save when the radio took
+  // it. No result: the worker that runs it has nobody to hand one to.
+  void ApplyFrequency(const std::string& hz);
   bool SetOutputPower(const std::string& power);
   bool SetProtocol(int protocol);
   bool SetModulation(int modulation);

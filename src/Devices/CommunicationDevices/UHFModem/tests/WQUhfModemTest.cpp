@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <type_traits>
 
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
@@ -200,6 +201,8 @@ TEST_F(UhfModemTest, TwoQuickFrequencyRequestsStartOneWorker) {
 // A refused frequency is neither saved nor followed by a leave of its own: the exchange only
 // raises the ready flag again.
 TEST_F(UhfModemTest, RefusedFrequencyOnlyRaisesTheReadyFlag) {
+  static_assert(std::is_void_v<decltype(modem->ApplyFrequency(std::string()))>,
+                "the frequency worker's body answers nothing");
   model->refuseValues = true;
   modem->ApplyFrequency("1");
   EXPECT_THAT(model->Calls(), ElementsAre("enter", "enter", "set 0=1"));
