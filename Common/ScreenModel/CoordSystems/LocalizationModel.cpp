@@ -19,7 +19,7 @@ IdenticalPoint::IdenticalPoint(const IdenticalPointCandidate& local, const Ident
 void LocalizationModel::Start(const GUID& wgsLayer, const GUID& localLayer) {
   wgsLayerId = wgsLayer;
   localLayerId = localLayer;
-  localization = LocalizationData();
+  localization = LocalizationRecord();
   initialized = true;
   pairChoicePending = true;
   selectedPair = -1;

@@ -61,15 +61,17 @@ enum LocalizationParameter {
   kOriginLongitude = 8,  // radians
 };
 
-struct LocalizationData {
+struct LocalizationRecord {
   using Parameters = std::array<double, 14>;
-  // False until a fit succeeded for the current identical points.
-  bool parametersValid = false;
+  std::int32_t kind = 0;  // 0: a new localization
+  std::int32_t revision = 1;
   // The local system first, then WGS 84, each with no vertical system.
   CS::KeyPair targetSystem{CS::LocalSystemKey, CS::EmptyKey};
   CS::KeyPair sourceSystem{CS::Wgs84Key, CS::EmptyKey};
   Parameters parameters{};
-  std::vector<IdenticalPoint> points;
+  std::vector<IdenticalPoint> pairs;
+  // False until a fit succeeded for the current identical points.
+  bool parametersValid = false;
 };
 
 class LocalizationModel : public BaseScreenModel {
@@ -85,7 +87,7 @@ class LocalizationModel : public BaseScreenModel {
   // add-localization command and by the points screen's first fit.
   bool initialized = false;
   bool pairChoicePending = false;
-  LocalizationData localization;
+  LocalizationRecord localization;
   // The identical point the pair choice edits; out of range: a new one is appended.
   std::int32_t selectedPair = -1;
 };

@@ -45,8 +45,8 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
   bottomLine.left.SetSwitchToScreen(kLocalizationPoints, kBack);
   SCREEN_MODEL::LocalizationModel& model = Model();
   model.pairChoicePending = false;
-  Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
-  Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
+  ReadLayerPoints(model.wgsLayerId, wgsPoints_);
+  ReadLayerPoints(model.localLayerId, localPoints_);
 
   GridLayout& grid = builder->GetGrid();
   // Each half: its caption and its row view, then its table, 20 short of a half-width button.
@@ -92,6 +92,10 @@ CKP4LocalizationIdenticalPointSelect::CKP4LocalizationIdenticalPointSelect(const
 
 CKP4LocalizationIdenticalPointSelect::~CKP4LocalizationIdenticalPointSelect() = default;
 
+int CKP4LocalizationIdenticalPointSelect::ReadLayerPoints(const GUID& layerId, Localizing::CandidateList& list) {
+  return Localizing::ReadLayerPoints(layerId, list);
+}
+
 CKP4LocalizationIdenticalPointSelect::ModifyIdenticalPointCommand::ModifyIdenticalPointCommand(
     CKP4LocalizationIdenticalPointSelect* screen)
     : Commands::SwitchToScreen(kLocalizationPoints, nullptr, kForward), screen_(screen) {}
@@ -107,8 +111,8 @@ void CKP4LocalizationIdenticalPointSelect::DoInitialize(CKP4BaseScreenDtoPtr dto
   FillPointTable(localPanel_, *localTable_, localPoints_, false);
   const SCREEN_MODEL::LocalizationModel& model = Model();
   bool plane = true, height = true;
-  if (ValidIndex(model.selectedPair, model.localization.points.size())) {
-    const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPair)];
+  if (ValidIndex(model.selectedPair, model.localization.pairs.size())) {
+    const SCREEN_MODEL::IdenticalPoint& point = model.localization.pairs[static_cast<std::size_t>(model.selectedPair)];
     plane = point.useForPlane;
     height = point.useForHeight;
   }
@@ -149,8 +153,8 @@ void CKP4LocalizationIdenticalPointSelect::FillPointTable(CKP4PanelControl* pane
 
 void CKP4LocalizationIdenticalPointSelect::SelectRowOfChosenPoint(CKP4PanelControl* panel, bool wgsSide) {
   const SCREEN_MODEL::LocalizationModel& model = Model();
-  if (!ValidIndex(model.selectedPair, model.localization.points.size())) return;
-  const SCREEN_MODEL::IdenticalPoint& point = model.localization.points[static_cast<std::size_t>(model.selectedPair)];
+  if (!ValidIndex(model.selectedPair, model.localization.pairs.size())) return;
+  const SCREEN_MODEL::IdenticalPoint& point = model.localization.pairs[static_cast<std::size_t>(model.selectedPair)];
   const Localizing::CandidateList& list = wgsSide ? wgsPoints_ : localPoints_;
   const std::wstring& name = wgsSide ? point.wgsName : point.localName;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -166,7 +170,7 @@ void CKP4LocalizationIdenticalPointSelect::StoreSelection() {
   const bool height = height_->IsChecked();
   if (!ValidIndex(wgsRow_, wgsPoints_.size()) || !ValidIndex(localRow_, localPoints_.size())) return;
   SCREEN_MODEL::LocalizationModel& model = Model();
-  std::vector<SCREEN_MODEL::IdenticalPoint>& points = model.localization.points;
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = model.localization.pairs;
   const Localizing::IdenticalPointCandidate& wgs = wgsPoints_[static_cast<std::size_t>(wgsRow_)];
   const Localizing::IdenticalPointCandidate& local = localPoints_[static_cast<std::size_t>(localRow_)];
   SCREEN_MODEL::IdenticalPoint chosen = Localizing::MakeIdenticalPoint(local, wgs);

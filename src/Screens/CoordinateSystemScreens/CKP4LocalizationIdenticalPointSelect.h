@@ -42,6 +42,8 @@ class CKP4LocalizationIdenticalPointSelect : public BaseScreenWithModel<SCREEN_M
   int& LocalRow() { return localRow_; }
 
  private:
+  // The shared read of a layer's points, as this screen runs it.
+  static int ReadLayerPoints(const GUID& layerId, Localizing::CandidateList& list);
   void FillPointTable(CKP4PanelControl* panel, CGUITableModel& model, const Localizing::CandidateList& list,
                       bool geodetic);
   void SelectRowOfChosenPoint(CKP4PanelControl* panel, bool wgsSide);

@@ -15,6 +15,7 @@
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/CoordinateSystemScreens/CAddLocalizationCommand.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
+#include "Screens/Bases/ExceptionMessages.h"
 #include "Screens/CoordinateSystemScreens/LocalizationTexts.h"
 
 using namespace CoordSystemScreens;
@@ -31,7 +32,7 @@ const bool registered = RegisterScreen(kLocalizationPoints, L"Localization Point
 
 // Four identical points with each kind of use and residuals of a few millimetres.
 const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](CKP4BaseScreen& screen) {
-  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.pairs;
   points.assign(4, SCREEN_MODEL::IdenticalPoint());
   const wchar_t* names[][2] = {{L"Base North", L"1001"}, {L"Base East", L"1002"}, {L"Mast", L"1003"}, {L"Gate", L"1004"}};
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -61,13 +62,12 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
     : BaseScreenWithModel(args), table_(std::make_unique<CGUITableModel>()) {
   SCREEN_MODEL::LocalizationModel& model = Model();
   bottomLine = BottomLineRecords::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new CAddLocalizationCommand()));
-  Localizing::ReadLayerPoints(model.wgsLayerId, wgsPoints_);
-  Localizing::ReadLayerPoints(model.localLayerId, localPoints_);
+  ReadLayerPoints(model.wgsLayerId, wgsPoints_);
+  ReadLayerPoints(model.localLayerId, localPoints_);
 
-  const bool pairing = model.initialized;
-  Localizing::PairAndFit(model, wgsPoints_, localPoints_, pairing, kContext);
-  if (!wgsPoints_.empty() && !model.localization.points.empty()) model.initialized = false;
-  if (!wgsPoints_.empty() && !localPoints_.empty() && model.localization.points.empty() && model.pairChoicePending) {
+  if (model.initialized && !wgsPoints_.empty()) AutoPairIdenticalPoints(wgsPoints_, localPoints_);
+  if (!wgsPoints_.empty() && !model.localization.pairs.empty()) ComputeParameters(model.localization);
+  if (!wgsPoints_.empty() && !localPoints_.empty() && model.localization.pairs.empty() && model.pairChoicePending) {
     bottomLine.right.caption = eC_String(Text(L""));
     bottomLine.right.command = CGUICommandPtr();
   }
@@ -81,7 +81,7 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
       builder->AddLabel(Localization::TranslatedText(eC_String(Localizing::LocalCountText(localPoints_, kContext))));
   grid.NextRow();
   computed_ = builder->AddLabel(Localization::TranslatedText(eC_String(
-      Localizing::ComputedWithText(wgsPoints_, localPoints_, model.localization.points.size(), kContext))));
+      Localizing::ComputedWithText(wgsPoints_, localPoints_, model.localization.pairs.size(), kContext))));
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -112,6 +112,24 @@ CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(con
 
 CKP4LocalizationIdenticalPointsScreen::~CKP4LocalizationIdenticalPointsScreen() = default;
 
+int CKP4LocalizationIdenticalPointsScreen::ReadLayerPoints(const GUID& layerId, Localizing::CandidateList& list) {
+  return Localizing::ReadLayerPoints(layerId, list);
+}
+
+int CKP4LocalizationIdenticalPointsScreen::AutoPairIdenticalPoints(const Localizing::CandidateList& wgs,
+                                                                   const Localizing::CandidateList& local) {
+  return Localizing::AutoPairIdenticalPoints(Model(), wgs, local);
+}
+
+bool CKP4LocalizationIdenticalPointsScreen::ComputeParameters(SCREEN_MODEL::LocalizationRecord& data) {
+  const int result = Localizing::FitParameters(data);
+  // A failed fit goes the way of the program's other refusals: the box and the log.
+  if (result != Localizing::kFitDone) ShowExceptionMessage(Localizing::FitFailureText(result, kContext).c_str());
+  if (result == Localizing::kNoIdenticalPoints) return false;
+  Model().initialized = false;
+  return true;
+}
+
 CKP4LocalizationIdenticalPointsScreen::SelectIdenticalPointCommand::SelectIdenticalPointCommand(
     CKP4LocalizationIdenticalPointsScreen* screen)
     : Commands::SwitchToScreen(kIdenticalPoint, nullptr, kForward), screen_(screen) {}
@@ -126,7 +144,7 @@ CKP4LocalizationIdenticalPointsScreen::AddIdenticalPointCommand::AddIdenticalPoi
     : Commands::SwitchToScreen(kIdenticalPoint, nullptr, kForward), screen_(screen) {}
 
 void CKP4LocalizationIdenticalPointsScreen::AddIdenticalPointCommand::Do() {
-  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.pairs;
   points.push_back(SCREEN_MODEL::IdenticalPoint());
   const int last = static_cast<int>(points.size()) - 1;
   if (screen_) screen_->selectedRow_ = last;
@@ -152,7 +170,7 @@ void CKP4LocalizationIdenticalPointsScreen::FillTable() {
   table_ = std::make_unique<CGUITableModel>();
   for (const wchar_t* header : {L"WGS 84", L"Local", L"Type", L"Residuals, mm"})
     table_->AddColumn(eC_String(Text(header)));
-  const std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  const std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.pairs;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const int row = table_->AddRow();
     const std::wstring cells[] = {points[i].wgsName, points[i].localName, TypeText(points[i]), ResidualText(points[i])};
@@ -167,7 +185,7 @@ void CKP4LocalizationIdenticalPointsScreen::FillTable() {
 }
 
 void CKP4LocalizationIdenticalPointsScreen::DeleteSelected() {
-  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.points;
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = Model().localization.pairs;
   if (selectedRow_ < 0 || selectedRow_ >= static_cast<int>(points.size())) return;
   points.erase(points.begin() + selectedRow_);
   // The fit no longer describes the points left: the Localization screen must not take it.
@@ -190,7 +208,7 @@ void CKP4LocalizationIdenticalPointsScreen::RefreshCounts() {
   wgsCount_->SetTextAndHint(eC_String(Localizing::WgsCountText(wgsPoints_, kContext)), eC_String());
   localCount_->SetTextAndHint(eC_String(Localizing::LocalCountText(localPoints_, kContext)), eC_String());
   computed_->SetTextAndHint(eC_String(Localizing::ComputedWithText(
-                                wgsPoints_, localPoints_, Model().localization.points.size(), kContext)),
+                                wgsPoints_, localPoints_, Model().localization.pairs.size(), kContext)),
                             eC_String());
 }
 

@@ -78,6 +78,13 @@ class CKP4LocalizationIdenticalPointsScreen : public BaseScreenWithModel<SCREEN_
   void ShowLayerPoints(Localizing::CandidateList wgs, Localizing::CandidateList local);
 
  private:
+  // The shared steps of the localization screens, as this screen runs them.
+  static int ReadLayerPoints(const GUID& layerId, Localizing::CandidateList& list);
+  int AutoPairIdenticalPoints(const Localizing::CandidateList& wgs, const Localizing::CandidateList& local);
+  // The fit of the identical points; a failure is shown in a message box in this screen's
+  // context. False only when there is no identical point; otherwise the pairing is no longer pending.
+  bool ComputeParameters(SCREEN_MODEL::LocalizationRecord& data);
+
   void FillTable();
   void RefreshCounts();
 

@@ -48,10 +48,10 @@ CKP4LocalizationInformScreen::CKP4LocalizationInformScreen(const ScreenCreateArg
   // The pairs are made again from the two layers each time, whatever the points screen did.
   if (!wgsPoints_.empty()) {
     AutoPairIdenticalPoints();
-    if (!model.localization.points.empty()) ComputeParameters();
+    if (!model.localization.pairs.empty()) ComputeParameters();
   }
   label(Localizing::LocalCountText(localPoints_, kContext));
-  const std::vector<SCREEN_MODEL::IdenticalPoint>& points = model.localization.points;
+  const std::vector<SCREEN_MODEL::IdenticalPoint>& points = model.localization.pairs;
   if (!wgsPoints_.empty() && !localPoints_.empty() && points.empty() && model.pairChoicePending) {
     // Nothing paired by itself: the user picks the pairs.
     CGUICommandHandler::Instance().AddCommand(

@@ -115,7 +115,7 @@ CS::KeyPair MakeNewLocalSystemKeys() {
 }
 
 std::wstring BuildLocalizationScript(const std::wstring& name, const CS::KeyPair& source, const CS::KeyPair& target,
-                                     const SCREEN_MODEL::LocalizationData::Parameters& p) {
+                                     const SCREEN_MODEL::LocalizationRecord::Parameters& p) {
   for (int i = 0; i <= SCREEN_MODEL::kOriginLongitude; ++i)
     if (!std::isfinite(p[static_cast<std::size_t>(i)])) return std::wstring();
   const auto angle = [&p](int element) { return Fixed(p[static_cast<std::size_t>(element)], 15); };

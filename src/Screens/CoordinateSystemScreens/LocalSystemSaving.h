@@ -24,7 +24,7 @@ CS::KeyPair MakeNewLocalSystemKeys();
 // The one-line TRANSFORM_LIST of the geodetic localization model; the name is written with &, <,
 // > and " as entities, the keys as they are. Empty when a parameter is not a finite number.
 std::wstring BuildLocalizationScript(const std::wstring& name, const CS::KeyPair& source, const CS::KeyPair& target,
-                                     const SCREEN_MODEL::LocalizationData::Parameters& parameters);
+                                     const SCREEN_MODEL::LocalizationRecord::Parameters& parameters);
 
 // Writes the local system as the selected favourite and makes the local layer refer to it. False,
 // with nothing written, when the parameters are not finite numbers.

@@ -51,6 +51,23 @@ std::int32_t PartnerOf(const std::vector<SCREEN_MODEL::IdenticalPoint>& points, 
   return -1;
 }
 
+// A pair made again of the same two points keeps the use flags the user chose for it: the points
+// are paired anew whenever a localization screen is built again, and a point left out of the
+// height fit would otherwise be back in it, and in the saved system, unasked. The same two points
+// are the same two candidate indices, or the same two names where the pair has no indices.
+void KeepUseFlags(const std::vector<SCREEN_MODEL::IdenticalPoint>& earlier, SCREEN_MODEL::IdenticalPoint& made) {
+  for (const SCREEN_MODEL::IdenticalPoint& point : earlier) {
+    const bool indexed = point.wgsIndex >= 0 && point.localIndex >= 0;
+    const bool same = indexed ? point.wgsIndex == made.wgsIndex && point.localIndex == made.localIndex
+                              : made.wgsIndex < 0 && made.localIndex < 0 && point.wgsName == made.wgsName &&
+                                    point.localName == made.localName;
+    if (!same) continue;
+    made.useForPlane = point.useForPlane;
+    made.useForHeight = point.useForHeight;
+    return;
+  }
+}
+
 }  // namespace
 
 int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
@@ -90,13 +107,14 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
 
 int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs, const CandidateList& local) {
   if (wgs.empty() || local.empty()) return 0;
-  SCREEN_MODEL::LocalizationData& data = model.localization;
+  SCREEN_MODEL::LocalizationRecord& data = model.localization;
   data.sourceSystem = wgs.front().point.Keys;
   data.targetSystem = local.front().point.Keys;
-  std::vector<SCREEN_MODEL::IdenticalPoint>& points = data.points;
+  std::vector<SCREEN_MODEL::IdenticalPoint>& points = data.pairs;
   if (wgs.size() == 1 && local.size() == 1) {
-    points.clear();
-    points.emplace_back(local.front(), wgs.front());
+    SCREEN_MODEL::IdenticalPoint point(local.front(), wgs.front());
+    KeepUseFlags(points, point);
+    points.assign(1, std::move(point));
     return 1;
   }
   IdenticalPoints::MatchList wgsList, localList;
@@ -111,6 +129,7 @@ int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const Candid
   if (found <= 0) return static_cast<int>(points.size());
   // The matches replace every pair: each is made anew from the matched entries, with the keys of
   // the first candidate of its layer.
+  const std::vector<SCREEN_MODEL::IdenticalPoint> earlier = std::move(points);
   points.clear();
   for (std::size_t i = 0; i < wgsList.size(); ++i) {
     const std::int32_t p = wgsList[i].match;
@@ -127,25 +146,26 @@ int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const Candid
     SCREEN_MODEL::IdenticalPoint point(localCandidate, wgsCandidate);
     point.wgsIndex = static_cast<std::int32_t>(i);
     point.localIndex = p;
+    KeepUseFlags(earlier, point);
     points.push_back(std::move(point));
   }
   return static_cast<int>(points.size());
 }
 
-int FitParameters(SCREEN_MODEL::LocalizationData& data) {
+int FitParameters(SCREEN_MODEL::LocalizationRecord& data) {
   data.parametersValid = false;
-  if (data.points.empty()) return kNoIdenticalPoints;
+  if (data.pairs.empty()) return kNoIdenticalPoints;
   std::vector<LocalizationFit::IdenticalPoint> source, target;
-  for (const SCREEN_MODEL::IdenticalPoint& p : data.points) {
+  for (const SCREEN_MODEL::IdenticalPoint& p : data.pairs) {
     const double plane = p.useForPlane ? 1.0 : 0.0;
     const double height = p.useForHeight ? 1.0 : 0.0;
     source.push_back({p.wgsLatitude * kDegree, p.wgsLongitude * kDegree, p.wgsHeight, plane, height});
     target.push_back({p.localNorth, p.localEast, p.localHeight, plane, height});
   }
   LocalizationFit::Parameters parameters{};
-  std::vector<LocalizationFit::Residual> residuals(data.points.size(), LocalizationFit::Residual{});
+  std::vector<LocalizationFit::Residual> residuals(data.pairs.size(), LocalizationFit::Residual{});
   const int result = LocalizationFit::ComputeParameters(source.data(), kSemiMajorAxis, kFlattening, target.data(), -1.0,
-                                                        -1.0, static_cast<int>(data.points.size()),
+                                                        -1.0, static_cast<int>(data.pairs.size()),
                                                         LocalizationFit::kAllUnknowns, parameters, residuals.data());
   if (result != LocalizationFit::kOk) return result;
   const double block[] = {parameters.ShiftNorth, parameters.ShiftEast,     parameters.Rotation,
@@ -153,10 +173,10 @@ int FitParameters(SCREEN_MODEL::LocalizationData& data) {
                           parameters.TiltEast,   parameters.Origin1,       parameters.Origin2};
   std::copy(std::begin(block), std::end(block), data.parameters.begin());
   data.parameters[9] = 0.0;
-  for (std::size_t i = 0; i < data.points.size(); ++i) {
-    data.points[i].residualNorth = residuals[i].North;
-    data.points[i].residualEast = residuals[i].East;
-    data.points[i].residualHeight = residuals[i].Height;
+  for (std::size_t i = 0; i < data.pairs.size(); ++i) {
+    data.pairs[i].residualNorth = residuals[i].North;
+    data.pairs[i].residualEast = residuals[i].East;
+    data.pairs[i].residualHeight = residuals[i].Height;
   }
   data.parametersValid = true;
   return kFitDone;

@@ -26,8 +26,8 @@ inline SCREEN_MODEL::IdenticalPoint MakeIdenticalPoint(const IdenticalPointCandi
 
 // Pairs the candidates of the two layers by their geometry. The identical points already in the
 // model steer the matching (as known partners); when it pairs anything, its pairs replace them
-// all. One point in each layer makes the one identical point. Returns the number of identical
-// points.
+// all; a pair made again of the same two points keeps its use flags. One point in each layer
+// makes the one identical point. Returns the number of identical points.
 int AutoPairIdenticalPoints(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs, const CandidateList& local);
 
 // The outcome of a fit: kFitDone, kNoIdenticalPoints or the fit's own (negative) result.
@@ -37,7 +37,7 @@ constexpr int kNoIdenticalPoints = 1;
 // The least-squares fit of the model's identical points (WGS 84 source, local plane target).
 // Success writes the residuals and the parameter block and sets parametersValid; any failure
 // leaves both as they were with parametersValid false.
-int FitParameters(SCREEN_MODEL::LocalizationData& data);
+int FitParameters(SCREEN_MODEL::LocalizationRecord& data);
 
 // The message of a failed fit, translated in the given context; empty for kFitDone.
 std::wstring FitFailureText(int result, const wchar_t* context);

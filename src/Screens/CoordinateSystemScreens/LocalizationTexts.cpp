@@ -4,7 +4,6 @@
 
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/Bases/ExceptionMessages.h"
 
 namespace Localizing {
 
@@ -33,16 +32,6 @@ std::wstring ComputedWithText(const CandidateList& wgs, const CandidateList& loc
   return wgs.empty() || local.empty()
              ? Translated(L"There are no identical points to compute parameters", context)
              : TranslatedCount(L"Parameters were computed with %1% identical points", identical, context);
-}
-
-void PairAndFit(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs, const CandidateList& local, bool pair,
-                const wchar_t* context) {
-  if (wgs.empty()) return;
-  if (pair) AutoPairIdenticalPoints(model, wgs, local);
-  if (model.localization.points.empty()) return;
-  const int result = FitParameters(model.localization);
-  // A failed fit goes the way of the program's other refusals: the box and the log.
-  if (result != kFitDone) ShowExceptionMessage(FitFailureText(result, context).c_str());
 }
 
 }  // namespace Localizing

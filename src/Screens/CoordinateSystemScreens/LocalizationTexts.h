@@ -17,9 +17,4 @@ std::wstring LocalCountText(const CandidateList& local, const wchar_t* context);
 std::wstring ComputedWithText(const CandidateList& wgs, const CandidateList& local, std::size_t identical,
                               const wchar_t* context);
 
-// The pairing (when asked for) and, with identical points, the fit; a failed fit is shown in a
-// message box translated in the context.
-void PairAndFit(SCREEN_MODEL::LocalizationModel& model, const CandidateList& wgs, const CandidateList& local,
-                bool pair, const wchar_t* context);
-
 }  // namespace Localizing

@@ -29,15 +29,16 @@ class LocalizationData : public CoordSystemTest::LocalizationWorld {
     ASSERT_TRUE(LocalizationPointsScreenRegistered() && LocalizationScreenRegistered() &&
                 LocalizationDataScreenRegistered());
   }
-  std::vector<IdenticalPoint>& Points() { return Model().localization.points; }
+  std::vector<IdenticalPoint>& Points() { return Model().localization.pairs; }
   CKP4LocalizationInformScreen* OpenSummary() {
     Open(kLocalizationData);
     return Shown<CKP4LocalizationInformScreen>();
   }
 };
 
-// Whatever the points screen left (a default point of "Add", a pair switched off, residuals of an
-// earlier fit), the summary pairs the two layers again and counts only those pairs.
+// Whatever the points screen left (a default point of "Add", residuals of an earlier fit), the
+// summary pairs the two layers again and counts only those pairs; a pair switched off for the
+// plane stays off.
 TEST_F(LocalizationData, TheSummaryMakesThePairsAgainFromTheLayers) {
   AddFixture();
   StartLocalization();
@@ -49,8 +50,12 @@ TEST_F(LocalizationData, TheSummaryMakesThePairsAgainFromTheLayers) {
   auto* summary = OpenSummary();
   ASSERT_NE(summary, nullptr);
   ASSERT_EQ(Points().size(), 5u) << "the left-over default point is gone";
+  EXPECT_FALSE(Points()[0].useForPlane);
+  EXPECT_TRUE(Points()[0].useForHeight);
   for (const IdenticalPoint& point : Points()) {
-    EXPECT_TRUE(point.useForPlane && point.useForHeight) << point.wgsName;
+    if (&point != &Points()[0]) {
+      EXPECT_TRUE(point.useForPlane && point.useForHeight) << point.wgsName;
+    }
     EXPECT_FALSE(point.wgsName.empty());
     EXPECT_LT(std::abs(point.residualNorth), 0.01) << point.wgsName;
   }
@@ -74,7 +79,7 @@ TEST_F(LocalizationData, AFailedFitIsReportedInTheSummarysContext) {
     point.useForPlane = point.useForHeight = false;
     Points().push_back(point);
   }
-  SCREEN_MODEL::LocalizationData copy = Model().localization;
+  SCREEN_MODEL::LocalizationRecord copy = Model().localization;
   const int result = Localizing::FitParameters(copy);
   ASSERT_NE(result, Localizing::kFitDone);
   auto* summary = OpenSummary();
@@ -129,7 +134,7 @@ TEST(IdenticalPointRecord, TakesTheNamesAndCoordinatesOfBothCandidatesLocalFirst
 }
 
 TEST(LocalSystemScript, OnlyTheNameIsEscapedAndEachTagFollowsOneBlank) {
-  SCREEN_MODEL::LocalizationData::Parameters p{};
+  SCREEN_MODEL::LocalizationRecord::Parameters p{};
   const std::wstring script =
       Localizing::BuildLocalizationScript(L"O'Neil \"B\" & <C>", {L"CSG_WGS_84$", L"$"}, {L"CSL_O'K$", L"$"}, p);
   EXPECT_NE(script.find(L"TARGET_COORDINATE_SYSTEM_NAME=\"O'Neil &quot;B&quot; &amp; &lt;C&gt;\" "),

@@ -55,7 +55,7 @@ class LocalizationScreens : public CoordSystemTest::LocalizationWorld {
     auto* shown = dynamic_cast<IShownCommand*>(right.command.get());
     return right.command && (!shown || shown->CanExecute());
   }
-  std::vector<IdenticalPoint>& Points() { return Model().localization.points; }
+  std::vector<IdenticalPoint>& Points() { return Model().localization.pairs; }
 };
 
 TEST_F(LocalizationScreens, ANewLocalizationPairsByGeometryAndRecoversTheKnownSimilarity) {
@@ -87,17 +87,50 @@ TEST_F(LocalizationScreens, ANewLocalizationPairsByGeometryAndRecoversTheKnownSi
   EXPECT_TRUE(LocalizeOffered());
 }
 
-TEST_F(LocalizationScreens, PairingAgainMakesThePairsAnew) {
+// 178 asks 179 to pair again, and 181 always pairs: the pairs are made anew, but a pair of the
+// same two points keeps the use flags chosen for it on 180.
+TEST_F(LocalizationScreens, PairingAgainMakesThePairsAnewAndKeepsTheirUseFlags) {
   AddFixture();
   StartLocalization();
-  OpenPoints();
+  auto* points = OpenPoints();
   ASSERT_EQ(Points().size(), 5u);
-  Points()[0].useForHeight = false;
-  Model().initialized = true;
-  auto* screen = OpenPoints();
+  Model().selectedPair = 0;
+  Run(points->GetEditButton()->GetCommand());
+  ASSERT_EQ(CurrentId(), kIdenticalPoint);
+  auto* select = Shown<CKP4LocalizationIdenticalPointSelect>();
+  select->GetHeightBox()->SetChecked(false);
+  Run(select->GetBottomLineButtons().right.command);
+  ASSERT_EQ(CurrentId(), kLocalizationPoints);
+  ASSERT_FALSE(Points()[0].useForHeight);
+  const std::wstring wgsName = Points()[0].wgsName, localName = Points()[0].localName;
+
+  Open(kLocalization);
+  ASSERT_TRUE(Model().initialized) << "178 has 179 pair again";
+  points = OpenPoints();
   ASSERT_EQ(Points().size(), 5u) << "no pair is made twice";
-  EXPECT_TRUE(Points()[0].useForHeight) << "the matches replace the earlier pairs";
-  EXPECT_EQ(Cell(screen->GetTable(), 0, 2), L"H+V");
+  EXPECT_EQ(Points()[0].wgsName, wgsName);
+  EXPECT_EQ(Points()[0].localName, localName);
+  EXPECT_FALSE(Points()[0].useForHeight) << "the point left out of the height fit stays out";
+  EXPECT_TRUE(Points()[0].useForPlane);
+  EXPECT_EQ(Cell(points->GetTable(), 0, 2), L"H only");
+  for (std::size_t i = 1; i < Points().size(); ++i) EXPECT_TRUE(Points()[i].useForHeight) << i;
+
+  Open(kLocalizationData);
+  ASSERT_EQ(Points().size(), 5u);
+  EXPECT_FALSE(Points()[0].useForHeight) << "the summary's pairing keeps it out too";
+}
+
+TEST_F(LocalizationScreens, OnePointEachPairedAgainKeepsItsUseFlags) {
+  AddFixture(1);
+  StartLocalization();
+  OpenPoints();
+  ASSERT_EQ(Points().size(), 1u);
+  Points()[0].useForPlane = false;
+  Model().initialized = true;
+  OpenPoints();
+  ASSERT_EQ(Points().size(), 1u);
+  EXPECT_FALSE(Points()[0].useForPlane);
+  EXPECT_TRUE(Points()[0].useForHeight);
 }
 
 // A fit that fails is reported as the program reports its other refusals: the box and the log
@@ -108,7 +141,7 @@ TEST_F(LocalizationScreens, AFailedFitIsReportedInTheBoxAndTheLog) {
   OpenPoints();
   ASSERT_EQ(Points().size(), 5u);
   for (IdenticalPoint& point : Points()) point.useForPlane = point.useForHeight = false;
-  SCREEN_MODEL::LocalizationData copy = Model().localization;
+  SCREEN_MODEL::LocalizationRecord copy = Model().localization;
   const int result = Localizing::FitParameters(copy);
   ASSERT_NE(result, Localizing::kFitDone);
   for (const auto& [id, context] : {std::pair<int, const wchar_t*>{kLocalizationPoints, L"Localization Points"}}) {
@@ -353,7 +386,7 @@ TEST(LocalizationTexts, ResidualsTypesAndMaxima) {
 }
 
 TEST(LocalizationScript, EscapesTheNameAndFormatsTheNumbers) {
-  SCREEN_MODEL::LocalizationData::Parameters p{};
+  SCREEN_MODEL::LocalizationRecord::Parameters p{};
   p[SCREEN_MODEL::kRotation] = 1.0 * CoordSystemTest::kDeg;
   p[SCREEN_MODEL::kShiftNorth] = 12.3456789;
   const std::wstring script =

@@ -43,8 +43,8 @@ TEST_F(PointScreens, AfterAFailedFitLocalizeStillLeadsToTheLocalizationScreen) {
   AddFixture();
   StartLocalization();
   OpenPoints();
-  ASSERT_EQ(Model().localization.points.size(), 5u);
-  for (SCREEN_MODEL::IdenticalPoint& point : Model().localization.points) point.useForPlane = point.useForHeight = false;
+  ASSERT_EQ(Model().localization.pairs.size(), 5u);
+  for (SCREEN_MODEL::IdenticalPoint& point : Model().localization.pairs) point.useForPlane = point.useForHeight = false;
   auto* screen = OpenPoints();
   ASSERT_NE(screen, nullptr);
   ASSERT_FALSE(Model().localization.parametersValid);
