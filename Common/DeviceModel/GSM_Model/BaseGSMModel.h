@@ -39,9 +39,6 @@ class BaseGSMModel {
   virtual bool IsModemReady() = 0;
   virtual bool Start() = 0;
   virtual bool Stop() = 0;
-  // The stop of a model that will not start again (the program ends): what the worker still
-  // does on its way out skips its fixed pauses. The default is Stop.
-  virtual bool StopForGood() { return Stop(); }
   virtual void SetPacketQos() = 0;
   virtual void SelectModemPort(int) {}
 

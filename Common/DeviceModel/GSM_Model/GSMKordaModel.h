@@ -35,8 +35,6 @@ class GSMKordaModel : public BaseGSMModel {
   bool IsModemReady() override { return false; }
   bool Start() override;
   bool Stop() override;
-  // The model's end: the destructor switches the board's modem off, once.
-  bool StopForGood() override { return true; }
   void SetPacketQos() override {}
   void SelectModemPort(int n) override { modemPort_ = n == 1 ? "b" : "c"; }
 

@@ -37,7 +37,8 @@ GsmModemModel::GsmModemModel(BasicPort* port, IGsmCallHost* host, Util::ISleeper
       worker_(std::make_unique<Util::Thread>("GSMRoutine", std::shared_ptr<IRunnable>(this, [](IRunnable*) {}))) {}
 
 GsmModemModel::~GsmModemModel() {
-  StopForGood();
+  // The worker runs this object's Run: it must be over before the members it uses go.
+  Stop();
   worker_.reset();
   if (router_) router_->Stop();
 }
@@ -201,11 +202,6 @@ bool GsmModemModel::Stop() {
   stop_.store(true);
   worker_->RequestStop();
   return worker_->Join(-1);
-}
-
-bool GsmModemModel::StopForGood() {
-  ending_.store(true);
-  return Stop();
 }
 
 // --- the call worker -----------------------------------------------------------------------

@@ -61,9 +61,6 @@ class GsmModemModel : public BaseGSMModel, public IRunnable {
   bool IsModemReady() override;
   bool Start() override;
   bool Stop() override;
-  // Ends the worker without its pauses: the power cycle switches the phone off and on at once,
-  // and the wake tries stop, so the program's exit waits on none of them.
-  bool StopForGood() override;
   void SetPacketQos() override;
 
   bool SelectGsmNetwork() { return SetNetworkMode(1); }
@@ -107,8 +104,9 @@ class GsmModemModel : public BaseGSMModel, public IRunnable {
   bool StartRoute(bool toReceiver);
   void StopRoute();
   bool Stopping() const { return stop_.load(); }
-  // A fixed wait of the worker, through the sleeper; over at once once the model is stopped for good.
-  void Pause(int ms) { sleeper_.SleepUnlessMs(ms, ending_); }
+  // A fixed wait of the worker, through the sleeper. A stop waits it out: the worker finishes
+  // its step, the hang-up's power cycle included.
+  void Pause(int ms) { sleeper_.SleepMs(ms); }
 
   BasicPort* port_;
   IGsmCallHost* host_;
@@ -116,7 +114,6 @@ class GsmModemModel : public BaseGSMModel, public IRunnable {
   TickSource ticks_;
   GsmCallTiming timing_;
   std::atomic<bool> stop_{false};
-  std::atomic<bool> ending_{false};
   std::atomic<int> linkCheckCounter_{0};
   Util::DataSource<BasicPort> portReader_;
   Util::DataDestination<BasicPort> portWriter_;

@@ -1,93 +1,58 @@
-// How the call worker ends: a stop of the call keeps the hang-up's power cycle, the end of the
-// model (the program's exit) waits out none of its pauses.
+// How the call worker ends: a stop of the call and the end of the model (the program's exit)
+// both finish the worker's step, the hang-up's power cycle included.
 #include "DeviceModel/GSM_Model/GsmModemModel.h"
+#include "Utils/Threads/Thread.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Its pauses last until they are cancelled, as a real pause of seconds would outlast the test's
-// look; bounded, so a pause that is never cancelled shows as a failure and not as a hang. Given a
-// length, only pauses of that length are held; the others pass at once.
-class HeldSleeper : public Util::ISleeper {
+// The worker is under way once it has asked for its first pause.
+bool AwaitFirstWait(const Util::ManualSleeper& sleeper) {
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (sleeper.Waits().empty() && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !sleeper.Waits().empty();
+}
+
+// Notes with each wait whether the worker had been told to stop when it asked for it.
+class StopAwareSleeper : public Util::ManualSleeper {
  public:
-  explicit HeldSleeper(int onlyMs = 0) : onlyMs_(onlyMs) {}
-  void SleepMs(int ms) override { Record(ms, false); }
-  void SleepUnlessMs(int ms, const std::atomic<bool>& cancel) override {
-    if (onlyMs_ != 0 && ms != onlyMs_) {
-      Record(ms, cancel.load());
-      return;
-    }
-    {
+  void SleepMs(int ms) override {
+    if (Util::Thread::IsCurrentRunStopRequested()) {
       std::lock_guard<std::mutex> guard(lock_);
-      ++held_;
+      afterStop_.push_back(ms);
     }
-    changed_.notify_all();
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!cancel.load() && std::chrono::steady_clock::now() < bound)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Record(ms, cancel.load());
+    ManualSleeper::SleepMs(ms);
   }
-  bool AwaitHeld(int count) {
-    std::unique_lock<std::mutex> guard(lock_);
-    return changed_.wait_for(guard, std::chrono::seconds(30), [&] { return held_ >= count; });
-  }
-  struct Wait {
-    int ms;
-    bool cancelled;
-  };
-  std::vector<Wait> Waits() {
+  std::vector<int> AfterStop() {
     std::lock_guard<std::mutex> guard(lock_);
-    return waits_;
+    return afterStop_;
   }
 
  private:
-  void Record(int ms, bool cancelled) {
-    std::lock_guard<std::mutex> guard(lock_);
-    waits_.push_back({ms, cancelled});
-  }
-  const int onlyMs_;
   std::mutex lock_;
-  std::condition_variable changed_;
-  int held_ = 0;
-  std::vector<Wait> waits_;
+  std::vector<int> afterStop_;
 };
 
-TEST(GsmWorkerStop, TheModelsEndCutsThePowerCycleShortAndTriesNoMore) {
-  HeldSleeper sleeper;
-  GsmModemModel model(nullptr, nullptr, sleeper);
-  model.SetWorkMode(BaseGSMModel::Originate);
-  ASSERT_TRUE(model.Start());
-  // The dial's power cycle: the phone is off for its six seconds.
-  ASSERT_TRUE(sleeper.AwaitHeld(1));
-  EXPECT_TRUE(model.StopForGood());
-  EXPECT_FALSE(model.IsRunning());
-  const auto waits = sleeper.Waits();
-  ASSERT_FALSE(waits.empty());
-  EXPECT_EQ(waits.front().ms, GsmCallTiming().powerCycleMs);
-  for (const auto& wait : waits) EXPECT_TRUE(wait.cancelled) << wait.ms << " ms waited out";
-  EXPECT_LE(waits.size(), 2u) << "no wake tries after the stop";
-}
-
-// The network selection's wait for the module (5 s after "AT+COPS") is a pause of the worker too:
-// the model's end cuts it short instead of waiting it out.
-TEST(GsmWorkerStop, TheModelsEndCutsTheNetworkSelectionsWaitShort) {
-  constexpr int kNetworkSettleMs = 5000;
-  HeldSleeper sleeper(kNetworkSettleMs);
-  GsmModemModel model(nullptr, nullptr, sleeper);
-  model.SetWorkMode(BaseGSMModel::Originate);
-  ASSERT_TRUE(model.Start());
-  ASSERT_TRUE(sleeper.AwaitHeld(1));
-  EXPECT_TRUE(model.StopForGood());
-  bool cut = false;
-  for (const auto& wait : sleeper.Waits()) cut = cut || (wait.ms == kNetworkSettleMs && wait.cancelled);
-  EXPECT_TRUE(cut);
+// The program's exit ends the model like any stop: the phone stays off for the whole power
+// cycle before it is switched on again.
+TEST(GsmWorkerStop, TheModelsEndWaitsOutTheHangUpsPowerCycle) {
+  StopAwareSleeper sleeper;
+  auto model = std::make_unique<GsmModemModel>(nullptr, nullptr, sleeper);
+  model->SetWorkMode(BaseGSMModel::Originate);
+  ASSERT_TRUE(model->Start());
+  ASSERT_TRUE(AwaitFirstWait(sleeper));
+  model.reset();
+  const std::vector<int> waits = sleeper.AfterStop();
+  ASSERT_FALSE(waits.empty()) << "no pause of the worker's way out was waited";
+  EXPECT_EQ(waits.back(), GsmCallTiming().powerCycleMs) << "the phone is off for its time as the model ends";
 }
 
 TEST(GsmWorkerStop, AStopOfTheCallKeepsTheHangUpsPowerCycle) {
@@ -95,11 +60,7 @@ TEST(GsmWorkerStop, AStopOfTheCallKeepsTheHangUpsPowerCycle) {
   GsmModemModel model(nullptr, nullptr, sleeper);
   model.SetWorkMode(BaseGSMModel::Originate);
   ASSERT_TRUE(model.Start());
-  // The worker is under way once it has asked for its first pause.
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (sleeper.Waits().empty() && std::chrono::steady_clock::now() < bound)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_FALSE(sleeper.Waits().empty());
+  ASSERT_TRUE(AwaitFirstWait(sleeper));
   sleeper.Clear();
   ASSERT_TRUE(model.Stop());
   const std::vector<int> waits = sleeper.Waits();

@@ -6,8 +6,9 @@ WQGsmModem::WQGsmModem(std::unique_ptr<BaseGSMModel> model, int controllingMode)
     : model_(std::move(model)), controllingMode_(controllingMode) {}
 
 WQGsmModem::~WQGsmModem() {
-  // The modem's end is the device set's (the program's exit): the worker's pauses end at once.
-  if (model_) model_->StopForGood();
+  // Only the AT model has a call worker; the GNSS board's modem is switched off by its model's
+  // own end, once.
+  if (model_ && controllingMode_ == 1) model_->Stop();
 }
 
 void WQGsmModem::SetDataFormats(int transmit, int receive) {
