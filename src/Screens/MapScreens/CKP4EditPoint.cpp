@@ -26,6 +26,7 @@
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/ViewPointDataCommands.h"
+#include "Screens/SurveyScreens/CoordinateRows.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {
@@ -132,25 +133,22 @@ CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel
   // Half-height rows: target, actual, difference and the system fit above the bottom line.
   builder->PushRowHeight(layout.GetButtonHeightHalf());
   if (positions_.target.valid && positions_.actual.valid) {
-    AddBlock(L"Target", positions_.target);
-    AddBlock(L"Actual", positions_.actual);
+    AddPositionRow(L"Target", positions_.target);
+    AddPositionRow(L"Actual", positions_.actual);
     AddBlock(L"Difference", positions_.difference);
   } else {
-    AddBlock(L"Position", positions_.target.valid ? positions_.target : positions_.actual);
+    AddPositionRow(L"Position", positions_.target.valid ? positions_.target : positions_.actual);
   }
-  const bool anyPosition = positions_.target.valid || positions_.actual.valid;
-  builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   const StylesGen::ILabel blue = controlTemplates.GetLabelBoldSmallBlue();
-  CKP4LabelControl* systemCaption = builder->AddLabelSized(Text(L"Coordinate System"), &blue.Storage(), false);
-  systemCaption->SetGrayedOut(!anyPosition);
-  builder->PopColumnWidth();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole() - layout.GetButtonWidthOneThird());
-  builder->AddLabelSized(Localization::TranslatedText(eC_String(anyPosition ? positions_.systemName : std::wstring())),
-                         &blue.Storage(), false);
-  builder->PopColumnWidth();
+  SurveyScreens::CoordinateSystemRow system;
+  SurveyScreens::AddCoordinateSystemRow(*builder, Text(L"Coordinate System"), layout.GetButtonWidthOneThird(), system,
+                                        &blue.Storage());
+  system.valid = positions_.target.valid || positions_.actual.valid;
+  system.text = positions_.systemName;
   builder->PopRowHeight();
   grid.NextRow();
   grid.Arrange();
+  system.Refresh();
 }
 
 void CKP4EditPoint::OnDeactivate() {
@@ -162,6 +160,16 @@ void CKP4EditPoint::TakeLayerChoice() {
   const std::wstring chosen = Settings::GetValueTextById(layerSetting_);
   const GUID id = SCREEN_MODEL::Ids::GuidOfText(chosen);
   if (!SCREEN_MODEL::Ids::IsNil(id)) GetModel().Layer.SetValue(SCREEN_MODEL::Ids::ToStorageOrder(id));
+}
+
+void CKP4EditPoint::AddPositionRow(const wchar_t* caption, const Block& block) {
+  const StylesGen::ILabel blue = controlTemplates.GetLabelBoldSmallBlue();
+  SurveyScreens::CoordinateRow row;
+  SurveyScreens::AddCoordinateRow(*builder, Text(caption), layout.GetButtonWidthQuarter(), row, &blue.Storage());
+  row.valid = block.valid;
+  row.texts = block.texts;
+  row.Refresh();
+  builder->GetGrid().NextRow();
 }
 
 void CKP4EditPoint::AddBlock(const wchar_t* caption, const Block& block) {

@@ -54,6 +54,9 @@ class CKP4EditPoint : public BaseScreenWithModel<SCREEN_MODEL::EditPointModel> {
   const std::string& GetLayerSetting() const { return layerSetting_; }
 
  private:
+  // A caption and three values in the widths of the program's coordinate rows.
+  void AddPositionRow(const wchar_t* caption, const Block& block);
+  // The difference: a caption and three values, all a quarter wide.
   void AddBlock(const wchar_t* caption, const Block& block);
 
   Positions positions_;

@@ -14,6 +14,11 @@ namespace SurveyScreens {
 
 namespace {
 
+CKP4LabelControl* AddRowLabel(ScreenBuilder& builder, const Localization::TranslatedText& text,
+                              const StylesGen::StyleGroup* style) {
+  return style ? builder.AddLabelSized(text, style, false) : builder.AddLabel(text);
+}
+
 void ShowLabel(CKP4LabelControl* label, const std::wstring& text) {
   if (label) label->SetTextIfChanged(eC_String(text));
 }
@@ -78,31 +83,32 @@ void PositionRows::Refresh() {
 }
 
 void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
-                      CoordinateRow& row) {
+                      CoordinateRow& row, const StylesGen::StyleGroup* style) {
   // The caption is narrow and the values wide enough for the longest formatted coordinate; the
   // height, shortest, takes the least.
   builder.PushColumnWidth(width - 110.0f);
-  row.caption = builder.AddLabel(caption);
+  row.caption = AddRowLabel(builder, caption, style);
   builder.PopColumnWidth();
   row.look = LookOf(builder, row.caption);
   const float valueWidths[] = {width + 65.0f, width + 80.0f, width - 40.0f};
   for (std::size_t i = 0; i < row.values.size(); ++i) {
     builder.PushColumnWidth(valueWidths[i]);
-    row.values[i] = builder.AddLabel(Localization::TranslatedText(eC_String()));
+    row.values[i] = AddRowLabel(builder, Localization::TranslatedText(eC_String()), style);
     builder.PopColumnWidth();
   }
   row.look.Show(row.caption, row.valid);
 }
 
 void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
-                            CoordinateSystemRow& row) {
+                            CoordinateSystemRow& row, const StylesGen::StyleGroup* style) {
   builder.PushColumnWidth(width);
-  row.caption = builder.AddLabel(caption);
+  row.caption = AddRowLabel(builder, caption, style);
   builder.PopColumnWidth();
   row.look = LookOf(builder, row.caption);
   builder.PushColumnWidth(2.0f * width);
-  row.value = builder.AddLabel(
-      Localization::TranslatedText(eC_String(), eC_String(), eC_String(L"No name group"), eC_String()));
+  row.value = AddRowLabel(
+      builder, Localization::TranslatedText(eC_String(), eC_String(), eC_String(L"No name group"), eC_String()),
+      style);
   builder.PopColumnWidth();
   row.look.Show(row.caption, row.valid);
 }

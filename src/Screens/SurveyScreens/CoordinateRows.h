@@ -16,6 +16,7 @@ class TranslatedText;
 }
 namespace StylesGen {
 class ILayout;
+class StyleGroup;
 }
 
 namespace SurveyScreens {
@@ -63,12 +64,13 @@ struct PositionRows {
 };
 
 // In the current row: the caption `width` - 110 wide, then the three values `width` + 65,
-// `width` + 80 and `width` - 40; the caption greyed while the row is not valid.
+// `width` + 80 and `width` - 40; the caption greyed while the row is not valid. The labels take
+// the text style of `style`, the screen's own without one.
 void AddCoordinateRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
-                      CoordinateRow& row);
+                      CoordinateRow& row, const StylesGen::StyleGroup* style = nullptr);
 // The caption `width` wide and the value twice that.
 void AddCoordinateSystemRow(ScreenBuilder& builder, const Localization::TranslatedText& caption, float width,
-                            CoordinateSystemRow& row);
+                            CoordinateSystemRow& row, const StylesGen::StyleGroup* style = nullptr);
 
 // "Local", "WGS84" and "Coordinate System", each in a row of its own, rowHeight high; the
 // captions translated by `text`.

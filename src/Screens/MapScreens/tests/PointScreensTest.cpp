@@ -304,6 +304,29 @@ TEST_F(PointScreensTest, TargetAndActualShowTheirDifferenceOnTheEllipsoid) {
   auto* previous = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject("Previous"));
   ASSERT_NE(previous, nullptr);
   EXPECT_FLOAT_EQ(target->GetHeight(), previous->GetHeight() / 2);
+
+  // The program's coordinate rows: a narrow caption, three values wide enough for a coordinate;
+  // the difference a quarter each; the system's value twice its caption.
+  const auto widthsFrom = [](const CGUIObject* caption, std::size_t count) {
+    std::vector<float> widths;
+    const CGUICompositeObject* parent = caption->GetParent();
+    const int at = parent->GetChildIndex(caption);
+    for (std::size_t i = 0; i < count; ++i) widths.push_back(parent->GetChild(std::size_t(at) + i)->GetWidth());
+    return widths;
+  };
+  const StylesGen::ILayout& layout = screen->GetBuilder().GetLayout();
+  const float quarter = layout.GetButtonWidthQuarter();
+  const float third = layout.GetButtonWidthOneThird();
+  for (const char* row : {"Target", "Actual"}) {
+    auto* caption = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject(row));
+    ASSERT_NE(caption, nullptr) << row;
+    EXPECT_EQ(widthsFrom(caption, 4), (std::vector<float>{quarter - 110, quarter + 65, quarter + 80, quarter - 40}))
+        << row;
+  }
+  auto* difference = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject("Difference"));
+  ASSERT_NE(difference, nullptr);
+  EXPECT_EQ(widthsFrom(difference, 4), (std::vector<float>{quarter, quarter, quarter, quarter}));
+  EXPECT_EQ(widthsFrom(system, 2), (std::vector<float>{third, 2 * third}));
 }
 
 // The store on leaving keeps its failure in the model: no box follows the user to the next screen.
