@@ -184,7 +184,6 @@ void CKP4MapAddPointRelative::TakeOverReference() {
 }
 
 void CKP4MapAddPointRelative::RequestReferenceFromList() {
-  GetProgramScreenModel<Model>()->ChosenFromList = true;
   auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
   // The reference is a point of the current map, as the drawing's vertices are.
   points->SetSelectionRequest(
@@ -193,7 +192,10 @@ void CKP4MapAddPointRelative::RequestReferenceFromList() {
 }
 
 CGUICommandPtr CKP4MapAddPointRelative::MakeSelectCommand() {
-  return CGUICommandPtr(new Commands::SwitchToPointsListCommand(&RequestReferenceFromList));
+  // The list is asked for as the command is made; a press only marks that the list chose.
+  RequestReferenceFromList();
+  return CGUICommandPtr(
+      new Commands::SwitchToPointsListCommand([] { GetProgramScreenModel<Model>()->ChosenFromList = true; }));
 }
 
 void CKP4MapAddPointRelative::ShowReference() {
@@ -206,4 +208,5 @@ void CKP4MapAddPointRelative::ShowReference() {
 void CKP4MapAddPointRelative::OnChanged(Settings::ISettingObject* object) {
   if (!object || object->GetId().Text() != kRelativeToOrigin) return;
   ShowReference();
+  if (relativeTo_) relativeTo_->GetCaptionButton()->SetCommand(MakeSelectCommand());
 }

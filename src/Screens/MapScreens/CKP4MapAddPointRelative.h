@@ -38,8 +38,8 @@ class CKP4MapAddPointRelative : public BaseScreenWithModel<SCREEN_MODEL::KP4MapA
   static bool ReadReference(const GUID& pointId, SCREEN_MODEL::KP4MapAddPointRelativeModel::NamedPosition& out);
   // The reference moved by north, east and up metres in the reference's own system.
   static CoordPoint AddPlaneOffsets(const CoordPoint& reference, const CoordPoint& offsets);
-  // What "Relative to" asks the points list for before it opens it: the current map's points,
-  // chosen back to this screen.
+  // What "Relative to" asks the points list for, as its command is made: the current map's
+  // points, chosen back to this screen.
   static void RequestReferenceFromList();
 
  private:

@@ -1101,4 +1101,24 @@ TEST_F(AddPointScreensTest, TheRelativeReferenceKeepsItsRecordsSystem) {
             CKP4MapAddPointRelative::kScreenId);
 }
 
+// "Relative to" has the points list asked for as the screen is built; only a press marks that the
+// list chose the reference.
+TEST_F(AddPointScreensTest, TheRelativePointsListIsAskedForAsTheScreenIsBuilt) {
+  ControllerTest::RecordingServices fakes;
+  MapControl::CMapController controller{fakes.services};
+  MapControl::CMapController* const before = MapControl::GetMapController();
+  MapControl::SetMapController(&controller);
+  ASSERT_TRUE(controller.BeginDrawPoly(1));
+  auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  points->SetSelectionRequest(L"All Points", 203, L"To Map", {}, true, true);
+  auto* screen = Show<CKP4MapAddPointRelative>(CKP4MapAddPointRelative::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->GetRelativeToButton(), nullptr);
+  EXPECT_EQ(points->title, L"Select relative point");
+  EXPECT_EQ(points->returnScreenId, CKP4MapAddPointRelative::kScreenId);
+  EXPECT_FALSE(GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>()->ChosenFromList);
+  Leave();
+  MapControl::SetMapController(before);
+}
+
 }  // namespace
