@@ -52,19 +52,28 @@ ReceiverRegistration Entry(const char* id, const char* name, const char* operati
 
 int SimSlotFromName(const std::wstring& name) { return name == L"simcard2" ? 2 : 1; }
 
-bool ApplyGsmFormatsToModem(const std::string& mapper) {
+bool ApplyGsmFormatsToModem(const std::string& mapper, const std::function<void()>& configureReceiverPort) {
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   WQGsmModem* modem = manager ? manager->GetGsmModem() : nullptr;
   if (!modem) {
     LogOnce(mapper, "no GSM modem, its corrections mode is not set");
+    if (configureReceiverPort) configureReceiverPort();
     return false;
   }
   const int receive = ReceiverPortModeFromName(SettingText("Stng/Gnss/ReceiveData/GSMFormat"));
   const int transmit = ReceiverOutputSetFromName(SettingText("Stng/Gnss/TransmitData/GSMFormat"));
   modem->SetDataFormats(transmit, receive);
-  if (receive != WQGsmModem::kNoFormat) return modem->StartCall(BaseGSMModel::Originate, CurrentSlot());
-  if (transmit != WQGsmModem::kNoFormat) return modem->StartCall(BaseGSMModel::Answer, CurrentSlot());
-  return modem->StopCall();
+  const int role = receive != WQGsmModem::kNoFormat    ? BaseGSMModel::Originate
+                   : transmit != WQGsmModem::kNoFormat ? BaseGSMModel::Answer
+                                                       : 0;
+  if (role == 0) {
+    const bool stopped = modem->StopCall();
+    if (configureReceiverPort) configureReceiverPort();
+    return stopped;
+  }
+  modem->PrepareCall(role, CurrentSlot());
+  if (configureReceiverPort) configureReceiverPort();
+  return modem->BeginCall();
 }
 
 std::vector<ReceiverRegistration> GsmRegistrations() {

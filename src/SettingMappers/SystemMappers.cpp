@@ -55,8 +55,7 @@ class ReceiveDataMapperGSM : public ReceiveDataMapper {
  public:
   ReceiveDataMapperGSM() : ReceiveDataMapper("ReceiveDataMapperGSM", nullptr) {}
   void Execute() override {
-    ApplyGsmFormatsToModem(GetName());
-    ReceiveDataMapper::Execute();
+    ApplyGsmFormatsToModem(GetName(), [this] { ReceiveDataMapper::Execute(); });
   }
 };
 class ReceiveDataMapperWiFi : public ReceiveDataMapper {
@@ -107,8 +106,7 @@ class TransmitDataMapperGSM : public TransmitDataMapper {
  public:
   TransmitDataMapperGSM() : TransmitDataMapper("TransmitDataMapperGSM", nullptr) {}
   void Execute() override {
-    ApplyGsmFormatsToModem(GetName());
-    TransmitDataMapper::Execute();
+    ApplyGsmFormatsToModem(GetName(), [this] { TransmitDataMapper::Execute(); });
   }
 };
 class TransmitDataMapperBT : public TransmitDataMapper {

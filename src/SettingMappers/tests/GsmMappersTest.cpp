@@ -8,6 +8,8 @@
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
 #include "DeviceManager/Wiring/tests/SimulatedGsmDevices.h"
 #include "Devices/CommunicationDevices/GsmModem/WQGsmModem.h"
+#include "DeviceModel/GSM_Model/GsmModemModel.h"
+#include "SettingMappers/GsmMappers.h"
 #include "ModelTestKit.h"
 #include "Paths/TempRoots.h"
 #include "Quillet/Quillet.h"
@@ -66,6 +68,35 @@ TEST_F(GsmMappersTest, SimHolderAndCallRole) {
   queue_.RunAll();
   EXPECT_FALSE(modem->IsDataCallMode());
   EXPECT_EQ(BaseGSMModel::Stopped, modem->GetCallRole());
+}
+
+// The call is set up first, the receiver's corrections port follows, and only then does the
+// worker start: its route must find the port as the formats ask for it.
+TEST_F(GsmMappersTest, TheReceiversPortIsSetBetweenTheCallsSetUpAndItsStart) {
+  WQGsmModem* modem = sim_.manager->GetGsmModem();
+  ASSERT_NE(nullptr, modem);
+  auto* model = dynamic_cast<GsmModemModel*>(&modem->GetModel());
+  ASSERT_NE(nullptr, model);
+  Settings::SetValueTextById("Stng/Communication/GSM_GPRS/SimCard1/Profile/GSM/Number", L"777", 0);
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/GSMFormat", L"RTK - CMR/CMR+", 0);
+  int portSetAt = 0;
+  bool workerRanThen = true;
+  std::wstring numberThen;
+  ASSERT_TRUE(ApplyGsmFormatsToModem("test", [&] {
+    ++portSetAt;
+    workerRanThen = model->IsRunning();
+    numberThen = model->GetDialNumber();
+  }));
+  EXPECT_EQ(1, portSetAt);
+  EXPECT_FALSE(workerRanThen) << "the worker started before the receiver's port was set";
+  EXPECT_EQ(L"777", numberThen) << "the profile is in the model before the port is set";
+  EXPECT_EQ(BaseGSMModel::Originate, modem->GetCallRole());
+  EXPECT_TRUE(TestSupport::WaitFor([&] { return sim_.modem->CountLines("ATD777") > 0; }, 20000));
+
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/GSMFormat", L"None", 0);
+  ApplyGsmFormatsToModem("test", [&] { ++portSetAt; });
+  EXPECT_EQ(2, portSetAt) << "a stop sets the port too";
+  EXPECT_FALSE(model->IsRunning());
 }
 
 // The start-up's power mapper can come seconds after the user pressed Start on the GSM self-test:

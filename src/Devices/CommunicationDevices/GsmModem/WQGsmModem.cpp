@@ -22,7 +22,12 @@ void WQGsmModem::GetProfileTexts(std::wstring* texts, int count, int slot) const
 }
 
 bool WQGsmModem::StartCall(int role, int slot) {
-  if (role != BaseGSMModel::Originate && role != BaseGSMModel::Answer) return StopCall();
+  if (!PrepareCall(role, slot)) return StopCall();
+  return BeginCall();
+}
+
+bool WQGsmModem::PrepareCall(int role, int slot) {
+  if (role != BaseGSMModel::Originate && role != BaseGSMModel::Answer) return false;
   // Only a call under way is ended first: a first start reaches the modem as Configure, the
   // work mode and Start alone.
   if (callRequested_.load()) model_->Stop();
@@ -32,8 +37,10 @@ bool WQGsmModem::StartCall(int role, int slot) {
                     profile.toFixedLine);
   model_->SetWorkMode(role);
   callRequested_.store(true);
-  return model_->Start();
+  return true;
 }
+
+bool WQGsmModem::BeginCall() { return model_->Start(); }
 
 bool WQGsmModem::StopCall() {
   callRequested_.store(false);

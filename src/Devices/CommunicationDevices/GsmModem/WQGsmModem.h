@@ -39,6 +39,11 @@ class WQGsmModem {
   // Configures the model with the slot's profile and starts the worker in the role (1 dial and
   // take corrections in, 2 answer and send them out); any other role stops it.
   bool StartCall(int role, int slot);
+  // StartCall in two steps, so that the receiver's corrections port can be set between them:
+  // PrepareCall configures the model and sets the role (false, nothing done, for any other
+  // role); BeginCall starts the worker.
+  bool PrepareCall(int role, int slot);
+  bool BeginCall();
   bool StopCall();
   // The role the formats ask for: 1 with a receive format, else 2 with a transmit format, else 0.
   int RoleFromFormats() const;
