@@ -286,15 +286,17 @@ FtpUploadQueue::Outcome FtpUploadQueue::Upload(Item& item) {
         else
           Util::Log(name_ + ": " + item.localPath + " could not be removed after its upload", true, Util::LogDefault);
       }
-      std::lock_guard<std::mutex> hold(lock_);
-      status_.transport = result.encrypted ? FtpUploadStatus::kTransportTls : FtpUploadStatus::kTransportPlain;
       return Outcome::Done;
     }
     case FtpUploadResult::Aborted:
       return Outcome::Stopped;
     case FtpUploadResult::ConnectFailed:
       Util::Log(name_ + ": no connection to the server: " + result.detail, true, Util::LogDefault);
-      FailServer(result.noTls ? FtpUploadStatus::kNoTls : FtpUploadStatus::kConnectFailed);
+      // The refusal to log in without TLS is an upload error whose text says why.
+      if (result.noTls)
+        FailServer(FtpUploadStatus::kUploadFailed, "FTP server offers no TLS");
+      else
+        FailServer(FtpUploadStatus::kConnectFailed);
       return Outcome::Failed;
     case FtpUploadResult::UploadFailed:
       break;

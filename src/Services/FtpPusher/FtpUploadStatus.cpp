@@ -28,16 +28,7 @@ std::string FtpUploadStatus::GetErrorText() const {
   }
   switch (serverError) {
     case kConnectFailed: return "FTP server connection error";
-    case kNoTls: return "FTP server offers no TLS";
     case kUploadFailed: return uploadErrorText.empty() ? "File uploading error" : uploadErrorText;
-    default: return "";
-  }
-}
-
-std::string FtpUploadStatus::GetTransportText() const {
-  switch (transport) {
-    case kTransportTls: return "FTP over TLS";
-    case kTransportPlain: return "plain FTP";
     default: return "";
   }
 }

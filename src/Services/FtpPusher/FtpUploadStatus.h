@@ -12,9 +12,7 @@ struct FtpUploadStatus {
   // Storage side (the controller's card and the board's memory).
   enum StorageError : int { kNoStorageError = 0, kNoCard = 1, kNoFreeSpace = 2, kBoardNotConnected = 3, kDownloadFailed = 4 };
   // Server side.
-  enum ServerError : int { kNoServerError = 0, kConnectFailed = 1, kUploadFailed = 2, kNoTls = 3 };
-  // How the last upload went to the server.
-  enum Transport : int { kTransportUnknown = 0, kTransportTls = 1, kTransportPlain = 2 };
+  enum ServerError : int { kNoServerError = 0, kConnectFailed = 1, kUploadFailed = 2 };
 
   int queuedInBatch = 0;
   int finishedInBatch = 0;
@@ -29,7 +27,6 @@ struct FtpUploadStatus {
   int serverError = kNoServerError;
   std::string uploadErrorText;
   std::string receiverErrorText;
-  int transport = kTransportUnknown;
 
   bool IsBatchComplete() const { return finishedInBatch >= queuedInBatch; }
   // 0 without queued files, 100 once all are finished, else the byte share truncated.
@@ -37,8 +34,6 @@ struct FtpUploadStatus {
   // Files finished since the last reset.
   int GetFinishedCount() const;
   std::string GetErrorText() const;
-  // "FTP over TLS", "plain FTP" or "" before the first upload.
-  std::string GetTransportText() const;
   bool HasError() const { return storageError != kNoStorageError || serverError != kNoServerError; }
 
   // A file joins: starts a new batch when the previous one is complete.

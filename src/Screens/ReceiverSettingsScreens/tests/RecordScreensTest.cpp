@@ -133,4 +133,12 @@ TEST(FtpUploadCaption, TheMaskFollowsTheStatus) {
   status.storageError = YQService::FtpUploadStatus::kNoCard;
   EXPECT_EQ(ReceiverSettings::FtpUploadCaption(status), L"FTP Upload (0%, 0/0, \"No SD card\")")
       << "an error shows without a batch";
+  // A server that offers no TLS gets no login; the reason comes as the upload error text.
+  status = YQService::FtpUploadStatus();
+  status.queuedSinceReset = 3;
+  status.queuedInBatch = 3;
+  status.serverError = YQService::FtpUploadStatus::kUploadFailed;
+  status.uploadErrorText = "FTP server offers no TLS";
+  EXPECT_EQ(ReceiverSettings::FtpUploadCaption(status),
+            L"FTP Upload (0%, 0/3, \"FTP server offers no TLS\")");
 }

@@ -309,8 +309,11 @@ TEST_F(FtpPusherTest, TheLightPusherUsesItsOwnSettingsGroup) {
     ASSERT_TRUE(pusher.QueueFile(Util::Utf8ToWide(MakeFile("card/S0.png", 100))));
     pusher.Start();
     ASSERT_TRUE(WaitError(pusher));
-    EXPECT_EQ(pusher.GetStatus().GetErrorText(), "FTP server offers no TLS");
-    EXPECT_EQ(pusher.GetStatus().GetTransportText(), "");
+    const FtpUploadStatus status = pusher.GetStatus();
+    // Reported as an upload error whose text gives the reason.
+    EXPECT_EQ(status.serverError, FtpUploadStatus::kUploadFailed);
+    EXPECT_EQ(status.uploadErrorText, "FTP server offers no TLS");
+    EXPECT_EQ(status.GetErrorText(), "FTP server offers no TLS");
   }
   EXPECT_FALSE(server.Has("spectrum/S0.png"));
   Settings::SetValueTextById(group + "AllowPlainFtp", L"on", Settings::kStoreWithoutMapping);
@@ -325,7 +328,6 @@ TEST_F(FtpPusherTest, TheLightPusherUsesItsOwnSettingsGroup) {
     ASSERT_TRUE(pusher.QueueFile(Util::Utf8ToWide(MakeFile("card/S1.png", 1234))));
     pusher.Start();
     ASSERT_TRUE(WaitFinished(pusher, 1)) << pusher.GetStatus().GetErrorText();
-    EXPECT_EQ(pusher.GetStatus().GetTransportText(), "plain FTP");
   }
   EXPECT_TRUE(server.Read("spectrum/S1.png") == Read("card/S1.png")) << "kept while \"FileRotation\" is off";
   // "Delete File After Upload": the picture leaves the card once it is on the server.

@@ -58,6 +58,7 @@ TEST(FtpUploadStatusTest, ErrorTexts) {
            Case{0, 2, "", "", "File uploading error"},
            Case{0, 2, "", "550 Not enough privileges.", "550 Not enough privileges."},
            Case{1, 2, "", "550 x", "No SD card"},  // the storage side comes first
+           Case{0, 3, "", "", ""},                 // no server code beyond 2 has a text
        }) {
     FtpUploadStatus status;
     status.storageError = c.storage;
