@@ -1,20 +1,17 @@
 #include "Screens/AntennaScreens/CKP4AntennaScreen.h"
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/AntennaScreens/CalibrateCommand.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
 #include "Screens/Bases/ScreenTexts.h"
-#include "Survey/AntennaHeights/AntennaHeights.h"
 
 namespace {
 
 const wchar_t* const kContext = L"Antenna";
 constexpr const char* kMeasuredHeight = "Stng/Antenna/measured_height";
-constexpr const char* kOrientation = "Stng/Antenna/Orientation";
 
 Localization::TranslatedText Caption(const wchar_t* text) { return ScreenBases::Text(text, kContext); }
 
@@ -56,28 +53,11 @@ CKP4AntennaScreen::CKP4AntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->AddRadioButton(Caption(L"Int"), "Stng/Antenna/Type/Int");
   builder->AddRadioButton(Caption(L"Ext"), "Stng/Antenna/Type/Ext");
   builder->PopColumnWidth();
-  grid.NextRow();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  builder->PushRowHeight(layout.GetLabelHeight());
-  const StylesGen::ILabel warning = controlTemplates.GetLabelBold_Center_Red();
-  // Named, so that a remote walk sees whether the warning shows.
-  auto* slantWarning = builder->CreateControl<CKP4LabelControl>(0, &warning.Storage());
-  const Localization::TranslatedText text =
-      Caption(L"The slant height is too short for this antenna and is used as measured!");
-  slantWarning->SetTextAndHint(text.Text, text.Hint);
-  slantWarning->SetAutoTestId("SlantWarning");
-  builder->AddToGrid(slantWarning);
-  slantWarning_ = slantWarning;
-  builder->PopRowHeight();
-  builder->PopColumnWidth();
   grid.Arrange();
-  UpdateSlantWarning();
 
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshMs);
-  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) {
-    for (const char* id : {AntennaScreens::kAntennaTypeSetting, kMeasuredHeight, kOrientation})
-      observers->Subscribe(id, this);
-  }
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
+    observers->Subscribe(AntennaScreens::kAntennaTypeSetting, this);
 }
 
 CKP4AntennaScreen::~CKP4AntennaScreen() {
@@ -85,24 +65,10 @@ CKP4AntennaScreen::~CKP4AntennaScreen() {
   if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->UnsubscribeAll(this);
 }
 
-void CKP4AntennaScreen::OnChanged(Settings::ISettingObject*) {
-  Refresh();
-  UpdateSlantWarning();
-}
+void CKP4AntennaScreen::OnChanged(Settings::ISettingObject*) { Refresh(); }
 
-// The antenna input is no setting: only the timer sees the board switch it (and with it the
-// antenna whose dimensions the slant must reach).
-void CKP4AntennaScreen::DoAnimate(const eC_Value&) {
-  Refresh();
-  UpdateSlantWarning();
-}
-
-void CKP4AntennaScreen::UpdateSlantWarning() {
-  const bool shown = AntennaHeights::IsCurrentSlantTooShort();
-  if (shown == !slantWarning_->IsInvisible()) return;
-  slantWarning_->SetInvisible(!shown);
-  InvalidateArea();
-}
+// The antenna input is no setting: only the timer sees the board switch it.
+void CKP4AntennaScreen::DoAnimate(const eC_Value&) { Refresh(); }
 
 namespace {
 

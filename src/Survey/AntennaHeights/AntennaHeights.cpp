@@ -28,14 +28,11 @@ double MountPointHeight(bool internal) {
 
 }  // namespace
 
-bool IsSlantTooShort(double slantHeight, double radius, double mountPointHeight) {
-  return slantHeight * slantHeight - radius * radius < mountPointHeight * mountPointHeight;
-}
-
 double SlantToVertical(double slantHeight, double radius, double mountPointHeight) {
   if (std::isnan(slantHeight) || std::isnan(radius) || std::isnan(mountPointHeight))
     return std::numeric_limits<double>::quiet_NaN();
-  if (IsSlantTooShort(slantHeight, radius, mountPointHeight)) return slantHeight;
+  // Too short to reach the antenna's edge: taken as it was measured.
+  if (slantHeight * slantHeight - radius * radius < mountPointHeight * mountPointHeight) return slantHeight;
   return std::sqrt(slantHeight * slantHeight - radius * radius) - mountPointHeight;
 }
 
@@ -60,11 +57,5 @@ bool IsCurrentAntennaInternal() {
 double GetCurrentVerticalAntennaHeight() { return GetVerticalAntennaHeight(IsCurrentAntennaInternal()); }
 
 double GetCurrentL1PhaseCenterHeight() { return GetL1PhaseCenterHeight(IsCurrentAntennaInternal()); }
-
-bool IsCurrentSlantTooShort() {
-  if (!IsSlant()) return false;
-  const bool internal = IsCurrentAntennaInternal();
-  return IsSlantTooShort(SURVEY::GetAntennaHeight(), Radius(internal), MountPointHeight(internal));
-}
 
 }  // namespace AntennaHeights

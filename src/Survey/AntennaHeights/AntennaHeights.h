@@ -2,17 +2,14 @@
 // The antenna's vertical height and the height of its L1 phase centre, in metres, from the
 // measured height and the antenna's dimensions (settings in millimetres). A slant measurement
 // is reduced to the vertical; a slant that cannot reach the antenna's edge (h² - r² < p²) is
-// taken as it was measured, and IsCurrentSlantTooShort lets the antenna screen say so, since the
-// receiver then works with a height the surveyor did not mean. Any setting that is not a number
-// gives NaN, which the setting mappers never send. Thread-safe as far as the settings are (the
+// taken as it was measured. Any setting that is not a number gives NaN, which the setting
+// mappers never send. Thread-safe as far as the settings are (the
 // mappers call these on their thread).
 
 namespace AntennaHeights {
 
 // sqrt(h² - r²) - p; h itself when h² - r² < p²; NaN when an input is not a number.
 double SlantToVertical(double slantHeight, double radius, double mountPointHeight);
-// Whether the three numbers are a slant too short to be reduced (false when one is no number).
-bool IsSlantTooShort(double slantHeight, double radius, double mountPointHeight);
 
 double GetVerticalAntennaHeight(bool internal);
 double GetL1PhaseCenterHeight(bool internal);
@@ -21,7 +18,5 @@ double GetL1PhaseCenterHeight(bool internal);
 bool IsCurrentAntennaInternal();
 double GetCurrentVerticalAntennaHeight();
 double GetCurrentL1PhaseCenterHeight();
-// A slant measurement that the antenna in use cannot reduce, so that its height goes out as measured.
-bool IsCurrentSlantTooShort();
 
 }  // namespace AntennaHeights

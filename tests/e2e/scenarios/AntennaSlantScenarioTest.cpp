@@ -1,7 +1,7 @@
-// A slant height too short for the antenna in use, end to end: typed on 252, the red line says it
-// is used as measured, and choosing "Vertical" takes the line away. The pictures of the screens
-// whose looks changed with it are kept too (Actions, Stake-Out, the calibration's "Cancel" state,
-// the release notes).
+// A slant height too short for the antenna in use, end to end: typed on 252, it is kept as
+// entered and the screen shows its rows and nothing more. The pictures of the screens whose looks
+// changed with it are kept too (Actions, Stake-Out, the calibration's "Cancel" state, the release
+// notes).
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,9 @@
 #include <string>
 
 #include "E2eSession/E2eSession.h"
+#include "ScreenView.h"
 
 namespace {
-
-constexpr const char* kWarning = "SlantWarning";
 
 class AntennaSlantScenario : public ::testing::Test {
  protected:
@@ -26,32 +25,27 @@ class AntennaSlantScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  bool WarningShown(bool shown) {
-    return session_->WaitForValue(kWarning, "IsVisible",
-                                  [shown](const std::string& v) { return v == (shown ? "True" : "False"); }, 10);
-  }
-  std::string Warning() { return session_->Value(kWarning, "IsVisible"); }
 
   std::unique_ptr<E2e::E2eSession> session_;
 };
 
-TEST_F(AntennaSlantScenario, AShortSlantIsSaidOnTheAntennaScreenUntilItIsMended) {
+TEST_F(AntennaSlantScenario, AShortSlantIsKeptAsEnteredWithNoLineOnTheAntennaScreen) {
   ASSERT_TRUE(session_->Run("SwitchToScreen(\"Antenna\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 252);
   ASSERT_TRUE(session_->Tap("Slant").Ok());
-  EXPECT_TRUE(WarningShown(false)) << "the default height reaches every antenna; seen " << Warning();
   ASSERT_TRUE(session_->EnterString("Measured Height", "0.02").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), 252);
-  EXPECT_TRUE(WarningShown(true));
+  ASSERT_TRUE(session_->WaitForValue(
+      "Measured Height", "Value", [](const std::string& v) { return v.find("0.02") != std::string::npos; },
+      10))
+      << session_->Value("Measured Height", "Value");
+  for (const E2eView::ViewedObject& object : E2eView::ViewAll(*session_)) {
+    EXPECT_NE(object.id, "SlantWarning");
+    EXPECT_EQ(object.Property("Text").find("too short"), std::string::npos) << object.id;
+  }
   session_->Shot("252-e2e-slant-too-short");
-  ASSERT_TRUE(session_->Tap("Vertical").Ok());
-  EXPECT_TRUE(WarningShown(false)) << "a vertical height needs no reduction";
-  ASSERT_TRUE(session_->Tap("Slant").Ok());
-  EXPECT_TRUE(WarningShown(true));
-  ASSERT_TRUE(session_->EnterString("Measured Height", "1.5").Ok());
-  EXPECT_TRUE(WarningShown(false));
   ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
-  EXPECT_EQ(session_->Ini("Stng/Antenna/measured_height").value_or(""), "1.5");
+  EXPECT_EQ(session_->Ini("Stng/Antenna/measured_height").value_or(""), "0.02");
 }
 
 TEST_F(AntennaSlantScenario, TheChangedScreensDrawInTheProgram) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "AntennaData/UserAntennas.h"
 #include "AntennaTestDb.h"
@@ -162,7 +163,17 @@ class ModelSettings : public SURVEY::ISettingsAccess {
 
 }  // namespace
 
-TEST_F(AntennaScreensTest, ASlantTooShortForTheAntennaInUseIsSaidAtOnceAndGoesWhenMended) {
+// The texts of every label the screen holds, however deep.
+void CollectLabelTexts(const CGUIObject* object, std::vector<std::wstring>& texts) {
+  if (const auto* label = dynamic_cast<const CKP4LabelControl*>(object))
+    texts.push_back(label->GetLabel()->GetText().ToWide());
+  if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i)
+      CollectLabelTexts(composite->GetChild(i), texts);
+}
+
+// A slant too short for the antenna in use goes out as measured; the screen shows only its rows.
+TEST_F(AntennaScreensTest, AShortSlantAddsNoLineToTheScreen) {
   ModelSettings settings;
   SURVEY::SurveyEnvironment environment;
   environment.settings = &settings;
@@ -178,24 +189,16 @@ TEST_F(AntennaScreensTest, ASlantTooShortForTheAntennaInUseIsSaidAtOnceAndGoesWh
   Show(CKP4AntennaScreen::kScreenId);
   auto* screen = dynamic_cast<CKP4AntennaScreen*>(Current());
   ASSERT_NE(screen, nullptr);
-  EXPECT_FALSE(screen->GetSlantWarning()->IsInvisible());
-
-  set("Stng/Antenna/measured_height", L"1.5");
-  RunUntilIdle();
-  EXPECT_TRUE(screen->GetSlantWarning()->IsInvisible());
-  set("Stng/Antenna/measured_height", L"0.05");
-  RunUntilIdle();
-  EXPECT_FALSE(screen->GetSlantWarning()->IsInvisible());
-  Press("Vertical");
-  EXPECT_TRUE(screen->GetSlantWarning()->IsInvisible()) << "a vertical measurement needs no reduction";
-  Press("Slant");
-  EXPECT_FALSE(screen->GetSlantWarning()->IsInvisible());
-  // Dimensions change on other screens: the next tick sees them.
-  set("Stng/Antenna/external/radius", L"0");
-  set("Stng/Antenna/external/mph", L"0");
+  const auto labels = [screen] {
+    std::vector<std::wstring> texts;
+    CollectLabelTexts(screen, texts);
+    return texts;
+  };
+  EXPECT_EQ(labels(), std::vector<std::wstring>{L"Antenna Type:"});
   clock_.Advance(CKP4AntennaScreen::kRefreshMs);
   Step();
-  EXPECT_TRUE(screen->GetSlantWarning()->IsInvisible());
+  EXPECT_EQ(labels(), std::vector<std::wstring>{L"Antenna Type:"});
+  EXPECT_EQ(screen->FindAutoTestObject("SlantWarning"), nullptr);
   SURVEY::SetSurveyEnvironment(SURVEY::SurveyEnvironment());
 }
 

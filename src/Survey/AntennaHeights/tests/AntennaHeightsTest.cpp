@@ -18,17 +18,14 @@ TEST(AntennaHeights, SlantToVerticalReducesAPossibleSlantAndKeepsAShortOne) {
   EXPECT_NEAR(SlantToVertical(1.5, 0.08, 0.03), std::sqrt(1.5 * 1.5 - 0.08 * 0.08) - 0.03, 1e-12);
   EXPECT_NEAR(SlantToVertical(1.5, 0.08, 0.03), 1.46787, 1e-5);
   EXPECT_DOUBLE_EQ(SlantToVertical(1.0, 0.0, 0.0), 1.0);
-  EXPECT_FALSE(IsSlantTooShort(1.5, 0.08, 0.03));
   // Shorter than the radius, or reaching the edge below the mount point: taken as measured.
   for (const double shortSlant : {0.05, 0.085}) {
     EXPECT_DOUBLE_EQ(SlantToVertical(shortSlant, 0.08, 0.03), shortSlant);
-    EXPECT_TRUE(IsSlantTooShort(shortSlant, 0.08, 0.03));
   }
   // A number that is none stays none, however short the rest.
   EXPECT_TRUE(std::isnan(SlantToVertical(std::nan(""), 0.08, 0.03)));
   EXPECT_TRUE(std::isnan(SlantToVertical(0.05, std::nan(""), 0.03)));
   EXPECT_TRUE(std::isnan(SlantToVertical(1.5, 0.08, std::nan(""))));
-  EXPECT_FALSE(IsSlantTooShort(std::nan(""), 0.08, 0.03));
 }
 
 namespace {
@@ -84,7 +81,7 @@ TEST_F(AntennaHeightsModel, ASlantIsReducedWithTheDimensionsOfTheAntennaInUse) {
   EXPECT_NEAR(GetL1PhaseCenterHeight(true), 1.6, 1e-12);
 }
 
-TEST_F(AntennaHeightsModel, AShortSlantGoesOutAsMeasuredAndIsReportedAndNoNumberGivesNoHeight) {
+TEST_F(AntennaHeightsModel, AShortSlantGoesOutAsMeasuredAndNoNumberGivesNoHeight) {
   Set("Stng/Antenna/Orientation", L"Slant");
   Set("Stng/Antenna/measured_height", L"0.05");
   {
@@ -96,12 +93,10 @@ TEST_F(AntennaHeightsModel, AShortSlantGoesOutAsMeasuredAndIsReportedAndNoNumber
   }
   // No receiver: the external antenna (radius 0, mph 50 mm), which cannot take 0.04 m.
   Set("Stng/Antenna/measured_height", L"0.04");
-  EXPECT_TRUE(IsCurrentSlantTooShort());
+  EXPECT_DOUBLE_EQ(GetCurrentVerticalAntennaHeight(), 0.04);
   Set("Stng/Antenna/measured_height", L"0.06");
-  EXPECT_FALSE(IsCurrentSlantTooShort()) << "0.06 m reaches the external antenna's mount point";
-  Set("Stng/Antenna/Orientation", L"Vertical");
-  Set("Stng/Antenna/measured_height", L"0.04");
-  EXPECT_FALSE(IsCurrentSlantTooShort());
+  EXPECT_NEAR(GetCurrentVerticalAntennaHeight(), 0.01, 1e-12)
+      << "0.06 m reaches the external antenna's mount point";
 
   Set("Stng/Antenna/Orientation", L"Slant");
   Set("Stng/Antenna/measured_height", L"1.5");
