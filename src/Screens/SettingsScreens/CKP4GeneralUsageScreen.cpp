@@ -51,10 +51,6 @@ CKP4GeneralUsageScreen::CKP4GeneralUsageScreen(const ScreenCreateArgs& args) : C
   figures_[1] = builder->AddMenuButton(Localization::TranslatedText(), 0);
   grid.SetRowGapLarge();
   grid.NextRow();
-  // Three headings, each with its lead, and the gaps between them are wider than the buttons
-  // below: centred, the row began 16 px left of the screen and "GNSS" stood on its edge. Without
-  // the gaps they stand over their buttons.
-  grid.SetRowHorizontalGap(0);
   builder->AddWideLabel(Text(L"GNSS", kContext));
   builder->AddWideLabel(Text(L"Comm", kContext));
   builder->AddWideLabel(Text(L"WinCE", kContext));

@@ -6,7 +6,7 @@
 
 namespace SettingsScreens {
 
-// 45000 gives "12.50 Hours"; a negative count (a corrupt counter) gives "--".
+// 45000 gives "12.50 Hours"; every count the device gives is shown as it is, a negative one too.
 std::wstring FormatUsageHours(std::int64_t seconds);
 
 }  // namespace SettingsScreens
