@@ -75,11 +75,10 @@ CKP4SetupTimingScreen::CKP4SetupTimingScreen(const ScreenCreateArgs& args) : CKP
   SetFont(date_, L"FNT_48_BOLD");
   grid.SetRowGap(0.0f);
   grid.NextRow();
-  // The time's 56 px type is taller than the button row it stands in.
-  builder->PushRowHeight(RowHeightForFont(FontResource_t_FromString(kTimeFont), layout.GetButtonHeight()));
+  // The time's 56 px line box is taller than the button row, but its digits and colons have no
+  // descenders and their ink stays inside it.
   time_ = builder->AddLabel(Localization::TranslatedText());
   SetFont(time_, kTimeFont);
-  builder->PopRowHeight();
   grid.SetRowGap(0.0f);
   grid.NextRow();
   // The two ways on stand at the right.

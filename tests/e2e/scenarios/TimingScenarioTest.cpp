@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "E2eSession/E2eSession.h"
+#include "ScreenView.h"
 
 namespace {
 
@@ -83,6 +85,37 @@ TEST_F(TimingScenario, WithGpsChosenTheLargeClockIsTheReceiversEpochTime) {
       30))
       << "the clock stood at " << time << ": " << later;
   EXPECT_LT(SecondsOf(later), SecondsOf(time) + 60) << later;
+}
+
+// The large time stands in a row as high as the buttons, like the date above it, and "Schedule"
+// and "Alarms" follow right under it.
+TEST_F(TimingScenario, TheLargeTimeHasAButtonHighRow) {
+  ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_TRUE(session_->Run("SwitchToScreen(Timing)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kTiming) << session_->CurrentScreenObject();
+  ASSERT_TRUE(session_->WaitForValue(
+      session_->CurrentScreenObject(), "Time", [](const std::string& v) { return SecondsOf(v) >= 0; }, 10));
+  const std::vector<E2eView::ViewedObject> objects = E2eView::ViewAll(*session_);
+  const E2eView::ViewedObject* time = nullptr;
+  const E2eView::ViewedObject* local = nullptr;
+  const E2eView::ViewedObject* schedule = nullptr;
+  for (const E2eView::ViewedObject& object : objects) {
+    if (!object.Visible()) continue;
+    // The small clocks show the same kind of text higher up: the large one is the lowest.
+    if (object.Is("CKP4LabelControl") && SecondsOf(object.Property("Text")) >= 0 &&
+        (!time || object.top > time->top))
+      time = &object;
+    if (object.id == "Local") local = &object;
+    if (object.id == "Schedule") schedule = &object;
+  }
+  ASSERT_NE(time, nullptr) << session_->Run("ExecuteControlMethod(\"CurrentScreen\", \"ViewAll\")").text;
+  ASSERT_NE(local, nullptr);
+  ASSERT_NE(schedule, nullptr);
+  const float buttonHeight = local->bottom - local->top;
+  EXPECT_GT(buttonHeight, 0.0f);
+  EXPECT_FLOAT_EQ(time->bottom - time->top, buttonHeight) << time->id;
+  EXPECT_FLOAT_EQ(schedule->top, time->bottom);
+  EXPECT_FALSE(session_->Shot("288-time-row-e2e").empty());
 }
 
 }  // namespace

@@ -668,7 +668,12 @@ bool ReadReviewedTexts(const std::string& path, std::set<std::pair<std::string, 
 
 bool IsReviewed(const std::set<std::pair<std::string, std::string>>& reviewed, const std::string& kind,
                 const std::string& text, int screenId) {
-  return reviewed.count({kind, text}) || reviewed.count({kind, text + "\t" + std::to_string(screenId)});
+  const std::string onScreen = "\t" + std::to_string(screenId);
+  if (reviewed.count({kind, text}) || reviewed.count({kind, text + onScreen})) return true;
+  // A clock's text is new in every picture: its steady form ("#" for each time and date) stands
+  // in the list, for one screen only.
+  const std::string steady = Steady(text);
+  return steady != text && reviewed.count({kind, steady + onScreen});
 }
 
 int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err) {

@@ -36,7 +36,8 @@ int RunScreensCheck(const Arguments& args, std::ostream& out, std::ostream& err)
 // The reviewed list: (kind, text) pairs; false when the file cannot be read. A line with a third
 // field, a screen id, passes the text on that screen only (kept as text, tab, id).
 bool ReadReviewedTexts(const std::string& path, std::set<std::pair<std::string, std::string>>& reviewed);
-// Whether a finding on the screen is on the list, for every screen or for this one.
+// Whether a finding on the screen is on the list, for every screen or for this one; a text with
+// clock times or dates is also looked up with each of them as "#", for this screen only.
 bool IsReviewed(const std::set<std::pair<std::string, std::string>>& reviewed, const std::string& kind,
                 const std::string& text, int screenId);
 

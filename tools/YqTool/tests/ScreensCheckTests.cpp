@@ -603,5 +603,18 @@ TEST(ScreensCheck, AReviewedLineWithAScreenPassesTheTextOnThatScreenOnly) {
   std::remove(path.c_str());
 }
 
+TEST(ScreensCheck, AReviewedClockStandsForEveryTimeOnItsScreen) {
+  const std::string path = ::testing::TempDir() + "reviewed-clock.tsv";
+  std::ofstream(path) << "outside\t#\t288\ncontrast\t#\n";
+  std::set<std::pair<std::string, std::string>> reviewed;
+  ASSERT_TRUE(ReadReviewedTexts(path, reviewed));
+  EXPECT_TRUE(IsReviewed(reviewed, "outside", "10:00:18", 288));
+  EXPECT_TRUE(IsReviewed(reviewed, "outside", "9:59:07", 288));
+  EXPECT_FALSE(IsReviewed(reviewed, "outside", "10:00:18", 289));
+  EXPECT_FALSE(IsReviewed(reviewed, "outside", "Schedule", 288));
+  EXPECT_FALSE(IsReviewed(reviewed, "contrast", "10:00:18", 1)) << "a steady form holds on its screen only";
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace YqTool

@@ -456,4 +456,21 @@ TEST_F(SettingsScreensTest, TimingRowsStartUnderTheStatusBarAndEndAboveTheBottom
   EXPECT_NEAR(rect("Alarms").x2, rect("GPS").x2, 1.0f);
 }
 
+// The large time has a button row of its own, as the date above it, and the two ways on follow
+// right under it.
+TEST_F(SettingsScreensTest, TheTimeRowIsAButtonRowHigh) {
+  Show(CKP4SetupTimingScreen::kScreenId);
+  auto* screen = dynamic_cast<CKP4SetupTimingScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  const float rowHeight = screen->GetBuilder().GetLayout().GetButtonHeight();
+  const CGUIRect time = screen->GetTimeLabel()->GetAbsRect();
+  const CGUIRect date = screen->GetDateLabel()->GetAbsRect();
+  auto* schedule = dynamic_cast<CGUIObject*>(screen->FindAutoTestObject("Schedule"));
+  ASSERT_NE(schedule, nullptr);
+  EXPECT_FLOAT_EQ(date.y2 - date.y1, rowHeight);
+  EXPECT_FLOAT_EQ(time.y2 - time.y1, rowHeight);
+  EXPECT_FLOAT_EQ(time.y1, date.y2);
+  EXPECT_FLOAT_EQ(schedule->GetAbsRect().y1, time.y1 + rowHeight);
+}
+
 }  // namespace
