@@ -69,8 +69,10 @@ double DeviceManagerControllerServices::ReadCommBoardAdc() {
   std::lock_guard<std::mutex> guard(lock_);
   WQComBoard* board = devices_ ? devices_->GetComBoard() : nullptr;
   if (!board) return 0;
+  // A board that gave no answer reads 0 (the usage counters count it failed); one that answered
+  // with no number did answer, and its NaN is no 0.
   const double reading = board->GetBTWFADC();
-  return std::isnan(reading) ? 0 : reading;
+  return BaseComBoardModel::IsNoAnswer(reading) ? 0 : reading;
 }
 
 void DeviceManagerControllerServices::SetModuleRequests(ModuleRequests requests) {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,11 @@ class BaseComBoardModel : public Util::TSynch<BaseComBoardModel> {
   virtual std::wstring GetSoftwareInfo() = 0;
   virtual std::wstring GetHardwareInfo() = 0;
   virtual double GetStateValue(const std::string& name) = 0;
+  // The state value of a board that could not be reached or gave no answer: NaN, as a reading
+  // that is no number, so every reader that only asks for a number sees none; IsNoAnswer tells
+  // it from the NaN of an answer that was no number (the board then did answer).
+  static double NoAnswerValue();
+  static bool IsNoAnswer(double value);
   virtual bool IsStateEqual(const std::string& name, const std::wstring& expected) = 0;
   virtual bool IsRejecting() = 0;
   virtual bool Suspend() = 0;
@@ -98,3 +104,16 @@ class BaseComBoardModel : public Util::TSynch<BaseComBoardModel> {
   std::atomic<bool> suspended_{false};
   Util::ISleeper& sleeper_;
 };
+
+// A quiet NaN with a payload of its own: copying keeps it, and no parse of a reply makes it.
+inline double BaseComBoardModel::NoAnswerValue() {
+  constexpr std::uint64_t kBits = 0x7FF80000000C0A5EULL;
+  double value;
+  std::memcpy(&value, &kBits, sizeof value);
+  return value;
+}
+
+inline bool BaseComBoardModel::IsNoAnswer(double value) {
+  const double none = NoAnswerValue();
+  return std::memcmp(&value, &none, sizeof value) == 0;
+}

@@ -17,7 +17,6 @@ const char* ModuleCommand(int module, bool on) {
   }
 }
 
-const double kNoValue = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
 ComBoardModel::ComBoardModel(Util::ISleeper& sleeper, TickSource ticks)
@@ -217,10 +216,10 @@ double ComBoardModel::GetStateValue(const std::string& name) {
   if (rejecting_.load() || suspended_.load()) return 0.0;
   // A board that cannot be reached, or does not answer, gives "no value": a small number here
   // would read as a live board to whoever only tells 0 from the rest.
-  if (!Ready()) return kNoValue;
+  if (!Ready()) return NoAnswerValue();
   ScopedLock guard(*this);
   std::wstring answer, body;
-  if (!ReadStateAnswer(name, answer) || !AnswerBody(answer, body)) return kNoValue;
+  if (!ReadStateAnswer(name, answer) || !AnswerBody(answer, body)) return NoAnswerValue();
   return WStringToDouble(body);
 }
 

@@ -46,7 +46,7 @@ class ComBoardModel : public BaseComBoardModel {
   std::wstring GetSoftwareInfo() override;
   std::wstring GetHardwareInfo() override;
   // 0 while the board rejects commands or is suspended; NaN when it cannot be reached or does not
-  // answer a number.
+  // answer (NoAnswerValue) or answers no number.
   double GetStateValue(const std::string& name) override;
   bool IsStateEqual(const std::string& name, const std::wstring& expected) override;
   bool IsRejecting() override { return rejecting_.load(); }
