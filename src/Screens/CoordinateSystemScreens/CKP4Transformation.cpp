@@ -18,7 +18,6 @@
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
 #include "Screens/CoordinateSystemScreens/FavoriteCommands.h"
 #include "Screens/CoordinateSystemScreens/GallerySystem.h"
-#include "Screens/CoordinateSystemScreens/ValuesJson.h"
 #include "Utils/Text/TextConversion.h"
 
 using namespace CoordSystemScreens;
@@ -151,14 +150,6 @@ void CKP4Transformation::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& ob
   CKP4BaseScreen::CollectAutoTestObjects(objects);
   // Every row button, hidden ones too (a page of fewer rows hides the rest).
   for (CKP4ButtonControl* button : panel_->GetButtons()) objects.emplace(button->GetAutoTestId(), button);
-}
-
-AutoTests::PropertyMap CKP4Transformation::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BaseScreen::GetAutoTestProperties();
-  std::vector<std::wstring> names;
-  for (const auto& choice : Model().transformations) names.push_back(choice.name);
-  properties["Transformations"] = MakeValuesJson(names);
-  return properties;
 }
 
 void CKP4TransformationCommand::Do() {

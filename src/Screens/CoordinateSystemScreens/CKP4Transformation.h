@@ -35,8 +35,6 @@ class CKP4Transformation : public CKP4BaseScreen {
   explicit CKP4Transformation(const ScreenCreateArgs& args);
 
   void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
-  // "Transformations": the names listed (all pages), a document as the selection's "Css".
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4TransformationScreenPanel* GetPanel() const { return panel_; }
 
   // The request of the list for the viewed system with its height system and geoid.

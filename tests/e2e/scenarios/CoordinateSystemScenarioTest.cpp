@@ -21,6 +21,7 @@
 
 #include "E2eSession/E2eSession.h"
 #include "MapLayerBoxes.h"
+#include "TransformationRows.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ std::string Output(const std::string& command) {
     ::pclose(pipe);
   }
   return out;
-}
-
-// The first string of a {"Values": [...]} document, empty without one.
-std::string FirstValue(const std::string& json) {
-  const std::size_t open = json.find('[');
-  if (open == std::string::npos) return std::string();
-  const std::size_t first = json.find('"', open);
-  const std::size_t end = first == std::string::npos ? first : json.find('"', first + 1);
-  return end == std::string::npos ? std::string() : json.substr(first + 1, end - first - 1);
 }
 
 // Three numbers of a line, in order; empty when the line has fewer.
@@ -152,8 +144,9 @@ class CoordinateSystemScenario : public ::testing::Test {
     ASSERT_TRUE(session_->Tap("Transformation").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
     // The screen is built once the tool has answered: the list is there at the first look.
-    const std::string first = FirstValue(ScreenProperty("Transformations"));
-    ASSERT_FALSE(first.empty()) << "the tool listed no transformation";
+    const std::vector<std::string> page = E2eView::TransformationPage(*session_);
+    ASSERT_FALSE(page.empty()) << "the tool listed no transformation:\n" << Run("GetControlsIds()").text;
+    const std::string first = page.front();
     session_->Shot("415-e2e-utm");
     ASSERT_TRUE(session_->Tap(first).Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kCompound);
@@ -204,22 +197,6 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
 
 // On the domain model a map made with the selected favourite keeps it as its own system after the
 // next map is made: leaving the map no longer writes its first system back into its row.
-// Every string of a {"Values": [...]} document, in order (names without escapes but "\/").
-std::vector<std::string> AllValues(const std::string& json) {
-  std::vector<std::string> values;
-  const std::size_t open = json.find('[');
-  for (std::size_t at = open == std::string::npos ? open : json.find('"', open); at != std::string::npos;
-       at = json.find('"', at + 1)) {
-    const std::size_t end = json.find('"', at + 1);
-    if (end == std::string::npos) break;
-    std::string value = json.substr(at + 1, end - at - 1);
-    for (std::size_t slash; (slash = value.find("\\/")) != std::string::npos;) value.erase(slash, 1);
-    values.push_back(value);
-    at = end;
-  }
-  return values;
-}
-
 // ED50 / UTM zone 31N from the catalogue's European group: its transformation list offers each
 // stored ED50 shift once, behind the zone's projection, and no entry that chooses among them.
 TEST_F(CoordinateSystemScenario, AnEd50ZoneListsEachOfItsShiftsOnce) {
@@ -242,8 +219,8 @@ TEST_F(CoordinateSystemScenario, AnEd50ZoneListsEachOfItsShiftsOnce) {
   ASSERT_EQ(session_->CurrentScreenId(), kCompound);
   ASSERT_TRUE(session_->Tap("Transformation").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kTransformation);
-  const std::vector<std::string> names = AllValues(ScreenProperty("Transformations"));
-  ASSERT_FALSE(names.empty()) << "the tool listed no transformation";
+  const std::vector<std::string> names = E2eView::AllTransformationNames(*session_);
+  ASSERT_GT(names.size(), 5u) << "the shifts fill more than the first page";
   session_->Shot("415-e2e-ed50");
   for (const std::string& name : names) {
     EXPECT_EQ(name.find("or by area of use"), std::string::npos) << name;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "E2eSession/E2eSession.h"
+#include "TransformationRows.h"
 
 namespace {
 
@@ -71,19 +72,6 @@ std::vector<double> Numbers(const std::string& text) {
     }
   }
   return numbers;
-}
-
-// The first string of a {"Values": [...]} document, empty without one.
-std::string FirstValue(const std::string& json) {
-  const std::size_t open = json.find('[');
-  if (open == std::string::npos) return std::string();
-  const std::size_t first = json.find('"', open);
-  const std::size_t end = first == std::string::npos ? first : json.find('"', first + 1);
-  if (end == std::string::npos) return std::string();
-  // JSON may escape the slash of a name ("ETRS89 to WGS 84 (1) / UTM zone 34N").
-  std::string value = json.substr(first + 1, end - first - 1);
-  for (std::size_t at = value.find("\\/"); at != std::string::npos; at = value.find("\\/", at)) value.erase(at, 1);
-  return value;
 }
 
 // The board of the day: standing still at the known position, fixed from the first epoch, with no
@@ -272,7 +260,10 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
   ASSERT_NO_FATAL_FAILURE(TapTo("Transformation", kTransformation));
   std::string first;
   const auto listed = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (first.empty() && std::chrono::steady_clock::now() < listed) first = FirstValue(ScreenProperty("Transformations"));
+  while (first.empty() && std::chrono::steady_clock::now() < listed) {
+    const std::vector<std::string> page = E2eView::TransformationPage(*session_);
+    if (!page.empty()) first = page.front();
+  }
   ASSERT_FALSE(first.empty()) << "the tool listed no transformation";
   ASSERT_NO_FATAL_FAILURE(TapTo(first, kCompound));
   ASSERT_NO_FATAL_FAILURE(TapTo("AddToFavorite", kFavorites));
