@@ -75,14 +75,6 @@ bool MakePointNameUnique(std::wstring& name) {
   return false;
 }
 
-bool SayWhyStartIsRefused(SURVEY::StartRefusal refusal) {
-  if (refusal != SURVEY::StartRefusal::kBoardNotWorking) return false;
-  Util::Log("Start refused, the board does not work yet", true, Util::LogActionScreen);
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(
-      new ShowMessageBoxCommand(Localization::Translate(kBoardNotWorkingText, "Action Screen").Text)));
-  return true;
-}
-
 void ShowSpectrumAnalysis() {
   if (ISurveyScreens* screens = Environment().screens) screens->RequestSpectrumAnalysis();
   CGUICommandHandler::Instance().AddCommand(Switch(kSpectrumScreenId, kForward));

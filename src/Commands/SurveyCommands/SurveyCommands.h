@@ -13,17 +13,6 @@
 namespace Commands {
 namespace SurveyCommands {
 
-// What a Start tapped before the board works says (translated in "Action Screen").
-inline constexpr const char* kBoardNotWorkingText =
-    "The receiver is not ready yet: the survey cannot start. Tap Start again once it is.";
-
-// For a Start that was tapped but may not start. Right after start-up a Start can be tapped
-// before the board has answered (the grey look follows at the next refresh): then a trace line
-// and a message box with kBoardNotWorkingText, so the tap is not dropped without a word; true.
-// Every other refusal keeps its own sign on the screens (the delay count, "Cannot Start", ...):
-// nothing, false.
-bool SayWhyStartIsRefused(SURVEY::StartRefusal refusal);
-
 class StartPointCommand : public BasicCommand {
  public:
   void Execute() override;
