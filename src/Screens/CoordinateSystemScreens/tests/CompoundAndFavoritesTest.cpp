@@ -164,7 +164,8 @@ TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
   EXPECT_EQ(CurrentId(), 168) << "and back";
 }
 
-// The automation's object list names the panel's row buttons, also those a short page hides.
+// The automation's object list names the panel's row buttons, also those a short page hides; the
+// screen adds no property of its own to the base screen's: a peer reads the list from the rows.
 TEST_F(CompoundScreens, TheTransformationListNamesItsHiddenRowButtonsToo) {
   Open(kTransformation);
   auto* screen = Shown<CKP4Transformation>();
@@ -184,6 +185,12 @@ TEST_F(CompoundScreens, TheTransformationListNamesItsHiddenRowButtonsToo) {
   }
   EXPECT_GT(hidden, 0);
   EXPECT_NE(objects.find("one"), objects.end());
+  const auto names = [](const AutoTests::PropertyMap& properties) {
+    std::vector<std::string> found;
+    for (const auto& property : properties) found.push_back(property.first.Name);
+    return found;
+  };
+  EXPECT_EQ(names(screen->GetAutoTestProperties()), names(screen->CKP4BaseScreen::GetAutoTestProperties()));
 }
 
 // Five a page: twelve transformations make three pages, the last one showing entries 10 and 11
