@@ -35,6 +35,17 @@ WQNetworkAdapterManager::WQNetworkAdapterManager(SystemState* state,
 
 WQNetworkAdapterManager::~WQNetworkAdapterManager() = default;
 
+void WQNetworkAdapterManager::SetWiFiMaker(WiFiMaker maker) {
+  std::lock_guard<std::mutex> guard(wifiLock_);
+  wifiMaker_ = std::move(maker);
+}
+
+Devices::WQWiFi* WQNetworkAdapterManager::GetWiFi() {
+  std::lock_guard<std::mutex> guard(wifiLock_);
+  if (!wifi_ && wifiMaker_) wifi_ = wifiMaker_();
+  return wifi_.get();
+}
+
 void SelectAdapterInternetConnection(WQKP4DeviceManager* devices) {
   if (devices) devices->currentInputKind.store(kAdapterInternetConnection);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The network adapters of the device: the one adapter object (made here and owned) and the choice
+// The network adapters of the device: the one adapter object and the Wi-Fi device (made here and
+// owned) and the choice
 // of the adapter whose TCP/IP settings the program shows and uses: the cable adapter when the
 // system state says the cable is in, else Wi-Fi while it is associated, else the dial-up adapter
 // while the GPRS modem is connected.
@@ -16,6 +17,9 @@
 
 class SystemState;
 class WQKP4DeviceManager;
+namespace Devices {
+class WQWiFi;
+}
 
 // Makes the network adapter the device manager's Internet connection (kind 5); the GPRS screen's
 // APN connect asks it. Nothing without a device manager.
@@ -39,6 +43,11 @@ class WQNetworkAdapterManager {
   WQNetworkAdapterManager& operator=(const WQNetworkAdapterManager&) = delete;
 
   Devices::WQEthernet* GetEthernet() { return &ethernet_; }
+  // The Wi-Fi device, made on first use by the maker the program installs and owned here until
+  // the manager ends; null while no maker is installed.
+  using WiFiMaker = std::function<std::unique_ptr<Devices::WQWiFi>()>;
+  void SetWiFiMaker(WiFiMaker maker);
+  Devices::WQWiFi* GetWiFi();
   // A device object of its own for the adapter screens' apply, over the same system and store:
   // the shown object is repointed by every choice, which would carry the values written for
   // one adapter into another's key.
@@ -88,4 +97,7 @@ class WQNetworkAdapterManager {
   Devices::WQEthernet cable_;
   std::atomic<bool> wifiAssociated_{false};
   std::function<bool()> gprsConnected_;
+  std::mutex wifiLock_;
+  WiFiMaker wifiMaker_;
+  std::unique_ptr<Devices::WQWiFi> wifi_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DialUp/RecordingDialUp.h"
@@ -14,6 +15,7 @@
 #include "Devices/Network/WQWiFi.h"
 #include "Platform/kp4_wince/ProgramGprsModem.h"
 #include "Platform/kp4_wince/ProgramWifi.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Utils/tests/Paths/TempRoots.h"
 #include "Wifi/tests/ControlSocketDouble.h"
 
@@ -71,24 +73,45 @@ TEST(GprsLinkUpkeepTest, TheReceiversConnectionStartsWhenGprsBecomesTheKind) {
   EXPECT_EQ(connects, 2);
 }
 
-class ProgramWifiTest : public TestSupport::TempRootsTest {};
+// The adapter manager owns the Wi-Fi device; the program installs how it is made.
+class ProgramWifiTest : public TestSupport::TempRootsTest {
+ protected:
+  void SetUp() override {
+    TempRootsTest::SetUp();
+    devices_ = std::make_unique<WQKP4DeviceManager>();
+    adapterManager_ = std::make_unique<WQNetworkAdapterManager>(&devices_->GetSystemState());
+    devices_->GetNetworkServiceSlots().adapters.store(adapterManager_.get());
+  }
+  void TearDown() override {
+    devices_->GetNetworkServiceSlots().adapters.store(nullptr);
+    adapterManager_.reset();
+    devices_.reset();
+    TempRootsTest::TearDown();
+  }
+  std::unique_ptr<WQKP4DeviceManager> devices_;
+  std::unique_ptr<WQNetworkAdapterManager> adapterManager_;
+};
 
 TEST_F(ProgramWifiTest, TheLinkCheckReachesTheSystemStateAndTheDeviceManager) {
   WifiTest::ControlSocketDouble wpa;
   wpa.ReplyAssociatedWithOffice(-55);
   Set("YQ_WPA_CONTROL_DIR", wpa.Folder());
-  WQKP4DeviceManager manager;
+  WQKP4DeviceManager& manager = *devices_;
   const int countBefore = manager.GetSystemState().GetValue(10);
+  Devices::WQWiFi* device = nullptr;
   {
     AppStartup::ProgramWifi wifi(manager);
-    EXPECT_EQ(manager.GetWiFi(), &wifi.Device());
+    device = wifi.Device();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(adapterManager_->GetWiFi(), device) << "made and owned by the adapter manager";
+    EXPECT_EQ(manager.GetWiFi(), device);
     for (int i = 0; i < 4; ++i) wifi.Upkeep();
-    EXPECT_TRUE(wifi.Device().IsActive());
+    EXPECT_TRUE(device->IsActive());
     EXPECT_EQ(manager.GetSystemState().wifiSignal.load(), -55);
-    // Associated for more than 60 checks, and no adapter manager to give it an address.
+    // Associated for more than 60 checks, and no address for the Wi-Fi adapter.
     for (int i = 0; i < 57; ++i) wifi.Upkeep();
     EXPECT_EQ(manager.GetSystemState().GetValue(10), countBefore + 1);
-    wifi.Device().SetGprsFallback(true);
+    device->SetGprsFallback(true);
     wifi.Upkeep();
     manager.currentInputKind.store(5);
     EXPECT_EQ(manager.GetInternetConnectionType(), 4) << "the GPRS fallback";
@@ -97,19 +120,31 @@ TEST_F(ProgramWifiTest, TheLinkCheckReachesTheSystemStateAndTheDeviceManager) {
     EXPECT_EQ(manager.GetSystemState().wifiSignal.load(), -100);
   }
   EXPECT_EQ(manager.GetWiFi(), nullptr);
+  EXPECT_EQ(adapterManager_->GetWiFi(), device) << "the device lives as long as the adapter manager";
+  AppStartup::ProgramWifi again(manager);
+  EXPECT_EQ(again.Device(), device) << "made once";
   ::unsetenv("YQ_WPA_CONTROL_DIR");
 }
 
 TEST_F(ProgramWifiTest, WithoutAControlFolderNoServiceIsReached) {
   ::unsetenv("YQ_WPA_CONTROL_DIR");
+  AppStartup::ProgramWifi wifi(*devices_);
+  ASSERT_NE(wifi.Device(), nullptr);
+  for (int i = 0; i < 3; ++i) wifi.Upkeep();
+  Devices::WQWiFi& device = *wifi.Device();
+  EXPECT_FALSE(device.IsActive());
+  EXPECT_EQ(device.GetModel().GetLastError(), Devices::WiFiModel::Unspecified) << "the recovery's clear failed";
+  std::wstring name;
+  EXPECT_FALSE(device.GetModel().GetFirstInterfaceName(name));
+  EXPECT_EQ(device.GetModel().GetLastError(), Devices::WiFiModel::ServiceDisabled);
+}
+
+TEST(ProgramWifiAlone, WithoutAnAdapterManagerThereIsNoWiFiDevice) {
   WQKP4DeviceManager manager;
   AppStartup::ProgramWifi wifi(manager);
-  for (int i = 0; i < 3; ++i) wifi.Upkeep();
-  EXPECT_FALSE(wifi.Device().IsActive());
-  EXPECT_EQ(wifi.Device().GetModel().GetLastError(), Devices::WiFiModel::Unspecified) << "the recovery's clear failed";
-  std::wstring name;
-  EXPECT_FALSE(wifi.Device().GetModel().GetFirstInterfaceName(name));
-  EXPECT_EQ(wifi.Device().GetModel().GetLastError(), Devices::WiFiModel::ServiceDisabled);
+  EXPECT_EQ(wifi.Device(), nullptr);
+  EXPECT_EQ(manager.GetWiFi(), nullptr);
+  wifi.Upkeep();
 }
 
 }  // namespace
