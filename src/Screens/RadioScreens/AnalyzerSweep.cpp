@@ -33,18 +33,19 @@ AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& startText, co
   const std::uint32_t start = ReadNumber(startText);
   const std::uint32_t stop = ReadNumber(stopText);
   const std::uint32_t step = ReadNumber(stepText);
-  if (step == 0 || stop <= start) {
+  // The internal modem is handed the point count in place of the step and the FQ915 module its
+  // step as read, so a step of 0 sweeps the range with the 100 points. The other radios' model
+  // widens a step of 0 to 100 Hz, of which 100 points would show only the band's first 10 kHz.
+  const bool zeroStepWidened = step == 0 && modemType != kInternalUhf && modemType != kFq915;
+  if (stop <= start || zeroStepWidened) {
     // A reversed span wraps past 4 GHz in the scale and the labels; a stop at the start divides
-    // by nothing; a step of 0 becomes the radio's 100 Hz, a sweep of which 100 points would show
-    // only the band's first 10 kHz.
+    // by nothing.
     range.problem = L"The stop frequency must be above the start frequency and the step above 0.";
   } else {
     range.start = start;
     range.stop = stop;
     range.step = step;
-    range.pointCount = (stop - start) / step;
-    // A span below one step still holds the point the radio measures.
-    if (range.pointCount == 0) range.pointCount = 1;
+    if (step != 0) range.pointCount = (stop - start) / step;
   }
   if (modemType == kInternalUhf) range.step = range.pointCount;
   return range;
@@ -75,8 +76,8 @@ bool AnalyzerSweep::Advance(IRadioDevice& device) {
   if (type_ == kInternalUhf && buffer_.empty()) device.SwitchToCommandMode();
   if (type_ == kInternalUhf) {
     const std::size_t stopped = buffer_.find(kScanStopped);
+    // The status line stays in the text and is read with the rest.
     if (stopped != std::string::npos) {
-      buffer_.erase(stopped, std::char_traits<char>::length(kScanStopped));
       writePosition_ = 0;
       device.StartScan(range_.start, range_.stop, range_.step);
       sweepFlag_ = !sweepFlag_;
@@ -102,11 +103,9 @@ void AnalyzerSweep::Parse() {
     const std::string line = buffer_.substr(begin, end - begin);
     begin = end + 2;
     if (line.size() < kDataLineLength) continue;
-    char* digitsEnd = nullptr;
-    const std::string digits = line.substr(0, kFrequencyDigits);
-    const unsigned long hz = std::strtoul(digits.c_str(), &digitsEnd, 10);
-    // A status line ("Scanning Stopped...") has no frequency: it is no point at 0 Hz.
-    if (digitsEnd == digits.c_str()) continue;
+    // A line long enough is a measurement; its frequency is the number its first nine
+    // characters begin with (0 when they begin with none).
+    const long hz = std::strtol(line.substr(0, kFrequencyDigits).c_str(), nullptr, 10);
     const std::size_t dash = line.find('-');
     long level = 0;
     if (dash != std::string::npos) {

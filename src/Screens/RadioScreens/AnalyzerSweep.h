@@ -36,8 +36,9 @@ struct AnalyzerSettings {
 AnalyzerSettings AnalyzerSettingsFor(int modemType);
 
 // Each text read as the C run-time's text-to-integer conversion reads it (the leading number;
-// none gives 0). A step of 0 or a stop not above the start gives the problem and the built-in
-// range.
+// none gives 0); (stop - start) / step points, 0 included. A stop not above the start, or a step
+// of 0 on the L-band module or an external radio, gives the problem and the built-in range; a
+// step of 0 on the internal modem or the FQ915 module keeps the range with 100 points.
 AnalyzerRange MakeAnalyzerRange(int modemType, const std::wstring& start, const std::wstring& stop,
                                 const std::wstring& step);
 AnalyzerRange LoadAnalyzerRange(int modemType);

@@ -7,10 +7,10 @@
 #include "Controls/Tables/RowObservers.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -39,9 +39,11 @@ void ShowCheck(RadioScreens::FrequencyCheck check) {
   RadioScreens::PostToGui([message] { ShowMessageBox(eC_String(message), 0, 1); });
 }
 
-void PostSwitch(int screenId) {
-  CGUICommandHandler::Instance().AddCommand(
-      CGUICommandPtr(new Commands::SwitchToScreen(screenId, ScreenArgsPtr(), Commands::kForward)));
+// At once, inside the command that asks for it, so the keyboard or the list is up when the
+// command returns.
+void SwitchNow(int screenId) {
+  if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())
+    manager->SwitchToScreen(screenId, ScreenArgsPtr(), CKP4ScreenManager::kForward);
 }
 
 bool SelectionValid() {
@@ -109,11 +111,9 @@ void CKP4UHF_FrequencyEditScreen::Fill() {
 
 void CKP4UHF_FrequencyEditScreen::Select() {
   if (!SelectionValid()) return;
+  // The list holds only checked texts: a Delete runs from the question screen, whose return
+  // loads the list again, so the "0" it leaves is never a row by the time Select is pressed.
   const std::wstring entry = GetUhfFrequencyList().Entries()[std::size_t(SelectedFrequencyIndex())];
-  // A deleted row still shows its frequency until the next load while its entry is already the
-  // empty-slot mark "0": that is never sent to the radio nor made current. Nothing is shown, as
-  // for a Select with no row.
-  if (RadioScreens::CheckUhfFrequency(entry).result != RadioScreens::FrequencyCheck::kValid) return;
   RadioScreens::IRadioDevice& radio = RadioScreens::GetRadioDevice();
   // The modem's worker programs the radio; the list does not wait for it.
   radio.SetFrequency(Util::WideToUtf8(entry));
@@ -148,10 +148,10 @@ void CKP4UHF_FrequencyEditScreen::OpenEditor(bool edit) {
     else
       GetUhfFrequencyList().Add(*text, &check);
     // The switch first: when it ends it hides the window's boxes, so a refusal shown before it
-    // would vanish unread.
-    PostSwitch(kScreenId);
+    // would vanish unread; the refusal is posted and shows on the list.
+    SwitchNow(kScreenId);
     ShowCheck(check);
   });
   SetKeyboardEditorArgs(std::move(args));
-  PostSwitch(kKeyboardScreen);
+  SwitchNow(kKeyboardScreen);
 }

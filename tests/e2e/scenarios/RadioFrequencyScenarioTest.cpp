@@ -279,14 +279,20 @@ TEST_F(RadioFrequencyScenario, AddedFrequencyIsSelectedAndOffRasterOneIsRefused)
 }
 
 // A frequency added on the keyboard is a pending edit of the list's slots, as every settings
-// screen's edits are: leaving the list commits it to the settings file, nothing chosen.
+// screen's edits are: leaving the list commits it to the settings file, nothing chosen. The
+// keyboard and the way back to the list are switched by the screen manager itself, so the trace
+// holds none of the switch command's lines for them (the taps that led there show those lines).
 TEST_F(RadioFrequencyScenario, AnAddedFrequencyReachesTheSettingsFileWhenTheListIsLeft) {
   ASSERT_NO_FATAL_FAILURE(StartSession(false));
   ASSERT_NO_FATAL_FAILURE(OpenUhf());
   ASSERT_NO_FATAL_FAILURE(TapTo("Frequency", kFrequencyList));
+  const std::string switchLine = "SwitchToScreen::Do(): __try";
+  const std::size_t traced = session_->Trace().size();
+  ASSERT_NE(session_->Trace().find(switchLine), std::string::npos) << "the trace shows the switch command's lines";
   ASSERT_NO_FATAL_FAILURE(Add("438250000"));
   ASSERT_TRUE(PollFor([&] { return session_->CurrentScreenId() == kFrequencyList && RowOf("438250000") >= 0; }, 10))
       << session_->CurrentScreenId();
+  EXPECT_EQ(session_->Trace().find(switchLine, traced), std::string::npos) << session_->Trace().substr(traced);
   const auto slotted = [&] {
     for (int slot = 0; slot < 32; ++slot)
       if (session_->Ini("Stng/Communication/UHFModem/FrequencyList/Frequency" + std::to_string(slot)) == "438250000")

@@ -12,8 +12,10 @@ using RadioScreens::AnalyzerRange;
 using RadioScreens::AnalyzerSweep;
 using RadioScreens::MakeAnalyzerRange;
 
-// Each text read for its leading number; a step of 0 or a stop not above the start gives the
-// message and the built-in range.
+// Each text read for its leading number, and (stop - start) / step points, none for a span
+// below one step. A stop not above the start, or a step of 0 where the radio's model would widen
+// it, gives the message and the built-in range; the internal modem and the FQ915 module sweep
+// the range as read with 100 points for a step of 0, the internal modem's third value the count.
 TEST(AnalyzerRangeTest, RangeIsReadAsLeadingNumbersAndAReversedOneRefused) {
   const struct {
     int type;
@@ -25,12 +27,16 @@ TEST(AnalyzerRangeTest, RangeIsReadAsLeadingNumbersAndAReversedOneRefused) {
                {4, L"400000000", L"470000000", L"1", true, 400000000, 470000000, 70000000, 1},
                {4, L"400000000abc", L"470000000 Hz", L"50000x", true, 400000000, 470000000, 1400, 50000},
                {4, L"400000000", L"470000000", L"0", false, 406000000, 470000000, 100, 50000},
-               {1, L"400000000", L"470000000", L"0", false, 406000000, 470000000, 100, 100},
+               {3, L"400000000", L"470000000", L"0", false, 406000000, 470000000, 100, 50000},
+               {1, L"400000000", L"470000000", L"0", true, 400000000, 470000000, 100, 100},
+               {2, L"850000000", L"990000000", L"0", true, 850000000, 990000000, 100, 0},
                {4, L"400000000", L"470000000", L"x", false, 406000000, 470000000, 100, 50000},
-               // A span below one step still holds the one point the radio measures.
-               {4, L"400000000", L"400010000", L"50000", true, 400000000, 400010000, 1, 50000},
+               {4, L"400000000", L"400010000", L"50000", true, 400000000, 400010000, 0, 50000},
+               {1, L"400000000", L"400010000", L"50000", true, 400000000, 400010000, 0, 0},
                {4, L"400000000", L"400000000", L"50000", false, 406000000, 470000000, 100, 50000},
                {4, L"470000000", L"400000000", L"50000", false, 406000000, 470000000, 100, 50000},
+               {1, L"470000000", L"400000000", L"0", false, 406000000, 470000000, 100, 100},
+               {2, L"990000000", L"850000000", L"0", false, 406000000, 470000000, 100, 50000},
                {1, L"x", L"470000000", L"50000", true, 0, 470000000, 9400, 9400},
                {4, L"400000000", L"-5", L"50000", true, 400000000, 4294967291u, 77899, 50000}};
   for (const auto& c : cases) {
@@ -86,6 +92,8 @@ TEST(AnalyzerSweepTest, AFullSweepIsOverwrittenFromTheStartAfterTheStopFrequency
   EXPECT_EQ(sweep.WritePosition(), 0u);
 }
 
+// The status line restarts the sweep and is then read as the other lines are: long enough to
+// be a measurement, at 0 Hz, with the level of the line before it.
 TEST(AnalyzerSweepTest, TheInternalModemRestartsWhenItsScanStops) {
   RecordingRadio radio;
   AnalyzerSweep sweep(1, MakeAnalyzerRange(1, L"400000000", L"470000000", L"50000"));
@@ -96,7 +104,29 @@ TEST(AnalyzerSweepTest, TheInternalModemRestartsWhenItsScanStops) {
   EXPECT_EQ(radio.Calls(), (std::vector<std::string>{"SCAN 400000000 470000000 1400", "COMMAND MODE",
                                                      "SCAN 400000000 470000000 1400"}));
   EXPECT_TRUE(sweep.SweepFlag());
-  EXPECT_EQ(sweep.Points().size(), 1u);
+  ASSERT_EQ(sweep.Points().size(), 2u);
+  EXPECT_EQ(sweep.Points()[1].hz, 0u);
+  EXPECT_EQ(sweep.Points()[1].dbm, -90);
+  EXPECT_TRUE(sweep.Pending().empty());
+}
+
+// Any line of 13 characters or more is a measurement, whatever its first nine characters hold:
+// a frequency read from them, or 0 when they begin with no number.
+TEST(AnalyzerSweepTest, ALineIsAMeasurementByItsLengthAlone) {
+  AnalyzerSweep sweep(4, MakeAnalyzerRange(4, L"461000000", L"461100000", L"25000"));
+  sweep.Feed("461000000 RSSI -80\r\nRSSI only -70\r\n  4610500 -75\r\n");
+  ASSERT_EQ(sweep.Points().size(), 3u);
+  EXPECT_EQ(sweep.Points()[1].hz, 0u);
+  EXPECT_EQ(sweep.Points()[1].dbm, -70);
+  EXPECT_EQ(sweep.Points()[2].hz, 4610500u);
+  EXPECT_EQ(sweep.Points()[2].dbm, -75);
+}
+
+// A span below one step asks for no point, so none is kept.
+TEST(AnalyzerSweepTest, ASpanBelowOneStepKeepsNoPoint) {
+  AnalyzerSweep sweep(4, MakeAnalyzerRange(4, L"400000000", L"400010000", L"50000"));
+  sweep.Feed("400000000 RSSI -80\r\n400000000 RSSI -81\r\n");
+  EXPECT_TRUE(sweep.Points().empty());
 }
 
 class RecordingCanvas : public RadioScreens::IAnalyzerCanvas {

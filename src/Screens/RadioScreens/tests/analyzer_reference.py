@@ -43,21 +43,40 @@ def leading_number(text):
     return sign * int(digits) if digits else None
 
 
+def c_long(text):
+    """The number the C run-time's text-to-long conversion reads: blanks skipped, an optional
+    sign, the digits that follow; 0 when there are none."""
+    body = text.lstrip(" \t\n\v\f\r")
+    sign = -1 if body[:1] == "-" else 1
+    if body[:1] in ("-", "+"):
+        body = body[1:]
+    digits = ""
+    for c in body:
+        if not c.isdigit():
+            break
+        digits += c
+    return sign * int(digits) if digits else 0
+
+
+def point_count(start, stop, step):
+    """(stop - start) // step, none for a span below one step; 100 for a step of 0."""
+    return (stop - start) // step if step and stop > start else 100
+
+
 def read_points(text, start, stop, step):
     """The points read from the radio's text handed over in one piece, and the write position
-    after it. A line shorter than 13 characters, or one that does not begin with a frequency, is
-    no measurement, and so is one whose "-" has no digits after it; one without a level ("-")
-    takes the level of the point before it (none before it: no measurement). Once the list holds the range's point count, later points
-    overwrite the oldest; a text whose last point reached the stop puts the write position back
-    at the start."""
-    count = max((stop - start) // step, 1)
+    after it. A line of 13 characters or more is a measurement at the frequency its first nine
+    characters begin with (0 when they begin with no number); a shorter one is none, and so is
+    one whose "-" has no digits after it; one without a level ("-") takes the level of the point
+    before it (none before it: no measurement). Once the list holds the range's point count,
+    later points overwrite the oldest; a text whose last point reached the stop puts the write
+    position back at the start."""
+    count = point_count(start, stop, step)
     points, write_position, last, last_level = [], 0, None, None
     for line in text.split("\r\n")[:-1]:
         if len(line) < 13:
             continue
-        hz = leading_number(line[:9].lstrip("-"))
-        if hz is None:
-            continue
+        hz = c_long(line[:9]) & 0xFFFFFFFF
         if "-" in line:
             level = leading_number(line[line.index("-"):])
             if level is None:
