@@ -38,7 +38,7 @@ class DeviceManagerRadio : public IRadioDevice {
   }
   int GetRegionCode() override {
     const std::shared_ptr<WQUhfModem> modem = Modem();
-    return modem ? modem->GetFq915Region() : 0;
+    return modem ? modem->GetRegionCode() : 0;
   }
   RadioLinkStatus GetLinkStatus() override {
     RadioLinkStatus status;

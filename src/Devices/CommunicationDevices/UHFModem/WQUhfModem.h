@@ -156,7 +156,7 @@ class WQUhfModem : public IRunnable {
   double GetChannelSpacing() const { return channelSpacing_.load(); }
   int GetFec() const { return fec_.load(); }
   int GetScramblingValue() const { return scrambling_.load(); }
-  int GetFq915Region() const { return region_.load(); }
+  int GetRegionCode() const { return region_.load(); }
   int GetFq915HopRules() const { return hopRules_.load(); }
   bool IsReady() const { return ready_.load(); }
   bool IsBusy() const { return busy_.load(); }

@@ -258,6 +258,16 @@ TEST_F(UhfModemTest, ReadBackStoresNumbersAndKeepsWhatIsNotAnswered) {
   EXPECT_TRUE(modem->IsReady());
 }
 
+// The analyzer's markers ask for the FQ915 region last applied: 0 until one is, then the one given.
+TEST_F(UhfModemTest, TheRegionCodeIsTheRegionLastApplied) {
+  host.type = 2;
+  EXPECT_EQ(modem->GetRegionCode(), 0);
+  modem->SetFQ915Region(1);
+  EXPECT_EQ(modem->GetRegionCode(), 1);
+  modem->SetFQ915Region(2);
+  EXPECT_EQ(modem->GetRegionCode(), 2);
+}
+
 // The internal radios end their read-back with the ready flag alone: no leave, no identity.
 TEST_F(UhfModemTest, ReadBackOfTheInternalRadiosSendsNoLeave) {
   for (int type : {1, 2, 3}) {
