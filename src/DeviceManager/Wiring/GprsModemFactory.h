@@ -1,7 +1,7 @@
 #pragma once
 // The device manager's GPRS modem: the phone switched through the communication board the
-// manager hands out, the AT model on the module's own port, the dial-up link on its tty; and the
-// GPRS connection the receiver runs itself.
+// manager hands out, the GSM modem device's AT model on the module's port, the dial-up link on
+// its tty; and the GPRS connection the receiver runs itself.
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,8 @@ struct GprsModemOptions {
   std::function<WQGprsModem::Profile()> profile;
 };
 
-// Null when the address does not parse or no dial-up is given.
+// Over the GSM modem device's AT model (controlling mode 1); null when the address does not parse,
+// no dial-up is given or the manager has no such modem.
 std::shared_ptr<WQGprsModem> MakeGprsModem(WQKP4DeviceManager& manager, GprsModemOptions options);
 
 // The GPRS connection the receiver runs, over the receiver model of the receiver's command port

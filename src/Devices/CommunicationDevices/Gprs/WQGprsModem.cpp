@@ -10,7 +10,16 @@ bool Registered(int state) { return state == 1 || state == 5; }
 
 WQGprsModem::WQGprsModem(std::function<bool(bool)> phoneSwitch, std::unique_ptr<BaseGSMModel> model,
                          std::unique_ptr<Gprs::GprsRasDialer> dialer)
-    : phoneSwitch_(std::move(phoneSwitch)), model_(std::move(model)), dialer_(std::move(dialer)) {
+    : phoneSwitch_(std::move(phoneSwitch)),
+      ownedModel_(std::move(model)),
+      model_(ownedModel_.get()),
+      dialer_(std::move(dialer)) {
+  for (std::wstring& text : texts_) text = L"--";
+}
+
+WQGprsModem::WQGprsModem(std::function<bool(bool)> phoneSwitch, BaseGSMModel& model,
+                         std::unique_ptr<Gprs::GprsRasDialer> dialer)
+    : phoneSwitch_(std::move(phoneSwitch)), model_(&model), dialer_(std::move(dialer)) {
   for (std::wstring& text : texts_) text = L"--";
 }
 
@@ -27,6 +36,8 @@ int WQGprsModem::ModuleTypeOf(const std::wstring& identification) {
 }
 
 bool WQGprsModem::SwitchOn() {
+  // A data call's worker would read the answers meant for this dialogue.
+  model_->Stop();
   if (!phoneSwitch_ || !phoneSwitch_(true)) {
     Util::ProgramLogPrintf(2, "GPRS modem: the phone could not be switched on");
     return false;

@@ -37,6 +37,10 @@ class WQGprsModem {
   // the module's port, the dialer runs the packet link over the same tty.
   WQGprsModem(std::function<bool(bool)> phoneSwitch, std::unique_ptr<BaseGSMModel> model,
               std::unique_ptr<Gprs::GprsRasDialer> dialer);
+  // Over the GSM modem device's own model (the device manager's, which outlives this object): one
+  // model on the module's one port. Its call worker is stopped before the module is switched on
+  // for the packet link.
+  WQGprsModem(std::function<bool(bool)> phoneSwitch, BaseGSMModel& model, std::unique_ptr<Gprs::GprsRasDialer> dialer);
   // Hangs up and switches the phone off.
   ~WQGprsModem();
   WQGprsModem(const WQGprsModem&) = delete;
@@ -100,7 +104,8 @@ class WQGprsModem {
   int TextsInTurn() const;
 
   const std::function<bool(bool)> phoneSwitch_;
-  const std::unique_ptr<BaseGSMModel> model_;
+  const std::unique_ptr<BaseGSMModel> ownedModel_;
+  BaseGSMModel* const model_;
   const std::unique_ptr<Gprs::GprsRasDialer> dialer_;
   mutable std::mutex lock_;  // state, module type and texts
   int state_ = SwitchedOff;
