@@ -1,6 +1,7 @@
 #include "Screens/MapScreens/CKP4MapAddPointRelative.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/AddPointCommands.h"
@@ -23,6 +24,7 @@
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "ScreenModel/Map/ShapesFilterModel.h"
 #include "ScreenModel/Points/LocalSystemConverter.h"
 #include "ScreenModel/Points/PointLookup.h"
 #include "Screens/MapScreens/PointRows.h"
@@ -46,11 +48,53 @@ MapControl::CMapController* DrawingController() {
 const bool registered =
     RegisterScreen(CKP4MapAddPointRelative::kScreenId, L"Add Relative Point", &CreateScreen<CKP4MapAddPointRelative>, 8, 0);
 
+// The screen asks for the points list as it is built, which replaces the request its opener left
+// there; the gallery puts that request back after the last picture, so that the list drawn after
+// this screen shows the same request as the list drawn before it.
+struct PointsListRequest {
+  std::wstring title;
+  int returnScreenId = 0;
+  std::wstring buttonCaption;
+  SCREEN_MODEL::KP4AllPointsScreenModel::SelectionCallback selectionCallback;
+  decltype(SCREEN_MODEL::ShapesFilterModel::_mapType) mapType = nullptr;
+  decltype(SCREEN_MODEL::ShapesFilterModel::_objectType) objectType = nullptr;
+};
+std::optional<PointsListRequest> requestBeforeGallery;
+
+void KeepPointsListRequest() {
+  if (requestBeforeGallery) return;
+  auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  PointsListRequest kept;
+  kept.title = points->title;
+  kept.returnScreenId = points->returnScreenId;
+  kept.buttonCaption = points->buttonCaption;
+  kept.selectionCallback = points->selectionCallback;
+  if (SCREEN_MODEL::ShapesFilterModel* filter = points->GetShapesFilterModel()) {
+    kept.mapType = filter->_mapType;
+    kept.objectType = filter->_objectType;
+  }
+  requestBeforeGallery = std::move(kept);
+}
+
+void PutBackPointsListRequest() {
+  if (!requestBeforeGallery) return;
+  auto* points = GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  points->title = requestBeforeGallery->title;
+  points->returnScreenId = requestBeforeGallery->returnScreenId;
+  points->buttonCaption = requestBeforeGallery->buttonCaption;
+  points->selectionCallback = requestBeforeGallery->selectionCallback;
+  SCREEN_MODEL::ShapesFilterModel* filter = points->GetShapesFilterModel();
+  if (filter && requestBeforeGallery->mapType) filter->_mapType = requestBeforeGallery->mapType;
+  if (filter && requestBeforeGallery->objectType) filter->_objectType = requestBeforeGallery->objectType;
+  requestBeforeGallery.reset();
+}
+
 // The gallery opens it as the map screen's drawing does, on a polyline begun there, with the map's
 // first point chosen from the points list as the reference; the drawing and the choice are given
 // up after the screen's last picture, so the map screen after it is in its view mode with nothing
 // selected (a chosen point centres its view and bears the selection's ring).
 const bool shootOpener = ShootStates::RegisterOpen(CKP4MapAddPointRelative::kScreenId, [] {
+  KeepPointsListRequest();
   MapControl::CMapController* controller = MapControl::GetMapController();
   if (controller == nullptr || (!controller->IsDrawPolyActive() && !controller->BeginDrawPoly(1))) return;
   _MapAnticorruptionLayer_::CoordObject first;
@@ -66,6 +110,7 @@ const bool shootLeave = ShootStates::RegisterLeave(CKP4MapAddPointRelative::kScr
   if (MapControl::CMapController* controller = DrawingController()) controller->CancelDrawPoly();
   GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(GUID{});
   GetProgramScreenModel<Model>()->ChosenFromList = false;
+  PutBackPointsListRequest();
 });
 
 }  // namespace
