@@ -5,8 +5,6 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
-#include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 namespace SettingsScreens {
 
@@ -27,20 +25,12 @@ std::vector<LanguageChoice> LanguageChoices(bool extendedMode) {
   return std::vector<LanguageChoice>(kLanguages, kLanguages + count);
 }
 
-bool IsListedLanguage(const std::wstring& code) {
-  for (const LanguageChoice& language : kLanguages)
-    if (code == language.code) return true;
-  return false;
-}
-
 void ApplyLanguageSetting() {
   // Emptied before the translator switches: the next request builds each view with the new texts.
   if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
+  // Whatever the setting holds (a recalled file may bring any text) goes to the translation
+  // service, which reads a language file only for the languages it has.
   const std::wstring code = Settings::GetValue<std::wstring>(kLanguageSetting);
-  if (!IsListedLanguage(code)) {
-    Util::Log("ApplyLanguageSetting: no such language \"" + Util::WideToUtf8(code) + "\"");
-    return;
-  }
   if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
     provider->SetLanguage(code.c_str());
 }

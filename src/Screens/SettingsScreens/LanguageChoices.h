@@ -1,7 +1,6 @@
 #pragma once
 // The languages of the user interface: code and own name, seven always and three more in the
-// extended mode. Only these codes ever reach the translation service, which builds a file path
-// from them.
+// extended mode.
 
 #include <string>
 #include <vector>
@@ -16,9 +15,8 @@ struct LanguageChoice {
 };
 
 std::vector<LanguageChoice> LanguageChoices(bool extendedMode);
-bool IsListedLanguage(const std::wstring& code);
-// The language setting changed: the view cache is cleared and a listed code handed to the
-// translation service (an unlisted one is logged and ignored).
+// The language setting changed: the view cache is cleared and the setting's code handed to the
+// translation service as it stands.
 void ApplyLanguageSetting();
 
 }  // namespace SettingsScreens

@@ -189,11 +189,39 @@ TEST_F(SettingsScreensTest, LanguageShowsSevenOrTenChoicesAndAChoiceReachesTheTr
   Press("de-DE");
   EXPECT_EQ(Value(SettingsScreens::kLanguageSetting), L"de-DE");
   EXPECT_EQ(std::wstring(GetStringResourceProvider()->GetLanguage()), L"de-DE");
-  // A code from outside the list never reaches the provider.
-  Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"../../etc/x", 1);
-  EXPECT_EQ(std::wstring(GetStringResourceProvider()->GetLanguage()), L"de-DE");
-  EXPECT_FALSE(SettingsScreens::IsListedLanguage(L"../../etc/x"));
   Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
+}
+
+// The screen hands whatever code the setting holds to the translation service; the service
+// itself reads files only for the languages it has, so a code that climbs out of the language
+// folder is taken as a change and reads nothing.
+TEST_F(SettingsScreensTest, AnyCodeReachesTheTranslatorWhichReadsNoFileOutsideItsFolder) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("en-US", "LanguageName: \"English\"\n"));
+  const std::string outside = "../" + folder.Folder().filename().string() + "-outside";
+  ASSERT_TRUE(folder.Write(outside, "LanguageName: \"Outside\"\n" +
+                                        LocalizationTest::Group("Usage", Entry("Hours", "Outside hours"))));
+  const int kind = Localization::GetProviderHolder().GetKind();
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"en-US");
+  int changing = 0, changed = 0;
+  Localization::GetProviderHolder().SetLanguageHandlers([&] { ++changing; }, [&] { ++changed; });
+  Show(CKP4LanguageScreen::kScreenId);
+  const std::wstring code = Util::Utf8ToWide(outside);
+  Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, code, 1);
+  const std::wstring language = GetStringResourceProvider()->GetLanguage();
+  const std::wstring hours = Localization::TranslateToWString(L"Hours", L"Usage");
+  Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+  Settings::SetValue<std::wstring>(SettingsScreens::kLanguageSetting, L"en-US", 1);
+  GetStringResourceProvider()->SetLanguage(L"");
+  Localization::GetProviderHolder().SetKind(kind);
+  std::filesystem::remove(folder.Path(outside));
+  EXPECT_EQ(Value(SettingsScreens::kLanguageSetting), L"en-US");
+  EXPECT_EQ(language, code) << "the translator took the code as it stood";
+  EXPECT_EQ(changing, 1);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(hours, L"Hours") << "the file beside the language folder was read";
 }
 
 // The cache is emptied before the translator switches, and only then: a view held from before is
