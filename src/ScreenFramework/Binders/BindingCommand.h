@@ -22,7 +22,8 @@ class BindingCommand : public CGUICommand {
   static constexpr int kKeyboardScreen = 174;
 
   // Fills the keyboard's editor record for the setting and its view; `okCommand` (may be null)
-  // runs after the keyboard wrote the confirmed text. False when the keyboard cannot edit it.
+  // becomes the record's OK command, run after the keyboard wrote the confirmed text in place of
+  // the way back. False when the keyboard cannot edit it.
   using KeyboardPreparer = std::function<bool(const Settings::SettingObjectPtr& setting,
                                               const Settings::SettingViewPtr& view, const CGUICommandPtr& okCommand,
                                               const std::shared_ptr<void>& extra)>;
@@ -34,7 +35,8 @@ class BindingCommand : public CGUICommand {
   void SetSettingId(const std::string& id) { settingId_ = id; }
   void SetViewKind(int kind) { viewKind_ = kind; }
   void SetScreenId(int id) { screenId_ = id; }
-  // Runs after the editor was accepted; returns this command, so that setters can be chained.
+  // Runs after the editor was accepted (on the keyboard it is the OK command, so it also takes
+  // the user on); returns this command, so that setters can be chained.
   BindingCommand& SetFollowUpCommand(const CGUICommandPtr& command) {
     followUp_ = command;
     return *this;

@@ -37,14 +37,15 @@ CGUICommandPtr MakeRecallCommand() {
   return CGUICommandPtr(recall);
 }
 
-// Moves the file of the model's old name to the name the setting holds once the editor took it.
+// The keyboard's OK once the editor took the new name: moves the file of the model's old name to
+// the name the setting holds. Only a move that succeeded leaves the keyboard, for the list built
+// again.
 class RenameCommand : public CGUICommand {
  public:
   explicit RenameCommand(const char* settingId) : settingId_(settingId) {}
   void Do() override {
-    RecallSettingsModel& model = Model();
-    model.TakeRenameUnderWay();
-    if (SettingsFiles().Rename(model.GetOldName(), Settings::GetValue<std::wstring>(settingId_))) PostSwitch(kScreenId);
+    if (SettingsFiles().Rename(Model().GetOldName(), Settings::GetValue<std::wstring>(settingId_)))
+      PostSwitch(kScreenId);
   }
 
  private:
@@ -93,10 +94,6 @@ class RecallSettingsList : public SettingsFilesScreen {
 class CKP4RecallSettings : public BaseScreenWithModel<RecallSettingsModel, RecallSettingsList> {
  public:
   explicit CKP4RecallSettings(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {}
-
- protected:
-  // The keyboard goes back here before the rename reads the typed name from the setting.
-  bool KeepsSelectionOnShow() override { return GetModel().TakeRenameUnderWay(); }
 };
 
 [[maybe_unused]] const bool registered = RegisterScreen(

@@ -10,23 +10,12 @@ namespace SCREEN_MODEL {
 
 class RecallSettingsModel : public BaseScreenModel {
  public:
-  // The file "Rename" was pressed for; the rename is under way until TakeRenameUnderWay.
-  void SetOldName(const std::wstring& name) {
-    oldName_ = name;
-    renameUnderWay_ = true;
-  }
+  // The file "Rename" was pressed for.
+  void SetOldName(const std::wstring& name) { oldName_ = name; }
   const std::wstring& GetOldName() const { return oldName_; }
-  // True once after SetOldName: the keyboard goes back to 309 before the typed name is used, and
-  // that show must leave the typed name in the selected-name setting.
-  bool TakeRenameUnderWay() {
-    const bool underWay = renameUnderWay_;
-    renameUnderWay_ = false;
-    return underWay;
-  }
 
  private:
   std::wstring oldName_;
-  bool renameUnderWay_ = false;
 };
 
 }  // namespace SCREEN_MODEL

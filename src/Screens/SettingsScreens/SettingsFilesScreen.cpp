@@ -33,7 +33,7 @@ void SettingsFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   SetRows(TextRows(eC_String(L"Settings"), SettingsScreens::SettingsFiles().List()));
   // The panel keeps its row (the first one for a shorter list) and that row is the selection:
   // the name shown highlighted is the one Recall, Rename, Delete and Replace act on.
-  if (!KeepsSelectionOnShow()) OnRowSelected(GetList()->GetSelectedIndex());
+  OnRowSelected(GetList()->GetSelectedIndex());
 }
 
 namespace SettingsScreens {

@@ -33,8 +33,6 @@ class SettingsFilesScreen : public BaseListScreen {
 
   // The row's name becomes the selected-name setting.
   void OnRowSelected(int row) override;
-  // True where this show must leave the selected-name setting as it is.
-  virtual bool KeepsSelectionOnShow() { return false; }
 
  private:
   std::vector<CKP4ButtonControl*> buttons_;
@@ -46,8 +44,8 @@ namespace SettingsScreens {
 eC_String QuestionWithName(const wchar_t* question, const wchar_t* context, const std::wstring& name);
 // A switch to the screen, run after the current event.
 void PostSwitch(int screenId);
-// The keyboard's text editor on the setting, refusing names of existing files, with
-// `followUp` after the accepted text was stored.
+// The keyboard's text editor on the setting, refusing names of existing files, with `followUp`
+// as its OK command: it runs once the accepted text is stored and takes the keyboard on itself.
 CGUICommandPtr MakeNameEditorCommand(const char* settingId, const CGUICommandPtr& followUp);
 
 }  // namespace SettingsScreens

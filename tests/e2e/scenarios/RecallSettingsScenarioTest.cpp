@@ -1,6 +1,6 @@
 // "Recall Settings" 309 end to end: the list shown holds its first row as the selection, so
 // "Recall" asks about that file at once, without a row picked first, and the recall reaches the
-// board.
+// board; "Rename" moves the file as the keyboard's OK, and a move that fails leaves the keyboard up.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,11 @@ class RecallSettingsScenario : public ::testing::Test {
     }
   }
   E2e::CommandResult Run(const std::string& text) { return session_->Run(text); }
+  // Types the text on the keyboard shown and confirms it.
+  E2e::CommandResult Enter(const std::string& text) {
+    return Run("ExecuteControlMethod(\"" + session_->CurrentScreenObject() + "\", \"EnterString\", \"" + text +
+               "\")");
+  }
   void Tap(const std::string& control, int opens) {
     const E2e::CommandResult tapped = session_->Tap(control);
     ASSERT_TRUE(tapped.Ok()) << control << ": " << tapped.text;
@@ -59,6 +64,38 @@ TEST_F(RecallSettingsScenario, RecallAsksAboutTheFirstRowOfTheListShown) {
   ASSERT_TRUE(session_->Tap("Recall").Ok());
   EXPECT_EQ(session_->Value("MessageBox", "Text"), "Do you want to recall settings from file?\n(\"Field B\")");
   session_->Shot("309-e2e-first-row");
+}
+
+// "Rename" ends on the keyboard's OK: the file is moved under the typed name and the list comes
+// back with it; a file gone behind the list cannot be moved, and the keyboard stays up with the
+// name typed.
+TEST_F(RecallSettingsScenario, RenameMovesTheFileAndAFailedMoveLeavesTheKeyboardUp) {
+  session_ = std::make_unique<E2e::E2eSession>(E2e::SessionOptions());
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error;
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kHome);
+  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
+  ASSERT_NO_FATAL_FAILURE(Tap("Save Settings", kSaveSettings));
+  ASSERT_NO_FATAL_FAILURE(Tap("Save New", kKeyboard));
+  ASSERT_TRUE(Enter("Field B").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kSaveSettings);
+  const fs::path folder = session_->DataFolder() / "Settings";
+
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
+  ASSERT_NO_FATAL_FAILURE(Tap("Recall Settings", kRecallSettings));
+  ASSERT_NO_FATAL_FAILURE(Tap("Rename", kKeyboard));
+  ASSERT_TRUE(Enter("Field C").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kRecallSettings);
+  EXPECT_TRUE(fs::exists(folder / "Field C.ini"));
+  EXPECT_FALSE(fs::exists(folder / "Field B.ini"));
+
+  ASSERT_TRUE(fs::remove(folder / "Field C.ini"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Rename", kKeyboard));
+  ASSERT_TRUE(Enter("Field D").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kKeyboard) << "a failed move changes nothing on the screen";
+  EXPECT_FALSE(fs::exists(folder / "Field D.ini"));
 }
 
 }  // namespace

@@ -22,15 +22,16 @@ const bool screensInstalled = [] {
   return true;
 }();
 
-// A value button whose setting the keyboard can edit fills the request; the button's follow-up
-// runs after the stored value, before the keyboard goes back.
+// A value button whose setting the keyboard can edit fills the request. The button's follow-up
+// takes the place of the keyboard's OK command: it runs once the typed value is stored, and it
+// decides where the keyboard goes (a follow-up that switches nowhere leaves the keyboard shown).
 const bool preparer = [] {
   BindingCommand::SetKeyboardPreparer([](const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view,
                                          const CGUICommandPtr& okCommand, const std::shared_ptr<void>& extra) {
     if (!SetKeyboardEditorForSetting(setting, view)) return false;
     // A caller's extra for the keyboard is the validation of the typed text.
     if (extra) GetKeyboardEditorState().SetValidation(std::static_pointer_cast<KP4Keyboard::CKP4ITextValidation>(extra));
-    if (okCommand) GetKeyboardEditorState().okCommand->AddFollowUp(okCommand, false);
+    if (okCommand) GetKeyboardEditorState().SetOkCommand(okCommand);
     return true;
   });
   return true;

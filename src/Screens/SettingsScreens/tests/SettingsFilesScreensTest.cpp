@@ -118,7 +118,9 @@ TEST_F(SettingsFilesScreensTest, AnEmptyNameIsSavedAsTheFileDotIni) {
   EXPECT_EQ(Value("Stng/Common/System/SettingsName"), L"");
 }
 
-TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNothing) {
+// The rename runs as the keyboard's OK: a move that fails leaves the keyboard shown, and the list
+// shown again after "esc" holds its own row as the selection, not the typed name.
+TEST_F(SettingsFilesScreensTest, AFailedRenameLeavesTheKeyboardShownAndMovesNothing) {
   std::ofstream(root_ + "/data/Settings/Kept.ini") << "[FN]\n[Common]\n";
   Show(309);
   Settings::SetValue<std::wstring>(SettingsScreens::kSelectedNameSetting, L"", 1);
@@ -126,8 +128,14 @@ TEST_F(SettingsFilesScreensTest, RenameWithoutASelectionOpensTheEditorAndMovesNo
   ASSERT_EQ(CurrentId(), 174);
   TypeFieldA();
   Key(L"done");
+  EXPECT_EQ(CurrentId(), 174) << "nothing happens when the move fails";
+  EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), L"Field A") << "the typed name was stored";
   EXPECT_FALSE(std::filesystem::exists(root_ + "/data/Settings/Field A.ini"));
   EXPECT_TRUE(std::filesystem::exists(root_ + "/data/Settings/Kept.ini"));
+  Key(L"esc");
+  ASSERT_EQ(CurrentId(), 309);
+  EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Kept"});
+  EXPECT_EQ(Value(SettingsScreens::kSelectedNameSetting), L"Kept") << "the row the list holds";
 }
 
 TEST_F(SettingsFilesScreensTest, WithoutASelectionRecallAsksNothingAndDeleteDeletesDotIni) {

@@ -68,6 +68,47 @@ TEST_F(KeyboardScreenTest, EscAndBackStoreNothing) {
   EXPECT_EQ(Value("Stng/Setup/SetupName"), L"SUR");
 }
 
+// The opener's follow-up is the OK command itself: it sees the stored text while the keyboard is
+// still the current screen, and one that switches nowhere leaves the keyboard shown.
+TEST_F(KeyboardScreenTest, TheFollowUpIsTheOkCommandAndTakesTheKeyboardWhereItWants) {
+  struct Seen {
+    std::wstring value;
+    int screen = 0;
+    int runs = 0;
+  } seen;
+  class Record : public CGUICommand {
+   public:
+    explicit Record(Seen& seen) : seen_(seen) {}
+    void Do() override {
+      seen_.value = Settings::GetObjectById("Stng/Setup/SetupName")->GetValue();
+      seen_.screen = CKP4ScreenManager::Instance()->GetCurrentBaseScreen()->GetScreenId();
+      ++seen_.runs;
+    }
+
+   private:
+    Seen& seen_;
+  };
+  BindingCommand open(0, "Stng/Setup/SetupName");
+  open.SetFollowUpCommand(CGUICommandPtr(new Record(seen)));
+  open.Do();
+  RunUntilIdle();
+  ASSERT_EQ(CurrentId(), 174);
+  Tap(L"clear");
+  Tap(L"N");
+  Type(L"ew");
+  Tap(L"done");
+  RunUntilIdle();
+  EXPECT_EQ(seen.runs, 1);
+  EXPECT_EQ(seen.value, L"New");
+  EXPECT_EQ(seen.screen, 174) << "no way back ran before the follow-up";
+  EXPECT_EQ(CurrentId(), 174) << "the follow-up chose no screen";
+  // Esc still goes back, without the follow-up.
+  Tap(L"esc");
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(seen.runs, 1);
+}
+
 TEST_F(KeyboardScreenTest, HeldDeleteRepeatsAfterOneSecondAndStopsOnRelease) {
   Settings::SetValueTextById("Stng/Setup/SetupName", L"abcdefgh", Settings::kDeferChange);
   OpenFor("Stng/Setup/SetupName");
