@@ -15,6 +15,14 @@ using namespace NetworkScreens;
 namespace {
 
 const wchar_t* const kContext = L"Network Services";
+const char* const kTcpServerAddressId = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
+
+// The TCP server is reached under the device's own address, so its screen keeps the setting at
+// the address the device has now; without one the last known address stays.
+void StoreTcpServerAddress(const std::wstring& address) {
+  if (address.empty() || Settings::GetValueTextById(kTcpServerAddressId) == address) return;
+  Settings::SetValueTextById(kTcpServerAddressId, address, Settings::kStoreAndMap);
+}
 
 [[maybe_unused]] const bool registered =
     RegisterScreen(CKP4InternetServicesScreen::kScreenId, kContext, &CreateScreen<CKP4InternetServicesScreen>,
@@ -24,6 +32,7 @@ const wchar_t* const kContext = L"Network Services";
 
 CKP4InternetServicesScreen::CKP4InternetServicesScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   clientType_ = Util::WideToUtf8(Settings::GetValueTextById(kClientTypeId));
+  if (clientType_ == "tcp_server") StoreTcpServerAddress(ReadServiceStatus(clientType_).address);
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -1,7 +1,9 @@
 #include "Screens/NetworkScreens/ServiceStatus.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Network/WQEthernet.h"
 #include "NetworkServices/Manager/WQNetworkServiceManager.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 
 namespace NetworkScreens {
 namespace {
@@ -14,6 +16,10 @@ ServiceStatusSource& Installed() {
 ServiceStatusTexts FromManager(const std::string& clientType) {
   ServiceStatusTexts texts;
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+  if (WQNetworkAdapterManager* adapters = devices ? devices->GetNetworkAdapterManager() : nullptr) {
+    const std::wstring address = adapters->GetIpAddress();
+    if (Devices::IsUsableIpAddress(address)) texts.address = address;
+  }
   WQNetworkServiceManager* manager = devices ? devices->GetNetworkServiceManager() : nullptr;
   if (!manager) return texts;
   texts.type = manager->GetClientTypeText();

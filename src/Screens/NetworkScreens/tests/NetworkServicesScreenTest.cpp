@@ -106,10 +106,10 @@ TEST_F(NetworkServicesScreenTest, APasswordTypedOnScreenReachesNeitherTheSetting
 }
 
 TEST_F(NetworkServicesScreenTest, TheStateLineFollowsTheServiceEverySecond) {
-  status_ = {"NTRIP", "CONNECTING"};
+  status_ = {"NTRIP", "CONNECTING", L""};
   OpenWithType(L"ntrip_client");
   EXPECT_EQ(Screen()->GetShownStatus(), L"NTRIP: CONNECTING");
-  status_ = {"RTN", "CONNECTED"};
+  status_ = {"RTN", "CONNECTED", L""};
   clock_.Advance(CKP4InternetServicesScreen::kRefreshPeriodMs);
   Step();
   EXPECT_EQ(Screen()->GetShownStatus(), L"RTN: CONNECTED");
@@ -118,6 +118,24 @@ TEST_F(NetworkServicesScreenTest, TheStateLineFollowsTheServiceEverySecond) {
   // The server's state is its own: the client's is not shown for it.
   OpenWithType(L"ntrip_server");
   EXPECT_EQ(Screen()->GetShownStatus(), L"RTN: -");
+}
+
+TEST_F(NetworkServicesScreenTest, TheTcpServerScreenStoresTheDevicesCurrentAddress) {
+  const std::string address = "Stng/Communication/NetworkServices/tcp_server/settings/IPAddress";
+  ASSERT_EQ(Value(address), L"000.000.000.000");
+  status_.address = L"192.168.1.5";
+  // Another service's screen leaves the server's address alone.
+  OpenWithType(L"ntrip_client");
+  EXPECT_EQ(Value(address), L"000.000.000.000");
+  OpenWithType(L"tcp_server");
+  EXPECT_EQ(Value(address), L"192.168.1.5");
+  status_.address = L"10.0.0.7";
+  OpenWithType(L"tcp_server");
+  EXPECT_EQ(Value(address), L"10.0.0.7");
+  // Without an address of the device the last one stays.
+  status_.address.clear();
+  OpenWithType(L"tcp_server");
+  EXPECT_EQ(Value(address), L"10.0.0.7");
 }
 
 TEST_F(NetworkServicesScreenTest, RefusedEntriesShowWhyAndKeepTheOldValue) {
