@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/dynamic_bitset.hpp>
 #include <boost/shared_ptr.hpp>
 
 namespace _MapAnticorruptionLayer_ {
@@ -16,15 +15,15 @@ struct ShapesFilterFlags {
   int objectType = 0;
   // true: the current map only, honouring the layer selection; false: every map.
   bool currentMapOnly = false;
-  // Bit i: layer number i is searched.
-  boost::dynamic_bitset<> layerFlags = boost::dynamic_bitset<>(10).set();
+  // Entry i: layer number i is searched.
+  std::vector<bool> layerFlags = std::vector<bool>(10, true);
   int sortMode = 0;
 
-  // An index past the set grows it, so that the layer asked for is the one searched.
-  void SelectOnly(std::size_t index) {
-    if (index >= layerFlags.size()) layerFlags.resize(index + 1);
-    layerFlags.reset();
-    layerFlags.set(index);
+  // Leaves only the layer at `position` selected. A position outside the entries (-1 is what the
+  // layer look-ups give for a layer not found) clears every entry; the number of entries stays.
+  void SelectOnly(int position) {
+    for (std::size_t i = 0; i < layerFlags.size(); ++i)
+      layerFlags[i] = position >= 0 && static_cast<std::size_t>(position) == i;
   }
 };
 

@@ -33,7 +33,7 @@ SendTextResult BuildSendText(int layerIndex) {
 
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   criteria.currentMapOnly = true;
-  criteria.SelectOnly(static_cast<std::size_t>(layerIndex));
+  criteria.SelectOnly(layerIndex);
   auto factory = MapAccess::GetMapCommandFactory();
   // Every shape of the layer, whatever its type: a line or a parcel goes out by its first
   // vertex. The map lists one shape type at a time.

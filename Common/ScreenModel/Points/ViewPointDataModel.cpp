@@ -26,7 +26,7 @@ void ViewPointDataModel::LoadResourceNames(std::vector<std::wstring>& pictures,
     _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
     filter.objectType = type;
     filter.currentMapOnly = false;
-    filter.layerFlags.set();
+    filter.layerFlags.assign(filter.layerFlags.size(), true);
     filter.sortMode = 1;
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ResourceObject>> listed;
     if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed)

@@ -30,7 +30,7 @@ TEST_F(ShapesFilter, AFreshInstallationGivesTheDefaultCriteria) {
   EXPECT_FALSE(criteria.currentMapOnly);
   EXPECT_EQ(criteria.objectType, 1);
   EXPECT_EQ(criteria.sortMode, 1);
-  EXPECT_EQ(criteria.layerFlags, boost::dynamic_bitset<>(10).set());
+  EXPECT_EQ(criteria.layerFlags, std::vector<bool>(10, true));
   ASSERT_EQ(criteria.codeFilters.size(), 4u);
   for (const auto& filter : criteria.codeFilters) {
     EXPECT_TRUE(filter.Active);

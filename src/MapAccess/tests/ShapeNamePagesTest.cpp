@@ -108,11 +108,11 @@ TEST_F(ShapeNamePagesTest, TheFilterOfTheWholeReadHolds) {
   ASSERT_EQ(whole.size(), ids.size());
   EXPECT_EQ(PageNames(0, kPoints), whole);
 
-  // No layer chosen lists nothing; neither do polylines here.
-  criteria.layerFlags.reset();
+  // No layer chosen (a layer not found, -1) lists nothing; neither do polylines here.
+  criteria.SelectOnly(-1);
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));
   EXPECT_TRUE(ids.empty());
-  criteria.layerFlags.set();
+  criteria.layerFlags.assign(10, true);
   criteria.objectType = _DB_Specs_::e_Polyline;
   const uuid fence = AddShape(_DB_Specs_::e_Polyline, L"Fence");
   ASSERT_TRUE(MapAccess::ReadShapeIdsInListOrder(criteria, ids));

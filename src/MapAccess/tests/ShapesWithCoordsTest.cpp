@@ -83,17 +83,18 @@ TEST_F(ShapesWithCoordsTest, GivesWhatTheWholeShapeReadsGiveInListOrder) {
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   ExpectTheWholeReadsPlaces(shapes, {a, empty, c});
 
-  // Every layer by creation time; no layer at all; a read across maps is not this read's.
-  criteria.layerFlags.set();
+  // Every layer by creation time; no layer at all (a position past the ten chooses none); a read
+  // across maps is not this read's.
+  criteria.layerFlags.assign(10, true);
   criteria.sortMode = MapsDb::SortColumn::CTime;
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   ASSERT_EQ(4u, shapes.size());
   EXPECT_EQ(c, shapes[0].ID.Value);
   EXPECT_EQ(otherId, shapes[3].ID.Value);
-  criteria.layerFlags.reset();
+  criteria.SelectOnly(10);
   ASSERT_TRUE(MapAccess::ReadShapesWithCoords(criteria, shapes));
   EXPECT_TRUE(shapes.empty());
-  criteria.layerFlags.set();
+  criteria.layerFlags.assign(10, true);
   criteria.currentMapOnly = false;
   EXPECT_FALSE(MapAccess::ReadShapesWithCoords(criteria, shapes));
 }

@@ -922,21 +922,39 @@ TEST(ShapeListFilterTest, LayerMaskFollowsTheCurrentMapLimit) {
   EXPECT_TRUE(SqlStore::BuildShapeListFilter(criteria, false).conditions.empty());
 
   // The mask has 32 bits: a selection entry 31 sets the top one, entries beyond set none.
-  criteria.layerFlags.resize(40);
-  criteria.layerFlags.set();
+  criteria.layerFlags.assign(40, true);
   EXPECT_EQ(-1, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
   criteria.currentMapOnly = true;
   criteria.SelectOnly(31);
-  criteria.layerFlags.set(35);
+  criteria.layerFlags[35] = true;
   EXPECT_EQ(static_cast<int>(1u << 31), SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+}
 
-  // A fresh filter searches ten layers; one chosen past them grows the set to reach it.
+TEST(ShapeListFilterTest, SelectOnlyKeepsTheTenLayersAndClearsThemForAPositionOutside) {
   ShapesFilterFlags fresh;
-  EXPECT_EQ(boost::dynamic_bitset<>(10).set(), fresh.layerFlags);
-  fresh.SelectOnly(12);
-  EXPECT_EQ(13u, fresh.layerFlags.size());
-  EXPECT_EQ(1u, fresh.layerFlags.count());
-  EXPECT_TRUE(fresh.layerFlags[12]);
+  EXPECT_EQ(std::vector<bool>(10, true), fresh.layerFlags);
+  EXPECT_EQ(0, fresh.objectType);
+  EXPECT_FALSE(fresh.currentMapOnly);
+  EXPECT_EQ(0, fresh.sortMode);
+
+  std::vector<bool> third(10, false);
+  third[3] = true;
+  struct Case {
+    int position;
+    std::vector<bool> expected;
+  };
+  for (const Case& c : {Case{3, third}, Case{-1, std::vector<bool>(10, false)},
+                        Case{10, std::vector<bool>(10, false)}, Case{12, std::vector<bool>(10, false)}}) {
+    SCOPED_TRACE(c.position);
+    ShapesFilterFlags flags;
+    flags.SelectOnly(7);
+    flags.SelectOnly(c.position);
+    EXPECT_EQ(c.expected, flags.layerFlags);
+    flags.currentMapOnly = true;
+    ShapesFilterCriteria criteria;
+    static_cast<ShapesFilterFlags&>(criteria) = flags;
+    EXPECT_EQ(c.position == 3 ? 8 : 0, SqlStore::BuildShapeListFilter(criteria, true).layerMask);
+  }
 }
 
 TEST(ShapeListFilterTest, AttributeConditionsKeepTheirOperator) {

@@ -53,8 +53,7 @@ bool VisitLayerPoints(int layerIndex, bool alphabetical, const GUID& layerSystem
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
   filter.objectType = _DB_Specs_::e_Point;
   filter.currentMapOnly = true;
-  filter.layerFlags.reset();
-  if (layerIndex >= 0 && layerIndex < 10) filter.SelectOnly(static_cast<std::size_t>(layerIndex));
+  filter.SelectOnly(layerIndex);
   filter.sortMode = alphabetical ? 1 : 2;
   std::vector<ShapeObject> shapes;
   if (!ReadLayer(filter, shapes)) return false;

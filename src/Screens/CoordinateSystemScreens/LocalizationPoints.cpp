@@ -22,7 +22,6 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kRadian = 57.29577951308232;
 constexpr double kSemiMajorAxis = 6378137.0;
 constexpr double kFlattening = 0.0033528106647474805;
-constexpr int kLayerPositions = 10;
 
 // The layer's position in the current map's layer set; -1 when it is not there or the set cannot
 // be read.
@@ -78,14 +77,9 @@ int ReadLayerPoints(const GUID& layerId, CandidateList& list) {
   criteria.objectType = _DB_Specs_::e_Point;
   criteria.currentMapOnly = true;
   criteria.sortMode = 1;
-  criteria.layerFlags.resize(static_cast<std::size_t>(kLayerPositions));
   // A layer the current map does not hold, or one past the ten positions, leaves no position
   // selected, and the read of the current map then lists nothing.
-  const int position = LayerPosition(*factory, layerId);
-  if (position >= 0 && position < kLayerPositions)
-    criteria.SelectOnly(static_cast<std::size_t>(position));
-  else
-    criteria.layerFlags.reset();
+  criteria.SelectOnly(LayerPosition(*factory, layerId));
   boost::shared_ptr<std::vector<ShapeObject>> shapes;
   if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true, true, true)) ||
       !shapes)

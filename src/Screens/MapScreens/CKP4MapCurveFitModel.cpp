@@ -26,8 +26,7 @@ bool ReadSurveyLayerPoints(int order, std::vector<Map::ShapeObject>& points) {
   Map::ShapesFilterCriteria criteria;
   criteria.objectType = _DB_Specs_::e_Point;
   criteria.currentMapOnly = true;
-  criteria.layerFlags.reset();
-  if (layer >= 0 && layer < static_cast<int>(criteria.layerFlags.size())) criteria.layerFlags.set(static_cast<std::size_t>(layer));
+  criteria.SelectOnly(layer);
   criteria.sortMode = order;
   // The list read gives headers only; the mean needs every point's records.
   if (MapAccess::ReadShapesWithCoords(criteria, points)) return true;

@@ -63,7 +63,7 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
   ShapesFilterCriteria filter;
   filter.objectType = 1;
   filter.currentMapOnly = true;
-  filter.SelectOnly(static_cast<size_t>(layerIndex));
+  filter.SelectOnly(layerIndex);
   filter.sortMode = 2;
   // Every point with its records in one query; where the store cannot answer it, the list and
   // then each point on its own.

@@ -1587,7 +1587,6 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
   filter.objectType = _DB_Specs_::e_Parcel;
   filter.currentMapOnly = true;
-  filter.layerFlags.set();
   boost::shared_ptr<std::vector<ShapeObject>> parcels;
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&parcels, filter, false, true, false)));
   ASSERT_TRUE(parcels);
