@@ -7,6 +7,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/Network/WQWiFi.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace NetworkScreens {
@@ -43,7 +44,8 @@ void SetWirelessDevices(std::function<Devices::WQWiFi*()> wifi, std::function<WQ
 Devices::WQWiFi* CurrentWiFi() {
   if (Installed().wifi) return Installed().wifi();
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-  return manager ? manager->GetWiFi() : nullptr;
+  WQNetworkAdapterManager* adapters = manager ? manager->GetNetworkAdapterManager() : nullptr;
+  return adapters ? adapters->GetWiFi() : nullptr;
 }
 
 WQBluetooth* CurrentBluetooth() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the Wi-Fi and Bluetooth screens ask of the two radios: the networks or devices in reach,
 // joining a network with its key, pairing with a device. Every call blocks (a scan, an inquiry,
-// pairing), so the screens make them off the GUI thread. The radios are the device manager's
-// unless a test installs its own.
+// pairing), so the screens make them off the GUI thread. The Wi-Fi device is the network adapter
+// manager's, the Bluetooth radio the device manager's, unless a test installs its own.
 
 #include <functional>
 #include <string>
@@ -27,7 +27,7 @@ struct SearchResult {
   std::vector<FoundDevice> found;
 };
 
-// Null sources: the device manager's radios.
+// Null sources: the program's radios (the adapter manager's Wi-Fi, the device manager's Bluetooth).
 void SetWirelessDevices(std::function<Devices::WQWiFi*()> wifi, std::function<WQBluetooth*()> bluetooth);
 Devices::WQWiFi* CurrentWiFi();
 WQBluetooth* CurrentBluetooth();

@@ -5,6 +5,7 @@
 #include "Devices/Network/WQWiFi.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Survey/SurveySetting.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 
@@ -29,7 +30,8 @@ class DeviceManagerStatusDevices : public IStatusBarDevices {
     return bluetooth && bluetooth->IsVirtualPortRegistered();
   }
   bool HasWifiNetworks() override {
-    Devices::WQWiFi* wifi = Manager() ? Manager()->GetWiFi() : nullptr;
+    WQNetworkAdapterManager* adapters = Manager() ? Manager()->GetNetworkAdapterManager() : nullptr;
+    Devices::WQWiFi* wifi = adapters ? adapters->GetWiFi() : nullptr;
     return wifi && !wifi->GetPreferredList().empty();
   }
   std::string GetReceiverModemStatus() override {

@@ -85,7 +85,8 @@ class DeviceManagerSources : public IStatusPopupSources {
       s.clientType = services->GetClientTypeText();
       s.ntripStatus = services->GetNtripClientStatusText();
     }
-    if (Devices::WQWiFi* device = dm->GetWiFi()) {
+    WQNetworkAdapterManager* adapters = dm->GetNetworkAdapterManager();
+    if (Devices::WQWiFi* device = adapters ? adapters->GetWiFi() : nullptr) {
       s.wifiActive = device->IsActive();
       s.hasNetworks = device->GetModel().GetVisibleCount() > 0;
       const Devices::WiFiNetwork network = device->GetModel().GetAssociatedNetworkInfo();

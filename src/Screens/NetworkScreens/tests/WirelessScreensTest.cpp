@@ -18,6 +18,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/Bluetooth/WQBluetooth.h"
 #include "Devices/Network/WQWiFi.h"
+#include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Screens/NetworkScreens/DeviceSettingsScreens.h"
 #include "ScreenFramework/Work/GuiBoundWork.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -73,15 +74,16 @@ class WirelessScreensTest : public NetworkScreensTest {
   void TearDown() override {
     NetworkScreens::SetWirelessDevices(nullptr, nullptr);
     ScreenWork::GuiBoundWork::SetRunner(nullptr);
-    {
-      std::lock_guard<std::mutex> guard(workersLock_);
-      for (std::thread& worker : workers_) worker.join();
-      workers_.clear();
-    }
+    JoinWorkers();
     NetworkScreensTest::TearDown();
     bluetooth_.reset();
     wifi_.reset();
     std::filesystem::remove_all(folder_);
+  }
+  void JoinWorkers() {
+    std::lock_guard<std::mutex> guard(workersLock_);
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
   }
   std::string Property(const char* name) {
     const AutoTests::PropertyMap properties = Current()->GetAutoTestProperties();
@@ -349,6 +351,26 @@ TEST_F(WirelessScreensTest, WithoutARadioTheSearchSaysSoAndASearchOutlivingItsSc
   held();
   RunUntilIdle();
   EXPECT_EQ(CurrentId(), CKP4EthernetScreen::kScreenId);
+}
+
+// Without a radio of its own the search asks the network adapter manager, which makes and owns
+// the Wi-Fi device; the device manager has published none.
+TEST_F(WirelessScreensTest, TheWiFiSearchUsesTheDeviceTheAdapterManagerOwns) {
+  NetworkScreens::SetWirelessDevices(nullptr, [this] { return bluetooth_.get(); });
+  WQKP4DeviceManager devices;
+  WQNetworkAdapterManager adapters(&devices.GetSystemState());
+  adapters.SetWiFiMaker([this] {
+    return std::make_unique<Devices::WQWiFi>(service_, Devices::WQWiFi::LinkReports(),
+                                             Util::Utf8ToWide(folder_.string()), [](std::chrono::milliseconds) {});
+  });
+  devices.GetNetworkServiceSlots().adapters.store(&adapters);
+  ASSERT_EQ(devices.GetWiFi(), nullptr);
+  Open(CKP4WiFiNetworksScreen::kScreenId);
+  TapOn("Search");
+  EXPECT_TRUE(WaitForProperty("ListState", "Found: 12  1/2")) << Property("ListState");
+  // The search's worker reads the device; it ends before the manager that owns the device.
+  JoinWorkers();
+  devices.GetNetworkServiceSlots().adapters.store(nullptr);
 }
 
 // The Bluetooth inquiry is the search command itself: it runs in the tap, on the GUI thread, and

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "DeviceManager/WQKP4DeviceManager.h"
+#include "Devices/Network/WQWiFi.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Network/RecordingNetwork.h"
 #include "NetworkServices/Services/WQNetworkAdapterManager.h"
 #include "Utils/Text/TextConversion.h"
+#include "Wifi/ScriptedWifiService.h"
+#include "Screens/StatusScreens/StatusBarDevices.h"
 #include "Screens/StatusScreens/StatusPopupSources.h"
 #include "Screens/StatusScreens/StatusTableRows.h"
 
@@ -428,4 +435,35 @@ TEST(StatusPopupSourcesTest, OverTheCableIsTheFlagTheProgramsConnectionSet) {
   adapters.HasIpAddress();
   EXPECT_FALSE(GetStatusPopupSources().ReadNetwork(true).overCable);
   devices.GetNetworkServiceSlots().adapters.store(nullptr);
+}
+
+// The status bar and the Wi-Fi table read the Wi-Fi device the network adapter manager makes and
+// owns; the device manager publishes it only while the program's Wi-Fi task lives, and before
+// that (or without that task) the bar and the table still describe the adapter's device.
+TEST(StatusPopupSourcesTest, TheWifiDeviceIsTheOneTheAdapterManagerOwns) {
+  SetStatusPopupSources(nullptr);
+  SetStatusBarDevices(nullptr);
+  char pattern[] = "/tmp/status-wifi-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path folder = pattern;
+  {
+    WQKP4DeviceManager devices;
+    WQNetworkAdapterManager adapters(&devices.GetSystemState(), std::make_shared<Host::Network::RecordingNetwork>(),
+                                     [](const std::wstring& name) { return Util::WideToUtf8(name); });
+    auto service = std::make_shared<Host::Wifi::ScriptedWifiService>();
+    adapters.SetWiFiMaker([&] {
+      auto wifi = std::make_unique<Devices::WQWiFi>(service, Devices::WQWiFi::LinkReports(),
+                                                    Util::Utf8ToWide(folder.string()), [](std::chrono::milliseconds) {});
+      Devices::WiFiNetwork office;
+      office.ssid = L"Office";
+      wifi->AddPreferred(office);
+      return wifi;
+    });
+    devices.GetNetworkServiceSlots().adapters.store(&adapters);
+    ASSERT_EQ(devices.GetWiFi(), nullptr) << "no Wi-Fi task published the device";
+    EXPECT_TRUE(GetStatusBarDevices().HasWifiNetworks());
+    EXPECT_EQ(GetStatusPopupSources().ReadNetwork(true).accessPoint, L"--") << "the device's connection was read";
+    devices.GetNetworkServiceSlots().adapters.store(nullptr);
+  }
+  std::filesystem::remove_all(folder);
 }
