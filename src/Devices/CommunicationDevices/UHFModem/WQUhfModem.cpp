@@ -483,8 +483,8 @@ int WQUhfModem::FinishFirmwareInstall() {
   busy_.store(false);
   const bool installing = installing_;
   installing_ = false;
-  if (!model_) return -1;
-  const bool finished = model_->FinishFirmwareInstall() != 0;
+  // Without a model there is no model step to succeed, but the radio is still switched back on.
+  const bool finished = model_ && model_->FinishFirmwareInstall() != 0;
   // Without an installation on this object there are no saved formats to restore.
   if (installing) {
     transmitFormat_.store(savedTransmitFormat_);

@@ -179,6 +179,16 @@ TEST_F(UhfModemTest, FinishWithoutInstallationKeepsTheFormats) {
   EXPECT_EQ(8, modem->GetTransmitFormat());
 }
 
+TEST_F(UhfModemTest, AFinishWithoutAModelStillSwitchesTheRadioOn) {
+  WQUhfModem bare(host, sleeper);
+  host.suspended = true;
+  EXPECT_EQ(-1, bare.FinishFirmwareInstall());
+  EXPECT_FALSE(host.suspended);
+  EXPECT_FALSE(bare.IsBusy());
+  EXPECT_EQ(1, bare.GetPowered());
+  EXPECT_THAT(host.Lines(), Contains(0)) << "the power line switched on";
+}
+
 TEST_F(UhfModemTest, TwoQuickFrequencyRequestsStartOneWorker) {
   model->holdNextEnter = true;
   modem->SetFrequencyAsync("406000000");
