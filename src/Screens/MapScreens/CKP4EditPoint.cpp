@@ -26,7 +26,7 @@
 #include "Screens/MapScreens/LayerChoice.h"
 #include "Screens/MapScreens/PositionDifference.h"
 #include "Screens/MapScreens/ViewPointDataCommands.h"
-#include "Screens/SurveyScreens/CoordinateRows.h"
+#include "Screens/Bases/CoordinateRows.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace {

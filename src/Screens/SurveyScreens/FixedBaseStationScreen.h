@@ -8,7 +8,7 @@
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Points/FixedBaseStationModel.h"
 #include "Screens/Bases/BaseShapeParamsScreen.h"
-#include "Screens/SurveyScreens/CoordinateRows.h"
+#include "Screens/Bases/CoordinateRows.h"
 
 class CKP4ButtonControl;
 class CKP4ValueButtonControl;

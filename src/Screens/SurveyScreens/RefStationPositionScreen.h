@@ -7,7 +7,7 @@
 
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "ScreenModel/Points/RefStationPositionModel.h"
-#include "Screens/SurveyScreens/CoordinateRows.h"
+#include "Screens/Bases/CoordinateRows.h"
 
 class RefStationPositionScreen : public BaseScreenWithModel<SCREEN_MODEL::RefStationPositionModel> {
  public:

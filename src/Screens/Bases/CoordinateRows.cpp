@@ -1,4 +1,4 @@
-#include "Screens/SurveyScreens/CoordinateRows.h"
+#include "Screens/Bases/CoordinateRows.h"
 
 #include <cstring>
 #include <exception>
