@@ -15,7 +15,8 @@ constexpr const char* kTcpServerPasswordId = "Stng/Communication/NetworkServices
 struct TcpServerSettings {
   bool enabled = false;
   int port = 8002;
-  // "000.000.000.000" is the blank address: the active adapter's address is used.
+  // Where the TCP server screen last saw the device ("000.000.000.000" before it was opened).
+  // The server never binds it: after a new lease it names an address the device no longer has.
   std::string address = "000.000.000.000";
   std::string password;
 };

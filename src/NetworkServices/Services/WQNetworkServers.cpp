@@ -24,8 +24,7 @@ bool WQNetworkServers::ListenLocked() {
   if (tcpServer_->IsRunning()) return true;
   const NetworkServices::TcpServerSettings settings = settings_ ? settings_() : NetworkServices::TcpServerSettings();
   TCPServer::TcpServerOptions options;
-  options.host = NetworkServices::NormalizeIpv4Text(settings.address);
-  if (TCPServer::IsWildcardAddress(options.host) && adapters_) options.host = Util::WideToUtf8(adapters_->GetIpAddress());
+  options.host = GetListenAddress();
   options.port = settings.port;
   options.password = settings.password;
   // The upkeep asks again every few seconds: a refusal is logged when its reason changes.
@@ -66,10 +65,9 @@ std::string WQNetworkServers::GetServerAddress() {
   return bound.empty() ? GetListenAddress() : bound;
 }
 
+// Not the stored address: a restart after a new lease would bind the old one, fail, and leave
+// the server down until the TCP server screen stored the new one.
 std::string WQNetworkServers::GetListenAddress() {
-  const std::string configured =
-      NetworkServices::NormalizeIpv4Text(settings_ ? settings_().address : std::string());
-  if (!TCPServer::IsWildcardAddress(configured)) return configured;
   return adapters_ ? Util::WideToUtf8(adapters_->GetIpAddress()) : std::string();
 }
 

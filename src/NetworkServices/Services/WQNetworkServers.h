@@ -1,7 +1,7 @@
 #pragma once
 // The device's network servers: so far the TCP server for remote clients of the receiver. It
-// listens only while switched on with a password set, on the configured address or else the
-// active adapter's address, never on every interface.
+// listens only while switched on with a password set, on the active adapter's current address,
+// never on every interface.
 
 #include <functional>
 #include <memory>
@@ -36,10 +36,10 @@ class WQNetworkServers {
   // Closes the listening socket and listens again.
   void Restart();
   void Close();
-  // The address the server is bound to, else the configured one, else the adapter's.
+  // The address the server is bound to, else the adapter's.
   std::string GetServerAddress();
-  // The address the server is to listen on: the configured one, else the active adapter's
-  // (empty when there is neither).
+  // The address the server is to listen on: the active adapter's current one (empty when it
+  // has none).
   std::string GetListenAddress();
 
   TCPServer::TcpServer& GetTcpServer() { return *tcpServer_; }

@@ -60,7 +60,7 @@ class ProgramCommDevices : public Core::ICommDevices {
   void ReconnectBluetooth(int state) override;
   // The TCP server of the device manager's network servers; without them it never listens.
   // The address the controller compares with the server's is the one the server is to listen
-  // on: the configured address, else the active adapter's.
+  // on: the active adapter's current address.
   bool IsServerListening() override;
   bool ServerListen(const std::string& address) override;
   void ServerClose() override;

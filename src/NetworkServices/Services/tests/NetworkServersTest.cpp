@@ -68,19 +68,20 @@ TEST_F(ServersFixture, ListensOnTheAdapterAddressWhenNoneIsSet) {
   EXPECT_FALSE(servers.IsListening());
 }
 
-TEST_F(ServersFixture, ConfiguredAddressWithLeadingZerosIsBound) {
+// The stored address is where the TCP server screen last saw the device; the adapter's address
+// may have changed since (a new lease in the run, or at the next start).
+TEST_F(ServersFixture, TheStoredAddressNeverOutrunsTheAdapters) {
   settings.port = FreePort();
-  settings.address = "127.000.000.001";
-  SetIp("10.1.2.3");
-  // The address to listen on is the configured one whatever the adapter has, so the status
-  // controller's upkeep never restarts a server bound there.
+  ASSERT_GT(settings.port, 0);
+  settings.address = "127.000.000.003";
   EXPECT_EQ(servers.GetListenAddress(), "127.0.0.1");
-  ASSERT_TRUE(servers.Listen());
   EXPECT_EQ(servers.GetServerAddress(), "127.0.0.1");
-  settings.address = "000.000.000.000";
-  EXPECT_EQ(servers.GetListenAddress(), "10.1.2.3") << "blank: the adapter's";
+  ASSERT_TRUE(servers.Listen());
+  EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.1");
   SetIp("");
-  EXPECT_EQ(servers.GetListenAddress(), "");
+  EXPECT_EQ(servers.GetListenAddress(), "") << "no adapter address: nothing to listen on";
+  servers.Close();
+  EXPECT_FALSE(servers.Listen());
 }
 
 TEST_F(ServersFixture, RefusalsAreLoggedOnceAndNeverListen) {
@@ -138,18 +139,37 @@ INSTANTIATE_TEST_SUITE_P(Rule, RestartRuleTest,
                                            RestartCase{"0.0.0.0", "10.0.0.5", true}));
 
 TEST_F(ServersFixture, UpkeepListensThenFollowsTheAdapterAddress) {
+  TestSupport::LogCapture capture("network_servers_upkeep_log.txt");
   settings.port = FreePort();
+  ASSERT_GT(settings.port, 0);
+  // What the TCP server screen stored while the adapter had 127.0.0.1.
+  settings.address = "127.000.000.001";
   UpdateNetworkServers(servers, adapters);
   ASSERT_TRUE(servers.IsListening());
   EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.1");
-  // The adapter's address changes to one this machine does not have: the restart tries it and
-  // the server stops listening rather than fall back to every interface.
+  // A new lease: the restart listens on the new address, and the next upkeep leaves it there.
+  SetIp("127.0.0.2");
+  UpdateNetworkServers(servers, adapters);
+  ASSERT_TRUE(servers.IsListening());
+  EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.2");
+  EXPECT_EQ(servers.GetServerAddress(), "127.0.0.2");
+  UpdateNetworkServers(servers, adapters);
+  EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.2");
+  // An address this machine does not have: the restart tries it and the server stops listening
+  // rather than fall back to every interface or to an older address.
   SetIp("192.0.2.1");
   UpdateNetworkServers(servers, adapters);
   EXPECT_FALSE(servers.IsListening());
   SetIp("127.0.0.1");
   UpdateNetworkServers(servers, adapters);
   EXPECT_TRUE(servers.IsListening());
+  EXPECT_EQ(servers.GetTcpServer().GetHost(), "127.0.0.1");
+
+  capture.Stop();
+  const std::string log = capture.Text();
+  std::size_t restarts = 0;
+  for (auto at = log.find("restarting"); at != std::string::npos; at = log.find("restarting", at + 1)) ++restarts;
+  EXPECT_EQ(restarts, 2u) << "one for each address change while listening\n" << log;
 }
 
 TEST(NormalizeIpv4, Table) {

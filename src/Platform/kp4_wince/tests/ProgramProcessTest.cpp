@@ -344,11 +344,15 @@ TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefuse
   const std::string password = "Kw7-board-secret";
   WriteSettings({{"Stng/Communication/NetworkServices/tcp_server/isEnabled", "on"},
                  {"Stng/Communication/NetworkServices/tcp_server/settings/TCPport", std::to_string(port)},
-                 {"Stng/Communication/NetworkServices/tcp_server/settings/IPAddress", "127.000.000.001"},
+                 // An address of an earlier lease: the server listens on the adapter's one.
+                 {"Stng/Communication/NetworkServices/tcp_server/settings/IPAddress", "192.168.001.017"},
                  {"Stng/Communication/NetworkServices/tcp_server/settings/Password", password},
                  {"Stng/Gnss/ReceiveData/TCPServerFormat", "Command Mode"}});
   ASSERT_TRUE(StartBoard());
+  // The cable adapter on the loopback interface, as the end-to-end walks have it.
+  ::setenv("YQ_NET_ADAPTER_MAP", "SMSC91181=lo", 1);
   const pid_t pid = program_ = Start({});
+  ::unsetenv("YQ_NET_ADAPTER_MAP");
   ASSERT_GT(pid, 0);
   // The status controller's upkeep of the servers runs every 10 s.
   ASSERT_TRUE(WaitForTrace("TcpServer: listening on 127.0.0.1:" + std::to_string(port)));
