@@ -1,6 +1,10 @@
 #include "Core/Time/DateTimeTexts.h"
 
+#include <locale.h>
+#include <wchar.h>
+
 #include <cmath>
+#include <ctime>
 
 #include "Core/Settings/DisplayText.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -12,10 +16,35 @@ const char* const kTimeZoneSettingId = "Stng/Time/SystemTime/LocalTimeZone";
 
 namespace {
 
-const wchar_t* const kDayNames[] = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
-                                    L"Thursday", L"Friday", L"Saturday"};
-const wchar_t* const kMonthNames[] = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
-                                      L"July",    L"August",   L"September", L"October", L"November", L"December"};
+// Day and month names and the AM/PM markers come from the system's locale for times (the one the
+// environment names through LC_ALL, LC_TIME or LANG), as the device's own date formatting takes
+// them from its system locale; the C locale's English names stand in when it names none that is
+// installed.
+class SystemTimeNames {
+ public:
+  SystemTimeNames() : locale_(newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0))) {
+    if (locale_ == static_cast<locale_t>(0)) locale_ = newlocale(LC_TIME_MASK, "C", static_cast<locale_t>(0));
+  }
+  ~SystemTimeNames() {
+    if (locale_ != static_cast<locale_t>(0)) freelocale(locale_);
+  }
+  SystemTimeNames(const SystemTimeNames&) = delete;
+  SystemTimeNames& operator=(const SystemTimeNames&) = delete;
+
+  std::wstring Name(const wchar_t* conversion, const SYSTEMTIME& time) const {
+    if (locale_ == static_cast<locale_t>(0)) return std::wstring();
+    std::tm fields{};
+    fields.tm_wday = time.wDayOfWeek;
+    fields.tm_mon = time.wMonth - 1;
+    fields.tm_hour = time.wHour;
+    wchar_t buffer[128];
+    const std::size_t length = wcsftime_l(buffer, sizeof buffer / sizeof buffer[0], conversion, &fields, locale_);
+    return std::wstring(buffer, length);
+  }
+
+ private:
+  locale_t locale_;
+};
 
 std::wstring Digits(unsigned value, std::size_t width) {
   std::wstring text = std::to_wstring(value);
@@ -23,16 +52,16 @@ std::wstring Digits(unsigned value, std::size_t width) {
   return text;
 }
 
-std::wstring Field(const SYSTEMTIME& time, wchar_t letter, std::size_t count) {
+std::wstring Field(const SystemTimeNames& names, const SYSTEMTIME& time, wchar_t letter, std::size_t count) {
   switch (letter) {
     case L'd':
       if (count <= 2) return Digits(time.wDay, count);
       if (time.wDayOfWeek > 6) return std::wstring();
-      return count == 3 ? std::wstring(kDayNames[time.wDayOfWeek]).substr(0, 3) : kDayNames[time.wDayOfWeek];
+      return names.Name(count == 3 ? L"%a" : L"%A", time);
     case L'M':
       if (count <= 2) return Digits(time.wMonth, count);
       if (time.wMonth < 1 || time.wMonth > 12) return std::wstring();
-      return count == 3 ? std::wstring(kMonthNames[time.wMonth - 1]).substr(0, 3) : kMonthNames[time.wMonth - 1];
+      return names.Name(count == 3 ? L"%b" : L"%B", time);
     case L'y':
       if (count <= 2) return Digits(time.wYear % 100, count);
       return Digits(time.wYear, 4);
@@ -47,7 +76,7 @@ std::wstring Field(const SYSTEMTIME& time, wchar_t letter, std::size_t count) {
     case L's':
       return Digits(time.wSecond, count);
     case L't': {
-      const std::wstring marker = time.wHour < 12 ? L"AM" : L"PM";
+      const std::wstring marker = names.Name(L"%p", time);
       return count == 1 ? marker.substr(0, 1) : marker;
     }
     default:
@@ -71,6 +100,7 @@ std::size_t MaxRun(wchar_t letter) {
 }  // namespace
 
 std::wstring FormatTimePicture(const SYSTEMTIME& time, const std::wstring& picture) {
+  const SystemTimeNames names;
   std::wstring text;
   for (std::size_t i = 0; i < picture.size();) {
     const wchar_t c = picture[i];
@@ -95,19 +125,24 @@ std::wstring FormatTimePicture(const SYSTEMTIME& time, const std::wstring& pictu
       ++count;
       ++i;
     }
-    text += Field(time, c, count);
+    text += Field(names, time, c, count);
   }
   return text;
 }
 
 std::wstring FormatLongDate(const SYSTEMTIME& time) {
   if (!IsValidTime(time)) return std::wstring();
-  return FormatTimePicture(time, L"dddd',' MMMM dd',' yyyy");
+  // The device formats into a buffer of 128 characters, its end included; a longer date fails.
+  std::wstring text = FormatTimePicture(time, L"dddd',' MMMM dd',' yyyy");
+  if (text.size() >= 128) text.clear();
+  return text;
 }
 
 std::wstring FormatTimeOfDay(const SYSTEMTIME& time) {
   if (!IsValidTime(time)) return std::wstring();
-  return FormatTimePicture(time, Core::IsHour24() ? L"HH':'mm':'ss" : L"hh':'mm':'ss");
+  std::wstring text = FormatTimePicture(time, Core::IsHour24() ? L"HH':'mm':'ss" : L"hh':'mm':'ss");
+  if (text.size() >= 256) text.clear();  // the device's buffer of 256 characters, its end included
+  return text;
 }
 
 std::wstring FormatDateTimeIso(const SYSTEMTIME& time) {

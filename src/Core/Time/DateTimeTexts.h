@@ -1,8 +1,9 @@
 #pragma once
 // Date and time texts for the screens and for stored records, and the user's time zone. The
 // pictures are those of the device's date and time formatting ("dddd',' MMMM dd',' yyyy",
-// "HH':'mm':'ss"); day and month names are the fixed English ones, as on the device's system
-// locale. An invalid time gives the empty text.
+// "HH':'mm':'ss"); day and month names and the AM/PM markers are those of the system's locale for
+// times (LC_ALL, LC_TIME, LANG; the C locale's English ones when none is named or installed). An
+// invalid time gives the empty text.
 
 #include <string>
 

@@ -1,11 +1,21 @@
 #include "Core/Time/DateTimeTexts.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Time/ProgramTimeZone.h"
 #include "Core/Time/TimeSource.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Time/WallClock.h"
 #include "Utils/tests/Generic/LogCapture.h"
+
+// glibc keeps the search list of every locale it loads through LOCPATH for as long as the process
+// lives; the locale test below loads its German locale that way.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
 
 namespace CoreTest {
 namespace {
@@ -49,6 +59,61 @@ TEST_F(TimeTextsTest, PicturesMatchTheCLocaleDate) {
   Settings::SetValueTextById("Stng/Time/SystemTime/Hour24", L"off", Settings::kStoreWithoutMapping);
   EXPECT_EQ(FormatTimeOfDay(reference), L"02:05:09");
   EXPECT_EQ(FormatTimeOfDay(Make(2011, 1, 27, 0, 30, 0)), L"12:30:00");
+}
+
+// Sets an environment variable for the life of the object and puts the earlier value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* previous = std::getenv(name)) previous_ = previous;
+    had_ = std::getenv(name) != nullptr;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      setenv(name_, previous_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::string previous_;
+  bool had_ = false;
+};
+
+TEST_F(TimeTextsTest, NamesComeFromTheSystemsLocaleForTimes) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("time-texts-locale-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string build = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "localedef cannot build a German locale here";
+  }
+  const SYSTEMTIME thursday = Make(2011, 3, 3, 14, 5, 9);
+  {
+    const ScopedEnvironment path("LOCPATH", folder.string().c_str());
+    const ScopedEnvironment all("LC_ALL", nullptr);
+    const ScopedEnvironment times("LC_TIME", "de_DE.UTF-8");
+    EXPECT_EQ(FormatLongDate(thursday), L"Donnerstag, M\u00e4rz 03, 2011");
+    EXPECT_EQ(FormatTimePicture(thursday, L"ddd MMM"), L"Do M\u00e4r");
+    EXPECT_EQ(FormatTimeOfDay(thursday), L"14:05:09");
+  }
+  {
+    // A locale that is not installed leaves the English names.
+    const ScopedEnvironment all("LC_ALL", nullptr);
+    const ScopedEnvironment times("LC_TIME", "xx_NOWHERE.UTF-8");
+    EXPECT_EQ(FormatLongDate(thursday), L"Thursday, March 03, 2011");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(TimeTextsTest, InvalidAndReferenceTimes) {
