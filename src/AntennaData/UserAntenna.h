@@ -13,7 +13,6 @@ struct BandOffset {
 };
 
 struct UserAntenna {
-  UserAntenna() = default;
   explicit UserAntenna(const std::wstring& id) : Id(id) {}
 
   std::wstring Id;

@@ -54,7 +54,7 @@ bool Read(const std::wstring& id, UserAntenna& record) {
   if (!std::filesystem::is_regular_file(Util::ToHostPathUtf8(FileOf(id)), error)) return false;
   Util::IniFile ini;
   if (!ini.Load(FileOf(id))) return false;
-  UserAntenna read;
+  UserAntenna read{std::wstring()};
   read.Id = ini.GetValue(L"Id", L"Id", L"UNKNOWN");
   read.Name = ini.GetValue(L"Id", L"Name", L"UNKNOWN");
   read.Radius = Number(ini, L"Phys", L"R");

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,19 @@ class UserAntennasTest : public TestSupport::TempRootsTest {
   }
 };
 
+TEST(UserAntennaRecord, IsMadeFromAnIdOnly) {
+  static_assert(!std::is_default_constructible<UserAntenna>::value, "a record is made from its identifier");
+  const UserAntenna antenna(L"USER_ANTENNA_9");
+  EXPECT_EQ(antenna.Id, L"USER_ANTENNA_9");
+  EXPECT_EQ(antenna.Name, L"");
+  EXPECT_EQ(antenna.Radius, 0.0);
+  EXPECT_EQ(antenna.MeasurePointHeight, 0.0);
+  for (const BandOffset& band : {antenna.L1, antenna.L2, antenna.L5}) {
+    EXPECT_FALSE(band.Exists);
+    EXPECT_EQ(band.Dn + band.De + band.Du, 0.0);
+  }
+}
+
 TEST_F(UserAntennasTest, WriteGivesTheFileLayoutAndReadsBack) {
   UserAntenna antenna(L"USER_ANTENNA_2");
   antenna.Name = L"My Ant";
@@ -31,7 +45,7 @@ TEST_F(UserAntennasTest, WriteGivesTheFileLayoutAndReadsBack) {
             "[L2]\nde=0.00\ndn=0.00\ndu=0.00\nexist=0\n\n"
             "[L5]\nde=0.00\ndn=0.00\ndu=3.00\nexist=0\n\n"
             "[Phys]\nMPH=25.00\nR=80.13\n\n");
-  UserAntenna read;
+  UserAntenna read{std::wstring()};
   ASSERT_TRUE(UserAntennas::Read(L"USER_ANTENNA_2", read));
   EXPECT_EQ(read.Name, L"My Ant");
   EXPECT_DOUBLE_EQ(read.Radius, 80.13);
@@ -63,7 +77,7 @@ TEST_F(UserAntennasTest, OnlyUserAntennaIdsWithDigitsNameAFile) {
 TEST_F(UserAntennasTest, ReadDefaultsAndTolerantNumbers) {
   Write(Folder() + "/USER_ANTENNA_5.ini",
         "[Id]\nName=n\n[L1]\nexist= 1\ndn= 1.5 \nde=abc\n du=9\n[L2]\nexist=1\r\n[Phys]\nR=0.06");
-  UserAntenna antenna;
+  UserAntenna antenna{std::wstring()};
   ASSERT_TRUE(UserAntennas::Read(L"USER_ANTENNA_5", antenna));
   EXPECT_EQ(antenna.Id, L"UNKNOWN");
   EXPECT_FALSE(antenna.L1.Exists);         // " 1" is not "1"
@@ -79,7 +93,7 @@ TEST_F(UserAntennasTest, ReadDefaultsAndTolerantNumbers) {
 }
 
 TEST_F(UserAntennasTest, LoadAllKeepsTheFoldersOrderAndSkipsWhatCannotBeRead) {
-  std::vector<UserAntenna> list(3);
+  std::vector<UserAntenna> list(3, UserAntenna(L"stale"));
   ASSERT_TRUE(UserAntennas::LoadAll(list));  // creates the empty folder
   EXPECT_TRUE(list.empty());
   EXPECT_TRUE(std::filesystem::is_directory(Host(Folder())));
@@ -115,11 +129,11 @@ TEST_F(UserAntennasTest, LoadAllKeepsTheFoldersOrderAndSkipsWhatCannotBeRead) {
   EXPECT_EQ(row(L"USER_ANTENNA_20").Name, L"b");
   EXPECT_EQ(row(L"USER_ANTENNA_7").Name, L"copy");
   EXPECT_TRUE(UserAntennas::Delete(L"USER_ANTENNA_7"));
-  UserAntenna kept;
+  UserAntenna kept{std::wstring()};
   EXPECT_TRUE(UserAntennas::Read(L"USER_ANTENNA_20", kept));
   EXPECT_EQ(kept.Name, L"b");
   // Read by its Id, the folder is no antenna either: the record stays as it was.
-  UserAntenna record;
+  UserAntenna record{std::wstring()};
   record.Name = L"kept";
   EXPECT_FALSE(UserAntennas::Read(L"USER_ANTENNA_4", record));
   EXPECT_EQ(record.Name, L"kept");

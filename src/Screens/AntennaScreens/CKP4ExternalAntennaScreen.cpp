@@ -60,7 +60,7 @@ class CKP4ExternalAntennaScreen::CSelectAntennaCommand : public Commands::ApplyS
   void Execute() override {
     const std::wstring id = Settings::GetValueTextById(kIdSetting);
     if (UserAntennas::IsUserAntennaId(id)) {
-      UserAntenna antenna;
+      UserAntenna antenna{std::wstring()};
       if (!UserAntennas::Read(id, antenna)) {
         ShowMessage(L"Can't load antenna information!");
         return;
@@ -93,7 +93,7 @@ class CKP4ExternalAntennaScreen::CEditUserAntennaCommand : public Commands::Swit
     }
     Settings::SetValue<std::wstring>(kNameOriginalSetting, Settings::GetValueTextById(kNameSetting),
                                      Settings::kDeferChange);
-    UserAntenna antenna;
+    UserAntenna antenna{std::wstring()};
     UserAntennas::Read(id, antenna);
     StageUserAntenna(antenna);
     SwitchToScreen::Do();

@@ -426,7 +426,7 @@ TEST_F(AntennaScreensTest, AddProposesANameRefusesBadInputAndWritesTheStagedAnte
   Settings::SetValue<std::wstring>(kRadiusSetting, L"80.5", Settings::kDeferChange);
   Run(Current()->GetBottomLineButtons().right.command);
   EXPECT_EQ(CurrentId(), CKP4ExternalAntennaScreen::kScreenId);
-  UserAntenna stored;
+  UserAntenna stored{std::wstring()};
   ASSERT_TRUE(UserAntennas::Read(L"USER_ANTENNA_1", stored));
   EXPECT_EQ(stored.Name, L"Pole");
   EXPECT_DOUBLE_EQ(stored.Radius, 80.5);
@@ -444,7 +444,7 @@ TEST_F(AntennaScreensTest, EditKeepsTheNorthOffsetOfTheFile) {
   EXPECT_EQ(Value(kNameOriginalSetting), L"Rover");
   Settings::SetValue<std::wstring>(kHeightSetting, L"12.5", Settings::kDeferChange);
   Run(Current()->GetBottomLineButtons().right.command);
-  UserAntenna stored;
+  UserAntenna stored{std::wstring()};
   ASSERT_TRUE(UserAntennas::Read(L"USER_ANTENNA_4", stored));
   EXPECT_DOUBLE_EQ(stored.L1.Dn, 1.5);
   EXPECT_DOUBLE_EQ(stored.MeasurePointHeight, 12.5);
