@@ -1,13 +1,11 @@
 // How the call worker ends: a stop of the call and the end of the model (the program's exit)
 // both finish the worker's step, the hang-up's power cycle included.
 #include "DeviceModel/GSM_Model/GsmModemModel.h"
-#include "Utils/Threads/Thread.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,36 +19,19 @@ bool AwaitFirstWait(const Util::ManualSleeper& sleeper) {
   return !sleeper.Waits().empty();
 }
 
-// Notes with each wait whether the worker had been told to stop when it asked for it.
-class StopAwareSleeper : public Util::ManualSleeper {
- public:
-  void SleepMs(int ms) override {
-    if (Util::Thread::IsCurrentRunStopRequested()) {
-      std::lock_guard<std::mutex> guard(lock_);
-      afterStop_.push_back(ms);
-    }
-    ManualSleeper::SleepMs(ms);
-  }
-  std::vector<int> AfterStop() {
-    std::lock_guard<std::mutex> guard(lock_);
-    return afterStop_;
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<int> afterStop_;
-};
-
 // The program's exit ends the model like any stop: the phone stays off for the whole power
 // cycle before it is switched on again.
 TEST(GsmWorkerStop, TheModelsEndWaitsOutTheHangUpsPowerCycle) {
-  StopAwareSleeper sleeper;
+  Util::ManualSleeper sleeper;
   auto model = std::make_unique<GsmModemModel>(nullptr, nullptr, sleeper);
   model->SetWorkMode(BaseGSMModel::Originate);
   ASSERT_TRUE(model->Start());
   ASSERT_TRUE(AwaitFirstWait(sleeper));
+  // The worker may have run on past its first pause by now: what counts is the last pause it
+  // waits before it ends, which the end of the model joins.
+  sleeper.Clear();
   model.reset();
-  const std::vector<int> waits = sleeper.AfterStop();
+  const std::vector<int> waits = sleeper.Waits();
   ASSERT_FALSE(waits.empty()) << "no pause of the worker's way out was waited";
   EXPECT_EQ(waits.back(), GsmCallTiming().powerCycleMs) << "the phone is off for its time as the model ends";
 }

@@ -186,9 +186,13 @@ TEST_F(ConversationScreenTest, OkSendsTheTypedTextOnceAndABusyClientKeepsIt) {
     TestSupport::LogCapture log;
     Run(CGUICommandPtr(new CCreateMessageCommand(Model(), *attachments)));
     const std::wstring trace = log.TextNow();
-    EXPECT_NE(trace.find(L"-------- M E S S A G E CCreateMessageCommand -Do()------------\nhello\n"
-                         L"------------------------------------\n---- ResetNewMessage() ------------\n"
-                         L"---- SwitchToScreen(sid_Support_QAConversation) ---Begin------------\n"),
+    // In this order; the service's own thread may log an event between them.
+    const auto message = trace.find(L"-------- M E S S A G E CCreateMessageCommand -Do()------------\nhello\n"
+                                    L"------------------------------------\n");
+    ASSERT_NE(message, std::wstring::npos) << trace;
+    const auto reset = trace.find(L"---- ResetNewMessage() ------------\n", message);
+    ASSERT_NE(reset, std::wstring::npos) << trace;
+    EXPECT_NE(trace.find(L"---- SwitchToScreen(sid_Support_QAConversation) ---Begin------------\n", reset),
               std::wstring::npos)
         << trace;
     // The switch runs between its two lines: its own line comes before the closing one.
