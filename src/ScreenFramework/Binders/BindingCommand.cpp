@@ -68,7 +68,7 @@ void BindingCommand::OpenEditorScreen() {
                                        if (const Settings::SettingViewPtr list =
                                                views->GetView(settingId, Settings::kChoiceListView)) {
                                          editor->SetSetting(Settings::GetObjectById(settingId), list);
-                                         editor->Rebuild();
+                                         editor->BuildChoices();
                                        }
                                      }
                                      BindOpenedScreen(screen, settingId);

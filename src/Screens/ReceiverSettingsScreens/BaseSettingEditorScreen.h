@@ -21,10 +21,9 @@ class BaseSettingEditorScreen : public CKP4BaseScreen, public KP4Subject, public
   void SetCallback(const std::function<void()>& callback) override { callback_ = callback; }
   void SetFollowUpCommand(const CGUICommandPtr& command) override { followUp_ = command; }
   void SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) override;
-  void Rebuild() override { BuildChoices(); }
 
   // Builds the editor's controls for the stored setting.
-  virtual void BuildChoices() = 0;
+  void BuildChoices() override = 0;
 
   Settings::SettingObjectPtr GetSetting() const { return setting_; }
   Settings::SettingViewPtr GetView() const { return view_; }

@@ -315,7 +315,7 @@ class EditorScreen : public CGUICompositeObject, public KP4Subject, public ISett
     setting = value;
     view = list;
   }
-  void Rebuild() override { ++rebuilds; }
+  void BuildChoices() override { ++rebuilds; }
 
   bool hasCallback = false;
   CGUICommandPtr followUp;

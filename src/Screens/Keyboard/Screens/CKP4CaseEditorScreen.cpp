@@ -33,17 +33,12 @@ const bool shootOpeners[] = {
 
 }  // namespace
 
-CKP4CaseEditorScreen::CKP4CaseEditorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
+CKP4CaseEditorScreen::CKP4CaseEditorScreen(const ScreenCreateArgs& args) : BaseSettingEditorScreen(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
 }
 
 eC_String CKP4CaseEditorScreen::GetTitle() const {
-  return view_ ? eC_String(Text(view_->GetCaption())) : CKP4BaseScreen::GetTitle();
-}
-
-void CKP4CaseEditorScreen::SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) {
-  setting_ = setting;
-  view_ = view;
+  return GetView() ? eC_String(Text(GetView()->GetCaption())) : CKP4BaseScreen::GetTitle();
 }
 
 std::wstring CKP4CaseEditorScreen::CaseCaption(const Settings::IValueEnumerator& item) {
@@ -55,7 +50,7 @@ std::wstring CKP4CaseEditorScreen::CaseCaption(const Settings::IValueEnumerator&
   return caption;
 }
 
-void CKP4CaseEditorScreen::Rebuild() {
+void CKP4CaseEditorScreen::BuildChoices() {
   for (CKP4ValueButtonControl* button : buttons_) {
     RemoveObject(button);
     delete button;
@@ -67,7 +62,7 @@ void CKP4CaseEditorScreen::Rebuild() {
 }
 
 void CKP4CaseEditorScreen::SetupColumns() {
-  const float factor = view_ ? float(view_->GetColumnWidth()) : 1.0f;
+  const float factor = GetView() ? float(GetView()->GetColumnWidth()) : 1.0f;
   GridLayout& grid = builder->GetGrid();
   grid.defaultAlignment = kGridColumns;
   builder->PushColumnWidth(factor * layout.GetButtonWidthWhole());
@@ -80,19 +75,19 @@ void CKP4CaseEditorScreen_SixLines::SetupColumns() {
 }
 
 void CKP4CaseEditorScreen::BuildCaseButtons() {
-  if (!view_) return;
-  const int count = view_->GetItemCount();
-  const int columns = std::max(1, view_->GetColumnCount());
-  const std::wstring current = setting_ ? setting_->GetValue() : std::wstring();
+  if (!GetView()) return;
+  const int count = GetView()->GetItemCount();
+  const int columns = std::max(1, GetView()->GetColumnCount());
+  const std::wstring current = GetSetting() ? GetSetting()->GetValue() : std::wstring();
   GridLayout& grid = builder->GetGrid();
   for (int start = 0; start < count; start += columns) {
     if (start > 0) grid.NextRow();
     for (int i = start; i < std::min(start + columns, count); ++i) {
-      const Settings::IValueEnumerator* item = view_->GetItem(i);
+      const Settings::IValueEnumerator* item = GetView()->GetItem(i);
       if (!item) continue;
       const eC_String caption(CaseCaption(*item));
-      CGUICommandPtr command(new Commands::BindValueCommand(Text(item->GetName()), setting_));
-      if (followUp_) command->AddFollowUp(followUp_, false);
+      CGUICommandPtr command(new Commands::BindValueCommand(Text(item->GetName()), GetSetting()));
+      if (GetFollowUp()) command->AddFollowUp(GetFollowUp(), false);
       CKP4ValueButtonControl* button =
           builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
                                       eC_String(Text(item->GetParentCaption())), command, nullptr);
@@ -114,7 +109,7 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
     }
   }
   grid.Arrange();
-  if (callback_) callback_();
+  if (GetCallback()) GetCallback()();
 }
 
 }  // namespace KP4Keyboard

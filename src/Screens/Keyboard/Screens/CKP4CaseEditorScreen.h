@@ -5,30 +5,24 @@
 
 #include <functional>
 
-#include "Controls/Basics/KP4Subject.h"
-#include "ScreenFramework/Binders/ISettingEditorScreen.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Screens/ReceiverSettingsScreens/BaseSettingEditorScreen.h"
 
 class CKP4ValueButtonControl;
 
 namespace KP4Keyboard {
 
-// A subject so that the opener binds it to its setting: it is disabled and greyed while the
-// setting is.
-class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen, public KP4Subject {
+// A setting editor, and through it a subject, so that the opener binds it to its setting: it is
+// disabled and greyed while the setting is.
+class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
  public:
   static constexpr int kScreenId = 29;
 
   explicit CKP4CaseEditorScreen(const ScreenCreateArgs& args);
 
   eC_String GetTitle() const override;
-  bool IsValueEditor() const override { return true; }
 
-  void SetCallback(const std::function<void()>& callback) override { callback_ = callback; }
-  void SetFollowUpCommand(const CGUICommandPtr& command) override { followUp_ = command; }
   void SetEntryDecorator(const EntryDecorator& decorator) override { decorator_ = decorator; }
-  void SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) override;
-  void Rebuild() override;
+  void BuildChoices() override;
 
   // The caption a case shows: its own, else its name with the long unit name of its kind.
   static std::wstring CaseCaption(const Settings::IValueEnumerator& item);
@@ -39,10 +33,6 @@ class CKP4CaseEditorScreen : public CKP4BaseScreen, public ISettingEditorScreen,
   void BuildCaseButtons();
 
  private:
-  Settings::SettingObjectPtr setting_;
-  Settings::SettingViewPtr view_;
-  CGUICommandPtr followUp_;
-  std::function<void()> callback_;
   EntryDecorator decorator_;
   std::vector<CKP4ValueButtonControl*> buttons_;
 };

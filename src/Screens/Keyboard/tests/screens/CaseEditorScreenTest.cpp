@@ -1,6 +1,8 @@
 // Screens 29 and 30 over the real catalogue: a setting's cases as buttons, the current one
 // focused, a tap stores the case and goes back.
 
+#include <type_traits>
+
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Wrappers/TextStyling.h"
@@ -63,6 +65,9 @@ TEST_F(CaseEditorScreenTest, TheCurrentCaseIsFocusedBeforeTheCallbackSeesIt) {
   EXPECT_TRUE(Focused(Editor()->GetCaseButtons()[0]));
 }
 
+static_assert(std::is_base_of<BaseSettingEditorScreen, CKP4CaseEditorScreen>::value,
+              "the case editors are setting editors, their build hook the base's BuildChoices");
+
 TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowRows) {
   Settings::SettingViewPtr view(new Settings::SettingView());
   view->SetColumnCount(3);
@@ -78,7 +83,7 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     RunUntilIdle();
     ASSERT_NE(Editor(), nullptr);
     Editor()->SetSetting(Settings::GetObjectById("Stng/Camera/TopCamClbDist"), view);
-    Editor()->Rebuild();
+    Editor()->BuildChoices();
     const auto& buttons = Editor()->GetCaseButtons();
     ASSERT_EQ(buttons.size(), 7u);
     EXPECT_EQ(Editor()->GetTitle().ToWide(), L"Cases");
