@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Screens/ReceiverSettingsScreens/BaseSettingEditorScreen.h"
+#include "Screens/Bases/BaseSettingEditorScreen.h"
 
 class CKP4ButtonControl;
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Screens/ReceiverSettingsScreens/BaseSettingEditorScreen.h"
+#include "Screens/Bases/BaseSettingEditorScreen.h"
 
 class CKP4ValueButtonControl;
 

@@ -1,4 +1,4 @@
-#include "Screens/ReceiverSettingsScreens/BaseSettingEditorScreen.h"
+#include "Screens/Bases/BaseSettingEditorScreen.h"
 
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "Settings/Interfaces/ISettingView.h"
