@@ -38,6 +38,16 @@ class RecallSettingsScenario : public ::testing::Test {
     ASSERT_TRUE(tapped.Ok()) << control << ": " << tapped.text;
     ASSERT_EQ(session_->CurrentScreenId(), opens) << control << " " << session_->CurrentScreenObject();
   }
+  // From Home: Settings, Save Settings, "Save New" under the given name; back on Save Settings.
+  void SaveNewSettingsFile(const std::string& name) {
+    ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kHome);
+    ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
+    ASSERT_NO_FATAL_FAILURE(Tap("Save Settings", kSaveSettings));
+    ASSERT_NO_FATAL_FAILURE(Tap("Save New", kKeyboard));
+    ASSERT_TRUE(Enter(name).Ok());
+    ASSERT_EQ(session_->CurrentScreenId(), kSaveSettings);
+  }
 
   std::unique_ptr<E2e::E2eSession> session_;
 };
@@ -48,14 +58,7 @@ TEST_F(RecallSettingsScenario, RecallAsksAboutTheFirstRowOfTheListShown) {
   session_ = std::make_unique<E2e::E2eSession>(std::move(options));
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error;
-  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kHome);
-  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
-  ASSERT_NO_FATAL_FAILURE(Tap("Save Settings", kSaveSettings));
-  ASSERT_NO_FATAL_FAILURE(Tap("Save New", kKeyboard));
-  const std::string keyboard = session_->CurrentScreenObject();
-  ASSERT_TRUE(Run("ExecuteControlMethod(\"" + keyboard + "\", \"EnterString\", \"Field B\")").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kSaveSettings);
+  ASSERT_NO_FATAL_FAILURE(SaveNewSettingsFile("Field B"));
   ASSERT_TRUE(fs::exists(session_->DataFolder() / "Settings" / "Field B.ini"));
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
@@ -73,13 +76,7 @@ TEST_F(RecallSettingsScenario, RenameMovesTheFileAndAFailedMoveLeavesTheKeyboard
   session_ = std::make_unique<E2e::E2eSession>(E2e::SessionOptions());
   std::string error;
   ASSERT_TRUE(session_->Start(error)) << error;
-  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kHome);
-  ASSERT_NO_FATAL_FAILURE(Tap("Settings", kSettings));
-  ASSERT_NO_FATAL_FAILURE(Tap("Save Settings", kSaveSettings));
-  ASSERT_NO_FATAL_FAILURE(Tap("Save New", kKeyboard));
-  ASSERT_TRUE(Enter("Field B").Ok());
-  ASSERT_EQ(session_->CurrentScreenId(), kSaveSettings);
+  ASSERT_NO_FATAL_FAILURE(SaveNewSettingsFile("Field B"));
   const fs::path folder = session_->DataFolder() / "Settings";
 
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
