@@ -5,28 +5,41 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
-#include <thread>
+#include <mutex>
 #include <vector>
 
 namespace {
 
-// The worker is under way once it has asked for its first pause.
-bool AwaitFirstWait(const Util::ManualSleeper& sleeper) {
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (sleeper.Waits().empty() && std::chrono::steady_clock::now() < bound)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !sleeper.Waits().empty();
-}
+// Records the waits as the manual sleeper does and tells a waiting test of each one.
+class SignallingSleeper : public Util::ManualSleeper {
+ public:
+  void SleepMs(int ms) override {
+    ManualSleeper::SleepMs(ms);
+    { std::lock_guard<std::mutex> guard(lock_); }
+    asked_.notify_all();
+  }
+  // The worker is under way once it has asked for its first pause; bounded, so a worker that
+  // never starts fails the test instead of hanging it.
+  bool AwaitFirstWait() {
+    std::unique_lock<std::mutex> guard(lock_);
+    return asked_.wait_for(guard, std::chrono::seconds(30), [&] { return !Waits().empty(); });
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable asked_;
+};
 
 // The program's exit ends the model like any stop: the phone stays off for the whole power
 // cycle before it is switched on again.
 TEST(GsmWorkerStop, TheModelsEndWaitsOutTheHangUpsPowerCycle) {
-  Util::ManualSleeper sleeper;
+  SignallingSleeper sleeper;
   auto model = std::make_unique<GsmModemModel>(nullptr, nullptr, sleeper);
   model->SetWorkMode(BaseGSMModel::Originate);
   ASSERT_TRUE(model->Start());
-  ASSERT_TRUE(AwaitFirstWait(sleeper));
+  ASSERT_TRUE(sleeper.AwaitFirstWait());
   // The worker may have run on past its first pause by now: what counts is the last pause it
   // waits before it ends, which the end of the model joins.
   sleeper.Clear();
@@ -37,11 +50,11 @@ TEST(GsmWorkerStop, TheModelsEndWaitsOutTheHangUpsPowerCycle) {
 }
 
 TEST(GsmWorkerStop, AStopOfTheCallKeepsTheHangUpsPowerCycle) {
-  Util::ManualSleeper sleeper;
+  SignallingSleeper sleeper;
   GsmModemModel model(nullptr, nullptr, sleeper);
   model.SetWorkMode(BaseGSMModel::Originate);
   ASSERT_TRUE(model.Start());
-  ASSERT_TRUE(AwaitFirstWait(sleeper));
+  ASSERT_TRUE(sleeper.AwaitFirstWait());
   sleeper.Clear();
   ASSERT_TRUE(model.Stop());
   const std::vector<int> waits = sleeper.Waits();
