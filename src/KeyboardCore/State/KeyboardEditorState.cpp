@@ -110,8 +110,11 @@ KeyboardEditorState::AcceptResult KeyboardEditorState::Accept() {
     return AcceptResult::kInvalid;
   }
   if (converter) converter->Apply(textBuffer);
+  // A secret's value never reaches the log.
   const std::wstring logged = secret ? std::wstring(L"***") : GetValueText();
-  Util::Log(L"\"" + logged + L"\" typed by user", true, Util::LogUserClickActivity);
+  Util::Log(L"\"", false, Util::LogUserClickActivity);
+  Util::Log(logged, false, Util::LogUserClickActivity);
+  Util::Log(L"\" typed by user", true, Util::LogUserClickActivity);
   Post(okCommand);
   return AcceptResult::kStored;
 }

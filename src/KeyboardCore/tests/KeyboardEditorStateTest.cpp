@@ -41,7 +41,10 @@ class KeyboardEditorStateTest : public CoreTest::CoreSettingsTest {
     wasEnabled_ = logger.IsCategoryEnabled(Util::LogUserClickActivity);
     logger.EnableCategory(Util::LogUserClickActivity, true);
     logger.SetOutput(true, Util::LogOutput::Port);
-    Util::SetDebugOutputSink([this](const std::wstring& text) { log += text; });
+    Util::SetDebugOutputSink([this](const std::wstring& text) {
+      log += text;
+      records.push_back(text);
+    });
   }
   void TearDown() override {
     Util::SetDebugOutputSink(nullptr);
@@ -73,6 +76,7 @@ class KeyboardEditorStateTest : public CoreTest::CoreSettingsTest {
   std::vector<std::wstring> messages;
   std::vector<CGUICommandPtr> posted;
   std::wstring log;
+  std::vector<std::wstring> records;
   bool wasEnabled_ = false;
 };
 
@@ -176,11 +180,13 @@ TEST_F(KeyboardEditorStateTest, AcceptStoresOnlyValidText) {
 
   buffer.At(2).text = L"1500";
   State().validation->LiveCheck(buffer);
+  records.clear();
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
   EXPECT_EQ(Setting(id)->GetValue(), L"1500");
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0], State().okCommand);
-  EXPECT_NE(log.find(L"\"1500\" typed by user"), std::wstring::npos) << Util::WideToUtf8(log);
+  // Three pieces of one line: the quote, the value, the rest with the line's end.
+  EXPECT_EQ(records, (std::vector<std::wstring>{L"\"", L"1500", L"\" typed by user\n"})) << Util::WideToUtf8(log);
 }
 
 // The range is judged while typing; accept runs only the final check, which a number range has
@@ -200,8 +206,10 @@ TEST_F(KeyboardEditorStateTest, SecretsAreNeverLoggedNorShown) {
   ASSERT_TRUE(Prepare(id, 2));
   EXPECT_TRUE(State().secret);
   State().textBuffer.At(1).text = L"hunter2";
+  records.clear();
   EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
   EXPECT_EQ(Setting(id)->GetValue(), L"hunter2");
+  EXPECT_EQ(records, (std::vector<std::wstring>{L"\"", L"***", L"\" typed by user\n"}));
   EXPECT_EQ(State().GetShownValueText(), L"*******");
   EXPECT_EQ(log.find(L"hunter2"), std::wstring::npos);
   EXPECT_NE(log.find(L"\"***\" typed by user"), std::wstring::npos);
