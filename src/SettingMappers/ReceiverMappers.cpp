@@ -53,13 +53,18 @@ int AsicFrequency(const Model& model, const SettingMapper& mapper) {
   return current == frequency ? Applied : Refused;
 }
 
-// The position of a time scale among the items the timing and raw-data settings offer, in the
-// board's own order; -1 for any other text.
-int TimeScaleFromName(const std::wstring& name) {
+// The position of an item of the "Sync to" list, which is the board's own order of time scales;
+// -1 for any other text (that list writes "Glonass", in mixed case).
+int ReferenceTimeFromName(const std::wstring& name) {
   static const wchar_t* const names[] = {L"GPS", L"Glonass", L"UTC", L"UTC SU"};
   for (int i = 0; i < 4; ++i)
     if (name == names[i]) return i;
-  return name == L"GLONASS" ? RP::TimeScaleGlonass : -1;
+  return -1;
+}
+
+// The raw-data time scale: the time-system list writes "GLONASS"; -1 for a text that is no scale.
+int TimeSystemFromName(const std::wstring& name) {
+  return name == L"GLONASS" ? RP::TimeScaleGlonass : ReferenceTimeFromName(name);
 }
 
 // The board's frequency mode from the two switches of the Advanced screen: the input when it is
@@ -157,14 +162,14 @@ const Mapping kMappings[] = {
      }},
     {"Stng/Gnss_Advanced/time_system", "TimeSystemMapper", "SetRawTimeReference", ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int {
-       const int scale = TimeScaleFromName(InputText(s));
+       const int scale = TimeSystemFromName(InputText(s));
        return scale < 0 ? NoValue : Done(RP::SetRawTimeReference(m, scale));
      }},
     {"Stng/Gnss_Advanced/TimingSignals/synch_to", "TimingSignalsRefTimeMapper", "SetPpsTimeScale, SetEventTimeScale",
      ReceiverGroup::Board,
      [](const Model& m, const SettingMapper& s) -> int {
        // The PPS output and the event input follow the same time scale.
-       const int scale = TimeScaleFromName(InputText(s));
+       const int scale = ReferenceTimeFromName(InputText(s));
        if (scale < 0) return NoValue;
        return Done(RP::SetPpsTimeScale(m, scale) && RP::SetEventTimeScale(m, scale));
      }},

@@ -311,6 +311,22 @@ TEST_F(MappersEndToEndTest, TimingSignalSettingsReachTheBoard) {
   EXPECT_EQ(Sent("/par/dev/pps/a/per/ms", later), 0u);
 }
 
+// "Sync to" offers "Glonass"; the raw-data time system's "GLONASS" is no item of it and sends
+// nothing, while the list's own item still reaches the board.
+TEST_F(MappersEndToEndTest, SyncToTakesOnlyTheItemsOfItsOwnList) {
+  StartBoard("SIM00000042");
+  queue_.RunAll();
+  const std::size_t before = SentTotal();
+  Settings::SetValueTextById("Stng/Gnss_Advanced/TimingSignals/synch_to", L"GLONASS", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("/par/dev/pps/a/time", before), 0u);
+  EXPECT_EQ(Sent("/par/dev/event/a/time", before), 0u);
+  Settings::SetValueTextById("Stng/Gnss_Advanced/TimingSignals/synch_to", L"Glonass", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,/par/dev/pps/a/time,glo", before), 1u);
+  EXPECT_EQ(Sent("set,/par/dev/event/a/time,glo", before), 1u);
+}
+
 // The preset of the Advanced screen's "Tracking Loops" sets the board's six loop bandwidths in
 // the running session; a text that is no preset sends nothing.
 TEST_F(MappersEndToEndTest, TheTrackingLoopsPresetSetsTheBoardsLoopBandwidths) {
