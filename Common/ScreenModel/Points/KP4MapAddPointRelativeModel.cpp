@@ -25,9 +25,9 @@ void Write(const char* id, double value) { Settings::SetValue<double>(id, value,
 
 }  // namespace
 
-KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() {
-  CodeRecord::CreateModelSettings("KP4MapAddPointRelativeModel", code_);
-}
+// The code settings are the add-point model's: a code chosen for a relative point is the one the
+// next added point proposes, and the reverse.
+KP4MapAddPointRelativeModel::KP4MapAddPointRelativeModel() { CodeRecord::CreateModelSettings("AddPointModel", code_); }
 
 void KP4MapAddPointRelativeModel::FromEastNorthUp() {
   east_ = Read(kEast);

@@ -2,8 +2,9 @@
 // The model behind the "Add Relative Point" screen: a new point placed at an offset from a base
 // point. The offset lives in temporary settings in two forms, east/north/up and horizontal
 // distance/azimuth/vertical angle; the form the user changed last is the input and the other is
-// derived. Name, comment and code are the vertex's own: a code chosen here is not the one the
-// add-point screen proposes. The screen combines offset and base position.
+// derived. Name and comment are the vertex's own; the code settings are the add-point model's, so
+// both screens propose the code chosen last on either. The screen combines offset and base
+// position.
 
 #include <limits>
 #include <string>

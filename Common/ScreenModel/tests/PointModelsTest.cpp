@@ -215,11 +215,16 @@ TEST_F(PointModels, ModelCodeSettingsLiveAsLongAsTheProgram) {
   Restart();
   EXPECT_EQ(L"", Settings::GetValueTextById(Model<EditPointModel>()->GetCodeSettings().CodeName));
   EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().AttrValues[4]));
-  // A code chosen for a relative vertex is not proposed for the next added point.
-  const std::string relative = Model<KP4MapAddPointRelativeModel>()->GetCodeSettings().CodeName;
-  EXPECT_NE(Model<AddPointModel>()->GetCodeSettings().CodeName, relative);
-  Write(relative, L"Kerb");
-  EXPECT_EQ(L"", Settings::GetValueTextById(Model<AddPointModel>()->GetCodeSettings().CodeName));
+  // The relative point and the added point share one code: a symbol or name chosen on either
+  // screen is the one the other proposes.
+  const CodeRecord& relative = Model<KP4MapAddPointRelativeModel>()->GetCodeSettings();
+  const CodeRecord& added = Model<AddPointModel>()->GetCodeSettings();
+  EXPECT_EQ(added.Symbol, relative.Symbol);
+  EXPECT_NE(std::string::npos, relative.Symbol.find("AddPointModel_Symbol")) << relative.Symbol;
+  Write(relative.CodeName, L"Kerb");
+  EXPECT_EQ(L"Kerb", Settings::GetValueTextById(added.CodeName));
+  Write(added.Symbol, L"c");
+  EXPECT_EQ(L"c", Settings::GetValueTextById(relative.Symbol));
 }
 
 TEST_F(PointModels, MoveFormsRecomputeEachOtherOnlyWhenComplete) {
