@@ -1,6 +1,7 @@
 #include "KeyboardCore/Validations/CKP4Validations.h"
 
 #include <cmath>
+#include <filesystem>
 #include <system_error>
 
 #include "Core/DataFormats/DegreeFormat.h"
@@ -25,6 +26,40 @@ int Read(int, const std::wstring& text) { return TextToInt(text); }
 double Read(double, const std::wstring& text) { return TextToDouble(text); }
 
 const std::size_t kOctets[] = {1, 3, 5, 7};
+
+bool HoldsSeparator(const std::wstring& name) {
+  return name.find_first_of(L"/\\") != std::wstring::npos;
+}
+
+// The folder is given with a trailing separator of either kind by the screens that save files;
+// the name and the extension are joined to it with the host's separator.
+std::filesystem::path JoinedPath(std::wstring folder, const std::wstring& name, const std::wstring& extension) {
+  while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+  const std::filesystem::path base = folder.empty() ? std::filesystem::path(L".") : std::filesystem::path(folder);
+  return base / (name + extension);
+}
+
+// Where a new file of that path lands: links are followed also when they lead to nothing yet,
+// which the canonical form alone leaves as they stand.
+bool StaysInFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), error);
+  if (error) return false;
+  std::filesystem::path target = path;
+  for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)); ++hops) {
+    if (hops == 40) return false;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) return false;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+  return !error && resolved.parent_path() == folder;
+}
+
+void Refuse(CKP4TextBuffer& buffer, const wchar_t* message) {
+  buffer.valid = false;
+  buffer.message = message;
+}
 
 }  // namespace
 
@@ -98,36 +133,24 @@ void CKP4IPValidation::FinalCheck(CKP4TextBuffer& buffer) {
   }
 }
 
-std::filesystem::path CKP4FileExistenceValidation::PathOf(const std::wstring& name) const {
-  // Only what could leave the folder is refused: a separator. Dots alone never do, as the
-  // extension follows them ("..", "a..b" name "...ini" and "a..b.ini" in the folder), nor does an
-  // empty name (".ini").
-  for (wchar_t c : name) {
-    if (c == L'/' || c == L'\\') return {};
-  }
-  // The folder is given with a trailing separator of either kind by the screens that save files.
-  std::wstring folder = folder_;
-  while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
-  const std::filesystem::path base = folder.empty() ? std::filesystem::path(L".") : std::filesystem::path(folder);
-  std::filesystem::path path = base / (name + extension_);
-  std::error_code error;
-  const std::filesystem::path parent = std::filesystem::weakly_canonical(path, error).parent_path();
-  if (error || parent != std::filesystem::weakly_canonical(base, error) || error) return {};
-  return path;
-}
-
 void CKP4FileExistenceValidation::FinalCheck(CKP4TextBuffer& buffer) {
   const std::wstring name = buffer.Count() > 1 ? buffer.At(1).text : std::wstring();
-  const std::filesystem::path path = PathOf(name);
-  if (path.empty()) {
-    buffer.valid = false;
-    buffer.message = kInvalidFileName;
+  // Only what could leave the folder is refused: a separator, or a path that resolves outside it.
+  // Dots alone never do, as the extension follows them ("..", "a..b" name "...ini" and
+  // "a..b.ini" in the folder), nor does an empty name (".ini").
+  if (HoldsSeparator(name)) {
+    Refuse(buffer, kInvalidFileName);
     return;
   }
+  const std::filesystem::path path = JoinedPath(folder_, name, extension_);
   // Taken means a file that can be read: a folder of that name does not count.
   if (Util::FileExists(path.wstring().c_str())) {
-    buffer.valid = false;
-    buffer.message = kFileAlreadyExists;
+    Refuse(buffer, kFileAlreadyExists);
+    return;
+  }
+  // A new file is written there: a link in the folder that leads elsewhere would write outside it.
+  if (!StaysInFolder(path)) {
+    Refuse(buffer, kInvalidFileName);
     return;
   }
   buffer.valid = true;

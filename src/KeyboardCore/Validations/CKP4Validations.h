@@ -3,7 +3,6 @@
 // seconds, IP addresses and names of settings files. They read the fragments by the positions the
 // converters build: 0 the label, the last the unit, the value between.
 
-#include <filesystem>
 #include <string>
 
 #include "KeyboardCore/Validations/CKP4ITextValidation.h"
@@ -47,7 +46,8 @@ extern const wchar_t* const kFileAlreadyExists;  // "File name is already exist"
 extern const wchar_t* const kInvalidFileName;    // "Invalid file name"
 
 // The name typed (fragment 1) names a file folder/name+extension that must not exist yet. A name
-// that could leave the folder (a separator, or a path that resolves outside it) is refused.
+// that could leave the folder (a separator, or a path that resolves outside it) is refused with
+// "Invalid file name".
 class CKP4FileExistenceValidation : public CKP4WithoutValidation {
  public:
   void SetFolderAndExtension(const std::wstring& folder, const std::wstring& extension) {
@@ -55,9 +55,6 @@ class CKP4FileExistenceValidation : public CKP4WithoutValidation {
     extension_ = extension;
   }
   void FinalCheck(CKP4TextBuffer& buffer) override;
-
-  // The path of a safe name inside the folder; empty for a name that is refused.
-  std::filesystem::path PathOf(const std::wstring& name) const;
 
  private:
   std::wstring folder_;

@@ -161,6 +161,11 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
   std::filesystem::create_directories(folder / "sub");
   std::filesystem::create_directories(folder / "folder.ini");
   std::ofstream(folder / "taken.ini") << "x";
+  // Links in the folder to files elsewhere: one that leads to a file names a taken file, one that
+  // leads nowhere would write outside the folder.
+  std::ofstream(Host("outside.ini")) << "x";
+  std::filesystem::create_symlink(Host("outside.ini"), folder / "link.ini");
+  std::filesystem::create_symlink(Host("nowhere.ini"), folder / "dangling.ini");
   CKP4FileExistenceValidation validation;
   validation.SetFolderAndExtension(folder.wstring() + L"\\", L".ini");
   struct Case {
@@ -179,6 +184,7 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
       {L"bad\x01name", true, kInputMustBeCorrected},
       // Only a file that can be opened for reading is taken, not a folder of that name.
       {L"folder", true, kInputMustBeCorrected},
+      {L"link", false, kFileAlreadyExists},      {L"dangling", false, kInvalidFileName},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +197,6 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
     EXPECT_EQ(buffer.valid, c.valid);
     EXPECT_EQ(buffer.message, c.message);
   }
-  EXPECT_EQ(validation.PathOf(L"fresh"), folder / "fresh.ini");
   std::ofstream(folder / ".ini") << "x";
   CKP4TextBuffer empty;
   empty.Append(CKP4TextFragment());
