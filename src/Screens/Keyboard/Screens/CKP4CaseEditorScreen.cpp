@@ -15,9 +15,27 @@
 namespace KP4Keyboard {
 namespace {
 
-constexpr int kGridColumns = 2;
+// The grid's default row alignment: every row, a short last one too, stands centred.
+constexpr int kCentredRows = 2;
 
 std::wstring Text(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+
+// Stores the case and goes back; the opener's follow-up runs after the back switch, on the
+// screen that opened the editor.
+class ChooseCaseCommand : public Commands::BindValueCommand {
+ public:
+  ChooseCaseCommand(std::wstring name, Settings::SettingObjectPtr setting, CGUICommandPtr followUp)
+      : BindValueCommand(std::move(name), std::move(setting)), followUp_(std::move(followUp)) {}
+  void Do() override {
+    BindValueCommand::Do();
+    if (!followUp_) return;
+    RemoveFollowUp(followUp_);
+    AddFollowUp(followUp_, false);
+  }
+
+ private:
+  CGUICommandPtr followUp_;
+};
 
 const bool registered[] = {
     RegisterScreen(CKP4CaseEditorScreen::kScreenId, L"Case Editor", &CreateScreen<CKP4CaseEditorScreen>, 8, 0),
@@ -35,10 +53,6 @@ const bool shootOpeners[] = {
 
 CKP4CaseEditorScreen::CKP4CaseEditorScreen(const ScreenCreateArgs& args) : BaseSettingEditorScreen(args) {
   bottomLine = BottomLineRecords::MakeBackApply();
-}
-
-eC_String CKP4CaseEditorScreen::GetTitle() const {
-  return GetView() ? eC_String(Text(GetView()->GetCaption())) : CKP4BaseScreen::GetTitle();
 }
 
 std::wstring CKP4CaseEditorScreen::CaseCaption(const Settings::IValueEnumerator& item) {
@@ -64,7 +78,7 @@ void CKP4CaseEditorScreen::BuildChoices() {
 void CKP4CaseEditorScreen::SetupColumns() {
   const float factor = GetView() ? float(GetView()->GetColumnWidth()) : 1.0f;
   GridLayout& grid = builder->GetGrid();
-  grid.defaultAlignment = kGridColumns;
+  grid.defaultAlignment = kCentredRows;
   builder->PushColumnWidth(factor * layout.GetButtonWidthWhole());
   grid.UseMetric8();
 }
@@ -86,11 +100,11 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
       const Settings::IValueEnumerator* item = GetView()->GetItem(i);
       if (!item) continue;
       const eC_String caption(CaseCaption(*item));
-      CGUICommandPtr command(new Commands::BindValueCommand(Text(item->GetName()), GetSetting()));
-      if (GetFollowUp()) command->AddFollowUp(GetFollowUp(), false);
+      CGUICommandPtr command(new ChooseCaseCommand(Text(item->GetName()), GetSetting(), GetFollowUp()));
       CKP4ValueButtonControl* button =
           builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
-                                      eC_String(Text(item->GetParentCaption())), command, nullptr);
+                                      eC_String(Text(item->GetParentCaption())), command,
+                                      &controlTemplates.GetValueButton_CaseEditor().Storage());
       buttons_.push_back(button);
       if (button && Text(item->GetName()) == current) button->FocusFirst();
       // Without a description beside it the caption stands in the middle of its button.

@@ -1,6 +1,6 @@
 #pragma once
 // Screens 29 and 30: a setting's cases as buttons in the view's columns; the current case has the
-// focus, a press stores the case's name and goes back (then the opener's follow-up runs). Screen 30
+// focus, a press stores the case's name and goes back, then the opener's follow-up runs. Screen 30
 // is the same with rows 55 high, so that six rows fit.
 
 #include <functional>
@@ -19,8 +19,6 @@ class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
 
   explicit CKP4CaseEditorScreen(const ScreenCreateArgs& args);
 
-  eC_String GetTitle() const override;
-
   void SetEntryDecorator(const EntryDecorator& decorator) override { decorator_ = decorator; }
   void BuildChoices() override;
 
@@ -30,7 +28,7 @@ class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
 
  protected:
   virtual void SetupColumns();
-  void BuildCaseButtons();
+  virtual void BuildCaseButtons();
 
  private:
   EntryDecorator decorator_;

@@ -1,6 +1,7 @@
 // Screens 29 and 30 over the real catalogue: a setting's cases as buttons, the current one
 // focused, a tap stores the case and goes back.
 
+#include <functional>
 #include <type_traits>
 
 #include "Controls/Behaviours/ClickBehaviour.h"
@@ -29,6 +30,16 @@ class CaseEditorScreenTest : public KeyboardScreenTest {
   }
 };
 
+// A follow-up that notes the screen it runs on and the value the setting then holds.
+class NoteCommand : public CGUICommand {
+ public:
+  explicit NoteCommand(std::function<void()> note) : note_(std::move(note)) {}
+  void Do() override { note_(); }
+
+ private:
+  std::function<void()> note_;
+};
+
 }  // namespace
 
 TEST_F(CaseEditorScreenTest, TheCasesOfTheSettingAreButtonsAndATapStoresOne) {
@@ -47,6 +58,33 @@ TEST_F(CaseEditorScreenTest, TheCasesOfTheSettingAreButtonsAndATapStoresOne) {
   TapButton(buttons[1]);
   EXPECT_EQ(CurrentId(), kPlainA);
   EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
+}
+
+// The opener's follow-up runs after the case is stored and the editor has gone back, on the
+// opener's screen, and once a tap.
+TEST_F(CaseEditorScreenTest, TheOpenersFollowUpRunsOnTheOpenerAfterTheCaseIsStored) {
+  std::vector<std::pair<int, std::wstring>> runs;
+  BindingCommand open(0, "Stng/Units/Distance");
+  open.SetFollowUpCommand(CGUICommandPtr(new NoteCommand([this, &runs] {
+    runs.emplace_back(CurrentId(), Value("Stng/Units/Distance"));
+  })));
+  open.Do();
+  RunUntilIdle();
+  ASSERT_NE(Editor(), nullptr);
+  TapButton(Editor()->GetCaseButtons()[2]);
+  const std::vector<std::pair<int, std::wstring>> expected = {{kPlainA, L"LENGTH_INT_FEET"}};
+  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(CurrentId(), kPlainA);
+}
+
+// The title is the caption of the view handed over; before one is, there is none.
+TEST_F(CaseEditorScreenTest, TheTitleIsTheViewsCaptionAndEmptyWithoutAView) {
+  ASSERT_TRUE(CaseEditorScreensRegistered());
+  manager_->SwitchToScreen(29, nullptr, 0);
+  RunUntilIdle();
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->GetTitle().ToWide(), L"");
+  EXPECT_TRUE(Editor()->GetCaseButtons().empty());
 }
 
 // The current case has the focus as its button is made, before the opener's callback sees it.
