@@ -42,7 +42,7 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   builder->PushColumnWidth(width - 2 * margin);
   builder->PushRowHeight(outputHeight);
   if (multiLine) {
-    output_ = builder->AddMultilineOutput(nullptr);
+    output_ = builder->AddMultilineOutput(&controlTemplates.GetMultilineOutput().Storage());
   } else {
     output_ = builder->AddStandardOutput();
   }

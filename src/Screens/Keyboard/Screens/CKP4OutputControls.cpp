@@ -14,17 +14,12 @@ constexpr unsigned kRedrawMs = 50;
 }  // namespace
 
 CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
-                                             const StylesGen::IControlTemplates& templates, ObjectHandle_t id)
-    : CKP4BaseOutputControl(parent, width, height, templates, nullptr, id) {}
-
-CKP4BaseOutputControl::CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
                                              const StylesGen::IControlTemplates& templates,
-                                             const StylesGen::StyleGroup* labelTemplate, ObjectHandle_t id)
-    : CKP4BGContainer(parent, width, height, templates, nullptr, id) {
-  // The fragments' base font is the label template's, read from the style: the control holds no
+                                             const StylesGen::StyleGroup* controlTemplate, ObjectHandle_t id)
+    : CKP4BGContainer(parent, width, height, templates, controlTemplate, id) {
+  // The fragments' base font is the screens' label font, read from the style: the control holds no
   // label of its own.
-  const StylesGen::ILabel label = labelTemplate ? StylesGen::ILabel(*labelTemplate) : templates.GetDefault_Label();
-  font_ = TextStyleValues::FromStyle(label.GetItemHeading()).GetFont();
+  font_ = TextStyleValues::FromStyle(templates.GetDefault_Label().GetItemHeading()).GetFont();
   SetFocussable(false);
   SetClickThrough(true);
   RestartCursor();

@@ -14,12 +14,10 @@ namespace KP4Keyboard {
 
 class CKP4BaseOutputControl : public CKP4BGContainer {
  public:
+  // `controlTemplate` is the container's (null: the style's BGContainer template); the text takes
+  // the screens' label font.
   CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
-                        const StylesGen::IControlTemplates& templates, ObjectHandle_t id);
-  // The screen builder's form: the text takes its font from the label template (the screens'
-  // label font when there is none).
-  CKP4BaseOutputControl(CGUICompositeObject* parent, float width, float height,
-                        const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* labelTemplate,
+                        const StylesGen::IControlTemplates& templates, const StylesGen::StyleGroup* controlTemplate,
                         ObjectHandle_t id);
   ~CKP4BaseOutputControl() override;
 

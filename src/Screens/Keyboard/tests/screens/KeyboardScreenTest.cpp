@@ -336,6 +336,11 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
       EXPECT_EQ(output->GetRelXPos(), 0.0f);
     }
     EXPECT_EQ(dynamic_cast<const CKP4MultilineOutputControl*>(output) != nullptr, kind == Settings::kMultilineTextView);
+    // A note's output is styled by the style's multi-line output template, a line's by the
+    // containers' default.
+    const StylesGen::IControlTemplates& templates = Keyboard()->GetBuilder().GetControlTemplates();
+    EXPECT_EQ(&output->GetStyleGroup(), kind == Settings::kMultilineTextView ? &templates.GetMultilineOutput().Storage()
+                                                                            : &templates.GetBGContainer().Storage());
     // A styled container, so automation finds it among the screen's objects.
     AutoTests::AutoTestObjectMap objects;
     Keyboard()->CollectAutoTestObjects(objects);
