@@ -283,15 +283,12 @@ CKP4InternetConnectionScreen::CKP4InternetConnectionScreen(const ScreenCreateArg
                              Value(L"Login", "Stng/Connection/GnssBoard/Remote/TCP/Login"),
                              Secret(L"Password", "Stng/Connection/GnssBoard/Remote/TCP/Password")}) {}
 
-CKP4NetServerConnectionScreen::CKP4NetServerConnectionScreen(const ScreenCreateArgs& args)
+SetupNetServerConnScreen::SetupNetServerConnScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"NetServer COM Connection",
-                            {Value(L"Connection Type", "Stng/RemoteControl/Server/NetServerConnectionType"),
-                             Value(L"IP Address", "Stng/RemoteControl/Server/TCP/Address"),
-                             Value(L"Port", "Stng/RemoteControl/Server/TCP/Port", EntryKind::Port),
-                             Value(L"Port Index", "Stng/RemoteControl/Server/Serial/PortIndex"),
+                            {Value(L"Port Index", "Stng/RemoteControl/Server/Serial/PortIndex"),
                              Value(L"Baud Rate", "Stng/RemoteControl/Server/Serial/Baudrate")}) {}
 
-CKP4NetServerTcpConnScreen::CKP4NetServerTcpConnScreen(const ScreenCreateArgs& args)
+SetupNetServerTcpConnScreen::SetupNetServerTcpConnScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"NetServer TCP Conn.",
                             {Value(L"Server IP", "Stng/RemoteControl/Server/TCP/Address", EntryKind::IpAddress),
                              Value(L"Server Port", "Stng/RemoteControl/Server/TCP/Port", EntryKind::Port)}) {}
@@ -325,9 +322,9 @@ namespace {
                    &CreateScreen<CKP4GnssConnectionScreen>, ScreenStyles::kSettings, 0) &&
     RegisterScreen(CKP4InternetConnectionScreen::kScreenId, L"Internet Connection",
                    &CreateScreen<CKP4InternetConnectionScreen>, ScreenStyles::kSettings, 0) &&
-    RegisterScreen(CKP4NetServerConnectionScreen::kScreenId, L"NetServer COM Connection",
-                   &CreateScreen<CKP4NetServerConnectionScreen>, ScreenStyles::kSettings, 0) &&
-    RegisterScreen(CKP4NetServerTcpConnScreen::kScreenId, L"NetServer TCP Conn.",
-                   &CreateScreen<CKP4NetServerTcpConnScreen>, ScreenStyles::kSettings, 0);
+    RegisterScreen(SetupNetServerConnScreen::kScreenId, L"NetServer COM Connection",
+                   &CreateScreen<SetupNetServerConnScreen>, ScreenStyles::kSettings, 0) &&
+    RegisterScreen(SetupNetServerTcpConnScreen::kScreenId, L"NetServer TCP Conn.",
+                   &CreateScreen<SetupNetServerTcpConnScreen>, ScreenStyles::kSettings, 0);
 
 }  // namespace

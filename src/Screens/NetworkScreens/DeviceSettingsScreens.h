@@ -102,17 +102,18 @@ class CKP4InternetConnectionScreen : public CKP4SettingRowsScreen {
   explicit CKP4InternetConnectionScreen(const ScreenCreateArgs& args);
 };
 
-// 349 "NetServer COM Connection": the remote-control server's connection type, address and ports.
-class CKP4NetServerConnectionScreen : public CKP4SettingRowsScreen {
+// 349 "NetServer COM Connection": the serial port and baud rate of the remote-control service (the
+// type is chosen on 211, the Internet address on 350).
+class SetupNetServerConnScreen : public CKP4SettingRowsScreen {
  public:
   static constexpr int kScreenId = 349;
-  explicit CKP4NetServerConnectionScreen(const ScreenCreateArgs& args);
+  explicit SetupNetServerConnScreen(const ScreenCreateArgs& args);
 };
 
 // 350 "NetServer TCP Conn.": where the remote-control service is reached over the Internet (the
 // "Connect using Internet" choice of 211 opens it).
-class CKP4NetServerTcpConnScreen : public CKP4SettingRowsScreen {
+class SetupNetServerTcpConnScreen : public CKP4SettingRowsScreen {
  public:
   static constexpr int kScreenId = 350;
-  explicit CKP4NetServerTcpConnScreen(const ScreenCreateArgs& args);
+  explicit SetupNetServerTcpConnScreen(const ScreenCreateArgs& args);
 };

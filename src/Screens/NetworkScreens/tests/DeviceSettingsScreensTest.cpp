@@ -61,9 +61,8 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
        "Stng/Connection/GnssBoard/Internal/TCP/Password"},
       {CKP4InternetConnectionScreen::kScreenId, {"IP Address", "Port", "Login"}, "Password",
        "Stng/Connection/GnssBoard/Remote/TCP/Password"},
-      {CKP4NetServerConnectionScreen::kScreenId, {"Connection Type", "IP Address", "Port", "Port Index", "Baud Rate"}, nullptr,
-       nullptr},
-      {CKP4NetServerTcpConnScreen::kScreenId, {"Server IP", "Server Port"}, nullptr, nullptr},
+      {SetupNetServerConnScreen::kScreenId, {"Port Index", "Baud Rate"}, nullptr, nullptr},
+      {SetupNetServerTcpConnScreen::kScreenId, {"Server IP", "Server Port"}, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -77,6 +76,10 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
     ASSERT_NE(secret, nullptr);
     EXPECT_EQ(secret->GetValueText().ToWide(), L"****");
   }
+  // The COM screen edits the serial pair only: the type has its own screen, the address 350.
+  Open(kPlainA);
+  Open(SetupNetServerConnScreen::kScreenId);
+  for (const char* row : {"Connection Type", "IP Address", "Port"}) EXPECT_EQ(Find<CGUIObject>(row), nullptr) << row;
 }
 
 // Each SIM card has its own screen, reached from GSM/GPRS, whose rows edit that card's keys; the
@@ -168,7 +171,7 @@ TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
 
   // The remote-control service's address: an address is taken, a text that is none is refused.
   Open(kPlainA);
-  Open(CKP4NetServerTcpConnScreen::kScreenId);
+  Open(SetupNetServerTcpConnScreen::kScreenId);
   TapOn("Server IP");
   ASSERT_EQ(CurrentId(), 174);
   EXPECT_EQ(Enter(L"192.0.2.7"), L"");
@@ -178,7 +181,7 @@ TEST_F(DeviceSettingsScreensTest, TypedValuesAreStoredAndABadPortIsRefused) {
   EXPECT_NE(Enter(L"not an address"), L"");
   EXPECT_EQ(Value("Stng/RemoteControl/Server/TCP/Address"), L"192.0.2.7");
   Open(kPlainA);
-  Open(CKP4NetServerTcpConnScreen::kScreenId);
+  Open(SetupNetServerTcpConnScreen::kScreenId);
   TapOn("Server Port");
   ASSERT_EQ(CurrentId(), 174);
   EXPECT_EQ(Enter(L"9100"), L"");
