@@ -28,7 +28,7 @@ void BindOpenedScreen(CGUIObject* screen, const std::string& settingId) {
 void BindingCommand::SetKeyboardPreparer(KeyboardPreparer preparer) { Preparer() = std::move(preparer); }
 
 void BindingCommand::ResolveEditorScreen() {
-  if ((callback_ || decorator_) && screenId_ == 0) screenId_ = kListEditorScreen;
+  if (callback_ && screenId_ == 0) screenId_ = kListEditorScreen;
   Settings::ISettingViewModel* views = Settings::GetSettingViewModel();
   if (screenId_ == 0 && (viewKind_ == 0 || viewKind_ == Settings::kEditorScreenView) && views) {
     if (const Settings::SettingViewPtr view = views->GetView(settingId_, Settings::kEditorScreenView)) {
@@ -52,18 +52,16 @@ void BindingCommand::OpenEditorScreen() {
   Commands::IScreenServices* services = Commands::GetScreenServices();
   if (!services) return;
   const std::string settingId = settingId_;
-  const std::function<void()> callback = callback_;
+  const ISettingEditorScreen::ButtonCallback callback = callback_;
   const CGUICommandPtr followUp = followUp_;
-  const ISettingEditorScreen::EntryDecorator decorator = decorator_;
   // A screen that is no setting editor is still switched to (with its slide and bars); only the
   // binding is skipped, so the switch never stays half done.
   services->SwitchToPreparedScreen(screenId_, ScreenArgsPtr(), Commands::kForward,
-                                   [settingId, callback, followUp, decorator](CGUIObject* screen) {
+                                   [settingId, callback, followUp](CGUIObject* screen) {
                                      auto* editor = dynamic_cast<ISettingEditorScreen*>(screen);
                                      if (!editor) return;
                                      editor->SetCallback(callback);
                                      editor->SetFollowUpCommand(followUp);
-                                     editor->SetEntryDecorator(decorator);
                                      if (Settings::ISettingViewModel* views = Settings::GetSettingViewModel()) {
                                        if (const Settings::SettingViewPtr list =
                                                views->GetView(settingId, Settings::kChoiceListView)) {

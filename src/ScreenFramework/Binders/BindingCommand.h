@@ -1,6 +1,6 @@
 #pragma once
-// Opens the editor of a setting: the list editor (29) for item-list settings or when a callback
-// or an entry decorator is given, the screen a setting's editor-screen view names, else the on-screen keyboard (174).
+// Opens the editor of a setting: the list editor (29) for item-list settings or when a button
+// callback is given, the screen a setting's editor-screen view names, else the on-screen keyboard (174).
 // The opened editor is bound to the setting, so it shows and follows it. GUI thread.
 
 #include <functional>
@@ -41,16 +41,16 @@ class BindingCommand : public CGUICommand {
     followUp_ = command;
     return *this;
   }
-  void SetCallback(const std::function<void()>& callback) { callback_ = callback; }
+  // Handed to the editor, which calls it with each choice's button and name as it builds them.
+  void SetCallback(const ISettingEditorScreen::ButtonCallback& callback) { callback_ = callback; }
   void SetKeyboardExtra(const std::shared_ptr<void>& extra) { keyboardExtra_ = extra; }
   // The check of the typed text that the keyboard's editor applies (the keyboard's extra).
   BindingCommand& SetValidation(const std::shared_ptr<KP4Keyboard::CKP4ITextValidation>& validation) {
     keyboardExtra_ = std::shared_ptr<void>(validation);
     return *this;
   }
-  void SetEntryDecorator(const ISettingEditorScreen::EntryDecorator& decorator) { decorator_ = decorator; }
   const std::string& GetSettingId() const { return settingId_; }
-  const ISettingEditorScreen::EntryDecorator& GetEntryDecorator() const { return decorator_; }
+  const ISettingEditorScreen::ButtonCallback& GetCallback() const { return callback_; }
   int GetViewKind() const { return viewKind_; }
   int GetScreenId() const { return screenId_; }
 
@@ -70,6 +70,5 @@ class BindingCommand : public CGUICommand {
   int screenId_ = 0;
   CGUICommandPtr followUp_;
   std::shared_ptr<void> keyboardExtra_;
-  std::function<void()> callback_;
-  ISettingEditorScreen::EntryDecorator decorator_;
+  ISettingEditorScreen::ButtonCallback callback_;
 };

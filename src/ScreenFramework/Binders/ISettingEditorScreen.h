@@ -13,14 +13,14 @@ class CKP4ValueButtonControl;
 
 class ISettingEditorScreen {
  public:
+  // Called with each choice's button and the choice's name as the choices are built, so that an
+  // opener can dress them (a colour shown on itself); may be empty.
+  using ButtonCallback = std::function<void(CKP4ValueButtonControl* button, const std::wstring& name)>;
+
   virtual ~ISettingEditorScreen() = default;
-  virtual void SetCallback(const std::function<void()>& callback) = 0;
+  virtual void SetCallback(const ButtonCallback& callback) = 0;
   virtual void SetFollowUpCommand(const CGUICommandPtr& command) = 0;
   // The setting and its item-list view; BuildChoices then shows them.
   virtual void SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) = 0;
   virtual void BuildChoices() = 0;
-  // Called with each entry's button and the entry's text as the entries are built, so that an
-  // opener can dress them (a colour shown on itself); editors without entries ignore it.
-  using EntryDecorator = std::function<void(CKP4ValueButtonControl* entry, const std::wstring& text)>;
-  virtual void SetEntryDecorator(const EntryDecorator& decorator) { (void)decorator; }
 };

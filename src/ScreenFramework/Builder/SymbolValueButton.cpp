@@ -26,7 +26,7 @@ CKP4ValueButtonControl* ScreenBuilder::AddSymbolValueButton(const Localization::
   command->SetSettingId(settingId);
   // The editor's choices are symbols as well: shown in the row's font, not as the letters that
   // stand for them.
-  command->SetEntryDecorator([](CKP4ValueButtonControl* entry, const std::wstring&) {
+  command->SetCallback([](CKP4ValueButtonControl* entry, const std::wstring&) {
     if (!entry) return;
     entry->SetNormalTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Normal)));
     entry->SetActiveTextStyle(InSymbolFont(entry->GetTextStyleOf(vs_Active)));

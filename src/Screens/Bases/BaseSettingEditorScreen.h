@@ -18,7 +18,7 @@ class BaseSettingEditorScreen : public CKP4BaseScreen, public KP4Subject, public
   eC_String GetTitle() const override { return title_; }
   bool IsValueEditor() const override { return true; }
 
-  void SetCallback(const std::function<void()>& callback) override { callback_ = callback; }
+  void SetCallback(const ButtonCallback& callback) override { callback_ = callback; }
   void SetFollowUpCommand(const CGUICommandPtr& command) override { followUp_ = command; }
   void SetSetting(const Settings::SettingObjectPtr& setting, const Settings::SettingViewPtr& view) override;
 
@@ -30,13 +30,13 @@ class BaseSettingEditorScreen : public CKP4BaseScreen, public KP4Subject, public
 
  protected:
   const CGUICommandPtr& GetFollowUp() const { return followUp_; }
-  const std::function<void()>& GetCallback() const { return callback_; }
+  const ButtonCallback& GetCallback() const { return callback_; }
 
  private:
   eC_String title_;
   Settings::SettingObjectPtr setting_;
   Settings::SettingViewPtr view_;
   // The value holder and the command go first, then the view and the setting.
-  std::function<void()> callback_;
+  ButtonCallback callback_;
   CGUICommandPtr followUp_;
 };

@@ -72,10 +72,10 @@ bool ComingBackFromSystemChoice() {
 }
 
 // The list editor on the setting, each entry dressed by the decorator.
-CGUICommandPtr DecoratedChooser(const char* settingId, const ISettingEditorScreen::EntryDecorator& decorator) {
+CGUICommandPtr DecoratedChooser(const char* settingId, const ISettingEditorScreen::ButtonCallback& decorator) {
   auto* chooser = new BindingCommand();
   chooser->SetSettingId(settingId);
-  chooser->SetEntryDecorator(decorator);
+  chooser->SetCallback(decorator);
   return CGUICommandPtr(chooser);
 }
 

@@ -42,7 +42,6 @@ void CKP4RecordPeriod::BuildChoices() {
   }
   builder->GetGrid().Arrange();
   if (current_) current_->FocusFirst();
-  if (GetCallback()) GetCallback()();
 }
 
 void CKP4RecordPeriod::AddChoice(const wchar_t* value) {

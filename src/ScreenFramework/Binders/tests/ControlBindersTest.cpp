@@ -298,7 +298,7 @@ TEST_F(ControlBindersTest, TheEditorScreenFollowsTheSettingsViews) {
   for (const auto& c : cases) {
     BindingCommand command;
     command.SetSettingId(c.id);
-    if (c.callback) command.SetCallback([] {});
+    if (c.callback) command.SetCallback([](CKP4ValueButtonControl*, const std::wstring&) {});
     command.ResolveEditorScreen();
     EXPECT_EQ(command.GetScreenId(), c.screen) << c.name;
   }
@@ -309,7 +309,7 @@ namespace {
 class EditorScreen : public CGUICompositeObject, public KP4Subject, public ISettingEditorScreen {
  public:
   explicit EditorScreen(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 480) {}
-  void SetCallback(const std::function<void()>& callback) override { hasCallback = static_cast<bool>(callback); }
+  void SetCallback(const ButtonCallback& callback) override { hasCallback = static_cast<bool>(callback); }
   void SetFollowUpCommand(const CGUICommandPtr& command) override { followUp = command; }
   void SetSetting(const Settings::SettingObjectPtr& value, const Settings::SettingViewPtr& list) override {
     setting = value;

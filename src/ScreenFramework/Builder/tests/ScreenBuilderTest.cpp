@@ -440,8 +440,8 @@ TEST_F(ScreenBuilderTest, TheSymbolRowShowsItsValueInTheSymbolFontAndOpensTheEdi
   EXPECT_EQ(opener->GetSettingId(), kDevice);
 
   // The editor it opens draws its choices in the symbol font too: each entry in all three states.
-  ASSERT_TRUE(opener->GetEntryDecorator()) << "the choices would show letters, not symbols";
+  ASSERT_TRUE(opener->GetCallback()) << "the choices would show letters, not symbols";
   CKP4ValueButtonControl* entry = builder_->AddValueTextButton(kCaption, eC_String(L"a"), CGUICommandPtr(), nullptr);
-  opener->GetEntryDecorator()(entry, L"a");
+  opener->GetCallback()(entry, L"a");
   for (int state : {vs_Normal, vs_Active, vs_Disabled}) EXPECT_EQ(entry->GetTextStyleOf(state).GetFont(), 98) << state;
 }

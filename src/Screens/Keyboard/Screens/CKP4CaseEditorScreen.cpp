@@ -119,11 +119,10 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
           }
         }
       }
-      if (decorator_ && button) decorator_(button, Text(item->GetName()));
+      if (GetCallback() && button) GetCallback()(button, Text(item->GetName()));
     }
   }
   grid.Arrange();
-  if (GetCallback()) GetCallback()();
 }
 
 }  // namespace KP4Keyboard

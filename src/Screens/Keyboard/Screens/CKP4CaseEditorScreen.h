@@ -19,7 +19,6 @@ class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
 
   explicit CKP4CaseEditorScreen(const ScreenCreateArgs& args);
 
-  void SetEntryDecorator(const EntryDecorator& decorator) override { decorator_ = decorator; }
   void BuildChoices() override;
 
   // The caption a case shows: its own, else its name with the long unit name of its kind.
@@ -31,7 +30,6 @@ class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
   virtual void BuildCaseButtons();
 
  private:
-  EntryDecorator decorator_;
   std::vector<CKP4ValueButtonControl*> buttons_;
 };
 

@@ -91,7 +91,7 @@ TEST_F(CaseEditorScreenTest, TheTitleIsTheViewsCaptionAndEmptyWithoutAView) {
 TEST_F(CaseEditorScreenTest, TheCurrentCaseIsFocusedBeforeTheCallbackSeesIt) {
   std::vector<std::pair<std::wstring, bool>> seen;
   BindingCommand open(0, "Stng/Units/Distance");
-  open.SetEntryDecorator([&seen](CKP4ValueButtonControl* button, const std::wstring& name) {
+  open.SetCallback([&seen](CKP4ValueButtonControl* button, const std::wstring& name) {
     seen.emplace_back(name, Focused(button));
   });
   open.Do();
