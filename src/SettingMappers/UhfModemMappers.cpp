@@ -36,9 +36,9 @@ class UhfFrequencyMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "UhfFrequencyMapper"; }
   void Execute() override {
-    const int hz = InputInt(*this);
-    if (hz == kNoInt) return LogOnce(GetName(), "the setting holds no number");
-    if (const std::shared_ptr<WQUhfModem> modem = ModemFor(GetName())) modem->SetFrequencyAsync(std::to_string(hz));
+    if (InputInt(*this) == kNoInt) return LogOnce(GetName(), "the setting holds no number");
+    // The radio gets the setting's own text, as the receiver start's link apply hands it over.
+    if (const std::shared_ptr<WQUhfModem> modem = ModemFor(GetName())) modem->SetFrequencyAsync(Util::WideToUtf8(InputText(*this)));
   }
 };
 

@@ -36,6 +36,7 @@
 #include "UhfFakes.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Support/WaitFor.h"
 
 namespace UhfDeviceTest {
@@ -128,6 +129,51 @@ class BridgeTest : public SettingsFixture {
   FakeModel* model = nullptr;
   std::unique_ptr<WQUhfModem> modem;
 };
+
+// A device set whose one modem is the bridge's recording model.
+class OneModemDevices final : public IUhfDevices {
+ public:
+  explicit OneModemDevices(std::shared_ptr<WQUhfModem> modem) : modem_(std::move(modem)) {}
+  std::shared_ptr<WQUhfModem> GetUhfModemByType(int) override { return modem_; }
+  void ReleaseUhfModem(int) override {}
+  WQLBandModem* GetLBandModem() override { return nullptr; }
+  WQUhfTestModel* GetUhfTestModel() override { return nullptr; }
+  void ClearFrequency(int) override {}
+  void InitAtStartup() override {}
+  void ClosePorts() override {}
+
+ private:
+  std::shared_ptr<WQUhfModem> modem_;
+};
+
+// A new frequency setting reaches the modem as its text stands, as the receiver start hands it
+// over, not re-written from the number read out of it (the board-driven modem passes the text on
+// to the board as it gets it).
+TEST_F(SettingsFixture, TheFrequencyMapperHandsTheModemTheSettingsText) {
+  FakeHost host;
+  host.type = 3;
+  Util::ManualSleeper sleeper;
+  auto owned = std::make_unique<FakeModel>();
+  FakeModel* model = owned.get();
+  auto modem = std::make_shared<WQUhfModem>(host, sleeper);
+  modem->SetModel(std::move(owned));
+  WQKP4DeviceManager manager;
+  DeviceManagerHost devices;
+  devices.alsa = Sound::AlsaSettings::FromConfigText("pcm.yq_playback { type null }\n");
+  devices.backlightFolder = Host("no-backlight");
+  devices.uhfDevices = [modem](WQKP4DeviceManager&) { return std::make_unique<OneModemDevices>(modem); };
+  manager.Init(devices);
+  for (const wchar_t* text : {L"446600000", L"0446612500"}) {
+    model->ClearCalls();
+    Map("Stng/Communication/UHFModem/Frequency", text);
+    const std::string expected = "set 0=" + Util::WideToUtf8(text);
+    EXPECT_TRUE(TestSupport::WaitFor([&] {
+      const std::vector<std::string> calls = model->Calls();
+      return std::find(calls.begin(), calls.end(), expected) != calls.end();
+    })) << expected;
+  }
+  manager.Close();
+}
 
 TEST_F(BridgeTest, PacificCrestProtocolSettings) {
   Put(root + "ProtocolType", L"PacificCrestProtocol");
