@@ -35,7 +35,6 @@ class CKP4PointerSource : public CKP4IDataSource {
 class CKP4SettingsSource : public CKP4IDataSource {
  public:
   void SetSetting(const Settings::SettingObjectPtr& setting) { setting_ = setting.get(); }
-  Settings::ISettingObject* GetSetting() const { return setting_; }
   std::wstring Read() const override;
   void Write(const std::wstring& text) override;
 

@@ -20,6 +20,16 @@ constexpr int kCentredRows = 2;
 
 std::wstring Text(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
 
+// The caption a case shows: its own, else its name with the long unit name of its kind.
+std::wstring CaseCaption(const Settings::IValueEnumerator& item) {
+  std::wstring caption = Text(item.GetCaption());
+  if (!caption.empty()) return caption;
+  caption = Text(item.GetName());
+  const std::wstring unit = GetUnitName(item.GetUnitKind(), true);
+  if (!unit.empty()) caption += L" " + unit;
+  return caption;
+}
+
 // Stores the case and goes back; the opener's follow-up runs after the back switch, on the
 // screen that opened the editor.
 class ChooseCaseCommand : public Commands::BindValueCommand {
@@ -55,14 +65,6 @@ CKP4CaseEditorScreen::CKP4CaseEditorScreen(const ScreenCreateArgs& args) : BaseS
   bottomLine = BottomLineRecords::MakeBackApply();
 }
 
-std::wstring CKP4CaseEditorScreen::CaseCaption(const Settings::IValueEnumerator& item) {
-  std::wstring caption = Text(item.GetCaption());
-  if (!caption.empty()) return caption;
-  caption = Text(item.GetName());
-  const std::wstring unit = GetUnitName(item.GetUnitKind(), true);
-  if (!unit.empty()) caption += L" " + unit;
-  return caption;
-}
 
 void CKP4CaseEditorScreen::BuildChoices() {
   for (CKP4ValueButtonControl* button : buttons_) {

@@ -21,8 +21,6 @@ class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
 
   void BuildChoices() override;
 
-  // The caption a case shows: its own, else its name with the long unit name of its kind.
-  static std::wstring CaseCaption(const Settings::IValueEnumerator& item);
   const std::vector<CKP4ValueButtonControl*>& GetCaseButtons() const { return buttons_; }
 
  protected:

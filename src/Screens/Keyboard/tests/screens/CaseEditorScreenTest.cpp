@@ -141,10 +141,10 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     EXPECT_EQ(TextStyleOf(*buttons[0]->GetCaptionButton()->GetLabel()).GetHorAlignment(), 1);
     EXPECT_NE(buttons[4]->GetNormalTextStyle().GetHorAlignment(), 1);
     EXPECT_EQ(buttons[4]->GetValueText().ToWide(), L"Four's");
-    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(5)), L"Five");
-    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(1)), L"1");
+    EXPECT_EQ(buttons[5]->GetCaption().ToWide(), L"Five");
+    EXPECT_EQ(buttons[1]->GetCaption().ToWide(), L"1");
     ASSERT_FALSE(GetUnitName(5, true).empty());
-    EXPECT_EQ(CKP4CaseEditorScreen::CaseCaption(*view->GetItem(6)), L"6 " + GetUnitName(5, true)) << "the long unit name";
+    EXPECT_EQ(buttons[6]->GetCaption().ToWide(), L"6 " + GetUnitName(5, true)) << "the long unit name";
     EXPECT_NE(GetUnitName(5, true), GetUnitName(5, false));
     manager_->SwitchToScreen(kPlainA, nullptr, 0);
     RunUntilIdle();
