@@ -21,7 +21,6 @@ class CKP4CaseEditorScreen : public BaseSettingEditorScreen {
 
   void BuildChoices() override;
 
-  const std::vector<CKP4ValueButtonControl*>& GetCaseButtons() const { return buttons_; }
 
  protected:
   virtual void SetupColumns();

@@ -43,8 +43,9 @@ class ReceiverScreensTest : public KeyboardScreenTest {
   void ChooseCase(const std::wstring& caption) {
     auto* editor = dynamic_cast<KP4Keyboard::CKP4CaseEditorScreen*>(Current());
     ASSERT_NE(editor, nullptr) << "the case editor is not shown";
-    for (CKP4ValueButtonControl* button : editor->GetCaseButtons()) {
-      if (button->GetCaption().ToWide() == caption) return TapOn(button);
+    for (std::size_t i = 0; i < editor->GetNumberOfChildren(); ++i) {
+      auto* button = dynamic_cast<CKP4ValueButtonControl*>(editor->GetChild(i));
+      if (button && button->GetCaption().ToWide() == caption) return TapOn(button);
     }
     FAIL() << "no case " << std::string(caption.begin(), caption.end());
   }

@@ -50,8 +50,10 @@ class DisplayTurnOffTest : public StatusBarTest {
     TapOn(TurnOffButton() ? TurnOffButton()->GetCaptionButton() : nullptr);
     auto* editor = dynamic_cast<KP4Keyboard::CKP4CaseEditorScreen*>(Current());
     ASSERT_NE(editor, nullptr) << "the value button opens the case editor";
-    for (CKP4ValueButtonControl* button : editor->GetCaseButtons())
-      if (button->GetCaption().ToWide() == caption) return TapOn(button);
+    for (std::size_t i = 0; i < editor->GetNumberOfChildren(); ++i) {
+      auto* button = dynamic_cast<CKP4ValueButtonControl*>(editor->GetChild(i));
+      if (button && button->GetCaption().ToWide() == caption) return TapOn(button);
+    }
     FAIL() << "no case " << std::string(caption.begin(), caption.end());
   }
   // Idle time passes on the kit clock, one loop turn after it.

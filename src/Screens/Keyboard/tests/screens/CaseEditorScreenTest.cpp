@@ -23,6 +23,14 @@ namespace {
 class CaseEditorScreenTest : public KeyboardScreenTest {
  protected:
   CKP4CaseEditorScreen* Editor() { return dynamic_cast<CKP4CaseEditorScreen*>(Current()); }
+  // The case buttons in the order they were built.
+  std::vector<CKP4ValueButtonControl*> CaseButtons() {
+    std::vector<CKP4ValueButtonControl*> buttons;
+    for (std::size_t i = 0; Editor() && i < Editor()->GetNumberOfChildren(); ++i) {
+      if (auto* button = dynamic_cast<CKP4ValueButtonControl*>(Editor()->GetChild(i))) buttons.push_back(button);
+    }
+    return buttons;
+  }
   void TapButton(CGUIObject* button) {
     const CGUIRect area = button->GetAbsRect();
     source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
@@ -49,7 +57,7 @@ TEST_F(CaseEditorScreenTest, TheCasesOfTheSettingAreButtonsAndATapStoresOne) {
   RunUntilIdle();
   ASSERT_NE(Editor(), nullptr);
   EXPECT_EQ(CurrentId(), 29);
-  const auto& buttons = Editor()->GetCaseButtons();
+  const auto buttons = CaseButtons();
   ASSERT_EQ(buttons.size(), 3u);
   EXPECT_TRUE(Focused(buttons[0])) << "the current case";
   // Each case button clicks through the program's click behaviour (its log line, double-click mode).
@@ -71,7 +79,7 @@ TEST_F(CaseEditorScreenTest, TheOpenersFollowUpRunsOnTheOpenerAfterTheCaseIsStor
   open.Do();
   RunUntilIdle();
   ASSERT_NE(Editor(), nullptr);
-  TapButton(Editor()->GetCaseButtons()[2]);
+  TapButton(CaseButtons()[2]);
   const std::vector<std::pair<int, std::wstring>> expected = {{kPlainA, L"LENGTH_INT_FEET"}};
   EXPECT_EQ(runs, expected);
   EXPECT_EQ(CurrentId(), kPlainA);
@@ -84,7 +92,7 @@ TEST_F(CaseEditorScreenTest, TheTitleIsTheViewsCaptionAndEmptyWithoutAView) {
   RunUntilIdle();
   ASSERT_NE(Editor(), nullptr);
   EXPECT_EQ(Editor()->GetTitle().ToWide(), L"");
-  EXPECT_TRUE(Editor()->GetCaseButtons().empty());
+  EXPECT_TRUE(CaseButtons().empty());
 }
 
 // The current case has the focus as its button is made, before the opener's callback sees it.
@@ -100,7 +108,7 @@ TEST_F(CaseEditorScreenTest, TheCurrentCaseIsFocusedBeforeTheCallbackSeesIt) {
   const std::vector<std::pair<std::wstring, bool>> expected = {
       {L"LENGTH_METRIC", true}, {L"LENGTH_US_FEET", false}, {L"LENGTH_INT_FEET", false}};
   EXPECT_EQ(seen, expected);
-  EXPECT_TRUE(Focused(Editor()->GetCaseButtons()[0]));
+  EXPECT_TRUE(Focused(CaseButtons()[0]));
 }
 
 static_assert(std::is_base_of<BaseSettingEditorScreen, CKP4CaseEditorScreen>::value,
@@ -122,7 +130,7 @@ TEST_F(CaseEditorScreenTest, RowsFollowTheViewsColumnsAndTheSixLineScreenHasLowR
     ASSERT_NE(Editor(), nullptr);
     Editor()->SetSetting(Settings::GetObjectById("Stng/Camera/TopCamClbDist"), view);
     Editor()->BuildChoices();
-    const auto& buttons = Editor()->GetCaseButtons();
+    const auto buttons = CaseButtons();
     ASSERT_EQ(buttons.size(), 7u);
     EXPECT_EQ(Editor()->GetTitle().ToWide(), L"Cases");
     EXPECT_FLOAT_EQ(buttons[0]->GetAbsRect().y1, buttons[2]->GetAbsRect().y1);
