@@ -44,6 +44,10 @@ struct MemStorage {
   // first use and is its only reader), so it is held untyped; the shared_ptr keeps the deleter of
   // the type it was made with.
   std::shared_ptr<void> coordSystemSelection;
+  // The keyboard's one editing state (KeyboardEditorState, src/KeyboardCore), which every keyboard
+  // request fills and the keyboard screen edits. Held untyped for the same reason;
+  // GetKeyboardEditorState makes it on first use and is its only reader.
+  std::shared_ptr<void> keyboardEditorState;
   // A position one screen computes and the next one shows (the arranged layer's mean for the
   // average point), its keys naming the system it is in; "$" and "$" while nothing was stored.
   CoordPoint sharedCoordinate;

@@ -4,6 +4,8 @@
 #include "KeyboardCore/Converters/KeyboardTextStyle.h"
 #include "KeyboardCore/State/IKeyboardScreens.h"
 #include "Localization/Translate.h"
+#include "ScreenModel/Core/MemStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 
 #include "Utils/Logging/Log.h"
 
@@ -99,7 +101,7 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
   return ok;
 }
 
-KeyboardEditorState::AcceptResult KeyboardEditorState::Accept() {
+void KeyboardEditorState::Accept() {
   const bool wasValid = textBuffer.valid;
   // The live check has judged the text after each key; only the final check runs now.
   if (validation) validation->FinalCheck(textBuffer);
@@ -107,7 +109,7 @@ KeyboardEditorState::AcceptResult KeyboardEditorState::Accept() {
   if (!wasValid && loadedFromOutside_) textBuffer.valid = false;
   if (!textBuffer.valid) {
     ShowMessage(textBuffer.message);
-    return AcceptResult::kInvalid;
+    return;
   }
   if (converter) converter->Apply(textBuffer);
   // A secret's value never reaches the log.
@@ -116,14 +118,19 @@ KeyboardEditorState::AcceptResult KeyboardEditorState::Accept() {
   Util::Log(logged, false, Util::LogUserClickActivity);
   Util::Log(L"\" typed by user", true, Util::LogUserClickActivity);
   Post(okCommand);
-  return AcceptResult::kStored;
 }
 
 void KeyboardEditorState::Cancel() { Post(cancelCommand); }
 
 KeyboardEditorState& GetKeyboardEditorState() {
-  static KeyboardEditorState state;
-  return state;
+  // The program's working memory holds it; without one (the keyboard's library on its own) a
+  // state of its own.
+  static std::shared_ptr<void> standalone;
+  MemStorage* memory = GetMemStorage();
+  std::shared_ptr<void>& held = memory ? memory->keyboardEditorState : standalone;
+  // Only this function fills the slot, so what it holds is always a state.
+  if (!held) held = std::make_shared<KeyboardEditorState>();
+  return *static_cast<KeyboardEditorState*>(held.get());
 }
 
 void SetKeyboardEditorArgs(KeyboardEditorArgs args) {

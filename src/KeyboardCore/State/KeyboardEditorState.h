@@ -45,8 +45,6 @@ struct KeyboardEditorArgs {
 
 class KeyboardEditorState {
  public:
-  enum class AcceptResult { kStored, kInvalid };
-
   // A new request: the idle converter, no validation, layout 1, replace mode, single line, the
   // untranslated caption. The buffer and the commands are left alone.
   void Reset();
@@ -64,8 +62,8 @@ class KeyboardEditorState {
   bool LoadText(const std::wstring& text);
 
   // The final check, then the value is stored, logged and the OK command posted; else the
-  // buffer's message is shown and nothing is stored.
-  AcceptResult Accept();
+  // buffer's message is shown and nothing is stored. The buffer's valid flag then tells which.
+  void Accept();
   void Cancel();
 
   void SetOkCommand(const CGUICommandPtr& command) { okCommand = command; }
@@ -96,7 +94,7 @@ class KeyboardEditorState {
   bool loadedFromOutside_ = false;
 };
 
-// The program's one state (created on first use, lives until exit).
+// The program's one state, held by the program's MemStorage (made on first use, gone with it).
 KeyboardEditorState& GetKeyboardEditorState();
 
 void SetKeyboardEditorArgs(KeyboardEditorArgs args);

@@ -5,6 +5,8 @@
 #include "KeyboardCore/State/IKeyboardScreens.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "KeyboardCore/Validations/CKP4Validations.h"
+#include "ScreenModel/Core/MemStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
 #include "Settings/Views/SettingView.h"
 #include "Utils/Logging/DebugOutput.h"
 #include "Utils/Logging/Log.h"
@@ -65,6 +67,11 @@ class KeyboardEditorStateTest : public CoreTest::CoreSettingsTest {
   }
   static Settings::SettingObjectPtr Setting(const char* id) { return Settings::GetObjectById(id); }
   static KeyboardEditorState& State() { return GetKeyboardEditorState(); }
+  // Accepts; the buffer's valid flag then says whether the value was stored.
+  static bool Accepted() {
+    State().Accept();
+    return State().textBuffer.valid;
+  }
   // Fills the state for the setting, then types into its value field as the editors would.
   static bool Prepare(const char* id, int kind, const wchar_t* format = L"") {
     const bool prepared = SetKeyboardEditorForSetting(Setting(id), View(kind, format));
@@ -81,6 +88,33 @@ class KeyboardEditorStateTest : public CoreTest::CoreSettingsTest {
 };
 
 }  // namespace
+
+namespace {
+MemStorage* installedMemory = nullptr;
+MemStorage* InstalledMemory() { return installedMemory; }
+}  // namespace
+
+// The state is the program's working memory's: a request fills the one the memory holds, and a new
+// memory starts with a state of its own.
+TEST_F(KeyboardEditorStateTest, TheStateLivesInTheProgramsMemStorage) {
+  auto memory = std::make_unique<MemStorage>();
+  installedMemory = memory.get();
+  InstallModelStorages(nullptr, &InstalledMemory);
+  KeyboardEditorArgs args;
+  args.caption = L"Antenna height";
+  SetKeyboardEditorArgs(args);
+  ASSERT_TRUE(memory->keyboardEditorState);
+  EXPECT_EQ(memory->keyboardEditorState.get(), &GetKeyboardEditorState());
+  EXPECT_EQ(GetKeyboardEditorState().caption, L"Antenna height");
+
+  auto next = std::make_unique<MemStorage>();
+  installedMemory = next.get();
+  EXPECT_EQ(GetKeyboardEditorState().caption, L"Keyboard");
+  EXPECT_EQ(next->keyboardEditorState.get(), &GetKeyboardEditorState());
+  InstallModelStorages(nullptr, nullptr);
+  installedMemory = nullptr;
+  EXPECT_NE(&GetKeyboardEditorState(), memory->keyboardEditorState.get());
+}
 
 TEST_F(KeyboardEditorStateTest, AnUnfilledRequestGivesTheDefaults) {
   SetKeyboardEditorArgs(KeyboardEditorArgs());
@@ -102,7 +136,7 @@ TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWith
   ASSERT_TRUE(Prepare(id, 512));
   EXPECT_TRUE(dynamic_cast<BackCommand*>(State().okCommand.get()));
   ASSERT_FALSE(State().LoadText(L"a.b.c.d"));
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_FALSE(Accepted());
   EXPECT_EQ(screens.shown, std::vector<std::wstring>{State().textBuffer.message});
 
   SetKeyboardScreens(nullptr);
@@ -110,7 +144,7 @@ TEST_F(KeyboardEditorStateTest, WithoutPresentersARefusalGoesToTheScreensAndWith
   EXPECT_FALSE(State().okCommand) << "no screens, no way back";
   ASSERT_FALSE(State().LoadText(L"a.b.c.d"));
   log.clear();
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_FALSE(Accepted());
   EXPECT_EQ(screens.shown.size(), 1u);
   EXPECT_EQ(log, L"") << "a refusal writes no log line";
   EXPECT_TRUE(posted.empty());
@@ -173,7 +207,7 @@ TEST_F(KeyboardEditorStateTest, AcceptStoresOnlyValidText) {
   CKP4TextBuffer& buffer = State().textBuffer;
   buffer.At(2).text = L"2500";
   State().validation->LiveCheck(buffer);
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  EXPECT_FALSE(Accepted());
   EXPECT_EQ(messages, std::vector<std::wstring>{L"Input data must be corrected"});
   EXPECT_TRUE(posted.empty());
   EXPECT_EQ(Setting(id)->GetValue(), L"1000");
@@ -181,7 +215,7 @@ TEST_F(KeyboardEditorStateTest, AcceptStoresOnlyValidText) {
   buffer.At(2).text = L"1500";
   State().validation->LiveCheck(buffer);
   records.clear();
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(Accepted());
   EXPECT_EQ(Setting(id)->GetValue(), L"1500");
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0], State().okCommand);
@@ -195,7 +229,7 @@ TEST_F(KeyboardEditorStateTest, AcceptRunsOnlyTheFinalCheck) {
   const char* id = "Stng/Camera/TopCamClbDist";
   Settings::SetValueTextById(id, L"2500", Settings::kDeferChange);
   ASSERT_TRUE(Prepare(id, 64, L"VER01:+###0;minValue=0;maxValue=2000"));
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(Accepted());
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Setting(id)->GetValue(), L"2500");
   ASSERT_EQ(posted.size(), 1u);
@@ -207,7 +241,7 @@ TEST_F(KeyboardEditorStateTest, SecretsAreNeverLoggedNorShown) {
   EXPECT_TRUE(State().secret);
   State().textBuffer.At(1).text = L"hunter2";
   records.clear();
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(Accepted());
   EXPECT_EQ(Setting(id)->GetValue(), L"hunter2");
   EXPECT_EQ(records, (std::vector<std::wstring>{L"\"", L"***", L"\" typed by user\n"}));
   EXPECT_EQ(State().GetShownValueText(), L"*******");
@@ -223,7 +257,7 @@ TEST_F(KeyboardEditorStateTest, ANewRequestReplacesTheEarlierOne) {
   ASSERT_TRUE(Prepare("Stng/Antenna/internal/name", 2));
   EXPECT_EQ(State().textBuffer.At(1).text, L"OrvAnt");
   State().textBuffer.At(1).text = L"NEW";
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(Accepted());
   EXPECT_EQ(Setting("Stng/Antenna/internal/name")->GetValue(), L"NEW");
   EXPECT_EQ(Setting("Stng/Setup/SetupName")->GetValue(), L"SUR");
   EXPECT_EQ(posted.size(), 1u);
@@ -237,14 +271,14 @@ TEST_F(KeyboardEditorStateTest, AcceptingTheShownLengthStoresItAsShown) {
   Settings::SetValueTextById(id, L"100", Settings::kDeferChange);
   ASSERT_TRUE(Prepare(id, 8192));
   EXPECT_EQ(State().textBuffer.Join(1, 4), L"328.083");
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(Accepted());
   EXPECT_NEAR(std::stod(Setting(id)->GetValue()), 328.083 * 0.3048006096012192, 1e-9);
   EXPECT_NE(Setting(id)->GetValue(), L"100");
 
   State().ReloadText();
   State().textBuffer.At(1).text = L"10";
   State().textBuffer.At(3).text = L"0";
-  EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+  EXPECT_TRUE(Accepted());
   EXPECT_NEAR(std::stod(Setting(id)->GetValue()), 3.048006096, 1e-9);
 }
 
@@ -260,7 +294,7 @@ TEST_F(KeyboardEditorStateTest, TextFromOutsideIsCheckedBeforeItIsWritten) {
     ASSERT_TRUE(Prepare(id, 64, L"VER01:+###0;minValue=0;maxValue=2000"));
     messages.clear();
     const bool loaded = State().LoadText(c.text);
-    const bool accepted = State().Accept() == KeyboardEditorState::AcceptResult::kStored;
+    const bool accepted = Accepted();
     EXPECT_EQ(loaded, c.stored);
     EXPECT_EQ(accepted, c.stored);
     EXPECT_EQ(Setting(id)->GetValue(), c.stored ? std::wstring(c.text) : L"1000");
@@ -273,7 +307,7 @@ TEST_F(KeyboardEditorStateTest, AnAddressFromOutsideIsClampedLikeATypedOne) {
   for (const wchar_t* bad : {L"1.2.3", L"a.b.c.d"}) {
     ASSERT_TRUE(Prepare(id, 512));
     EXPECT_FALSE(State().LoadText(bad)) << Util::WideToUtf8(bad);
-    EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+    EXPECT_FALSE(Accepted());
     EXPECT_EQ(Setting(id)->GetValue(), L"000.000.000.000");
   }
   const struct {
@@ -283,7 +317,7 @@ TEST_F(KeyboardEditorStateTest, AnAddressFromOutsideIsClampedLikeATypedOne) {
   for (const auto& c : cases) {
     ASSERT_TRUE(Prepare(id, 512));
     EXPECT_TRUE(State().LoadText(c.given)) << Util::WideToUtf8(c.given);
-    EXPECT_EQ(State().Accept(), KeyboardEditorState::AcceptResult::kStored);
+    EXPECT_TRUE(Accepted());
     EXPECT_EQ(Setting(id)->GetValue(), c.stored);
   }
 }

@@ -147,7 +147,8 @@ void CKP4CalculatorScreen::SetText(const std::wstring& text) {
 bool CKP4CalculatorScreen::Confirm(std::wstring& message) {
   if (!request_.Installed()) request_.Install();
   KeyboardEditorState& state = GetKeyboardEditorState();
-  if (state.Accept() == KeyboardEditorState::AcceptResult::kStored) return true;
+  state.Accept();
+  if (state.textBuffer.valid) return true;
   message = state.textBuffer.message;
   return false;
 }

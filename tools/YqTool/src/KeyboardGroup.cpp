@@ -33,7 +33,8 @@ int Type(const std::string& id, const std::string& text, std::ostream& out, std:
   } else {
     state.ReloadText();
     state.LoadText(Util::Utf8ToWide(text));
-    if (state.Accept() == KeyboardEditorState::AcceptResult::kStored) {
+    state.Accept();
+    if (state.textBuffer.valid) {
       Settings::GetSettingObjectModel()->CommitChanges(true);
       out << Util::WideToUtf8(state.GetShownValueText()) << "\n";
       result = 0;

@@ -119,7 +119,8 @@ TEST_F(SettingEditCommandsTest, AnIntegerIsEditedOnTheSignedDigitPadAndWrittenBa
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"", L"-", L"12", L""}));
 
   ASSERT_TRUE(keyboard.LoadText(L"-345"));
-  EXPECT_EQ(keyboard.Accept(), KeyboardEditorState::AcceptResult::kStored);
+  keyboard.Accept();
+  EXPECT_TRUE(keyboard.textBuffer.valid);
   EXPECT_EQ(*value, L"-345");
 
   // A text that is no number starts the keyboard at 0.

@@ -246,10 +246,12 @@ TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorOnceAutomationTy
   EXPECT_EQ(state.GetValueText(), L"7");
   EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "7");
   state.SetValueText(L"5=");
-  EXPECT_EQ(state.Accept(), KeyboardEditorState::AcceptResult::kStored);
+  state.Accept();
+  EXPECT_TRUE(state.textBuffer.valid);
   EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "12");
   state.SetValueText(L"C1/0=");
-  EXPECT_EQ(state.Accept(), KeyboardEditorState::AcceptResult::kInvalid);
+  state.Accept();
+  EXPECT_FALSE(state.textBuffer.valid);
   EXPECT_EQ(state.textBuffer.message, L"Error: Can't divide by zero.");
   EXPECT_EQ(posted, 0);
   RunUntilIdle();

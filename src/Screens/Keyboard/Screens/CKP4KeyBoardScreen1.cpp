@@ -111,7 +111,9 @@ void CKP4KeyBoardScreen1::OnKeyboardKeyUp(std::wstring keyId, CKP4KeySwitch keyS
   repeated_ = pending_ = false;
 }
 
-void CKP4KeyBoardScreen1::DoAnimate(const eC_Value&) {
+void CKP4KeyBoardScreen1::DoAnimate(const eC_Value&) { OnRepeatTimer(); }
+
+void CKP4KeyBoardScreen1::OnRepeatTimer() {
   if (!pending_ || !Repeats(pendingKey_) || Now() - pressedAt_ < kRepeatDelayMs) return;
   ApplyKey();
   repeated_ = true;
@@ -155,7 +157,7 @@ void CKP4KeyBoardScreen1::ShowLayout(int layoutId, int language) {
   BuildKeys(layoutId, language);
 }
 
-KeyboardEditorState::AcceptResult CKP4KeyBoardScreen1::Accept() { return state_.Accept(); }
+void CKP4KeyBoardScreen1::Accept() { state_.Accept(); }
 
 void CKP4KeyBoardScreen1::Cancel() { state_.Cancel(); }
 
@@ -167,8 +169,8 @@ void CKP4KeyBoardScreen1::SetText(const std::wstring& text) {
 }
 
 bool CKP4KeyBoardScreen1::Confirm(std::wstring& message) {
-  const KeyboardEditorState::AcceptResult result = Accept();
-  if (result == KeyboardEditorState::AcceptResult::kStored) return true;
+  Accept();
+  if (buffer_->valid) return true;
   message = buffer_->message;
   return false;
 }

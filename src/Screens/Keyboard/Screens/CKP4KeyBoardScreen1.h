@@ -35,7 +35,10 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
   void OnKeyboardKeyUp(std::wstring keyId, CKP4KeySwitch keySwitch) override;
   void OnKeyboardKeyDown(std::wstring keyId, CKP4KeySwitch keySwitch) override;
   std::wstring GetEnteredText() const override;
+  // The kit timer's call every 100 ms: OnRepeatTimer.
   void DoAnimate(const eC_Value& tick) override;
+  // A held "left", "right" or "delete" acts again once it has been held for 1.0 s.
+  void OnRepeatTimer();
 
   CKP4KeySetControl* GetKeySetControl() const { return keys_; }
   CKP4BaseOutputControl* GetOutputControl() const { return output_; }
@@ -43,7 +46,7 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
   // The keys of another layout, as a layout key switches them.
   void ShowLayout(int layoutId, int language);
   // Accept or cancel as the bottom line's buttons do.
-  KeyboardEditorState::AcceptResult Accept();
+  void Accept();
   void Cancel();
 
   class CKP4PlusCommand : public CGUICommand {
