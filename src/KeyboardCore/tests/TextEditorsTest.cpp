@@ -41,6 +41,10 @@ std::vector<EditorCase> Cases() {
        {L"delete"}, {L"a", L"|", L"cd"}, 0, 1},
       {"delete without step-back at a field start does nothing", 0,
        {{L"ab", true, 0, 5}, kFixed, {L"cd", true, 0, 5, L' ', false}}, 2, 0, {L"delete"}, {L"ab", L"|", L"cd"}, 2, 0},
+      // Stepped back into an empty field with nothing editable before it, the cursor stands after
+      // the field's last character with no character to delete: nothing is written.
+      {"delete back into an empty first field writes nothing", 0, {{L"", true, 0, 5}, kFixed, {L"cd", true, 0, 5}}, 2,
+       0, {L"delete"}, {L"", L"|", L"cd"}, 0, 0},
       {"delete at the minimum length writes the fill character", 0, {{L"42", true, 2, 3, L'0'}}, 0, 2, {L"delete"},
        {L"40"}, 0, 1},
       {"delete removes the character before the cursor", 1, {{L"abc", true, 0, 5}}, 0, 2, {L"delete"}, {L"ac"}, 0, 1},
