@@ -30,23 +30,6 @@ std::wstring CaseCaption(const Settings::IValueEnumerator& item) {
   return caption;
 }
 
-// Stores the case and goes back; the opener's follow-up runs after the back switch, on the
-// screen that opened the editor.
-class ChooseCaseCommand : public Commands::BindValueCommand {
- public:
-  ChooseCaseCommand(std::wstring name, Settings::SettingObjectPtr setting, CGUICommandPtr followUp)
-      : BindValueCommand(std::move(name), std::move(setting)), followUp_(std::move(followUp)) {}
-  void Do() override {
-    BindValueCommand::Do();
-    if (!followUp_) return;
-    RemoveFollowUp(followUp_);
-    AddFollowUp(followUp_, false);
-  }
-
- private:
-  CGUICommandPtr followUp_;
-};
-
 const bool registered[] = {
     RegisterScreen(CKP4CaseEditorScreen::kScreenId, L"Case Editor", &CreateScreen<CKP4CaseEditorScreen>, 8, 0),
     RegisterScreen(CKP4CaseEditorScreen_SixLines::kScreenId, L"Case Editor Six Lines",
@@ -102,7 +85,11 @@ void CKP4CaseEditorScreen::BuildCaseButtons() {
       const Settings::IValueEnumerator* item = GetView()->GetItem(i);
       if (!item) continue;
       const eC_String caption(CaseCaption(*item));
-      CGUICommandPtr command(new ChooseCaseCommand(Text(item->GetName()), GetSetting(), GetFollowUp()));
+      // The opener's follow-up runs before the bind command's way back, still on this screen: the
+      // follow-ups openers give ("apply, then back", as the action screen's value taps) go back
+      // themselves, and the way back, to the screen that opened the editor, then ends there.
+      CGUICommandPtr command(new Commands::BindValueCommand(Text(item->GetName()), GetSetting()));
+      if (GetFollowUp()) command->AddFollowUp(GetFollowUp(), false);
       CKP4ValueButtonControl* button =
           builder->AddValueTextButton(Localization::TranslatedText(caption, eC_String(L"No hint"), eC_String(L"Units"), caption),
                                       eC_String(Text(item->GetParentCaption())), command,

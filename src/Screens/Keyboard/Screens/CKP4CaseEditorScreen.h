@@ -1,6 +1,6 @@
 #pragma once
 // Screens 29 and 30: a setting's cases as buttons in the view's columns; the current case has the
-// focus, a press stores the case's name and goes back, then the opener's follow-up runs. Screen 30
+// focus, a press stores the case's name, runs the opener's follow-up and goes back. Screen 30
 // is the same with rows 55 high, so that six rows fit.
 
 #include <functional>

@@ -4,6 +4,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "Commands/SettingEdits/SettingEditCommands.h"
+#include "Commands/SwitchToScreen.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Wrappers/TextStyling.h"
@@ -68,21 +70,32 @@ TEST_F(CaseEditorScreenTest, TheCasesOfTheSettingAreButtonsAndATapStoresOne) {
   EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
 }
 
-// The opener's follow-up runs after the case is stored and the editor has gone back, on the
-// opener's screen, and once a tap.
-TEST_F(CaseEditorScreenTest, TheOpenersFollowUpRunsOnTheOpenerAfterTheCaseIsStored) {
-  std::vector<std::pair<int, std::wstring>> runs;
+// The opener's follow-up runs once a tap, after the case is stored, and the editor goes back.
+TEST_F(CaseEditorScreenTest, TheOpenersFollowUpRunsAfterTheCaseIsStored) {
+  std::vector<std::wstring> runs;
   BindingCommand open(0, "Stng/Units/Distance");
-  open.SetFollowUpCommand(CGUICommandPtr(new NoteCommand([this, &runs] {
-    runs.emplace_back(CurrentId(), Value("Stng/Units/Distance"));
-  })));
+  open.SetFollowUpCommand(CGUICommandPtr(new NoteCommand([this, &runs] { runs.push_back(Value("Stng/Units/Distance")); })));
   open.Do();
   RunUntilIdle();
   ASSERT_NE(Editor(), nullptr);
   TapButton(CaseButtons()[2]);
-  const std::vector<std::pair<int, std::wstring>> expected = {{kPlainA, L"LENGTH_INT_FEET"}};
+  const std::vector<std::wstring> expected = {L"LENGTH_INT_FEET"};
   EXPECT_EQ(runs, expected);
   EXPECT_EQ(CurrentId(), kPlainA);
+}
+
+// An opener's follow-up that applies the settings and goes back itself, as the action screen's
+// value taps give: the choice ends on the opener all the same.
+TEST_F(CaseEditorScreenTest, AFollowUpThatGoesBackItselfEndsOnTheOpener) {
+  BindingCommand open(0, "Stng/Units/Distance");
+  open.SetFollowUpCommand(
+      CGUICommandPtr(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::BackScreenCommand()))));
+  open.Do();
+  RunUntilIdle();
+  ASSERT_NE(Editor(), nullptr);
+  TapButton(CaseButtons()[1]);
+  EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
 }
 
 // The title is the caption of the view handed over; before one is, there is none.
