@@ -47,11 +47,11 @@ bool CKP4BaseOutputControl::IsCursorShown() const { return IsCursorShownAt(CGUIT
 
 bool CKP4BaseOutputControl::DoDraw() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
-  if (!gfx || !CFntWrap::GetInstance()) return false;
+  if (!gfx) return false;
   const CGUIRect area = GetAbsRect();
   gfx->SetForegroundColor(255, 255, 255, 255);
   gfx->FilledRect(area.x1, area.y1, area.x2, area.y2);
-  if (!buffer_) return false;
+  if (!buffer_ || !CFntWrap::GetInstance()) return false;
   DrawText(*buffer_);
   return true;
 }

@@ -102,6 +102,17 @@ TEST_F(KeyColourRenderTest, LetterKeysAreWhiteWithDarkCaptionsAndFunctionKeysBla
   EXPECT_NEAR(gap.r, 128, 3);
 }
 
+// The theme's container background is dark (#4a5057), where the value's blue would read 1.17:1:
+// the typed text stands on white.
+TEST_F(KeyColourRenderTest, TheTypedTextStandsOnAWhiteField) {
+  Open(kLayoutLatinLower);
+  const CGUIRect output = keyboard_->GetOutputControl()->GetAbsRect();
+  for (const int x : {int(output.x1) + 3, int((output.x1 + output.x2) / 2), int(output.x2) - 4}) {
+    const CGUIColor field = KitScreenshot::ReadPixel(x, int(output.y2) - 3);
+    EXPECT_GT(Brightness(field), 250) << "at x " << x;
+  }
+}
+
 TEST_F(KeyColourRenderTest, EveryKeyTakesTheKeyBackgroundsOfTheStyle) {
   Open(kLayoutDigits);
   const BackgroundSetValues keyBackgrounds = BackgroundSetValues::FromStyle(
