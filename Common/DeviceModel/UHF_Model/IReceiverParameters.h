@@ -1,8 +1,8 @@
 #pragma once
-// The part of the GNSS board's receiver model the board-driven UHF modem needs: one parameter
-// read ("print") and one write ("set"), each with a time-out, reference counted like the
-// receiver model. The program hands in an adapter over its receiver model; this library sits
-// below the receiver connection and never sees that class itself.
+// The part of the GNSS board's receiver model the Korda models (the GSM modem and the
+// communication board through the receiver) need: one parameter read ("print") and one write
+// ("set"), each with a time-out, reference counted like the receiver model. The program hands in
+// an adapter over its receiver model.
 
 #include <string>
 

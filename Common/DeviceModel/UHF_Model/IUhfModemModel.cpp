@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "DeviceModel/UHF_Model/UhfReplyText.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/IReceiverModel.h"
 
 namespace {
 constexpr int kBoardTimeoutMs = 3000;
@@ -63,7 +65,19 @@ Util::IExtDataStream* IUhfModemModel::GetDataStream() {
 
 bool IUhfModemModel::SendCommand(const std::string& line) { return stream_->Write(BytesOf(line)) != 0; }
 
-void IUhfModemModel::SetReceiverModel(ReceiverParametersPtr model) { receiver_ = std::move(model); }
+void IUhfModemModel::SetReceiverModel(boost::intrusive_ptr<WQRM::IReceiverModel> model) { receiver_ = std::move(model); }
+
+bool IUhfModemModel::ReadBoardParameter(const std::string& path, std::string& out, int timeoutMs) {
+  if (!receiver_) return false;
+  std::string reply;
+  if (receiver_->GetParameter(path.c_str(), &reply, timeoutMs) != WQRM::ReplyCode::Done) return false;
+  out = reply;
+  return true;
+}
+
+bool IUhfModemModel::WriteBoardParameter(const std::string& path, const std::string& value, int timeoutMs) {
+  return receiver_ && receiver_->SetParameter(path.c_str(), value.c_str(), timeoutMs, nullptr) == WQRM::ReplyCode::Done;
+}
 
 void IUhfModemModel::SetFq915Timing(int commandSwitchingMs, int rssiReadingMs) {
   commandSwitchingMs_ = commandSwitchingMs;
@@ -79,17 +93,17 @@ void IUhfModemModel::SetScanRange(int start, int stop, int step) {
 bool IUhfModemModel::IsClearToSend() { return clearToSend_ && clearToSend_(); }
 
 bool IUhfModemModel::SetReceiverModemMode(bool on) {
-  return receiver_ && receiver_->SetParameter("modem/a/mode", on ? "uhf" : "off", kBoardTimeoutMs);
+  return WriteBoardParameter("modem/a/mode", on ? "uhf" : "off", kBoardTimeoutMs);
 }
 
 bool IUhfModemModel::SetTestSignal(bool on) {
-  return receiver_ && receiver_->SetParameter("modem/a/uhf/tstsgl", on ? "3" : "0", kBoardTimeoutMs);
+  return WriteBoardParameter("modem/a/uhf/tstsgl", on ? "3" : "0", kBoardTimeoutMs);
 }
 
 bool IUhfModemModel::ReadTransmittedBytes(std::string& out) {
   if (!receiver_) return false;
   std::string value;
-  receiver_->GetParameter("/par/modem/a/uhf/inf/link/tx/cnt/byte", value, kBoardTimeoutMs);
+  ReadBoardParameter("/par/modem/a/uhf/inf/link/tx/cnt/byte", value, kBoardTimeoutMs);
   out = value;
   return true;
 }

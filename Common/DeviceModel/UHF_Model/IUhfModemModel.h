@@ -14,13 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "DeviceModel/UHF_Model/IReceiverParameters.h"
+#include <boost/intrusive_ptr.hpp>
+
 #include "Utils/Buffers/BoundedSynchBuffer.h"
 #include "Utils/Buffers/BufferDataAdapters.h"
 #include "Utils/Ports/BasicPort.h"
 #include "Utils/Ports/PortDataAdapters.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Time/Sleeper.h"
+
+namespace WQRM {
+class IReceiverModel;
+}
 
 class IUhfModemModel {
  public:
@@ -57,7 +62,9 @@ class IUhfModemModel {
   bool ClosePort();
   Util::IExtDataStream* GetDataStream();
   bool SendCommand(const std::string& line);
-  void SetReceiverModel(ReceiverParametersPtr model);
+  // The GNSS board's receiver model (the board-driven variant's only way to the radio); the new
+  // one is referenced before the old one is let go.
+  void SetReceiverModel(boost::intrusive_ptr<WQRM::IReceiverModel> model);
   void SetFq915Timing(int commandSwitchingMs, int rssiReadingMs);
 
   // Through the GNSS board (only the board-driven variant has a receiver model).
@@ -127,6 +134,10 @@ class IUhfModemModel {
   bool ReadFrom(bool direct, std::string& text, int timeoutMs = kReadWindowMs);
   // A line with one number, formatted into the modem's 64-byte line.
   bool SendFormatted(const char* format, int value);
+  // One parameter of the GNSS board through the receiver model: the reply text lands in `out`
+  // only when the board answered; false without a receiver model, on a refusal or a time-out.
+  bool ReadBoardParameter(const std::string& path, std::string& out, int timeoutMs);
+  bool WriteBoardParameter(const std::string& path, const std::string& value, int timeoutMs);
   void Sleep(int ms) { sleeper_.SleepMs(ms); }
   // What entering command mode read: dropped, or kept while KeepEntryText is on.
   void DropEntryText(const std::string& text);
@@ -140,7 +151,7 @@ class IUhfModemModel {
 
   BasicPort* port_;
   Util::ISleeper& sleeper_;
-  ReceiverParametersPtr receiver_;
+  boost::intrusive_ptr<WQRM::IReceiverModel> receiver_;
   int commandSwitchingMs_ = 100;
   int rssiReadingMs_ = 50;
   int scanStart_ = 850000000;

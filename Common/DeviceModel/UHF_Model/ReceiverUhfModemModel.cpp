@@ -54,12 +54,12 @@ std::string ReceiverUhfModemModel::LinkPath(const std::string& name) const {
 
 std::string ReceiverUhfModemModel::Read(const std::string& path) {
   std::string value;
-  if (!receiver_->GetParameter(path, value, kBoardTimeoutMs)) value.clear();
+  if (!ReadBoardParameter(path, value, kBoardTimeoutMs)) value.clear();
   return value;
 }
 
 void ReceiverUhfModemModel::Write(const std::string& path, const std::string& value) {
-  receiver_->SetParameter(path, value, kBoardTimeoutMs);
+  WriteBoardParameter(path, value, kBoardTimeoutMs);
 }
 
 int ReceiverUhfModemModel::GetParameter(int id, std::string& out) {

@@ -4,7 +4,6 @@
 
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/ComBoard/WQComBoard.h"
-#include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "Devices/CommunicationDevices/ModemFirmware/UhfFirmwareInstaller.h"
 #include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
@@ -149,7 +148,7 @@ std::unique_ptr<WQUhfModem> UhfDeviceSet::Create(int type) {
       // board's reconnections); none before the receiver exists.
       WQRM::WQReceiver* receiver = manager_.GetReceiver();
       const WQRM::ReceiverModelPtr board = receiver ? receiver->GetReceiverManager().GetReceiverModel() : nullptr;
-      model->SetReceiverModel(board ? ModemFirmware::ReceiverModelParameters::Create(board) : nullptr);
+      model->SetReceiverModel(board);
       break;
     }
   }

@@ -25,6 +25,8 @@
 #include "ModemBench.h"
 #include "Paths/TempRoots.h"
 #include "Quillet/Quillet.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/ReceiverModel.h"
 #include "SettingMappers/MapperSupport.h"
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Interfaces/IMapperModel.h"
@@ -45,22 +47,18 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-// Receiver parameters that only record what was set.
-class RecordingReceiver final : public IReceiverParameters {
+// A receiver model that only records what was set.
+class RecordingReceiver final : public WQRM::ReceiverModel {
  public:
-  int AddRef() override { return ++references; }
-  int Release() override { return --references; }
-  bool GetParameter(const std::string&, std::string&, int) override { return false; }
-  bool SetParameter(const std::string& path, const std::string& value, int) override {
+  int SetParameter(const char* path, const char* value, int, std::string*) override {
     std::lock_guard<std::mutex> guard(lock);
-    sets.push_back(path + "=" + value);
-    return true;
+    sets.push_back(std::string(path) + "=" + value);
+    return WQRM::ReplyCode::Done;
   }
   std::vector<std::string> Sets() {
     std::lock_guard<std::mutex> guard(lock);
     return sets;
   }
-  std::atomic<int> references{1};
   std::mutex lock;
   std::vector<std::string> sets;
 };
@@ -113,7 +111,7 @@ class BridgeTest : public SettingsFixture {
     SettingsFixture::SetUp();
     auto owned = std::make_unique<FakeModel>();
     model = owned.get();
-    model->SetReceiverModel(ReceiverParametersPtr(&receiver));
+    model->SetReceiverModel(receiver);
     modem = std::make_unique<WQUhfModem>(host, sleeper);
     modem->SetModel(std::move(owned));
     host.type = 3;
@@ -123,7 +121,7 @@ class BridgeTest : public SettingsFixture {
     SettingsFixture::TearDown();
   }
   const std::string root = "Stng/Communication/UHFModem/";
-  RecordingReceiver receiver;
+  const boost::intrusive_ptr<RecordingReceiver> receiver{new RecordingReceiver};
   FakeHost host;
   Util::ManualSleeper sleeper;
   FakeModel* model = nullptr;
@@ -290,7 +288,7 @@ TEST_F(BridgeTest, TestTogglesLeaveBothFormatsNoneAndTheModemOff) {
   EXPECT_TRUE(test.IsTestActive());
   EXPECT_EQ(L"440000000", Get(root + "Frequency"));
   EXPECT_EQ(2, modem->GetLinkMode());
-  EXPECT_THAT(receiver.Sets(), Contains("modem/a/uhf/tstsgl=3"));
+  EXPECT_THAT(receiver->Sets(), Contains("modem/a/uhf/tstsgl=3"));
   ASSERT_TRUE(TestSupport::WaitFor([&] {
     auto calls = model->Calls();
     return std::find(calls.begin(), calls.end(), "set 0=440000000") != calls.end();
@@ -303,7 +301,7 @@ TEST_F(BridgeTest, TestTogglesLeaveBothFormatsNoneAndTheModemOff) {
   EXPECT_EQ(0, modem->GetPowered());
   EXPECT_EQ(0, modem->GetLinkMode());
   EXPECT_EQ(1, host.Lines().back()) << "line 0 cut";
-  EXPECT_THAT(receiver.Sets(), Contains("modem/a/uhf/tstsgl=0"));
+  EXPECT_THAT(receiver->Sets(), Contains("modem/a/uhf/tstsgl=0"));
   // One test after another switches straight to the new one.
   test.ToggleU1();
   test.ToggleU3();

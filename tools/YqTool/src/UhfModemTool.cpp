@@ -3,7 +3,6 @@
 #include <memory>
 #include <ostream>
 
-#include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "Devices/CommunicationDevices/ModemFirmware/UhfFirmwareInstaller.h"
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/ReceiverModel.h"
@@ -74,7 +73,7 @@ int RunUhfModemCommand(const Arguments& args, std::ostream& out, std::ostream& e
     WQRM::ReceiverModelPtr receiver(new WQRM::ReceiverModel());
     receiver->AttachPort(handle);
     model = std::make_unique<ReceiverUhfModemModel>(&port);
-    model->SetReceiverModel(ModemFirmware::ReceiverModelParameters::Create(receiver));
+    model->SetReceiverModel(receiver);
   } else {
     Communication::PortAddress configuration;
     if (!Communication::ParsePortAddress(address, configuration)) return Usage(err, "not a port address: " + args[1]);

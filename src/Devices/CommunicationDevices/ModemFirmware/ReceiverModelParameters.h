@@ -1,6 +1,6 @@
 #pragma once
-// The GNSS board's receiver model as the parameter access the board-driven UHF modem model
-// takes: "print" and "set" pass straight through, and the adapter holds one reference to the
+// The GNSS board's receiver model as the parameter access the Korda models (GSM modem,
+// communication board) take: "print" and "set" pass straight through, and the adapter holds one reference to the
 // receiver model for as long as it lives.
 
 #include "ReceiverConnection/IReceiverModel.h"

@@ -1,6 +1,5 @@
 // The board-driven UHF model against the simulated GNSS board over "sharedmem", through the
 // program's receiver model.
-#include "Devices/CommunicationDevices/ModemFirmware/ReceiverModelParameters.h"
 #include "SimulatedBoard.h"
 #include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
 
@@ -13,7 +12,7 @@ class ReceiverUhfModemModelTest : public WQRM::Testing::SimulatedBoardTest {
  protected:
   std::unique_ptr<ReceiverUhfModemModel> Model(const std::string& scenario) {
     auto model = std::make_unique<ReceiverUhfModemModel>(&port_, sleeper_);
-    model->SetReceiverModel(ReceiverModelParameters::Create(StartLocalModel(scenario)));
+    model->SetReceiverModel(StartLocalModel(scenario));
     return model;
   }
   std::string Board(const std::string& path) { return sim_->Parameter(path); }

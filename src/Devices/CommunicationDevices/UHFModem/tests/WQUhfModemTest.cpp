@@ -13,6 +13,8 @@
 #include "Devices/CommunicationDevices/UHFModem/WQLBandModem.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
 #include "Generic/LogCapture.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/ReceiverModel.h"
 #include "UhfFakes.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -457,17 +459,14 @@ TEST_F(UhfModemTest, LinkQualityTexts) {
   EXPECT_EQ("N/A", texts[5]);
 }
 
-// Receiver parameters that answer the transmitted-byte counter with a given reply.
-class CounterReceiver final : public IReceiverParameters {
+// A receiver model that answers the transmitted-byte counter with a given reply.
+class CounterReceiver final : public WQRM::ReceiverModel {
  public:
-  int AddRef() override { return ++references; }
-  int Release() override { return --references; }
-  bool GetParameter(const std::string&, std::string& out, int) override {
-    out = reply;
-    return answers;
+  int GetParameter(const char*, std::string* reply, int) override {
+    if (reply) *reply = this->reply;
+    return answers ? WQRM::ReplyCode::Done : WQRM::ReplyCode::Timeout;
   }
-  bool SetParameter(const std::string&, const std::string&, int) override { return true; }
-  int references = 1;
+  int SetParameter(const char*, const char*, int, std::string*) override { return WQRM::ReplyCode::Done; }
   std::string reply;
   bool answers = true;
 };
@@ -476,8 +475,8 @@ TEST_F(UhfModemTest, AFailedCounterReadLeavesTheCountAndSaysSo) {
   int count = 17;
   EXPECT_FALSE(modem->GetTransmittedByteCount(count)) << "no receiver behind the model";
   EXPECT_EQ(17, count);
-  CounterReceiver receiver;
-  model->SetReceiverModel(ReceiverParametersPtr(&receiver));
+  const boost::intrusive_ptr<CounterReceiver> receiver(new CounterReceiver);
+  model->SetReceiverModel(receiver);
   struct Case {
     const char* reply;
     bool answers, read;
@@ -487,8 +486,8 @@ TEST_F(UhfModemTest, AFailedCounterReadLeavesTheCountAndSaysSo) {
       {"12x", true, false, 4096}, {"99999999999", true, false, 4096}, {"8192", true, true, 8192},
   };
   for (const Case& c : cases) {
-    receiver.reply = c.reply;
-    receiver.answers = c.answers;
+    receiver->reply = c.reply;
+    receiver->answers = c.answers;
     EXPECT_EQ(c.read, modem->GetTransmittedByteCount(count)) << c.reply;
     EXPECT_EQ(c.count, count) << c.reply;
   }

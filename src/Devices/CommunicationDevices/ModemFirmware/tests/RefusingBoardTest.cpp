@@ -1,6 +1,8 @@
 // The board-driven model over a board that refuses or never answers every read and write: a
 // refused write is reported, and a failed read is shown as the empty text it gave.
 #include "DeviceModel/UHF_Model/ReceiverUhfModemModel.h"
+#include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverConnection/ReceiverModel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +11,31 @@
 
 namespace {
 
-class RefusingBoard final : public IReceiverParameters {
+// The program's receiver model with every parameter read and write refused; a read leaves a
+// text of its own behind, which the model must not take for the board's answer.
+class RefusingBoard final : public WQRM::ReceiverModel {
  public:
-  int AddRef() override { return ++references; }
-  int Release() override { return --references; }
-  bool GetParameter(const std::string& path, std::string& out, int) override {
+  int GetParameter(const char* path, std::string* reply, int) override {
     reads.push_back(path);
-    out = "stale";
-    return false;
+    if (reply) *reply = "stale";
+    return WQRM::ReplyCode::False;
   }
-  bool SetParameter(const std::string& path, const std::string&, int) override {
+  int SetParameter(const char* path, const char*, int, std::string*) override {
     writes.push_back(path);
-    return false;
+    return WQRM::ReplyCode::Timeout;
   }
 
-  int references = 0;
   std::vector<std::string> reads;
   std::vector<std::string> writes;
 };
 
 class RefusingBoardTest : public ::testing::Test {
  protected:
-  void SetUp() override { model.SetReceiverModel(ReceiverParametersPtr(&board)); }
+  void SetUp() override { model.SetReceiverModel(held); }
   void TearDown() override { model.SetReceiverModel(nullptr); }
 
-  RefusingBoard board;
+  const boost::intrusive_ptr<RefusingBoard> held{new RefusingBoard};
+  RefusingBoard& board = *held;
   BasicPort port;
   ReceiverUhfModemModel model{&port};
 };
