@@ -11,16 +11,11 @@
 #include "Coordinates/CoordPoint.h"
 #include "Utils/Text/Guid.h"
 
-struct CoordinateSystemListPosition {
-  std::int32_t position = 0;
-  std::vector<std::wstring> texts;
-};
-
-struct CoordinateSystemListState {
-  CoordinateSystemListPosition listModel;
-  std::deque<CoordinateSystemListPosition> stack;
-  CoordinateSystemListPosition current;
-};
+namespace CoordSystems {
+struct CSObjectKey;
+class CompoundSystemModel;
+struct CoordSystemSelection;
+}  // namespace CoordSystems
 
 struct MapWorkingRecord {
   GUID objectId{};
@@ -31,7 +26,16 @@ struct MapWorkingRecord {
 };
 
 struct MemStorage {
-  CoordinateSystemListState coordinateSystemList;
+  // The coordinate-system screens' state: the compound-system model of the system being viewed,
+  // the group stack (the path of groups and the system entered in the selection, pushed and
+  // popped at the back) and the selected key (the system the "Compound System" screen shows,
+  // empty at start). Its type belongs to the screen models above this base, so whoever creates
+  // the storage makes it with it (CoordSystems::CreateMemStorage); the getters are those models'.
+  std::shared_ptr<CoordSystems::CoordSystemSelection> coordinateSystems;
+  CoordSystems::CompoundSystemModel& GetCompoundSystemModel();
+  std::deque<CoordSystems::CSObjectKey>& GetGroupStack();
+  CoordSystems::CSObjectKey& GetSelectedKey();
+
   MapWorkingRecord mapWorkingRecord;
   std::uint32_t addPointWords[4] = {0, 0, 0, 0};
   // The map screen's layer ids in renderer order, the points list's ids in list order, and the
@@ -39,14 +43,9 @@ struct MemStorage {
   std::vector<GUID> layerIds;
   std::vector<GUID> pointIds;
   std::wstring currentMapName;
-  // The coordinate-system screens' group path, viewed system and compound choices. Its type
-  // belongs to the screen models above Common (CoordSystems::GetCoordSystemSelection makes it on
-  // first use and is its only reader), so it is held untyped; the shared_ptr keeps the deleter of
-  // the type it was made with.
-  std::shared_ptr<void> coordSystemSelection;
   // The keyboard's one editing state (KeyboardEditorState, src/KeyboardCore), which every keyboard
-  // request fills and the keyboard screen edits. Held untyped for the same reason;
-  // GetKeyboardEditorState makes it on first use and is its only reader.
+  // request fills and the keyboard screen edits. Held untyped, since its type lies above this
+  // base; GetKeyboardEditorState makes it on first use and is its only reader.
   std::shared_ptr<void> keyboardEditorState;
   // A position one screen computes and the next one shows (the arranged layer's mean for the
   // average point), its keys naming the system it is in; "$" and "$" while nothing was stored.

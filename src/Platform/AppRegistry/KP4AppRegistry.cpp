@@ -10,6 +10,7 @@
 #include "Localization/Translate.h"
 #include "MapControl/Render/CartavelLibrary.h"
 #include "ScreenModel/Core/MemStorage.h"
+#include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Services/FtpPusher/FtpPusher.h"
@@ -190,7 +191,7 @@ void KP4AppRegistry::InitializeModules(IApplicationStrategy* strategy) {
   LogStep("Creating VrsTransformation");
   Replace(vrsTransformation_, std::make_unique<VrsTransformation>());
   LogStep("Creating MemStorage");
-  Replace(memStorage_, std::make_unique<MemStorage>());
+  Replace(memStorage_, CoordSystems::CreateMemStorage());
   Replace(modelStorage_, std::make_unique<ModelStorage>(Settings::GetSettingObjectModel()));
 
   LogStep("Creating SurveyController");

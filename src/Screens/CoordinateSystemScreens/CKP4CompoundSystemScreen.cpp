@@ -42,12 +42,13 @@ CSC::CSNode SystemNode(const std::wstring& key) {
 
 CKP4CompoundSystemScreen::CKP4CompoundSystemScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine.left.SetCommand(CGUICommandPtr(new CKP4GroupBackScreen()));
-  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
-  CoordSystems::CompoundSystemModel& model = selection.compound;
+  MemStorage& memory = CoordSystems::GetCoordSystemMemStorage();
+  CoordSystems::CompoundSystemModel& model = memory.GetCompoundSystemModel();
+  const CoordSystems::CSObjectKey& selectedKey = memory.GetSelectedKey();
   model.EnsureLoaded();
   const std::wstring language = CoordSystems::CurrentLanguage();
   CSC::CSSystemDetails details;
-  const CSC::CSNode viewed{CSC::CSNode::kSystem, {selection.selectedKey.Part(0), selection.selectedKey.Part(1)}};
+  const CSC::CSNode viewed{CSC::CSNode::kSystem, {selectedKey.Part(0), selectedKey.Part(1)}};
   CSC::LoadSystemDetails(viewed, details, language);
 
   GridLayout& grid = builder->GetGrid();
@@ -117,7 +118,7 @@ void CKP4CompoundSystemScreen::OnActivate() {
   add_->SetCommand(CGUICommandPtr(new CKP4AddToFavoriteCommand()));
   add_->SetAutoTestId("AddToFavorite");
   // Without a transformation it can neither take the focus nor be pressed.
-  if (!CoordSystems::GetCoordSystemSelection().compound.ChosenTransformation()) add_->SetDisabled(true);
+  if (!CoordSystems::GetCoordSystemMemStorage().GetCompoundSystemModel().ChosenTransformation()) add_->SetDisabled(true);
   bar->InvalidateArea();
 }
 

@@ -84,7 +84,7 @@ CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP
     Link(regional_.front(), global_.back(), false);
     Link(local_, global_.front(), true);
   }
-  CoordSystems::GetCoordSystemSelection().groupStack.clear();
+  CoordSystems::GetCoordSystemMemStorage().GetGroupStack().clear();
 }
 
 void CKP4CoordSystemScreen::AddGroupButtons(const std::wstring& parentGroupId, std::vector<CGUIObject*>& buttons) {

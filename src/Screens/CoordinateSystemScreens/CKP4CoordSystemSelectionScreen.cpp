@@ -54,7 +54,7 @@ const bool shootOpener = ShootStates::RegisterOpen(kSelection, [] {
   std::vector<CoordinateSystemCommunication::CSNode> groups, systems;
   CoordinateSystemCommunication::ListGroupChildren(groups, systems,
                                                    {CoordinateSystemCommunication::CSNode::kGroup, {L"GRP_WORLD"}});
-  CoordSystems::GetCoordSystemSelection().groupStack.clear();
+  CoordSystems::GetCoordSystemMemStorage().GetGroupStack().clear();
   if (groups.empty() || groups.front().ids.empty()) return;
   CKP4GroupEnteringCommand(CoordSystems::CSObjectKey::Group(groups.front().ids.front())).Do();
 });
@@ -63,7 +63,7 @@ const bool shootOpener = ShootStates::RegisterOpen(kSelection, [] {
 
 CKP4CoordSystemSelectionScreen::CKP4CoordSystemSelectionScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine.left.SetCommand(CGUICommandPtr(new CKP4GroupBackScreen()));
-  const auto& stack = CoordSystems::GetCoordSystemSelection().groupStack;
+  const auto& stack = CoordSystems::GetCoordSystemMemStorage().GetGroupStack();
   const CoordSystems::CSObjectKey group = stack.empty() ? CoordSystems::CSObjectKey() : stack.back();
   const float top = layout.GetStatusBarHeight();
   panel_ = new CKP4CoordSystemSelectionPanel(*builder, group, layout, this, 0, top, GetWidth(),

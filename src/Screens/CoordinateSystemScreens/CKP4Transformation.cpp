@@ -25,7 +25,7 @@ using CoordSystems::CompoundSystemModel;
 
 namespace {
 
-CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
+CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemMemStorage().GetCompoundSystemModel(); }
 
 const bool registered = RegisterScreen(kTransformation, L"Transformation", &CreateScreen<CKP4Transformation>, 8, 0);
 
@@ -111,12 +111,13 @@ int CKP4TransformationScreenPanel::GetPageCount() const {
 }
 
 TransformListRequest CKP4Transformation::MakeRequest() {
-  const CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
-  const CompoundSystemModel& model = selection.compound;
+  MemStorage& memory = CoordSystems::GetCoordSystemMemStorage();
+  const CompoundSystemModel& model = memory.GetCompoundSystemModel();
+  const CoordSystems::CSObjectKey& selectedKey = memory.GetSelectedKey();
   TransformListRequest request;
   request.sourceSystem = L"CSG_WGS_84";
-  request.targetSystem = selection.selectedKey.ids.empty() ? L"CSG_WGS_84" : selection.selectedKey.Part(0);
-  request.targetZone = selection.selectedKey.Part(1);
+  request.targetSystem = selectedKey.ids.empty() ? L"CSG_WGS_84" : selectedKey.Part(0);
+  request.targetZone = selectedKey.Part(1);
   if (model.selectedHeightSystem >= 0 && model.selectedHeightSystem < static_cast<int>(model.heightSystems.size())) {
     const CoordSystems::CSObjectKey& key = model.heightSystems[static_cast<std::size_t>(model.selectedHeightSystem)].key;
     request.targetVerticalSystem = key.Part(0);

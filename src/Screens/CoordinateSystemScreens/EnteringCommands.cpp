@@ -13,24 +13,25 @@ void SwitchTo(int screenId, int mode) {
 }  // namespace
 
 void CKP4GroupEnteringCommand::Do() {
-  CoordSystems::GetCoordSystemSelection().groupStack.push_back(key_);
+  CoordSystems::GetCoordSystemMemStorage().GetGroupStack().push_back(key_);
   SwitchTo(kSelection, kForward);
 }
 
 void CKP4CSEnteringCommand::Do() {
-  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
-  selection.groupStack.push_back(key_);
-  if (selection.selectedKey != key_) {
-    selection.selectedKey = key_;
-    selection.compound.SelectHeightSystem(-1);
-    selection.compound.SelectGeoid(-1);
-    selection.compound.SetSelectedTransformation(-1);
+  MemStorage& memory = CoordSystems::GetCoordSystemMemStorage();
+  memory.GetGroupStack().push_back(key_);
+  if (memory.GetSelectedKey() != key_) {
+    memory.GetSelectedKey() = key_;
+    CoordSystems::CompoundSystemModel& compound = memory.GetCompoundSystemModel();
+    compound.SelectHeightSystem(-1);
+    compound.SelectGeoid(-1);
+    compound.SetSelectedTransformation(-1);
   }
   SwitchTo(kCompoundSystem, kForward);
 }
 
 void CKP4GroupBackScreen::Do() {
-  auto& stack = CoordSystems::GetCoordSystemSelection().groupStack;
+  auto& stack = CoordSystems::GetCoordSystemMemStorage().GetGroupStack();
   if (!stack.empty()) stack.pop_back();
   SwitchTo(stack.empty() ? kCoordinateSystem : kSelection, kBack);
 }

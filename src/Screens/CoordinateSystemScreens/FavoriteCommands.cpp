@@ -50,11 +50,12 @@ CoordinateSystemFavorite* FavoriteAt(CoordinateSystemsManager* manager, int row)
 }  // namespace
 
 void CKP4AddToFavoriteCommand::Do() {
-  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
-  const CoordSystems::CompoundSystemModel& model = selection.compound;
+  MemStorage& memory = CoordSystems::GetCoordSystemMemStorage();
+  const CoordSystems::CompoundSystemModel& model = memory.GetCompoundSystemModel();
+  const CoordSystems::CSObjectKey& selectedKey = memory.GetSelectedKey();
   FavoriteKey key{L"CSG_WGS_84", L"", L"", L""};
-  if (!selection.selectedKey.Part(0).empty()) key.systemId = selection.selectedKey.Part(0);
-  key.systemZone = selection.selectedKey.Part(1);
+  if (!selectedKey.Part(0).empty()) key.systemId = selectedKey.Part(0);
+  key.systemZone = selectedKey.Part(1);
   const std::wstring language = CoordSystems::CurrentLanguage();
   const CSC::CSNode viewed{CSC::CSNode::kSystem, {key.systemId, key.systemZone}};
   std::wstring name = CSC::GetNodeName(viewed, language);

@@ -7,11 +7,12 @@
 namespace CoordSystemScreens {
 
 void OpenForGallerySystem(int screenId) {
-  CoordSystems::CoordSystemSelection& selection = CoordSystems::GetCoordSystemSelection();
-  selection.selectedKey = CoordSystems::CSObjectKey::System(L"CSP_EPSG_32634", L"");
-  selection.compound.SelectHeightSystem(-1);
-  selection.compound.SelectGeoid(-1);
-  selection.compound.SetSelectedTransformation(-1);
+  MemStorage& memory = CoordSystems::GetCoordSystemMemStorage();
+  memory.GetSelectedKey() = CoordSystems::CSObjectKey::System(L"CSP_EPSG_32634", L"");
+  CoordSystems::CompoundSystemModel& compound = memory.GetCompoundSystemModel();
+  compound.SelectHeightSystem(-1);
+  compound.SelectGeoid(-1);
+  compound.SetSelectedTransformation(-1);
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) manager->SwitchToScreen(screenId, nullptr, kForward);
 }
 

@@ -12,7 +12,7 @@ using CoordSystems::CompoundSystemModel;
 
 namespace {
 
-CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemSelection().compound; }
+CompoundSystemModel& Model() { return CoordSystems::GetCoordSystemMemStorage().GetCompoundSystemModel(); }
 
 const bool registered[] = {RegisterScreen(kHeightSystem, L"Height System", &CreateScreenOrNull<CKP4HeightSystemScreen>, 8, 0),
                            RegisterScreen(kGeoid, L"Geoid", &CreateScreenOrNull<CKP4GeoidScreen>, 8, 0)};

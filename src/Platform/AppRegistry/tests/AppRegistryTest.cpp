@@ -11,6 +11,7 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/tests/RendererInProgramFolder.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
+#include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "ScreenModel/Core/ModelStorage.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
@@ -57,7 +58,12 @@ TEST_F(AppRegistryTest, CreatesAndClosesInTheirOrders) {
                              L"Creating SurveyController", L"Creating StylePool", L"Creating CKP4ScreenManager",
                              L"Creating WQModuleManager", L"Creating Map Controller"});
   EXPECT_NE(GetStylePool(), nullptr);
-  EXPECT_NE(GetMemStorage(), nullptr);
+  ASSERT_NE(GetMemStorage(), nullptr);
+  // The coordinate-system screens' state is made with the storage, in its start state.
+  EXPECT_NE(GetMemStorage()->coordinateSystems, nullptr);
+  EXPECT_TRUE(GetMemStorage()->GetGroupStack().empty());
+  EXPECT_EQ(GetMemStorage()->GetSelectedKey(), CoordSystems::CSObjectKey());
+  EXPECT_EQ(GetMemStorage()->GetCompoundSystemModel().selectedHeightSystem, -1);
   EXPECT_NE(GetModelStorage(), nullptr);
   EXPECT_NE(GetOglStateStack(), nullptr);
   EXPECT_NE(GetCoordinateSystemsManager(), nullptr);

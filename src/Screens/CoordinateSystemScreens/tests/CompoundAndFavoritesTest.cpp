@@ -99,7 +99,7 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
   list->ChooseRow(2);
   Run(list->GetBottomLineButtons().right.command);
   EXPECT_EQ(CurrentId(), kCompoundSystem);
-  auto& model = Selection().compound;
+  auto& model = Memory().GetCompoundSystemModel();
   EXPECT_EQ(model.selectedHeightSystem, 1);
   EXPECT_EQ(model.geoids[static_cast<std::size_t>(model.selectedGeoid)].name, L"EGM geoid");
   EXPECT_EQ(Shown<CKP4CompoundSystemScreen>()->GetGeoidButton()->GetCaption().ToWide(), L"Geoid: EGM geoid");
@@ -127,7 +127,7 @@ TEST_F(CompoundScreens, HeightSystemListMarksTheChoiceAndApplyTakesTheRow) {
 }
 
 TEST_F(CompoundScreens, TransformationChoiceChecksScriptAndFiles) {
-  auto& model = Selection().compound;
+  auto& model = Memory().GetCompoundSystemModel();
   std::ofstream(root_ + "/geodata/present.gsb") << "grid";
   // A grid in a folder of the data folder is found there as any other.
   ASSERT_TRUE(std::filesystem::create_directories(root_ + "/geodata/national"));
@@ -170,7 +170,7 @@ TEST_F(CompoundScreens, TheTransformationListNamesItsHiddenRowButtonsToo) {
   Open(kTransformation);
   auto* screen = Shown<CKP4Transformation>();
   ASSERT_NE(screen, nullptr);
-  Selection().compound.transformations = {{L"one", L"<TRANSFORM_LIST />", {}}, {L"two", L"<TRANSFORM_LIST />", {}}};
+  Memory().GetCompoundSystemModel().transformations = {{L"one", L"<TRANSFORM_LIST />", {}}, {L"two", L"<TRANSFORM_LIST />", {}}};
   screen->GetPanel()->SetCurrentIndex(0);
   AutoTests::AutoTestObjectMap objects;
   screen->CollectAutoTestObjects(objects);
@@ -199,7 +199,7 @@ TEST_F(CompoundScreens, TransformationPagesHoldFiveAndTheLastShowsTheRest) {
   Open(kTransformation);
   auto* screen = Shown<CKP4Transformation>();
   ASSERT_NE(screen, nullptr);
-  auto& list = Selection().compound.transformations;
+  auto& list = Memory().GetCompoundSystemModel().transformations;
   list.clear();
   for (int i = 0; i < 12; ++i) list.push_back({L"t" + std::to_wstring(i), L"<TRANSFORM_LIST />", {}});
   CKP4TransformationScreenPanel* panel = screen->GetPanel();
@@ -223,8 +223,8 @@ TEST_F(CompoundScreens, TransformationPagesHoldFiveAndTheLastShowsTheRest) {
 TEST_F(CompoundScreens, TheRequestNamesTheViewedSystemAndDefaultsToWgs84) {
   EXPECT_EQ(CKP4Transformation::MakeRequest().targetSystem, L"CSG_WGS_84");
   EXPECT_EQ(CKP4Transformation::MakeRequest().targetZone, L"");
-  Selection().selectedKey = CSObjectKey::System(L"CSP_UTM", L"31N");
-  auto& model = Selection().compound;
+  Memory().GetSelectedKey() = CSObjectKey::System(L"CSP_UTM", L"31N");
+  auto& model = Memory().GetCompoundSystemModel();
   model.EnsureLoaded();
   model.SelectHeightSystem(1);
   const TransformListRequest request = CKP4Transformation::MakeRequest();
@@ -236,7 +236,7 @@ TEST_F(CompoundScreens, TheRequestNamesTheViewedSystemAndDefaultsToWgs84) {
 
 TEST_F(CompoundScreens, AddingWritesTheCompoundFavouriteUnselected) {
   View(L"CSP_UTM", L"31N");
-  auto& model = Selection().compound;
+  auto& model = Memory().GetCompoundSystemModel();
   model.SelectHeightSystem(1);
   model.transformations = {{L"t", L"<TRANSFORM_LIST />", {}}};
   model.SetSelectedTransformation(0);

@@ -96,7 +96,7 @@ class CoordSystemWorld : public ScreenWorldTest {
     CoordinateSystemCommunication::CSDataBase::Release();
     manager_cs_ = std::make_unique<CoordinateSystemsManager>();
     CoordSystemScreens::UseManager(manager_cs_.get());
-    CoordSystems::ResetCoordSystemSelection();
+    CoordSystems::ResetCoordSystemMemStorage();
     ScreenWorldTest::SetUp();
     static_cast<void>(RegisterScreen(168, L"Home", &CreateScreen<HomeStandIn>, 8, 0));
     manager_->SwitchToScreen(168, nullptr, 0);
@@ -105,14 +105,14 @@ class CoordSystemWorld : public ScreenWorldTest {
     ScreenWorldTest::TearDown();
     CoordSystemScreens::UseManager(nullptr);
     manager_cs_.reset();
-    CoordSystems::ResetCoordSystemSelection();
+    CoordSystems::ResetCoordSystemMemStorage();
     CoordinateSystemCommunication::CSDataBase::Release();
     std::filesystem::remove_all(root_);
     for (const char* name : {"YQ_DEVICE_ROOT", "YQ_PROGRAM_DIR", "YQ_DATA_DIR", "YQ_GEODATA_DIR"}) ::unsetenv(name);
     Util::ReloadFolderRoots();
     Util::ResetProgramPaths();
   }
-  CoordSystems::CoordSystemSelection& Selection() { return CoordSystems::GetCoordSystemSelection(); }
+  MemStorage& Memory() { return CoordSystems::GetCoordSystemMemStorage(); }
   void Open(int screenId) {
     manager_->SwitchToScreen(screenId, nullptr, 1);
     RunSlide();

@@ -181,7 +181,7 @@ TEST_F(TransformationRows, APageHidesTheRowsItDoesNotFillAndLeavesThemEnabled) {
   Open(kTransformation);
   auto* screen = Shown<CKP4Transformation>();
   ASSERT_NE(screen, nullptr);
-  auto& list = Selection().compound.transformations;
+  auto& list = Memory().GetCompoundSystemModel().transformations;
   list.assign(7, {L"t", L"<TRANSFORM_LIST />", {}});
   CKP4TransformationScreenPanel* panel = screen->GetPanel();
   panel->SetCurrentIndex(1);

@@ -167,13 +167,13 @@ TEST_F(SelectionScreens, AutomationListsClicksAndReplies) {
   RunUntilIdle();
   RunSlide();
   EXPECT_EQ(CurrentId(), kCompoundSystem);
-  EXPECT_EQ(Selection().selectedKey, CSObjectKey::System(L"CSG_WGS_84", L""));
-  EXPECT_EQ(Selection().groupStack.size(), 3u);
+  EXPECT_EQ(Memory().GetSelectedKey(), CSObjectKey::System(L"CSG_WGS_84", L""));
+  EXPECT_EQ(Memory().GetGroupStack().size(), 3u);
 }
 
 TEST_F(SelectionScreens, BackFollowsTheGroupPathToTheRoot) {
   Open(kCoordinateSystem);
-  EXPECT_TRUE(Selection().groupStack.empty());
+  EXPECT_TRUE(Memory().GetGroupStack().empty());
   OpenGroup(L"GRP_EUROPE");
   OpenGroup(L"GRP_SEVEN");
   Run(CGUICommandPtr(new CKP4CSEnteringCommand(CSObjectKey::System(L"CSP_UTM", L"31N"))));
@@ -185,11 +185,11 @@ TEST_F(SelectionScreens, BackFollowsTheGroupPathToTheRoot) {
   EXPECT_EQ(Current()->GetTitle().ToWide(), L"Europe");
   Run(Current()->GetBottomLineButtons().left.command);
   EXPECT_EQ(CurrentId(), kCoordinateSystem);
-  EXPECT_TRUE(Selection().groupStack.empty());
+  EXPECT_TRUE(Memory().GetGroupStack().empty());
 }
 
 TEST_F(SelectionScreens, EnteringTheViewedSystemAgainKeepsItsChoices) {
-  auto& model = Selection().compound;
+  auto& model = Memory().GetCompoundSystemModel();
   model.heightSystems = {{CSObjectKey::System(L"CSV_EGM", L""), L"EGM"}};
   model.geoids.clear();
   model.membership.clear();
@@ -204,15 +204,15 @@ TEST_F(SelectionScreens, EnteringTheViewedSystemAgainKeepsItsChoices) {
   Run(CGUICommandPtr(new CKP4CSEnteringCommand(CSObjectKey::System(L"CSG_WGS_84", L""))));
   EXPECT_EQ(model.selectedHeightSystem, -1);
   EXPECT_EQ(model.selectedTransformation, -1);
-  EXPECT_EQ(Selection().groupStack.size(), 3u) << "every entering pushes";
+  EXPECT_EQ(Memory().GetGroupStack().size(), 3u) << "every entering pushes";
 }
 
 TEST_F(SelectionScreens, TheRootScreenShowsTenGlobalGroupsTheRegionalOnesAndLocal) {
-  Selection().groupStack.push_back(CSObjectKey::Group(L"GRP_SEVEN"));
+  Memory().GetGroupStack().push_back(CSObjectKey::Group(L"GRP_SEVEN"));
   Open(kCoordinateSystem);
   auto* screen = Shown<CKP4CoordSystemScreen>();
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(Selection().groupStack.empty());
+  EXPECT_TRUE(Memory().GetGroupStack().empty());
   ASSERT_EQ(screen->GetGlobalButtons().size(), 10u) << "12 children, at most 10 shown";
   EXPECT_EQ(dynamic_cast<CKP4ButtonControl*>(screen->GetGlobalButtons()[0])->GetCaption().ToWide(), L"World 101");
   EXPECT_EQ(screen->GetGlobalButtons()[0]->GetRelYPos(), screen->GetGlobalButtons()[1]->GetRelYPos())
