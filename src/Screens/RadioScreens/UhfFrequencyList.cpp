@@ -4,9 +4,14 @@
 #include <cwctype>
 #include <functional>
 
+#include "Commands/ApplicationCommands.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
 
 namespace RadioScreens {
+
+std::vector<std::wstring> UhfFrequencyList;
+int SelectedFrequencyIndex = -1;
 
 namespace {
 
@@ -52,77 +57,52 @@ std::wstring FrequencyCheckMessage(FrequencyCheck result) {
 
 std::string SlotSetting(int slot) { return "Stng/Communication/UHFModem/FrequencyList/Frequency" + std::to_string(slot); }
 
-FrequencyCheck UhfFrequencyList::Load() {
-  entries_.clear();
+void LoadUhfFrequencyList() {
+  UhfFrequencyList.clear();
   for (int slot = 0; slot < kFrequencySlots; ++slot) {
     const std::wstring text = Settings::GetValueTextById(SlotSetting(slot));
     if (text == L"0") continue;
     // A slot set elsewhere (a recalled settings file) that the radio could not take is not listed.
     const CheckedFrequency checked = CheckUhfFrequency(text);
-    if (checked.result == FrequencyCheck::kValid) entries_.push_back(checked.canonical);
+    if (checked.result == FrequencyCheck::kValid) UhfFrequencyList.push_back(checked.canonical);
   }
-  FrequencyCheck current = FrequencyCheck::kValid;
-  Add(Settings::GetValueTextById(kUhfFrequencySetting), &current);
-  Sort();
-  return current;
+  AddUhfFrequency(Settings::GetValueTextById(kUhfFrequencySetting));
+  std::sort(UhfFrequencyList.begin(), UhfFrequencyList.end(), std::greater<std::wstring>());
 }
 
-void UhfFrequencyList::Save() const {
+void SaveUhfFrequencyList() {
   for (int slot = 0; slot < kFrequencySlots; ++slot)
     Settings::SetValue<std::wstring>(SlotSetting(slot),
-                                     std::size_t(slot) < entries_.size() ? entries_[std::size_t(slot)] : L"0",
+                                     std::size_t(slot) < UhfFrequencyList.size() ? UhfFrequencyList[std::size_t(slot)] : L"0",
                                      Settings::kDeferChange);
 }
 
-UhfFrequencyList::AddResult UhfFrequencyList::Add(const std::wstring& text, FrequencyCheck* check) {
-  if (IsListed(text)) return AddResult::kListed;
-  const CheckedFrequency checked = CheckUhfFrequency(text);
-  if (check) *check = checked.result;
-  if (checked.result != FrequencyCheck::kValid) return AddResult::kInvalid;
-  if (IsListed(checked.canonical)) return AddResult::kListed;
-  if (entries_.size() >= std::size_t(kFrequencySlots)) return AddResult::kFull;
-  entries_.push_back(checked.canonical);
-  Save();
-  return AddResult::kAdded;
+int AddUhfFrequency(const std::wstring& text) {
+  if (IsUhfFrequencyListed(text)) return 1;
+  if (!ValidateUhfFrequency(text)) return 0;
+  const std::wstring canonical = CheckUhfFrequency(text).canonical;
+  if (IsUhfFrequencyListed(canonical)) return 1;
+  if (UhfFrequencyList.size() >= std::size_t(kFrequencySlots)) return 1;
+  UhfFrequencyList.push_back(canonical);
+  SaveUhfFrequencyList();
+  return 0;
 }
 
-bool UhfFrequencyList::Edit(int index, const std::wstring& text, FrequencyCheck* check) {
-  if (IsListed(text)) return false;
-  const CheckedFrequency checked = CheckUhfFrequency(text);
-  if (check) *check = checked.result;
-  if (checked.result != FrequencyCheck::kValid || IsListed(checked.canonical)) return false;
-  if (index < 0 || std::size_t(index) >= entries_.size() || IsCurrent(entries_[std::size_t(index)])) return false;
-  entries_[std::size_t(index)] = checked.canonical;
-  Save();
-  return true;
+bool IsUhfFrequencyListed(const std::wstring& text) {
+  return std::find(UhfFrequencyList.begin(), UhfFrequencyList.end(), text) != UhfFrequencyList.end();
 }
 
-bool UhfFrequencyList::Delete(int index) {
-  if (index < 0 || std::size_t(index) >= entries_.size() || IsCurrent(entries_[std::size_t(index)])) return false;
-  // The entry's slot holds the empty-slot mark until the next load closes the gap.
-  entries_[std::size_t(index)] = L"0";
-  Save();
-  return true;
+bool ValidateUhfFrequency(const std::wstring& text) {
+  const std::wstring message = FrequencyCheckMessage(CheckUhfFrequency(text).result);
+  if (message.empty()) return true;
+  // Posted: a switch under way when the check runs (the keyboard's way back to the list) hides the
+  // window's boxes when it ends, so the box shows after the current command.
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ShowMessageBoxCommand(eC_String(message))));
+  return false;
 }
 
-bool UhfFrequencyList::IsListed(const std::wstring& text) const {
-  return std::find(entries_.begin(), entries_.end(), text) != entries_.end();
-}
-
-bool UhfFrequencyList::IsCurrent(const std::wstring& canonical) {
-  return CheckUhfFrequency(Settings::GetValueTextById(kUhfFrequencySetting)).canonical == canonical;
-}
-
-void UhfFrequencyList::Sort() { std::sort(entries_.begin(), entries_.end(), std::greater<std::wstring>()); }
-
-UhfFrequencyList& GetUhfFrequencyList() {
-  static UhfFrequencyList list;
-  return list;
-}
-
-int& SelectedFrequencyIndex() {
-  static int index = -1;
-  return index;
+bool IsCurrentUhfFrequency(const std::wstring& text) {
+  return CheckUhfFrequency(Settings::GetValueTextById(kUhfFrequencySetting)).canonical == text;
 }
 
 }  // namespace RadioScreens

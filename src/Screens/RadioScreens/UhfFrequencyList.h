@@ -4,10 +4,9 @@
 // check every entered frequency passes: nine digits (blanks around them allowed), 406-470 MHz,
 // a multiple of 6250 or of 10000 Hz. Entries are kept in their canonical nine-digit form: the
 // modem reads a frequency text whole, so a text with a sign, a tenth digit or a trailing
-// character would reach the radio as another number. GUI thread only.
+// character would reach the radio as another number. GUI thread only; nothing here is locked.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,43 +28,29 @@ CheckedFrequency CheckUhfFrequency(const std::wstring& text);
 std::wstring FrequencyCheckMessage(FrequencyCheck result);
 std::string SlotSetting(int slot);
 
-class UhfFrequencyList {
- public:
-  enum class AddResult { kAdded, kListed, kFull, kInvalid };
+// The program's one list, in list order (the table's row i is entry i); at most 32 entries. Only
+// a Delete puts the empty-slot mark "0" into it, until the next load.
+extern std::vector<std::wstring> UhfFrequencyList;
+// The row selected on the list screen, -1 at start; written by the screen's selection observer
+// only, and kept when the screen is left.
+extern int SelectedFrequencyIndex;
 
-  // Every slot that is not "0" and passes the check, in slot order (a repeated one too); then
-  // the current frequency goes through Add, and the list is sorted in descending order. Returns
-  // what Add's check said of the current frequency (kValid when it was listed already).
-  FrequencyCheck Load();
-  // The 32 slots, "0" beyond the list, left pending in the settings' unit of work.
-  void Save() const;
-
-  // In this order: a listed text is kListed (not checked); one that fails the check kInvalid
-  // (`check` receives why when given); one whose nine digits are listed kListed; a full list
-  // kFull; else appended in its canonical form and saved.
-  AddResult Add(const std::wstring& text, FrequencyCheck* check = nullptr);
-  // False when nothing changed: a listed text (also the entry unchanged), one that fails the
-  // check (the check then tells why) or whose nine digits are listed, an index out of range or
-  // the current frequency's entry.
-  bool Edit(int index, const std::wstring& text, FrequencyCheck* check = nullptr);
-  // Replaces the entry by the empty-slot mark "0" and saves; false for an index out of range or
-  // the current frequency.
-  bool Delete(int index);
-
-  bool IsListed(const std::wstring& text) const;
-  // The entry is the canonical form of the current frequency setting's text.
-  static bool IsCurrent(const std::wstring& canonical);
-
-  const std::vector<std::wstring>& Entries() const { return entries_; }
-
- private:
-  void Sort();
-
-  std::vector<std::wstring> entries_;
-};
-
-// The program's one list, with the row selected on the list screen (-1: none).
-UhfFrequencyList& GetUhfFrequencyList();
-int& SelectedFrequencyIndex();
+// Every slot that is not "0" and passes the check, in slot order (a repeated one too); then the
+// current frequency goes through AddUhfFrequency (an invalid one shows its message), and the list
+// is sorted by text in descending order.
+void LoadUhfFrequencyList();
+// The 32 slots, "0" beyond the list's length, left pending in the settings' unit of work.
+void SaveUhfFrequencyList();
+// In this order: a listed text gives nonzero (not checked); one that fails ValidateUhfFrequency
+// gives 0; one whose nine digits are listed, or a full list, nonzero; else its canonical form is
+// appended, the list saved, and the result is 0.
+int AddUhfFrequency(const std::wstring& text);
+// Some entry equals the text exactly.
+bool IsUhfFrequencyListed(const std::wstring& text);
+// The range and raster check; a failure posts its message box (shown after the current command)
+// and gives false.
+bool ValidateUhfFrequency(const std::wstring& text);
+// The entry is the canonical form of the current frequency setting's text.
+bool IsCurrentUhfFrequency(const std::wstring& text);
 
 }  // namespace RadioScreens

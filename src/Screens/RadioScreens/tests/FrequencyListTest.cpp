@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Utils/tests/Generic/LogCapture.h"
+#include "Screens/RadioScreens/CKP4UHF_FrequencyEditScreen.h"
 #include "Screens/RadioScreens/UhfFrequencyList.h"
 #include "Screens/RadioScreens/tests/RadioScreensFixture.h"
 
@@ -33,19 +34,38 @@ TEST(UhfFrequencyCheck, AcceptsNineDigitsInTheBandOnEitherRaster) {
             L"Invalid Frequency.\n The Frequency must be divided on 6250 or 10000 Hz.");
 }
 
+using RadioScreens::AddUhfFrequency;
+using RadioScreens::LoadUhfFrequencyList;
+using RadioScreens::SelectedFrequencyIndex;
+using RadioScreens::UhfFrequencyList;
+
+// Runs the keyboard's OK of Edit on the row with the text typed.
+void EditRow(int row, const std::wstring& text) {
+  SelectedFrequencyIndex = row;
+  RadioScreens::CEditDoneCommand done;
+  *done.GetText() = text;
+  done.Do();
+}
+
+// Runs the confirmed Delete on the row.
+void DeleteRow(int row) {
+  SelectedFrequencyIndex = row;
+  RadioScreens::DeleteFreqCommand().Do();
+}
+
 // A listed text is not checked: the "0" a Delete leaves in the list is refused silently, not
 // with the range message.
 TEST_F(RadioScreensTest, AListedTextIsRefusedBeforeItIsChecked) {
-  RadioScreens::UhfFrequencyList list;
-  list.Load();
-  using Add = RadioScreens::UhfFrequencyList::AddResult;
-  EXPECT_EQ(list.Add(L" 461025000 "), Add::kListed) << "its nine digits are listed";
-  ASSERT_TRUE(list.Delete(0));
-  FrequencyCheck check = FrequencyCheck::kValid;
-  EXPECT_EQ(list.Add(L"0", &check), Add::kListed);
-  EXPECT_EQ(check, FrequencyCheck::kValid);
-  EXPECT_FALSE(list.Edit(1, L"0", &check));
-  EXPECT_EQ(check, FrequencyCheck::kValid);
+  LoadUhfFrequencyList();
+  RunUntilIdle();
+  EXPECT_NE(AddUhfFrequency(L" 461025000 "), 0) << "its nine digits are listed";
+  DeleteRow(0);
+  ASSERT_EQ(UhfFrequencyList[0], L"0");
+  EXPECT_NE(AddUhfFrequency(L"0"), 0);
+  EditRow(1, L"0");
+  RunUntilIdle();
+  EXPECT_FALSE(MessageShown()) << Util::WideToUtf8(MessageText());
+  EXPECT_NE(UhfFrequencyList[1], L"0");
 }
 
 // Slots that pass the check are loaded in slot order, a repeated one too; one the radio could not
@@ -53,56 +73,60 @@ TEST_F(RadioScreensTest, AListedTextIsRefusedBeforeItIsChecked) {
 TEST_F(RadioScreensTest, LoadKeepsRepeatedSlotsAndLeavesOutBadOnesQuietly) {
   Set("Stng/Communication/UHFModem/FrequencyList/Frequency3", L"440000000abc");
   Set("Stng/Communication/UHFModem/FrequencyList/Frequency4", L"461025000");
-  RadioScreens::UhfFrequencyList list;
   TestSupport::LogCapture log;
-  list.Load();
-  EXPECT_EQ(list.Entries().size(), 24u);
-  EXPECT_EQ(std::count(list.Entries().begin(), list.Entries().end(), L"461025000"), 2);
+  LoadUhfFrequencyList();
+  EXPECT_EQ(UhfFrequencyList.size(), 24u);
+  EXPECT_EQ(std::count(UhfFrequencyList.begin(), UhfFrequencyList.end(), L"461025000"), 2);
   EXPECT_EQ(log.TextNow().find(L"dropped"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
 }
 
 // A change of the list is left pending in the settings' unit of work, as every settings screen's
 // edits are: a rollback takes it back, a commit stores it.
 TEST_F(RadioScreensTest, TheListsSlotsArePendingUntilTheUnitOfWorkEnds) {
-  RadioScreens::UhfFrequencyList list;
-  list.Load();
+  LoadUhfFrequencyList();
   Settings::GetSettingObjectModel()->CommitChanges(true);
-  ASSERT_EQ(list.Add(L"438125000"), RadioScreens::UhfFrequencyList::AddResult::kAdded);
+  ASSERT_EQ(AddUhfFrequency(L"438125000"), 0);
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"438125000");
   Settings::GetSettingObjectModel()->CommitChanges(false);
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency25"), L"0");
-  ASSERT_EQ(list.Add(L"438250000"), RadioScreens::UhfFrequencyList::AddResult::kAdded);
+  ASSERT_EQ(AddUhfFrequency(L"438250000"), 0);
   Settings::GetSettingObjectModel()->CommitChanges(true);
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency26"), L"438250000");
 }
 
+// AddUhfFrequency's results: nonzero for a listed text or a full list, 0 for one added and for
+// one the check refused (which shows its message).
 TEST_F(RadioScreensTest, ListRefusesDuplicatesAFullListAndTheCurrentEntry) {
-  RadioScreens::UhfFrequencyList list;
-  list.Load();
-  ASSERT_EQ(list.Entries().size(), 25u);
-  using Add = RadioScreens::UhfFrequencyList::AddResult;
-  EXPECT_EQ(list.Add(L"461025000"), Add::kListed);
-  FrequencyCheck check = FrequencyCheck::kValid;
-  EXPECT_EQ(list.Add(L"438003000", &check), Add::kInvalid);
-  EXPECT_EQ(check, FrequencyCheck::kRaster);
-  for (int i = 0; list.Entries().size() < 32; ++i) ASSERT_EQ(list.Add(std::to_wstring(410000000 + i * 10000)), Add::kAdded);
-  EXPECT_EQ(list.Add(L"469000000"), Add::kFull);
+  LoadUhfFrequencyList();
+  ASSERT_EQ(UhfFrequencyList.size(), 25u);
+  EXPECT_NE(AddUhfFrequency(L"461025000"), 0);
+  EXPECT_EQ(AddUhfFrequency(L"438003000"), 0);
+  EXPECT_EQ(UhfFrequencyList.size(), 25u) << "refused by the check";
+  RunUntilIdle();
+  EXPECT_EQ(MessageText(), L"Invalid Frequency.\n The Frequency must be divided on 6250 or 10000 Hz.");
+  for (int i = 0; UhfFrequencyList.size() < 32; ++i) ASSERT_EQ(AddUhfFrequency(std::to_wstring(410000000 + i * 10000)), 0);
+  EXPECT_NE(AddUhfFrequency(L"469000000"), 0);
+  EXPECT_EQ(UhfFrequencyList.size(), 32u);
 
-  const auto current = std::find(list.Entries().begin(), list.Entries().end(), L"440000000") - list.Entries().begin();
-  EXPECT_FALSE(list.Delete(int(current)));
-  EXPECT_FALSE(list.Edit(int(current), L"450000000"));
-  EXPECT_FALSE(list.Delete(-1));
-  EXPECT_FALSE(list.Delete(32));
+  const int current = int(std::find(UhfFrequencyList.begin(), UhfFrequencyList.end(), L"440000000") - UhfFrequencyList.begin());
+  EXPECT_TRUE(RadioScreens::IsCurrentUhfFrequency(UhfFrequencyList[std::size_t(current)]));
+  DeleteRow(current);
+  EditRow(current, L"450000000");
+  EXPECT_EQ(UhfFrequencyList[std::size_t(current)], L"440000000");
+  const std::vector<std::wstring> before = UhfFrequencyList;
+  DeleteRow(-1);
+  DeleteRow(32);
+  EXPECT_EQ(UhfFrequencyList, before);
 
   // The deleted entry's own slot is emptied; the others keep theirs until the next load.
-  const std::wstring second = list.Entries()[1];
-  ASSERT_TRUE(list.Delete(0));
+  const std::wstring second = UhfFrequencyList[1];
+  DeleteRow(0);
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency0"), L"0");
   EXPECT_EQ(Value("Stng/Communication/UHFModem/FrequencyList/Frequency1"), second);
   EXPECT_NE(Value("Stng/Communication/UHFModem/FrequencyList/Frequency31"), L"0");
-  list.Load();
-  EXPECT_EQ(list.Entries().size(), 31u);
-  EXPECT_EQ(list.Entries().front(), second);
+  LoadUhfFrequencyList();
+  EXPECT_EQ(UhfFrequencyList.size(), 31u);
+  EXPECT_EQ(UhfFrequencyList.front(), second);
 }
 
 }  // namespace
