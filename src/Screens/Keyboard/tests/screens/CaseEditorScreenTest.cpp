@@ -95,6 +95,7 @@ TEST_F(CaseEditorScreenTest, AFollowUpThatGoesBackItselfEndsOnTheOpener) {
   ASSERT_NE(Editor(), nullptr);
   TapButton(CaseButtons()[1]);
   EXPECT_EQ(CurrentId(), kPlainA);
+  EXPECT_EQ(manager_->GetPreviousScreen().screenId, kHome) << "the opener's own way back stays";
   EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
 }
 
