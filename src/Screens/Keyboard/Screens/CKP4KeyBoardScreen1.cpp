@@ -59,6 +59,11 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   keyAreaTop_ = top + outputHeight + margin;
 
   BuildKeys(int(state_.layoutId), kNoLanguage);
+  // Nothing lies beside the first key set in any direction: the focus moves between its keys.
+  keys_->SetLeftNeighbour(CGUIObject::NEIGHBOUR_NONE);
+  keys_->SetRightNeighbour(CGUIObject::NEIGHBOUR_NONE);
+  keys_->SetUpperNeighbour(CGUIObject::NEIGHBOUR_NONE);
+  keys_->SetLowerNeighbour(CGUIObject::NEIGHBOUR_NONE);
   CGUITimer::Instance().AddAnimationCallback(this, kRepeatPeriodMs);
   AutoTests::SetKeyboardEditor(this);
 }

@@ -179,6 +179,9 @@ TEST_F(KeyboardScreenTest, AnOutOfRangeNumberShowsTheMessageAndStoresNothing) {
 TEST_F(KeyboardScreenTest, LayoutKeysSwitchAndInsertToggles) {
   OpenFor("Stng/Setup/SetupName");
   RunUntilIdle();
+  // The first key set has no neighbour in any direction.
+  for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
+    EXPECT_EQ(Keyboard()->GetKeySetControl()->GetNeighbour(direction), CGUIObject::NEIGHBOUR_NONE) << direction;
   Tap(L"switchToNumpad");
   EXPECT_EQ(GetKeyboardEditorState().layoutId, 7u);
   ASSERT_NE(Key(L"switchToLetters"), nullptr);
