@@ -17,6 +17,7 @@ Localization::TranslatedText Text(const wchar_t* text) { return Localization::Tr
 
 CKP4TimeEditorScreen::CKP4TimeEditorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   GridLayout& grid = builder->GetGrid();
+  grid.defaultAlignment = 2;  // centred
   grid.AddSpacer(layout.GetButtonWidthWhole(), layout.GetStatusBarHeight());
   grid.NextRow();
   const float buttonWidth = layout.GetButtonWidthQuarter();
@@ -25,10 +26,9 @@ CKP4TimeEditorScreen::CKP4TimeEditorScreen(const ScreenCreateArgs& args) : CKP4B
   builder->AddLabel(Text(L"Hours"));
   grid.AddSpacer(kSeparatorWidth, layout.GetLabelHeight());
   builder->AddLabel(Text(L"Minutes"));
-  grid.SetRowGapSmall();
   grid.NextRow();
   builder->PushRowHeight(layout.GetButtonHeight());
-  const StylesGen::StyleGroup* valueStyle = &controlTemplates.GetValueButton_Center().Storage();
+  const StylesGen::StyleGroup* valueStyle = &controlTemplates.GetValueButton().Storage();
   hours_ = builder->AddValueTextButton(Text(L""), eC_String(), CGUICommandPtr(), valueStyle);
   builder->PushColumnWidth(kSeparatorWidth);
   builder->AddLabel(Text(L":"));

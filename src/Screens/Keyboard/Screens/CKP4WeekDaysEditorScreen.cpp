@@ -18,9 +18,9 @@ CKP4WeekDaysEditorScreen::CKP4WeekDaysEditorScreen(const ScreenCreateArgs& args)
   const SCREEN_MODEL::CWeekDaysEditorModel& model = GetModel();
   for (std::size_t day = 0; day < SCREEN_MODEL::CWeekDaysEditorModel::kDayCount; ++day) {
     if (day == kFirstRowDays) {
-      // The style's small gap stands between the weekdays and the weekend (a row's gap lies below it).
-      grid.SetRowGapSmall();
+      // The weekend row carries its own gap (a row's gap lies below it) and stands centred too.
       grid.NextRow();
+      grid.SetRowGapSmall();
       grid.SetRowAlignment(2);
     }
     builder->AddBoundCheckBox(Localization::Translate(eC_String(kDayCaptions[day]), eC_String(L"Days")),

@@ -5,6 +5,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Keyboard/CWeekDaysEditorModel.h"
@@ -82,6 +83,30 @@ TEST_F(TimeAndDaysEditorsTest, PlainArgumentsLeaveTwoEmptyUnboundButtons) {
   EXPECT_EQ(CurrentId(), 88) << "an unbound button opens nothing";
 }
 
+TEST_F(TimeAndDaysEditorsTest, TheTimeEditorsRowsStandCentredAndTouchingWithTheStylesValueButtons) {
+  Open(KP4Keyboard::MakeTimeEditorCommand(AlarmId(1, "Hour"), AlarmId(1, "Minute")));
+  ASSERT_NE(TimeEditor(), nullptr);
+  std::vector<CKP4LabelControl*> labels;
+  for (std::size_t i = 0; i < Current()->GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(Current()->GetChild(i))) labels.push_back(label);
+  ASSERT_EQ(labels.size(), 3u);  // "Hours", "Minutes", ":"
+  const GridLayout& grid = Current()->GetBuilder().GetGrid();
+  const CKP4ValueButtonControl* hours = TimeEditor()->GetHoursButton();
+  const CKP4ValueButtonControl* minutes = TimeEditor()->GetMinutesButton();
+  for (const auto& [first, last] : {std::pair<const CGUIObject*, const CGUIObject*>{labels[0], labels[1]},
+                                    std::pair<const CGUIObject*, const CGUIObject*>{hours, minutes}}) {
+    const float left = first->GetRelXPos() - grid.area.x1;
+    const float right = grid.area.x2 - (last->GetRelXPos() + last->GetWidth());
+    EXPECT_NEAR(left, right, 1.0f) << "centred";
+    EXPECT_GT(left, hours->GetWidth() / 2) << "not packed left";
+  }
+  EXPECT_FLOAT_EQ(hours->GetRelYPos(), labels[0]->GetRelYPos() + labels[0]->GetHeight())
+      << "no gap between the captions and the buttons";
+  for (const CKP4ValueButtonControl* button : {hours, minutes})
+    EXPECT_EQ(button->GetTextStyleOf(vs_Normal).GetHorAlignment(), StylesGen::h_Left)
+        << "the plain value-button template, not the centred one";
+}
+
 TEST_F(TimeAndDaysEditorsTest, TheDaysEditorWritesOnlyTheToggledDayAndKeepsTheLastOpenersIds) {
   Write(AlarmId(1, "Mon"), L"on");
   Write(AlarmId(1, "Sat"), L"on");
@@ -93,14 +118,14 @@ TEST_F(TimeAndDaysEditorsTest, TheDaysEditorWritesOnlyTheToggledDayAndKeepsTheLa
   for (CKP4CheckBoxControl* box : boxes) checked.push_back(box->IsChecked());
   EXPECT_EQ(checked, (std::vector<bool>{true, false, false, false, false, true, false}));
 
-  // Weekdays on the first row of the grid, the weekend on the second, the small gap between them;
-  // both rows stand centred.
+  // Weekdays on the first row of the grid, the weekend on the second, right below them (the metric
+  // gap is the weekend row's own, below it); both rows stand centred.
   const GridLayout& grid = Current()->GetBuilder().GetGrid();
   ASSERT_EQ(grid.GetRows().size(), 2u);
   EXPECT_EQ(grid.GetRows().begin()->second.front().control, boxes[0]);
   EXPECT_EQ(grid.GetRows().rbegin()->second.front().control, boxes[5]);
-  EXPECT_EQ(grid.GetRowGap(grid.GetRows().begin()->first), grid.Metrics().GetVerticalGapSmall());
-  EXPECT_FLOAT_EQ(boxes[5]->GetRelYPos(), boxes[0]->GetRelYPos() + boxes[0]->GetHeight() + grid.Metrics().GetVerticalGapSmall());
+  EXPECT_EQ(grid.GetRowGap(grid.GetRows().rbegin()->first), grid.Metrics().GetVerticalGapSmall());
+  EXPECT_FLOAT_EQ(boxes[5]->GetRelYPos(), boxes[0]->GetRelYPos() + boxes[0]->GetHeight());
   for (const auto& [first, last] : {std::pair{boxes[0], boxes[4]}, std::pair{boxes[5], boxes[6]}}) {
     const float left = first->GetRelXPos() - grid.area.x1;
     const float right = grid.area.x2 - (last->GetRelXPos() + last->GetWidth());
