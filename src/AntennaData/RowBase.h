@@ -42,8 +42,9 @@ class RowBase {
   RowBase(Database* database, const Keys&... keys) : database_(database) { LoadByKey(Values{keys...}); }
 
   // Every column set to this object's values for the row of the given key (which moves the row
-  // when the key fields were changed).
-  bool Update(const Keys&... keys) { return UpdateKey(Values{keys...}); }
+  // when the key fields were changed). A failed statement is silent, as the file is opened
+  // without an error sink.
+  void Update(const Keys&... keys) { UpdateKey(Values{keys...}); }
   std::wstring UpdateStatementText(const Keys&... keys) const {
     return RowSql::UpdateText(Spec(), GetValues(), Values{keys...});
   }
@@ -63,16 +64,16 @@ class RowBase {
   }
   std::int64_t InsertInto(Database& database) const { return RowSql::Insert(database, Spec(), GetValues()); }
   // Every column set to this object's values for the row of this object's own key.
-  bool Update() { return UpdateKey(KeyValues()); }
-  // Insert when new (its row id), else Update (0); -1 when the statement failed.
+  void Update() { UpdateKey(KeyValues()); }
+  // Insert when new (its row id), else Update (0); -1 when the statement failed, never a row id
+  // or 0 that a failed statement did not earn.
   std::int64_t Save() {
     if (IsNew()) return Insert();
-    return Update() ? 0 : -1;
+    return UpdateKey(KeyValues()) ? 0 : -1;
   }
   // Deletes the row of this object's key; nothing while the object is new.
-  bool Erase() {
-    if (IsNew() || !database_) return false;
-    return RowSql::Delete(*database_, Spec(), KeyValues());
+  void Erase() {
+    if (!IsNew() && database_) RowSql::Delete(*database_, Spec(), KeyValues());
   }
   void Clear() { SetValues(RowSql::EmptyRow(Spec())); }
   // Loads the first row of the statement ("select * " becomes the column list); a statement

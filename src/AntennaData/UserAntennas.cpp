@@ -18,6 +18,12 @@ const std::wstring kPrefix = L"USER_ANTENNA_";
 
 std::wstring FileOf(const std::wstring& id) { return Util::CombinePath(GetFolder(), id + L".ini"); }
 
+// An Id read from a file or a setting names a file in the folder and never a path beside or
+// above it: no separator of either form, no character that would end the name early.
+bool NamesFileInFolder(const std::wstring& id) {
+  return id.find_first_of(std::wstring(L"/\\\0", 3)) == std::wstring::npos;
+}
+
 double Number(const Util::IniFile& ini, const wchar_t* section, const wchar_t* key) {
   return TextToDouble(ini.GetValue(section, key, L"0.0"));
 }
@@ -34,7 +40,11 @@ const BandSection kBands[] = {
 
 std::wstring GetFolder() {
   const std::wstring folder = Util::CombinePath(Util::GetDataDirectory(), L"UserAntennas");
-  if (!Util::DirectoryExists(folder)) Util::CreateDirectoryRecursive(folder.c_str());
+  if (!Util::DirectoryExists(folder)) {
+    // Only the folder itself: without the data folder above it nothing is created.
+    std::error_code error;
+    std::filesystem::create_directory(Util::ToHostPathUtf8(folder), error);
+  }
   return folder;
 }
 
@@ -47,7 +57,7 @@ bool IsStorableId(const std::wstring& id) {
 }
 
 bool Read(const std::wstring& id, UserAntenna& record) {
-  if (!IsStorableId(id)) return false;
+  if (!NamesFileInFolder(id)) return false;
   // A folder of the antenna's file name loads as an empty INI: it is no antenna, and the caller
   // must report it as unreadable rather than show one of zeros.
   std::error_code error;
@@ -71,7 +81,7 @@ bool Read(const std::wstring& id, UserAntenna& record) {
 }
 
 bool Write(const UserAntenna& record) {
-  if (!IsStorableId(record.Id)) return false;
+  if (!NamesFileInFolder(record.Id)) return false;
   Util::IniFile ini;
   bool stored = ini.SetValue(L"Id", L"Id", record.Id) && ini.SetValue(L"Id", L"Name", record.Name) &&
                 ini.SetValue(L"Phys", L"R", DoubleToWString(record.Radius, 2)) &&
@@ -88,7 +98,7 @@ bool Write(const UserAntenna& record) {
 }
 
 bool Delete(const std::wstring& id) {
-  if (!IsStorableId(id)) return false;
+  if (!NamesFileInFolder(id)) return false;
   const std::wstring path = FileOf(id);
   if (!Util::FileExists(path.c_str())) return false;
   std::error_code error;

@@ -121,8 +121,13 @@ TYPED_TEST(RowClassTest, OperationsRoundTrip) {
   Database database(file.WidePath());
   TypeParam row(&database);
   EXPECT_TRUE(row.IsNew());
-  EXPECT_FALSE(row.Erase());  // a new row runs no statement
   Fill(row, 3);
+  RunSqliteProgram(file.Path(), row.InsertStatementText());
+  TypeParam fresh(&database);
+  Fill(fresh, 3);
+  fresh.Erase();  // a new row runs no statement
+  EXPECT_EQ(CountRows(file, TypeParam::kTable), 1u);
+  RunSqliteProgram(file.Path(), row.DeleteStatementText());
   EXPECT_GT(row.Save(), 0);
   EXPECT_FALSE(row.IsNew());
   // A second insert of the same key fails and says so instead of answering a stale row id.
@@ -133,7 +138,7 @@ TYPED_TEST(RowClassTest, OperationsRoundTrip) {
   TypeParam read(&database, Statement{row.LookupStatementText()});
   EXPECT_EQ(read.ToXml(), row.ToXml());
 
-  EXPECT_TRUE(row.Erase());
+  row.Erase();
   EXPECT_EQ(CountRows(file, TypeParam::kTable), 0u);
   EXPECT_EQ(TypeParam::ColumnCount(), static_cast<int>(TypeParam::Spec().columns.size()));
   EXPECT_EQ(std::wstring(TypeParam::SelectAllStatement), RowSql::SelectAllText(TypeParam::Spec()));
@@ -250,7 +255,7 @@ TEST(RowKeys, KeyConstructorsAndUpdateMovingTheKey) {
   EXPECT_EQ(antenna.Description, L"");  // NULL
 
   antenna.Id = L"Moved";
-  ASSERT_TRUE(antenna.Update(L"O'Brien"));
+  antenna.Update(L"O'Brien");
   EXPECT_TRUE(AntennaRow(&database, std::wstring(L"O'Brien")).IsNew());
   EXPECT_FALSE(AntennaRow(&database, std::wstring(L"Moved")).IsNew());
 

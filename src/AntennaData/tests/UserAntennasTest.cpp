@@ -6,6 +6,7 @@
 #include "AntennaData/UserAntennas.h"
 #include "Paths/TempRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -58,17 +59,30 @@ TEST_F(UserAntennasTest, WriteGivesTheFileLayoutAndReadsBack) {
   EXPECT_FALSE(std::filesystem::exists(Host(Folder() + "/USER_ANTENNA_2.ini")));
 }
 
-TEST_F(UserAntennasTest, OnlyUserAntennaIdsWithDigitsNameAFile) {
+TEST_F(UserAntennasTest, AnIdWithAPathSeparatorNamesNoFileAndAnyOtherIdNamesItsOwn) {
   Write(Folder() + "/../x.ini", "[Id]\nId=x\n");
-  for (const wchar_t* id : {L"", L"USER_ANTENNA_", L"../x", L"USER_ANTENNA_1/../../x", L"USER_ANTENNA_1..",
-                            L"XUSER_ANTENNA_1", L"USER_ANTENNA_1 ", L"USER_ANTENNA_1\\x"}) {
+  for (const std::wstring& id : {std::wstring(L"../x"), std::wstring(L"USER_ANTENNA_1/../../x"),
+                                 std::wstring(L"USER_ANTENNA_1\\..\\..\\x"), std::wstring(L"a/b"),
+                                 std::wstring(L"x\0/../../y", 10)}) {
     UserAntenna antenna(id);
     EXPECT_FALSE(UserAntennas::Write(antenna));
     EXPECT_FALSE(UserAntennas::Delete(id));
     EXPECT_FALSE(UserAntennas::Read(id, antenna));
   }
   EXPECT_TRUE(std::filesystem::exists(Host(Folder() + "/../x.ini")));
-  EXPECT_FALSE(std::filesystem::exists(Host(Folder() + "/.ini")));
+  EXPECT_FALSE(std::filesystem::exists(Host(Folder() + "/x.ini")));
+
+  // Ids of another form are file names like any: the empty Id writes ".ini", two points stay.
+  for (const wchar_t* id : {L"", L"USER_ANTENNA_1..", L"XUSER_ANTENNA_1", L"UNKNOWN", L"a.b"}) {
+    UserAntenna antenna(id);
+    antenna.Name = L"n";
+    ASSERT_TRUE(UserAntennas::Write(antenna)) << id;
+    EXPECT_TRUE(std::filesystem::is_regular_file(Host(Folder() + "/" + Util::WideToUtf8(id) + ".ini"))) << id;
+    UserAntenna read{std::wstring()};
+    EXPECT_TRUE(UserAntennas::Read(id, read)) << id;
+    EXPECT_EQ(read.Name, L"n") << id;
+    EXPECT_TRUE(UserAntennas::Delete(id)) << id;
+  }
   // The screens' own test: anywhere in the text, case-sensitive.
   EXPECT_TRUE(UserAntennas::IsUserAntennaId(L"my USER_ANTENNA_3"));
   EXPECT_FALSE(UserAntennas::IsUserAntennaId(L"user_antenna_3"));
@@ -110,11 +124,11 @@ TEST_F(UserAntennasTest, LoadAllKeepsTheFoldersOrderAndSkipsWhatCannotBeRead) {
   std::vector<std::wstring> enumerated;
   for (const auto& entry : std::filesystem::directory_iterator(Host(Folder()))) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("USER_ANTENNA_", 0) == 0 && entry.is_regular_file() && name.find('.') == name.rfind('.'))
+    if (entry.is_regular_file() && name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0)
       enumerated.push_back(std::wstring(name.begin(), name.end() - 4));
   }
-  ASSERT_EQ(enumerated.size(), 4u);
-  ASSERT_EQ(list.size(), 4u);
+  ASSERT_EQ(enumerated.size(), 6u);
+  ASSERT_EQ(list.size(), 6u);
   std::vector<std::wstring> listed;
   for (const UserAntenna& antenna : list) listed.push_back(antenna.Id);
   EXPECT_EQ(listed, enumerated);
@@ -128,6 +142,8 @@ TEST_F(UserAntennasTest, LoadAllKeepsTheFoldersOrderAndSkipsWhatCannotBeRead) {
   EXPECT_EQ(row(L"USER_ANTENNA_10").Name, L"a");
   EXPECT_EQ(row(L"USER_ANTENNA_20").Name, L"b");
   EXPECT_EQ(row(L"USER_ANTENNA_7").Name, L"copy");
+  EXPECT_EQ(row(L"USER_ANTENNA_3.x").Id, L"USER_ANTENNA_3.x") << "cut at the last point";
+  EXPECT_EQ(row(L"evil").Id, L"evil") << "the stored \"../../x\" names no file";
   EXPECT_TRUE(UserAntennas::Delete(L"USER_ANTENNA_7"));
   UserAntenna kept{std::wstring()};
   EXPECT_TRUE(UserAntennas::Read(L"USER_ANTENNA_20", kept));
