@@ -92,6 +92,20 @@ class CamSkyPlotAccept : public CGUICommand {
   ICameraSkyPlot* plot_;
 };
 
+// The camera manager's own names for the same three actions on a sky plot.
+class CamManTakeShot : public CamSkyPlotTakeShot {
+ public:
+  using CamSkyPlotTakeShot::CamSkyPlotTakeShot;
+};
+class CamManClear : public CamSkyPlotClear {
+ public:
+  using CamSkyPlotClear::CamSkyPlotClear;
+};
+class CamManAccept : public CamSkyPlotAccept {
+ public:
+  using CamSkyPlotAccept::CamSkyPlotAccept;
+};
+
 class CamStakeOutAddPoint : public CGUICommand {
  public:
   explicit CamStakeOutAddPoint(ICameraStakeOutPlot* plot) : plot_(plot) {}

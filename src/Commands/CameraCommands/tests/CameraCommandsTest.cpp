@@ -208,6 +208,13 @@ TEST_F(CameraCommandsTest, PlotButtons) {
   Commands::CamStakeOutAddPoint(&plots).Do();
   Commands::CamStakeOutClear(&plots).Do();
   EXPECT_EQ(plots.calls, (std::vector<std::string>{"shot", "clear", "redraw", "accept", "add", "reset"}));
+  // The camera manager's three run the same actions.
+  plots.calls.clear();
+  Commands::CamManTakeShot(&plots).Do();
+  Commands::CamManClear(&plots).Do();
+  Commands::CamManAccept(&plots).Do();
+  EXPECT_EQ(plots.calls, (std::vector<std::string>{"shot", "clear", "redraw", "accept"}));
+  Commands::CamManAccept(nullptr).Do();
   Commands::CamStakeOutSwitchTestCompass(&plots).Do();
   EXPECT_TRUE(plots.compass);
   Commands::CamStakeOutSwitchTestCompass(&plots).Do();
