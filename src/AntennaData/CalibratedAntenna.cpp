@@ -17,9 +17,9 @@ void CalibratedAntenna::LoadByBestName(Database* database, const std::wstring& n
   double score = 0.0;
   MatchKind match = MatchKind::None;
   if (database && !name.empty()) {
-    if (!AntennaRow(database, name).IsNew()) {
+    if (AntennaRow(database, name).NewObject == 0) {
       match = MatchKind::ExactId;
-    } else if (AliasRow alias(database, name); !alias.IsNew()) {
+    } else if (AliasRow alias(database, name); alias.NewObject == 0) {
       match = MatchKind::ExactAlias;
       id = alias.Id;
     }

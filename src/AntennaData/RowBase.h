@@ -45,15 +45,6 @@ class RowBase {
   // when the key fields were changed). A failed statement is silent, as the file is opened
   // without an error sink.
   void Update(const Keys&... keys) { UpdateKey(Values{keys...}); }
-  std::wstring UpdateStatementText(const Keys&... keys) const {
-    return RowSql::UpdateText(Spec(), GetValues(), Values{keys...});
-  }
-  static std::wstring LookupStatementText(const Keys&... keys) {
-    return RowSql::LookupText(Spec(), Values{keys...});
-  }
-
-  Database* GetDatabase() const { return database_; }
-  bool IsNew() const { return NewObject != 0; }
 
   // Runs on the row's database; -1 when there is none or the statement failed (NewObject then
   // stays as it was).
@@ -93,26 +84,36 @@ class RowBase {
     SetValues(values);
   }
   static int ColumnCount() { return static_cast<int>(Row::Fields().size()); }
-  static constexpr std::size_t kKeyCount = sizeof...(Keys);
 
   std::wstring ToXml() const { return RowSql::XmlText(Spec(), GetValues()); }
   std::wstring ToXml(const std::wstring& attribute, const std::wstring& value) const {
     return RowSql::XmlText(Spec(), GetValues(), attribute, value);
   }
 
-  // The literal statement texts of this row (what a peer of the file format would run).
-  std::wstring InsertStatementText() const { return RowSql::InsertText(Spec(), GetValues()); }
-  std::wstring UpdateStatementText() const { return RowSql::UpdateText(Spec(), GetValues(), KeyValues()); }
-  std::wstring DeleteStatementText() const { return RowSql::DeleteText(Spec(), KeyValues()); }
-  std::wstring LookupStatementText() const { return RowSql::LookupText(Spec(), KeyValues()); }
+  // A 16-bit flag, as the file's other users keep it.
+  std::int16_t NewObject = 1;
 
+ protected:
+  // For the row classes' own tests, through a class derived from the row: the database, the
+  // table's description and the literal statement texts of this row (what a peer of the file
+  // format would run).
+  static constexpr std::size_t kKeyCount = sizeof...(Keys);
+  Database* GetDatabase() const { return database_; }
+  bool IsNew() const { return NewObject != 0; }
   static const TableSpec& Spec() {
     static const TableSpec spec = MakeSpec();
     return spec;
   }
-
-  // A 16-bit flag, as the file's other users keep it.
-  std::int16_t NewObject = 1;
+  std::wstring InsertStatementText() const { return RowSql::InsertText(Spec(), GetValues()); }
+  std::wstring UpdateStatementText() const { return RowSql::UpdateText(Spec(), GetValues(), KeyValues()); }
+  std::wstring UpdateStatementText(const Keys&... keys) const {
+    return RowSql::UpdateText(Spec(), GetValues(), Values{keys...});
+  }
+  std::wstring DeleteStatementText() const { return RowSql::DeleteText(Spec(), KeyValues()); }
+  std::wstring LookupStatementText() const { return RowSql::LookupText(Spec(), KeyValues()); }
+  static std::wstring LookupStatementText(const Keys&... keys) {
+    return RowSql::LookupText(Spec(), Values{keys...});
+  }
 
  private:
   void LoadByKey(const Values& key) {

@@ -107,7 +107,7 @@ TEST_F(CalibratedAntennaTest, SimilarAliasOnlyAtOrAboveTheThreshold) {
   const CalibratedAntenna far = Load(L"LEIAR20");  // 0.6 against LEIAR25.R3LEIT: below 0.8
   EXPECT_EQ(far.Match, CalibratedAntenna::MatchKind::None);
   EXPECT_DOUBLE_EQ(far.MatchScore, 0.0);
-  EXPECT_TRUE(far.Antenna.IsNew());
+  EXPECT_TRUE(far.Antenna.NewObject);
   EXPECT_EQ(far.Antenna.Id, L"");
   PhaseCenterOffset l1;
   EXPECT_TRUE(far.GetAbsoluteOffset(L"L1", l1));

@@ -20,6 +20,20 @@ namespace {
 
 using AntennaTest::TempDatabase;
 
+// A row with the operations the row classes keep for their tests: its database, its table's
+// description and its literal statement texts.
+template <class Row>
+struct Open : Row {
+  explicit Open(const Row& row) : Row(row) {}
+  using Row::DeleteStatementText;
+  using Row::GetDatabase;
+  using Row::InsertStatementText;
+  using Row::kKeyCount;
+  using Row::LookupStatementText;
+  using Row::Spec;
+  using Row::UpdateStatementText;
+};
+
 // Every field set from its position: texts with an apostrophe and XML's special characters,
 // integers k, reals k + 0.5 (negative for the odd ones).
 template <class Row>
@@ -46,7 +60,7 @@ template <class Row>
 void ChangeNonKey(Row& row) {
   std::size_t k = 0;
   for (const auto& field : Row::Fields()) {
-    if (k++ < Row::kKeyCount) continue;
+    if (k++ < Open<Row>::kKeyCount) continue;
     std::visit(
         [&](auto member) {
           using Type = std::decay_t<decltype(row.*member)>;
@@ -95,23 +109,23 @@ TYPED_TEST(RowClassTest, StatementTextsRunInTheSqliteProgram) {
   TypeParam row(&database), other(&database);
   Fill(row, 1);
   Fill(other, 2);
-  RunSqliteProgram(file.Path(), row.InsertStatementText());
-  RunSqliteProgram(file.Path(), other.InsertStatementText());
+  RunSqliteProgram(file.Path(), Open(row).InsertStatementText());
+  RunSqliteProgram(file.Path(), Open(other).InsertStatementText());
   ASSERT_EQ(CountRows(file, TypeParam::kTable), 2u);
 
   // The lookup text, through Select, finds the row with every value as written.
-  TypeParam found(&database, Statement{row.LookupStatementText()});
-  EXPECT_FALSE(found.IsNew());
+  TypeParam found(&database, Statement{Open(row).LookupStatementText()});
+  EXPECT_FALSE(found.NewObject);
   EXPECT_EQ(found.ToXml(), row.ToXml());
 
   TypeParam changed = row;
   ChangeNonKey(changed);
-  RunSqliteProgram(file.Path(), changed.UpdateStatementText());
-  EXPECT_EQ(TypeParam(&database, Statement{row.LookupStatementText()}).ToXml(), changed.ToXml());
-  EXPECT_EQ(TypeParam(&database, Statement{other.LookupStatementText()}).ToXml(), other.ToXml());
+  RunSqliteProgram(file.Path(), Open(changed).UpdateStatementText());
+  EXPECT_EQ(TypeParam(&database, Statement{Open(row).LookupStatementText()}).ToXml(), changed.ToXml());
+  EXPECT_EQ(TypeParam(&database, Statement{Open(other).LookupStatementText()}).ToXml(), other.ToXml());
 
-  RunSqliteProgram(file.Path(), row.DeleteStatementText());
-  EXPECT_TRUE(TypeParam(&database, Statement{row.LookupStatementText()}).IsNew());
+  RunSqliteProgram(file.Path(), Open(row).DeleteStatementText());
+  EXPECT_TRUE(TypeParam(&database, Statement{Open(row).LookupStatementText()}).NewObject);
   EXPECT_EQ(CountRows(file, TypeParam::kTable), 1u);
 }
 
@@ -120,28 +134,28 @@ TYPED_TEST(RowClassTest, OperationsRoundTrip) {
   TempDatabase file;
   Database database(file.WidePath());
   TypeParam row(&database);
-  EXPECT_TRUE(row.IsNew());
+  EXPECT_TRUE(row.NewObject);
   Fill(row, 3);
-  RunSqliteProgram(file.Path(), row.InsertStatementText());
+  RunSqliteProgram(file.Path(), Open(row).InsertStatementText());
   TypeParam fresh(&database);
   Fill(fresh, 3);
   fresh.Erase();  // a new row runs no statement
   EXPECT_EQ(CountRows(file, TypeParam::kTable), 1u);
-  RunSqliteProgram(file.Path(), row.DeleteStatementText());
+  RunSqliteProgram(file.Path(), Open(row).DeleteStatementText());
   EXPECT_GT(row.Save(), 0);
-  EXPECT_FALSE(row.IsNew());
+  EXPECT_FALSE(row.NewObject);
   // A second insert of the same key fails and says so instead of answering a stale row id.
   EXPECT_EQ(TypeParam(row).InsertInto(database), -1);
 
   ChangeNonKey(row);
   EXPECT_EQ(row.Save(), 0);
-  TypeParam read(&database, Statement{row.LookupStatementText()});
+  TypeParam read(&database, Statement{Open(row).LookupStatementText()});
   EXPECT_EQ(read.ToXml(), row.ToXml());
 
   row.Erase();
   EXPECT_EQ(CountRows(file, TypeParam::kTable), 0u);
-  EXPECT_EQ(TypeParam::ColumnCount(), static_cast<int>(TypeParam::Spec().columns.size()));
-  EXPECT_EQ(std::wstring(TypeParam::SelectAllStatement), RowSql::SelectAllText(TypeParam::Spec()));
+  EXPECT_EQ(TypeParam::ColumnCount(), static_cast<int>(Open<TypeParam>::Spec().columns.size()));
+  EXPECT_EQ(std::wstring(TypeParam::SelectAllStatement), RowSql::SelectAllText(Open<TypeParam>::Spec()));
 }
 
 // ToXml escapes every text value and gives well-formed XML.
@@ -168,39 +182,39 @@ TEST(RowStatementTexts, AreTheLiteralForms) {
   offsets.De = -0.25;
   offsets.Du = 90;
   EXPECT_EQ(
-      offsets.InsertStatementText(),
+      Open(offsets).InsertStatementText(),
       L"insert into tab_ElectricParameters(Id,CalibrationType,Freq,Dn,De,Du) values('A''B', 1, 2, 1.500000, "
       L"-0.250000, 90.000000)");
-  EXPECT_EQ(offsets.UpdateStatementText(),
+  EXPECT_EQ(Open(offsets).UpdateStatementText(),
             L"update tab_ElectricParameters set Id='A''B', CalibrationType=1, Freq=2, Dn='1.500000', "
             L"De='-0.250000', "
             L"Du='90.000000' where Id='A''B' and CalibrationType='1' and Freq='2'");
-  EXPECT_EQ(offsets.UpdateStatementText(L"Old", 3, 4),
+  EXPECT_EQ(Open(offsets).UpdateStatementText(L"Old", 3, 4),
             L"update tab_ElectricParameters set Id='A''B', CalibrationType=1, Freq=2, Dn='1.500000', "
             L"De='-0.250000', "
             L"Du='90.000000' where Id='Old' and CalibrationType='3' and Freq='4'");
-  EXPECT_EQ(offsets.DeleteStatementText(),
+  EXPECT_EQ(Open(offsets).DeleteStatementText(),
             L"delete from tab_ElectricParameters where Id='A''B' and CalibrationType='1' and Freq='2'");
-  EXPECT_EQ(ElectricParametersRow::LookupStatementText(L"A'B", 1, 2),
+  EXPECT_EQ(Open<ElectricParametersRow>::LookupStatementText(L"A'B", 1, 2),
             L"select * from tab_ElectricParameters where Id='A''B' and CalibrationType='1' and Freq='2'");
 
   CalibrationTypeRow kind(nullptr);
   kind.Id = 3;
   kind.Name = L"It's";
   kind.Description = L"d";
-  EXPECT_EQ(kind.InsertStatementText(),
+  EXPECT_EQ(Open(kind).InsertStatementText(),
             L"insert into tab_CalibrationTypes(Id,Name,Description) values(3, 'It''s', 'd')");
-  EXPECT_EQ(kind.UpdateStatementText(),
+  EXPECT_EQ(Open(kind).UpdateStatementText(),
             L"update tab_CalibrationTypes set Id=3, Name='It''s', Description='d' where Id='3'");
-  EXPECT_EQ(kind.DeleteStatementText(), L"delete from tab_CalibrationTypes where Id='3'");
+  EXPECT_EQ(Open(kind).DeleteStatementText(), L"delete from tab_CalibrationTypes where Id='3'");
 
   AntennaRow antenna(nullptr);
   antenna.Id = L"X";
   antenna.Radius = 2;
-  EXPECT_EQ(antenna.UpdateStatementText().substr(0, 78),
+  EXPECT_EQ(Open(antenna).UpdateStatementText().substr(0, 78),
             L"update tab_Antennas set Id='X', Name='', ShortName='', Manufacturer='', Descri");
   EXPECT_NE(
-      antenna.UpdateStatementText().find(L", Radius='2.000000', MeasurePointHeight='0.000000', CmrId=0,"),
+      Open(antenna).UpdateStatementText().find(L", Radius='2.000000', MeasurePointHeight='0.000000', CmrId=0,"),
       std::wstring::npos);
   EXPECT_EQ(antenna.ToXml().substr(0, 40), L"<tab_Antennas><Id>X</Id><Name></Name><Sh");
   EXPECT_NE(antenna.ToXml().find(L"<Radius>2.000000</Radius>"), std::wstring::npos);
@@ -234,10 +248,10 @@ TEST(RowSelect, RewritesOnlyTheExactSelectStarHead) {
             L"Id2");
   // A NULL text reads as empty; no row leaves the row cleared and new.
   const AliasRow nullId(&database, L"NullId");
-  EXPECT_FALSE(nullId.IsNew());
+  EXPECT_FALSE(nullId.NewObject);
   EXPECT_EQ(nullId.Id, L"");
   const AliasRow missing(&database, Statement{L"select * from tab_Aliases where Alias='none'"});
-  EXPECT_TRUE(missing.IsNew());
+  EXPECT_TRUE(missing.NewObject);
   EXPECT_EQ(missing.Alias, L"");
 }
 
@@ -248,7 +262,7 @@ TEST(RowKeys, KeyConstructorsAndUpdateMovingTheKey) {
       "insert into tab_ElectricParameters values('O''Brien',1,2,1.0,2.0,3.0);");
   Database database(file.WidePath());
   AntennaRow antenna(&database, std::wstring(L"O'Brien"));
-  ASSERT_FALSE(antenna.IsNew());
+  ASSERT_FALSE(antenna.NewObject);
   EXPECT_EQ(antenna.Name, L"n");
   EXPECT_DOUBLE_EQ(antenna.Radius, 1.5);
   EXPECT_EQ(antenna.CmrId, 7);
@@ -256,20 +270,20 @@ TEST(RowKeys, KeyConstructorsAndUpdateMovingTheKey) {
 
   antenna.Id = L"Moved";
   antenna.Update(L"O'Brien");
-  EXPECT_TRUE(AntennaRow(&database, std::wstring(L"O'Brien")).IsNew());
-  EXPECT_FALSE(AntennaRow(&database, std::wstring(L"Moved")).IsNew());
+  EXPECT_TRUE(AntennaRow(&database, std::wstring(L"O'Brien")).NewObject);
+  EXPECT_FALSE(AntennaRow(&database, std::wstring(L"Moved")).NewObject);
 
   AntennaRow missing(&database, std::wstring(L"nobody"));
-  EXPECT_TRUE(missing.IsNew());
+  EXPECT_TRUE(missing.NewObject);
   missing.Id = L"nobody";
   EXPECT_GT(missing.Save(), 0);  // a missing key is inserted by Save
-  EXPECT_FALSE(AntennaRow(&database, std::wstring(L"nobody")).IsNew());
+  EXPECT_FALSE(AntennaRow(&database, std::wstring(L"nobody")).NewObject);
 
   const CalibrationEntry entry(&database, L"O'Brien", 1, 2);
   EXPECT_DOUBLE_EQ(entry.Offsets.Du, 3.0);
-  EXPECT_TRUE(entry.Variations.IsNew());
+  EXPECT_TRUE(entry.Variations.NewObject);
   const CalibrationEntry empty;
-  EXPECT_EQ(empty.Offsets.GetDatabase(), nullptr);
+  EXPECT_EQ(Open(empty.Offsets).GetDatabase(), nullptr);
 }
 
 }  // namespace
@@ -295,7 +309,7 @@ TEST(RowValues, RealsTravelWithSixDecimalsAndTextsComeBackIntact) {
   offsets.De = 2.000000449;
   ASSERT_EQ(offsets.Save(), 0);
   const ElectricParametersRow read(&database, offsets.Id, 1, 2);
-  ASSERT_FALSE(read.IsNew());
+  ASSERT_FALSE(read.NewObject);
   EXPECT_EQ(read.Id, offsets.Id);
   EXPECT_EQ(read.Dn, 0.0);
   EXPECT_EQ(read.De, 2.0);

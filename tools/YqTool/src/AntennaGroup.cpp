@@ -98,7 +98,7 @@ int Lookup(const std::string& name, const std::map<std::string, std::string>& op
   Database database(path);
   AntennaDb::CalibratedAntenna antenna;
   antenna.LoadByBestName(&database, Util::Utf8ToWide(name));
-  if (antenna.Match == AntennaDb::CalibratedAntenna::MatchKind::None && antenna.Antenna.IsNew()) {
+  if (antenna.Match == AntennaDb::CalibratedAntenna::MatchKind::None && antenna.Antenna.NewObject != 0) {
     err << "antenna: no antenna matches \"" << name << "\"\n";
     return 1;
   }
