@@ -18,9 +18,8 @@ void CKP4MultilineOutputControl::DrawText(const CKP4TextBuffer& buffer) {
   const float cell = float(buffer.columnWidth);
   const CKP4TextFragment& caption = buffer.At(0);
   const CKP4TextFragment& text = buffer.At(1);
-  const int cursor = buffer.current == 1 ? buffer.cursor : 0;
-  const MultilineLayout layout =
-      LayOutMultiline(ShownText(1), FragmentCellWidth(caption, MeasureInOwnFont(), buffer.columnWidth), cursor);
+  const MultilineLayout layout = LayOutMultiline(
+      ShownText(1), FragmentCellWidth(caption, MeasureInOwnFont(), buffer.columnWidth), buffer.cursor);
   const auto lineOffset = [&layout](int line) { return line == 0 ? layout.captionCells : 0; };
   const auto lineTop = [&](int line) { return y0 + float(line - layout.firstLine) * kLineHeight; };
 
