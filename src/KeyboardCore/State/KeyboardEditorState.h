@@ -25,6 +25,16 @@ constexpr unsigned kDigitPadLayout = 2;
 constexpr unsigned kSignedDigitPadLayout = 3;
 constexpr unsigned kLatinOneCapitalLayout = 5;
 
+// A key id meaning that the key active now stays active.
+constexpr const wchar_t* kSameActiveKeyId = L"The Same Active Key ID";
+
+// The number formats of the value editors whose setting's view gives none, by view kind.
+constexpr const wchar_t* kDefaultSignedIntegerFormat = L"VER01:+########0";     // kind 64
+constexpr const wchar_t* kDefaultUnsignedIntegerFormat = L"VER01:########0";    // kind 4096
+constexpr const wchar_t* kDefaultSignedRealFormat = L"VER01:+########0.0##";    // kind 4
+constexpr const wchar_t* kDefaultUnsignedRealFormat = L"VER01:########0.0##";   // kind 8192
+constexpr const wchar_t* kDefaultAngleFormat = L"VER03:maxAbsValue=360";        // kind 128
+
 }  // namespace KP4Keyboard
 
 struct KeyboardEditorArgs {

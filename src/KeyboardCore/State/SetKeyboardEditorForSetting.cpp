@@ -22,15 +22,15 @@ struct KindEditor {
 // The view kinds the keyboard edits; kind 128 (angles) is chosen by the angle format below.
 const KindEditor kKindEditors[] = {
     {2, kLatinOneCapitalLayout, 1, 0, L""},
-    {4, kSignedDigitPadLayout, 0, 0, L"VER01:+########0.0##"},
-    {64, kSignedDigitPadLayout, 0, 0, L"VER01:+########0"},
-    {128, kSignedDigitPadLayout, 0, 0, L"VER03:maxAbsValue=360"},
+    {4, kSignedDigitPadLayout, 0, 0, kDefaultSignedRealFormat},
+    {64, kSignedDigitPadLayout, 0, 0, kDefaultSignedIntegerFormat},
+    {128, kSignedDigitPadLayout, 0, 0, kDefaultAngleFormat},
     {256, kLatinOneCapitalLayout, 1, 1, L""},
     {512, kDigitPadLayout, 0, 0, L""},
     {1024, kLatinOneCapitalLayout, 1, 0, L""},
     {2048, kDigitPadLayout, 0, 0, L""},
-    {4096, kDigitPadLayout, 0, 0, L"VER01:########0"},
-    {8192, kDigitPadLayout, 0, 0, L"VER01:########0.0##"},
+    {4096, kDigitPadLayout, 0, 0, kDefaultUnsignedIntegerFormat},
+    {8192, kDigitPadLayout, 0, 0, kDefaultUnsignedRealFormat},
 };
 
 template <template <class> class Converter>
