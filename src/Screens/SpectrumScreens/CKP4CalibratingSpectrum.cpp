@@ -34,7 +34,11 @@ const StyleColor kRecordedText{0, 255, 0, 255};
 const StyleColor kRejectedText{255, 0, 0, 255};
 const StyleColor kWhite{255, 255, 255, 255};
 
+// Labels show their text alone; buttons keep the hint the language file gives them.
 Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScreenTexts::Caption(text, kContext); }
+Localization::TranslatedText ButtonCaption(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(kContext));
+}
 std::wstring Translate(const wchar_t* text) { return SpectrumScreenTexts::Translate(text, kContext); }
 
 SCREEN_MODEL::EnvironmentAnalyzerModel& Model() {
@@ -57,19 +61,16 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   CKP4LabelControl* intro = builder->AddLabel(
       Caption(L"Antenna calibration will start after delay amounts specified in GNSS/Delay. Click start and leave the "
               L"chamber. It will take 40 seconds."));
+  // Longer than the screen is wide: the text breaks between words where it reaches the edge.
   intro->GetLabel()->SetMultiLine(true);
-  // The kit breaks lines only at line breaks: one sentence a line.
-  std::wstring introText = intro->GetLabel()->GetText().ToWide();
-  for (std::size_t at = introText.find(L". "); at != std::wstring::npos; at = introText.find(L". ", at + 2))
-    introText[at + 1] = L'\n';
-  intro->GetLabel()->SetText(eC_String(introText));
+  intro->GetLabel()->SetWordWrap(true);
   builder->PopRowHeight();
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthThreeQuarters());
   builder->AddLabel(Caption(L"Press Start when ready."));
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
-  start_ = builder->AddCommandButton(Caption(L"Start"), Handler([this] { OnStart(); }));
+  start_ = builder->AddCommandButton(ButtonCaption(L"Start"), Handler([this] { OnStart(); }));
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
   for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
@@ -86,8 +87,8 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   }
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
-  accept_ = builder->AddCommandButton(Caption(L"Accept"), Handler([this] { OnAccept(); }));
-  reject_ = builder->AddCommandButton(Caption(L"Reject"), Handler([this] { OnReject(); }));
+  accept_ = builder->AddCommandButton(ButtonCaption(L"Accept"), Handler([this] { OnAccept(); }));
+  reject_ = builder->AddCommandButton(ButtonCaption(L"Reject"), Handler([this] { OnReject(); }));
   reject_->SetBackgrounds(WarningBackgrounds());
   grid.Arrange();
   // The status line lies over the two result buttons.
@@ -125,7 +126,8 @@ bool CKP4CalibratingSpectrum::DoDraw() {
 
 void CKP4CalibratingSpectrum::SetRunning(bool running) {
   running_ = running;
-  start_->SetCaption(Caption(running ? L"Cancel" : L"Start").Text);
+  const Localization::TranslatedText caption = ButtonCaption(running ? L"Cancel" : L"Start");
+  start_->SetTextAndHint(caption.Text, caption.Hint);
   start_->SetCommand(running ? Handler([this] { OnCancel(); }) : Handler([this] { OnStart(); }));
   // The red face tells the surveyor this press throws the measurement away.
   start_->SetBackgrounds(running ? WarningBackgrounds()
@@ -158,7 +160,6 @@ void CKP4CalibratingSpectrum::SetStatus(const std::wstring& text, const StyleCol
     status_->SetNormalTextStyle(style);
   }
   if (background) status_->SetNormalBackgroundColor(*background);
-  status_->SetInvisible(false);
   InvalidateArea();
 }
 
@@ -184,7 +185,8 @@ bool CKP4CalibratingSpectrum::IsStatusShown() const { return !status_->IsInvisib
 void CKP4CalibratingSpectrum::OnStart() {
   SetRunning(true);
   ShowResultButtons(false);
-  SetStatus(L"", &kMeasuringText, &kMeasuringBackground);
+  // The measuring colours only: the last text stays until the countdown writes its own.
+  SetStatus(GetStatusText(), &kMeasuringText, &kMeasuringBackground);
   Model().StartMeasurement(true);
   // The wait's milliseconds are unsigned: a negative delay is no wait (not one of 49 days), and
   // one past what they hold waits as long as they hold rather than wrapping to a short one.

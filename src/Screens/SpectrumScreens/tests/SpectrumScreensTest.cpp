@@ -209,6 +209,71 @@ TEST_F(SpectrumScreensTest, AZeroDelayReceivesAtOnce) {
   EXPECT_TRUE(Analyzer()->IsTicking());
 }
 
+// The introduction is one text, broken between words where it reaches the screen's edge.
+TEST_F(SpectrumScreensTest, CalibrationIntroductionIsOneWrappedText) {
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  ASSERT_NE(screen, nullptr);
+  const CGUIText* intro = nullptr;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren() && !intro; ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(screen->GetChild(i)))
+      if (label->GetLabel()->GetText().ToWide().rfind(L"Antenna calibration", 0) == 0) intro = label->GetLabel();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(intro->GetText().ToWide(),
+            L"Antenna calibration will start after delay amounts specified in GNSS/Delay. Click start and leave the "
+            L"chamber. It will take 40 seconds.");
+  EXPECT_TRUE(intro->IsMultiLine());
+  EXPECT_TRUE(intro->IsWordWrap());
+}
+
+// The labels show their text alone; the buttons keep the hint a language file gives them.
+TEST_F(SpectrumScreensTest, CalibrationButtonsKeepTheirHints) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write(
+      "de-DE", "LanguageName: \"Test\"\n" +
+                   LocalizationTest::Group("Antenna Calibration",
+                                           Entry("Start", "Start", "Starts the wait") +
+                                               Entry("Cancel", "Abbruch", "Stops the calibration") +
+                                               Entry("Reject", "Reject", "Keeps the old values"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  std::wstring startHint, cancel, cancelHint, rejectHint;
+  if (screen) {
+    startHint = screen->GetStartButton()->GetHint().ToWide();
+    rejectHint = screen->GetRejectButton()->GetHint().ToWide();
+    screen->OnStart();
+    cancel = screen->GetStartButton()->GetCaption().ToWide();
+    cancelHint = screen->GetStartButton()->GetHint().ToWide();
+    screen->OnCancel();
+  }
+  // An unknown language reads no file and so keeps the loaded texts: an empty file clears them.
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n"));
+  GetStringResourceProvider()->SetLanguage(L"");
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  GetStringResourceProvider()->SetLanguage(L"");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(startHint, L"Starts the wait");
+  EXPECT_EQ(rejectHint, L"Keeps the old values");
+  EXPECT_EQ(cancel, L"Abbruch");
+  EXPECT_EQ(cancelHint, L"Stops the calibration");
+}
+
+// Start turns the status field to the measuring colours; its text stays until the countdown.
+TEST_F(SpectrumScreensTest, CalibrationStartKeepsTheLastStatusUntilTheCountdown) {
+  Set("Stng/Gnss/Duration/Delay", L"5");
+  auto* screen = Show<CKP4CalibratingSpectrum>(SpectrumScreenIds::kCalibration);
+  ASSERT_NE(screen, nullptr);
+  screen->OnReject();
+  screen->OnStart();
+  EXPECT_EQ(screen->GetStatusText(), L"Spectrum Data Rejected");
+  EXPECT_TRUE(screen->IsStatusShown());
+  Advance(0);
+  EXPECT_EQ(screen->GetStatusText(), L"Waiting for 5 sec");
+  screen->OnCancel();
+}
+
 // The delay is waited as set, a day or more too; a negative one is no wait.
 TEST_F(SpectrumScreensTest, TheAnalyzerWaitsTheDelayAsSet) {
   const struct {
