@@ -48,7 +48,8 @@ std::vector<std::pair<std::wstring, std::wstring>> DatabaseAntennas() {
   return AntennaDb::CollectDatabaseAntennas(database);
 }
 
-void ShowMessage(const wchar_t* text) { ShowExceptionMessage(Caption(text).Text.ToWide().c_str()); }
+// The exception message names the place as it stands; it adds its own suffix.
+void ShowMessage(const wchar_t* text) { ShowExceptionMessage(text); }
 
 }  // namespace
 
@@ -145,7 +146,7 @@ CKP4ExternalAntennaScreen::CKP4ExternalAntennaScreen(const ScreenCreateArgs& arg
   grid.SetRowGapNormal();
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
-  list_ = builder->AddPanel(9, true, &controlTemplates.GetPanel().Storage());
+  list_ = builder->AddPanel(9, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   grid.Arrange();
 }

@@ -16,6 +16,7 @@ class CKP4InternalAntennaScreen : public CKP4BaseScreen {
  public:
   explicit CKP4InternalAntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
+    grid.UseZeroGap();
     builder->PushRowHeight(layout.GetLabelHeight());
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
     builder->AddLabel(Caption(L""));
@@ -23,8 +24,7 @@ class CKP4InternalAntennaScreen : public CKP4BaseScreen {
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     CKP4ValueButtonControl* radius =
-        builder->AddValueButtonWithTemplate(Caption(L"Radius"), "Stng/Antenna/internal/radius", 0,
-                                            &controlTemplates.GetValueButton_Center().Storage());
+        builder->AddValueButtonWithTemplate(Caption(L"Radius"), "Stng/Antenna/internal/radius", 0, nullptr);
     radius->SetGrayedOut(true);
     radius->SetDisabled(true);
     builder->AddButton(Caption(L"Definitions"), 254);
@@ -37,8 +37,7 @@ class CKP4InternalAntennaScreen : public CKP4BaseScreen {
     builder->PopColumnWidth();
     grid.NextRow();
     builder->AddValueButtonWithTemplate(Caption(L"Measured Vertical Height Offset"),
-                                        "Stng/Antenna/measured_height_offset", 0,
-                                        &controlTemplates.GetValueButton_Center().Storage());
+                                        "Stng/Antenna/measured_height_offset", 0, nullptr);
     grid.Arrange();
   }
 };

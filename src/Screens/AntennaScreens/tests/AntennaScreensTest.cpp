@@ -19,6 +19,8 @@
 #include "Screens/AntennaScreens/CalibrateCommand.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Localization/Translate.h"
+#include "Localization/tests/LanguageFileFixture.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyPorts.h"
@@ -336,6 +338,48 @@ TEST_F(AntennaScreensTest, ReadFailureEditOfADatabaseAntennaAndDeleteAreRefusedO
   EXPECT_EQ(Column(0).front(), L"KELVO-1");
 }
 
+// The two refusals name their place as they stand, whatever the language file translates; the
+// list is nine rows without a header row.
+TEST_F(AntennaScreensTest, RefusalsShowTheirTextsAsTheyStandOverAHeaderlessList) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("External Antenna",
+                                                                Entry("Can't load antenna information!", "Fehler A") +
+                                                                    Entry("You can edit only user defined antennas!",
+                                                                          "Fehler B"))));
+  const int kind = Localization::GetProviderHolder().GetKind();
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  InstallDatabase();
+  ASSERT_TRUE(UserAntennas::Write(MakeAntenna(3, L"Mast")));
+  Show(CKP4AntennaScreen::kScreenId);
+  Show(CKP4ExternalAntennaScreen::kScreenId);
+  std::wstring edit, select;
+  float height = 0, rows = 0;
+  if (External()) {
+    height = External()->GetList()->GetHeight();
+    rows = External()->GetList()->HeightFor(9, false);
+    External()->GetList()->SelectRow(1);
+    Press("Edit");
+    edit = TakeMessage();
+    External()->GetList()->SelectRow(0);
+    fs::remove(UserFile(3));
+    Press("Select");
+    select = TakeMessage();
+  }
+  // An unknown language reads no file and so keeps the loaded texts: an empty file clears them.
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n"));
+  GetStringResourceProvider()->SetLanguage(L"");
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  GetStringResourceProvider()->SetLanguage(L"");
+  Localization::GetProviderHolder().SetKind(kind);
+  EXPECT_NE(edit.find(L"You can edit only user defined antennas!"), std::wstring::npos) << Util::WideToUtf8(edit);
+  EXPECT_NE(select.find(L"Can't load antenna information!"), std::wstring::npos) << Util::WideToUtf8(select);
+  EXPECT_GT(rows, 0);
+  EXPECT_FLOAT_EQ(height, rows);
+}
+
 // Without "antennas.db3" and without user antennas the list is empty; "Select", "Edit" and
 // "Delete" still act on the staged Id: the unknown antenna is committed as it stands (there is
 // no database to refuse it), and the delete asks and removes nothing.
@@ -455,6 +499,17 @@ TEST_F(AntennaScreensTest, InternalOffsetsAreReadOnlyAndExternalOnesOpenTheirEdi
   auto* radius = Control<CKP4ValueButtonControl>("Radius");
   ASSERT_NE(radius, nullptr);
   EXPECT_TRUE(radius->IsGrayedOut());
+  // Both value buttons wear the template a value button gets when none is named.
+  {
+    CKP4ValueButtonControl* plain = Current()->GetBuilder().AddValueButtonWithTemplate(
+        Localization::TranslatedText(L"probe"), "Stng/Antenna/internal/radius", 0, nullptr);
+    for (const char* id : {"Radius", "Measured Vertical Height Offset"}) {
+      SCOPED_TRACE(id);
+      auto* button = Control<CKP4ValueButtonControl>(id);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(&button->GetStyleGroup(), &plain->GetStyleGroup());
+    }
+  }
   // The board's lookup writes the radius while the screen is shown: the button follows the
   // value and still takes no press.
   Settings::SetValue<std::wstring>("Stng/Antenna/internal/radius", L"71.5", 0);
