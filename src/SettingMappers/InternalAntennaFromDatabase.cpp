@@ -3,7 +3,6 @@
 #include "AntennaData/InternalAntennaLookup.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Settings/Interfaces/ISettingObject.h"
-#include "Utils/Logging/Log.h"
 
 namespace SettingMappers {
 
@@ -22,10 +21,7 @@ void StoreOffset(const char* band, const AntennaDb::PhaseCenterOffset& offset) {
 
 bool ApplyInternalAntennaFromDatabase(const std::wstring& databasePath, const std::wstring& antennaName) {
   AntennaDb::InternalAntennaFigures figures;
-  if (!AntennaDb::LookUpInternalAntenna(databasePath, antennaName, figures)) {
-    Util::Log(L"Internal antenna not in the antenna database, its settings stay: " + antennaName);
-    return false;
-  }
+  if (!AntennaDb::LookUpInternalAntenna(databasePath, antennaName, figures)) return false;
   Store("Stng/Antenna/internal/radius", figures.radius);
   Store("Stng/Antenna/internal/mph", figures.measurePointHeight);
   StoreOffset("L1", figures.l1);
