@@ -35,11 +35,15 @@ struct AntennaColumns {
 class AntennaRow : public AntennaColumns, public RowBase<AntennaRow, std::wstring> {
  public:
   using RowBase::RowBase;
-  static constexpr const wchar_t* kTable = L"tab_Antennas";
   static constexpr const wchar_t* SelectAllStatement =
       L"select "
       L"Id,Name,ShortName,Manufacturer,Description,Radius,MeasurePointHeight,CmrId,Internal,Gps,Glonass,"
       L"Gallileo,L1,L2,L5,OmniStar,Beacon,PictureVertical,PictureSlant,Source,DateTime from tab_Antennas";
+
+ protected:
+  // The table and its columns, read by the common base (and the tests through a derived class).
+  friend RowBase;
+  static constexpr const wchar_t* kTable = L"tab_Antennas";
   static const std::vector<Field<AntennaRow>>& Fields();
 };
 

@@ -17,9 +17,13 @@ struct CalibrationTypeColumns {
 class CalibrationTypeRow : public CalibrationTypeColumns, public RowBase<CalibrationTypeRow, int> {
  public:
   using RowBase::RowBase;
-  static constexpr const wchar_t* kTable = L"tab_CalibrationTypes";
   static constexpr const wchar_t* SelectAllStatement =
       L"select Id,Name,Description from tab_CalibrationTypes";
+
+ protected:
+  // The table and its columns, read by the common base (and the tests through a derived class).
+  friend RowBase;
+  static constexpr const wchar_t* kTable = L"tab_CalibrationTypes";
   static const std::vector<Field<CalibrationTypeRow>>& Fields();
 };
 

@@ -21,9 +21,13 @@ class ElectricParametersRow : public ElectricParametersColumns,
                               public RowBase<ElectricParametersRow, std::wstring, int, int> {
  public:
   using RowBase::RowBase;
-  static constexpr const wchar_t* kTable = L"tab_ElectricParameters";
   static constexpr const wchar_t* SelectAllStatement =
       L"select Id,CalibrationType,Freq,Dn,De,Du from tab_ElectricParameters";
+
+ protected:
+  // The table and its columns, read by the common base (and the tests through a derived class).
+  friend RowBase;
+  static constexpr const wchar_t* kTable = L"tab_ElectricParameters";
   static const std::vector<Field<ElectricParametersRow>>& Fields();
 };
 

@@ -23,9 +23,13 @@ class PhaseCenterVariationRow : public PhaseCenterVariationColumns,
                                 public RowBase<PhaseCenterVariationRow, std::wstring, int, int> {
  public:
   using RowBase::RowBase;
-  static constexpr const wchar_t* kTable = L"tab_PhaseCenterVariations";
   static constexpr const wchar_t* SelectAllStatement =
       L"select Id,CalibrationType,Freq,AngleFrom,AngleTo,AngleStep,PCV from tab_PhaseCenterVariations";
+
+ protected:
+  // The table and its columns, read by the common base (and the tests through a derived class).
+  friend RowBase;
+  static constexpr const wchar_t* kTable = L"tab_PhaseCenterVariations";
   static const std::vector<Field<PhaseCenterVariationRow>>& Fields();
 };
 

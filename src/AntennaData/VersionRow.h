@@ -17,9 +17,13 @@ struct VersionColumns {
 class VersionRow : public VersionColumns, public RowBase<VersionRow, std::wstring> {
  public:
   using RowBase::RowBase;
-  static constexpr const wchar_t* kTable = L"tab_Versions";
   static constexpr const wchar_t* SelectAllStatement =
       L"select Tablename,Version,Subversion from tab_Versions";
+
+ protected:
+  // The table and its columns, read by the common base (and the tests through a derived class).
+  friend RowBase;
+  static constexpr const wchar_t* kTable = L"tab_Versions";
   static const std::vector<Field<VersionRow>>& Fields();
 };
 

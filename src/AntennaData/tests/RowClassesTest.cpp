@@ -20,15 +20,17 @@ namespace {
 
 using AntennaTest::TempDatabase;
 
-// A row with the operations the row classes keep for their tests: its database, its table's
-// description and its literal statement texts.
+// A row with what the row classes keep for their tests: its database, its table and columns and
+// its literal statement texts.
 template <class Row>
 struct Open : Row {
   explicit Open(const Row& row) : Row(row) {}
   using Row::DeleteStatementText;
+  using Row::Fields;
   using Row::GetDatabase;
   using Row::InsertStatementText;
   using Row::kKeyCount;
+  using Row::kTable;
   using Row::LookupStatementText;
   using Row::Spec;
   using Row::UpdateStatementText;
@@ -39,7 +41,7 @@ struct Open : Row {
 template <class Row>
 void Fill(Row& row, int seed) {
   int k = 0;
-  for (const auto& field : Row::Fields()) {
+  for (const auto& field : Open<Row>::Fields()) {
     std::visit(
         [&](auto member) {
           using Type = std::decay_t<decltype(row.*member)>;
@@ -59,7 +61,7 @@ void Fill(Row& row, int seed) {
 template <class Row>
 void ChangeNonKey(Row& row) {
   std::size_t k = 0;
-  for (const auto& field : Row::Fields()) {
+  for (const auto& field : Open<Row>::Fields()) {
     if (k++ < Open<Row>::kKeyCount) continue;
     std::visit(
         [&](auto member) {
@@ -111,7 +113,7 @@ TYPED_TEST(RowClassTest, StatementTextsRunInTheSqliteProgram) {
   Fill(other, 2);
   RunSqliteProgram(file.Path(), Open(row).InsertStatementText());
   RunSqliteProgram(file.Path(), Open(other).InsertStatementText());
-  ASSERT_EQ(CountRows(file, TypeParam::kTable), 2u);
+  ASSERT_EQ(CountRows(file, Open<TypeParam>::kTable), 2u);
 
   // The lookup text, through Select, finds the row with every value as written.
   TypeParam found(&database, Statement{Open(row).LookupStatementText()});
@@ -126,7 +128,7 @@ TYPED_TEST(RowClassTest, StatementTextsRunInTheSqliteProgram) {
 
   RunSqliteProgram(file.Path(), Open(row).DeleteStatementText());
   EXPECT_TRUE(TypeParam(&database, Statement{Open(row).LookupStatementText()}).NewObject);
-  EXPECT_EQ(CountRows(file, TypeParam::kTable), 1u);
+  EXPECT_EQ(CountRows(file, Open<TypeParam>::kTable), 1u);
 }
 
 // The statements that run bind their values: the same round trip through the class's own calls.
@@ -140,7 +142,7 @@ TYPED_TEST(RowClassTest, OperationsRoundTrip) {
   TypeParam fresh(&database);
   Fill(fresh, 3);
   fresh.Erase();  // a new row runs no statement
-  EXPECT_EQ(CountRows(file, TypeParam::kTable), 1u);
+  EXPECT_EQ(CountRows(file, Open<TypeParam>::kTable), 1u);
   RunSqliteProgram(file.Path(), Open(row).DeleteStatementText());
   EXPECT_GT(row.Save(), 0);
   EXPECT_FALSE(row.NewObject);
@@ -153,7 +155,7 @@ TYPED_TEST(RowClassTest, OperationsRoundTrip) {
   EXPECT_EQ(read.ToXml(), row.ToXml());
 
   row.Erase();
-  EXPECT_EQ(CountRows(file, TypeParam::kTable), 0u);
+  EXPECT_EQ(CountRows(file, Open<TypeParam>::kTable), 0u);
   EXPECT_EQ(TypeParam::ColumnCount(), static_cast<int>(Open<TypeParam>::Spec().columns.size()));
   EXPECT_EQ(std::wstring(TypeParam::SelectAllStatement), RowSql::SelectAllText(Open<TypeParam>::Spec()));
 }
@@ -167,7 +169,7 @@ TYPED_TEST(RowClassTest, XmlIsWellFormed) {
   EXPECT_NE(xml.find(L"it&apos;s &lt;4&gt; &amp; &quot;"), std::wstring::npos);
   if (std::string(ANTENNA_XMLLINT).empty()) GTEST_SKIP() << "xmllint (libxml2-utils) not installed";
   const std::string path = "/tmp/yq-antenna-xml-" + std::to_string(::getpid()) + "-" +
-                           Util::WideToUtf8(TypeParam::kTable) + ".xml";
+                           Util::WideToUtf8(Open<TypeParam>::kTable) + ".xml";
   std::ofstream(path) << Util::WideToUtf8(xml);
   EXPECT_EQ(std::system((std::string(ANTENNA_XMLLINT) + " --noout '" + path + "'").c_str()), 0);
   std::remove(path.c_str());
@@ -318,7 +320,7 @@ TEST(RowValues, RealsTravelWithSixDecimalsAndTextsComeBackIntact) {
   ElectricParametersRow withNul(&database);
   withNul.Id = std::wstring(L"B\0C", 3);
   EXPECT_EQ(withNul.Save(), -1);
-  EXPECT_EQ(CountRows(file, ElectricParametersRow::kTable), 1u);
+  EXPECT_EQ(CountRows(file, Open<ElectricParametersRow>::kTable), 1u);
 }
 
 }  // namespace
