@@ -271,10 +271,21 @@ class ThemeWriter {
         // A focused control's texts stand on the selection blue, which is dark enough for white
         // texts only (dark ones read 4:1 on it): white in the light look too.
         const bool onSelection = text && InGroup("ItemLabelActive");
+        // The keyboard's and the calculator's keys tint the white key pieces with their own
+        // colours: the letter keys white, the calculator's keys pastel. Their templates' captions
+        // at rest are dark (18:1 on white, 11:1 on the calculator's blue); the black keys take
+        // "WhiteLettersButton", whose captions stay light.
+        const bool onLightKey = text && IsKeyLook() && InGroup("ItemLabelNormal") && groups_.size() == 3 &&
+                                groups_[0] == "ControlTemplates" &&
+                                (groups_[1] == "ButtonWithCenteredLabel" || groups_[1] == "Button");
         // The nine-part pieces are white and drawn tinted by the look's colour: at rest and
         // greyed out in the colour of the three-part pieces at rest, so a nine-part button
         // stands out from the panel behind it as a three-part one does.
         const bool tintAtRest = name == "EmptyBgColor" || name == "DisabledBgColor";
+        // The calculator's picture keys show dark glyphs, on their light faces and greyed out
+        // alike: a greyed one stands light grey (the glyph 11:1 on it), not button grey (2.3:1).
+        const bool greyedPictureKey = name == "DisabledBgColor" && IsKeyLook() && groups_.size() == 2 &&
+                                      groups_[0] == "ControlTemplates" && groups_[1] == "Button";
         // A status field's verdict: its white pieces tinted a dark green or red, lighter while
         // focused or pressed, dark enough for the verdict's pure green or red text to read
         // (red 4.7:1 at rest, 3.5:1 focused; green 10.8:1 and 5.7:1).
@@ -282,11 +293,13 @@ class ThemeWriter {
         const std::string verdict = InGroup("Bad") ? "statusbad" : "statusgood";
         const std::string statusColour = tintAtRest ? verdict : verdict + ".focused";
         const char* colour = statusField ? statusColour.c_str()
+                             : greyedPictureKey ? "lightgrey"
                              : tintAtRest ? (theme_.dark ? "button" : "white")
                              : greyed ? (theme_.dark ? "textgrey" : "disabled")
                              : warning ? (theme_.dark ? "lightred" : "red")
                              : onMap ? "textdark"
                              : onSelection ? "text"
+                             : onLightKey ? "textdark"
                              : text ? (theme_.dark ? "text" : "textdark")
                                   : Has(name, "Selected") ? "selected"
                                   : Has(name, "Pressed")  ? "pressed"
@@ -341,6 +354,10 @@ class ThemeWriter {
   }
 
   const std::map<std::string, std::string>& palette_;
+  bool IsKeyLook() const {
+    const std::string id = theme_.id;
+    return id == "si_KeyboardScreen_Grey" || id == "si_Calculator_Grey";
+  }
   bool InGroup(const char* group) const { return std::find(groups_.begin(), groups_.end(), group) != groups_.end(); }
 
   // Inside a group whose name holds the word.

@@ -16,7 +16,6 @@ namespace KP4Keyboard {
 namespace {
 
 constexpr float kFirstRowTop = 8.0f;
-constexpr StyleColor kDarkCaption{16, 18, 20, 255};
 constexpr int kCentred = 2;
 
 eC_String Kit(const std::wstring& text) { return eC_String(text); }
@@ -118,23 +117,6 @@ void CKP4KeySetControl::ApplyKeyLook(CKP4ButtonControl& button, const KeyColour&
   button.SetNormalBackgroundColor(normal);
   button.SetBackgrounds(
       BackgroundSetValues::FromStyle(templates_.GetBackgrounds().GetKeyBackgroundForKeyControl()));
-  // The theme's caption colour suits the theme's buttons; on a key of its own light colour (the
-  // white letters, the calculator's pastels) the caption turns dark so that it stays readable.
-  if (IsLightKey(colour)) {
-    TextStyleValues text = button.GetNormalTextStyle();
-    text.SetColor(kDarkCaption);
-    button.SetNormalTextStyle(text);
-    // The white glyph of an image key (the calculator's circle and triangle) names the key as
-    // a caption does: dark on the light face too, white again once the key is greyed.
-    if (auto* key = dynamic_cast<CKP4CenterdImageButtonControl*>(&button))
-      key->SetGlyphTint(CGUIColor{kDarkCaption.red, kDarkCaption.green, kDarkCaption.blue, 255});
-  }
-}
-
-bool CKP4KeySetControl::IsLightKey(const KeyColour& colour) {
-  // Relative luminance with the sRGB weights, in 0..255.
-  const float luminance = 0.2126f * colour[0] + 0.7152f * colour[1] + 0.0722f * colour[2];
-  return luminance > 128.0f;
 }
 
 void CKP4KeySetControl::DisableKeys(const std::vector<std::wstring>& keyIds) {

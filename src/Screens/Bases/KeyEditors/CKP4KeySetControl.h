@@ -75,9 +75,6 @@ class CKP4KeySetControl : public CGUICompositeObject {
   bool DoDraw() override;
   bool FocusFirst() override;
 
-  // Whether a key of this colour is light enough to need a dark caption.
-  static bool IsLightKey(const KeyColour& colour);
-
  private:
   // The key's own colour at rest over the style's key backgrounds.
   void ApplyKeyLook(CKP4ButtonControl& button, const KeyColour& colour) const;

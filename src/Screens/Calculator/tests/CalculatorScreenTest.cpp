@@ -118,23 +118,20 @@ TEST_F(CalculatorScreenTest, TheTriangleKeyShowsNextSideAndFocusJoinsClearAndEqu
   EXPECT_EQ(Shown(2), L"6");
 }
 
-TEST_F(CalculatorScreenTest, TheCircleAndTriangleGlyphsAreDarkOnTheirLightKeysAndWhiteWhenGreyed) {
+// The circle and triangle pictures are drawn dark themselves; the keys show them as they are, on
+// their light faces and greyed alike.
+TEST_F(CalculatorScreenTest, TheCircleAndTriangleGlyphsShowThePicturesOwnColour) {
   const auto glyph = [this](const wchar_t* id) {
     auto* key = dynamic_cast<CKP4CenterdImageButtonControl*>(Key(id));
     return key ? key->GetImage() : nullptr;
   };
   for (const wchar_t* id : {L"Circle", L"Triangle"}) {
     ASSERT_NE(glyph(id), nullptr);
-    EXPECT_TRUE(glyph(id)->IsTinted());
-    const CGUIColor tint = glyph(id)->GetTint();
-    EXPECT_LT(tint.r + tint.g + tint.b, 3 * 40);  // the dark caption colour of light keys
+    EXPECT_FALSE(glyph(id)->IsTinted());
   }
   Tap(L"Triangle");
   ASSERT_TRUE(Key(L"Circle")->IsGrayedOut());
   EXPECT_FALSE(glyph(L"Circle")->IsTinted());
-  Tap(L"Clear");
-  ASSERT_FALSE(Key(L"Circle")->IsGrayedOut());
-  EXPECT_TRUE(glyph(L"Circle")->IsTinted());
 }
 
 // The calculator hides the bottom line only while it is shown, and takes the automation's typing

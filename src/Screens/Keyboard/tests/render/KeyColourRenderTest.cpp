@@ -1,6 +1,7 @@
 // The keyboard drawn headless through the program's EGL wrapper: the keys show their own colours
 // over the style's key backgrounds (white letter keys, black function keys) read back
-// from the frame, with captions that stand out from them.
+// from the frame, with captions that stand out from them. The keyboard is drawn in its own look,
+// as the program's style pool gives it (style 7).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "GuiKit/tests/render/RenderTestSupport.h"
 #include "Screens/Integration/tests/ScreenWalkHarness.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "Pool/StylePlainWrapper.h"
+#include "Reader/PlainStyleLoader.h"
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "Screens/Keyboard/Screens/CKP4OutputControls.h"
@@ -25,6 +28,20 @@ using namespace KP4Keyboard;
 
 int Brightness(const CGUIColor& c) { return (int(c.r) + int(c.g) + int(c.b)) / 3; }
 
+constexpr int kKeyboardStyleNumber = 7;
+
+// The default theme with the keyboard's look for the keyboard's style number.
+class KeyboardLookPool : public ThemePool {
+ public:
+  KeyboardLookPool() : keyboard_(Styles::PlainStyleLoader().Load(L"" THEME_FOLDER L"/si_KeyboardScreen_Grey.plain")) {}
+  StylesGen::IStyle* GetStyle(int number) override {
+    return number == kKeyboardStyleNumber && keyboard_ ? keyboard_.get() : ThemePool::GetStyle(number);
+  }
+
+ private:
+  std::unique_ptr<StylesGen::StylePlainWrapper> keyboard_;
+};
+
 class KeyColourRenderTest : public KitWorldTest {
  protected:
   void SetUp() override {
@@ -33,6 +50,7 @@ class KeyColourRenderTest : public KitWorldTest {
     StartKitWorld();
     world_ = std::make_unique<ScreenWorld>(root_.get());
     world_->animation = false;
+    KP4ScreensFactory::Instance()->SetStylePool(&pool_);
     world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
   }
   void TearDown() override {
@@ -78,6 +96,7 @@ class KeyColourRenderTest : public KitWorldTest {
     return (int(c.red) + int(c.green) + int(c.blue)) / 3;
   }
 
+  KeyboardLookPool pool_;
   std::unique_ptr<ScreenWorld> world_;
   CKP4KeyBoardScreen1* keyboard_ = nullptr;
 };
