@@ -210,7 +210,12 @@ std::unique_ptr<CKP4SimpleKeyDescription> Make(const KeyEntry& key) {
 }
 
 void AppendRow(CKP4KeySet& set, std::size_t row, const std::vector<KeyEntry>& keys) {
-  for (const KeyEntry& key : keys) set.rows[row].push_back(Make(key).release());
+  for (const KeyEntry& key : keys) {
+    // The row owns a key only once it holds it: should the row fail to grow, the key is freed.
+    std::unique_ptr<CKP4SimpleKeyDescription> made = Make(key);
+    set.rows[row].push_back(made.get());
+    made.release();
+  }
 }
 
 // Pages 7 and 8 as national 12 and 13: the page key and "ABC" stay in the language, and
