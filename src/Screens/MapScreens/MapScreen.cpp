@@ -271,7 +271,10 @@ MapScreen::~MapScreen() {
   }
   ++generation_->value;
   generation_.reset();
-  if (MapScreenLoading::IsLoaderBusy(*loader_)) adapter_.RequestCancel();
+  // Loads still waiting go unrun; the one running works on this screen's adapter, so it is asked
+  // to stop and waited for.
+  loader_->ClearPending();
+  if (IsLoaderBusy()) adapter_.RequestCancel();
   loader_->WaitIdle();
   model_->EndLoaded();
   if (model_->mapControlCore == (map_ ? map_->GetCore() : nullptr)) model_->mapControlCore = nullptr;
@@ -624,10 +627,12 @@ int MapScreen::SelectedObjectLayerNumber() {
 }
 
 void MapScreen::AbortLoaderAndWait() {
-  if (MapScreenLoading::IsLoaderBusy(*loader_)) adapter_.RequestCancel();
+  if (IsLoaderBusy()) adapter_.RequestCancel();
   loader_->WaitIdle();
   redrawTimer_->Stop();
 }
+
+bool MapScreen::IsLoaderBusy() { return MapScreenLoading::IsLoaderBusy(*loader_); }
 
 void MapScreen::GoBack() {
   // The switch runs at once: leaving in the loading state marks a full reload.

@@ -121,6 +121,8 @@ class MapScreen : public CKP4StatusBarScreen, public MapScreenStuff::IMapScreenO
   MapControl::MapControlDatabaseAdapter& GetAdapter() { return adapter_; }
   // The "Map Database Loader" queue; tests hold it to see what it refuses.
   Util::CommandHandler& GetLoader() { return *loader_; }
+  // The loader queue is running or holding a command.
+  bool IsLoaderBusy();
   // The error the machine holds; empty outside its error state.
   std::string GetErrorText() const { return machine_->GetErrorText(); }
   // The receiver marker's screen rectangle contains the point.

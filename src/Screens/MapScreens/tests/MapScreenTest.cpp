@@ -5,9 +5,12 @@
 #include "MapScreenWorld.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 #include <set>
+#include <thread>
 #include <sqlite3.h>
 #include <boost/make_shared.hpp>
 #include "Utils/Commands/CommandHandler.h"
@@ -461,6 +464,24 @@ TEST_F(MapScreenTest, ALoadTheLoaderRefusesLeavesTheScreenLoading) {
   EXPECT_EQ(world_->CurrentId(), MapScreen::kScreenId);
   Turn();
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
+}
+
+// Destroying the screen lets the loads still waiting on its loader go unrun: only the running one
+// is asked to stop and waited for.
+TEST_F(MapScreenTest, DestroyingTheScreenReleasesWaitingLoadsUnrun) {
+  AddSite();
+  ShowMap();
+  MapScreen* map = Map();
+  std::promise<void> started;
+  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([&started, map] {
+    started.set_value();
+    while (!map->GetAdapter().IsCancelRequested()) std::this_thread::yield();
+  })));
+  started.get_future().wait();
+  const auto ran = std::make_shared<std::atomic<bool>>(false);
+  ASSERT_TRUE(map->GetLoader().Post(boost::make_shared<Util::CommandWithDelegate>([ran] { *ran = true; })));
+  world_.reset();
+  EXPECT_FALSE(*ran);
 }
 
 // The map control is filled in one wait step behind "Filling map..." and the waiting bottom
