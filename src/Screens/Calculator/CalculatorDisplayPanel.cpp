@@ -58,7 +58,7 @@ CKP4ColouredButtonControl* CalculatorDisplayPanel::CreateValueDisplay(CKP4BaseKe
   display->SetCaption(eC_String(L" "));
   builder.AddToGrid(display);
   builder.PopColumnWidth();
-  display->SetCommand(CGUICommandPtr(new KP4Keyboard::CKP4KeyUpCommand(keyId, screen, {})));
+  display->SetCommand(CGUICommandPtr(new KP4Keyboard::CKP4KeyUpCommand(keyId, {}, screen)));
   display->SetAutoTestId(std::string(keyId.begin(), keyId.end()) + "Display");
   display->SetFaceColour(kLightBlue);
   return display;

@@ -49,8 +49,10 @@ CKP4KeySetControl::CKP4KeySetControl(CKP4BaseKeyEditorScreen* parent, float widt
       keys_(MetricsOf(templates.GetKeyControl())) {
   AlignToParentBottom();
   CGUICompositeObject* screen = builder_.GetScreen();
+  const StylesGen::IControlTemplates screenTemplates = builder_.GetControlTemplates();
   GridLayout& grid = builder_.GetGrid();
   builder_.SetScreen(this);
+  builder_.SetControlTemplates(templates_);
   grid.Init(templates_.GetLayout(), width, height);
   grid.Clear();
   grid.defaultHorizontalGap = keys_.horizontalGap;
@@ -72,6 +74,7 @@ CKP4KeySetControl::CKP4KeySetControl(CKP4BaseKeyEditorScreen* parent, float widt
   grid.LinkNeighbours();
   grid.Clear();
   builder_.SetScreen(screen);
+  builder_.SetControlTemplates(screenTemplates);
 }
 
 void CKP4KeySetControl::AddBlank(float units, GridLayout::Row& row) {
@@ -89,8 +92,8 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
   const StylesGen::StyleGroup* style = key.colour == kBlackKey ? &white.Storage() : nullptr;
   builder_.PushColumnWidth(Width(key.width, keys_));
   builder_.PushRowHeight(Height(key.height, keys_));
-  const CGUICommandPtr up(new CKP4KeyUpCommand(key.keyId, screen, key.keySwitch));
-  const CGUICommandPtr down(new CKP4KeyDownCommand(key.keyId, screen, key.keySwitch));
+  const CGUICommandPtr up(new CKP4KeyUpCommand(key.keyId, key.keySwitch, screen));
+  const CGUICommandPtr down(new CKP4KeyDownCommand(key.keyId, key.keySwitch, screen));
   CKP4ButtonControl* button = nullptr;
   if (key.kind == kLabelKey) {
     const auto& label = static_cast<const CKP4LabelKeyDescription&>(key);

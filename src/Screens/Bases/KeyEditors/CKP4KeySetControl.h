@@ -24,7 +24,7 @@ namespace KP4Keyboard {
 // id and switch for the key-editor screen.
 class CKP4KeyDownCommand : public CGUICommand {
  public:
-  CKP4KeyDownCommand(std::wstring keyId, CKP4BaseKeyEditorScreen* screen, CKP4KeySwitch keySwitch)
+  CKP4KeyDownCommand(std::wstring keyId, CKP4KeySwitch keySwitch, CKP4BaseKeyEditorScreen* screen)
       : keyId_(std::move(keyId)), screen_(screen), keySwitch_(std::move(keySwitch)) {}
   void Do() override;
 
@@ -36,7 +36,7 @@ class CKP4KeyDownCommand : public CGUICommand {
 
 class CKP4KeyUpCommand : public CGUICommand {
  public:
-  CKP4KeyUpCommand(std::wstring keyId, CKP4BaseKeyEditorScreen* screen, CKP4KeySwitch keySwitch)
+  CKP4KeyUpCommand(std::wstring keyId, CKP4KeySwitch keySwitch, CKP4BaseKeyEditorScreen* screen)
       : keyId_(std::move(keyId)), screen_(screen), keySwitch_(std::move(keySwitch)) {}
   void Do() override;
 
