@@ -13,7 +13,10 @@ constexpr const char* kGroup = "Stng/Share/Spectrum/FTPServerSettings/";
 
 std::string Id(const char* name) { return std::string(kGroup) + name; }
 
-Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScreenTexts::Caption(text, kContext); }
+// With the hint the language file gives, which the bottom line shows for the focused control.
+Localization::TranslatedText Caption(const wchar_t* text) {
+  return Localization::Translate(eC_String(text), eC_String(kContext));
+}
 
 }  // namespace
 

@@ -27,7 +27,10 @@ class Rows {
     builder_.PushColumnWidth(layout.GetButtonWidthHalf());
     builder_.PushRowHeight(layout.GetButtonHeight());
   }
-  Localization::TranslatedText Caption(const wchar_t* text) const { return SpectrumScreenTexts::Caption(text, context_); }
+  // With the hint the language file gives, which the bottom line shows for the focused control.
+  Localization::TranslatedText Caption(const wchar_t* text) const {
+    return Localization::Translate(eC_String(text), eC_String(context_));
+  }
   void Value(const wchar_t* caption, const char* setting) { builder_.AddValueButton(Caption(caption), setting, 0); }
   void Check(const wchar_t* caption, const std::string& setting) { builder_.AddBoundCheckBox(Caption(caption), setting); }
   CKP4ButtonControl* Menu(const wchar_t* caption, int screenId) { return builder_.AddMenuButton(Caption(caption), screenId); }

@@ -650,6 +650,37 @@ TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
   EXPECT_TRUE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Combinations/IBIR"));
 }
 
+// The settings screens' controls keep the hints a language file gives their captions.
+TEST_F(SpectrumScreensTest, SettingsScreensKeepTheHintsOfTheirCaptions) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write(
+      "de-DE", "LanguageName: \"Test\"\n" +
+                   LocalizationTest::Group("Spectrum Set.", Entry("Title", "Titel", "Name of the series")) +
+                   LocalizationTest::Group("Spectrum Settings", Entry("Record in SD Card", "SD", "Keeps the files")) +
+                   LocalizationTest::Group("FTP Server Settings", Entry("Port", "Port", "TCP port of the server"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  const struct {
+    int screen;
+    const char* control;
+  } cases[] = {{SpectrumScreenIds::kSpectrumSettings, "Title"},
+               {SpectrumScreenIds::kInterferenceSpectrum, "Record in SD Card"},
+               {SpectrumScreenIds::kUploadSettings, "Port"}};
+  std::vector<std::wstring> hints;
+  for (const auto& c : cases) {
+    manager_->SwitchToScreen(c.screen, nullptr, 0);
+    RunSlide();
+    auto* hintable = Current() ? dynamic_cast<IHintable*>(Current()->FindAutoTestObject(c.control)) : nullptr;
+    hints.push_back(hintable ? hintable->GetHint().ToWide() : L"(no control)");
+  }
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n"));
+  GetStringResourceProvider()->SetLanguage(L"");
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  GetStringResourceProvider()->SetLanguage(L"");
+  EXPECT_EQ(hints, (std::vector<std::wstring>{L"Name of the series", L"Keeps the files", L"TCP port of the server"}));
+}
+
 TEST_F(SpectrumScreensTest, FtpServerSettingsMaskThePasswordThatThePusherUses) {
   const std::string group = YQService::kFtpPusherLightSettings;
   Set(group + "Password", L"Kw7-spectrum-secret");
