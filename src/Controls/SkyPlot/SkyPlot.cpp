@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Controls/SkyPlot/FloatTrig.h"
-#include "Controls/SkyPlot/SatelliteStateColor.h"
+#include "Controls/SkyPlot/SignalLevelColor.h"
 #include "Controls/SkyPlot/SkyLabelPlacer.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
@@ -35,22 +35,12 @@ SkyPlot::SkyPlot(CGUICompositeObject* parent, eC_Value width, eC_Value height,
       symbol_(kSymbolImageId),
       font_(kLabelFontId) {}
 
-void SkyPlot::AddSatellite(const eC_String& label, float elevation, float azimuth, int colorKind) {
-  satellites_.emplace_back(this, elevation, azimuth, colorKind, label);
+void SkyPlot::AddSatellite(const eC_String& label, float elevation, float azimuth, int level) {
+  satellites_.emplace_back(this, elevation, azimuth, level, label);
 }
 
 SkyPlot* SkyPlot::SetTitle(const Localization::TranslatedText& text) {
   caption_->SetTextAndHint(text.Text, text.Text);
-  return this;
-}
-
-SkyPlot* SkyPlot::SetX(eC_Value x) {
-  SetXPos(x);
-  return this;
-}
-
-SkyPlot* SkyPlot::SetY(eC_Value y) {
-  SetYPos(y);
   return this;
 }
 
@@ -96,22 +86,26 @@ void SkyPlot::DrawGrid() {
   // inside it. A disc, not the square: the bottom line's light arrows stand in the square's foot.
   gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
   gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, true);
+  const float radius = side / 2.0f;
   gfx->SetForegroundColor(0, 0, 0, 255);
+  gfx->SetLineWidth(1.5f);
+  gfx->Ellipse(square.x1, square.y1, square.x2, square.y2, false);
   gfx->SetLineWidth(2.0f);
   const float row = std::floor(cy + 0.5f);
   const float column = std::floor(cx + 0.5f);
   gfx->Line(square.x1, row, square.x1 + side, row);
   gfx->Line(column, square.y1, column, square.y1 + side);
 
-  // One ring every 10 degrees of elevation, from the horizon (black) inwards (grey).
+  // One ring every 10 degrees of elevation, from the horizon (black once more) inwards (grey),
+  // down to the zenith, where the last ring closes to a point.
   gfx->SetLineWidth(1.5f);
-  for (int k = 9; k >= 1; --k) {
-    if (k == 9) {
+  for (int i = 0; i <= 9; ++i) {
+    if (i == 0) {
       gfx->SetForegroundColor(0, 0, 0, 255);
     } else {
       gfx->SetForegroundColor(128, 128, 128, 255);
     }
-    const float r = static_cast<float>(k) * side / 18.0f;
+    const float r = static_cast<float>(9 - i) / 9.0f * radius;
     gfx->Ellipse(cx - r, cy - r, cx + r, cy + r, false);
   }
   gfx->SetLineWidth(1.0f);
@@ -128,12 +122,12 @@ void SkyPlot::DrawSatellites() {
   };
   std::vector<Drawn> drawn;
   std::vector<CGUIRect> symbols;
-  for (const Satellite& satellite : satellites_) {
+  for (const SkyPlotSatellite& satellite : satellites_) {
     float x = 0.0f;
     float y = 0.0f;
     Project(satellite.GetElevation(), satellite.GetAzimuth(), x, y);
     drawn.push_back({x, y});
-    symbols.push_back(satellite.DrawSymbol(x, y, w, h) ? CGUIRect(x - w / 2.0f, y - h / 2.0f, x + w / 2.0f, y + h / 2.0f)
+    symbols.push_back(DrawSatellite(satellite, x, y) ? CGUIRect(x - w / 2.0f, y - h / 2.0f, x + w / 2.0f, y + h / 2.0f)
                                                        : CGUIRect());
   }
   // Readability: a name written right after its own symbol lay under the next satellite's symbol,
@@ -166,31 +160,33 @@ void SkyPlot::DrawSatellites() {
 }
 
 SatelliteColor SkyPlot::ShownColour(int level) {
-  const SatelliteColor colour = SatelliteStateColor(level);
+  const SatelliteColor colour = GetSignalLevelColor(level);
   const double disc = Luminance((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff);
   for (int step = 20; step > 0; --step) {
     const double f = step / 20.0;
     const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
-                               static_cast<std::uint8_t>(colour.blue * f)};
+                               static_cast<std::uint8_t>(colour.blue * f), colour.alpha};
     // Some way over 3:1: the drawn disc comes out a shade darker than its colour, and the
     // symbol's picture is not pure white, so the blit lands a little off the shade.
     if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.3) return shade;
   }
-  return {0, 0, 0};
+  return {0, 0, 0, colour.alpha};
 }
 
-bool SkyPlot::Satellite::DrawSymbol(float x, float y, float w, float h) const {
+bool SkyPlot::DrawSatellite(const SkyPlotSatellite& satellite, float x, float y) const {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr) return false;
-  const int image = owner_->GetSymbolImage();
+  const int image = satellite.GetOwner()->GetSymbolImage();
+  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
+  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
   // Readability: the level's colour is all the symbol tells, and at half opacity the thin ring
   // stood out 1.01:1 on the dark panel and 1.5:1 (a good satellite's green) on the light disc.
   // So a level's symbol is opaque, in its hue darkened to stand out 3:1 from the disc. A level
-  // without a colour of its own is black at half opacity, which still stands out from the disc.
-  const SatelliteColor color = ShownColour(colorKind_);
-  const bool ownColour = colorKind_ >= 0 && colorKind_ <= 3;
-  const std::uint8_t opacity = ownColour ? 255 : 128;
-  gfx->SetForegroundColor(color.red, color.green, color.blue, opacity);
-  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, opacity});
+  // without a colour is drawn with all four bytes 0: only its name shows.
+  const int level = satellite.GetLevel();
+  const bool ownColour = level >= 0 && level <= 3;
+  const SatelliteColor color = ownColour ? ShownColour(level) : GetSignalLevelColor(level);
+  gfx->SetForegroundColor(color.red, color.green, color.blue, color.alpha);
+  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, color.alpha});
   return true;
 }

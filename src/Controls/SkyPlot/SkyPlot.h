@@ -7,12 +7,34 @@
 #include <vector>
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Controls/SkyPlot/SatelliteStateColor.h"
+#include "Controls/SkyPlot/SignalLevelColor.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Core/eC_String.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Localization/TranslatedText.h"
+
+class SkyPlot;
+
+// One plotted satellite: where it stands (degrees), its signal-quality level (the tint) and the
+// name written with it.
+class SkyPlotSatellite {
+ public:
+  SkyPlotSatellite(SkyPlot* owner, float elevation, float azimuth, int level, const eC_String& label)
+      : owner_(owner), elevation_(elevation), azimuth_(azimuth), level_(level), label_(label) {}
+  SkyPlot* GetOwner() const { return owner_; }
+  float GetElevation() const { return elevation_; }
+  float GetAzimuth() const { return azimuth_; }
+  int GetLevel() const { return level_; }
+  const eC_String& GetLabel() const { return label_; }
+
+ private:
+  SkyPlot* owner_;
+  float elevation_;
+  float azimuth_;
+  int level_;
+  eC_String label_;
+};
 
 class SkyPlot : public CGUICompositeObject {
  public:
@@ -21,37 +43,14 @@ class SkyPlot : public CGUICompositeObject {
   static constexpr float kCaptionHeight = 20.0f;
   static constexpr float kPlotTop = 23.0f;
 
-  class Satellite {
-   public:
-    Satellite(SkyPlot* owner, float elevation, float azimuth, int colorKind, const eC_String& label)
-        : owner_(owner), elevation_(elevation), azimuth_(azimuth), colorKind_(colorKind), label_(label) {}
-    // The symbol at half its picture's size (w x h), centred on (x, y), opaque in its level's
-    // shown colour (black at half opacity for a level without one); false without a graphics
-    // wrapper. The plot writes the names after every symbol (SkyLabelPlacer).
-    bool DrawSymbol(float x, float y, float w, float h) const;
-    float GetElevation() const { return elevation_; }
-    float GetAzimuth() const { return azimuth_; }
-    int GetColorKind() const { return colorKind_; }
-    const eC_String& GetLabel() const { return label_; }
-
-   private:
-    SkyPlot* owner_;
-    float elevation_;
-    float azimuth_;
-    int colorKind_;
-    eC_String label_;
-  };
-
   SkyPlot(CGUICompositeObject* parent, eC_Value width, eC_Value height, const StylesGen::IControlTemplates& templates,
           ObjectHandle_t id);
 
-  void AddSatellite(const eC_String& label, float elevation, float azimuth, int colorKind);
+  void AddSatellite(const eC_String& label, float elevation, float azimuth, int level);
   void ClearSatellites() { satellites_.clear(); }
-  const std::vector<Satellite>& GetSatellites() const { return satellites_; }
+  const std::vector<SkyPlotSatellite>& GetSatellites() const { return satellites_; }
 
   SkyPlot* SetTitle(const Localization::TranslatedText& text);
-  SkyPlot* SetX(eC_Value x);
-  SkyPlot* SetY(eC_Value y);
   CKP4LabelControl* GetCaption() const { return caption_; }
 
   // The plot square: centred horizontally, left edge on a whole pixel, 23 pixels below the top.
@@ -62,6 +61,10 @@ class SkyPlot : public CGUICompositeObject {
   bool DoDraw() override;
   void DrawGrid();
   void DrawSatellites();
+  // The symbol at half its picture's size, centred on (x, y), in its level's shown colour (a
+  // level without a colour is drawn fully transparent); false without a graphics wrapper. The
+  // names follow once every symbol stands (SkyLabelPlacer).
+  bool DrawSatellite(const SkyPlotSatellite& satellite, float x, float y) const;
 
   // The chart's light disc (0xRRGGBB), inscribed in the plot square, under its rings, symbols
   // and names.
@@ -75,7 +78,7 @@ class SkyPlot : public CGUICompositeObject {
 
  private:
   CKP4LabelControl* caption_;
-  std::vector<Satellite> satellites_;
+  std::vector<SkyPlotSatellite> satellites_;
   ImageResourceRef symbol_;
   FontResourceRef font_;
 };

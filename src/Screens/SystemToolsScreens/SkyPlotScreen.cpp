@@ -40,9 +40,13 @@ SkyPlotScreen::SkyPlotScreen(const ScreenCreateArgs& args) : BaseSatelliteScreen
   // running past the foot holds names the check holds to a control the screen cuts.
   const float height = GetHeight() - bar - 5.0f;
   gps_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
-  gps_->SetX(5)->SetY(bar + 5)->SetTitle(ScreenBases::Text(L"GPS", kContext));
+  gps_->SetXPos(5);
+  gps_->SetYPos(bar + 5);
+  gps_->SetTitle(ScreenBases::Text(L"GPS", kContext));
   others_ = new SkyPlot(this, width, height, controlTemplates, NO_HANDLE);
-  others_->SetX(width + 10)->SetY(bar + 5)->SetTitle(ScreenBases::Text(L"GLN+GAL+SBAS", kContext));
+  others_->SetXPos(width + 10);
+  others_->SetYPos(bar + 5);
+  others_->SetTitle(ScreenBases::Text(L"GLN+GAL+SBAS", kContext));
 }
 
 std::wstring SkyPlotScreen::Label(int system, bool sbas, int number) {

@@ -10,7 +10,7 @@
 
 #include "Controls/Base/tests/ThemeFixture.h"
 #include "Controls/SkyPlot/FloatTrig.h"
-#include "Controls/SkyPlot/SatelliteStateColor.h"
+#include "Controls/SkyPlot/SignalLevelColor.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
@@ -28,7 +28,8 @@ class SkyPlotTest : public KitTest {
 
   SkyPlot* Plot(float x, float y, float width, float height) {
     auto* plot = new SkyPlot(root_.get(), width, height, DefaultTemplates(), 90);
-    plot->SetX(x)->SetY(y);
+    plot->SetXPos(x);
+    plot->SetYPos(y);
     return plot;
   }
 
@@ -90,8 +91,9 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   const auto lines = Calls("Line");
   ASSERT_EQ(lines.size(), 2u);
   const auto circles = Calls("Ellipse");
-  // After the disc, the diameters, then nine rings from the horizon inwards (radius k x 180 / 18).
-  ASSERT_EQ(circles.size(), 9u);
+  // After the disc the horizon, the diameters, then ten rings from the horizon inwards (radius
+  // (9 - i) / 9 x 90), the last a point on the centre.
+  ASSERT_EQ(circles.size(), 11u);
   EXPECT_TRUE(Calls("BlitImgExt").empty());
   const auto calls = gfx_->GetCalls();
   const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
@@ -100,18 +102,28 @@ TEST_F(SkyPlotTest, AnEmptyListDrawsTheGridAlone) {
   ASSERT_EQ(discs.size(), 1u);
   EXPECT_NE(discs[0].find("0 23 180 203"), std::string::npos) << discs[0];
   EXPECT_EQ(calls[at(discs[0]) - 1], "SetForegroundColor 232 234 236 255");
-  EXPECT_LT(at(discs[0]), at(lines.front()));
+  EXPECT_LT(at(discs[0]), at(circles.front()));
+  EXPECT_NE(circles.front().find("0 23 180 203"), std::string::npos) << circles.front();
+  EXPECT_NE(calls[at(circles.front()) - 1].find("SetLineWidth 1.5"), std::string::npos);
+  EXPECT_EQ(calls[at(circles.front()) - 2], "SetForegroundColor 0 0 0 255");
+  EXPECT_LT(at(circles.front()), at(lines.front()));
   EXPECT_EQ(calls[at(lines.front()) - 1], "SetLineWidth 2");
-  EXPECT_EQ(calls[at(lines.front()) - 2], "SetForegroundColor 0 0 0 255");
-  EXPECT_LT(at(lines.back()), at(circles.front()));
-  EXPECT_NE(calls[at(circles.front()) - 2].find("SetLineWidth 1.5"), std::string::npos);
-  const char* const boxes[] = {"0 23 180 203",  "10 33 170 193", "20 43 160 183", "30 53 150 173", "40 63 140 163",
-                               "50 73 130 153", "60 83 120 143", "70 93 110 133", "80 103 100 123"};
-  for (std::size_t k = 0; k < circles.size(); ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_NE(circles[k].find(boxes[k]), std::string::npos) << circles[k];
+  // The horizon and the first ring are the same call: find the rings by position.
+  std::vector<std::size_t> rings;
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    if (calls[i].rfind("Ellipse", 0) == 0) rings.push_back(i);
+  rings.erase(rings.begin());
+  EXPECT_LT(at(lines.back()), rings.front());
+  EXPECT_NE(calls[rings.front() - 2].find("SetLineWidth 1.5"), std::string::npos);
+  const char* const boxes[] = {"0 23 180 203",  "10 33 170 193", "20 43 160 183", "30 53 150 173",
+                               "40 63 140 163", "50 73 130 153", "60 83 120 143", "70 93 110 133",
+                               "80 103 100 123", "90 113 90 113"};
+  for (std::size_t i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    const std::string& ring = calls[rings[i]];
+    EXPECT_NE(ring.find(boxes[i]), std::string::npos) << ring;
     // The horizon black, the inner rings grey.
-    EXPECT_EQ(calls[at(circles[k]) - 1], k == 0 ? "SetForegroundColor 0 0 0 255" : "SetForegroundColor 128 128 128 255");
+    EXPECT_EQ(calls[rings[i] - 1], i == 0 ? "SetForegroundColor 0 0 0 255" : "SetForegroundColor 128 128 128 255");
   }
   EXPECT_EQ(gfx_->GetCalls().back(), Calls("SetLineWidth").back());
   EXPECT_NE(gfx_->GetCalls().back().find(" 1"), std::string::npos);
@@ -132,7 +144,7 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
   ASSERT_EQ(blits.size(), 4u);
   // Half the natural 20 x 16, centred on (200, 123).
   EXPECT_NE(blits[0].find("195 119 10 8"), std::string::npos) << blits[0];
-  // Level 7 has no colour of its own: its symbol is black, on the centre.
+  // Level 7 has no colour of its own: its symbol, on the centre, is fully transparent.
   EXPECT_NE(blits[1].find("95 119 10 8"), std::string::npos) << blits[1];
   std::string texts;
   for (const std::string& call : calls) {
@@ -194,7 +206,7 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
   EXPECT_LT(lastBlit, firstText) << "a later symbol would lie over an earlier name";
   EXPECT_EQ(calls[firstText - 1], "SetForegroundColor 0 0 255 255");
   std::vector<Box> symbols;
-  for (const SkyPlot::Satellite& s : plot->GetSatellites()) {
+  for (const SkyPlotSatellite& s : plot->GetSatellites()) {
     float x = 0, y = 0;
     plot->Project(s.GetElevation(), s.GetAzimuth(), x, y);
     symbols.push_back({s.GetLabel().ToUtf8(), x - 5, y - 4, x + 5, y + 4});
@@ -226,8 +238,8 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
 }
 
 // Levels 0-3 opaque, in their own hue darkened to stand out at least 3:1 from the light disc (at
-// half opacity a good satellite's green stood out 1.5:1 there); any other level black at half
-// opacity.
+// half opacity a good satellite's green stood out 1.5:1 there); any other level with all four
+// bytes 0, so that only its name shows.
 TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
   const auto luminance = [](double r, double g, double b) {
     const auto c = [](double v) {
@@ -239,7 +251,7 @@ TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
   const double disc = luminance(0xe8, 0xea, 0xec);
   for (int level = 0; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    const SatelliteColor given = SatelliteStateColor(level), shown = SkyPlot::ShownColour(level);
+    const SatelliteColor given = GetSignalLevelColor(level), shown = SkyPlot::ShownColour(level);
     EXPECT_GE((disc + 0.05) / (luminance(shown.red, shown.green, shown.blue) + 0.05), 3.0);
     // The same hue: each channel the given one's share, no brighter.
     EXPECT_LE(shown.red, given.red);
@@ -262,8 +274,8 @@ TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
     if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
   ASSERT_EQ(blits.size(), 5u);
   for (std::size_t i = 0; i < 5; ++i) {
-    const SatelliteColor c = SkyPlot::ShownColour(levels[i]);
-    const std::string opacity = levels[i] == 7 ? " 128" : " 255";
+    const SatelliteColor c = levels[i] == 7 ? GetSignalLevelColor(7) : SkyPlot::ShownColour(levels[i]);
+    const std::string opacity = levels[i] == 7 ? " 0" : " 255";
     const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
                                std::to_string(c.blue) + opacity;
     EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];
@@ -283,10 +295,16 @@ TEST_F(SkyPlotTest, WithoutAFontWrapperTheLabelsAreLeftOut) {
 }
 
 TEST_F(SkyPlotTest, ColoursAndTrigonometry) {
-  EXPECT_EQ(SatelliteStateColor(1).green, 192);
-  EXPECT_EQ(SatelliteStateColor(2).red, 192);
-  EXPECT_EQ(SatelliteStateColor(3).blue, 128);
-  EXPECT_EQ(SatelliteStateColor(9).red + SatelliteStateColor(9).green + SatelliteStateColor(9).blue, 0);
+  EXPECT_EQ(GetSignalLevelColor(0).blue, 255);
+  EXPECT_EQ(GetSignalLevelColor(1).green, 192);
+  EXPECT_EQ(GetSignalLevelColor(2).red, 192);
+  EXPECT_EQ(GetSignalLevelColor(3).blue, 128);
+  for (int level = 0; level <= 3; ++level) EXPECT_EQ(GetSignalLevelColor(level).alpha, 255) << level;
+  // Any other level: all four bytes 0.
+  for (int level : {-1, 4, 9}) {
+    const SatelliteColor none = GetSignalLevelColor(level);
+    EXPECT_EQ(none.red + none.green + none.blue + none.alpha, 0) << level;
+  }
   EXPECT_EQ(FloatCos(0.5f), static_cast<float>(std::cos(0.5)));
   EXPECT_EQ(FloatSin(0.5f), static_cast<float>(std::sin(0.5)));
 }

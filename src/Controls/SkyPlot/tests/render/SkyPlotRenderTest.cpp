@@ -27,7 +27,8 @@ class SkyPlotRenderTest : public RenderTest {
     new FilledBox(root_.get(), 0, 0, 800, 480, CGUIColor{255, 255, 255, 255});
     // Square (100, 73)-(400, 373), centre (250, 223), side 300.
     plot_ = new SkyPlot(root_.get(), 300, 323, DefaultTemplates(), 91);
-    plot_->SetX(100)->SetY(50);
+    plot_->SetXPos(100);
+    plot_->SetYPos(50);
   }
 
   // The drawn point of a satellite, to the nearest pixel.
