@@ -33,8 +33,10 @@ class BaseSatelliteScreen : public CKP4StatusBarScreen {
   bool IsFrozen() const { return frozen_; }
 
   // Called on each tick while not frozen and on activation; the derived screens take
-  // `GetSatelliteEpoch` here and redraw their satellites. Nothing in the base.
-  void Refresh() override {}
+  // `GetSatelliteEpoch` here and redraw their satellites, after this base, which adds nothing of
+  // its own: it keeps the screen framework's refresh of the refreshable children, which runs
+  // under the same name after every command.
+  void Refresh() override { CKP4StatusBarScreen::Refresh(); }
 
  protected:
   // The held epoch while the hold is on (and the screen frozen from then on), else the last epoch

@@ -21,7 +21,10 @@ class CKP4StatusBarGPSScreen : public BaseSatelliteScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void OnActivate() override;
-  void Refresh() override { UpdateSatellites(GetSatelliteEpoch()); }
+  void Refresh() override {
+    BaseSatelliteScreen::Refresh();
+    UpdateSatellites(GetSatelliteEpoch());
+  }
   // Rebuilds the content from the epoch (null: none).
   void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch);
 

@@ -25,7 +25,10 @@ class SkyPlotScreen : public BaseSatelliteScreen {
 
   explicit SkyPlotScreen(const ScreenCreateArgs& args);
 
-  void Refresh() override { UpdateSatellites(GetSatelliteEpoch()); }
+  void Refresh() override {
+    BaseSatelliteScreen::Refresh();
+    UpdateSatellites(GetSatelliteEpoch());
+  }
   // Rebuilds the content from the epoch (null: none).
   void UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& epoch);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Controls/Base/IRefreshable.h"
 #include "Controls/SkyPlot/SkyPlot.h"
 #include "ReceiverData/Epochs/SatelliteRecord.h"
 #include "ScreenModel/Receiver/tests/ReceiverModelFixtures.h"
@@ -86,6 +87,22 @@ TEST_F(SkyPlotScreenTest, BothPlotsEndAtTheScreensFootWithTheirDiscsAsWideAsTheP
     EXPECT_FLOAT_EQ(plot->GetPlotRect().GetWidth(), box.GetWidth());
     EXPECT_LE(plot->GetPlotRect().y2, box.y2);
   }
+}
+
+// The screen framework's refresh after a command reaches the screen's refreshable children too,
+// beside the satellites' redraw that shares its name.
+TEST_F(SkyPlotScreenTest, AFrameworkRefreshStillRefreshesTheChildren) {
+  struct Counted : CGUIObject, IRefreshable {
+    explicit Counted(CGUICompositeObject* parent) : CGUIObject(parent, 0, 0, 1, 1, NO_HANDLE) {}
+    void Refresh() override { ++count; }
+    int count = 0;
+  };
+  Open(SkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<SkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  auto* child = new Counted(screen);
+  static_cast<IRefreshable*>(screen)->Refresh();
+  EXPECT_EQ(child->count, 1);
 }
 
 TEST(SkyPlotLevelTest, AWeakL5CountsForGpsOnlyAndUntrackedIsThree) {
