@@ -125,7 +125,13 @@ TEST_F(CameraPlotsScenario, TheSkyPlotFollowsTheBoardsAttitudeAndSatellites) {
   // Facing north, a little up: the north point lies in the picture, the outline is drawn in the
   // chart's northern half and the board's satellites above the horizon are on the chart.
   std::string png;
-  EXPECT_TRUE(ShotsUntil([](const std::string& shot) { return ColourIn(shot, kNorthRing, kFlat).count > 0; }, 20, png))
+  // Before the first pose the north point stands in the flat plot's corner: wait for the outline
+  // the first update draws as well.
+  EXPECT_TRUE(ShotsUntil(
+      [](const std::string& shot) {
+        return ColourIn(shot, kNorthRing, kFlat).count > 0 && ColourIn(shot, kOutlineRed, kChart).count > 0;
+      },
+      20, png))
       << "no north point in the picture";
   const Colour northOutline = ColourIn(png, kOutlineRed, kChart);
   EXPECT_GT(northOutline.count, 0) << "no field of view on the chart";

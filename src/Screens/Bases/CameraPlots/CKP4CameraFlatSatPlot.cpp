@@ -44,7 +44,9 @@ void CKP4CameraFlatSatPlot::Update(const CameraPoseRecord& pose, const CameraCal
   marker({1, 0, 0}, north_);
   marker(Yt::YVector3d(1, 0, -0.1).Normalized(), up_);
   marker(Yt::YVector3d(1, 0.1, 0).Normalized(), east_);
-  satellites_.Refresh();
+  // Without a new list (no connection, no epoch, too many satellites) the markers stay where
+  // the last list put them.
+  if (!satellites_.Refresh()) return;
   projected_.clear();
   for (const Yt::YVector3d& direction : satellites_.Directions()) {
     Yt::YVector3d point;

@@ -33,10 +33,9 @@ class CKP4CameraFlatSatPlot : public CGUIObject {
   const std::vector<Yt::YVector3d>& GetProjectedSatellites() const { return projected_; }
 
  private:
-  // Out of view until the first update, so that no marker shows at the corner before a pose came.
-  Yt::YVector3d north_{kOutOfView, 0, 0};
-  Yt::YVector3d up_{kOutOfView, 0, 0};
-  Yt::YVector3d east_{kOutOfView, 0, 0};
+  Yt::YVector3d north_{1, 0, 0};
+  Yt::YVector3d up_{1, 0, 0};
+  Yt::YVector3d east_{1, 0, 0};
   CameraPlots::SatelliteDirections satellites_;
   std::vector<Yt::YVector3d> projected_;
 };

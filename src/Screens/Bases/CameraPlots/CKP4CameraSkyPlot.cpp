@@ -96,7 +96,8 @@ bool CKP4CameraSkyPlot::Shoot() {
 
 void CKP4CameraSkyPlot::PaintShot(const CameraImage& frame, const CameraPoseRecord& pose,
                                   const CameraCalibrator& calibration) {
-  const std::vector<Yt::YVector3d> outline = OutlineFor(pose, &calibration);
+  // The box is the field of view the last update drew.
+  const std::vector<Yt::YVector3d>& outline = outline_;
   const int width = picture_.Width(), height = picture_.Height();
   const int frameWidth = frame.Width(), frameHeight = frame.Height();
   if (outline.empty() || width <= 0 || frameWidth <= 0 || frameHeight <= 0) return;
@@ -111,7 +112,7 @@ void CKP4CameraSkyPlot::PaintShot(const CameraImage& frame, const CameraPoseReco
   const double s = frameWidth * 0.00048828125;
   for (int y = minY; y < maxY; ++y)
     for (int x = minX; x < maxX; ++x) {
-      const Yt::YVector3d d = CameraPlots::PictureToDirection(x, y, edge_);
+      const Yt::YVector3d d = PictureToDirection(x, y);
       if (d.x == 0 && d.y == 0 && d.z == 0) continue;
       const Yt::YVector3d c = CameraCalibrator::WorldToCamera(d, pose.rTransposed);
       if (!calibration.IsInView(c, 0)) continue;
@@ -158,7 +159,11 @@ bool CKP4CameraSkyPlot::SaveShot() {
   return true;
 }
 
-bool CKP4CameraSkyPlot::DoPostDraw() {
+Yt::YVector3d CKP4CameraSkyPlot::PictureToDirection(int px, int py) const {
+  return CameraPlots::PictureToDirection(px, py, edge_);
+}
+
+bool CKP4CameraSkyPlot::DrawOverlay() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return true;
   const CGUIRect rect = GetAbsRect();

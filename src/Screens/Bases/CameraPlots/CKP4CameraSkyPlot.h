@@ -37,7 +37,8 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   // Grabs a frame of the camera and paints it in; false, painting nothing, when no frame came or
   // the camera answered with the frame of the previous shot again (a stalled stream).
   bool Shoot();
-  // The part of a camera frame the field of view covers, painted into the picture.
+  // The part of a camera frame the field of view of the last update covers, painted into the
+  // picture.
   void PaintShot(const CameraImage& frame, const CameraPoseRecord& pose, const CameraCalibrator& calibration);
   void Clear();
   // Cross and file; the name is "SkyPlotShot_" + the tick count in milliseconds + ".jpg". True
@@ -52,10 +53,14 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   void Redraw() override { InvalidateArea(); }
 
   bool DoDraw() override { return true; }
-  bool DoPostDraw() override;
+  // The kit's pass after the children: field of view, satellites and grid over the picture.
+  bool DoPostDraw() override { return DrawOverlay(); }
+  bool DrawOverlay();
 
   // World direction to control pixels.
   Yt::YVector3d ProjectToChart(const Yt::YVector3d& direction) const;
+  // A pixel of the sky picture back to its world direction; the zero vector outside the circle.
+  Yt::YVector3d PictureToDirection(int px, int py) const;
   const CameraImage& GetPicture() const { return picture_; }
   const std::vector<Yt::YVector3d>& GetOutline() const { return outline_; }
   const std::vector<Yt::YVector3d>& GetProjectedSatellites() const { return projected_; }

@@ -142,10 +142,7 @@ void CKP4CameraStakeOutPlot::Clear() {
   frame_.Reset();
   targets_.clear();
   projected_.clear();
-  distance_ = -1;
-  turnHint_ = kTurnNone;
   stale_ = true;
-  InvalidateArea();
 }
 
 void CKP4CameraStakeOutPlot::StartTest(double distanceMetres, double angleDegrees) {
@@ -206,15 +203,16 @@ void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
   const auto project = [&](const YVector3d& c) {
     return calibration ? calibration->CameraToScreen(c, cameraInUse_) : YVector3d();
   };
+  // The camera in use is the camera's own: another screen may have switched it.
+  if (WQCamera* camera = PlotCamera()) cameraInUse_ = camera->GetSensorIndex();
   if (targets_.empty()) turnHint_ = kTurnNone;
-  bool firstCoincides = false;
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     YVector3d p = targets_[i];
     if (groundUnderAntenna) p.z = d.z + h;
     const YVector3d offset = p - d;
     // At the device there is no direction to look in: no flag, no arrow.
     if (offset.Length() < kCoincidentMetres) {
-      if (i == 0) firstCoincides = true;
+      turnHint_ = kTurnNone;
       continue;
     }
     const YVector3d c = toCamera(offset);
@@ -250,10 +248,7 @@ void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
   }
   const double sx = GetWidth() * 0.00048828125, sy = GetHeight() * 0.0006510416666666666;
   for (YVector3d& point : projected_) point = {point.x * sx, point.y * sy, 0};
-  if (!targets_.empty() && firstCoincides) {
-    distance_ = 0;
-    anchor_ = {GetWidth() / 2 + 5, GetHeight() / 2 + 5, 0};
-  } else if (!projected_.empty()) {
+  if (!projected_.empty()) {
     anchor_ = {projected_[0].x + 5, projected_[0].y + 5, 0};
     distance_ = (targets_[0] - d).Length();
   }
@@ -261,10 +256,10 @@ void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
 
 void CKP4CameraStakeOutPlot::DoAnimate(const eC_Value&) {
   // A hidden plot still follows the camera, so that it shows the device where it is as soon as it
-  // is shown again; only its redraw waits.
+  // is shown again.
   WQCamera* camera = PlotCamera();
   UpdatePose(camera ? camera->PoseListeners().Pose() : pose_);
-  if (IsShown()) InvalidateArea();
+  InvalidateArea();
 }
 
 bool CKP4CameraStakeOutPlot::DoClick(eC_Value, eC_Value) {
@@ -314,7 +309,8 @@ void CKP4CameraStakeOutPlot::DrawTargets() {
   if (!gfx) return;
   const CGUIRect r = GetAbsRect();
   const auto at = [&](const YVector3d& p) { return YVector3d(p.x + r.x1, p.y + r.y1, 0); };
-  const bool bottom = cameraInUse_ == 1;
+  WQCamera* camera = PlotCamera();
+  const bool bottom = (camera ? camera->GetSensorIndex() : cameraInUse_) == 1;
   // Each target is its mark (the flag, or the bottom camera's circle), then a filled disc, then
   // the disc's rim, drawn over the targets before it. Consecutive targets go out as one run, their
   // flags one after the other, then their discs and their rims in one draw each (on a software

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Core/Units/LengthUnits.h"
+#include "Coordinates/AngleUnits.h"
 
 namespace CameraPlots {
 
@@ -87,9 +87,8 @@ Yt::YVector3d PictureToDirection(int px, int py, double edge) {
 
 std::wstring DistanceText(double metres, const std::wstring& unitSetting) {
   if (unitSetting == L"LENGTH_US_FEET")
-    return Format(L"DST: %.2f ft", metres / GetLengthUnitFactor(kLengthUsSurveyFeet));
-  if (unitSetting == L"LENGTH_INT_FEET")
-    return Format(L"DST: %.2f ift", metres / GetLengthUnitFactor(kLengthInternationalFeet));
+    return Format(L"DST: %.2f ft", MetresToUsFeet(metres));
+  if (unitSetting == L"LENGTH_INT_FEET") return Format(L"DST: %.2f ift", MetresToFeet(metres));
   if (metres >= 1000) return Format(L"DST: %.1f km", metres * 0.001);
   return Format(L"DST: %.3f m", metres);
 }

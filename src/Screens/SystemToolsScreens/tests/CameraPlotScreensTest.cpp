@@ -194,6 +194,38 @@ TEST_F(CameraPlotScreensTest, ASatelliteListTooLongLeavesThePreviousOnes) {
   EXPECT_EQ(screen->GetSkyPlot()->GetProjectedSatellites().size(), before);
 }
 
+// Before the first pose the flat plot's three points stand at (1, 0); without a new list its
+// satellites stay where the last list put them, whichever way the camera turns.
+TEST_F(CameraPlotScreensTest, TheFlatPlotKeepsItsSatellitesUntilANewListComes) {
+  Open(CameraSkyPlotScreen::kScreenId);
+  auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  CKP4CameraFlatSatPlot* flat = screen->GetFlatPlot();
+  for (const YVector3d* point : {&flat->GetNorthPoint(), &flat->GetUpPoint(), &flat->GetEastPoint()}) {
+    EXPECT_EQ(point->x, 1);
+    EXPECT_EQ(point->y, 0);
+  }
+  screen->DoAnimate(0);
+  const std::vector<YVector3d> level = flat->GetProjectedSatellites();
+  ASSERT_FALSE(level.empty());
+  CameraPoseRecord down;
+  down.r = {0, 0, -1, 0, 1, 0, 1, 0, 0};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) down.rTransposed[static_cast<std::size_t>(i * 3 + j)] = down.r[static_cast<std::size_t>(j * 3 + i)];
+  CameraPlots::SetSatelliteSource([](std::vector<CameraPlots::SatellitePlace>&) { return false; });
+  flat->Update(down, &camera_->Calibrator());
+  ASSERT_EQ(flat->GetProjectedSatellites().size(), level.size());
+  for (std::size_t i = 0; i < level.size(); ++i) EXPECT_EQ(flat->GetProjectedSatellites()[i].x, level[i].x) << i;
+  EXPECT_LT(flat->GetNorthPoint().x, 0) << "the north point follows the camera";
+  // With a list the satellites follow the camera too: looking down, none of them is in view.
+  CameraPlots::SetSatelliteSource([this](std::vector<CameraPlots::SatellitePlace>& out) {
+    out = satellites_;
+    return true;
+  });
+  flat->Update(down, &camera_->Calibrator());
+  EXPECT_TRUE(flat->GetProjectedSatellites().empty());
+}
+
 TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictureWithACross) {
   const TestSupport::FoldersCountAsMounted mounted;
   std::filesystem::create_directories(Card());
@@ -203,7 +235,13 @@ TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictur
   CKP4CameraSkyPlot* sky = screen->GetSkyPlot();
   const auto grey = [&](int x, int y) { return sky->GetPicture().GetPixel(x, y) == CameraImage::Colour{215, 215, 215}; };
 
+  // Before any update there is no field of view to paint: the box is the outline the last update
+  // drew.
+  ASSERT_TRUE(sky->Shoot());
+  EXPECT_TRUE(grey(210, 30));
   // Level and looking north: the northern sky above the horizon is painted, the zenith not.
+  screen->DoAnimate(0);
+  sky->Clear();
   ASSERT_TRUE(sky->Shoot());
   EXPECT_FALSE(grey(210, 30));
   EXPECT_TRUE(grey(210, 210));
@@ -343,6 +381,16 @@ TEST_F(StakeOutPlotTest, StakeOutScreenSwitchesToPhotoModeAndBack) {
 }
 
 // On a freshly opened stake-out screen the angle buttons step the camera's test orientation.
+// Another screen's choice of sensor is the plot's camera in use.
+TEST_F(StakeOutPlotTest, TheCameraSaysWhichSensorIsInUse) {
+  ASSERT_TRUE(camera_->Initialize(0));
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  ASSERT_TRUE(camera_->SelectSensor(1));
+  Look(*plot);
+  EXPECT_EQ(plot->GetCameraInUse(), 1);
+}
+
 TEST_F(StakeOutPlotTest, AngleButtonsStepTheCamerasTestOrientation) {
   ASSERT_NE(OpenPlot(), nullptr);
   Press("Teta +");
@@ -388,16 +436,18 @@ TEST_F(StakeOutPlotTest, TargetAheadShowsItsFlagAndDistanceByUnit) {
   EXPECT_TRUE(plot->DoDraw());
 }
 
-TEST_F(StakeOutPlotTest, TargetAtTheDeviceShowsDistanceZeroWithoutAFlag) {
+// A target at the device has no direction: no flag, no arrow, and with nothing projected no
+// distance either.
+TEST_F(StakeOutPlotTest, TargetAtTheDeviceShowsNoFlagArrowOrDistance) {
   CKP4CameraStakeOutPlot* plot = OpenPlot();
   ASSERT_NE(plot, nullptr);
   Look(*plot);
   plot->AddCurrentPosition();
   Look(*plot);
   EXPECT_TRUE(plot->GetProjectedPoints().empty());
-  EXPECT_EQ(plot->GetDistance(), 0);
+  EXPECT_EQ(plot->GetDistance(), -1);
   EXPECT_EQ(plot->GetTurnHint(), CameraPlots::kTurnNone);
-  EXPECT_EQ(plot->GetDistanceText(), L"DST: 0.000 m");
+  EXPECT_EQ(plot->GetDistanceText(), L"");
   EXPECT_TRUE(plot->DoDraw());
 }
 

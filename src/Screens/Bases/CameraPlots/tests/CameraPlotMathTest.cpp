@@ -95,6 +95,8 @@ TEST(DistanceTextTest, UnitsAndTheKilometreStep) {
       {100, L"LENGTH_INT_FEET", L"DST: 328.08 ift"},
       {100, L"LENGTH_US_FEET", L"DST: 328.08 ft"},
       {2000, L"LENGTH_US_FEET", L"DST: 6561.67 ft"},
+      // The feet are rounded to five decimals before they are written: 7.3949983 ft is 7.39500.
+      {2.254, L"LENGTH_US_FEET", L"DST: 7.40 ft"},
   };
   for (const Case& c : cases) EXPECT_EQ(DistanceText(c.metres, c.unit), c.text) << c.metres;
 }
