@@ -41,7 +41,7 @@ const std::vector<HarmonicMarker>& HarmonicMarkers::GetLabels(int band, float lo
   if (low > high) std::swap(low, high);
   std::vector<HarmonicMarker> markers;
   for (const float base : bases_) {
-    if (!(base >= kSmallestBase) || !std::isfinite(low) || !std::isfinite(high)) continue;
+    if (!(base > 0) || !std::isfinite(low) || !std::isfinite(high)) continue;
     const float first = std::ceil(low / base);
     if (first * base > high) continue;
     const float last = std::floor(high / base);

@@ -20,10 +20,8 @@ struct HarmonicMarker {
 
 class HarmonicMarkers {
  public:
-  // Below this a base frequency (MHz) would put markers too close to tell apart, and millions
-  // of them into a band: it is ignored.
-  static constexpr float kSmallestBase = 0.1f;
-  // At most this many markers per band; the smallest multiples of the smallest bases come first.
+  // At most this many markers per band, so that a tiny base (a hand-edited settings file) cannot
+  // put millions into a band; the smallest multiples of the smallest bases come first.
   static constexpr int kMaxMarkersPerBand = 1000;
 
   void Add(float frequency);

@@ -74,8 +74,13 @@ TEST(HarmonicMarkers, MultiplesInTheRangeCachedPerBand) {
 // A base from a hand-edited settings file must not put millions of markers on a band.
 TEST(HarmonicMarkers, TinyBasesAndHugeRangesAreBounded) {
   HarmonicMarkers markers;
-  markers.Add(0.001f);
-  EXPECT_TRUE(markers.GetLabels(1, 1500, 1600).empty());
+  // Every base above 0 gives markers, a small one too.
+  markers.Add(0.05f);
+  EXPECT_EQ(Labels(markers.GetLabels(5, 1600.0f, 1600.1f)).front(), "0.05*32000");
+  markers.Clear();
+  markers.Add(0.00001f);
+  EXPECT_EQ(markers.GetLabels(1, 1500, 1600).size(),
+            static_cast<std::size_t>(HarmonicMarkers::kMaxMarkersPerBand));
   markers.Add(0.1f);
   EXPECT_EQ(markers.GetLabels(2, 1500, 1600).size(),
             static_cast<std::size_t>(HarmonicMarkers::kMaxMarkersPerBand));
