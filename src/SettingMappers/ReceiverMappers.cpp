@@ -304,14 +304,15 @@ class DataSendingToPortMapper : public ModelUsageMapper {
 
 const char* const kCalibrationBands[6] = {"GPS_L1", "GPS_L2", "GPS_L5", "GLN_L1", "GLN_L2", "GLN_L3"};
 
-// The six values × 10, rounded, to "<path>/0".."/5"; nothing when one is not a number, and the
-// writes stop at the first the receiver does not confirm.
+// The six values in tenths, floor(value × 10 + 0.5) as the spectrum calibration's own write
+// rounds them, to "<path>/0".."/5"; nothing when one is not a number, and the writes stop at the
+// first the receiver does not confirm.
 int WriteCalibration(const Model& model, const std::string& settingsFolder, const std::string& path) {
   long values[6];
   for (int i = 0; i < 6; ++i) {
     const double value = WStringToDouble(SettingText(settingsFolder + kCalibrationBands[i]));
     if (!std::isfinite(value) || std::fabs(value) > 1e8) return NoValue;
-    values[i] = std::lround(value * 10);
+    values[i] = static_cast<long>(std::floor(value * 10.0 + 0.5));
   }
   for (int i = 0; i < 6; ++i)
     if (RP::SetInt(model, path + "/" + std::to_string(i), static_cast<int>(values[i])) != 1) return Refused;

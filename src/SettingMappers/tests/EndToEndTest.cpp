@@ -458,6 +458,13 @@ TEST_F(MappersEndToEndTest, CalibrationStopsAtTheFirstRefusedWrite) {
   Settings::SetValueTextById("Stng/Antenna/Calibration/External/GPS_L2", L"x", 1);
   queue_.RunAll();
   EXPECT_EQ(Sent("calibext", later), 0u);
+  // Half a tenth goes up, below zero too: -0.25 dB is -2 tenths.
+  Settings::SetValueTextById("Stng/Antenna/Calibration/External/GPS_L2", L"0", 1);
+  queue_.RunAll();
+  const std::size_t negative = SentTotal();
+  Settings::SetValueTextById("Stng/Antenna/Calibration/External/GPS_L1", L"-0.25", 1);
+  queue_.RunAll();
+  EXPECT_EQ(Sent("set,/par/spectr/calibext/0,-2", negative), 1u);
 }
 
 TEST_F(MappersEndToEndTest, LoggingSwitchesReachThePortLogs) {
