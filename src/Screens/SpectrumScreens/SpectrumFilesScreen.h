@@ -1,15 +1,13 @@
 #pragma once
 // Screen 360 "Spectrum Files": the spectrum tests of the current map by name. "Select" remembers
 // the chosen test ("Stng/Gnss/Spectrum/Analysis/SpectraID") and opens "Select Analysis" (361);
-// "Delete" removes it after a confirmation; "Rename" has no command. Before a row is chosen both
-// act on the all-zero test. No screen opens it: it is reached by id (remote control, the gallery,
-// tests).
-
-#include <string>
-#include <vector>
+// "Delete" removes it after a confirmation; "Rename" has no command. Each row carries its test's
+// GUID; choosing a row copies it into both commands, which act on the all-zero test before any row
+// was chosen. No screen opens it: it is reached by id (remote control, the gallery, tests).
 
 #include "ScreenFramework/Manager/BaseListScreen.h"
-#include "Utils/Text/GuidConversion.h"
+#include "Screens/SpectrumScreens/DeleteSpectrumFileCommand.h"
+#include "Screens/SpectrumScreens/SelectSpectrumFileCommand.h"
 
 class CKP4ButtonControl;
 
@@ -19,27 +17,16 @@ class SpectrumFilesScreen : public BaseListScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void FillSpectrumFileList();
-  // A row of the list becomes the chosen test; a row outside the list changes nothing.
-  void ChooseRow(int row);
 
-  const std::vector<std::wstring>& GetNames() const { return names_; }
-  const GUID& GetChosenTest() const { return chosen_; }
-  bool HasChosenTest() const { return hasChosen_; }
   CKP4ButtonControl* GetSelectButton() const { return select_; }
   CKP4ButtonControl* GetDeleteButton() const { return delete_; }
-
-  // The two commands of the buttons, on the chosen test.
-  void SelectChosenTest();
-  void DeleteChosenTest();
-
- protected:
-  void OnRowSelected(int row) override { ChooseRow(row); }
+  const SelectSpectrumFileCommand& GetSelectCommand() const { return *selectCommand_; }
+  const DeleteSpectrumFileCommand& GetDeleteCommand() const { return *deleteCommand_; }
 
  private:
-  std::vector<std::wstring> names_;
-  std::vector<GUID> ids_;
+  // Shared with the buttons and, for the delete, with the message screen that outlives this one.
+  SmartPtr::SharedPtr<SelectSpectrumFileCommand> selectCommand_;
+  SmartPtr::SharedPtr<DeleteSpectrumFileCommand> deleteCommand_;
   CKP4ButtonControl* select_ = nullptr;
   CKP4ButtonControl* delete_ = nullptr;
-  GUID chosen_{};
-  bool hasChosen_ = false;
 };

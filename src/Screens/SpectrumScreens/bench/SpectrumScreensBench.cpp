@@ -193,7 +193,7 @@ void SpectrumFilesFirstShowWith1000Tests(benchmark::State& state) {
   }
   FirstShow(state, SpectrumScreenIds::kSpectrumFiles, [](CKP4BaseScreen& screen) {
     auto* files = dynamic_cast<SpectrumFilesScreen*>(&screen);
-    return files ? static_cast<double>(files->GetNames().size()) : 0.0;
+    return files ? static_cast<double>(files->GetRows().GetNumberOfRows()) : 0.0;
   });
 }
 BENCHMARK(SpectrumFilesFirstShowWith1000Tests)->Unit(benchmark::kMillisecond);

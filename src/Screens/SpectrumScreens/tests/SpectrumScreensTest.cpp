@@ -33,6 +33,7 @@
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Receiver/ScriptedMeasurementService.h"
 #include "Screens/Bases/AntennaCalibrationScreenArgs.h"
+#include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/CKP4SpectrumUploadToFTPServerSettings.h"
 #include "Screens/SpectrumScreens/EnvironmentAnalyzerScreen.h"
@@ -109,6 +110,12 @@ class SpectrumScreensTest : public SettingsWorldTest {
     auto* object = Current() ? Current()->FindAutoTestObject(automationId) : nullptr;
     ASSERT_NE(object, nullptr) << "no control " << automationId;
     auto* control = dynamic_cast<CGUIObject*>(object);
+    ASSERT_NE(control, nullptr);
+    const CGUIRect area = control->GetAbsRect();
+    source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
+    RunUntilIdle();
+  }
+  void Tap(const CGUIObject* control) {
     ASSERT_NE(control, nullptr);
     const CGUIRect area = control->GetAbsRect();
     source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
@@ -438,54 +445,77 @@ TEST_F(SpectrumScreensTest, SummaryAverageShowsTheChosenTestsBandMeans) {
   MapsDb::MapsStoreHolder::Set(nullptr);
 }
 
-// Before a row is chosen both commands act on the all-zero test: "Select" stores it and opens
-// "Select Analysis", "Delete" deletes nothing.
-TEST_F(SpectrumScreensTest, SpectrumFilesWithoutAChosenTestActsOnTheZeroTest) {
+// Without tests nothing is chosen and both commands act on the all-zero test: "Delete" asks,
+// deletes nothing and the list comes back; "Select" stores the zero test and opens "Select Analysis".
+TEST_F(SpectrumScreensTest, SpectrumFilesWithoutATestActsOnTheZeroTest) {
   auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->GetNames().empty()) << "no map, no tests";
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0) << "no map, no tests";
   // The list stands the small gap below the row of buttons.
   EXPECT_FLOAT_EQ(screen->GetList()->GetRelYPos() -
                       (screen->GetSelectButton()->GetRelYPos() + screen->GetSelectButton()->GetHeight()),
                   screen->GetBuilder().GetGrid().Metrics().GetVerticalGapSmall());
   EXPECT_FALSE(screen->GetSelectButton()->IsDisabled());
   EXPECT_FALSE(screen->GetDeleteButton()->IsDisabled());
-  screen->ChooseRow(0);
-  EXPECT_FALSE(screen->HasChosenTest()) << "a row beyond the list chooses nothing";
-  screen->DeleteChosenTest();
+  EXPECT_EQ(screen->GetSelectCommand().GetTestId(), GUID{});
+  EXPECT_EQ(screen->GetDeleteCommand().GetTestId(), GUID{});
+  ASSERT_NO_FATAL_FAILURE(Press("Delete"));
+  RunSlide();
+  auto* question = dynamic_cast<CKP4MessageScreen*>(Current());
+  ASSERT_NE(question, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Tap(question->GetSecondButton()));
+  RunSlide();
   RunUntilIdle();
-  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
-  EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSpectrumFiles);
-  screen->SelectChosenTest();
+  ASSERT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSpectrumFiles);
+  ASSERT_NO_FATAL_FAILURE(Press("Select"));
   RunSlide();
   EXPECT_EQ(Settings::GetValueTextById("Stng/Gnss/Spectrum/Analysis/SpectraID"),
             L"{00000000-0000-0000-0000-000000000000}");
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSelectAnalysis);
 }
 
-TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestAndReadsTheListAgain) {
+// The row chosen reaches both commands; "Delete" is confirmed on the message screen, which runs the
+// command after the files screen is gone, and the list read on coming back lacks the test.
+// "Do Not Delete" keeps it.
+TEST_F(SpectrumScreensTest, SpectrumFilesDeletesTheChosenTestBehindTheConfirmation) {
   MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings());
   const auto factory = MapAccess::GetMapCommandFactory();
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetMapCommands()->AddMap(L"Site", L"S")));
   ASSERT_NE(SpectrumScreens::StoreGalleryTests(), GUID{});
   auto* screen = Show<SpectrumFilesScreen>(SpectrumScreenIds::kSpectrumFiles);
   ASSERT_NE(screen, nullptr);
-  ASSERT_EQ(screen->GetNames().size(), 2u);
-
-  screen->ChooseRow(0);
-  screen->DeleteChosenTest();
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 2);
+  const std::wstring kept = screen->RowText(0);
+  const std::wstring removed = screen->RowText(1);
+  // The list shown reports its first row: the test the selected-row view shows is the chosen one.
+  EXPECT_NE(screen->GetSelectCommand().GetTestId(), GUID{});
+  screen->GetList()->SelectRow(1);
   RunUntilIdle();
-  EXPECT_EQ(screen->GetNames().size(), 1u);
-  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+  const GUID chosen = screen->GetSelectCommand().GetTestId();
+  EXPECT_NE(chosen, GUID{});
+  EXPECT_EQ(screen->GetDeleteCommand().GetTestId(), chosen);
 
-  // A test gone behind the screen's back: nothing is said, the list read again shows what is left.
-  screen->ChooseRow(0);
-  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
-      factory->GetShapeCommands()->DeleteShape(_MapAnticorruptionLayer_::ToUuid(screen->GetChosenTest()))));
-  screen->DeleteChosenTest();
+  const auto confirm = [this](bool remove) {
+    ASSERT_NO_FATAL_FAILURE(Press("Delete"));
+    RunSlide();
+    auto* question = dynamic_cast<CKP4MessageScreen*>(Current());
+    ASSERT_NE(question, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Tap(remove ? question->GetSecondButton() : question->GetFirstButton()));
+    RunSlide();
+    RunUntilIdle();
+  };
+  ASSERT_NO_FATAL_FAILURE(confirm(false));
+  screen = dynamic_cast<SpectrumFilesScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 2) << "\"Do Not Delete\" keeps the test";
+  screen->GetList()->SelectRow(1);
   RunUntilIdle();
-  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
-  EXPECT_TRUE(screen->GetNames().empty());
+  ASSERT_NO_FATAL_FAILURE(confirm(true));
+  screen = dynamic_cast<SpectrumFilesScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+  EXPECT_EQ(screen->RowText(0), kept);
+  EXPECT_NE(kept, removed);
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunUntilIdle();
   MapAccess::CloseMapDataAccess();
