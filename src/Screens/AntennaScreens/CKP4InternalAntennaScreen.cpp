@@ -16,11 +16,13 @@ class CKP4InternalAntennaScreen : public CKP4BaseScreen {
  public:
   explicit CKP4InternalAntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     GridLayout& grid = builder->GetGrid();
-    grid.UseZeroGap();
+    // The empty first row touches the value rows; the value rows stand the large gap apart.
     builder->PushRowHeight(layout.GetLabelHeight());
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
     builder->AddLabel(Caption(L""));
+    grid.SetRowGap(layout.GetVerticalGapZero());
     grid.NextRow();
+    grid.UseLargeGap();
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     CKP4ValueButtonControl* radius =

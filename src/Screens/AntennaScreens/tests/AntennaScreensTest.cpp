@@ -499,6 +499,19 @@ TEST_F(AntennaScreensTest, InternalOffsetsAreReadOnlyAndExternalOnesOpenTheirEdi
   auto* radius = Control<CKP4ValueButtonControl>("Radius");
   ASSERT_NE(radius, nullptr);
   EXPECT_TRUE(radius->IsGrayedOut());
+  // The empty first row touches the radius row; the value rows stand the large gap apart.
+  {
+    const GridLayout& grid = Current()->GetBuilder().GetGrid();
+    auto* offset = Control<CKP4ButtonControl>("L1 Offset");
+    auto* height = Control<CKP4ValueButtonControl>("Measured Vertical Height Offset");
+    ASSERT_NE(offset, nullptr);
+    ASSERT_NE(height, nullptr);
+    const float large = grid.Metrics().GetVerticalGapLarge();
+    ASSERT_GT(large, grid.Metrics().GetVerticalGap());
+    EXPECT_FLOAT_EQ(offset->GetRelYPos(), radius->GetRelYPos() + radius->GetHeight() + large);
+    EXPECT_FLOAT_EQ(height->GetRelYPos(), offset->GetRelYPos() + offset->GetHeight() + large);
+    EXPECT_FLOAT_EQ(grid.GetRowGap(grid.GetRows().begin()->first), grid.Metrics().GetVerticalGapZero());
+  }
   // Both value buttons wear the template a value button gets when none is named.
   {
     CKP4ValueButtonControl* plain = Current()->GetBuilder().AddValueButtonWithTemplate(
