@@ -74,7 +74,7 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
   for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
-    builder->AddLabel(Caption(BandDisplayName(band).c_str()));
+    builder->AddLabelSized(Caption(BandDisplayName(band).c_str()), &controlTemplates.GetBandLabel().Storage(), false);
   grid.NextRow();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     CKP4ButtonControl*& cell = cells_[i];
