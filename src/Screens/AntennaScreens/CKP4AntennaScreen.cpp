@@ -44,7 +44,9 @@ CKP4AntennaScreen::CKP4AntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->AddValueButton(Caption(L"Ext.Ant.Cable Type"), "Stng/Antenna/CableType", 0);
   builder->AddValueButton(Caption(L"Ext.Ant.Cable Length"), "Stng/Antenna/CableLength", 0);
   grid.NextRow();
+  // The type row's own cell size, given back after the row.
   builder->PushColumnWidth(quarter);
+  builder->PushRowHeight(layout.GetButtonHeight());
   Localization::TranslatedText label = Caption(L"Antenna Type:");
   label.Hint = eC_String();
   builder->AddLabelSized(label, &controlTemplates.GetLabel().Storage(), false);
@@ -52,6 +54,7 @@ CKP4AntennaScreen::CKP4AntennaScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->AddRadioButton(Caption(L"Auto"), "Stng/Antenna/Type/Auto");
   builder->AddRadioButton(Caption(L"Int"), "Stng/Antenna/Type/Int");
   builder->AddRadioButton(Caption(L"Ext"), "Stng/Antenna/Type/Ext");
+  builder->PopRowHeight();
   builder->PopColumnWidth();
   grid.Arrange();
 
