@@ -28,7 +28,7 @@ class BaseSatelliteScreen : public CKP4StatusBarScreen {
   eC_String GetCaption() const override;
   void DoAnimate(const eC_Value& tickFactor) override;
   void OnActivate() override;
-  // Enter toggles the hold; every key also gets the base handling. Always false.
+  // Enter toggles the hold; every other key goes to the base handling. Always false.
   bool OnKeyDown(int key) override;
   bool IsFrozen() const { return frozen_; }
 
