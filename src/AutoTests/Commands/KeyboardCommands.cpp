@@ -1,24 +1,55 @@
 #include "AutoTests/Commands/KeyboardCommands.h"
 
 #include "AutoTests/Model/Reply.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace AutoTests {
 namespace {
+
 IKeyboardEditor* installedEditor = nullptr;
-}
+IShownKeyboard* shownKeyboard = nullptr;
+
+// The program's keyboard state as the editor: the text goes into its buffer as if typed, with both
+// checks and nothing written; OK is its Accept.
+class StateEditor : public IKeyboardEditor {
+ public:
+  void SetText(const std::wstring& text) override {
+    GetKeyboardEditorState().LoadText(text);
+    if (shownKeyboard) shownKeyboard->RedrawText();
+  }
+  bool Confirm(std::wstring& message) override {
+    KeyboardEditorState& state = GetKeyboardEditorState();
+    state.Accept();
+    if (state.textBuffer.valid) return true;
+    message = state.textBuffer.message;
+    return false;
+  }
+};
+
+}  // namespace
 
 void SetKeyboardEditor(IKeyboardEditor* editor) { installedEditor = editor; }
-IKeyboardEditor* GetKeyboardEditor() { return installedEditor; }
+
+IKeyboardEditor* GetKeyboardEditor() {
+  static StateEditor stateEditor;
+  if (installedEditor) return installedEditor;
+  return GetKeyboardEditorState().requestOpen ? &stateEditor : nullptr;
+}
+
+void SetShownKeyboard(IShownKeyboard* keyboard) { shownKeyboard = keyboard; }
+IShownKeyboard* GetShownKeyboard() { return shownKeyboard; }
 
 void KeyboardDataSetCommand::Execute() {
-  found_ = installedEditor != nullptr;
-  if (found_) installedEditor->SetText(text_);
+  IKeyboardEditor* editor = GetKeyboardEditor();
+  found_ = editor != nullptr;
+  if (found_) editor->SetText(text_);
 }
 
 void KeyboardDoneCommand::Execute() {
-  found_ = installedEditor != nullptr;
-  accepted_ = found_ && installedEditor->Confirm(message_);
+  IKeyboardEditor* editor = GetKeyboardEditor();
+  found_ = editor != nullptr;
+  accepted_ = found_ && editor->Confirm(message_);
 }
 
 namespace RpcCommandHandlers {

@@ -1,7 +1,10 @@
 #pragma once
 // Text for the on-screen keyboard: put a text into the entry being edited, and confirm it as the
-// keyboard's OK key does. The keyboard installs its editor record here while it exists; without
-// one the commands do nothing and the method answers "Can't find keyboard".
+// keyboard's OK key does. The commands act on the program's keyboard state (its request, whether
+// or not the keyboard screen is shown), unless a key-editor screen with a request of its own (the
+// calculator) installs its editor here. With no open request (none set, or the last one accepted
+// or cancelled) they do nothing and the method answers "Can't find keyboard": a text meant for a
+// keyboard must not be stored into the setting a keyboard edited last.
 
 #include <string>
 
@@ -20,7 +23,19 @@ class IKeyboardEditor {
 
 // Not owned; null uninstalls. GUI thread.
 void SetKeyboardEditor(IKeyboardEditor* editor);
+// The installed editor; else the keyboard state's while its request is open; else null.
 IKeyboardEditor* GetKeyboardEditor();
+
+// The keyboard screen while it is shown: redrawn when a text from outside has gone into the
+// state's buffer.
+class IShownKeyboard {
+ public:
+  virtual ~IShownKeyboard() = default;
+  virtual void RedrawText() = 0;
+};
+// Not owned; null uninstalls. GUI thread.
+void SetShownKeyboard(IShownKeyboard* keyboard);
+IShownKeyboard* GetShownKeyboard();
 
 class KeyboardDataSetCommand : public ::Commands::BasicCommand {
  public:

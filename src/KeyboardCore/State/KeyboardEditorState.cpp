@@ -57,6 +57,7 @@ void KeyboardEditorState::Reset() {
   multiLine = 0;
   insertMode = 0;
   secret = false;
+  requestOpen = false;
   converter = std::make_shared<KP4Keyboard::CKP4IdleConverter>();
   validation = std::make_shared<KP4Keyboard::CKP4WithoutValidation>();
 }
@@ -68,7 +69,6 @@ void KeyboardEditorState::ResetBuffer() {
 
 KP4Keyboard::CKP4TextBuffer& KeyboardEditorState::ReloadText() {
   ResetBuffer();
-  loadedFromOutside_ = false;
   if (converter) converter->Fill(textBuffer);
   return textBuffer;
 }
@@ -87,7 +87,6 @@ std::wstring KeyboardEditorState::GetShownValueText() {
 
 bool KeyboardEditorState::LoadText(const std::wstring& text) {
   ResetBuffer();
-  loadedFromOutside_ = true;
   bool ok = converter && converter->FillFromText(textBuffer, text);
   if (validation) {
     // The final check judges the text as it came, before the live check may correct it.
@@ -102,11 +101,8 @@ bool KeyboardEditorState::LoadText(const std::wstring& text) {
 }
 
 void KeyboardEditorState::Accept() {
-  const bool wasValid = textBuffer.valid;
   // The live check has judged the text after each key; only the final check runs now.
   if (validation) validation->FinalCheck(textBuffer);
-  // A text from outside that was no value stays refused whatever the checks say.
-  if (!wasValid && loadedFromOutside_) textBuffer.valid = false;
   if (!textBuffer.valid) {
     ShowMessage(textBuffer.message);
     return;
@@ -117,10 +113,14 @@ void KeyboardEditorState::Accept() {
   Util::Log(L"\"", false, Util::LogUserClickActivity);
   Util::Log(logged, false, Util::LogUserClickActivity);
   Util::Log(L"\" typed by user", true, Util::LogUserClickActivity);
+  requestOpen = false;
   Post(okCommand);
 }
 
-void KeyboardEditorState::Cancel() { Post(cancelCommand); }
+void KeyboardEditorState::Cancel() {
+  requestOpen = false;
+  Post(cancelCommand);
+}
 
 KeyboardEditorState& GetKeyboardEditorState() {
   // The program's working memory holds it; without one (the keyboard's library on its own) a
@@ -146,6 +146,7 @@ void SetKeyboardEditorArgs(KeyboardEditorArgs args) {
   if (args.validation) state.validation = args.validation;
   state.okCommand = args.okCommand ? args.okCommand : Back();
   state.cancelCommand = args.cancelCommand ? args.cancelCommand : Back();
+  state.requestOpen = true;
 }
 
 CGUICommandPtr MakeKeyboardBackCommand() { return Back(); }

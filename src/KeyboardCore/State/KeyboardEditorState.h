@@ -96,12 +96,11 @@ class KeyboardEditorState {
   std::shared_ptr<KP4Keyboard::CKP4ITextValidation> validation;
   CGUICommandPtr okCommand;
   CGUICommandPtr cancelCommand;
+  // A request is set and neither accepted nor cancelled yet: text from outside may still go in.
+  bool requestOpen = false;
 
  private:
   void ResetBuffer();
-
-  // The buffer holds a text from outside (LoadText), not the stored value.
-  bool loadedFromOutside_ = false;
 };
 
 // The program's one state, held by the program's MemStorage (made on first use, gone with it).

@@ -111,5 +111,6 @@ bool SetKeyboardEditorForSetting(const Settings::SettingObjectPtr& setting, cons
   state.secret = Settings::IsSecretSettingId(setting->GetId().Text());
   state.converter = converter;
   if (validation) state.validation = validation;
+  state.requestOpen = true;
   return true;
 }

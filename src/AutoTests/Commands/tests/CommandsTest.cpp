@@ -22,6 +22,8 @@
 #include "AutoTests/Commands/RpcCommandProcessor.h"
 #include "AutoTests/Commands/UiBusyState.h"
 #include "AutoTests/Commands/tests/GuiThread.h"
+#include "KeyboardCore/Converters/CKP4TextConverter.h"
+#include "KeyboardCore/State/KeyboardEditorState.h"
 #include "Commands/DelegatedCommand.h"
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
@@ -471,6 +473,33 @@ TEST(EnterString, ReachesOnlyAnOpenKeyboardAndReportsARefusedText) {
     EXPECT_EQ(request.GetErrorCode(), c.code) << c.text;
   }
   EXPECT_EQ(keyboard.confirms, 3);
+}
+
+// With no key-editor screen of its own installed, the text goes to the keyboard state's open
+// request, shown or not: stored through the request's converter after OK. Once that request is
+// accepted, a further text finds no keyboard and stores nothing.
+TEST(EnterString, GoesToTheKeyboardStatesOpenRequestAndNotToAnEndedOne) {
+  AutoTests::RpcCommandHandlers::EnterStringAutoTestMethod method;
+  struct Reset {
+    ~Reset() { GetKeyboardEditorState().Reset(); }
+  } reset;
+  const auto stored = std::make_shared<std::wstring>(L"Old");
+  auto converter =
+      std::make_shared<KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4StringConverter, KP4Keyboard::CKP4PointerSource>>();
+  converter->GetSource().SetTarget(stored);
+  KeyboardEditorArgs args;
+  args.converter = converter;
+  SetKeyboardEditorArgs(args);
+
+  auto first = Request("ExecuteControlMethod", {"CurrentScreen", "EnterString", "Station"});
+  AutoTests::InvokeAutoTestMethod(method, nullptr, &first);
+  EXPECT_EQ(first.GetResult(), "Ok");
+  EXPECT_EQ(*stored, L"Station");
+
+  auto again = Request("ExecuteControlMethod", {"CurrentScreen", "EnterString", "Other"});
+  AutoTests::InvokeAutoTestMethod(method, nullptr, &again);
+  EXPECT_EQ(again.GetResult(), "Can't find keyboard");
+  EXPECT_EQ(*stored, L"Station");
 }
 
 }  // namespace CommandTests

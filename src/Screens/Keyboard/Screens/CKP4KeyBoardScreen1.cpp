@@ -65,11 +65,11 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   keys_->SetUpperNeighbour(CGUIObject::NEIGHBOUR_NONE);
   keys_->SetLowerNeighbour(CGUIObject::NEIGHBOUR_NONE);
   CGUITimer::Instance().AddAnimationCallback(this, kRepeatPeriodMs);
-  AutoTests::SetKeyboardEditor(this);
+  AutoTests::SetShownKeyboard(this);
 }
 
 CKP4KeyBoardScreen1::~CKP4KeyBoardScreen1() {
-  if (AutoTests::GetKeyboardEditor() == this) AutoTests::SetKeyboardEditor(nullptr);
+  if (AutoTests::GetShownKeyboard() == this) AutoTests::SetShownKeyboard(nullptr);
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
@@ -168,16 +168,6 @@ void CKP4KeyBoardScreen1::Cancel() { state_.Cancel(); }
 
 std::wstring CKP4KeyBoardScreen1::GetEnteredText() const { return state_.GetShownValueText(); }
 
-void CKP4KeyBoardScreen1::SetText(const std::wstring& text) {
-  state_.LoadText(text);
-  output_->InvalidateArea();
-}
-
-bool CKP4KeyBoardScreen1::Confirm(std::wstring& message) {
-  Accept();
-  if (buffer_->valid) return true;
-  message = buffer_->message;
-  return false;
-}
+void CKP4KeyBoardScreen1::RedrawText() { output_->InvalidateArea(); }
 
 }  // namespace KP4Keyboard

@@ -22,7 +22,7 @@ class CKP4KeySetControl;
 
 // A subject so that the opener binds it to the setting it edits: it is disabled and greyed while
 // that setting is.
-class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::IKeyboardEditor, public KP4Subject {
+class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::IShownKeyboard, public KP4Subject {
  public:
   static constexpr int kScreenId = 174;
   static constexpr unsigned kRepeatPeriodMs = 100;
@@ -63,8 +63,7 @@ class CKP4KeyBoardScreen1 : public CKP4BaseKeyEditorScreen, private AutoTests::I
   void HandleKey();
   void BuildKeys(int layoutId, int language);
   void HideBars();
-  void SetText(const std::wstring& text) override;
-  bool Confirm(std::wstring& message) override;
+  void RedrawText() override;
 
   KeyboardEditorState& state_;
   CKP4TextBuffer* buffer_;
