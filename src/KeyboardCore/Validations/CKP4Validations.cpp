@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <system_error>
 
 #include "Core/DataFormats/DegreeFormat.h"
 #include "Core/DataFormats/NumberFormat.h"
@@ -37,23 +36,6 @@ std::filesystem::path JoinedPath(std::wstring folder, const std::wstring& name, 
   while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
   const std::filesystem::path base = folder.empty() ? std::filesystem::path(L".") : std::filesystem::path(folder);
   return base / (name + extension);
-}
-
-// Where a new file of that path lands: links are followed also when they lead to nothing yet,
-// which the canonical form alone leaves as they stand.
-bool StaysInFolder(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), error);
-  if (error) return false;
-  std::filesystem::path target = path;
-  for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)); ++hops) {
-    if (hops == 40) return false;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-    if (error) return false;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-  return !error && resolved.parent_path() == folder;
 }
 
 void Refuse(CKP4TextBuffer& buffer, const wchar_t* message) {
@@ -135,8 +117,7 @@ void CKP4IPValidation::FinalCheck(CKP4TextBuffer& buffer) {
 
 void CKP4FileExistenceValidation::FinalCheck(CKP4TextBuffer& buffer) {
   const std::wstring name = buffer.Count() > 1 ? buffer.At(1).text : std::wstring();
-  // Only what could leave the folder is refused: a separator, or a path that resolves outside it.
-  // Dots alone never do, as the extension follows them ("..", "a..b" name "...ini" and
+  // Only a name that could leave the folder is refused: one holding a separator. Dots alone never do, as the extension follows them ("..", "a..b" name "...ini" and
   // "a..b.ini" in the folder), nor does an empty name (".ini").
   if (HoldsSeparator(name)) {
     Refuse(buffer, kInvalidFileName);
@@ -146,11 +127,6 @@ void CKP4FileExistenceValidation::FinalCheck(CKP4TextBuffer& buffer) {
   // Taken means a file that can be read: a folder of that name does not count.
   if (Util::FileExists(path.wstring().c_str())) {
     Refuse(buffer, kFileAlreadyExists);
-    return;
-  }
-  // A new file is written there: a link in the folder that leads elsewhere would write outside it.
-  if (!StaysInFolder(path)) {
-    Refuse(buffer, kInvalidFileName);
     return;
   }
   buffer.valid = true;

@@ -46,8 +46,7 @@ extern const wchar_t* const kFileAlreadyExists;  // "File name is already exist"
 extern const wchar_t* const kInvalidFileName;    // "Invalid file name"
 
 // The name typed (fragment 1) names a file folder/name+extension that must not exist yet. A name
-// that could leave the folder (a separator, or a path that resolves outside it) is refused with
-// "Invalid file name".
+// that could leave the folder (one holding a separator) is refused with "Invalid file name".
 class CKP4FileExistenceValidation : public CKP4WithoutValidation {
  public:
   void SetFolderAndExtension(const std::wstring& folder, const std::wstring& extension) {

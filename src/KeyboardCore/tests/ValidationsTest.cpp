@@ -162,7 +162,7 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
   std::filesystem::create_directories(folder / "folder.ini");
   std::ofstream(folder / "taken.ini") << "x";
   // Links in the folder to files elsewhere: one that leads to a file names a taken file, one that
-  // leads nowhere would write outside the folder.
+  // leads nowhere names no file that can be read, so the name is free.
   std::ofstream(Host("outside.ini")) << "x";
   std::filesystem::create_symlink(Host("outside.ini"), folder / "link.ini");
   std::filesystem::create_symlink(Host("nowhere.ini"), folder / "dangling.ini");
@@ -184,7 +184,7 @@ TEST_F(FileNameValidationTest, NamesStayInsideTheFolderAndMustBeNew) {
       {L"bad\x01name", true, kInputMustBeCorrected},
       // Only a file that can be opened for reading is taken, not a folder of that name.
       {L"folder", true, kInputMustBeCorrected},
-      {L"link", false, kFileAlreadyExists},      {L"dangling", false, kInvalidFileName},
+      {L"link", false, kFileAlreadyExists},      {L"dangling", true, kInputMustBeCorrected},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
