@@ -48,8 +48,6 @@ class CKP4TextConverter : public Converter<Source> {
     label_ = label;
     suffix_ = suffix;
   }
-  const std::wstring& GetLabel() const { return label_; }
-  const std::wstring& GetSuffix() const { return suffix_; }
 
   void Fill(CKP4TextBuffer& buffer) override { FillFromText(buffer, this->source.Read()); }
 

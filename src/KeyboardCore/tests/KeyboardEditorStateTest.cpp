@@ -67,6 +67,15 @@ class KeyboardEditorStateTest : public CoreTest::CoreSettingsTest {
   }
   static Settings::SettingObjectPtr Setting(const char* id) { return Settings::GetObjectById(id); }
   static KeyboardEditorState& State() { return GetKeyboardEditorState(); }
+  // The fragment texts the converter fills for the request's format.
+  static std::vector<std::wstring> Shown(CKP4ITextConverter& converter) {
+    CKP4TextBuffer buffer;
+    buffer.format = State().format;
+    converter.Fill(buffer);
+    std::vector<std::wstring> texts;
+    for (const CKP4TextFragment& fragment : buffer.GetFragments()) texts.push_back(fragment.text);
+    return texts;
+  }
   // Accepts; the buffer's valid flag then says whether the value was stored.
   static bool Accepted() {
     State().Accept();
@@ -189,7 +198,10 @@ TEST_F(KeyboardEditorStateTest, AnglesFollowTheAngleFormat) {
   ASSERT_TRUE(SetKeyboardEditorForSetting(Setting(angle), View(128)));
   auto degrees = std::dynamic_pointer_cast<Degrees>(State().converter);
   ASSERT_TRUE(degrees);
-  EXPECT_EQ(degrees->GetSuffix(), L"");
+  // The label stands in front of the fields and the unit after them; angles in degrees, minutes
+  // and seconds show no unit.
+  EXPECT_EQ(Shown(*degrees).front(), L"Value: ");
+  EXPECT_EQ(Shown(*degrees).back(), L"");
   EXPECT_TRUE(std::dynamic_pointer_cast<CKP4DegreeValidation>(State().validation));
   EXPECT_EQ(State().format, L"VER03:maxAbsValue=360");
 
@@ -197,7 +209,8 @@ TEST_F(KeyboardEditorStateTest, AnglesFollowTheAngleFormat) {
   ASSERT_TRUE(SetKeyboardEditorForSetting(Setting(angle), View(128)));
   auto real = std::dynamic_pointer_cast<Real>(State().converter);
   ASSERT_TRUE(real);
-  EXPECT_EQ(real->GetSuffix(), L"m");
+  EXPECT_EQ(Shown(*real).front(), L"Value: ");
+  EXPECT_EQ(Shown(*real).back(), L"m");
   EXPECT_TRUE(std::dynamic_pointer_cast<CKP4MinMaxValidation<double>>(State().validation));
 }
 
