@@ -47,12 +47,7 @@ std::wstring KeyOfCharacter(wchar_t c) {
 
 CKP4CalculatorScreen::CKP4CalculatorScreen(const ScreenCreateArgs& args)
     : CKP4BaseKeyEditorScreen(args),
-      request_({[this] { return DisplayedText(); }, [this](const std::wstring& text) { TypeText(text); },
-                [this](std::wstring& message) {
-                  if (state_.ok) return false;
-                  message = state_.caption3;
-                  return true;
-                }}) {
+      request_({[this] { return DisplayedText(); }, [this](const std::wstring& text) { TypeText(text); }}) {
   KP4Keyboard::KeySetPtr keySet;
   KP4Keyboard::CreateCalculatorKeySet(keySet);
   ShowBottomLine(false);

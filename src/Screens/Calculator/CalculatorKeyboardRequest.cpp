@@ -16,25 +16,15 @@ void CalculatorKeyboardRequest::Source::Write(const std::wstring& text) {
   entry->type(text);
 }
 
-void CalculatorKeyboardRequest::ErrorCheck::LiveCheck(KP4Keyboard::CKP4TextBuffer& buffer) {
-  std::wstring message;
-  if (entry && entry->error && entry->error(message)) {
-    buffer.valid = false;
-    buffer.message = message;
-  }
-}
-
 CalculatorKeyboardRequest::CalculatorKeyboardRequest(Entry entry)
-    : entry_(std::move(entry)), converter_(std::make_shared<Converter>()), check_(std::make_shared<ErrorCheck>()) {}
+    : entry_(std::move(entry)), converter_(std::make_shared<Converter>()) {}
 
 CalculatorKeyboardRequest::~CalculatorKeyboardRequest() { Detach(); }
 
 void CalculatorKeyboardRequest::Install() {
   converter_->GetSource().entry = &entry_;
-  check_->entry = &entry_;
   KeyboardEditorArgs args;
   args.converter = converter_;
-  args.validation = check_;
   SetKeyboardEditorArgs(args);
   KeyboardEditorState& state = GetKeyboardEditorState();
   // The state's default commands go back to the opener; the calculator stays.
@@ -50,7 +40,6 @@ bool CalculatorKeyboardRequest::Installed() const {
 
 void CalculatorKeyboardRequest::Detach() {
   converter_->GetSource().entry = nullptr;
-  check_->entry = nullptr;
 }
 
 }  // namespace KP4Calculator

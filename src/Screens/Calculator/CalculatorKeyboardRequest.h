@@ -1,19 +1,18 @@
 #pragma once
 // The calculator's own request in the program's keyboard editor state, so that automation reads
-// and types the calculator through that state as on every key-editor screen: the value is the
-// calculator's display, writing a text types it as keys, and an error the calculator shows
-// refuses the accept with its message. No OK or Cancel command: accepting leaves the calculator
+// and types the calculator through that state as on every key-editor screen, and never into the
+// value of the request another screen left there: the value is the calculator's display (an
+// error's message while one is shown), writing a text types it as keys. It brings no validation,
+// so accepting always goes through; no OK or Cancel command, so accepting leaves the calculator
 // where it is. Callbacks are cleared when the calculator goes, so a request left in the state
 // after it reads empty and types nothing.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "KeyboardCore/Converters/CKP4IDataSource.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
-#include "KeyboardCore/Validations/CKP4ITextValidation.h"
 
 namespace KP4Calculator {
 
@@ -22,8 +21,6 @@ class CalculatorKeyboardRequest {
   struct Entry {
     std::function<std::wstring()> read;
     std::function<void(const std::wstring&)> type;
-    // True, with the message, while the calculator shows an error.
-    std::function<bool(std::wstring&)> error;
   };
 
   explicit CalculatorKeyboardRequest(Entry entry);
@@ -43,17 +40,10 @@ class CalculatorKeyboardRequest {
     void Write(const std::wstring& text) override;
     const Entry* entry = nullptr;
   };
-  class ErrorCheck final : public KP4Keyboard::CKP4ITextValidation {
-   public:
-    void LiveCheck(KP4Keyboard::CKP4TextBuffer& buffer) override;
-    void FinalCheck(KP4Keyboard::CKP4TextBuffer& buffer) override { LiveCheck(buffer); }
-    const Entry* entry = nullptr;
-  };
   using Converter = KP4Keyboard::CKP4TextConverter<KP4Keyboard::CKP4StringConverter, Source>;
 
   Entry entry_;
   std::shared_ptr<Converter> converter_;
-  std::shared_ptr<ErrorCheck> check_;
 };
 
 }  // namespace KP4Calculator

@@ -59,10 +59,10 @@ TEST_F(ToolsScenario, TheCalculatorFromHomeShowsTheResultsOfTappedKeys) {
   ASSERT_TRUE(Run("ExecuteControlMethod(" + screen + ", \"EnterString\", \"C12*3=\")").Ok());
   EXPECT_EQ(Run("GetControlPropertyValue(" + screen + ", \"EnteredText\")").text, "36");
   EXPECT_EQ(Text("Value3Display"), "36");
-  const E2e::CommandResult refused = Run("ExecuteControlMethod(" + screen + ", \"EnterString\", \"C1/0=\")");
-  EXPECT_TRUE(refused.answered);
-  EXPECT_NE(refused.errorCode, 0) << refused.Describe();
-  EXPECT_NE(refused.text.find("Can't divide by zero"), std::string::npos) << refused.Describe();
+  // An error is the calculation's outcome: the text is typed, and the error is the value.
+  ASSERT_TRUE(Run("ExecuteControlMethod(" + screen + ", \"EnterString\", \"C1/0=\")").Ok());
+  EXPECT_EQ(Run("GetControlPropertyValue(" + screen + ", \"EnteredText\")").text,
+            "Error: Can't divide by zero.");
   EXPECT_EQ(session_->CurrentScreenId(), kCalculator) << "accepting leaves the calculator shown";
 }
 

@@ -172,9 +172,11 @@ TEST_F(CalculatorScreenTest, EnterStringTypesKeysAndAnswersTheResult) {
   std::wstring message;
   EXPECT_TRUE(editor->Confirm(message));
   EXPECT_EQ(Screen()->GetEnteredText(), L"36");
+  // An error is the calculation's outcome, not a refused entry: the text was typed, and the
+  // calculator's value is the error's message.
   editor->SetText(L"C1/0=");
-  EXPECT_FALSE(editor->Confirm(message));
-  EXPECT_EQ(message, L"Error: Can't divide by zero.");
+  EXPECT_TRUE(editor->Confirm(message));
+  EXPECT_EQ(Screen()->GetEnteredText(), L"Error: Can't divide by zero.");
 }
 
 // Typed keys go where a user's taps can: after an error only "Clear" acts, so a digit typed behind
@@ -185,10 +187,10 @@ TEST_F(CalculatorScreenTest, EnterStringCannotTypePastAnError) {
   editor->SetText(L"45+45=");
   Tap(L"tan");
   std::wstring message;
-  ASSERT_FALSE(editor->Confirm(message));
+  ASSERT_EQ(Screen()->GetEnteredText(), L"Error: Tangent of this degree is undefined.");
   editor->SetText(L"7");
-  EXPECT_FALSE(editor->Confirm(message));
-  EXPECT_EQ(message, L"Error: Tangent of this degree is undefined.");
+  EXPECT_TRUE(editor->Confirm(message));
+  EXPECT_EQ(Screen()->GetEnteredText(), L"Error: Tangent of this degree is undefined.");
 }
 
 // The keyboard's state still holds the last request some other screen made (its value and its OK
@@ -228,9 +230,9 @@ TEST_F(CalculatorScreenTest, EnterStringLeavesTheKeyboardsLastRequestAlone) {
 }
 
 // Once automation types on the calculator, the keyboard editor state is the calculator's: its
-// value is the display, a text written to it is typed as keys, accepting is refused by an error
-// and goes nowhere else; once the calculator is left the state's request reads empty and types
-// nothing.
+// value is the display (an error's message while one is shown), a text written to it is typed as
+// keys, accepting goes nowhere else; once the calculator is left the state's request reads empty
+// and types nothing.
 TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorOnceAutomationTypes) {
   int posted = 0;
   KeyboardEditorState::SetPresenters(nullptr, [&posted](const CGUICommandPtr&) { ++posted; });
@@ -248,8 +250,8 @@ TEST_F(CalculatorScreenTest, TheKeyboardStateServesTheCalculatorOnceAutomationTy
   EXPECT_EQ(Screen()->GetAutoTestProperties().at("EnteredText"), "12");
   state.SetValueText(L"C1/0=");
   state.Accept();
-  EXPECT_FALSE(state.textBuffer.valid);
-  EXPECT_EQ(state.textBuffer.message, L"Error: Can't divide by zero.");
+  EXPECT_TRUE(state.textBuffer.valid);
+  EXPECT_EQ(state.GetValueText(), L"Error: Can't divide by zero.");
   EXPECT_EQ(posted, 0);
   RunUntilIdle();
   ASSERT_NE(Screen(), nullptr);
