@@ -122,10 +122,10 @@ void CKP4KeySetControl::ApplyKeyLook(CKP4ButtonControl& button, const KeyColour&
       BackgroundSetValues::FromStyle(templates_.GetBackgrounds().GetKeyBackgroundForKeyControl()));
 }
 
-void CKP4KeySetControl::DisableKeys(const std::vector<std::wstring>& keyIds) {
+void CKP4KeySetControl::DisableKeys(const std::set<std::wstring>& keyIds) {
   for (std::size_t i = 0; i < keyButtons_.size(); ++i) {
     if (!keyButtons_[i]) continue;
-    const bool off = std::find(keyIds.begin(), keyIds.end(), keyIds_[i]) != keyIds.end();
+    const bool off = keyIds.count(keyIds_[i]) != 0;
     keyButtons_[i]->SetDisabled(off);
     keyButtons_[i]->SetGrayedOut(off);
   }

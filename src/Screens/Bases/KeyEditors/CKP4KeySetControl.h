@@ -5,6 +5,7 @@
 // command when pressed and its key-up command when released; both call the screen later, on the
 // GUI thread. The control keeps only its buttons and their key ids, never the key set.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ class CKP4KeySetControl : public CGUICompositeObject {
                     const KeySetPtr& keySet, const StylesGen::IControlTemplates& templates, ObjectHandle_t id);
 
   // Keys whose id is in the set are disabled and greyed out, all others enabled.
-  void DisableKeys(const std::vector<std::wstring>& keyIds);
+  void DisableKeys(const std::set<std::wstring>& keyIds);
   // The first key button with the id takes the focus; false when there is none or it cannot.
   bool FocusKey(const std::wstring& keyId);
 

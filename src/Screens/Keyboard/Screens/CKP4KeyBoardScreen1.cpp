@@ -1,5 +1,7 @@
 #include "Screens/Keyboard/Screens/CKP4KeyBoardScreen1.h"
 
+#include <set>
+
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "GuiKit/Timers/CGUITimer.h"
@@ -16,6 +18,12 @@ namespace {
 std::int64_t Now() { return CGUITimer::Instance().NowMs(); }
 
 bool Repeats(const std::wstring& key) { return key == L"left" || key == L"right" || key == L"delete"; }
+
+// The key ids the fragment at the cursor keeps off; none without a fragment.
+std::set<std::wstring> DisabledKeys(const CKP4TextFragment* fragment) {
+  return fragment ? std::set<std::wstring>(fragment->disabledKeys.begin(), fragment->disabledKeys.end())
+                  : std::set<std::wstring>();
+}
 
 }  // namespace
 
@@ -80,7 +88,7 @@ void CKP4KeyBoardScreen1::BuildKeys(int layoutId, int language) {
   }
   keys_ = new CKP4KeySetControl(this, GetWidth(), GetHeight() - keyAreaTop_, GetBuilder(),
                                 CreateKeySet(layoutId, language), controlTemplates, 0);
-  if (const CKP4TextFragment* fragment = buffer_->Current()) keys_->DisableKeys(fragment->disabledKeys);
+  if (const CKP4TextFragment* fragment = buffer_->Current()) keys_->DisableKeys(DisabledKeys(fragment));
 }
 
 // The screen manager shows both bars again before it builds the next screen.
@@ -154,7 +162,7 @@ void CKP4KeyBoardScreen1::HandleKey() {
   }
   if (!keySwitch.counterpartKeyId.empty()) keys_->FocusKey(keySwitch.counterpartKeyId);
   const CKP4TextFragment* fragment = buffer_->Current();
-  keys_->DisableKeys(fragment ? fragment->disabledKeys : std::vector<std::wstring>());
+  keys_->DisableKeys(DisabledKeys(fragment));
 }
 
 void CKP4KeyBoardScreen1::ShowLayout(int layoutId, int language) {
