@@ -69,7 +69,7 @@ CKP4SpectrumSettings::CKP4SpectrumSettings(const ScreenCreateArgs& args) : CKP4B
   rows.Value(L"How Often", "Stng/Gnss/Spectrum/SpectrumHowOften");
   rows.Next();
   rows.Menu(L"What to Record", SpectrumScreenIds::kWhatToRecord);
-  combinations_ = rows.Menu(L"Combinations", SpectrumScreenIds::kCombinations);
+  combinationsRow_ = builder->GetGrid().currentRow;
   rows.Next();
   rows.Check(L"Record in SD Card", kRecordInSd);
   rows.Value(L"Graph slices", "Stng/Gnss/Spectrum/SpectrumGraphSlices");
@@ -81,16 +81,33 @@ CKP4SpectrumSettings::CKP4SpectrumSettings(const ScreenCreateArgs& args) : CKP4B
   ShowCombinations(IsTestMode());
 }
 
-bool CKP4SpectrumSettings::IsCombinationsShown() const {
-  return combinations_ != nullptr && !combinations_->IsInvisible() && !combinations_->IsDisabled();
-}
+bool CKP4SpectrumSettings::IsCombinationsShown() const { return combinations_ != nullptr; }
 
+// Outside the test mode the row holds "What to Record" alone: the button is made or taken away,
+// and the grid placed and linked again.
 void CKP4SpectrumSettings::ShowCombinations(bool testMode) {
-  if (!combinations_) return;
-  const bool on = testMode;
-  combinations_->SetInvisible(!on);
-  combinations_->SetDisabled(!on);
-  combinations_->InvalidateArea();
+  if (testMode == (combinations_ != nullptr)) return;
+  GridLayout& grid = builder->GetGrid();
+  if (testMode) {
+    const int last = grid.currentRow;
+    combinations_ = builder->AddMenuButton(
+        Localization::Translate(eC_String(L"Combinations"), eC_String(L"Spectrum Set.")), SpectrumScreenIds::kCombinations);
+    GridLayout::Rows cells = grid.GetRows();
+    cells[combinationsRow_].push_back(cells[last].back());
+    cells[last].pop_back();
+    grid.SetRows(cells);
+  } else {
+    GridLayout::Rows cells = grid.GetRows();
+    GridLayout::Row& row = cells[combinationsRow_];
+    for (auto cell = row.begin(); cell != row.end();)
+      cell = cell->control == combinations_ ? row.erase(cell) : cell + 1;
+    grid.SetRows(cells);
+    RemoveObject(combinations_);
+    delete combinations_;
+    combinations_ = nullptr;
+  }
+  grid.Arrange();
+  InvalidateArea();
 }
 
 void CKP4SpectrumSettings::OnActivate() {

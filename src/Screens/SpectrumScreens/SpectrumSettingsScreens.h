@@ -17,8 +17,8 @@ class CKP4SpectrumSettings : public CKP4BaseScreen {
  public:
   explicit CKP4SpectrumSettings(const ScreenCreateArgs& args);
   CKP4ButtonControl* GetCombinationsButton() const { return combinations_; }
-  // The "Combinations" button is shown and usable only in the device's test mode, which may be
-  // entered while this screen is open.
+  // The "Combinations" button exists only in the device's test mode, which may be entered while
+  // this screen is open; null otherwise.
   bool IsCombinationsShown() const;
   void ShowCombinations(bool testMode);
 
@@ -26,6 +26,8 @@ class CKP4SpectrumSettings : public CKP4BaseScreen {
   void OnActivate() override;
 
   CKP4ButtonControl* combinations_ = nullptr;
+  // The grid row of "What to Record", which the button shares.
+  int combinationsRow_ = 0;
 };
 
 class CKP4SpectrumCombinations : public CKP4BaseScreen {

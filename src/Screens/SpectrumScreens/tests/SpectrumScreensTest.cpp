@@ -663,8 +663,23 @@ TEST_F(SpectrumScreensTest, SettingsScreensBindTheirSettings) {
   auto* settings = Show<CKP4SpectrumSettings>(SpectrumScreenIds::kSpectrumSettings);
   ASSERT_NE(settings, nullptr);
   EXPECT_FALSE(settings->IsCombinationsShown()) << "outside the test mode";
+  // Outside the test mode the row holds "What to Record" alone.
+  const auto rowOf = [&](const char* id) {
+    auto* control = dynamic_cast<CGUIObject*>(settings->FindAutoTestObject(id));
+    for (const auto& [number, row] : settings->GetBuilder().GetGrid().GetRows())
+      for (const GridLayout::Cell& cell : row)
+        if (control && cell.control == control) return std::make_pair(number, row.size());
+    return std::make_pair(-1, std::size_t{0});
+  };
+  EXPECT_EQ(settings->FindAutoTestObject("Combinations"), nullptr);
+  EXPECT_EQ(rowOf("What to Record").second, 1u);
   settings->ShowCombinations(true);
   EXPECT_TRUE(settings->IsCombinationsShown());
+  EXPECT_EQ(rowOf("Combinations"), std::make_pair(rowOf("What to Record").first, std::size_t{2}));
+  settings->ShowCombinations(false);
+  EXPECT_EQ(settings->FindAutoTestObject("Combinations"), nullptr);
+  EXPECT_EQ(rowOf("What to Record").second, 1u);
+  settings->ShowCombinations(true);
   Press("Combinations");
   RunSlide();
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kCombinations);
