@@ -9,12 +9,9 @@ CKP4LabelKeyDescription::CKP4LabelKeyDescription(std::wstring label, std::wstrin
   kind = kLabelKey;
 }
 
-CKP4LabelKeyDescription* CKP4LabelKeyDescription::FromId(std::wstring keyId, KeyColour colour, float width,
-                                                         float height, float spaceAfter, float spaceBefore) {
-  std::wstring label = AutomaticLabel(keyId);
-  return new CKP4LabelKeyDescription(std::move(label), std::move(keyId), colour, width, height, spaceAfter,
-                                     spaceBefore);
-}
+CKP4LabelKeyDescription::CKP4LabelKeyDescription(std::wstring keyId, KeyColour colour, float width, float height,
+                                                 float spaceAfter, float spaceBefore)
+    : CKP4LabelKeyDescription(AutomaticLabel(keyId), keyId, colour, width, height, spaceAfter, spaceBefore) {}
 
 CKP4ImageKeyDescription::CKP4ImageKeyDescription(int image, std::wstring keyId, KeyColour colour, float width,
                                                  float height, float spaceAfter, float spaceBefore)
@@ -23,11 +20,9 @@ CKP4ImageKeyDescription::CKP4ImageKeyDescription(int image, std::wstring keyId, 
   kind = kImageKey;
 }
 
-CKP4ImageKeyDescription* CKP4ImageKeyDescription::FromId(std::wstring keyId, KeyColour colour, float width,
-                                                         float height, float spaceAfter, float spaceBefore) {
-  const int image = AutomaticImage(keyId);
-  return new CKP4ImageKeyDescription(image, std::move(keyId), colour, width, height, spaceAfter, spaceBefore);
-}
+CKP4ImageKeyDescription::CKP4ImageKeyDescription(std::wstring keyId, KeyColour colour, float width, float height,
+                                                 float spaceAfter, float spaceBefore)
+    : CKP4ImageKeyDescription(AutomaticImage(keyId), keyId, colour, width, height, spaceAfter, spaceBefore) {}
 
 std::wstring AutomaticLabel(const std::wstring& keyId) {
   static const std::pair<const wchar_t*, const wchar_t*> kLabels[] = {

@@ -58,8 +58,8 @@ struct CKP4LabelKeyDescription : CKP4SimpleKeyDescription {
   CKP4LabelKeyDescription(std::wstring label, std::wstring keyId, KeyColour colour = kWhiteKey, float width = 1,
                           float height = 1, float spaceAfter = 0, float spaceBefore = 0);
   // The label follows from the key id ("clear" shows "Clr", ...).
-  static CKP4LabelKeyDescription* FromId(std::wstring keyId, KeyColour colour = kWhiteKey, float width = 1,
-                                         float height = 1, float spaceAfter = 0, float spaceBefore = 0);
+  CKP4LabelKeyDescription(std::wstring keyId, KeyColour colour, float width = 1, float height = 1,
+                          float spaceAfter = 0, float spaceBefore = 0);
   std::wstring label;
 };
 
@@ -67,8 +67,8 @@ struct CKP4ImageKeyDescription : CKP4SimpleKeyDescription {
   CKP4ImageKeyDescription(int imageId, std::wstring keyId, KeyColour colour = kWhiteKey, float width = 1,
                           float height = 1, float spaceAfter = 0, float spaceBefore = 0);
   // The image follows from the key id ("left" 401, ...; 0 for others).
-  static CKP4ImageKeyDescription* FromId(std::wstring keyId, KeyColour colour = kWhiteKey, float width = 1,
-                                         float height = 1, float spaceAfter = 0, float spaceBefore = 0);
+  CKP4ImageKeyDescription(std::wstring keyId, KeyColour colour, float width = 1, float height = 1,
+                          float spaceAfter = 0, float spaceBefore = 0);
   int imageId;
   int selectedImageId;
 };

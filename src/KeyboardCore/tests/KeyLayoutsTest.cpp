@@ -273,6 +273,21 @@ struct CountedKey : CKP4SimpleKeyDescription {
 }  // namespace
 
 // The key set owns the descriptions its rows point at: the last pointer to it destroys each once.
+// A key made from its id alone takes the label or the image that id stands for.
+TEST(KeyLayoutsTest, KeysMadeFromTheirIdTakeTheAutomaticLabelOrImage) {
+  const CKP4LabelKeyDescription clear(L"clear", kBlackKey, 0.8f);
+  EXPECT_EQ(clear.kind, kLabelKey);
+  EXPECT_EQ(clear.label, L"Clr");
+  EXPECT_EQ(clear.keyId, L"clear");
+  EXPECT_FLOAT_EQ(clear.width, 0.8f);
+  EXPECT_EQ(CKP4LabelKeyDescription(L"q", kWhiteKey).label, L"q");
+  const CKP4ImageKeyDescription left(L"left", kBlackKey);
+  EXPECT_EQ(left.kind, kImageKey);
+  EXPECT_EQ(left.imageId, 401);
+  EXPECT_EQ(left.selectedImageId, 401);
+  EXPECT_EQ(CKP4ImageKeyDescription(L"shift", kBlackKey).imageId, 0);
+}
+
 TEST(KeyLayoutsTest, TheLastPointerToAKeySetDestroysItsKeysOnce) {
   int destroyed = 0;
   KeySetPtr set;
