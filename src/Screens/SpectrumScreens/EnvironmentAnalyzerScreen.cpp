@@ -45,7 +45,10 @@ struct Column {
   const wchar_t* header;
   float width;
 };
-constexpr Column kColumns[] = {{L"Bands", 102},          {L"Interference Magn.", 152}, {L"RMS of Magnitude", 142},
+// The second and third headers need 164 and 158 pixels to be read whole in the theme's heading
+// font (at 152 and 142 they end in "..."); the band column, whose names need far less than 102,
+// gives them the 28 pixels, so the six still fill the 792 of the screen's table.
+constexpr Column kColumns[] = {{L"Bands", 74},          {L"Interference Magn.", 164}, {L"RMS of Magnitude", 158},
                                {L"S/N loss (C/A)", 132}, {L"S/N loss (P)", 132},       {L"Number of sat.", 132}};
 
 FontResource_t Font(const wchar_t* name) {
@@ -67,7 +70,6 @@ EnvironmentAnalyzerScreen::EnvironmentAnalyzerScreen(const ScreenCreateArgs& arg
       tableModel_(std::make_unique<CGUITableModel>()) {
   bottomLine = BottomLineRecords::MakeBackApplyVariant2();
   GridLayout& grid = builder->GetGrid();
-  grid.SetRowGapSmall();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->AddCommandButton(Caption(L"Start"),
@@ -78,17 +80,13 @@ EnvironmentAnalyzerScreen::EnvironmentAnalyzerScreen(const ScreenCreateArgs& arg
   builder->AddMenuButton(Caption(L"Spectrum"), SpectrumScreenIds::kSpectrumAnalyzer);
 
   grid.NextRow();
-  grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetLabelHeight());
   status_ = builder->AddLabel(Caption(L""));
-  TextStyleValues statusStyle = status_->GetStoredTextStyle();
-  statusStyle.SetHorAlignment(0);
-  status_->SetTextStyle(statusStyle);
 
   grid.NextRow();
-  grid.SetRowGapSmall();
-  table_ = builder->AddTable(Caption(L"Map list"), 6, true, nullptr);
+  table_ = builder->AddTable(Localization::Translate(eC_String(L"Map list"), eC_String(kAnalyzerContext)), 6, true,
+                             nullptr);
 
   builder->PushRowHeight(layout.GetSmallLabelHeight());
   const struct {
@@ -99,7 +97,6 @@ EnvironmentAnalyzerScreen::EnvironmentAnalyzerScreen(const ScreenCreateArgs& arg
                        {L"Power settings:", SCREEN_MODEL::GetPowerSettingsText()}};
   for (int row = 0; row < 3; ++row) {
     grid.NextRow();
-    grid.SetRowGapSmall();
     settingsRows_[row] = AddSettingsRow(settingsLines[row].caption, settingsLines[row].value);
   }
   grid.Arrange();
@@ -130,11 +127,11 @@ KP4LabelControlWithCaption* EnvironmentAnalyzerScreen::AddSettingsRow(const wcha
   for (CKP4LabelControl* label : {row->GetCaptionLabel(), row->GetValueLabel()}) {
     TextStyleValues style = label->GetStoredTextStyle();
     style.SetFont(Font(label == row->GetCaptionLabel() ? L"FNT_18_BOLD" : L"FNT_18"));
-    style.SetHorAlignment(0);
     style.SetVerAlignment(0);
     label->SetTextStyle(style);
   }
-  // A settings line longer than the screen is wide ends in "..." at the screen's edge.
+  // The settings texts are one line each: past the screen's edge they would be cut off unseen; a
+  // line longer than the screen is wide ends in "..." at its edge.
   row->GetValueLabel()->GetLabel()->SetElided(true);
   row->Arrange();
   return row;

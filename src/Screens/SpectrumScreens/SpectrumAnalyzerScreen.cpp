@@ -15,8 +15,6 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "ScreenModel/Core/ProgramModel.h"
-#include "ScreenModel/Receiver/EnvironmentAnalyzerModel.h"
 #include "Screens/SpectrumScreens/KitSliceCanvas.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
 #include "Screens/SpectrumScreens/StripLayout.h"
@@ -44,14 +42,12 @@ SpectrumAnalyzerScreen::SourceProvider& Provider() {
   return provider;
 }
 
+// Without a receiver there is no spectrum to show: the screen says "NO DATA".
 std::shared_ptr<WQRM::IFSpectrum> DefaultSource() {
   if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) {
     if (WQRM::WQReceiver* receiver = devices->GetReceiver()) return WQRM::CreateIFSpectrum(*receiver);
   }
-  // No receiver (the gallery, a program without a board): the analyzer's latest result.
-  auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
-  source->SetSnapshot(SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::EnvironmentAnalyzerModel>()->GetLastSpectrumSnapshot());
-  return source;
+  return std::make_shared<WQRM::IFSpectrum>(nullptr);
 }
 
 std::wstring Fixed1(double value) {
@@ -90,7 +86,6 @@ SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args)
   if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->CommitChanges(true);
   if (CGUICompositeObject* bar = GetStatusBar()) {
     bar->SetInvisible(true);
-    bar->SetDisabled(true);
     statusBarHidden_ = true;
   }
   bottomLine = BottomLineRecords::MakeBackDone();
@@ -150,10 +145,7 @@ void SpectrumAnalyzerScreen::OnDeactivate() {
 void SpectrumAnalyzerScreen::RestoreStatusBar() {
   if (!statusBarHidden_) return;
   statusBarHidden_ = false;
-  if (CGUICompositeObject* bar = GetStatusBar()) {
-    bar->SetInvisible(false);
-    bar->SetDisabled(false);
-  }
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(false);
 }
 
 eC_String SpectrumAnalyzerScreen::GetTitle() const { return eC_String(BandCode(bands_.Current().band)); }
@@ -266,13 +258,6 @@ bool SpectrumAnalyzerScreen::DoDraw() {
     for (int line = 0; line < 2; ++line) {
       const eC_String text(BuildHeaderText(line));
       const float top = HeaderLineY(line, slices);
-      // Readability: the header lines stand over the strips' grid and curves, which ran through
-      // their letters; each is written on a ground of its own box in the screen's white.
-      eC_Value width = 0;
-      eC_Value height = 0;
-      fonts->GetTextExtent(text, width, height);
-      gfx->SetForegroundColor(255, 255, 255, 255);
-      gfx->FilledRect(10, top, 10 + width, top + height);
       gfx->SetForegroundColor(0, 128, 0, 255);
       fonts->Text(10, top, text);
     }

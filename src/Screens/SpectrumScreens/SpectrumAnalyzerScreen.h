@@ -20,8 +20,8 @@
 class SpectrumAnalyzerScreen : public CKP4BaseScreen, public Tasks::ISpectrumBandView {
  public:
   using SourceProvider = std::function<std::shared_ptr<WQRM::IFSpectrum>()>;
-  // The spectrum the next screens show; by default the device manager's receiver's, else the
-  // latest result of the environment analyzer. Empty restores the default.
+  // The spectrum the next screens show; by default the device manager's receiver's (none without
+  // a receiver). Empty restores the default.
   static void SetSourceProvider(SourceProvider provider);
 
   explicit SpectrumAnalyzerScreen(const ScreenCreateArgs& args);

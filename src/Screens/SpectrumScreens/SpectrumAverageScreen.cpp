@@ -36,6 +36,7 @@ SpectrumAverageScreen::SpectrumAverageScreen(const ScreenCreateArgs& args)
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetLabelHeight());
+  grid.SetRowGap(0);
   description_ = builder->AddLabelSized(SpectrumScreenTexts::Caption(L"", kContext), nullptr, false);
   TextStyleValues style = description_->GetStoredTextStyle();
   try {
@@ -45,7 +46,8 @@ SpectrumAverageScreen::SpectrumAverageScreen(const ScreenCreateArgs& args)
   description_->SetTextStyle(style);
   builder->PopRowHeight();
   grid.NextRow();
-  table_ = builder->AddTable(SpectrumScreenTexts::Caption(L"Average", kContext), 5, true, nullptr);
+  grid.SetRowGapSmall();
+  table_ = builder->AddTable(Localization::Translate(eC_String(L"Average"), eC_String(kContext)), 5, true, nullptr);
   builder->PopColumnWidth();
   grid.Arrange();
 }
@@ -59,28 +61,23 @@ SpectrumAverageScreen::~SpectrumAverageScreen() {
 
 void SpectrumAverageScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>::DoInitialize(dto);
-  FillAverageTable();
-}
-
-void SpectrumAverageScreen::FillAverageTable() {
   // The table lets go of the old model before it goes.
   table_->SetModel(nullptr);
   table_->GetColumnModel()->SetTableModel(nullptr);
   tableModel_ = std::make_unique<CGUITableModel>();
+  SpectrumScreens::SetupBandSummaryColumns(*table_, *tableModel_, TranslateCaption(L"Bands"), true, &TranslateCaption);
+  FillAverageTable();
+}
+
+void SpectrumAverageScreen::FillAverageTable() {
   SpectrumScreens::KitBandSummaryTable rows(*tableModel_);
-  WQRM::AppendBandSummaryColumns(rows, TranslateCaption(L"Bands"), true, &TranslateCaption);
   WQRM::BandSummary summary;
   std::wstring description;
   if (WQRM::ReadTestSummary(ReadSelectedTestId(), WQRM::kNoFilter, WQRM::kNoFilter, summary, description)) {
     description_->SetTextIfChanged(eC_String(description));
     WQRM::FillBandSummaryRows(summary, rows);
   }
-  table_->GetColumnModel()->SetTableModel(tableModel_.get());
-  const std::vector<float> widths = WQRM::BandSummaryColumnWidths(table_->GetWidth());
-  for (std::size_t column = 0; column < widths.size(); ++column)
-    table_->GetColumnModel()->SetColumnWidth(static_cast<int>(column), widths[column]);
-  table_->SetModel(tableModel_.get());
-  table_->SetRowPositions(0, 1);
+  SpectrumScreens::AttachBandSummaryRows(*table_, *tableModel_);
   InvalidateArea();
 }
 

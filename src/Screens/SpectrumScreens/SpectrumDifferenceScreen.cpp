@@ -82,7 +82,7 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     grid.SetRowGapSmall();
     models_[i] = std::make_unique<CGUITableModel>();
     // The theme's own row height leaves no room for the third table on the display.
-    tables_[i] = builder->AddTable(SpectrumScreenTexts::Caption(L"Average", kContext), 5, true,
+    tables_[i] = builder->AddTable(Localization::Translate(eC_String(L"Average"), eC_String(kContext)), 5, true,
                                    &controlTemplates.GetPanelWithNarrowHeaderAndRow().Storage());
   }
   builder->PopColumnWidth();
@@ -94,7 +94,7 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     description_->SetYPos(description_->GetRelYPos() - lift);
     for (CKP4TableControl* table : tables_) table->SetYPos(table->GetRelYPos() - lift);
   }
-  for (int i = 0; i < 3; ++i) FillPage(i, (antennaMode_ ? 0 : kIbirPages) + i);
+  for (int i = 0; i < 3; ++i) FillDifferencePage(*models_[i], *tables_[i], (antennaMode_ ? 0 : kIbirPages) + i);
 }
 
 SpectrumDifferenceScreen::~SpectrumDifferenceScreen() {
@@ -130,16 +130,16 @@ void SpectrumDifferenceScreen::ShowComparison(bool antenna) {
     tables_[i]->SetModel(nullptr);
     tables_[i]->GetColumnModel()->SetTableModel(nullptr);
     models_[i] = std::make_unique<CGUITableModel>();
-    FillPage(i, (antennaMode_ ? 0 : kIbirPages) + i);
+    FillDifferencePage(*models_[i], *tables_[i], (antennaMode_ ? 0 : kIbirPages) + i);
   }
 }
 
-void SpectrumDifferenceScreen::FillPage(int table, int page) {
-  CGUITableModel& model = *models_[table];
-  SpectrumScreens::KitBandSummaryTable rows(model);
+void SpectrumDifferenceScreen::FillDifferencePage(CGUITableModel& model, CKP4TableControl& control, int page) {
   const Page info = PageOf(page);
-  WQRM::AppendBandSummaryColumns(rows, info.caption, table == 0, &TranslateCaption);
   const int half = page % kIbirPages;
+  // Only the first table names the value columns.
+  SpectrumScreens::SetupBandSummaryColumns(control, model, info.caption, half == 0, &TranslateCaption);
+  SpectrumScreens::KitBandSummaryTable rows(model);
   if (half == 2) {
     WQRM::ComputeBandSummaryDifference(first_, second_, difference_);
     WQRM::FillBandSummaryRows(difference_, rows);
@@ -151,13 +151,7 @@ void SpectrumDifferenceScreen::FillPage(int table, int page) {
       WQRM::FillBandSummaryRows(summary, rows);
     }
   }
-  CKP4TableControl& control = *tables_[table];
-  control.GetColumnModel()->SetTableModel(&model);
-  const std::vector<float> widths = WQRM::BandSummaryColumnWidths(control.GetWidth());
-  for (std::size_t column = 0; column < widths.size(); ++column)
-    control.GetColumnModel()->SetColumnWidth(static_cast<int>(column), widths[column]);
-  control.SetModel(&model);
-  control.SetRowPositions(0, 1);
+  SpectrumScreens::AttachBandSummaryRows(control, model);
 }
 
 std::wstring SpectrumDifferenceScreen::GetDescription() const { return description_->GetLabel()->GetText().ToWide(); }

@@ -31,9 +31,13 @@ class SpectrumDifferenceScreen : public BaseScreenWithModel<SCREEN_MODEL::Enviro
   const CKP4LabelControl* GetDescriptionLabel() const { return description_; }
   std::wstring GetCellText(int table, int row, int column) const;
   std::wstring GetColumnCaption(int table, int column) const;
+  CKP4TableControl* GetTable(int table) const { return tables_[static_cast<std::size_t>(table)]; }
+
+  // The header of `page` into `model`, then its rows: a half read from the chosen test (pages 0,
+  // 1, 100, 101) or the difference of the two halves read before (2, 102).
+  void FillDifferencePage(CGUITableModel& model, CKP4TableControl& table, int page);
 
  private:
-  void FillPage(int table, int page);
   void RestoreStatusBar();
 
   WQRM::BandSummary first_, second_, difference_;

@@ -23,17 +23,10 @@ constexpr Rgba kHarmonic{0, 0, 255, 255};
 // These reach 4.9:1 and 5.3:1; the scan labels keep the curve's hue.
 constexpr Rgba kLabels{112, 112, 112, 255};
 constexpr Rgba kScanLabels{80, 80, 255, 255};
-constexpr Rgba kGround{255, 255, 255, 255};
 
 void Use(ISliceCanvas& canvas, const Rgba& colour) { canvas.SetColour(colour.r, colour.g, colour.b, colour.a); }
 
-// Readability: the labels stand on the grid, centred on its coarse lines and crossed by its fine
-// ones, which ran through their letters. So each is written on a ground of its own box in the
-// screen's white, drawn after the grid: the grid stops short of the label.
-void Label(ISliceCanvas& canvas, const Rgba& colour, float x, float y, const std::pair<float, float>& size,
-           const std::wstring& text) {
-  Use(canvas, kGround);
-  canvas.Fill(x, y, x + size.first, y + size.second);
+void Label(ISliceCanvas& canvas, const Rgba& colour, float x, float y, const std::wstring& text) {
   Use(canvas, colour);
   canvas.Text(x, y, text);
 }
@@ -158,7 +151,7 @@ void SpectrumGraphSlice::DrawFrequencyLabels(ISliceCanvas& canvas, unsigned step
     const float f = range.first + (range.second - range.first) * static_cast<float>(firstSample_ + k) / n;
     const std::wstring label = FormatFrequencyLabel(f);
     const auto size = canvas.Measure(label);
-    Label(canvas, kLabels, Round(SampleX(k) - size.first / 2), Round(bottom_ - size.second), size, label);
+    Label(canvas, kLabels, Round(SampleX(k) - size.first / 2), Round(bottom_ - size.second), label);
   }
 }
 
@@ -174,7 +167,7 @@ void SpectrumGraphSlice::DrawScanLabels(ISliceCanvas& canvas, unsigned step) con
                                                              static_cast<double>(m);
     const std::wstring label = FormatScanLabel(g);
     const auto size = canvas.Measure(label);
-    Label(canvas, kScanLabels, Round(SampleX(k) - size.first / 2), Round(bottom_ - 20.0f - size.second), size, label);
+    Label(canvas, kScanLabels, Round(SampleX(k) - size.first / 2), Round(bottom_ - 20.0f - size.second), label);
   }
 }
 
@@ -189,7 +182,7 @@ void SpectrumGraphSlice::DrawHarmonicMarkers(ISliceCanvas& canvas, float offset)
     if (++drawn > kMaxHarmonicMarkers) break;
     triangles.insert(triangles.end(), {x - 2.5f, base, x + 2.5f, base, x, base - 10.0f});
     const auto size = canvas.Measure(marker.label);
-    Label(canvas, kLabels, Round(x + 2.5f), Round(base - size.second), size, marker.label);
+    Label(canvas, kLabels, Round(x + 2.5f), Round(base - size.second), marker.label);
   }
   if (triangles.empty()) return;
   Use(canvas, kHarmonic);

@@ -242,10 +242,10 @@ TEST_F(GraphSliceTest, MarkersRestHigherOnASingleStripAndTheLastBoundaryCounts) 
   EXPECT_FALSE(canvas_.Of("text", kScanBlue).empty()) << "scan labels on a single strip";
 }
 
-// The labels are small letters on the grid: each stands on a white ground of its own box drawn
-// after every grid line through it, in a colour reaching 4.5:1 on the white (#808080 read at
-// 3.92:1, the second curve's half-opaque blue at 3.26:1, with grid lines through their letters).
-TEST_F(GraphSliceTest, LabelsReadOnAGroundOfTheirOwnOverTheGrid) {
+// The labels are small letters (under 18 px) on the strip's white: their colours reach 4.5:1 there
+// (#808080 reads 3.92:1, the second curve's half-opaque blue 3.26:1). They are texts on the grid,
+// each on its grid line, with no ground of their own filled behind them.
+TEST_F(GraphSliceTest, LabelsReadOnTheWhiteOfTheStrip) {
   Load(std::vector<float>(2400, 20.0f), std::vector<float>(2400, 5.0f));
   const auto luminance = [](unsigned rgba) {
     const auto channel = [](double c) {
@@ -270,10 +270,6 @@ TEST_F(GraphSliceTest, LabelsReadOnAGroundOfTheirOwnOverTheGrid) {
       SCOPED_TRACE(std::string(text.text.begin(), text.text.end()));
       EXPECT_GE(1.05 / (luminance(text.colour) + 0.05), 4.5) << std::hex << text.colour;
       const float x1 = text.vertices[0], y1 = text.vertices[1], x2 = x1 + canvas_.labelWidth, y2 = y1 + 20.0f;
-      const auto covers = [&](const RecordingCanvas::Call& fill) {
-        return fill.kind == "fill" && fill.colour == 0xffffffffu && fill.vertices[0] <= x1 && fill.vertices[1] <= y1 &&
-               fill.vertices[2] >= x2 && fill.vertices[3] >= y2;
-      };
       std::size_t through = 0;
       for (std::size_t j = 0; j < i; ++j) {
         const auto& line = canvas_.calls[j];
@@ -285,12 +281,10 @@ TEST_F(GraphSliceTest, LabelsReadOnAGroundOfTheirOwnOverTheGrid) {
         // The letters: the box less a fifth of its height above and below.
         if (lx2 < x1 || lx1 > x2 || ly2 < y1 + 4 || ly1 > y2 - 4) continue;
         ++through;
-        bool hidden = false;
-        for (std::size_t k = j + 1; k < i && !hidden; ++k) hidden = covers(canvas_.calls[k]);
-        EXPECT_TRUE(hidden) << "a grid line through the letters at " << lx1 << "," << ly1;
       }
       EXPECT_GT(through, 0u) << "the label stands on its grid line";
     }
+    EXPECT_TRUE(canvas_.Of("fill", 0xffffffffu).empty()) << "no white ground behind the labels";
     EXPECT_EQ(texts, single ? 24u : 12u) << "frequency labels, and the scan labels on one strip";
   }
 }

@@ -15,6 +15,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
+#include "Controls/Tables/CKP4Table.h"
 #include "Controls/Tables/CKP4TableControl.h"
 #include "Controls/Tables/ColumnModel.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -145,12 +146,19 @@ TEST_F(SpectrumScreensTest, IdleAnalyzerShowsTheBandsAndTheSettingsLines) {
   for (int row = 0; row < 3; ++row)
     EXPECT_EQ(screen->GetSettingsRow(row)->GetCaptionLabel()->GetLabel()->GetText().ToWide(), captions[row]);
   EXPECT_FALSE(screen->IsTicking());
-  const float widths[] = {102, 152, 142, 132, 132, 132};
+  // The band column gives 28 pixels to the two headers that are cut at 152 and 142.
+  const float widths[] = {74, 164, 158, 132, 132, 132};
   for (int column = 0; column < 6; ++column)
     EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(column), widths[column]) << column;
 }
 
 TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecordedBand) {
+  // The receiver's spectrum as the spectrum analyzer reads it (there is no board here).
+  SpectrumAnalyzerScreen::SetSourceProvider([this] {
+    auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
+    source->SetSnapshot(snapshot_);
+    return source;
+  });
   Set("Stng/Gnss/Duration/Delay", L"2");
   ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
   Press("Start");
@@ -346,9 +354,9 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
   EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
 }
 
-// The header lines stand over the strips' grid, which ran through their letters: each is written
-// on a white ground of its own box, drawn after every line of the strips.
-TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeaderStandsOnItsOwnGroundOverTheGrid) {
+// The header lines are green text drawn after the strips, straight over them: no ground of their
+// own is filled behind them (green on the white reads 5.1:1, on the black curve 4.1:1).
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeaderIsGreenTextOverTheStrips) {
   SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
   auto* fonts = new CFntWrapRecorder(gfx_);
   CFntWrap::SetInstance(fonts);
@@ -366,10 +374,10 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeaderStandsOnItsOwnGroundOverTheGri
   }
   ASSERT_LT(header, calls.size()) << "no header drawn";
   ASSERT_GT(lastLine, 0u) << "the strips' grid";
-  ASSERT_GE(header, 3u);
-  EXPECT_EQ(calls[header - 3], "SetForegroundColor 255 255 255 255");
-  EXPECT_EQ(calls[header - 2], "FilledRect 10 10 87 32") << "7 letters of 11 px, 22 high";
-  EXPECT_LT(lastLine, header - 2);
+  EXPECT_LT(lastLine, header);
+  EXPECT_EQ(calls[header - 1], "SetForegroundColor 0 128 0 255");
+  for (std::size_t i = lastLine; i < calls.size(); ++i)
+    EXPECT_NE(calls[i].rfind("FilledRect", 0), 0u) << "a box filled after the strips: " << calls[i];
 }
 
 // The header lines are drawn in their own font, which the screen holds while it lives (a world
@@ -443,6 +451,46 @@ TEST_F(SpectrumScreensTest, SummaryAverageShowsTheChosenTestsBandMeans) {
   RunUntilIdle();
   MapAccess::CloseMapDataAccess();
   MapsDb::MapsStoreHolder::Set(nullptr);
+}
+
+// The summary tables keep the hints their translations give them and draw their column lines;
+// the Summary Average table stands right under the description.
+TEST_F(SpectrumScreensTest, SummaryTablesKeepTheirHintsAndDrawColumnLines) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write(
+      "de-DE", "LanguageName: \"Test\"\n" +
+                   LocalizationTest::Group("Spectrum Analysis", Entry("Map list", "Liste", "Figures of the last run")) +
+                   LocalizationTest::Group("Summary Average", Entry("Average", "Mittel", "Means of the test")) +
+                   LocalizationTest::Group("Summary Difference", Entry("Average", "Mittel", "Halves of the test"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  std::vector<std::wstring> hints;
+  std::vector<bool> lines;
+  const auto read = [&](const CKP4TableControl* table) {
+    hints.push_back(table ? table->GetHint().ToWide() : L"(no table)");
+    lines.push_back(table && table->GetRows() && table->GetRows()->GetColumnLines());
+  };
+  if (auto* analyzer = Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer)) read(analyzer->GetTable());
+  float gap = -1;
+  if (auto* average = Show<SpectrumAverageScreen>(SpectrumScreenIds::kSummaryAverage)) {
+    read(average->GetTable());
+    gap = average->GetTable()->GetRelYPos() -
+          (average->GetDescriptionLabel()->GetRelYPos() + average->GetDescriptionLabel()->GetHeight());
+  }
+  if (auto* difference = Show<SpectrumDifferenceScreen>(SpectrumScreenIds::kSummaryDifference)) {
+    for (int table = 0; table < 3; ++table) read(difference->GetTable(table));
+  }
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunSlide();
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n"));
+  GetStringResourceProvider()->SetLanguage(L"");
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  GetStringResourceProvider()->SetLanguage(L"");
+  EXPECT_EQ(hints, (std::vector<std::wstring>{L"Figures of the last run", L"Means of the test", L"Halves of the test",
+                                              L"Halves of the test", L"Halves of the test"}));
+  EXPECT_EQ(lines, std::vector<bool>(5, true));
+  EXPECT_FLOAT_EQ(gap, 0.0f);
 }
 
 // Without tests nothing is chosen and both commands act on the all-zero test: "Delete" asks,
