@@ -339,6 +339,20 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeadersStripsAndBandKeys) {
   EXPECT_FALSE(screen->GetGraphData().GetCurveA().empty());
 }
 
+// Without a receiver the spectrum analyzer has no spectrum to show, even after the analyzer ran.
+TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAReceiverShowsNoData) {
+  Set("Stng/Gnss/Duration/Delay", L"0");
+  Set("Stng/Share/Spectrum/RecordInSDMemory", L"off");
+  ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
+  Press("Start");
+  for (int i = 0; i < 40 && (Model().IsMeasuring() || !Model().GetLastSpectrumSnapshot()); ++i) Advance(500);
+  ASSERT_NE(Model().GetLastSpectrumSnapshot(), nullptr) << "the run measured";
+  auto* screen = Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->BuildHeaderText(0), L"NO DATA");
+  EXPECT_EQ(screen->GetTitle().ToWide(), L"Unknown band");
+}
+
 TEST_F(SpectrumScreensTest, SpectrumAnalyzerWithoutAResult) {
   SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
   Set("Stng/Gnss/Spectrum/SpectrumGraphSlices", L"2");
