@@ -4,9 +4,19 @@
 #include <cmath>
 #include <sstream>
 
+#include "Enumerations/StyleEnumerations.h"
+
 namespace SpectrumScreens {
 
 namespace {
+
+int FontId(const wchar_t* name) {
+  try {
+    return static_cast<int>(FontResource_t_FromString(name));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 struct Rgba {
   int r, g, b, a;
@@ -44,7 +54,9 @@ SpectrumGraphSlice::SpectrumGraphSlice(float bottom, unsigned firstSample, unsig
       data_(data),
       width_(width),
       height_(height),
-      singleSlice_(singleSlice) {}
+      singleSlice_(singleSlice),
+      labelFont_(FontId(L"FNT_20")),
+      markerFont_(FontId(L"FNT_12")) {}
 
 float SpectrumGraphSlice::LevelToY(float level) const {
   return bottom_ - std::floor(static_cast<float>(height_) * level * 0.02f + 0.5f);

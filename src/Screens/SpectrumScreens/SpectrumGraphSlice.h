@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Screens/SpectrumScreens/ISliceCanvas.h"
 #include "Spectrum/Reading/SpectrumGraphData.h"
 
@@ -58,6 +59,9 @@ class SpectrumGraphSlice {
   unsigned width_;
   unsigned height_;
   bool singleSlice_;
+  // The label font (frequency and scan labels) and the marker font stay loaded while the strip lives.
+  FontResourceRef labelFont_;
+  FontResourceRef markerFont_;
 };
 
 }  // namespace SpectrumScreens

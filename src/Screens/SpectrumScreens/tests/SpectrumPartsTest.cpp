@@ -17,6 +17,8 @@
 #include "Screens/SpectrumScreens/ScreenshotWalkPlan.h"
 #include "Screens/SpectrumScreens/SpectrumGraphSlice.h"
 #include "Screens/SpectrumScreens/StripLayout.h"
+#include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
 #include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "SpectrumFixtures.h"
@@ -287,6 +289,23 @@ TEST_F(GraphSliceTest, LabelsReadOnTheWhiteOfTheStrip) {
     EXPECT_TRUE(canvas_.Of("fill", 0xffffffffu).empty()) << "no white ground behind the labels";
     EXPECT_EQ(texts, single ? 24u : 12u) << "frequency labels, and the scan labels on one strip";
   }
+}
+
+// A strip keeps its label and marker fonts loaded while it lives: a program that does not claim
+// every font at start-up still draws its labels.
+TEST_F(GraphSliceTest, HoldsItsLabelAndMarkerFontsWhileItLives) {
+  const FontResource_t label = FontResource_t_FromString(L"FNT_20");
+  const FontResource_t marker = FontResource_t_FromString(L"FNT_12");
+  CGUIResourceManager& resources = CGUIResourceManager::Instance();
+  const int labelBefore = resources.GetFontClaimCount(label);
+  const int markerBefore = resources.GetFontClaimCount(marker);
+  {
+    SpectrumGraphSlice slice(480.0f, 0, 2400, data_, 800, 480, true);
+    EXPECT_EQ(resources.GetFontClaimCount(label), labelBefore + 1);
+    EXPECT_EQ(resources.GetFontClaimCount(marker), markerBefore + 1);
+  }
+  EXPECT_EQ(resources.GetFontClaimCount(label), labelBefore);
+  EXPECT_EQ(resources.GetFontClaimCount(marker), markerBefore);
 }
 
 TEST_F(GraphSliceTest, NoSamplesDrawsTheGridOnly) {
