@@ -37,4 +37,31 @@ struct BottomLineButtons {
 
   void SetFirstOption(bool on) { firstOption = on; }
   void SetSecondOption(bool on) { secondOption = on; }
+
+  // The records screens install. Captions are translated in the context "Bottom Line" unless a
+  // builder says otherwise; the left image is the minus icon and the right one the plus icon
+  // unless given. The builders carry the screen framework's commands, so they are defined (and
+  // linked) with the framework, not with this library.
+  // "Back" (back one screen) and a hidden "Apply": every screen's default.
+  static BottomLineButtons MakeBackApply();
+  // "Back" and "Apply" (apply the edited settings, then back).
+  static BottomLineButtons MakeBackApplyVariant1();
+  // "Cancel" (end the edit unapplied, then back) and "Apply" (apply, then back).
+  static BottomLineButtons MakeCancelApply();
+  // "Cancel" and a hidden "Apply" (with and without the bar's background).
+  static BottomLineButtons MakeCancelApplyInactive();
+  static BottomLineButtons MakeCancelApplyInactiveNoBackground();
+  // "Cancel" and "Create" (no command until the screen gives one).
+  static BottomLineButtons MakeCancelCreate();
+  // As MakeBackApply without the bar's background.
+  static BottomLineButtons MakeBackApplyVariant2();
+  static BottomLineButtons MakeBackApplyInactive();
+  static BottomLineButtons MakeBackApplyInactiveNoBackground();
+  // "Back" and "Done" (no command until the screen gives one), no background.
+  static BottomLineButtons MakeBackDone();
+  // "Back" and the caption as given (not translated) with the command.
+  static BottomLineButtons MakeBackWith(const eC_String& caption, const CGUICommandPtr& command);
+  static BottomLineButtons MakeHideRestore();
+  // Empty captions with the two zoom icons, no background.
+  static BottomLineButtons MakeEmpty();
 };

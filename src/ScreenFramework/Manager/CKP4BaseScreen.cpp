@@ -27,7 +27,7 @@
 #include "Localization/Translate.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/IKeyHandler.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
@@ -120,7 +120,7 @@ CKP4BaseScreen::CKP4BaseScreen(const ScreenCreateArgs& args)
   // The screen, its templates, the grid over the screen's size and the first cell size
   // (ButtonWidthHalf x ButtonHeight).
   builder->PrepareForScreen(this, controlTemplates, GetWidth(), GetHeight());
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   SetClickThrough(false);
   timer_ = new TimerControl(this, [this](TimerControl&) { OnTimer(); });
 }

@@ -7,7 +7,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/IStatusBarExtraControl.h"
@@ -44,7 +44,7 @@ CKP4ActionScreen::CKP4ActionScreen(const ScreenCreateArgs& args)
   MakeModelCurrent();
   lastRefreshMs_ = CGUITimer::Instance().NowMs();
   cacheable = true;
-  bottomLine = BottomLineRecords::MakeEmpty();
+  bottomLine = BottomLineButtons::MakeEmpty();
   bottomLine.left.SetCommand(Handler([this] { DoubleScale(); }));
   bottomLine.right.SetCommand(Handler([this] { HalveScale(); }));
   camera_ = new CKP4AS_CameraControl(this, controlTemplates);

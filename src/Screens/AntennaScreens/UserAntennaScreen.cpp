@@ -2,7 +2,7 @@
 
 #include "AntennaData/UserAntennas.h"
 #include "Commands/SwitchToScreen.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/AntennaScreens/ExternalAntennaSettings.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -49,7 +49,7 @@ UserAntennaScreen::UserAntennaScreen(const ScreenCreateArgs& args, const wchar_t
   builder->AddButton(caption(L"L5 Offset"), 259);
   builder->PopColumnWidth();
   grid.Arrange();
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.SetCommand(CGUICommandPtr(new ApplyAntennaCommand(this)));
 }
 

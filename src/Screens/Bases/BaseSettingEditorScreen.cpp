@@ -1,10 +1,10 @@
 #include "Screens/Bases/BaseSettingEditorScreen.h"
 
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Settings/Interfaces/ISettingView.h"
 
 BaseSettingEditorScreen::BaseSettingEditorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeCancelApplyInactive();
+  bottomLine = BottomLineButtons::MakeCancelApplyInactive();
 }
 
 BaseSettingEditorScreen::~BaseSettingEditorScreen() = default;

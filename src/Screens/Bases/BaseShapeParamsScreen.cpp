@@ -11,7 +11,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenModel/Codes/CodeAttrModel.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveySetting.h"
@@ -86,7 +86,7 @@ void BaseShapeParamsScreen::LoadCodeModel(SCREEN_MODEL::CodeModel& model) {
 }
 
 void BaseShapeParamsScreen::SetNextToActionScreen() {
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       SharedText(L"Next").Text, CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
 }
 

@@ -7,7 +7,7 @@
 #include "Controls/Camera/CKP4CameraImageControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Window/CKP4Window.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CameraScreens/CalibrationPorts.h"
@@ -25,7 +25,7 @@ CKP4CalibrateCamAcc::CKP4CalibrateCamAcc(const ScreenCreateArgs& args) : CKP4Bas
   CameraScreens::InstallCalibrationPorts();
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 1);
   still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, 3, 0);
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   grid.area.x1 = 520;
   grid.area.y1 = 60;

@@ -11,7 +11,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CameraScreens/CalibrationWords.h"
@@ -48,7 +48,7 @@ CKP4CalibrateCamera::CKP4CalibrateCamera(const ScreenCreateArgs& args)
   still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, kStretch, 0);
   still_->SetClickThrough(true);
   view_ = CameraScreens::StillPictureView(still_, [this] { AfterRun(); });
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
 
   GridLayout& grid = builder->GetGrid();
   grid.area.x1 = 520;

@@ -7,7 +7,7 @@
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CameraScreens/CalibrationPorts.h"
@@ -33,7 +33,7 @@ Localization::TranslatedText Plain(const wchar_t* text) {
 CKP4CameraClbManager::CKP4CameraClbManager(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   CameraScreens::InstallCalibrationPorts();
   if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -12,7 +12,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Binders/ControlBinders.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CameraScreens/CameraScreenIds.h"
@@ -46,7 +46,7 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
     : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 500, 260, 256, 192, kFrontSensor, kFillControl);
   video_->SetClickThrough(true);
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
 

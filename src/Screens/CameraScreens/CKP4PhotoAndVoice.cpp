@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Core/Controllers/DeviceKind.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CameraScreens/CameraScreenIds.h"
 #include "Screens/CameraScreens/CameraScreenText.h"
@@ -27,7 +27,7 @@ int CurrentDeviceKind() { return KindSource() ? KindSource()() : GetDeviceKind()
 void CKP4PhotoAndVoice::SetDeviceKindSource(std::function<int()> source) { KindSource() = std::move(source); }
 
 CKP4PhotoAndVoice::CKP4PhotoAndVoice(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());

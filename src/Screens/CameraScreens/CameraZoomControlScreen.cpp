@@ -9,7 +9,7 @@
 #include "Controls/Camera/CKP4CameraVideoControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Window/CKP4Window.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CameraScreens/CamZoomTakeShot.h"
@@ -44,7 +44,7 @@ CameraZoomControlScreen::CameraZoomControlScreen(const ScreenCreateArgs& args)
   video_->SetClickThrough(true);
   still_ = new CKP4CameraImageControl(this, 520, 200, 275, 206, kStretch, 0);
   still_->SetClickThrough(true);
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
   GridLayout& grid = builder->GetGrid();

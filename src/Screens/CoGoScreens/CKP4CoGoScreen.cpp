@@ -6,7 +6,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
@@ -85,7 +85,7 @@ const std::array<CKP4CoGoScreen::Tile, 21>& CKP4CoGoScreen::Tiles() {
 }
 
 CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetHomeButtonWidth());
   builder->PushRowHeight(layout.GetHomeButtonHeight());

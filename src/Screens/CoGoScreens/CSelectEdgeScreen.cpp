@@ -5,7 +5,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
@@ -20,7 +20,7 @@ const bool registered = RegisterScreen(CSelectEdgeScreen::kScreenId, L"Select ed
 
 CSelectEdgeScreen::CSelectEdgeScreen(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   const StylesGen::ILayout listLayout = ListLayout();
   BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneSixth()}, [this] {
     builder->AddCommandButton(Localization::Translate(eC_String(L"Select"), kContext),

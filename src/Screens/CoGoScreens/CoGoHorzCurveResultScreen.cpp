@@ -2,7 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoHorzCurveScreen.h"
 
@@ -24,7 +24,7 @@ struct Cell {
 
 CoGoHorzCurveResultScreen::CoGoHorzCurveResultScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
   context_ = eC_String(L"Horz. Curve Result");
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.left.SetCommand(SwitchTo(CoGoHorzCurveScreen::kScreenId));
   bottomLine.right.SetCommand(SwitchTo(kMenuScreenId));
   GridLayout& grid = builder->GetGrid();

@@ -6,7 +6,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
@@ -24,7 +24,7 @@ CoGoHorzCurveScreen::CoGoHorzCurveScreen(const ScreenCreateArgs& args) : BaseCoG
   context_ = eC_String(L"Horizontal Curve");
   // No point is made here: the plain "Back"/"Apply" pair, whose "Apply" stores the elements and
   // shows them.
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnApply(); })));
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_HORCURVE);

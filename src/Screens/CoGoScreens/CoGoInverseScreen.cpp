@@ -5,7 +5,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
@@ -20,7 +20,7 @@ const bool registered = RegisterScreen(CoGoInverseScreen::kScreenId, L"Inverse",
 
 CoGoInverseScreen::CoGoInverseScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
   context_ = eC_String(L"Inverse");
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_BIG_INVERSE);
   AddPointRow(L"P1", kPoint1);

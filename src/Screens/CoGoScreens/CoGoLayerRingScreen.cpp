@@ -21,7 +21,7 @@
 #include "Surface/Map/SurfacePointSources.h"
 #include "Survey/SurveySetting.h"
 
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
 
@@ -185,7 +185,7 @@ void CoGoLayerRingScreen::ReportLeftOut() {
 void CoGoLayerRingScreen::AddCountLabel(int minimum, const wchar_t* tooFew) {
   countMinimum_ = minimum;
   tooFew_ = tooFew;
-  if (measure_.count < minimum) bottomLine = BottomLineRecords::MakeBackApply();
+  if (measure_.count < minimum) bottomLine = BottomLineButtons::MakeBackApply();
   AddRowCaption(Localization::TranslatedText(L""));
   countLabel_ = builder->AddLabel(Localization::TranslatedText(L""));
   UpdateCountLabel();

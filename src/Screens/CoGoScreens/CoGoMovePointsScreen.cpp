@@ -9,7 +9,7 @@
 #include "MapAccess/CurrentMapMark.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -75,7 +75,7 @@ CoGoMovePointsScreen::CoGoMovePointsScreen(const ScreenCreateArgs& args, const T
   if (count_ > 0) {
     status = CountText(task.countText, count_);
   } else {
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     status = Text(L"Selected layer is empty").Text;
   }
   AddRowCaption(Localization::TranslatedText(L""));

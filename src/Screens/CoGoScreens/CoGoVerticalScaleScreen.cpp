@@ -6,7 +6,7 @@
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
@@ -29,7 +29,7 @@ bool IsGeographicSystem(const GUID& id) {
 
 CoGoVericalScaleScreen::CoGoVericalScaleScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
   context_ = eC_String(L"Vertical Scale");
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_BIG_VERTSCALE);
   solved_ = Compute();

@@ -16,7 +16,7 @@
 #include "MapAccess/CoordObject.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "MapControl/Controller/CMapController.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ModelAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -102,7 +102,7 @@ void SelectPointCoordsScreen::RequestFreshStart() { ScreenBases::RequestFreshPoi
 
 SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), observer_(std::make_unique<SourceObserver>(*this)) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   const CoGoPointSettings typed = TypedPoint();
   auto parameters = std::dynamic_pointer_cast<CoordinatesParameters>(GetScreenArgs());
   if (ScreenBases::IsFreshPointPick() && parameters) {

@@ -7,7 +7,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/CoordSystems/CoordSystemLanguage.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
@@ -39,7 +39,7 @@ void Link(CGUIObject* from, CGUIObject* to, bool onward) {
 }  // namespace
 
 CKP4CoordSystemScreen::CKP4CoordSystemScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   // The block titles are half a button high, so that both blocks and the row of "Local 4+3"

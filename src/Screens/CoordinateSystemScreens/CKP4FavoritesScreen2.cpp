@@ -12,7 +12,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -81,7 +81,7 @@ IconListScreen::Row RowOf(const CoordinateSystemFavorite& favorite, int index) {
 CKP4FavoritesScreen2::CKP4FavoritesScreen2(const ScreenCreateArgs& args)
     : IconListScreen(args, [this](int value) { *selected_ = value; }),
       selected_(std::make_shared<int>(0)) {
-  bottomLine = BottomLineRecords::MakeBackWith(Translated(L"Select"), CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
+  bottomLine = BottomLineButtons::MakeBackWith(Translated(L"Select"), CGUICommandPtr(new CKP4FavoriteCommand(selected_)));
   // The row view and the four buttons share one row, a fifth of it each.
   const float fifth = layout.GetButtonWidthOneFifth();
   BuildList([this, fifth] {

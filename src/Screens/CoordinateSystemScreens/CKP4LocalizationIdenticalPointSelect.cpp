@@ -8,7 +8,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Coordinates/CoordinateFormats.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"

@@ -9,7 +9,7 @@
 #include "Controls/Tables/ModelItemValueObserver.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -61,7 +61,7 @@ const bool pairsState = ShootStates::Register(kLocalizationPoints, "pairs", [](C
 CKP4LocalizationIdenticalPointsScreen::CKP4LocalizationIdenticalPointsScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel(args), table_(std::make_unique<CGUITableModel>()) {
   SCREEN_MODEL::LocalizationModel& model = Model();
-  bottomLine = BottomLineRecords::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new CAddLocalizationCommand()));
+  bottomLine = BottomLineButtons::MakeBackWith(eC_String(Text(L"Localize")), CGUICommandPtr(new CAddLocalizationCommand()));
   ReadLayerPoints(model.wgsLayerId, wgsPoints_);
   ReadLayerPoints(model.localLayerId, localPoints_);
 

@@ -8,7 +8,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -137,7 +137,7 @@ CKP4Transformation::CKP4Transformation(const ScreenCreateArgs& args) : CKP4BaseS
   transformations.clear();
   for (const TransformEntry& entry : list)
     transformations.push_back({entry.name, entry.script, entry.files, entry.selected});
-  bottomLine = BottomLineRecords::MakeCancelApplyInactive();
+  bottomLine = BottomLineButtons::MakeCancelApplyInactive();
   const float top = layout.GetStatusBarHeight();
   panel_ = new CKP4TransformationScreenPanel(this, 0, top, GetWidth(), GetHeight() - top - layout.GetBottomLineHeight());
   std::sort(transformations.begin(), transformations.end(),

@@ -1,7 +1,7 @@
 #include "Screens/CoordinateSystemScreens/VerticalListScreens.h"
 
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/CoordSystems/CoordSystemSelection.h"
 #include "Screens/CoordinateSystemScreens/CoordSystemIds.h"
@@ -28,7 +28,7 @@ std::function<void(int)> IntoChosenRow() {
 
 CKP4HeightSystemScreen::CKP4HeightSystemScreen(const ScreenCreateArgs& args)
     : IconListScreen(args, IntoChosenRow()) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(CGUICommandPtr(new CKP4HeightSystemBackScreen()));
   BuildList();
   Model().EnsureLoaded();
@@ -51,7 +51,7 @@ void CKP4HeightSystemScreen::FillTable() {
 }
 
 CKP4GeoidScreen::CKP4GeoidScreen(const ScreenCreateArgs& args) : IconListScreen(args, IntoChosenRow()) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(CGUICommandPtr(new CKP4GeoidBackScreen()));
   BuildList();
   Model().EnsureLoaded();

@@ -7,7 +7,7 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/FilterScreens/FilterModelAccess.h"
 
@@ -39,7 +39,7 @@ const bool registered = RegisterScreen(CodeFilterScreen::kScreenId, L"Code Filte
 }  // namespace
 
 CodeFilterScreen::CodeFilterScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
   index_ = model._editedCodeFilter;
   if (index_ < 0 || std::size_t(index_) >= model._codeFilters.size()) return;

@@ -11,7 +11,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/KitTypes.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Screens/FilterScreens/FilterModelAccess.h"
@@ -43,7 +43,7 @@ const bool shootArranged = ShootStates::RegisterArrange(ShapesFilterScreen::kScr
 }  // namespace
 
 ShapesFilterScreen::ShapesFilterScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   SCREEN_MODEL::ShapesFilterModel& model = GetShapesFilterModel();
   GridLayout& grid = builder->GetGrid();
   const float whole = layout.GetButtonWidthWhole();

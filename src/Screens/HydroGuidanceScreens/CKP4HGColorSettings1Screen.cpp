@@ -4,7 +4,7 @@
 #include "GuiKit/Object/CGUIObject.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/Bases/GuidancePanels/EditColorCommand.h"
 #include "Screens/HydroGuidanceScreens/HydroColours.h"
 
@@ -60,7 +60,7 @@ const char* CKP4HGColorSettings1Screen::ItemSetting(int item) {
 }
 
 CKP4HGColorSettings1Screen::CKP4HGColorSettings1Screen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   GridLayout& grid = builder->GetGrid();
   const float height = 1.4f * layout.GetButtonHeightHalf();

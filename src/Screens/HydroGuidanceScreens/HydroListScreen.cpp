@@ -7,7 +7,7 @@
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
 namespace HydroGuidanceScreens {
@@ -34,7 +34,7 @@ HydroListScreen::HydroListScreen(const ScreenCreateArgs& args, const wchar_t* co
       header_(header),
       grid_(grid == Grid::kList ? controlTemplates.GetLayout_List() : layout) {
   life_->picked = initialPick;
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   builder->GetGrid().Init(grid_, GetWidth(), GetHeight());
   builder->PushColumnWidth(grid_.GetButtonWidthHalf());
   builder->PushRowHeight(grid_.GetButtonHeight());

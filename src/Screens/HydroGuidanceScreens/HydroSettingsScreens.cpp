@@ -15,7 +15,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
@@ -68,7 +68,7 @@ bool& CKP4HGSettingsScreen::ForcedTestMode() {
 }
 
 CKP4HGSettingsScreen::CKP4HGSettingsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   const bool testMode = TestMode();
   GridLayout& grid = builder->GetGrid();
@@ -105,7 +105,7 @@ bool CKP4HGSettingsScreen::DebugButtonShown() const { return debug_ && !debug_->
 
 HydroSettingsForm::HydroSettingsForm(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* statusTitle)
     : CKP4BaseScreen(args), context_(context), statusTitle_(statusTitle) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
 }
 
@@ -214,7 +214,7 @@ CKP4HGSettingsInterfaceScreen::CKP4HGSettingsInterfaceScreen(const ScreenCreateA
 }
 
 CKP4HGDebugScreen::CKP4HGDebugScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.left.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::CancelDebugSettingsCommand));
   bottomLine.right.SetCommand(CGUICommandPtr(new HydroGuidanceCommands::ApplyDebugSettingsCommand));
   const wchar_t* context = L"Debug Settings";

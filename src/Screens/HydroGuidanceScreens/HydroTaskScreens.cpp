@@ -7,7 +7,7 @@
 #include "Commands/HydroCommands/PathCommands.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
@@ -52,7 +52,7 @@ void BuildNameForm(CKP4BaseScreen& screen, ScreenBuilder& builder, const StylesG
 }  // namespace
 
 CKP4HGTaskOptionsScreen::CKP4HGTaskOptionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   const wchar_t* context = L"Task Options";
   GridLayout& grid = builder->GetGrid();
@@ -137,14 +137,14 @@ std::vector<HydroGuidanceScreens::ListRow> CKP4HGListFilesToSavePath::ListRows()
 }
 
 CKP4HGSaveNewTaskScreen::CKP4HGSaveNewTaskScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   BuildNameForm(*this, *builder, layout, L"Save Task as New", L"Task name:",
                 CGUICommandPtr(new HydroGuidanceCommands::SaveNewTaskCommand));
 }
 
 CKP4HGSaveNewPathScreen::CKP4HGSaveNewPathScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   BuildNameForm(*this, *builder, layout, L"Save Path as New", L"Path name:",
                 CGUICommandPtr(new HydroGuidanceCommands::SaveNewPathCommand));

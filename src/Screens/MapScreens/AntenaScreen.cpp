@@ -7,7 +7,7 @@
 
 #include "Localization/Translate.h"
 #include "MapAccess/ShapeObject.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -29,7 +29,7 @@ AntenaScreen::AntenaScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) 
   const _MapAnticorruptionLayer_::CoordObject* record = SCREEN_MODEL::SelectCoordinate(shape->Coords.Value, 0);
   if (!record) return;
 
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   // Measured values and stored identifiers: shown as they are, never translated.

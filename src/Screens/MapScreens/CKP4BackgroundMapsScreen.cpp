@@ -13,7 +13,7 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "MapControl/MapData/BackgroundMaps.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Utils/Paths/PathHelpers.h"
@@ -35,7 +35,7 @@ CKP4BackgroundMapsScreen::CKP4BackgroundMapsScreen(const ScreenCreateArgs& args)
     const CGUICommandPtr apply(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::BackScreenCommand())));
     apply->Do();
   }));
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.command = apply_;
 
   GridLayout& grid = builder->GetGrid();

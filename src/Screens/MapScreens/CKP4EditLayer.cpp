@@ -20,7 +20,7 @@
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapControl/MapData/DefaultMapStyle.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Holders/EditLayerScreenModel.h"
 #include "ScreenModel/Core/ModelAccess.h"
@@ -139,7 +139,7 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   grid.NextRow();
   grid.Arrange();
 
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.command = CGUICommandPtr(new Commands::BackScreenCommand(&CKP4EditLayer::ApplyLayerEdits));
 }
 

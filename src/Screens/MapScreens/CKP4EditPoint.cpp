@@ -14,7 +14,7 @@
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -66,7 +66,7 @@ const bool registered = RegisterScreen(CKP4EditPoint::kScreenId, L"Edit Point", 
 CKP4EditPoint::CKP4EditPoint(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
   EditPointModel& model = GetModel();
   PresetCodeModel(model);
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());

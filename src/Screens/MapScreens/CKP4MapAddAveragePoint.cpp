@@ -17,7 +17,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -92,7 +92,7 @@ CKP4MapAddAveragePoint::CKP4MapAddAveragePoint(const ScreenCreateArgs& args) : B
   CGUICommandPtr create(new Commands::AddPointCommand(&SharedRecordPosition));
   create->AddFollowUp(CGUICommandPtr(new Commands::SwitchToScreen(kMapScreenId, ScreenArgsPtr(), Commands::kForward)));
   create->AddFollowUp(CGUICommandPtr(new Commands::CloseSettingTransCommand(true)));
-  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Create").Text, create);
+  bottomLine = BottomLineButtons::MakeBackWith(Text(L"Create").Text, create);
 
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();

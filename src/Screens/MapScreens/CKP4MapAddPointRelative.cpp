@@ -16,7 +16,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapControl/Controller/CMapController.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -156,7 +156,7 @@ CKP4MapAddPointRelative::CKP4MapAddPointRelative(const ScreenCreateArgs& args) :
   TakeOverReference();
   const CoordPoint offsets = model.GetOffsets();
 
-  bottomLine = BottomLineRecords::MakeCancelCreate();
+  bottomLine = BottomLineButtons::MakeCancelCreate();
   bottomLine.left.SetCommand(CGUICommandPtr(new Commands::CancelSettingsCommand(
       CGUICommandPtr(new Commands::BackScreenCommand()))));
 

@@ -5,7 +5,7 @@
 #include "Core/Settings/CustomSettings.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/MapScreens/CurveFitCommands.h"
@@ -20,7 +20,7 @@ const bool registered = RegisterScreen(CKP4MapCurveFit::kScreenId, L"Arrange Poi
 }  // namespace
 
 CKP4MapCurveFit::CKP4MapCurveFit(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   const std::wstring title = GetTitle().ToWide();
   const std::wstring nameCaption = Text(L"Name").Text.ToWide();

@@ -19,7 +19,7 @@
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapControl/MapData/DefaultMapStyle.h"
 #include "MapControl/MapData/LayerVisibility.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/CoordSystems/LocalizationModel.h"
@@ -82,7 +82,7 @@ CKP4MapLayers::CKP4MapLayers(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   grid.Arrange();
   grid.UseSmallGap();
 
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.command = CGUICommandPtr(new Commands::BackScreenCommand([this] { ApplyVisibility(); }));
   Update(nullptr);
 }

@@ -4,7 +4,7 @@
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
 
@@ -18,7 +18,7 @@ const bool registered = RegisterScreen(CKP4MapsCreateScreen::kScreenId, L"Create
 
 CKP4MapsCreateScreen::CKP4MapsCreateScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), create_(new Commands::AddMapCommand()) {
-  bottomLine = BottomLineRecords::MakeCancelCreate();
+  bottomLine = BottomLineButtons::MakeCancelCreate();
   bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([this] { Create(); }));
   MapScreenStuff::AddMapNameAndSystemRows(*builder, kContext, kScreenId, GetWidth() - 2 * layout.GetLeftBound());
 }

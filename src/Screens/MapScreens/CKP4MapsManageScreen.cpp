@@ -12,7 +12,7 @@
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/MapObject.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/MapScreens/GuardedCommand.h"
@@ -47,7 +47,7 @@ class CKP4MapsManageScreen::SelectionObserver : public RowSelectionObserver {
 CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), rows_(std::make_unique<CGUITableModel>()), selection_(std::make_unique<SelectionObserver>(*this)) {
   bottomOpen_ = new Commands::OpenMapScreen();
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       Localization::Translate(eC_String(L"Open"), eC_String(L"Bottom Line")).Text, CGUICommandPtr(bottomOpen_));
   rowOpen_ = new Commands::OpenMapScreen();
   CGUICommandPtr rowOpen(rowOpen_);

@@ -1,7 +1,7 @@
 #include "Screens/MapScreens/CKP4MapsModifyCurrentScreen.h"
 
 #include "Commands/MapCommands/MapManagementCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/MapScreens/MapsScreenRows.h"
@@ -16,7 +16,7 @@ const bool registered =
 }  // namespace
 
 CKP4MapsModifyCurrentScreen::CKP4MapsModifyCurrentScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   // The typed name and the chosen system stay in their settings; the map itself is not touched.
   bottomLine.right.command = CGUICommandPtr(new Commands::BackScreenCommand());
   MapScreenStuff::AddMapNameAndSystemRows(*builder, kContext, kScreenId, GetWidth() - 2 * layout.GetLeftBound());

@@ -16,7 +16,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -65,7 +65,7 @@ KP4AllPointsScreen::KP4AllPointsScreen(const ScreenCreateArgs& args)
   const Localization::TranslatedText chooseCaption = PointsText(Model().buttonCaption.c_str());
   // With nothing selected the actions act on the nil id, as their callers expect of this list.
   CGUICommandPtr choose(new GuardedCommand([this] { Choose(); }, {}));
-  bottomLine = BottomLineRecords::MakeBackWith(chooseCaption.Text, choose);
+  bottomLine = BottomLineButtons::MakeBackWith(chooseCaption.Text, choose);
   Model().selectedObjectId = GUID{};
 
   GridLayout& grid = builder->GetGrid();

@@ -25,7 +25,7 @@
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "MapControl/Commands/SelectPointCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -68,7 +68,7 @@ KP4GNSSDataScreen::KP4GNSSDataScreen(const ScreenCreateArgs& args)
     command->SetResourceId(selected_);
     CGUICommandPtr(command)->Do();
   }));
-  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Select").Text, selectOnMap);
+  bottomLine = BottomLineButtons::MakeBackWith(Text(L"Select").Text, selectOnMap);
 
   GridLayout& grid = builder->GetGrid();
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();

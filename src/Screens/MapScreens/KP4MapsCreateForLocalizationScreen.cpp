@@ -22,7 +22,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Commands/MapScreenModelStorage.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/MemStorage.h"
@@ -109,7 +109,7 @@ const bool registered = RegisterScreen(CKP4MapsScreateForLocalizationScreen::kSc
 
 CKP4MapsScreateForLocalizationScreen::CKP4MapsScreateForLocalizationScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeCancelCreate();
+  bottomLine = BottomLineButtons::MakeCancelCreate();
   bottomLine.right.command = CGUICommandPtr(new Commands::DelegatedCommand([] { CreateMapForLocalization(); }));
 
   GridLayout& grid = builder->GetGrid();

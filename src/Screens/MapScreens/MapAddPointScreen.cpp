@@ -12,7 +12,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -79,7 +79,7 @@ MapAddPointScreen::MapAddPointScreen(const ScreenCreateArgs& args) : BaseScreenW
   AddPointModel& model = GetModel();
   MapScreenStuff::PresetCodeModelFromAddPoint(model.GetCodeSettings());
   // The point is stored under the name as typed: the model's apply runs the store step.
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       Text(L"Create").Text,
       CGUICommandPtr(new Commands::ApplySettingsCommand(CGUICommandPtr(new Commands::SwitchToScreenCommand(
           Commands::HistoryEntry{kMapScreenId, ScreenArgsPtr()}, Commands::kForward)))));

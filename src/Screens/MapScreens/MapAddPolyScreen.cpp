@@ -11,7 +11,7 @@
 #include "Core/Settings/CustomSettings.h"
 #include "Localization/Translate.h"
 #include "MapControl/Controller/CMapController.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Utils/Text/TextConversion.h"
@@ -44,7 +44,7 @@ void ShowOnly(CGUIObject& object) {
 }  // namespace
 
 MapAddPolyScreen::MapAddPolyScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   MapControl::CMapController* controller = MapControl::GetMapController();
   // A drawing under way goes on; in map viewing a polyline drawing starts.
   const bool drawing = controller && (controller->IsDrawPolyActive() || controller->BeginDrawPoly(1));

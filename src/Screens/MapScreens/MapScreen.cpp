@@ -54,7 +54,7 @@
 #include "MapControl/Render/CartavelLibrary.h"
 #include "MapControl/Render/GuilianiRender.h"
 #include "MapControl/Render/MapRendererSlot.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -777,13 +777,13 @@ void MapScreen::SetBottomLine(const BottomLineButtons& record) {
 }
 
 void MapScreen::SetWaitingBottomLine() {
-  BottomLineButtons record = BottomLineRecords::MakeBackApplyInactiveNoBackground();
+  BottomLineButtons record = BottomLineButtons::MakeBackApplyInactiveNoBackground();
   record.SetFirstOption(true);
   SetBottomLine(record);
 }
 
 void MapScreen::SetLoadingBottomLine() {
-  BottomLineButtons record = BottomLineRecords::MakeCancelApplyInactive();
+  BottomLineButtons record = BottomLineButtons::MakeCancelApplyInactive();
   record.right.command.reset();
   record.right.pressCommand.reset();
   record.left.pressCommand.reset();
@@ -799,7 +799,7 @@ void MapScreen::ShowTopStatusBar(bool shown) {
 }
 
 void MapScreen::SetMapBottomLine() {
-  BottomLineButtons record = BottomLineRecords::MakeEmpty();
+  BottomLineButtons record = BottomLineButtons::MakeEmpty();
   const auto motion = [this](Dll::Result (Cartavel::IController::*op)()) {
     return CGUICommandPtr(new Commands::CommandWithHandler([this, op] {
       if (map_) Dll::ThrowIfFailed((Controller()->*op)());

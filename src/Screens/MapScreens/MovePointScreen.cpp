@@ -4,7 +4,7 @@
 #include "Core/Settings/CustomSettings.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -20,7 +20,7 @@ const bool registered = RegisterScreen(MovePointScreen::kScreenId, L"Move Point"
 }  // namespace
 
 MovePointScreen::MovePointScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.caption = Localization::Translate(eC_String(L"Move"), eC_String(L"Bottom Line")).Text;
 
   SCREEN_MODEL::MovePointModel& model = GetModel();

@@ -10,7 +10,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/MediaScreens/CommandMicrophone.h"
 #include "Sound/SoundIn.h"
@@ -34,7 +34,7 @@ unsigned ImageWidth(ImageResource_t image) {
 }  // namespace
 
 CKP4MicrophoneAbstractScreen::CKP4MicrophoneAbstractScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   const auto pictureWidth = static_cast<eC_Value>(ImageWidth(IMG_CONTROLS_MICROPHONEACTIVE));
   const auto pictureHeight = static_cast<eC_Value>(ImageHeight(IMG_CONTROLS_MICROPHONEACTIVE));
   microphone_ = new CKP4Image(this, 300, GetHeight() - pictureHeight, pictureWidth, pictureHeight,

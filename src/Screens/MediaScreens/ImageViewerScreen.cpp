@@ -10,7 +10,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Media/ImageViewerModel.h"
@@ -38,7 +38,7 @@ ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()) {
   LogName("ImageViewerScreen::ImageViewerScreen");
   LogName("ImageViewerScreen::SetScreenStyle");
-  bottomLine = BottomLineRecords::MakeBackDone();
+  bottomLine = BottomLineButtons::MakeBackDone();
   bottomLine.left.shown = false;
   bottomLine.right.shown = false;
   new DummyControl(this, 1, 1, 1, 1);

@@ -5,7 +5,7 @@
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Media/ViewListenModel.h"
@@ -26,7 +26,7 @@ void ViewListenScreen::OnRowSelected(int row) {
 ViewListenScreen::ViewListenScreen(const ScreenCreateArgs& args)
     : BaseListScreen(args), model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()) {
   const CGUICommandPtr viewCommand(new Commands::ViewImagesOrListenAudioCommand(model_));
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(viewCommand);
   model_->changeHandler = [this](int) { Reload(); };
   // Before the controls are made, so that their first focus puts no hint into the bottom line;

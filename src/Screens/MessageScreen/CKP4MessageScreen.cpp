@@ -4,7 +4,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 
@@ -41,7 +41,7 @@ const bool questionState = ShootStates::Register(CKP4MessageScreen::kScreenId, "
 }  // namespace
 
 CKP4MessageScreen::CKP4MessageScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   eC_String message = Translated(L"?");
   eC_String firstText = Translated(L"No");
   eC_String secondText = Translated(L"Yes");

@@ -7,7 +7,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "KeyboardCore/Converters/CKP4TextConverter.h"
 #include "KeyboardCore/State/KeyboardEditorState.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -152,7 +152,7 @@ CKP4UHF_FrequencyEditScreen::CKP4UHF_FrequencyEditScreen(const ScreenCreateArgs&
   const wchar_t* const context = RadioScreens::kContext;
   // No control hint in the bottom line here; the next switch turns hints on again.
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.caption = Text(L"Select", context).Text;
   bottomLine.right.AddCommand(select_);
 

@@ -5,7 +5,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -45,7 +45,7 @@ void WrapCaption(CKP4ButtonControl* button) {
 class CKP4GeneralResetScreen : public CKP4BaseScreen {
  public:
   explicit CKP4GeneralResetScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     GridLayout& grid = builder->GetGrid();
     grid.UseNormalGap();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());

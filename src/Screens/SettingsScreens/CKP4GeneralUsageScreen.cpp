@@ -2,7 +2,7 @@
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Timers/CGUITimer.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SettingsScreens/SettingsDeviceFacts.h"
@@ -38,7 +38,7 @@ namespace {
 }  // namespace
 
 CKP4GeneralUsageScreen::CKP4GeneralUsageScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   grid.UseNormalGap();
   grid.defaultAlignment = 2;

@@ -6,7 +6,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -34,7 +34,7 @@ const bool shootOpener = ShootStates::RegisterOpen(CKP4SelectToneScreen::kScreen
 CKP4SelectToneScreen::CKP4SelectToneScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   if (const ScreenArgsPtr& screenArgs = GetScreenArgs()) settingId_ = screenArgs->text;
   for (int i = 1; i <= kToneCount; ++i) tones_.push_back(CKP4StatusBarScreen::TonePath(i));
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       Localization::Translate(eC_String(L"Select"), eC_String(L"Tones")).Text,
       CGUICommandPtr(new SelectedToneCommand(this)));
 

@@ -15,7 +15,7 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "Power/SystemSuspend.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/StatusScreens/LowPowerCountdown.h"
 #include "Screens/StatusScreens/ProgramEnding.h"
@@ -77,7 +77,7 @@ const bool registered = RegisterScreen(Screen::kScreenId, L"Low Power Off", &Cre
 
 CKP4StatusBarLowPowerScreen::CKP4StatusBarLowPowerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   Settings::SetValueTextById(kScreenIsOn, L"on", Settings::kStoreAndMap);
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.caption = Text(L"TurnOff").Text;
   bottomLine.right.SetCommand(CGUICommandPtr(new TurnOffCommand()));
   bottomLine.left.caption = Text(L"Back/Wait").Text;

@@ -8,7 +8,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/StatusScreens/ProgramEnding.h"
@@ -63,7 +63,7 @@ const bool registered[] = {
 }  // namespace
 
 CKP4StatusBarPowerOffScreen::CKP4StatusBarPowerOffScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.SetFirstOption(true);
   GridLayout& grid = builder->GetGrid();
   grid.defaultAlignment = 2;
@@ -89,7 +89,7 @@ ShutingdownScreen::ShutingdownScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   // Should anything still switch away, the switch itself shows the bars again.
   if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
   // The device is going down: the bar's "Back" leads nowhere.
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.left.command = CGUICommandPtr();
   bottomLine.SetFirstOption(true);
   new CKP4Image(this, 0, 0, 800, 480, IMG_SCREENSBACKGROUNDS_SHUTDOWN, true);

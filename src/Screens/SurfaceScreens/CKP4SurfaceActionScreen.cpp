@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "Controls/BottomLine/BottomLineButtons.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
@@ -44,7 +43,7 @@ CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
   cacheable = true;
   RouteEngineMessages(engine_);
   EnsureModelFolder(engine_);
-  bottomLine = BottomLineRecords::MakeHideRestore();
+  bottomLine = BottomLineButtons::MakeHideRestore();
   bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::RestoreCommand(engine_)));
   bottomLine.left.SetCommand(CGUICommandPtr(new SurfaceCommands::HideCommand(engine_)));
 

@@ -1,7 +1,7 @@
 // Screen 394 "Get Points From Layer": every point of the current layer becomes one object of
 // the model (RTK-fixed points only when the surface settings ask for it).
 #include "Core/Settings/CustomSettings.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
@@ -16,7 +16,7 @@ const wchar_t* const kContext = L"Get Points From Layer";
 class CKP4SurfaceGetPointsFromLayerScreen : public CKP4BaseScreen {
  public:
   explicit CKP4SurfaceGetPointsFromLayerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-    bottomLine = BottomLineRecords::MakeCancelApply();
+    bottomLine = BottomLineButtons::MakeCancelApply();
     bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::GetPointsFromLayerCommand()));
     GridLayout& grid = builder->GetGrid();
     grid.UseSmallGap();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
@@ -19,7 +19,7 @@ class CKP4SurfaceGetPointsFromListScreen : public BaseCoGoScreen, public Surface
  public:
   explicit CKP4SurfaceGetPointsFromListScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
     context_ = eC_String(L"Get Point");
-    bottomLine = BottomLineRecords::MakeCancelApply();
+    bottomLine = BottomLineButtons::MakeCancelApply();
     bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::GetPointsFromListCommand(*this)));
     AddPointRow(L"P", kPoint);
     builder->GetGrid().Arrange();

@@ -1,5 +1,5 @@
 // Screen 396 "Get Points/Trajectory": where the model's next points come from.
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/SurfaceScreensShared.h"
@@ -13,7 +13,7 @@ const wchar_t* const kContext = L"Get Points/Trajectory";
 class CKP4SurfaceGetPointsMenu : public CKP4BaseScreen {
  public:
   explicit CKP4SurfaceGetPointsMenu(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthThreeQuarters());
     builder->PushRowHeight(layout.GetButtonHeight());

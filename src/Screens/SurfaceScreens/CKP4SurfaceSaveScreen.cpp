@@ -1,6 +1,6 @@
 // Screen 398 "Save Model as": the name typed here becomes "<data>/Surface/<name>.yq3d" on Apply;
 // a name that is not one plain file name is refused by the save command.
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelFileCommands.h"
@@ -13,7 +13,7 @@ using namespace SurfaceScreens;
 class CKP4SurfaceSaveScreen : public CKP4BaseScreen {
  public:
   explicit CKP4SurfaceSaveScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-    bottomLine = BottomLineRecords::MakeCancelApply();
+    bottomLine = BottomLineButtons::MakeCancelApply();
     bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::SaveAsCommand()));
     GridLayout& grid = builder->GetGrid();
     grid.UseZeroGap();

@@ -3,7 +3,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 #include "Screens/SurfaceScreens/SurfaceScreensShared.h"
@@ -36,7 +36,7 @@ void ApplySurfaceSettingsCommand::Do() {
 
 CKP4SurfaceSettingsScreen::CKP4SurfaceSettingsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   SurfaceEngine& engine = GetSurfaceEngine();
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.left.SetCommand(CGUICommandPtr(new CancelSurfaceSettingsCommand(engine)));
   bottomLine.right.SetCommand(CGUICommandPtr(new ApplySurfaceSettingsCommand(engine)));
   GridLayout& grid = builder->GetGrid();

@@ -12,7 +12,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SurfaceScreens/KitCommands/PointCommands.h"
 #include "Screens/SurfaceScreens/SurfaceListScreen.h"
@@ -35,7 +35,7 @@ class CKP4SurfaceTrajectoriesList : public SurfaceListScreen {
           command->SetOneObject(true);
           CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(command));
         }) {
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
   }
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override {

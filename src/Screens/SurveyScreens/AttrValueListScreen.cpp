@@ -11,7 +11,7 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 
@@ -49,7 +49,7 @@ const bool registered =
 
 AttrValueListScreen::AttrValueListScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::CodeAttrModel>(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   builder->AddCommandButton(Text(L"Select"), Handler([this] { SelectValue(); }));

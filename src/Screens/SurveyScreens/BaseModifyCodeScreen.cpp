@@ -10,7 +10,7 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Codes/CodeAttrModel.h"
@@ -59,7 +59,7 @@ BaseModifyCodeScreen::BaseModifyCodeScreen(const ScreenCreateArgs& args, Mode mo
     : BaseScreenWithModel<SCREEN_MODEL::CodeModel>(args), mode_(mode) {
   record_ = Form(mode == Mode::kCreate ? kCreatedPrefix : kEditedPrefix);
   const wchar_t* caption = mode == Mode::kCreate ? L"Create" : L"Edit";
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       Localization::Translate(eC_String(caption), eC_String(Context(mode))).Text,
       Handler(mode == Mode::kCreate ? [] { CreateFromForm(); } : [] { EditFromForm(); }));
   AddCodeRows();

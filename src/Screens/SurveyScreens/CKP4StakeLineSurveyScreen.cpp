@@ -14,7 +14,7 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
@@ -40,7 +40,7 @@ const bool registered =
 CKP4StakeLineSurveyScreen::CKP4StakeLineSurveyScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::KP4StakeLineSurveyScreenModel>(args) {
   // "Next" hands the line to its receiver first, so the survey's apply step finds it there.
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       Text(L"Next").Text, CGUICommandPtr(new Commands::CommandWithHandler([] { CKP4StakeLineSurveyScreen::OnNext(); })));
   bottomLine.right.AddCommand(CGUICommandPtr(new Commands::SurveyCommands::SurveyApplySettings()));
   GridLayout& grid = builder->GetGrid();

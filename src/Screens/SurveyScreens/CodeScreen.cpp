@@ -1,7 +1,7 @@
 #include "Screens/SurveyScreens/CodeScreen.h"
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -20,7 +20,7 @@ const bool registered = RegisterScreen(CodeScreen::kScreenId, L"Code", &CreateSc
 }  // namespace
 
 CodeScreen::CodeScreen(const ScreenCreateArgs& args) : BaseShapeParamsScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   AdjustLayout();
   AddCodeControls();
   AddAttributeControls();

@@ -4,7 +4,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -63,7 +63,7 @@ const bool galleryPosition = ShootStates::RegisterArrange(EnterPositionScreen::k
 
 EnterPositionScreen::EnterPositionScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::EnterPositionModel>(args) {
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   SCREEN_MODEL::EnterPositionModel& model = GetModel();
   const int type = model.GetCoordinateSystemType();
   const bool known = type >= 1 && type <= 4;

@@ -8,7 +8,7 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -34,7 +34,7 @@ FixedBaseStationScreen::FixedBaseStationScreen(const ScreenCreateArgs& args)
   LoadCodeModel();
   // "Next" goes on without looking at the position: the survey's start on the action screen
   // refuses a base without a valid one and says why.
-  bottomLine = BottomLineRecords::MakeBackWith(
+  bottomLine = BottomLineButtons::MakeBackWith(
       Text(L"Next").Text, CGUICommandPtr(new Commands::SwitchToScreen(kActionScreenId, nullptr, 1)));
   GridLayout& grid = builder->GetGrid();
   grid.SetRowGapSmall();

@@ -11,7 +11,7 @@
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/ActionSelection/ActionSelection.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Survey/SurveyManager.h"
 
@@ -51,7 +51,7 @@ std::wstring OffsetActionSelectionText(int selection) {
 }  // namespace SurveyScreens
 
 CentralOffsetSurveyScreen::CentralOffsetSurveyScreen(const ScreenCreateArgs& args) : BaseIconsScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetHomeButtonWidth());
   builder->PushRowHeight(layout.GetHomeButtonHeight());

@@ -6,7 +6,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -36,7 +36,7 @@ const bool registered =
 
 RefStationPositionScreen::RefStationPositionScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::RefStationPositionModel>(args) {
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   CAbstractRadioButtonGroup* group = builder->BeginRadioGroup();

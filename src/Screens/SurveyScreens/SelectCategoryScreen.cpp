@@ -6,7 +6,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurveyScreens/PagedCells.h"
@@ -26,7 +26,7 @@ const bool registered =
 
 SelectCategoryScreen::SelectCategoryScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::CodeModel>(args), categories_(GetModel().GetCategories()) {
-  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Select").Text, Handler([this] { Select(); }));
+  bottomLine = BottomLineButtons::MakeBackWith(Text(L"Select").Text, Handler([this] { Select(); }));
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
   GridLayout& grid = builder->GetGrid();

@@ -10,7 +10,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SurveyScreens/PagedCells.h"
@@ -29,7 +29,7 @@ const bool registered = RegisterScreen(SelectCodeScreen::kScreenId, L"Select Cod
 }  // namespace
 
 SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWithModel<SCREEN_MODEL::CodeModel>(args) {
-  bottomLine = BottomLineRecords::MakeBackWith(Text(L"Select").Text, Handler([this] { SelectCurrent(); }));
+  bottomLine = BottomLineButtons::MakeBackWith(Text(L"Select").Text, Handler([this] { SelectCurrent(); }));
   bottomLine.SetFirstOption(true);
   GridLayout& grid = builder->GetGrid();
   // The information area stands 5 px higher than the rest of the grid.

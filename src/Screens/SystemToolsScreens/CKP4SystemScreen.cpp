@@ -1,7 +1,7 @@
 #include "Screens/SystemToolsScreens/CKP4SystemScreen.h"
 
 #include "Controls/Buttons/CKP4IconButtonControl.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
@@ -38,7 +38,7 @@ const Entry kEntries[] = {
 }  // namespace
 
 CKP4SystemScreen::CKP4SystemScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   const SystemToolsScreens::SystemFacts& facts = SystemToolsScreens::GetSystemFacts();
   const bool modeOne = facts.controllingMode() == 1;
   const bool extended = facts.isExtendedModeOn();

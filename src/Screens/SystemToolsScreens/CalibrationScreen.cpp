@@ -10,7 +10,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ReceiverConnection/CommandLanguage.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/LabelWrap.h"
@@ -20,7 +20,7 @@ namespace SystemToolsScreens {
 
 CalibrationScreen::CalibrationScreen(const ScreenCreateArgs& args, const Wording& wording, ModeSwitch modeSwitch)
     : CKP4BaseScreen(args), wording_(wording), modeSwitch_(modeSwitch) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
 }
 
 CalibrationScreen::~CalibrationScreen() {

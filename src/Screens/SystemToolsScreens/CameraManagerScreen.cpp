@@ -7,7 +7,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -60,7 +60,7 @@ void SetFrameOpaque(bool on) {
 
 CameraManagerScreen::CameraManagerScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   video_ = new CKP4CameraVideoControl(this, 500, 260, 256, 192, 0, 3);
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.SetFirstOption(true);
   // No caption in the bottom line: this screen shows no hints there (the window's hint flag is
   // cleared below).

@@ -10,7 +10,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -85,7 +85,7 @@ CameraSkyPlotScreen::CameraSkyPlotScreen(const ScreenCreateArgs& args) : CKP4Bas
   flat_ = new CKP4CameraFlatSatPlot(nullptr, 516, 240, 256, 192);
   // The chart is drawn at its picture's own size, one screen pixel per sky-image pixel.
   sky_ = new CKP4CameraSkyPlot(nullptr, 52, 56, 420, 420, 420);
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   // No hint line under the buttons: the picture and the plots take the bottom of the display.
   bottomLine.SetSecondOption(false);
   BeginGrid(*builder);
@@ -135,7 +135,7 @@ CameraStakeOutScreen::CameraStakeOutScreen(const ScreenCreateArgs& args) : CKP4B
   // The plot joins the screen once its grid stands: after the buttons in the child list.
   plot_ = new CKP4CameraStakeOutPlot(nullptr, 5, 48, 512, 384);
   plot_->SetVideo(video_);
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   // No hint line under the buttons: the picture and the plots take the bottom of the display.
   bottomLine.SetSecondOption(false);
   BeginGrid(*builder);

@@ -1,6 +1,6 @@
 #include "Screens/SystemToolsScreens/PowerManagementScreen.h"
 
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/PowerControls.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
@@ -21,7 +21,7 @@ PowerManagementScreen::PowerManagementScreen(const ScreenCreateArgs& args) : Bas
   const bool full = kind == 1 || kind == 2;
   // Before any box reads its setting.
   GetModel().SynchronizeState(full);
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight() * 0.8f);
   builder->GetGrid().UseSmallGap();

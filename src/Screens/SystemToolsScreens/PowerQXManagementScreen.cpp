@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/PowerControls.h"
 
@@ -21,7 +21,7 @@ PowerQXManagementScreen::PowerQXManagementScreen(const ScreenCreateArgs& args) :
   using namespace SystemToolsScreens;
   using namespace PowerLines;
   GetModel().SynchronizeState();
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight() * 0.8f);
   builder->GetGrid().UseSmallGap();

@@ -10,7 +10,7 @@
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -87,11 +87,11 @@ CKP4BaseScreen* CreatePageScreen(ScreenCreateArgs& args) {
 
 RowTableScreen::RowTableScreen(const ScreenCreateArgs& args, const Page& page) : CKP4BaseScreen(args) {
   switch (page.bottomLine) {
-    case BottomLine::BackApply: bottomLine = BottomLineRecords::MakeBackApply(); break;
-    case BottomLine::BackApplyVariant1: bottomLine = BottomLineRecords::MakeBackApplyVariant1(); break;
-    case BottomLine::CancelApply: bottomLine = BottomLineRecords::MakeCancelApply(); break;
+    case BottomLine::BackApply: bottomLine = BottomLineButtons::MakeBackApply(); break;
+    case BottomLine::BackApplyVariant1: bottomLine = BottomLineButtons::MakeBackApplyVariant1(); break;
+    case BottomLine::CancelApply: bottomLine = BottomLineButtons::MakeCancelApply(); break;
     case BottomLine::CancelApplyFirstOption:
-      bottomLine = BottomLineRecords::MakeCancelApply();
+      bottomLine = BottomLineButtons::MakeCancelApply();
       bottomLine.SetFirstOption(true);
       break;
     case BottomLine::Default: break;

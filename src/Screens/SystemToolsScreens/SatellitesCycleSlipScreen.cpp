@@ -12,7 +12,7 @@
 #include "ReceiverData/Epochs/IEpoch.h"
 #include "ReceiverData/Epochs/WQSatellite.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
@@ -44,7 +44,7 @@ const Column kColumns[] = {{L"SAT", 76}, {L"EL", 43},     {L"AZ", 45}, {L"L1", 4
 
 SatellitesCycleSlipScreen::SatellitesCycleSlipScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel(args), tableModel_(std::make_unique<CGUITableModel>()) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   const StylesGen::ILayout list = controlTemplates.GetLayout_List();
   GridLayout& grid = builder->GetGrid();
   grid.Init(list, GetWidth(), GetHeight());

@@ -4,7 +4,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -20,7 +20,7 @@ class SystemToolsScreen : public CKP4BaseScreen {
   static constexpr int kAntennaCalibrationScreenId = 22;
 
   explicit SystemToolsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
     builder->GetGrid().UseZeroGap();

@@ -8,7 +8,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
@@ -61,7 +61,7 @@ std::wstring TaskManagerScreen::LoadText(double load) {
 
 TaskManagerScreen::TaskManagerScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), tableModel_(std::make_unique<CGUITableModel>()) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   const StylesGen::ILayout list = controlTemplates.GetLayout_List();
   GridLayout& grid = builder->GetGrid();
   grid.Init(list, GetWidth(), GetHeight());

@@ -1,7 +1,7 @@
 #include "Screens/UpdateScreens/CKP4ConfigureUpdateScreen.h"
 
 #include "Controls/Choices/CKP4CheckBoxControl.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
 
@@ -17,7 +17,7 @@ std::string Setting(const char* name) { return std::string(kRoot) + name; }
 }  // namespace
 
 CKP4ConfigureUpdateScreen::CKP4ConfigureUpdateScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->BeginRadioGroup();

@@ -9,7 +9,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/UpdateScreens/UpdateNowTexts.h"
 #include "Screens/UpdateScreens/UpdateScreenIds.h"
@@ -69,7 +69,7 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
       mediator_(*this, GetModel(),
                 UpdateNowMediator::Commands{[this] { return controller_->MakeUpdateCommand(); },
                                             [this] { return controller_->MakeCancelCommand(); }}) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   // The rows start higher than the grid's own top: only the top of the Update/Cancel frame then
   // lies under the status bar's icons, its caption stays clear of them.

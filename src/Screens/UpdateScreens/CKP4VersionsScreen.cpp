@@ -11,7 +11,7 @@
 #include "DeviceManager/HiddenModeState.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
 #include "Screens/UpdateScreens/VersionTexts.h"
@@ -114,7 +114,7 @@ void CKP4VersionsScreen::SetSources(std::function<VersionSources()> maker) { Sou
 
 CKP4VersionsScreen::CKP4VersionsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), sources_(SourceMaker() ? SourceMaker()() : VersionSources::Program()) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());
   grid.UseZeroGap();

@@ -1,6 +1,6 @@
 #include "Screens/UpdateScreens/ReleaseNotesScreen.h"
 
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/Bases/FaqQuestionsHelpers.h"
 #include "Screens/UpdateScreens/UpdateScreenTexts.h"
 
@@ -12,7 +12,7 @@ const std::vector<std::wstring>& ReleaseNotesScreen::Keys() {
 
 ReleaseNotesScreen::ReleaseNotesScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   list_ = std::make_unique<FaqQuestionsHelpers>(*builder, GetStyle(), &ReleaseTitle);
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   AddReleaseNotes();
   list_->CreatePanel();
   builder->GetGrid().Arrange();

@@ -14,7 +14,7 @@
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
 #include "GuiKit/TestSupport/CGfxWrapRecorder.h"
 #include "ScreenFramework/Manager/BaseScreenWithModel.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
@@ -285,18 +285,18 @@ TEST_F(BaseScreenTest, DefaultKeysGoToTheKeyHandler) {
 
 TEST_F(BaseScreenTest, BottomLineRecordsAndToggleTargets) {
   int runs = 0;
-  const BottomLineButtons with = BottomLineRecords::MakeBackWith(L"Measure", CGUICommandPtr(new CountingCommand(&runs)));
+  const BottomLineButtons with = BottomLineButtons::MakeBackWith(L"Measure", CGUICommandPtr(new CountingCommand(&runs)));
   EXPECT_EQ(with.right.caption.ToWide(), L"Measure");
   EXPECT_TRUE(with.right.shown);
-  EXPECT_TRUE(BottomLineRecords::MakeEmpty().firstOption);
-  EXPECT_EQ(BottomLineRecords::MakeEmpty().left.imageId, IMG_BOTTOMLINE_ICONS_ZOOMLEFT);
-  EXPECT_FALSE(BottomLineRecords::MakeBackApplyInactive().left.shown);
-  EXPECT_TRUE(BottomLineRecords::MakeBackDone().right.shown);
-  const BottomLineButtons edit = BottomLineRecords::MakeCancelApply();
+  EXPECT_TRUE(BottomLineButtons::MakeEmpty().firstOption);
+  EXPECT_EQ(BottomLineButtons::MakeEmpty().left.imageId, IMG_BOTTOMLINE_ICONS_ZOOMLEFT);
+  EXPECT_FALSE(BottomLineButtons::MakeBackApplyInactive().left.shown);
+  EXPECT_TRUE(BottomLineButtons::MakeBackDone().right.shown);
+  const BottomLineButtons edit = BottomLineButtons::MakeCancelApply();
   EXPECT_EQ(edit.left.caption.ToWide(), L"Cancel");
   EXPECT_TRUE(edit.left.command && edit.right.command);
-  EXPECT_FALSE(BottomLineRecords::MakeCancelApplyInactive().right.shown);
-  EXPECT_FALSE(BottomLineRecords::MakeCancelCreate().right.command);
+  EXPECT_FALSE(BottomLineButtons::MakeCancelApplyInactive().right.shown);
+  EXPECT_FALSE(BottomLineButtons::MakeCancelCreate().right.command);
 
   struct Case {
     int screen, type, target;

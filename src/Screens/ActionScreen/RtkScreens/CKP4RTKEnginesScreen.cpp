@@ -10,7 +10,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
 #include "ReceiverServices/ReceiverParameters.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/ActionScreen/RtkScreens/CKP4RTKDataControl.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineTexts.h"
@@ -45,7 +45,7 @@ void Inactive(CKP4ButtonControl* button) {
 }  // namespace
 
 CKP4RTKEnginesScreen::CKP4RTKEnginesScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   bottomLine.right.caption = Localization::Translate(L"CSS", L"RTK V6").Text;
   SetRightButtonSwitch(kCssScreenId, Commands::kForward);
 

@@ -9,7 +9,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/ActionScreen/Commands/ActionScreenCommands.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineRecord.h"
 #include "Screens/ActionScreen/RtkScreens/RtkEngineSource.h"
@@ -28,7 +28,7 @@ eC_String Tr(const wchar_t* text) { return Localization::Translate(eC_String(tex
 
 KezCssScreen::KezCssScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), table_(std::make_unique<CGUITableModel>()) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   GridLayout& grid = builder->GetGrid();
   grid.area.x1 = layout.GetLeftBound();
   grid.area.y1 = layout.GetStatusBarHeight();

@@ -12,7 +12,7 @@
 #include "Core/Units/MeasurementTexts.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -249,7 +249,7 @@ SimpleActionScreenNt::~SimpleActionScreenNt() {
 
 void SimpleActionScreenNt::SetupBottomLine() {
   HideStatusBar();
-  BottomLineButtons buttons = BottomLineRecords::MakeBackApplyVariant2();
+  BottomLineButtons buttons = BottomLineButtons::MakeBackApplyVariant2();
   buttons.left.SetCommand(CGUICommandPtr());
   buttons.left.SetSecondCommand(CGUICommandPtr());
   buttons.right.SetCommand(CGUICommandPtr());

@@ -9,7 +9,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace ActionScreen {
@@ -60,7 +60,7 @@ CKP4AntennaAndActionsScreen::CKP4AntennaAndActionsScreen(const ScreenCreateArgs&
 
 CKP4VisualStakeoutSettingsScreen::CKP4VisualStakeoutSettingsScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());
   GridLayout& grid = builder->GetGrid();

@@ -7,7 +7,7 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace ActionScreen {
@@ -23,7 +23,7 @@ Localization::TranslatedText Caption(const wchar_t* text, const wchar_t* screen)
 }  // namespace
 
 CKP4ViewDataScreen::CKP4ViewDataScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   const StylesGen::StyleGroup* style = &controlTemplates.GetButtonWithCenteredLabel().Storage();
   struct Entry {
@@ -54,7 +54,7 @@ eC_String CKP4ViewDataScreen::GetTitle() const { return Localization::Translate(
 
 CKP4ViewPhotosScreen::CKP4ViewPhotosScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), title_(kSampleTitle) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   new CKP4Image(this, 20, 70, 620, 355, IMG_SCREENSBACKGROUNDS_VIEWIMAGES, true);
   GridLayout& grid = builder->GetGrid();
   grid.area.x1 = 640;

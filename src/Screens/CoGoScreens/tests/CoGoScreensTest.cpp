@@ -24,7 +24,7 @@
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
@@ -1311,7 +1311,7 @@ TEST_F(CoGoScreensTest, HorizontalCurveScreensLayOutTheirRowsAndBar) {
   Settings::SetValue("Stng/Cogo/HorizontalCurve/Radius", 100.0, 0);
   auto* screen = Open<CoGoHorzCurveScreen>(CoGoHorzCurveScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
-  const BottomLineButtons plain = BottomLineRecords::MakeBackApplyVariant1();
+  const BottomLineButtons plain = BottomLineButtons::MakeBackApplyVariant1();
   const BottomLineButtons& bar = screen->GetBottomLineButtons();
   EXPECT_EQ(plain.firstOption, bar.firstOption) << "the bar keeps its background";
   EXPECT_EQ(plain.right.caption.ToWide(), bar.right.caption.ToWide());

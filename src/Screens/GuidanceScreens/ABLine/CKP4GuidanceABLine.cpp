@@ -8,7 +8,7 @@
 #include "Guidance/Geo.h"
 #include "Guidance/LocalFrame.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -53,7 +53,7 @@ bool ToEcef(const CoordPoint& point, Geo::Ecef& out) {
 
 CKP4GuidanceABLine::CKP4GuidanceABLine(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
   context_ = eC_String(L"Define AB line");
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.SetCommand(CGUICommandPtr(new GuidanceCommands::SetABLineApplyCommand(*this)));
   GridLayout& grid = builder->GetGrid();
   AddPointRow(L"A", PointSettings(0));

@@ -14,7 +14,7 @@
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/Bases/GuidanceDrawing/FieldRules.h"
 #include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 #include "Screens/Bases/GuidancePanels/ColourSettings.h"
@@ -109,13 +109,13 @@ void BuildColourRows(ScreenBuilder& builder, const StylesGen::ILayout& layout, c
 }  // namespace
 
 CKP4GuidanceColorSet1Screen::CKP4GuidanceColorSet1Screen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   BuildColourRows(*builder, layout, kSet1, L"Color Set 1");
 }
 
 CKP4GuidanceColorSet2Screen::CKP4GuidanceColorSet2Screen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   BuildColourRows(*builder, layout, kSet2, L"Color Set 2");
 }
@@ -182,7 +182,7 @@ bool CKP4GuidanceColorScreen::ColorPickerControl::DoDraw() {
 }
 
 CKP4GuidanceColorScreen::CKP4GuidanceColorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->PushRowHeight(layout.GetButtonHeight());

@@ -5,7 +5,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
@@ -26,7 +26,7 @@ CGUICommandPtr EraseCommand(std::function<void()> erase) {
 }  // namespace
 
 CKP4GuidanceOpenField::CKP4GuidanceOpenField(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
@@ -47,7 +47,7 @@ CKP4GuidanceOpenField::CKP4GuidanceOpenField(const ScreenCreateArgs& args) : CKP
 }
 
 CKP4GuidanceSaveField::CKP4GuidanceSaveField(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeCancelApply();
+  bottomLine = BottomLineButtons::MakeCancelApply();
   bottomLine.right.command = CGUICommandPtr(new GuidanceCommands::SaveFieldAsCommand);
   GridLayout& grid = builder->GetGrid();
   grid.UseSmallGap();
@@ -61,7 +61,7 @@ CKP4GuidanceSaveField::CKP4GuidanceSaveField(const ScreenCreateArgs& args) : CKP
 }
 
 CKP4GuidanceEraseFieldScreen::CKP4GuidanceEraseFieldScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

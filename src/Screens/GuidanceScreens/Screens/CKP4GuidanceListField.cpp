@@ -4,7 +4,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 
 namespace {
@@ -13,7 +13,7 @@ eC_String Text(const wchar_t* text) { return Localization::Translate(eC_String(t
 
 CKP4GuidanceListField::CKP4GuidanceListField(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   open_ = new GuidanceCommands::OpenFieldCommand;
   openHolder_ = CGUICommandPtr(open_);

@@ -6,7 +6,7 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 
 namespace {
@@ -18,7 +18,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
 
 CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   load_ = new GuidanceCommands::LoadBoundaryCommand;
   loadHolder_ = CGUICommandPtr(load_);

@@ -8,7 +8,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
 
@@ -26,7 +26,7 @@ class MessageBoxSink : public Guidance::IMessageSink {
 void QueueBack() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
 
 void CancelApplyBottomLine(BottomLineButtons& line, GuidanceCommands::SettingsGroup group) {
-  line = BottomLineRecords::MakeCancelApply();
+  line = BottomLineButtons::MakeCancelApply();
   line.left.SetCommand(CGUICommandPtr(new GuidanceCommands::CancelSettingsCommand(group)));
   line.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ApplySettingsCommand(group)));
 }
@@ -34,7 +34,7 @@ void CancelApplyBottomLine(BottomLineButtons& line, GuidanceCommands::SettingsGr
 }  // namespace
 
 CKP4GuidanceSettingsScreen::CKP4GuidanceSettingsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

@@ -22,7 +22,7 @@
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/MapObject.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -273,7 +273,7 @@ eC_String CalendarPanel::MonthTitle(const CalendarDate& month) {
 
 CalendarScreen::CalendarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   monthBuilder_ = std::make_unique<CalendarMonthBuilder>(*builder, controlTemplates);
-  bottomLine = BottomLineRecords::MakeBackApplyInactive();
+  bottomLine = BottomLineButtons::MakeBackApplyInactive();
   bottomLine.left.shown = false;
   bottomLine.right.caption = Localization::Translate(eC_String(L"Today"), eC_String(L"Calendar")).Text;
   bottomLine.right.SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnToday(); })));

@@ -14,7 +14,7 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "Utils/Paths/PathHelpers.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -151,7 +151,7 @@ void CDetachCommand::Execute() {
 
 CKP4SupportQAAttachmentTypeSelectorScreen::CKP4SupportQAAttachmentTypeSelectorScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
   grid.Init(listLayout, GetWidth(), GetHeight());
@@ -189,7 +189,7 @@ CKP4SupportQAAttachmentsScreen::CKP4SupportQAAttachmentsScreen(const ScreenCreat
     : BaseScreenWithModel(args),
       rows_(std::make_unique<CGUITableModel>()),
       selection_(std::make_unique<SelectionObserver>(*this)) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(CGUICommandPtr(new CCreateMessageCommand(Desk(), GetModel())));
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
   CKP4TableRow* selectedRow = HelpScreens::AddDeskSelectedRow(*builder, controlTemplates, GetWidth(), GetHeight());

@@ -16,7 +16,7 @@
 #include "GuiKit/Values/CGUITableModel.h"
 #include "HelpDesk/help_desk_client/HelpDeskServiceClient.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -154,7 +154,7 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
       mediator_(channel == HelpScreens::Channel::kTechnical
                     ? std::make_unique<Mediator>()
                     : std::unique_ptr<Mediator>(std::make_unique<CKP4SupportQAKelvoConversationScreen::Mediator>())) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
   CKP4HelpDeskScreenModel& model = GetModel();
   auto* attachments = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CKP4HelpDeskAttachmentModel>();

@@ -15,7 +15,7 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Commands/SelectPointCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Map/ShapesFilterModel.h"
@@ -56,7 +56,7 @@ std::wstring Images::DisplayName(const std::wstring& path) {
 
 ImagesScreen::ImagesScreen(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackWith(ImagesText(L"View").Text, OpenViewer());
+  bottomLine = BottomLineButtons::MakeBackWith(ImagesText(L"View").Text, OpenViewer());
   const StylesGen::ILayout listLayout = ListLayout();
   const StylesGen::IBGContainer tableButton = controlTemplates.GetTableButton();
   const StylesGen::IBGContainer centred = controlTemplates.GetButtonWithCenteredLabel();

@@ -5,7 +5,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Controls/CGUIText.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 
@@ -60,7 +60,7 @@ std::wstring WrapToWidth(const std::wstring& text, FontResource_t font, float wi
 FaqQuestionsScreen::FaqQuestionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   helpers_ = std::make_unique<FaqQuestionsHelpers>(*builder, GetStyle(),
                                                    [](const std::wstring&) { return std::wstring(L"Answer"); });
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   // The texts live in the language files only, so a change of language shows at the next visit.
   for (int n = 1; n <= kQuestionCount; ++n) {
     wchar_t key[8];
@@ -74,7 +74,7 @@ FaqQuestionsScreen::FaqQuestionsScreen(const ScreenCreateArgs& args) : CKP4BaseS
 FaqQuestionsScreen::~FaqQuestionsScreen() = default;
 
 FaqAnswerScreen::FaqAnswerScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   float bottom = 0;
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance()) bottom = manager->GetBottomLineHeight();

@@ -3,7 +3,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
@@ -25,7 +25,7 @@ const bool registered = RegisterScreen(LearnScreen::kScreenId, L"Learn", &Create
 }  // namespace
 
 LearnScreen::LearnScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   GridLayout& grid = builder->GetGrid();
   grid.defaultAlignment = 2;

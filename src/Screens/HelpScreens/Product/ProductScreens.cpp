@@ -3,7 +3,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
@@ -24,7 +24,7 @@ void PrepareTwoColumns(ScreenBuilder& builder, const StylesGen::ILayout& layout)
 }  // namespace
 
 CKP4OptionsScreen::CKP4OptionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   PrepareTwoColumns(*builder, layout);
   GridLayout& grid = builder->GetGrid();
   const auto text = [](const wchar_t* caption) {
@@ -57,7 +57,7 @@ CKP4AccessoriesScreen::CKP4AccessoriesScreen(const ScreenCreateArgs& args) : CKP
 CKP4AccessoriesScreen::~CKP4AccessoriesScreen() = default;
 
 KP4ContactsScreen::KP4ContactsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   PrepareTwoColumns(*builder, layout);
   static const wchar_t* const kCells[5][2] = {
       {L"Phones", L"GSM"}, {L"URL", L"Reserved"}, {L"Ethernet", L"Reserved"}, {L"WiFi", L"Reserved"},

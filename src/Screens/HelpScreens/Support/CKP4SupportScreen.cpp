@@ -5,7 +5,7 @@
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Utils/Logging/Log.h"
 
@@ -48,7 +48,7 @@ const bool registered = RegisterScreen(CKP4SupportScreen::kScreenId, L"Support",
 }  // namespace
 
 CKP4SupportScreen::CKP4SupportScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   GridLayout& grid = builder->GetGrid();
   grid.defaultAlignment = 2;
   builder->PushColumnWidth(layout.GetButtonWidthWhole());

@@ -4,7 +4,7 @@
 // refused and nothing is stored.
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"
@@ -22,7 +22,7 @@ class CKP4HGAddPointViaCoordsScreen : public CKP4BaseScreen {
   explicit CKP4HGAddPointViaCoordsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     EnsureEnvironment();
     const wchar_t* const context = L"Add Special Point";
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
     builder->PushRowHeight(0.85f * layout.GetButtonHeight());

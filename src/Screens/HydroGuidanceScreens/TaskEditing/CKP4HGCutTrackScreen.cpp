@@ -6,7 +6,7 @@
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGCutTrackScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
@@ -22,7 +22,7 @@ CKP4HGCutTrackScreen::CKP4HGCutTrackScreen(const ScreenCreateArgs& args)
   const wchar_t* const context = L"Trim Track";
   kind_ = CreateCurveKind();
   if (kind_ == HydroGuidance::kNoKind) kind_ = HydroGuidance::kTrackKind;
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   grid.UseZeroGap();
   builder->PushColumnWidth(layout.GetButtonWidthOneThird());

@@ -5,7 +5,7 @@
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"
@@ -18,7 +18,7 @@ using namespace HydroTaskEditing;
 CKP4HGEditSnakeScreen::CKP4HGEditSnakeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args), index_(EditedIndex()) {
   EnsureEnvironment();
   const wchar_t* const context = L"Edit Snake";
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());

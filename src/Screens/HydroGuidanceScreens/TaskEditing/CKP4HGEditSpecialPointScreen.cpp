@@ -4,7 +4,7 @@
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditSpecialPointScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PointCoordinateRows.h"
@@ -19,7 +19,7 @@ CKP4HGEditSpecialPointScreen::CKP4HGEditSpecialPointScreen(const ScreenCreateArg
     : CKP4BaseScreen(args), index_(EditedIndex()), guided_(index_) {
   EnsureEnvironment();
   const wchar_t* const context = L"Edit Special Point";
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   const float row = layout.GetButtonHeight();
   builder->PushRowHeight(0.8f * row);

@@ -6,7 +6,7 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGEditTrackScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
@@ -22,7 +22,7 @@ CKP4HGEditTrackScreen::CKP4HGEditTrackScreen(const ScreenCreateArgs& args)
   const wchar_t* const context = L"Edit Curve";
   const int list = CurveListKind(kind_);
   const bool track = list == HydroGuidance::kTrackKind;
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());
   builder->PushRowHeight(layout.GetButtonHeight());

@@ -7,7 +7,7 @@
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeParallelTracksScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
@@ -38,7 +38,7 @@ CKP4HGMakeParallelTracksScreen::CKP4HGMakeParallelTracksScreen(const ScreenCreat
   const wchar_t* const context = L"Make parallel tracks";
   source_ = FindParallelSourceCurve(State().task, hc::ReadIntSetting(hc::kParallelTracksSource));
   if (source_ && source_->points.size() >= 2) mapping_.Fit(source_->points);
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   const float third = layout.GetButtonWidthOneThird();
   builder->PushRowHeight(layout.GetButtonHeight());

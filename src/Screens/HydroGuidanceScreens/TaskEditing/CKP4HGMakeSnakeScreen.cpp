@@ -5,7 +5,7 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeSnakeScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -22,7 +22,7 @@ CKP4HGMakeSnakeScreen::CKP4HGMakeSnakeScreen(const ScreenCreateArgs& args) : CKP
     const int index = hc::ReadIntSetting(hc::kSnakeSourcePoint[n]);
     points_[n] = hc::InRange(index, points) ? &points[static_cast<std::size_t>(index)] : nullptr;
   }
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   const float third = layout.GetButtonWidthOneThird();
   builder->PushRowHeight(layout.GetButtonHeightHalf());

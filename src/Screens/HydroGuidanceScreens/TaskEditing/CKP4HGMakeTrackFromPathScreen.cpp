@@ -5,7 +5,7 @@
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
@@ -21,7 +21,7 @@ CKP4HGMakeTrackFromPathScreen::CKP4HGMakeTrackFromPathScreen(const ScreenCreateA
   const wchar_t* const context = L"Curve From Path";
   kind_ = CreateCurveKind();
   if (kind_ == HydroGuidance::kNoKind) kind_ = HydroGuidance::kTrackKind;
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   grid.UseZeroGap();
   builder->PushRowHeight(2.0f * layout.GetButtonHeight() / 3);

@@ -8,7 +8,7 @@
 #include "Commands/HydroCommands/NullCommand.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Commands/HydroCommands/TaskCommands.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingIds.h"
@@ -24,7 +24,7 @@ class CKP4HGEditTaskScreen : public CKP4BaseScreen {
   explicit CKP4HGEditTaskScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
     EnsureEnvironment();
     const wchar_t* const context = L"Edit Task";
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthHalf());
     builder->PushRowHeight(layout.GetButtonHeight());
@@ -66,7 +66,7 @@ class AddMenuScreen : public CKP4BaseScreen {
   AddMenuScreen(const ScreenCreateArgs& args, const wchar_t* context, int kind, const std::vector<MenuRow>& rows)
       : CKP4BaseScreen(args) {
     EnsureEnvironment();
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     GridLayout& grid = builder->GetGrid();
     builder->PushColumnWidth(layout.GetButtonWidthThreeQuarters());
     builder->PushRowHeight(layout.GetButtonHeight());

@@ -4,7 +4,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/DisplayText.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -45,7 +45,7 @@ const bool shootOpeners[] = {
 }  // namespace
 
 CKP4CaseEditorScreen::CKP4CaseEditorScreen(const ScreenCreateArgs& args) : BaseSettingEditorScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
 }
 
 

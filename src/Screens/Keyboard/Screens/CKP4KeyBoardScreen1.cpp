@@ -6,7 +6,7 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 #include "Screens/Keyboard/Screens/CKP4MultilineOutputControl.h"
@@ -38,7 +38,7 @@ CKP4KeyBoardScreen1::CKP4KeyBoardScreen1(const ScreenCreateArgs& args)
   validation_ = state_.validation;
 
   HideBars();
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.left.SetCommand(CGUICommandPtr(new CKP4MinusCommand()));
   bottomLine.right.SetCommand(CGUICommandPtr(new CKP4PlusCommand()));
 

@@ -1,11 +1,9 @@
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Localization/Translate.h"
 #include "Styles.h"
-
-namespace BottomLineRecords {
 
 namespace {
 
@@ -47,43 +45,43 @@ BottomLineButtons Record(BottomLineButton left, BottomLineButton right, bool noB
 
 }  // namespace
 
-BottomLineButtons MakeBackApply() {
+BottomLineButtons BottomLineButtons::MakeBackApply() {
   return Record(Back(true), Button(L"Apply", IMG_BOTTOMLINE_ICONS_PLUS, false), false);
 }
 
-BottomLineButtons MakeBackApplyVariant1() { return Record(Back(true), Apply(), false); }
+BottomLineButtons BottomLineButtons::MakeBackApplyVariant1() { return Record(Back(true), Apply(), false); }
 
-BottomLineButtons MakeCancelApply() { return Record(Cancel(), Apply(), false); }
+BottomLineButtons BottomLineButtons::MakeCancelApply() { return Record(Cancel(), Apply(), false); }
 
-BottomLineButtons MakeCancelApplyInactive() {
+BottomLineButtons BottomLineButtons::MakeCancelApplyInactive() {
   return Record(Cancel(), Button(L"Apply", IMG_BOTTOMLINE_ICONS_PLUS, false), false);
 }
 
-BottomLineButtons MakeCancelApplyInactiveNoBackground() {
+BottomLineButtons BottomLineButtons::MakeCancelApplyInactiveNoBackground() {
   return Record(Cancel(), Button(L"Apply", IMG_BOTTOMLINE_ICONS_PLUS, false), true);
 }
 
-BottomLineButtons MakeCancelCreate() {
+BottomLineButtons BottomLineButtons::MakeCancelCreate() {
   return Record(Cancel(), Button(L"Create", IMG_BOTTOMLINE_ICONS_PLUS, true), false);
 }
 
-BottomLineButtons MakeBackApplyVariant2() {
+BottomLineButtons BottomLineButtons::MakeBackApplyVariant2() {
   return Record(Back(true), Button(L"Apply", IMG_BOTTOMLINE_ICONS_PLUS, false), true);
 }
 
-BottomLineButtons MakeBackApplyInactive() {
+BottomLineButtons BottomLineButtons::MakeBackApplyInactive() {
   return Record(Back(false), Button(L"Apply", IMG_BOTTOMLINE_ICONS_PLUS, false), false);
 }
 
-BottomLineButtons MakeBackApplyInactiveNoBackground() {
+BottomLineButtons BottomLineButtons::MakeBackApplyInactiveNoBackground() {
   return Record(Back(false), Button(L"Apply", IMG_BOTTOMLINE_ICONS_PLUS, false), true);
 }
 
-BottomLineButtons MakeBackDone() {
+BottomLineButtons BottomLineButtons::MakeBackDone() {
   return Record(Back(true), Button(L"Done", IMG_BOTTOMLINE_ICONS_PLUS, true), true);
 }
 
-BottomLineButtons MakeBackWith(const eC_String& caption, const CGUICommandPtr& command) {
+BottomLineButtons BottomLineButtons::MakeBackWith(const eC_String& caption, const CGUICommandPtr& command) {
   BottomLineButton right;
   right.caption = caption;
   right.imageId = IMG_BOTTOMLINE_ICONS_PLUS;
@@ -92,14 +90,12 @@ BottomLineButtons MakeBackWith(const eC_String& caption, const CGUICommandPtr& c
   return Record(Back(true), right, false);
 }
 
-BottomLineButtons MakeHideRestore() {
+BottomLineButtons BottomLineButtons::MakeHideRestore() {
   return Record(Button(L"Hide", IMG_BOTTOMLINE_ICONS_MINUS, true), Button(L"Restore", IMG_BOTTOMLINE_ICONS_PLUS, true),
                 false);
 }
 
-BottomLineButtons MakeEmpty() {
+BottomLineButtons BottomLineButtons::MakeEmpty() {
   return Record(Button(L"", IMG_BOTTOMLINE_ICONS_ZOOMLEFT, true), Button(L"", IMG_BOTTOMLINE_ICONS_ZOOMRIGHT, true),
                 true);
 }
-
-}  // namespace BottomLineRecords
