@@ -21,6 +21,11 @@ class SwitchToScreen : public CGUICommand {
   SwitchToScreen(const HistoryEntry& entry, int mode) : SwitchToScreen(entry.screenId, entry.args, mode) {}
 
   void SetPreSwitchCallback(PreSwitchCallback callback) { preSwitch_ = std::move(callback); }
+  // A command that chooses its screen when it runs sets it before its Do.
+  void SetTarget(int screenId, ScreenArgsPtr args) {
+    screenId_ = screenId;
+    args_ = std::move(args);
+  }
   int GetScreenId() const { return screenId_; }
   int GetMode() const { return mode_; }
   const ScreenArgsPtr& GetArgs() const { return args_; }

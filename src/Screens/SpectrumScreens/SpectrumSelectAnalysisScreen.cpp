@@ -20,12 +20,17 @@ BaseScreenTask* MakeAverageTask() { return new Tasks::SpectrumAverageTask; }
 
 }  // namespace
 
+StartAnalysisCommand::StartAnalysisCommand()
+    : Commands::SwitchToScreen(SpectrumScreenIds::kAnalyzer, nullptr, Commands::kForward) {}
+
 void StartAnalysisCommand::Do() {
   const bool antenna = Settings::GetValueBoolById(kAntenna);
   const bool ibir = Settings::GetValueBoolById(kIbir);
   Settings::SetValue<bool>(kTogether, antenna && ibir, Settings::kStoreAndMap);
   if (antenna || ibir) {
-    Commands::SwitchToScreen(SpectrumScreenIds::kSummaryDifference, nullptr, Commands::kForward).Do();
+    // The comparison takes no screen-task arguments, also when this command opened the average before.
+    SetTarget(SpectrumScreenIds::kSummaryDifference, nullptr);
+    Commands::SwitchToScreen::Do();
     return;
   }
   {
@@ -35,7 +40,8 @@ void StartAnalysisCommand::Do() {
     factory->finalScreenId = SpectrumScreenIds::kSummaryAverage;
     auto args = std::make_shared<ScreenArgs>();
     args->SetTaskFactory(factory);
-    Commands::SwitchToScreen(SpectrumScreenIds::kSummaryAverage, args, Commands::kForward).Do();
+    SetTarget(SpectrumScreenIds::kSummaryAverage, args);
+    Commands::SwitchToScreen::Do();
   }
 }
 

@@ -3,12 +3,14 @@
 // "Start" opens the averaged table (357) with the screenshot tasks' arguments; with the antenna
 // or the IBIR comparison ticked it opens the comparison (359).
 
-#include "GuiKit/Commands/CGUICommand.h"
+#include "Commands/SwitchToScreen.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
-// Records whether both comparisons were asked for and switches to the chosen summary.
-class StartAnalysisCommand : public CGUICommand {
+// Records whether both comparisons were asked for and switches forward to the chosen summary
+// (built aimed at the environment analyzer, 97, with empty arguments).
+class StartAnalysisCommand : public Commands::SwitchToScreen {
  public:
+  StartAnalysisCommand();
   void Do() override;
 };
 

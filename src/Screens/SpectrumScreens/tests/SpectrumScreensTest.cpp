@@ -655,8 +655,15 @@ TEST_F(SpectrumScreensTest, StartAnalysisOpensTheAverageOrRecordsBothComparisons
   ASSERT_TRUE(antennaBox && ibirBox);
   EXPECT_FLOAT_EQ(ibirBox->GetRelYPos() - (antennaBox->GetRelYPos() + antennaBox->GetHeight()),
                   grid.Metrics().GetVerticalGapSmall());
-  Run(Current()->GetBottomLineButtons().right.command);
+  // "Start" is a switch aimed at the environment analyzer until it runs.
+  const CGUICommandPtr start = Current()->GetBottomLineButtons().right.command;
+  auto* startSwitch = dynamic_cast<Commands::SwitchToScreen*>(start.get());
+  ASSERT_NE(startSwitch, nullptr);
+  EXPECT_EQ(startSwitch->GetScreenId(), SpectrumScreenIds::kAnalyzer);
+  EXPECT_EQ(startSwitch->GetMode(), Commands::kForward);
+  Run(start);
   RunSlide();
+  EXPECT_EQ(startSwitch->GetScreenId(), SpectrumScreenIds::kSummaryAverage);
   EXPECT_EQ(Current()->GetScreenId(), SpectrumScreenIds::kSummaryAverage);
   EXPECT_TRUE(Current()->GetScreenArgs()) << "the average is opened with the screen-task arguments";
   EXPECT_FALSE(Settings::GetValueBoolById("Stng/Gnss/Spectrum/Analysis/IBIRAndAntennaTogether"));
