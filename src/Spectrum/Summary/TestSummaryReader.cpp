@@ -115,14 +115,11 @@ bool ReadTestSummary(const GUID& testId, int antennaFilter, int ibirFilter, Band
     if (ibirFilter != kNoFilter && ibirFilter != (meas.InbandInt.Value ? 1 : 0)) continue;
     statistics.Add(meas);
 
-    // The test's read brings its measurements whole, so their records are read again only when
-    // it delivered none: a second read per measurement doubled the first show of a long test.
+    // The records are those the measurement's own read delivers; a measurement it cannot read
+    // counts in the description only.
     boost::shared_ptr<SpectrumMeas> stored;
-    if (meas.Channels.Value.empty() &&
-        (!MapAccess::ExecuteMapCommand(commands->ReadSpectrumMeas_CurMap(meas.ID.Value, &stored)) || !stored)) {
-      continue;
-    }
-    const auto& records = stored ? stored->Channels.Value : meas.Channels.Value;
+    if (!MapAccess::ExecuteMapCommand(commands->ReadSpectrumMeas_CurMap(meas.ID.Value, &stored)) || !stored) continue;
+    const auto& records = stored->Channels.Value;
     const std::size_t m = records.size() > kMaxStoredCount ? 0 : records.size();
     for (std::size_t r = 0; r < m; ++r) MergeIntoBandSummary(summary, MakeBandSummaryEntry(records[r]));
   }
