@@ -150,6 +150,12 @@ TEST_F(SpectrumScreensTest, IdleAnalyzerShowsTheBandsAndTheSettingsLines) {
   const float widths[] = {74, 164, 158, 132, 132, 132};
   for (int column = 0; column < 6; ++column)
     EXPECT_FLOAT_EQ(screen->GetTable()->GetColumnModel()->GetColumnWidth(column), widths[column]) << column;
+  // The rows take the grid's own gap, none of their own: the table and the first settings line
+  // stand right under the row before them.
+  const float gap = screen->GetBuilder().GetGrid().defaultRowGap;
+  const KP4LabelControlWithCaption* first = screen->GetSettingsRow(0);
+  EXPECT_FLOAT_EQ(first->GetRelYPos() - (screen->GetTable()->GetRelYPos() + screen->GetTable()->GetHeight()), gap);
+  EXPECT_FLOAT_EQ(screen->GetSettingsRow(1)->GetRelYPos() - (first->GetRelYPos() + first->GetHeight()), gap);
 }
 
 TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecordedBand) {
