@@ -1,8 +1,8 @@
 #include "Spectrum/Reading/IFSpectrumListener.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "ReceiverData/Messages/MessageBody.h"
 #include "ReceiverData/Views/LittleEndian.h"
@@ -17,10 +17,6 @@ constexpr int kHeaderLength = 6;
 
 // Index, last index and band count, then n levels of two bytes and two arrays of n bytes.
 int BodyLengthFor(int bands) { return kHeaderLength + 4 * bands; }
-
-// The bands the program knows; a message may name up to 255, positionally from GPS L1, and 255
-// traces of 32 768 samples (100 MB from one garbled message) would exhaust the device.
-constexpr int kKnownBands = Gnss::FrequencyBand::kLastBand - Gnss::FrequencyBand::kFirstBand + 1;
 
 }  // namespace
 
@@ -60,7 +56,7 @@ int IFSpectrumListener::ParseSpectrumMessage(IGnssMessage& message) {
   // The first message naming a band sizes its trace; a length other than the reading's ends it as
   // data loss in the reader. A negative index, turned into a size, lies beyond every trace: the
   // first band's sample write refuses it, after that band was made and sized.
-  for (int j = 0; j < std::min(bands, kKnownBands); ++j) {
+  for (int j = 0; j < bands; ++j) {
     const auto band = static_cast<EFrequencyBand>(j + 1);
     auto found = collection_->find(band);
     if (found == collection_->end()) {

@@ -47,10 +47,7 @@ IFSpectrumSnapshotReader::IFSpectrumSnapshotReader(ReceiverModelPtr model,
                                                    IFSpectrumListener::ClockMs clock)
     : model_(std::move(model)), radios_(std::move(radios)), clock_(std::move(clock)) {}
 
-IFSpectrumSnapshotReader::~IFSpectrumSnapshotReader() {
-  if (dataRunning_ && Connected()) SetSpectrumOutput(false);
-  StopListening();
-}
+IFSpectrumSnapshotReader::~IFSpectrumSnapshotReader() { StopListening(); }
 
 bool IFSpectrumSnapshotReader::Connected() const { return model_ && model_->IsConnected(); }
 
@@ -61,7 +58,6 @@ bool IFSpectrumSnapshotReader::PrepareReading() {
   model_->SetParameter("/par/spectr/data", "n", kTimeoutMs, nullptr);
   StartListening();
   SetSpectrumOutput(true);
-  dataRunning_ = true;
   errorText_.clear();
   return true;
 }
@@ -189,7 +185,6 @@ double IFSpectrumSnapshotReader::GetProgress() const {
 void IFSpectrumSnapshotReader::FinishReading() {
   collecting_ = false;
   SetSpectrumOutput(false);
-  dataRunning_ = false;
   if (!ProcessSpectrumData()) {
     snapshot_.reset();
     return;
@@ -230,7 +225,7 @@ bool IFSpectrumSnapshotReader::SetFrequencyAxes(int points) {
   std::vector<std::string> starts;
   if (model_->GetParameter("/par/spectr/frq_step", &stepText, kTimeoutMs) != kReplyOk) return false;
   if (model_->GetParameter("/par/spectr/resampl", &resamplingText, kTimeoutMs) != kReplyOk) return false;
-  if (!ReadReceiverParameterList(model_, "/par/spectr/frq0", &starts)) return false;
+  if (!ReadParameterList(model_, "/par/spectr/frq0", &starts)) return false;
   const double step = IntegerReply(stepText);
   const double resampling = IntegerReply(resamplingText);
   const double span = step * resampling * points * 0.000001;
@@ -248,7 +243,7 @@ bool IFSpectrumSnapshotReader::SetFrequencyAxes(int points) {
 
 bool IFSpectrumSnapshotReader::ReadAgcMean() {
   std::vector<std::string> items;
-  if (!ReadReceiverParameterList(model_, "/par/spectr/agc/mean", &items)) return false;
+  if (!ReadParameterList(model_, "/par/spectr/agc/mean", &items)) return false;
   const bool internal = snapshot_->IsInternalAntenna();
   for (std::size_t k = 0; k < items.size(); ++k) {
     const int bandNumber = static_cast<int>(k + 1);
@@ -266,7 +261,7 @@ bool IFSpectrumSnapshotReader::ReadAgcMean() {
 
 bool IFSpectrumSnapshotReader::ReadAgcRms() {
   std::vector<std::string> items;
-  if (!ReadReceiverParameterList(model_, "/par/spectr/agc/rms", &items)) return false;
+  if (!ReadParameterList(model_, "/par/spectr/agc/rms", &items)) return false;
   for (std::size_t k = 0; k < items.size(); ++k)
     snapshot_->SetAgcRms(static_cast<EFrequencyBand>(k + 1), StringToDouble(items[k]));
   return true;
@@ -274,7 +269,7 @@ bool IFSpectrumSnapshotReader::ReadAgcRms() {
 
 bool IFSpectrumSnapshotReader::ReadSpectrumMean() {
   std::vector<std::string> items;
-  if (!ReadReceiverParameterList(model_, "/par/spectr/mean", &items)) return false;
+  if (!ReadParameterList(model_, "/par/spectr/mean", &items)) return false;
   for (std::size_t k = 0; k < items.size(); ++k)
     snapshot_->SetSpectrumMean(static_cast<EFrequencyBand>(k + 1), StringToDouble(items[k]));
   return true;

@@ -23,7 +23,8 @@ class IFSpectrumSnapshotReader {
   // Without radio states the communication board counts as off.
   explicit IFSpectrumSnapshotReader(ReceiverModelPtr model, std::shared_ptr<ISpectrumRadioStates> radios = {},
                                     IFSpectrumListener::ClockMs clock = {});
-  // A reading still running has its "sP" output switched off: the board would send it forever.
+  // Unsubscribes the listener; the board's "sP" output is left as it is (only finishing a reading
+  // switches it off).
   ~IFSpectrumSnapshotReader();
   IFSpectrumSnapshotReader(const IFSpectrumSnapshotReader&) = delete;
   IFSpectrumSnapshotReader& operator=(const IFSpectrumSnapshotReader&) = delete;
@@ -85,7 +86,6 @@ class IFSpectrumSnapshotReader {
   double cableLength_ = 0;
   int averagesNumber_ = 0;
   std::wstring errorText_;
-  bool dataRunning_ = false;
   // The listener collects for a started reading that has not been finished yet.
   bool collecting_ = false;
 };

@@ -144,19 +144,22 @@ TEST_F(ListenerTest, ProgressEndsAtTheLastIndexOrAfterTenSecondsWithoutProgress)
 }
 
 // The first message naming a band sizes its trace and later ones do not resize it; a message
-// naming 255 bands fills the six the program knows and creates no others.
-TEST_F(ListenerTest, TheFirstMessageSizesTheTraceOfTheSixKnownBands) {
+// naming 255 bands creates and fills every one of them, past the six the program shows.
+TEST_F(ListenerTest, TheFirstMessageSizesTheTraceOfEveryBandItNames) {
   TestSupport::LogCapture log(Util::LogGnssReceiver);
   const std::vector<Sample> many(255, Sample{10, 1, 1});
   listener_.Start(2048);
-  listener_.OnMessage(Message(Body(0, 32767, many)));
+  listener_.OnMessage(Message(Body(0, 4095, many)));
   listener_.OnMessage(Message(Body(1, 2047, Six({20, 1, 1}))));
   const SpectrumCollectionPtr collection = listener_.GetCollection();
-  ASSERT_EQ(collection->size(), 6u);
-  EXPECT_EQ(collection->rbegin()->first, EFrequencyBand::GLNL3);
-  for (const auto& band : *collection) EXPECT_EQ(band.second.Size(), 32768u) << band.first;
+  ASSERT_EQ(collection->size(), 255u);
+  EXPECT_EQ(static_cast<int>(collection->begin()->first), 1);
+  EXPECT_EQ(static_cast<int>(collection->rbegin()->first), 255);
+  for (const auto& band : *collection) EXPECT_EQ(band.second.Size(), 4096u) << static_cast<int>(band.first);
   EXPECT_FLOAT_EQ(collection->at(EFrequencyBand::GLNL3).First()[0], 1.0f);
+  EXPECT_FLOAT_EQ(collection->at(static_cast<EFrequencyBand>(255)).First()[0], 1.0f);
   EXPECT_FLOAT_EQ(collection->at(EFrequencyBand::GPSL1).First()[1], 2.0f);
+  EXPECT_TRUE(std::isnan(collection->at(static_cast<EFrequencyBand>(7)).First()[1]));
   EXPECT_EQ(listener_.GetMessageCount(), 2);
   EXPECT_EQ(listener_.GetReceivedCount(), 2);
   EXPECT_EQ(log.Text(), L"") << "a message is taken or dropped without a trace";

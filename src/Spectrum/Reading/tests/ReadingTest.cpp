@@ -286,14 +286,19 @@ TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
   EXPECT_EQ(spectrum.GetSnapshot()->GetPosition().wMinute, 5);
 }
 
-TEST_F(ReadingTest, AReaderDestroyedMidReadingSwitchesTheOutputOff) {
+// Only finishing a reading switches the output off; a reader dropped while reading leaves it on
+// and sends nothing more than its unsubscription.
+TEST_F(ReadingTest, AReaderDestroyedMidReadingLeavesTheOutputOn) {
   IFSpectrum& spectrum = Start();
   ASSERT_TRUE(spectrum.StartReading(L"", 0));
   ASSERT_TRUE(spectrum.ReadSnapshot());
   EXPECT_TRUE(spectrum.IsReading());
-  EXPECT_TRUE(ReceivedWith("dm,,{/msg/bwx/sP}").empty());
   spectrum_.reset();
-  EXPECT_FALSE(WaitForReceived("dm,,{/msg/bwx/sP}", 1).empty());
+  // A later command on the same port arrives after anything the destructor sent.
+  std::string reply;
+  model_->GetParameter("/par/ant/curinp", &reply, IFSpectrumSnapshotReader::kTimeoutMs);
+  ASSERT_GE(WaitForReceived("/par/ant/curinp", 2).size(), 2u);
+  EXPECT_TRUE(ReceivedWith("dm,,{/msg/bwx/sP}").empty());
 }
 
 }  // namespace
