@@ -20,7 +20,7 @@ std::wstring GetFrequencyBandName(EFrequencyBand band) { return BandCode(band); 
 
 std::wstring GetFrequencyBandCaption(EFrequencyBand band) { return BandDisplayName(band); }
 
-int GetFrequencyBandSystem(int band) {
+int GetFrequencyBandSystem(EFrequencyBand band) {
   if (band >= 1 && band <= 3) return 1;
   if (band >= 4 && band <= 6) return 2;
   return 0;

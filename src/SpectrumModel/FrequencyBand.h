@@ -33,4 +33,4 @@ std::wstring GetFrequencyBandCaption(EFrequencyBand band);
 std::wstring BandCode(int band);
 std::wstring BandDisplayName(int band);
 // 1 (GPS) for bands 1-3, 2 (GLONASS) for 4-6, 0 otherwise.
-int GetFrequencyBandSystem(int band);
+int GetFrequencyBandSystem(EFrequencyBand band);

@@ -10,7 +10,7 @@ constexpr int kReplyOk = 1;
 
 }  // namespace
 
-bool ReadReceiverParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out) {
+bool ReadParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out) {
   if (!model || !out || !path) return false;
   out->clear();
   std::string reply;

@@ -2,7 +2,6 @@
 // A list parameter of the board ("{12,15,9}") read as its text items, in the board's order.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ReceiverConnection/IReceiverModel.h"
@@ -12,9 +11,6 @@ namespace WQRM {
 // False without a model or a list (out untouched), and, with out emptied, when the read fails
 // (3000 ms) or the reply is empty. Items are the runs between ",", "{" and "}"; empty runs are
 // dropped, blanks kept.
-bool ReadReceiverParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out);
-inline bool ReadParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out) {
-  return ReadReceiverParameterList(std::move(model), path, out);
-}
+bool ReadParameterList(ReceiverModelPtr model, const char* path, std::vector<std::string>* out);
 
 }  // namespace WQRM

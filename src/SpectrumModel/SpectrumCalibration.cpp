@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "SpectrumModel/ReceiverParameterList.h"
 
@@ -44,7 +45,7 @@ bool BuildCalibrationVector(const IFSpectrumSnapshot& snapshot, std::vector<doub
 bool ReadSpectrumCalibration(ReceiverModelPtr model, int antenna, std::vector<double>& out) {
   out.clear();
   std::vector<std::string> items;
-  if (!ReadReceiverParameterList(std::move(model), ParameterOf(antenna), &items) || items.empty())
+  if (!ReadParameterList(std::move(model), ParameterOf(antenna), &items) || items.empty())
     return false;
   for (const std::string& item : items) {
     out.push_back(TenthsOf(item) * 0.1);

@@ -52,7 +52,7 @@ TEST(ReceiverParameterList, SplitsAtBracesAndCommas) {
     auto model = Model();
     model->replies["/par/x"] = c.reply;
     std::vector<std::string> out{"old"};
-    EXPECT_TRUE(ReadReceiverParameterList(model, "/par/x", &out)) << c.reply;
+    EXPECT_TRUE(ReadParameterList(model, "/par/x", &out)) << c.reply;
     EXPECT_EQ(out, c.items) << c.reply;
     EXPECT_EQ(model->timeouts, std::vector<int>{3000});
     std::vector<std::string> again;
@@ -61,16 +61,16 @@ TEST(ReceiverParameterList, SplitsAtBracesAndCommas) {
   }
   auto model = Model();
   std::vector<std::string> out{"old"};
-  EXPECT_FALSE(ReadReceiverParameterList(model, "/par/missing", &out));
+  EXPECT_FALSE(ReadParameterList(model, "/par/missing", &out));
   EXPECT_TRUE(out.empty());  // a failed read leaves an empty list
   model->replies["/par/empty"] = "";
   out = {"old"};
-  EXPECT_FALSE(ReadReceiverParameterList(model, "/par/empty", &out));
+  EXPECT_FALSE(ReadParameterList(model, "/par/empty", &out));
   EXPECT_TRUE(out.empty());
-  EXPECT_FALSE(ReadReceiverParameterList(model, "/par/x", nullptr));
+  EXPECT_FALSE(ReadParameterList(model, "/par/x", nullptr));
   EXPECT_EQ(model->reads.size(), 2u);  // without a list nothing is read
   out = {"kept"};
-  EXPECT_FALSE(ReadReceiverParameterList(nullptr, "/par/x", &out));
+  EXPECT_FALSE(ReadParameterList(nullptr, "/par/x", &out));
   EXPECT_EQ(out, std::vector<std::string>{"kept"});
 }
 
@@ -138,11 +138,11 @@ TEST_F(SpectrumBoardTest, ListReadAndCalibrationOverTheBoard) {
       "param /par/spectr/calib {419,413,-5}\n");
   ASSERT_TRUE(model);
   std::vector<std::string> items;
-  ASSERT_TRUE(ReadReceiverParameterList(model, "/par/stat/fsinit", &items));
+  ASSERT_TRUE(ReadParameterList(model, "/par/stat/fsinit", &items));
   EXPECT_EQ(items, (std::vector<std::string>{"12", "12"}));
-  ASSERT_TRUE(ReadReceiverParameterList(model, "/par/spectr/n_aver", &items));
+  ASSERT_TRUE(ReadParameterList(model, "/par/spectr/n_aver", &items));
   EXPECT_EQ(items, std::vector<std::string>{"16"});
-  EXPECT_FALSE(ReadReceiverParameterList(model, "/par/no/such/thing", &items));
+  EXPECT_FALSE(ReadParameterList(model, "/par/no/such/thing", &items));
   EXPECT_TRUE(items.empty());
 
   std::vector<double> values;

@@ -33,7 +33,7 @@ TEST(FrequencyBand, TextsAndSystemsByValue) {
     const auto band = static_cast<EFrequencyBand>(c.band);
     EXPECT_EQ(GetFrequencyBandName(band), c.code) << c.band;
     EXPECT_EQ(GetFrequencyBandCaption(band), c.name) << c.band;
-    EXPECT_EQ(GetFrequencyBandSystem(c.band), c.system) << c.band;
+    EXPECT_EQ(GetFrequencyBandSystem(band), c.system) << c.band;
   }
 }
 
