@@ -13,10 +13,16 @@ GnssAnalysisSnapshot::GnssAnalysisSnapshot() {
     signals[band] = BandSeries{};
 }
 
+namespace {
+
+// Stands in for a band without an entry; made before main, never changed.
+const GnssSignalResults kNoBandSignals{};
+
+}  // namespace
+
 const GnssSignalResults& GnssAnalysisSnapshot::GetBandSignals(int band) const {
-  static const GnssSignalResults empty{};
   const auto found = signals.find(band);
-  return found == signals.end() ? empty : found->second;
+  return found == signals.end() ? kNoBandSignals : found->second;
 }
 
 int GetSignalClassSlot(int signalClass) { return SeriesOfClass(signalClass); }

@@ -22,9 +22,9 @@ double OrZero(double value) { return std::isnan(value) ? 0.0 : value; }
 
 MapAccess::SignalStatistic SignalOf(const WQRM::GnssSignalResults& results, int signal) {
   MapAccess::SignalStatistic statistic;
-  statistic.snr = results.GetSnrLoss(signal);
-  statistic.rms = results.GetSnrLossRms(signal);
-  statistic.satellites = results.GetSatelliteCount(signal);
+  statistic.snr = WQRM::GetSnrMean(results, signal);
+  statistic.rms = WQRM::GetSnrDeviation(results, signal);
+  statistic.satellites = WQRM::GetSnrCount(results, signal);
   return statistic;
 }
 
@@ -54,7 +54,7 @@ MapAccess::IFSpectrumSnapshot ToMapSnapshot(const WQRM::IFSpectrumSnapshot& snap
 MapAccess::SignalStatistics ToMapStatistics(const WQRM::GnssAnalysisSnapshot& analysis) {
   MapAccess::SignalStatistics statistics;
   for (int i = 0; i < 5; ++i) {
-    const WQRM::GnssSignalResults& results = analysis.GetBandSignals(kChannelBands[i]);
+    const WQRM::GnssSignalResults& results = analysis.GetBand(kChannelBands[i]);
     statistics.channels[i].ca = SignalOf(results, 1);
     statistics.channels[i].p = SignalOf(results, 2);
   }
