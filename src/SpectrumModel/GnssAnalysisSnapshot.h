@@ -17,7 +17,7 @@ struct GnssSignalResults : std::array<LevelSeries, 3> {
   // The last complete interval's mean loss; NaN for an empty series.
   double GetSnrLoss(int signal) const { return Signal(signal).LastClosedValue(); }
   // The spread of a finished series; NaN before.
-  double GetSnrLossRms(int signal) const { return Signal(signal).GetSpread(); }
+  double GetSnrLossRms(int signal) const { return Signal(signal).deviation; }
   // The same interval's satellite count, rounded.
   int GetSatelliteCount(int signal) const { return Signal(signal).LastClosedCount(); }
 };

@@ -2,21 +2,21 @@
 
 namespace WQRM {
 
-void LevelAccumulator::Add(double value) {
-  if (std::isnan(value)) return;
-  sum = (std::isnan(sum) ? 0.0 : sum) + value;
+void LevelAccumulator::Add(double difference) {
+  if (std::isnan(difference)) return;
+  value = (std::isnan(value) ? 0.0 : value) + difference;
   count += 1;
 }
 
 void LevelAccumulator::AddAll(const LevelAccumulator& other) {
   if (!(other.count > 0) || std::isnan(other.count)) return;
-  sum = (std::isnan(sum) ? 0.0 : sum) + other.sum;
+  value = (std::isnan(value) ? 0.0 : value) + other.value;
   count += other.count;
 }
 
 void LevelAccumulator::Scale(double n) {
   if (!(n > 0)) return;
-  sum /= n;
+  value /= n;
   count /= n;
 }
 
@@ -26,45 +26,45 @@ const LevelAccumulator& EmptyLevelAccumulator() {
 }
 
 LevelAccumulator& LevelSeries::Current() {
-  if (intervals_.empty()) intervals_.emplace_back();
-  return intervals_.back();
+  if (periods.empty()) periods.emplace_back();
+  return periods.back();
 }
 
 void LevelSeries::CloseInterval() {
   LevelAccumulator& current = Current();
   if (!(current.count > 0)) return;
-  current.sum /= current.count;
-  intervals_.emplace_back();
+  current.value /= current.count;
+  periods.emplace_back();
 }
 
 const LevelAccumulator& LevelSeries::LastClosed() const {
-  if (intervals_.size() >= 2) return intervals_[intervals_.size() - 2];
-  if (intervals_.size() == 1) return intervals_.front();
+  if (periods.size() >= 2) return periods[periods.size() - 2];
+  if (periods.size() == 1) return periods.front();
   return EmptyLevelAccumulator();
 }
 
 void LevelSeries::Mean(LevelAccumulator& out) const {
   out = LevelAccumulator();
-  for (const LevelAccumulator& interval : intervals_)
+  for (const LevelAccumulator& interval : periods)
     if (interval.IsValid() && interval.count > 0) out.AddAll(interval);
-  out.Scale(static_cast<double>(intervals_.size()));
+  out.Scale(static_cast<double>(periods.size()));
 }
 
 double LevelSeries::Spread(double mean) const {
-  if (intervals_.empty()) return std::numeric_limits<double>::quiet_NaN();
+  if (periods.empty()) return std::numeric_limits<double>::quiet_NaN();
   double squares = 0;
-  for (const LevelAccumulator& interval : intervals_) squares += (interval.sum - mean) * (interval.sum - mean);
-  return std::sqrt(squares / static_cast<double>(intervals_.size()));
+  for (const LevelAccumulator& interval : periods) squares += (interval.value - mean) * (interval.value - mean);
+  return std::sqrt(squares / static_cast<double>(periods.size()));
 }
 
 void LevelSeries::Finish() {
-  if (intervals_.empty()) return;
-  intervals_.pop_back();
-  if (intervals_.empty()) return;
+  if (periods.empty()) return;
+  periods.pop_back();
+  if (periods.empty()) return;
   LevelAccumulator mean;
   Mean(mean);
-  spread_ = Spread(mean.sum);
-  intervals_.assign(1, mean);
+  deviation = Spread(mean.value);
+  periods.assign(1, mean);
 }
 
 }  // namespace WQRM

@@ -10,14 +10,15 @@
 namespace WQRM {
 
 struct LevelAccumulator {
-  double sum = std::numeric_limits<double>::quiet_NaN();
+  // The running sum while the interval is open, its mean once closed.
+  double value = std::numeric_limits<double>::quiet_NaN();
   double count = 0;
 
   // A NaN value is dropped; an empty (NaN) sum starts from 0.
-  void Add(double value);
+  void Add(double difference);
   void AddAll(const LevelAccumulator& other);
   void Scale(double n);
-  bool IsValid() const { return !std::isnan(sum) && !std::isnan(count); }
+  bool IsValid() const { return !std::isnan(value) && !std::isnan(count); }
 };
 
 // The accumulator of a series without a closed interval: {NaN, 0}.
@@ -30,7 +31,7 @@ class LevelSeries {
   // An interval with values becomes its average and a new open one follows; an empty one stays open.
   void CloseInterval();
   const LevelAccumulator& LastClosed() const;
-  double LastClosedValue() const { return LastClosed().sum; }
+  double LastClosedValue() const { return LastClosed().value; }
   int LastClosedCount() const { return static_cast<int>(std::floor(LastClosed().count + 0.5)); }
   // Sums and counts of the valid intervals with values, each divided by the number of all intervals.
   void Mean(LevelAccumulator& out) const;
@@ -38,12 +39,10 @@ class LevelSeries {
   // Drops the open interval and keeps only the mean, with the spread beside it.
   void Finish();
 
-  double GetSpread() const { return spread_; }
-  const std::vector<LevelAccumulator>& Intervals() const { return intervals_; }
-
- private:
-  double spread_ = std::numeric_limits<double>::quiet_NaN();
-  std::vector<LevelAccumulator> intervals_;
+  // The spread of a finished series; NaN before.
+  double deviation = std::numeric_limits<double>::quiet_NaN();
+  // In time order; the last one is the open interval.
+  std::vector<LevelAccumulator> periods;
 };
 
 }  // namespace WQRM

@@ -73,7 +73,7 @@ TEST(ProgramMapReceiver, StatisticsTakeTheCodeAndPrecisionSignalsOfTheChannelsBa
   WQRM::GnssAnalysisSnapshot analysis;
   auto fill = [&](int band, int signal, double loss, int satellites) {
     WQRM::LevelSeries& series = analysis.signals[band][signal - 1];
-    series.Current().sum = loss;
+    series.Current().value = loss;
     series.Current().count = satellites;
     series.CloseInterval();
   };

@@ -24,17 +24,17 @@ TEST(LevelSeriesTest, AccumulatorsIgnoreNanAndStartEmptySumsAtZero) {
   EXPECT_EQ(a.count, 0);
   a.Add(2);
   a.Add(4);
-  EXPECT_EQ(a.sum, 6);
+  EXPECT_EQ(a.value, 6);
   EXPECT_EQ(a.count, 2);
   LevelAccumulator b;
   b.AddAll(LevelAccumulator{});  // nothing in it
-  EXPECT_TRUE(std::isnan(b.sum));
+  EXPECT_TRUE(std::isnan(b.value));
   b.AddAll(a);
   b.Scale(2);
-  EXPECT_EQ(b.sum, 3);
+  EXPECT_EQ(b.value, 3);
   EXPECT_EQ(b.count, 1);
   b.Scale(0);
-  EXPECT_EQ(b.sum, 3);
+  EXPECT_EQ(b.value, 3);
 }
 
 TEST(LevelSeriesTest, FinishGivesTheMeanOfTheIntervalsAndTheirSpread) {
@@ -45,22 +45,22 @@ TEST(LevelSeriesTest, FinishGivesTheMeanOfTheIntervalsAndTheirSpread) {
   series.CloseInterval();                  // the open interval is empty: nothing happens
   series.Add(4);
   series.CloseInterval();
-  ASSERT_EQ(series.Intervals().size(), 3u);
+  ASSERT_EQ(series.periods.size(), 3u);
   EXPECT_EQ(series.LastClosedValue(), 4);
   EXPECT_EQ(series.LastClosedCount(), 1);
   series.Finish();
-  ASSERT_EQ(series.Intervals().size(), 1u);
-  EXPECT_DOUBLE_EQ(series.Intervals()[0].sum, 3);
-  EXPECT_DOUBLE_EQ(series.Intervals()[0].count, 1);
-  EXPECT_DOUBLE_EQ(series.GetSpread(), 1);
+  ASSERT_EQ(series.periods.size(), 1u);
+  EXPECT_DOUBLE_EQ(series.periods[0].value, 3);
+  EXPECT_DOUBLE_EQ(series.periods[0].count, 1);
+  EXPECT_DOUBLE_EQ(series.deviation, 1);
 
   LevelSeries empty;
   EXPECT_TRUE(std::isnan(empty.LastClosedValue()));
   EXPECT_EQ(empty.LastClosedCount(), 0);
   empty.Current();
   empty.Finish();
-  EXPECT_TRUE(empty.Intervals().empty());
-  EXPECT_TRUE(std::isnan(empty.GetSpread()));
+  EXPECT_TRUE(empty.periods.empty());
+  EXPECT_TRUE(std::isnan(empty.deviation));
 }
 
 TEST(SignalBandsTest, BandTable) {
@@ -132,11 +132,11 @@ TEST_F(AnalysisBoardTest, PerBandMeansFollowTheBoardsSignalLevels) {
   const std::pair<int, int> analysed[] = {{1, 0}, {1, 1}, {2, 0}, {4, 0}, {4, 1}};
   for (const auto& which : analysed) {
     const LevelSeries& series = result->signals.at(which.first)[static_cast<std::size_t>(which.second)];
-    ASSERT_EQ(series.Intervals().size(), 1u) << which.first << "/" << which.second;
-    EXPECT_NEAR(series.Intervals()[0].sum, 0.0, 1.5) << which.first << "/" << which.second;
-    EXPECT_LT(series.GetSpread(), 2.0) << which.first << "/" << which.second;
+    ASSERT_EQ(series.periods.size(), 1u) << which.first << "/" << which.second;
+    EXPECT_NEAR(series.periods[0].value, 0.0, 1.5) << which.first << "/" << which.second;
+    EXPECT_LT(series.deviation, 2.0) << which.first << "/" << which.second;
   }
-  EXPECT_TRUE(result->signals.at(6)[0].Intervals().empty());  // never asked for
+  EXPECT_TRUE(result->signals.at(6)[0].periods.empty());  // never asked for
 }
 
 TEST_F(AnalysisBoardTest, AMaskAboveEverySatelliteAddsNothing) {
@@ -149,7 +149,7 @@ TEST_F(AnalysisBoardTest, AMaskAboveEverySatelliteAddsNothing) {
   ASSERT_TRUE(analysis.GetSnapshot());
   EXPECT_EQ(analysis.GetSnapshot()->epochCount, 3);
   for (const auto& signal : analysis.GetSnapshot()->signals)
-    for (const LevelSeries& series : signal.second) EXPECT_TRUE(series.Intervals().empty());
+    for (const LevelSeries& series : signal.second) EXPECT_TRUE(series.periods.empty());
 }
 
 TEST_F(AnalysisBoardTest, ARestartedRunWaitsForAnEpochItHasNotSeen) {
