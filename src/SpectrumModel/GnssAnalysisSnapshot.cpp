@@ -10,7 +10,7 @@ const LevelSeries& GnssSignalResults::Signal(int signal) const {
 
 GnssAnalysisSnapshot::GnssAnalysisSnapshot() {
   for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
-    signals[band] = BandSeries{};
+    bands[static_cast<EFrequencyBand>(band)] = BandSeries{};
 }
 
 namespace {
@@ -21,8 +21,8 @@ const GnssSignalResults kNoBandSignals{};
 }  // namespace
 
 const GnssSignalResults& GnssAnalysisSnapshot::GetBandSignals(int band) const {
-  const auto found = signals.find(band);
-  return found == signals.end() ? kNoBandSignals : found->second;
+  const auto found = bands.find(static_cast<EFrequencyBand>(band));
+  return found == bands.end() ? kNoBandSignals : found->second;
 }
 
 int GetSignalClassSlot(int signalClass) { return SeriesOfClass(signalClass); }

@@ -34,7 +34,7 @@ struct GnssAnalysisSnapshot {
 
   int epochCount = 0;
   int elevationMask = 0;
-  std::map<int, BandSeries> signals;
+  std::map<EFrequencyBand, BandSeries> bands;
 };
 
 // The environment summary's names for the same statistics: a band's list of three, the element

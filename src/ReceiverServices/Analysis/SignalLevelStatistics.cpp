@@ -48,22 +48,22 @@ void SignalLevelStatistics::AddBand(const WQSatellite& satellite, int band) {
   const int system = satellite.GetSystem();
   const double expected = expected_.Lookup(band, system, satellite.GetElevation());
   const BandSignal signal = SignalOfBand(system, band);
-  const auto found = result_->signals.find(signal.signalId);
-  if (found == result_->signals.end()) return;
+  const auto found = result_->bands.find(static_cast<EFrequencyBand>(signal.signalId));
+  if (found == result_->bands.end()) return;
   found->second[static_cast<std::size_t>(SeriesOfClass(signal.bandClass))].Add(level - expected);
 }
 
 void SignalLevelStatistics::CloseIntervals() {
   if (!result_) return;
-  for (auto& signal : result_->signals)
-    for (LevelSeries& series : signal.second) series.CloseInterval();
+  for (auto& band : result_->bands)
+    for (LevelSeries& series : band.second) series.CloseInterval();
 }
 
 void SignalLevelStatistics::Finish() {
   active_ = false;
   if (!result_) return;
-  for (auto& signal : result_->signals)
-    for (LevelSeries& series : signal.second) series.Finish();
+  for (auto& band : result_->bands)
+    for (LevelSeries& series : band.second) series.Finish();
   result_->epochCount = epochCount_;
 }
 

@@ -67,7 +67,7 @@ std::shared_ptr<WQRM::GnssAnalysisSnapshot> MakeDemoGnssResult() {
   // Two intervals a fifth of a dB apart and the series finished, as a run leaves them: the table
   // shows each loss with its spread.
   for (const auto& row : rows) {
-    WQRM::GnssSignalResults& signals = result->signals[row.band];
+    WQRM::GnssSignalResults& signals = result->bands[row.band];
     for (const double step : {-0.1, 0.1}) {
       for (int i = 0; i < row.caCount; ++i) signals[0].Add(row.ca + step);
       for (int i = 0; i < row.pCount; ++i) signals[1].Add(row.p + step);

@@ -138,10 +138,10 @@ TEST(GnssAnalysisSnapshot, NewResultsAndTheSharedDefaultBand) {
       EXPECT_EQ(snapshot.GetBandSignals(band).GetSatelliteCount(signal), 0);
     }
   EXPECT_EQ(&snapshot.GetBandSignals(7), &snapshot.GetBandSignals(0));
-  EXPECT_EQ(snapshot.signals.size(), 6u);
+  EXPECT_EQ(snapshot.bands.size(), 6u);
 
   GnssAnalysisSnapshot filled;
-  LevelSeries& pCode = filled.signals[2][1];
+  LevelSeries& pCode = filled.bands[EFrequencyBand::GPSL2][1];
   pCode.Add(-2.0);
   EXPECT_DOUBLE_EQ(filled.GetBandSignals(2).GetSnrLoss(2), -2.0);  // the open interval's running sum
   pCode.Add(-4.0);
@@ -160,7 +160,7 @@ TEST(GnssAnalysisSnapshot, NewResultsAndTheSharedDefaultBand) {
   EXPECT_EQ(&GetSnrStatistic(gpsL2, 2), &pCode);
   EXPECT_EQ(&GetSnrStatistic(gpsL2, 0), &gpsL2[2]);
   EXPECT_EQ(&filled.GetBand(static_cast<EFrequencyBand>(7)), &snapshot.GetBandSignals(0));
-  EXPECT_EQ(filled.signals.size(), 6u);
+  EXPECT_EQ(filled.bands.size(), 6u);
   for (const auto& c : {std::pair<int, int>{1, 0}, {2, 1}, {3, 2}, {0, 2}, {-1, 2}})
     EXPECT_EQ(GetSignalClassSlot(c.first), c.second) << c.first;
 }

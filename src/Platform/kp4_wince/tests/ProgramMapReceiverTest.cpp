@@ -72,7 +72,7 @@ TEST(ProgramMapReceiver, TheSnapshotKeepsItsConditionsAndEachChannelItsOwnBand) 
 TEST(ProgramMapReceiver, StatisticsTakeTheCodeAndPrecisionSignalsOfTheChannelsBand) {
   WQRM::GnssAnalysisSnapshot analysis;
   auto fill = [&](int band, int signal, double loss, int satellites) {
-    WQRM::LevelSeries& series = analysis.signals[band][signal - 1];
+    WQRM::LevelSeries& series = analysis.bands[static_cast<EFrequencyBand>(band)][signal - 1];
     series.Current().value = loss;
     series.Current().count = satellites;
     series.CloseInterval();

@@ -131,12 +131,13 @@ TEST_F(AnalysisBoardTest, PerBandMeansFollowTheBoardsSignalLevels) {
   // ones by about a dB from epoch to epoch.
   const std::pair<int, int> analysed[] = {{1, 0}, {1, 1}, {2, 0}, {4, 0}, {4, 1}};
   for (const auto& which : analysed) {
-    const LevelSeries& series = result->signals.at(which.first)[static_cast<std::size_t>(which.second)];
+    const LevelSeries& series =
+        result->bands.at(static_cast<EFrequencyBand>(which.first))[static_cast<std::size_t>(which.second)];
     ASSERT_EQ(series.periods.size(), 1u) << which.first << "/" << which.second;
     EXPECT_NEAR(series.periods[0].value, 0.0, 1.5) << which.first << "/" << which.second;
     EXPECT_LT(series.deviation, 2.0) << which.first << "/" << which.second;
   }
-  EXPECT_TRUE(result->signals.at(6)[0].periods.empty());  // never asked for
+  EXPECT_TRUE(result->bands.at(EFrequencyBand::GLNL3)[0].periods.empty());  // never asked for
 }
 
 TEST_F(AnalysisBoardTest, AMaskAboveEverySatelliteAddsNothing) {
@@ -148,8 +149,8 @@ TEST_F(AnalysisBoardTest, AMaskAboveEverySatelliteAddsNothing) {
   Run(analysis);
   ASSERT_TRUE(analysis.GetSnapshot());
   EXPECT_EQ(analysis.GetSnapshot()->epochCount, 3);
-  for (const auto& signal : analysis.GetSnapshot()->signals)
-    for (const LevelSeries& series : signal.second) EXPECT_TRUE(series.periods.empty());
+  for (const auto& band : analysis.GetSnapshot()->bands)
+    for (const LevelSeries& series : band.second) EXPECT_TRUE(series.periods.empty());
 }
 
 TEST_F(AnalysisBoardTest, ARestartedRunWaitsForAnEpochItHasNotSeen) {

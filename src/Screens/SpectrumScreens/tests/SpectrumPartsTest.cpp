@@ -37,7 +37,7 @@ TEST(AnalyzerSummaryTest, RowsShowBothResultsWithDashesForMissingFigures) {
   spectrum->SetAgcRms(GPSL2, 1.0);
   spectrum->SetInterferenceMagnitude(GPSL2, std::nan(""));
   WQRM::GnssAnalysisSnapshot gnss;
-  WQRM::LevelSeries& ca = gnss.signals[GLNL1][0];
+  WQRM::LevelSeries& ca = gnss.bands[GLNL1][0];
   ca.Add(-2.0);
   ca.Add(-3.0);
   ca.CloseInterval();
