@@ -60,7 +60,7 @@ void PrintSnapshot(const WQRM::IFSpectrumSnapshot& snapshot, const std::vector<E
     const auto* data = snapshot.GetSpectrumData(band);
     char line[160];
     std::snprintf(line, sizeof line, "%s\t%.3f\t%.3f\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\n",
-                  Util::WideToUtf8(BandCode(band)).c_str(), range.first, range.second, data ? data->Size() : 0,
+                  Util::WideToUtf8(GetFrequencyBandName(band)).c_str(), range.first, range.second, data ? data->Size() : 0,
                   snapshot.GetAgcMean(band), snapshot.GetAntennaCorrection(band), snapshot.GetCableLoss(band),
                   snapshot.GetInterferenceMagnitude(band));
     out << line;
