@@ -20,4 +20,17 @@ class TObjectId : public String {
 
 using ObjectId = TObjectId<std::string>;
 
+// A setting id fixed in the program's text (a key path literal that outlives the id); names the
+// setting as an ObjectId with the same text does.
+class ConstStngObjId {
+ public:
+  constexpr explicit ConstStngObjId(const char* keyPath) : keyPath_(keyPath ? keyPath : "") {}
+
+  std::string Text() const { return keyPath_; }
+  constexpr const char* KeyPath() const { return keyPath_; }
+
+ private:
+  const char* keyPath_;
+};
+
 }  // namespace Settings

@@ -14,6 +14,7 @@
 #include "GuiKit/Core/KitTypes.h"
 #include "Controls/Basics/KP4Subject.h"
 #include "Controls/Basics/ObjectIdGenerator.h"
+#include "Settings/Interfaces/ObjectId.h"
 
 class CKP4ValueButtonControl;
 
@@ -44,7 +45,9 @@ class KP4Binder : public KP4Observer {
   // Binds the control to the setting (ControlBinders.h defines it for every bindable control
   // class). A control that is bound already keeps its first binding.
   template <class Control>
-  void Bind(Control* control, const std::string& settingId);
+  void Bind(Control* control, const Settings::ObjectId& settingId);
+  template <class Control>
+  void Bind(Control* control, const Settings::ConstStngObjId& settingId);
   // The value button shows the setting's value and, without a command of its own, opens the
   // setting's editor when pressed. 1 when bound, 0 without a button or with the binder off.
   int BindValueEditor(CKP4ValueButtonControl* button, const std::string& settingId);
@@ -63,6 +66,8 @@ class KP4Binder : public KP4Observer {
   // Gives the control an id when it has none, enters the binding (an older entry stays) and
   // attaches the registry to the subject.
   void Register(CGUIObject* control, KP4Subject* subject, const std::shared_ptr<AbstractControlBinder>& binding);
+  template <class Control, class SettingId>
+  void BindWith(Control* control, const SettingId& settingId);
 
   ObjectIdGenerator* ids_;
   std::map<KP4Subject*, std::pair<std::shared_ptr<AbstractControlBinder>, ObjectHandle_t>> map_;

@@ -4,12 +4,16 @@
 
 namespace Binding {
 
-void Policy<PowerStatButton>::UpdateControl(PowerStatButton& control, const Settings::SettingObjectPtr& setting) {
-  control.SetOn(Settings::GetObjectBool(setting));
+template <>
+void PlainPolicy<PowerStatButton>::UpdateControl(PowerStatButton* control,
+                                                 const Settings::SettingObjectPtr& setting) const {
+  control->SetOn(Settings::GetObjectBool(setting));
 }
 
-void Policy<PowerStatButton>::Write(PowerStatButton& control, const Settings::SettingObjectPtr& setting) {
-  Settings::SetObjectValue(setting, Settings::BoolToValueText(control.IsOn()), 0);
+template <>
+void PlainPolicy<PowerStatButton>::UpdateSetting(PowerStatButton* control,
+                                                 const Settings::SettingObjectPtr& setting) const {
+  Settings::SetObjectValue(setting, Settings::BoolToValueText(control->IsOn()), 0);
 }
 
 }  // namespace Binding

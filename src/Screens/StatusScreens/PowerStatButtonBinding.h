@@ -8,10 +8,10 @@
 namespace Binding {
 
 template <>
-struct Policy<PowerStatButton> {
-  static void Fill(PowerStatButton&, const Settings::SettingObjectPtr&) {}
-  static void UpdateControl(PowerStatButton& control, const Settings::SettingObjectPtr& setting);
-  static void Write(PowerStatButton& control, const Settings::SettingObjectPtr& setting);
-};
+void PlainPolicy<PowerStatButton>::UpdateControl(PowerStatButton* control,
+                                                 const Settings::SettingObjectPtr& setting) const;
+template <>
+void PlainPolicy<PowerStatButton>::UpdateSetting(PowerStatButton* control,
+                                                 const Settings::SettingObjectPtr& setting) const;
 
 }  // namespace Binding

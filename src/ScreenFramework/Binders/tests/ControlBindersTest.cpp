@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <type_traits>
 #include <typeinfo>
 
 #include "Controls/Behaviours/ClickBehaviour.h"
@@ -22,6 +23,18 @@
 #include "Settings/Interfaces/ISettingView.h"
 
 namespace {
+
+// The writing policies: the classes with a policy object write through the one virtual step,
+// which only the slider's overrides; the others carry a plain policy without virtual operations.
+static_assert(std::is_base_of_v<TBaseControlBinder<CKP4ValueButtonControl>,
+                                TControl2SettingBinder<CKP4ValueButtonControl>>);
+static_assert(std::is_polymorphic_v<TBaseControlBinder<CKP4LabelControl>>);
+static_assert(std::is_same_v<Binding::PolicyOf<CKP4ButtonControl>, TControl2SettingBinder<CKP4ButtonControl>>);
+static_assert(
+    std::is_same_v<Binding::PolicyOf<CKP4IconSliderControl>, TControl2SettingBinder<CKP4IconSliderControl>>);
+static_assert(std::is_same_v<Binding::PolicyOf<CKP4CheckBoxControl>, Binding::PlainPolicy<CKP4CheckBoxControl>>);
+static_assert(!std::is_polymorphic_v<Binding::PolicyOf<CKP4IconValueButtonControl>>);
+static_assert(std::is_base_of_v<BaseControlBinder, TControlBinder<CKP4IconSliderControl, Settings::ConstStngObjId>>);
 
 const std::string kDark = "Stng/Common/DisplayAudio/DarkBackgrounds";
 const std::string kAnimation = "Stng/Common/DisplayAudio/ScreenAnimation";
@@ -86,9 +99,9 @@ TEST_F(ControlBindersTest, TheControlsOwnWriteIsNotEchoedButAnotherThreadsChange
   EXPECT_FALSE(Pending());
 
   // During the next write a worker changes the setting as well: that change must reach the box.
-  TControlBinder<CKP4CheckBoxControl> binding;
+  TControlBinder<CKP4CheckBoxControl, Settings::ObjectId> binding;
   auto* other = Make<CKP4CheckBoxControl>(502);
-  binding.Bind(other, kAnimation);
+  binding.Connect(other, kAnimation);
   CallbackObserver raceFromWorker([&binding] { std::thread([&binding] { binding.OnChanged(nullptr); }).join(); });
   Settings::GetSettingObjectModel()->GetObserverHandler()->Subscribe(kAnimation, &raceFromWorker);
   other->GetCheckMark()->SetSelected(true);
@@ -401,9 +414,17 @@ TEST_F(ControlBindersTest, TheIconSliderFollowsDecimalValuesAndWritesItsOwn) {
   EXPECT_EQ(slider->GetValue(), 40);
   slider->SetValue(70);
   EXPECT_EQ(Value(kVolume), L"70");
+  // A slider named by a constant id follows and writes the same setting.
+  auto* twin = new CKP4IconSliderControl(&kit_.Root(), 300, 50, 603);
+  binder_->Bind(twin, Settings::ConstStngObjId("Stng/Common/DisplayAudio/AudioVolume"));
+  EXPECT_EQ(twin->GetValue(), 70);
+  twin->SetValue(50);
+  EXPECT_EQ(Value(kVolume), L"50");
+  kit_.Idle();
+  EXPECT_EQ(slider->GetValue(), 50);
   auto* value = Make<CKP4ValueButtonControl>(601);
   EXPECT_EQ(binder_->BindValueEditor(value, kVolume), 1);
-  EXPECT_EQ(value->GetValueText().ToUtf8(), "70");
+  EXPECT_EQ(value->GetValueText().ToUtf8(), "50");
   // Nothing to bind, or a binder switched off: 0.
   EXPECT_EQ(binder_->BindValueEditor(nullptr, kVolume), 0);
   binder_->SetEnabled(false);
