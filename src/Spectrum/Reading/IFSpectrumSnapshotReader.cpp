@@ -74,8 +74,8 @@ void IFSpectrumSnapshotReader::StopListening() {
   listener_.reset();
 }
 
-bool IFSpectrumSnapshotReader::SetSpectrumOutput(bool on) {
-  return model_ && MessageOutputCommand::Send(on, *model_, SpectrumMessage(), "") == 1;
+void IFSpectrumSnapshotReader::SetSpectrumOutput(bool on) {
+  if (model_) MessageOutputCommand::Send(on, *model_, SpectrumMessage(), "");
 }
 
 bool IFSpectrumSnapshotReader::ReadSpectrumSnapshot() {

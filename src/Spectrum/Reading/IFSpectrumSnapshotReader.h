@@ -49,13 +49,11 @@ class IFSpectrumSnapshotReader {
   double GetCableLength() const { return cableLength_; }
   // "data loss" after incomplete data; empty otherwise.
   const std::wstring& GetErrorText() const { return errorText_; }
-  SpectrumGainTables& GetGainTables() { return gainTables_; }
   std::shared_ptr<IFSpectrumListener> GetListener() const { return listener_; }
 
-  // "em"/"dm" of "sP" at 0.1 s on the current port.
-  bool SetSpectrumOutput(bool on);
-
  private:
+  // "em"/"dm" of "sP" at 0.1 s on the current port; the board's answer changes nothing.
+  void SetSpectrumOutput(bool on);
   bool Connected() const;
   void StartListening();
   void StopListening();
