@@ -49,10 +49,7 @@ int IFSpectrumListener::ParseSpectrumMessage(IGnssMessage& message) {
   const int index = static_cast<std::int16_t>(ReadU2(body, 0));
   const int last = static_cast<std::int16_t>(ReadU2(body, 2));
   const int bands = ReadU1(body, 4);
-  if (bodyLength < BodyLengthFor(bands)) {
-    shortBodies_.fetch_add(1);
-    throw std::runtime_error("msg parse error");
-  }
+  if (bodyLength < BodyLengthFor(bands)) throw std::runtime_error("msg parse error");
   // The first message naming a band sizes its trace; a length other than the reading's ends it as
   // data loss in the reader. A negative index, turned into a size, lies beyond every trace: the
   // first band's sample write refuses it, after that band was made and sized.
@@ -79,7 +76,6 @@ void IFSpectrumListener::Start(int expected) {
     received_.store(0);
   }
   messageCount_.store(0);
-  shortBodies_.store(0);
   lastSeen_ = 0;
   stamp_ = 0;
   expected_ = expected;

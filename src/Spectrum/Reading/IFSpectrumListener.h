@@ -36,8 +36,6 @@ class IFSpectrumListener : public IGnssMessageListener {
   int GetReceivedCount() const { return received_.load(); }
   int GetExpectedCount() const { return expected_; }
   int GetMessageCount() const { return messageCount_.load(); }
-  // Bodies whose band count does not fit their length: dropped, never read past.
-  int GetShortBodyCount() const { return shortBodies_.load(); }
 
  private:
   // The sample index of the message; throws on anything it cannot store.
@@ -49,7 +47,6 @@ class IFSpectrumListener : public IGnssMessageListener {
   std::atomic<std::int32_t> active_{0};
   std::atomic<std::int32_t> received_{0};
   std::atomic<std::int32_t> messageCount_{0};
-  std::atomic<std::int32_t> shortBodies_{0};
   // The reader's thread only.
   int expected_ = 0;
   int lastSeen_ = 0;

@@ -104,7 +104,6 @@ TEST_F(ListenerTest, MessagesItCannotStoreAreDroppedWithoutTouchingTheCounters) 
   listener_.OnMessage(new Testing::FakeMessage("BWX", "sP", ""));  // no frame
   EXPECT_EQ(listener_.GetReceivedCount(), 8);
   EXPECT_EQ(listener_.GetMessageCount(), 1);
-  EXPECT_EQ(listener_.GetShortBodyCount(), 1);
   EXPECT_TRUE(std::isnan(listener_.GetCollection()->at(EFrequencyBand::GPSL1).First()[8]));
   // A negative index in the first message of a reading: the first band is made and sized from
   // that message before the sample is refused, the others are not made.

@@ -158,10 +158,9 @@ TEST_F(ReadingTest, ASweepOneSampleShortIsDataLoss) {
   EXPECT_FALSE(spectrum.IsValid());
 }
 
-TEST_F(ReadingTest, AShortBodyIsDroppedAndCounted) {
+TEST_F(ReadingTest, AShortBodyIsDropped) {
   IFSpectrum& spectrum = Start("spectrum short 300\n");
   ASSERT_TRUE(spectrum.Refresh(L"", 0));
-  EXPECT_EQ(spectrum.GetReader().GetListener()->GetShortBodyCount(), 1);
   EXPECT_NEAR(spectrum.GetSnapshot()->GetReceivedPercentage(), 817 * 100.0 / 818, 1e-9);
   EXPECT_TRUE(std::isnan(spectrum.GetSnapshot()->GetSpectrumData(EFrequencyBand::GPSL2)->First()[300]));
 }
