@@ -99,10 +99,10 @@ void TwoShots(CKP4BaseScreen& screen) {
   FixedSky();
   Turn(0, 25, 0);
   sky->DoAnimate(0);
-  sky->GetSkyPlot()->Shoot();
+  sky->GetSkyPlot()->TakeShot();
   Turn(50, 35, 0);
   sky->DoAnimate(0);
-  sky->GetSkyPlot()->Shoot();
+  sky->GetSkyPlot()->TakeShot();
   Picture(sky->GetVideo());
   sky->DoAnimate(0);
 }

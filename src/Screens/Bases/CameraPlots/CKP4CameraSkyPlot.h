@@ -34,9 +34,6 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   void Update(const CameraPoseRecord& pose);
   void Update(const CameraPoseRecord& pose, const CameraCalibrator* calibration);
 
-  // Grabs a frame of the camera and paints it in; false, painting nothing, when no frame came or
-  // the camera answered with the frame of the previous shot again (a stalled stream).
-  bool Shoot();
   // The part of a camera frame the field of view of the last update covers, painted into the
   // picture.
   void PaintShot(const CameraImage& frame, const CameraPoseRecord& pose, const CameraCalibrator& calibration);
@@ -47,6 +44,8 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   static std::string ShotFileName(std::uint32_t tickMs);
 
   // Commands::ICameraSkyPlot
+  // Grabs a frame of the camera and paints it in; paints nothing when no frame came or the camera
+  // answered with the frame of the previous shot again (a stalled stream).
   void TakeShot() override { Shoot(); }
   void ClearPicture() override { Clear(); }
   void Accept() override { SaveShot(); }
@@ -70,6 +69,7 @@ class CKP4CameraSkyPlot : public CGUICompositeObject, public Commands::ICameraSk
   const std::string& GetLastSavedPath() const { return lastSaved_; }
 
  private:
+  bool Shoot();
   std::vector<Yt::YVector3d> OutlineFor(const CameraPoseRecord& pose, const CameraCalibrator* calibration) const;
   void ShowPicture();
 

@@ -176,8 +176,6 @@ void CKP4CameraStakeOutPlot::UpdateDevice(const CameraPoseRecord& pose, const Ca
   double xyz[3];
   std::memcpy(xyz, pv.data(), sizeof xyz);
   deviceEcef_ = YVector3d(xyz[0], xyz[1], xyz[2]);
-  // A record not yet filled or damaged leaves the device at the earth's centre, never NaN.
-  if (!deviceEcef_.IsFinite()) deviceEcef_ = YVector3d();
   flagImage_ = FlagImageFor(pv[pv.size() - 1]);
 }
 
@@ -210,8 +208,9 @@ void CKP4CameraStakeOutPlot::Recompute(const CameraCalibrator* calibration) {
     YVector3d p = targets_[i];
     if (groundUnderAntenna) p.z = d.z + h;
     const YVector3d offset = p - d;
-    // At the device there is no direction to look in: no flag, no arrow.
-    if (offset.Length() < kCoincidentMetres) {
+    // At the device, or from a device whose position record is damaged, there is no direction to
+    // look in: no flag, no arrow.
+    if (!(offset.Length() >= kCoincidentMetres)) {
       turnHint_ = kTurnNone;
       continue;
     }

@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
@@ -237,12 +240,12 @@ TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictur
 
   // Before any update there is no field of view to paint: the box is the outline the last update
   // drew.
-  ASSERT_TRUE(sky->Shoot());
+  sky->TakeShot();
   EXPECT_TRUE(grey(210, 30));
   // Level and looking north: the northern sky above the horizon is painted, the zenith not.
   screen->DoAnimate(0);
   sky->Clear();
-  ASSERT_TRUE(sky->Shoot());
+  sky->TakeShot();
   EXPECT_FALSE(grey(210, 30));
   EXPECT_TRUE(grey(210, 210));
   EXPECT_TRUE(grey(210, 400));
@@ -278,7 +281,7 @@ TEST_F(CameraPlotScreensTest, ShotsPaintOnlyTheSkyAndClearAcceptSavesAGreyPictur
     return shown.width == 420u ? shown.rgba[(400 * shown.width + 210) * 4] : 0u;
   };
   EXPECT_NEAR(viewCentreRow(), 215, 6);
-  ASSERT_TRUE(sky->Shoot());
+  sky->TakeShot();
   EXPECT_LT(viewCentreRow(), 60);
   EXPECT_TRUE(std::filesystem::exists(Card() + "/SkyPlotShot_123456.jpg"));
   std::ifstream in(Card() + "/SkyPlotShot_123456.jpg", std::ios::binary);
@@ -336,14 +339,27 @@ TEST_F(CameraPlotScreensTest, AStalledCameraGivesNoSecondShot) {
   auto* screen = dynamic_cast<CameraSkyPlotScreen*>(Current());
   ASSERT_NE(screen, nullptr);
   // The last frame the stream gave is one shot; asked again, the same frame is refused.
-  ASSERT_TRUE(screen->GetSkyPlot()->Shoot());
+  screen->DoAnimate(0);
+  screen->GetSkyPlot()->TakeShot();
+  ASSERT_NE(screen->GetSkyPlot()->GetPicture().GetPixel(210, 30), (CameraImage::Colour{215, 215, 215}));
   screen->GetSkyPlot()->Clear();
-  EXPECT_FALSE(screen->GetSkyPlot()->Shoot());
+  screen->GetSkyPlot()->TakeShot();
   RunUntilIdle();
   EXPECT_FALSE(AnyMessageBoxShown());
   for (int y = 0; y < 420; y += 10)
     for (int x = 0; x < 420; x += 10)
       ASSERT_EQ(screen->GetSkyPlot()->GetPicture().GetPixel(x, y), (CameraImage::Colour{215, 215, 215}));
+}
+
+// Whoever takes a shot, the gallery included, goes through the command's port: the plot has no
+// second way in that could skip what the port does.
+template <typename T, typename = void>
+struct HasPublicShoot : std::false_type {};
+template <typename T>
+struct HasPublicShoot<T, std::void_t<decltype(std::declval<T&>().Shoot())>> : std::true_type {};
+
+TEST(CameraSkyPlotPort, ShotsAreTakenOnlyThroughTheCommandsPort) {
+  EXPECT_FALSE(HasPublicShoot<CKP4CameraSkyPlot>::value);
 }
 
 class StakeOutPlotTest : public CameraPlotScreensTest {
@@ -507,6 +523,29 @@ TEST_F(StakeOutPlotTest, EachTickFollowsTheCamerasPositionEvenWhileHidden) {
   EXPECT_EQ(plot->GetDevicePosition().x, kDevice.x);
   EXPECT_EQ(plot->GetDevicePosition().z, kDevice.z);
   EXPECT_EQ(plot->GetFlagImage(), CameraPlots::kRedFlagImage);
+}
+
+// A damaged position record is the device's position as the record gives it: never a made-up
+// place at the earth's centre. Standing nowhere known, "Add" adds no target.
+TEST_F(StakeOutPlotTest, ADamagedPositionRecordIsNotMovedToTheEarthsCentre) {
+  CKP4CameraStakeOutPlot* plot = OpenPlot();
+  ASSERT_NE(plot, nullptr);
+  const YVector3d ahead = Offset(12, 0, 0);
+  plot->AddTargetEcef(ahead.x, ahead.y, ahead.z);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  CameraPoseRecord pose;
+  pose.time = 1;
+  plot->UpdateDevice(pose, Pv(YVector3d(nan, kDevice.y, kDevice.z), 4), 0, 0);
+  EXPECT_TRUE(std::isnan(plot->GetDevicePosition().x));
+  EXPECT_EQ(plot->GetDevicePosition().y, kDevice.y);
+  EXPECT_EQ(plot->GetDevicePosition().z, kDevice.z);
+  plot->Recompute(&camera_->Calibrator());
+  EXPECT_TRUE(plot->GetProjectedPoints().empty());
+  EXPECT_LT(plot->GetDistance(), 0) << "no distance from an unknown place";
+  EXPECT_TRUE(plot->GetDistanceText().empty());
+  EXPECT_EQ(plot->GetTurnHint(), CameraPlots::kTurnNone) << "no way to turn from an unknown place";
+  plot->AddCurrentPosition();
+  EXPECT_EQ(plot->GetTargets().size(), 1u);
 }
 
 // The level stands 45 pixels below the plot's top, not below the display's: on this screen the
