@@ -6,7 +6,9 @@
 namespace WQRM {
 namespace {
 
-constexpr const char* kConsole = "/par/console";
+// Both names are relative to the board's parameter tree, as the board takes them.
+constexpr const char* kConsole = "console";
+constexpr const char* kCycleSlipOutput = "rtk/cs";
 constexpr int kDone = 1;
 
 }  // namespace
@@ -35,7 +37,7 @@ bool CycleSlipCapture::Start() {
 bool CycleSlipCapture::Restart() {
   if (!listener_ || !model_ || !model_->IsConnected()) return false;
   listener_->ClearRecords();
-  return model_->SetParameter("/par/rtk/cs", "1", kTimeoutMs, nullptr) == kDone;
+  return model_->SetParameter(kCycleSlipOutput, "1", kTimeoutMs, nullptr) == kDone;
 }
 
 void CycleSlipCapture::CopyRecords(std::vector<CycleSlipRecord>& out) {

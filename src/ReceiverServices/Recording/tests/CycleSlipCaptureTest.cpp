@@ -79,8 +79,10 @@ TEST_F(CycleSlipCaptureTest, RecordsExactlyTheGoodLinesAmongEpochsAndFaultyLines
   ASSERT_EQ(model_->ExecuteCommand("em,,{/msg/def:1}", &reply, 3000), 1) << reply;
   ASSERT_TRUE(recorder_->StartCycleSlipCapture());
   EXPECT_TRUE(recorder_->StartCycleSlipCapture());  // one capture
-  EXPECT_EQ(WaitForReceived("set,/par/console,/cur/term", 1).size(), 1u);
+  EXPECT_EQ(WaitForReceived("set,console,/cur/term", 1).size(), 1u);
+  EXPECT_EQ(WaitForReceived("print,console", 1).size(), 1u);
   ASSERT_TRUE(recorder_->RestartCycleSlipCapture());
+  EXPECT_EQ(WaitForReceived("set,rtk/cs,1", 1).size(), 1u);
   const std::vector<CycleSlipRecord> expected = RunEpochs(8, 8 * 2 + 2);
   ASSERT_EQ(expected.size(), 8u * 2 + 1 + 1);  // the split line arrived whole, the long one counts
   EXPECT_EQ(expected[3].values[5], 3) << "the split line is the fourth good one";
@@ -95,7 +97,7 @@ TEST_F(CycleSlipCaptureTest, RecordsExactlyTheGoodLinesAmongEpochsAndFaultyLines
 
   recorder_->StopCycleSlipCapture();
   EXPECT_FALSE(recorder_->IsCycleSlipCaptureRunning());
-  EXPECT_EQ(WaitForReceived("set,/par/console,/dev/null", 1).size(), 1u);
+  EXPECT_EQ(WaitForReceived("set,console,/dev/null", 1).size(), 1u);
   EXPECT_FALSE(recorder_->RestartCycleSlipCapture());
   records.assign(1, CycleSlipRecord{});
   recorder_->GetCycleSlipRecords(records);
