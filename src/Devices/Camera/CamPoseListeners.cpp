@@ -118,23 +118,27 @@ bool CamPoseListeners::Start() {
 bool CamPoseListeners::Stop() { return Unsubscribe(); }
 
 bool CamPoseListeners::Subscribe() {
-  WQRM::ReceiverModelPtr model = subscribedModel_ ? subscribedModel_ : (lookup_ ? lookup_() : nullptr);
+  WQRM::ReceiverModelPtr model = lookup_ ? lookup_() : nullptr;
   if (!model) return mrSubscribed_ && pvSubscribed_;
-  if (!mrSubscribed_) mrSubscribed_ = model->Subscribe(&mr_, "BWX", "MR") != 0;
-  if (!pvSubscribed_) pvSubscribed_ = model->Subscribe(&pv_, "BWX", "PV") != 0;
-  subscribedModel_ = (mrSubscribed_ || pvSubscribed_) ? model : nullptr;
+  if (!mrSubscribed_ && model->Subscribe(&mr_, "BWX", "MR") != 0) {
+    mrSubscribed_ = true;
+    mrModel_ = model;
+  }
+  if (!pvSubscribed_ && model->Subscribe(&pv_, "BWX", "PV") != 0) {
+    pvSubscribed_ = true;
+    pvModel_ = model;
+  }
   return mrSubscribed_ && pvSubscribed_;
 }
 
 bool CamPoseListeners::Unsubscribe() {
-  WQRM::ReceiverModelPtr model = subscribedModel_;
-  if (model) {
-    if (mrSubscribed_) model->Unsubscribe(&mr_);
-    if (pvSubscribed_) model->Unsubscribe(&pv_);
-    mrSubscribed_ = pvSubscribed_ = false;
-    subscribedModel_ = nullptr;
-  }
-  return !mrSubscribed_ && !pvSubscribed_;
+  // Each listener leaves the model that holds it, even when the receiver has a new one since:
+  // the old model would otherwise go on delivering to a listener deleted with the camera.
+  if (mrModel_) mrModel_->Unsubscribe(&mr_);
+  if (pvModel_) pvModel_->Unsubscribe(&pv_);
+  mrModel_ = pvModel_ = nullptr;
+  mrSubscribed_ = pvSubscribed_ = false;
+  return true;
 }
 
 bool CamPoseListeners::Hold(const void* holder) {

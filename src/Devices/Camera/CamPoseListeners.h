@@ -101,7 +101,8 @@ class CamPoseListeners {
   CamPVListener pv_;
   bool mrSubscribed_ = false;
   bool pvSubscribed_ = false;
-  // Unsubscribing goes to the model that holds the subscriptions.
-  WQRM::ReceiverModelPtr subscribedModel_;
+  // The model each listener is subscribed to; a later Subscribe takes the receiver's current one.
+  WQRM::ReceiverModelPtr mrModel_;
+  WQRM::ReceiverModelPtr pvModel_;
   std::set<const void*> holders_;
 };

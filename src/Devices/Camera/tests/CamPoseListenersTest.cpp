@@ -197,6 +197,25 @@ TEST(CamPoseListenersTest, StopLeavesTheModelThatHeldTheSubscriptions) {
   EXPECT_EQ(static_cast<RecordingModel*>(second.get())->subscribed.size(), 2u);
 }
 
+// After a reconnect, the listener still missing goes to the receiver's new model.
+TEST(CamPoseListenersTest, AMissingListenerJoinsTheCurrentModel) {
+  WQRM::ReceiverModelPtr first(new RecordingModel), second(new RecordingModel);
+  auto* old = static_cast<RecordingModel*>(first.get());
+  auto* now = static_cast<RecordingModel*>(second.get());
+  old->refused.insert("PV");
+  WQRM::ReceiverModelPtr current = first;
+  CamPoseListeners listeners([&] { return current; });
+  EXPECT_FALSE(listeners.Start());
+  current = second;
+  EXPECT_TRUE(listeners.Start());
+  EXPECT_EQ(old->subscribed.size(), 1u);
+  EXPECT_EQ(now->subscribeCalls, (std::vector<std::string>{"BWX:PV"}));
+  EXPECT_EQ(now->subscribed.size(), 1u);
+  EXPECT_TRUE(listeners.Stop());
+  EXPECT_TRUE(old->subscribed.empty());
+  EXPECT_TRUE(now->subscribed.empty());
+}
+
 // The view left goes after the next one is up: its release must not cut the next one off.
 TEST(CamPoseListenersTest, TheListenersStayUntilTheirLastHolderLetsGo) {
   WQRM::ReceiverModelPtr held(new RecordingModel);
