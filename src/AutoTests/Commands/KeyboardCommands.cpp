@@ -33,23 +33,18 @@ void SetKeyboardEditor(IKeyboardEditor* editor) { installedEditor = editor; }
 
 IKeyboardEditor* GetKeyboardEditor() {
   static StateEditor stateEditor;
-  if (installedEditor) return installedEditor;
-  return GetKeyboardEditorState().requestOpen ? &stateEditor : nullptr;
+  return installedEditor ? installedEditor : &stateEditor;
 }
 
 void SetShownKeyboard(IShownKeyboard* keyboard) { shownKeyboard = keyboard; }
 IShownKeyboard* GetShownKeyboard() { return shownKeyboard; }
 
 void KeyboardDataSetCommand::Execute() {
-  IKeyboardEditor* editor = GetKeyboardEditor();
-  found_ = editor != nullptr;
-  if (found_) editor->SetText(text_);
+  GetKeyboardEditor()->SetText(text_);
 }
 
 void KeyboardDoneCommand::Execute() {
-  IKeyboardEditor* editor = GetKeyboardEditor();
-  found_ = editor != nullptr;
-  accepted_ = found_ && editor->Confirm(message_);
+  accepted_ = GetKeyboardEditor()->Confirm(message_);
 }
 
 namespace RpcCommandHandlers {
@@ -57,7 +52,6 @@ namespace RpcCommandHandlers {
 void EnterStringAutoTestMethod::Execute(IAutoTestIdentifiable*, Telvarin::IRemoteCommandRequest* request) {
   SmartPtr::SharedPtr<KeyboardDataSetCommand> text(new KeyboardDataSetCommand(Util::Utf8ToWide(ParametersOf(request).at(2))));
   text->Do();
-  if (!text->FoundKeyboard()) return ReplyError(request, "Can't find keyboard");
   SmartPtr::SharedPtr<KeyboardDoneCommand> done(new KeyboardDoneCommand);
   done->Do();
   if (!done->Accepted()) return ReplyError(request, Util::WideToUtf8(done->GetMessage()));

@@ -2,9 +2,7 @@
 // Text for the on-screen keyboard: put a text into the entry being edited, and confirm it as the
 // keyboard's OK key does. The commands act on the program's keyboard state (its request, whether
 // or not the keyboard screen is shown), unless a key-editor screen with a request of its own (the
-// calculator) installs its editor here. With no open request (none set, or the last one accepted
-// or cancelled) they do nothing and the method answers "Can't find keyboard": a text meant for a
-// keyboard must not be stored into the setting a keyboard edited last.
+// calculator) installs its editor here.
 
 #include <string>
 
@@ -23,7 +21,7 @@ class IKeyboardEditor {
 
 // Not owned; null uninstalls. GUI thread.
 void SetKeyboardEditor(IKeyboardEditor* editor);
-// The installed editor; else the keyboard state's while its request is open; else null.
+// The installed editor; else the keyboard state's.
 IKeyboardEditor* GetKeyboardEditor();
 
 // The keyboard screen while it is shown: redrawn when a text from outside has gone into the
@@ -41,22 +39,18 @@ class KeyboardDataSetCommand : public ::Commands::BasicCommand {
  public:
   explicit KeyboardDataSetCommand(std::wstring text) : text_(std::move(text)) {}
   void Execute() override;
-  bool FoundKeyboard() const { return found_; }
 
  private:
   std::wstring text_;
-  bool found_ = false;
 };
 
 class KeyboardDoneCommand : public ::Commands::BasicCommand {
  public:
   void Execute() override;
-  bool FoundKeyboard() const { return found_; }
   bool Accepted() const { return accepted_; }
   const std::wstring& GetMessage() const { return message_; }
 
  private:
-  bool found_ = false;
   bool accepted_ = false;
   std::wstring message_;
 };

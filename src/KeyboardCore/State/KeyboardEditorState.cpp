@@ -57,7 +57,6 @@ void KeyboardEditorState::Reset() {
   multiLine = 0;
   insertMode = 0;
   secret = false;
-  requestOpen = false;
   converter = std::make_shared<KP4Keyboard::CKP4IdleConverter>();
   validation = std::make_shared<KP4Keyboard::CKP4WithoutValidation>();
 }
@@ -113,12 +112,10 @@ void KeyboardEditorState::Accept() {
   Util::Log(L"\"", false, Util::LogUserClickActivity);
   Util::Log(logged, false, Util::LogUserClickActivity);
   Util::Log(L"\" typed by user", true, Util::LogUserClickActivity);
-  requestOpen = false;
   Post(okCommand);
 }
 
 void KeyboardEditorState::Cancel() {
-  requestOpen = false;
   Post(cancelCommand);
 }
 
@@ -146,7 +143,6 @@ void SetKeyboardEditorArgs(KeyboardEditorArgs args) {
   if (args.validation) state.validation = args.validation;
   state.okCommand = args.okCommand ? args.okCommand : Back();
   state.cancelCommand = args.cancelCommand ? args.cancelCommand : Back();
-  state.requestOpen = true;
 }
 
 CGUICommandPtr MakeKeyboardBackCommand() { return Back(); }

@@ -96,8 +96,6 @@ class KeyboardEditorState {
   std::shared_ptr<KP4Keyboard::CKP4ITextValidation> validation;
   CGUICommandPtr okCommand;
   CGUICommandPtr cancelCommand;
-  // A request is set and neither accepted nor cancelled yet: text from outside may still go in.
-  bool requestOpen = false;
 
  private:
   void ResetBuffer();

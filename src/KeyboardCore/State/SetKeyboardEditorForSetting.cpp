@@ -111,6 +111,5 @@ bool SetKeyboardEditorForSetting(const Settings::SettingObjectPtr& setting, cons
   state.secret = Settings::IsSecretSettingId(setting->GetId().Text());
   state.converter = converter;
   if (validation) state.validation = validation;
-  state.requestOpen = true;
   return true;
 }

@@ -445,17 +445,12 @@ class RecordingKeyboard : public AutoTests::IKeyboardEditor {
   int confirms = 0;
 };
 
-TEST(EnterString, ReachesOnlyAnOpenKeyboardAndReportsARefusedText) {
+TEST(EnterString, ReachesTheInstalledKeyboardAndReportsARefusedText) {
   AutoTests::RpcCommandHandlers::EnterStringAutoTestMethod method;
   RecordingKeyboard keyboard;
   struct Uninstall {
     ~Uninstall() { AutoTests::SetKeyboardEditor(nullptr); }
   } uninstall;
-
-  auto none = Request("ExecuteControlMethod", {"CurrentScreen", "EnterString", "abc"});
-  AutoTests::InvokeAutoTestMethod(method, nullptr, &none);
-  EXPECT_EQ(none.GetResult(), "Can't find keyboard");
-  EXPECT_EQ(none.GetErrorCode(), 1);
 
   AutoTests::SetKeyboardEditor(&keyboard);
   const struct {
@@ -475,10 +470,10 @@ TEST(EnterString, ReachesOnlyAnOpenKeyboardAndReportsARefusedText) {
   EXPECT_EQ(keyboard.confirms, 3);
 }
 
-// With no key-editor screen of its own installed, the text goes to the keyboard state's open
-// request, shown or not: stored through the request's converter after OK. Once that request is
-// accepted, a further text finds no keyboard and stores nothing.
-TEST(EnterString, GoesToTheKeyboardStatesOpenRequestAndNotToAnEndedOne) {
+// With no key-editor screen of its own installed, the text goes to the keyboard state's request,
+// shown or not: stored through the request's converter after OK, as the keyboard's own OK does,
+// also once that request was accepted (the keyboard screen still shows it).
+TEST(EnterString, GoesToTheKeyboardStatesRequest) {
   AutoTests::RpcCommandHandlers::EnterStringAutoTestMethod method;
   struct Reset {
     ~Reset() { GetKeyboardEditorState().Reset(); }
@@ -498,8 +493,8 @@ TEST(EnterString, GoesToTheKeyboardStatesOpenRequestAndNotToAnEndedOne) {
 
   auto again = Request("ExecuteControlMethod", {"CurrentScreen", "EnterString", "Other"});
   AutoTests::InvokeAutoTestMethod(method, nullptr, &again);
-  EXPECT_EQ(again.GetResult(), "Can't find keyboard");
-  EXPECT_EQ(*stored, L"Station");
+  EXPECT_EQ(again.GetResult(), "Ok");
+  EXPECT_EQ(*stored, L"Other");
 }
 
 }  // namespace CommandTests

@@ -137,7 +137,7 @@ TEST_F(CalculatorScreenTest, TheCircleAndTriangleGlyphsShowThePicturesOwnColour)
 // The calculator hides the bottom line only while it is shown, and takes the automation's typing
 // only then.
 TEST_F(CalculatorScreenTest, LeavingTheCalculatorBringsTheBottomLineBack) {
-  EXPECT_NE(AutoTests::GetKeyboardEditor(), nullptr);
+  AutoTests::IKeyboardEditor* calculator = AutoTests::GetKeyboardEditor();
   manager_->SwitchToScreen(kHome, nullptr, 0);
   RunSlide();
   ASSERT_EQ(Screen(), nullptr);
@@ -145,7 +145,7 @@ TEST_F(CalculatorScreenTest, LeavingTheCalculatorBringsTheBottomLineBack) {
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->IsInvisible());
   EXPECT_FALSE(bar->IsDisabled());
-  EXPECT_EQ(AutoTests::GetKeyboardEditor(), nullptr);
+  EXPECT_NE(AutoTests::GetKeyboardEditor(), calculator);
 }
 
 // A switch that cannot make its screen leaves the calculator in place: the bars the switch showed
