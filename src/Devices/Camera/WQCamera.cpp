@@ -361,23 +361,23 @@ bool WQCamera::GrabFrame(CameraSnapshot& frame) {
   return report.bytes <= size;
 }
 
-bool WQCamera::WaitForSensor(CameraSnapshot& frame, int index) {
+bool WQCamera::WaitForSensor(CameraSnapshot& frame, int index, bool& grabs) {
   for (int tries = 0; frame.sensorIndex != index; ++tries) {
     if (tries >= kGrabTries) return false;
     Sleep(kGrabPauseMs);
-    if (!GrabFrame(frame)) return false;
+    grabs = GrabFrame(frame) && grabs;
   }
   return true;
 }
 
-bool WQCamera::WaitForNewFrames(CameraSnapshot& frame) {
+bool WQCamera::WaitForNewFrames(CameraSnapshot& frame, bool& grabs) {
   for (int i = 0; i < 3; ++i) {
     const int previous = frame.frameNumber;
     int tries = 0;
     do {
       if (tries++ >= kGrabTries) return false;
       Sleep(kGrabPauseMs);
-      if (!GrabFrame(frame)) return false;
+      grabs = GrabFrame(frame) && grabs;
     } while (frame.frameNumber == previous);
   }
   return true;
@@ -386,12 +386,13 @@ bool WQCamera::WaitForNewFrames(CameraSnapshot& frame) {
 bool WQCamera::GrabFrameFromSensor(CameraSnapshot& frame, int index) {
   if (index == sensor_) return GrabFrame(frame);
   const int previous = sensor_;
+  // A failed select reports failure too: the frame would come from the other sensor.
   bool ok = SelectSensor(index);
-  ok = GrabFrame(frame) && ok;
-  ok = ok && WaitForSensor(frame, index);
-  ok = ok && WaitForNewFrames(frame);
+  bool grabs = GrabFrame(frame);
+  // A failed grab does not end the waits; a wait that reaches its bound ends the ones after it.
+  const bool reached = WaitForSensor(frame, index, grabs) && WaitForNewFrames(frame, grabs);
   ok = SelectSensor(previous) && ok;
-  return ok;
+  return ok && grabs && reached;
 }
 
 void WQCamera::SwitchModeAndRestart(int mode) {
@@ -419,10 +420,10 @@ bool WQCamera::GrabFrameInMode(CameraSnapshot& frame, const CameraModeRequest& r
   if (!zoom_ && mode_ == request.mode) return GrabFrame(frame);
   const CameraModeRequest previous = GetMode();
   SwitchModeAndRestart(request.mode);
-  bool ok = GrabFrame(frame);
-  ok = ok && WaitForNewFrames(frame);
+  bool grabs = GrabFrame(frame);
+  const bool reached = WaitForNewFrames(frame, grabs);
   RestoreMode(previous);
-  return ok;
+  return grabs && reached;
 }
 
 bool WQCamera::GrabFrameFromSensorInMode(CameraSnapshot& frame, int index, const CameraModeRequest& request) {
@@ -433,10 +434,11 @@ bool WQCamera::GrabFrameFromSensorInMode(CameraSnapshot& frame, int index, const
   bool ok = true;
   if (switchSensor) ok = SelectSensor(index);
   if (switchMode) SwitchModeAndRestart(request.mode);
-  ok = GrabFrame(frame) && ok;
-  if (switchSensor) ok = ok && WaitForSensor(frame, index);
+  bool grabs = GrabFrame(frame);
+  bool reached = !switchSensor || WaitForSensor(frame, index, grabs);
   if (switchMode) Sleep(kSwitchSettleMs);
-  ok = ok && WaitForNewFrames(frame);
+  reached = reached && WaitForNewFrames(frame, grabs);
+  ok = ok && grabs && reached;
   if (switchMode) RestoreMode(previous);
   if (switchSensor) ok = SelectSensor(previousSensor) && ok;
   return ok;

@@ -139,10 +139,11 @@ class WQCamera {
   bool WriteBrightnessRegisters();
   bool WriteContrastRegisters();
   std::uint32_t SensorValue(int index) const;
-  // Grabs until a frame of the wished sensor arrives; false at the bound.
-  bool WaitForSensor(CameraSnapshot& frame, int index);
+  // Grabs until a frame of the wished sensor arrives; false at the bound. A failed grab goes
+  // into grabs and the wait goes on.
+  bool WaitForSensor(CameraSnapshot& frame, int index, bool& grabs);
   // Three new frame numbers in a row; false at the bound.
-  bool WaitForNewFrames(CameraSnapshot& frame);
+  bool WaitForNewFrames(CameraSnapshot& frame, bool& grabs);
   void Sleep(int milliseconds);
   int Setting(const char* name, int fallback) const;
 

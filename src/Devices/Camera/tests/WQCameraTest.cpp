@@ -367,6 +367,23 @@ TEST_F(WQCameraTest, GrabFromOtherSensorWaitsAndSwitchesBack) {
   EXPECT_EQ(fake_->SelectedSensor(), 0u);
 }
 
+// A grab that fails (here: the driver claims too many bytes) fails the result but still brings
+// the frame to the wished sensor and through its three new frames.
+TEST_F(WQCameraTest, FailedGrabsStillWaitForTheOtherSensor) {
+  auto camera = Make();
+  camera->Initialize(0);
+  FakeCameraDriver::Faults faults;
+  faults.oldSensorFrames = 3;
+  faults.oversize = true;
+  fake_->SetFaults(faults);
+  CameraSnapshot frame;
+  sleeps_.clear();
+  EXPECT_FALSE(camera->GrabFrameFromSensor(frame, 1));
+  EXPECT_EQ(frame.sensorIndex, 1);
+  EXPECT_EQ(sleeps_, std::vector<int>(3 + 3, 20));
+  EXPECT_EQ(fake_->SelectedSensor(), 0u);
+}
+
 TEST_F(WQCameraTest, StalledStreamEndsEveryWaitAtItsBound) {
   auto camera = Make();
   camera->Initialize(0);
