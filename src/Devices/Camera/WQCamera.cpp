@@ -177,7 +177,8 @@ bool WQCamera::ApplyModeList(int modeIndex, int width, int height, int modeNumbe
   window_.outputBottom = height;
   mode_ = modeNumber;
   zoom_ = zoom;
-  const bool sent = ApplyWindow(false);
+  // A new mode list changes the frame size: the window goes again and a running stream restarts.
+  const bool sent = ApplyWindow(true);
   return written && sent;
 }
 

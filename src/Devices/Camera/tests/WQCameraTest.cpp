@@ -432,4 +432,18 @@ TEST_F(WQCameraTest, RunningStreamRestartsOnNewWindowAndShutdownStops) {
   EXPECT_FALSE(fake_->IsStreaming());
 }
 
+// Every mode list is followed by the window, even one that looks the same as the last sent:
+// the two zoom lists share their 400 x 400 output, and the photo mode may be set again.
+TEST_F(WQCameraTest, EveryModeListSendsTheWindowAgain) {
+  auto camera = Make();
+  camera->Initialize(0);
+  camera->ApplyZoomMode();
+  const int sends = fake_->WindowSends();
+  camera->ApplySecondZoomMode();
+  EXPECT_EQ(fake_->WindowSends(), sends + 1);
+  camera->ResetToPhotoMode();
+  camera->ResetToPhotoMode();
+  EXPECT_EQ(fake_->WindowSends(), sends + 3);
+}
+
 }  // namespace
