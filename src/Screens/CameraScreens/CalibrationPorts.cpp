@@ -47,7 +47,8 @@ bool CalibrationCamera::Step1(const Commands::ICameraImage& image, int distanceM
   WQCamera* camera = CameraViews::GetCamera();
   const auto* picture = dynamic_cast<const GrabbedPicture*>(&image);
   if (!camera || !picture) return false;
-  return camera->Calibrator().CalibrateFromImage(picture->Image(), static_cast<double>(distanceMm));
+  const double distance = distanceMm;
+  return camera->Calibrator().CalibrateFromImage(picture->Image(), &distance);
 }
 
 Commands::CalibrationPoints CalibrationCamera::GetPoints(int index) const {

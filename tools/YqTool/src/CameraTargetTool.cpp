@@ -166,7 +166,7 @@ int RunCameraCalibrate(const std::map<std::string, std::string>& options, std::o
   // The other camera keeps what the stored file (or the built-in table) gave it.
   calibrator.EnsureLoaded();
   const int camera = image.SensorFlag() ? 1 : 0;
-  const bool calibrated = calibrator.CalibrateFromImage(image, target.distance);
+  const bool calibrated = calibrator.CalibrateFromImage(image, &target.distance);
   out << "camera " << camera << "\tquality\t" << calibrator.Calibration().quality[camera] << "\n";
   if (!calibrated) {
     err << "camera calibrate: fewer than " << CameraCalibrator::kTargetMarkers << " markers found\n";

@@ -271,8 +271,8 @@ bool CameraCalibrator::SaveCalibration() const {
   return WriteCalibrationFile(clbFilePath_);
 }
 
-UniversalHeader::Result CameraCalibrator::GenerateUniversalHeader() const {
-  return UniversalHeader::Generate(state_.grid2f[0], state_.grid2f[1]);
+int CameraCalibrator::GenerateUniversalHeader() const {
+  return UniversalHeader::Generate(state_.grid2f[0], state_.grid2f[1]) == UniversalHeader::kNoGridData ? 0 : 1;
 }
 
 Yt::YVector2f CameraCalibrator::MapFourCorners(const Yt::YVector2f& p, const Yt::YVector2f& a, const Yt::YVector2f& b,

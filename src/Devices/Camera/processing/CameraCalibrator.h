@@ -66,7 +66,9 @@ class CameraCalibrator {
   bool WriteCalibrationFile(const std::string& path) const;
   // Creates the folder when needed.
   bool SaveCalibration() const;
-  UniversalHeader::Result GenerateUniversalHeader() const;
+  // 0 when a camera has no grid to take the corners from; otherwise 1, also when no card is
+  // mounted or the file could not be written (nothing is reported then).
+  int GenerateUniversalHeader() const;
 
   // Geometry (CameraCalibratorGeometry.cpp). A camera direction (a, b, c) is the instrument
   // vector (c, a, b); the pose matrix R turns instrument vectors into world ones.
@@ -104,7 +106,8 @@ class CameraCalibrator {
   // camera left uncalibrated, when fewer than 247 markers are found; more markers or a bent grid
   // line give quality Doubtful, otherwise Good. Implemented in CameraCalibratorFromImage.cpp.
   static constexpr int kTargetMarkers = 247;
-  bool CalibrateFromImage(CameraImage& image, double distance);
+  // No distance (null) calibrates nothing and leaves image and calibration as they were.
+  bool CalibrateFromImage(CameraImage& image, const double* distance);
   // Blobs of mask value 1 (visited pixels become 255) whose extent lies in 6..79 pixels both
   // ways and whose centre lies strictly inside the search area of the margins.
   void FindMarkerBlobs(std::vector<std::uint8_t>& mask, std::vector<MarkerBlob>& blobs, int width, int height,

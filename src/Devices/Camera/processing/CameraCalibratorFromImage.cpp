@@ -112,7 +112,8 @@ void DrawGrid(CameraImage& image, const Grid& g) {
 
 }  // namespace
 
-bool CameraCalibrator::CalibrateFromImage(CameraImage& image, double distance) {
+bool CameraCalibrator::CalibrateFromImage(CameraImage& image, const double* distance) {
+  if (!distance) return false;
   const int c = image.SensorFlag() ? 1 : 0;
   state_.quality[c] = kClbQualityNone;
   state_.clbType = kClbTypeUser;
@@ -147,7 +148,7 @@ bool CameraCalibrator::CalibrateFromImage(CameraImage& image, double distance) {
   Snap(g, blobs);
   if (!GridIsStraight(g)) state_.quality[c] = kClbQualityDoubtful;
 
-  FillTargetDirections(distance, c);
+  FillTargetDirections(*distance, c);
   ExtendGridToImageEdges(width, height, c);
   image.SetDrawingColour({0, 255, 0});
   DrawGrid(image, g);

@@ -1,7 +1,5 @@
 #include "Devices/Camera/processing/ImageProcessor.h"
 
-#include <pthread.h>
-
 #include <chrono>
 #include <cstddef>
 #include <utility>
@@ -43,10 +41,9 @@ void CImageProcessor::Start() {
     std::lock_guard<std::mutex> lock(queueLock_);
     running_ = true;
   }
-  worker_ = std::thread([this] {
-    pthread_setname_np(pthread_self(), "ImageProcessor");
-    Loop();
-  });
+  // The processor outlives its worker (Stop joins it), so the thread does not own the body.
+  worker_ = std::make_unique<Util::Thread>("ImageProcessor", std::shared_ptr<IRunnable>(this, [](IRunnable*) {}));
+  worker_->Start();
 }
 
 void CImageProcessor::Stop() {
@@ -55,7 +52,10 @@ void CImageProcessor::Stop() {
     running_ = false;
   }
   newTask_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (!worker_) return;
+  worker_->RequestStop();
+  worker_->Join(-1);
+  worker_.reset();
 }
 
 bool CImageProcessor::IsRunning() const {
@@ -137,6 +137,8 @@ bool CImageProcessor::RunOnce(int waitMs) {
   taskFinished_.notify_all();
   return true;
 }
+
+void CImageProcessor::Run() { Loop(); }
 
 void CImageProcessor::Loop() {
   for (;;) {

@@ -11,12 +11,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "Devices/Camera/processing/CameraImage.h"
 #include "Devices/Camera/processing/CameraSnapshot.h"
 #include "Devices/Camera/processing/MarkerFinderFilter.h"
+#include "Utils/Threads/IRunnable.h"
+#include "Utils/Threads/Thread.h"
 
 // The base task turns its work image grey: (R + G + B) / 3 on all three channels.
 class CImageProcessorTask {
@@ -56,7 +57,7 @@ class ICameraFrameSource {
   virtual bool GrabFrame(CameraSnapshot& frame) = 0;
 };
 
-class CImageProcessor {
+class CImageProcessor : public IRunnable {
  public:
   static constexpr std::size_t kMaxQueued = 10;
   static constexpr std::size_t kMaxResults = 10;
@@ -64,7 +65,7 @@ class CImageProcessor {
 
   // frames: for the marker finder tasks; may be null when none are added.
   explicit CImageProcessor(ICameraFrameSource* frames = nullptr);
-  ~CImageProcessor();
+  ~CImageProcessor() override;
   CImageProcessor(const CImageProcessor&) = delete;
   CImageProcessor& operator=(const CImageProcessor&) = delete;
 
@@ -72,6 +73,8 @@ class CImageProcessor {
   // Wakes the worker and joins it; it finishes the task it is running first.
   void Stop();
   bool IsRunning() const;
+  // The worker's body: runs tasks until Stop.
+  void Run() override;
 
   // Ids start at 1 and count on also when the queue was full and the task dropped.
   int AddTask(CameraImage& image, bool copy, bool discard);
@@ -118,7 +121,7 @@ class CImageProcessor {
   MarkerResult marker_;
   bool continuous_ = false;
   int lastFrameStamp_ = 0;
-  std::thread worker_;
+  std::unique_ptr<Util::Thread> worker_;
 };
 
 // Grabs the newest frame, finds the marker in it and publishes the result to the processor;

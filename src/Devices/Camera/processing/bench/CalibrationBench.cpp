@@ -15,7 +15,7 @@ void BM_CalibrateFromImage2048x1536(benchmark::State& state) {
     state.PauseTiming();
     CameraImage image = target;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(calibrator.CalibrateFromImage(image, options.distance));
+    benchmark::DoNotOptimize(calibrator.CalibrateFromImage(image, &options.distance));
   }
 }
 BENCHMARK(BM_CalibrateFromImage2048x1536)->Unit(benchmark::kMillisecond);

@@ -16,15 +16,27 @@ struct Outcome {
 
 Outcome Calibrate(CameraCalibrator& calibrator, const CalibrationTarget::Options& options) {
   CameraImage image = CalibrationTarget::Make(options);
-  const bool ok = calibrator.CalibrateFromImage(image, options.distance);
+  const bool ok = calibrator.CalibrateFromImage(image, &options.distance);
   return {ok, calibrator.Calibration().quality[options.bottomCamera ? 1 : 0]};
+}
+
+TEST(CalibrationFromImageTest, NoDistanceCalibratesNothing) {
+  CameraCalibrator calibrator("/nonexistent-camera-data");
+  calibrator.LoadUniversal();
+  CalibrationTarget::Options options;
+  CameraImage image = CalibrationTarget::Make(options);
+  const CameraImage before = image;
+  EXPECT_FALSE(calibrator.CalibrateFromImage(image, nullptr));
+  EXPECT_EQ(calibrator.Calibration().quality[0], kClbQualityDoubtful);
+  EXPECT_EQ(calibrator.Calibration().clbType, kClbTypeUniversal);
+  EXPECT_EQ(image.GetPixel(100, 100), before.GetPixel(100, 100));
 }
 
 TEST(CalibrationFromImageTest, CleanTargetIsGoodAndTheGridReachesTheBorders) {
   CameraCalibrator calibrator("/nonexistent-camera-data");
   CalibrationTarget::Options options;
   CameraImage image = CalibrationTarget::Make(options);
-  ASSERT_TRUE(calibrator.CalibrateFromImage(image, options.distance));
+  ASSERT_TRUE(calibrator.CalibrateFromImage(image, &options.distance));
   const CameraCalibration& s = calibrator.Calibration();
   EXPECT_EQ(s.quality[0], kClbQualityGood);
   EXPECT_EQ(s.isCalibrated[0], 1);

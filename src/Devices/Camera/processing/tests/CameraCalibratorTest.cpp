@@ -262,15 +262,15 @@ TEST_F(CameraCalibratorTest, GridsConvertBothWaysAndTheHeaderComesFromTheGrid) {
   const Yt::YVector3d e0 = g3[20][0].realVector - g3[0][0].realVector;
   EXPECT_EQ(edges[0], e0);
 
-  // Through the card root: without a card the header is reported unwritten.
+  // Through the card root: without a card nothing is written, and the answer is still 1.
   ::setenv("YQ_SDCARD_ROOT", (dir_ / "no-card").c_str(), 1);
   Util::ReloadFolderRoots();
-  EXPECT_EQ(c.GenerateUniversalHeader(), UniversalHeader::kNotWritten);
+  EXPECT_EQ(c.GenerateUniversalHeader(), 1);
   ::unsetenv("YQ_SDCARD_ROOT");
   Util::ReloadFolderRoots();
   EXPECT_NE(UniversalHeader::Text(c.Calibration().grid2f[0], c.Calibration().grid2f[1]).find("\t\t\t\t1945,\n"),
             std::string::npos);
-  EXPECT_EQ(CameraCalibrator(dir_.string()).GenerateUniversalHeader(), UniversalHeader::kNoGridData);
+  EXPECT_EQ(CameraCalibrator(dir_.string()).GenerateUniversalHeader(), 0);
 }
 
 }  // namespace

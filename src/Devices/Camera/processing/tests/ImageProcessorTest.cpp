@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Devices/Camera/processing/ImageProcessor.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 
 namespace {
 
@@ -82,9 +83,12 @@ TEST(ImageProcessorTest, WorkerThreadRunsTasksAndStops) {
   auto task = processor.GetResult(id, true);
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->WorkImage().GetPixel(1, 1), (CameraImage::Colour{60, 60, 60}));
+  // The worker is a program thread: it shows in the thread statistics under its name.
+  EXPECT_NE(ThreadStatistics::Instance().FindThreadId("ImageProcessor"), -1);
   // Stop wakes the idle worker at once instead of after its 2 s wait.
   processor.Stop();
   EXPECT_FALSE(processor.IsRunning());
+  EXPECT_EQ(ThreadStatistics::Instance().FindThreadId("ImageProcessor"), -1);
   processor.Start();
   processor.Stop();
 }
