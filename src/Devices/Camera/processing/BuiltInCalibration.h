@@ -1,29 +1,39 @@
 #pragma once
 
-// The built-in ("universal") calibration: the four inner corners of both cameras, corners
-// numbered 0 - 1 on the top line and 3 - 2 on the bottom line, on a 21 x 15 grid.
+// The built-in ("universal") calibration as the calibrator reads it: the four inner corners of
+// both cameras, corners numbered 0 - 1 on the top line and 3 - 2 on the bottom line. The values
+// come from the compiled-in CameraUniversalCalibration.h, the header the calibrator generates
+// onto the storage card; a newly generated one replaces that file as it stands.
 
-#include "Devices/Camera/processing/CameraClbPoints.h"
+#include <array>
+#include <cstddef>
+
+#include "Devices/Camera/processing/CameraUniversalCalibration.h"
 
 namespace BuiltInCalibration {
 
-constexpr int kGridW = 21;
-constexpr int kGridH = 15;
+constexpr int kGridW = CameraUniversalCalibration::gridW;
+constexpr int kGridH = CameraUniversalCalibration::gridH;
 
 struct Corner {
   float screenX, screenY, realX, realY;
 };
 
+using CornerTable = std::array<std::array<Corner, 4>, 2>;
+
+inline CornerTable ReadCorners() {
+  const CameraUniversalCalibration universal;
+  CornerTable table{};
+  for (std::size_t c = 0; c < 2; ++c) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      const CameraClbPoint2f& p = universal.cornerPoints[c][k];
+      table[c][k] = {p.screenPoint.x, p.screenPoint.y, p.realVector.x, p.realVector.y};
+    }
+  }
+  return table;
+}
+
 // [camera][corner]
-constexpr Corner kCorners[2][4] = {
-    {{114, 150, -0.426035f, -0.284024f},
-     {1945, 167, 0.426035f, -0.284024f},
-     {1941, 1390, 0.426035f, 0.284024f},
-     {97, 1379, -0.426035f, 0.284024f}},
-    {{506, 500, -0.235602f, 0.157068f},
-     {1518, 498, 0.235602f, 0.157068f},
-     {1520, 1177, 0.235602f, -0.157068f},
-     {503, 1174, -0.235602f, -0.157068f}},
-};
+inline const CornerTable kCorners = ReadCorners();
 
 }  // namespace BuiltInCalibration

@@ -29,6 +29,38 @@ CameraClbGrid2f BuiltInGrid(int camera) {
   return grid;
 }
 
+TEST(UniversalHeaderTest, TheCompiledInHeaderHoldsTheBuiltInTable) {
+  // screen x, y; real x, y of corners 0..3, camera 0 then camera 1.
+  const float expected[2][4][4] = {
+      {{114, 150, -0.426035f, -0.284024f},
+       {1945, 167, 0.426035f, -0.284024f},
+       {1941, 1390, 0.426035f, 0.284024f},
+       {97, 1379, -0.426035f, 0.284024f}},
+      {{506, 500, -0.235602f, 0.157068f},
+       {1518, 498, 0.235602f, 0.157068f},
+       {1520, 1177, 0.235602f, -0.157068f},
+       {503, 1174, -0.235602f, -0.157068f}},
+  };
+  const CameraUniversalCalibration universal;
+  const int gridW = CameraUniversalCalibration::gridW, gridH = CameraUniversalCalibration::gridH;
+  EXPECT_EQ(gridW, 21);
+  EXPECT_EQ(gridH, 15);
+  ASSERT_EQ(universal.cornerPoints.size(), 2u);
+  for (int c = 0; c < 2; ++c) {
+    ASSERT_EQ(universal.cornerPoints[c].size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+      const CameraClbPoint2f& p = universal.cornerPoints[c][k];
+      const float* e = expected[c][k];
+      EXPECT_EQ(p.screenPoint.x, e[0]) << c << k;
+      EXPECT_EQ(p.screenPoint.y, e[1]) << c << k;
+      EXPECT_EQ(p.realVector.x, e[2]) << c << k;
+      EXPECT_EQ(p.realVector.y, e[3]) << c << k;
+      EXPECT_EQ(BuiltInCalibration::kCorners[c][k].screenX, e[0]);
+      EXPECT_EQ(BuiltInCalibration::kCorners[c][k].realY, e[3]);
+    }
+  }
+}
+
 TEST(UniversalHeaderTest, LayoutOfTheBuiltInTable) {
   const std::string text = UniversalHeader::Text(BuiltInGrid(0), BuiltInGrid(1));
   const std::string head =
