@@ -642,8 +642,13 @@ void MapScreen::GoBack() {
 void MapScreen::SetIdle() { NotifyBusy(false); }
 
 // The error itself is told by the handlers whose raise throws it (the unhandled-exception
-// message); no shapes load any more, so the redraw of their progress ends.
-void MapScreen::OnError(const std::string&) { redrawTimer_->Stop(); }
+// message); no shapes load any more, so the redraw of their progress ends. The error is latched
+// and no work of the screen follows it, so the busy mark the shapes' load set ends with it: no
+// wait operation follows a failed read to end it, and the next screen switch is not ours to count on.
+void MapScreen::OnError(const std::string&) {
+  redrawTimer_->Stop();
+  NotifyBusy(false);
+}
 
 // Movement ----------------------------------------------------------------------------------------
 

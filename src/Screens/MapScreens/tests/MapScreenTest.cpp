@@ -466,6 +466,49 @@ TEST_F(MapScreenTest, ALoadTheLoaderRefusesLeavesTheScreenLoading) {
   EXPECT_EQ(3u, Core().GetRenderCounters()->GetPointCount());
 }
 
+// A read of the shapes that fails ends the screen's busy mark with the error itself, not only
+// when a screen switch (here the error's report) happens to end it.
+TEST_F(MapScreenTest, AShapeReadErrorLeavesTheInterfaceIdle) {
+  AddSite();
+  ShowMap();
+  MapScreen* map = Map();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  Turn();
+  model_->fullReload = 1;
+  std::vector<bool> marks;
+  CKP4BaseScreen::SetBusyListener([&marks](bool on) { marks.push_back(on); });
+  struct ListenerGone {
+    ~ListenerGone() { CKP4BaseScreen::SetBusyListener(nullptr); }
+  } listenerGone;
+  std::promise<void> release;
+  HoldLoader(map, release);
+  if (HasFatalFailure()) return;
+  world_->Manager().SwitchToScreen(MapScreen::kScreenId, nullptr, 1);
+  ASSERT_EQ(map, Map());
+  const auto state = [map] { return map->GetController().GetState(); };
+  ASSERT_TRUE(TurnUntil([&] { return state() == MapScreenState::ShapesLoading || state() == MapScreenState::Error; }));
+  ASSERT_EQ(state(), MapScreenState::ShapesLoading) << map->GetErrorText();
+  ASSERT_TRUE(TurnUntil([&] { return !marks.empty() && marks.back(); })) << "busy while the shapes are read";
+  // The shapes' table is gone for the read; it is put back once the error is in.
+  const auto exec = [this](const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(SiteFile().string().c_str(), &db));
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc;
+  };
+  ASSERT_EQ(SQLITE_OK, exec("ALTER TABLE [GeometryObjects] RENAME TO [GeometryObjectsAway]"));
+  release.set_value();
+  const bool failed = TurnUntil([&] { return state() == MapScreenState::Error; });
+  const std::string shown = map->GetErrorText();
+  ASSERT_EQ(SQLITE_OK, exec("ALTER TABLE [GeometryObjectsAway] RENAME TO [GeometryObjects]"));
+  ASSERT_TRUE(failed) << shown;
+  EXPECT_EQ(shown, "Can't get points from db");
+  // Read as the error is in, before its report's screen comes up.
+  ASSERT_FALSE(marks.empty());
+  EXPECT_FALSE(marks.back()) << "the error ends the busy mark";
+}
+
 // Destroying the screen lets the loads still waiting on its loader go unrun: only the running one
 // is asked to stop and waited for.
 TEST_F(MapScreenTest, DestroyingTheScreenReleasesWaitingLoadsUnrun) {
