@@ -11,6 +11,7 @@
 #include "Devices/Camera/processing/BuiltInCalibration.h"
 #include "Utils/FileSystem/AtomicFile.h"
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ Yt::YVector3d Unit(const Yt::YVector3d& v) { return v * (1.0 / v.Length()); }
 
 CameraCalibrator::CameraCalibrator(const std::string& dataFolder) {
   const std::string root =
-      dataFolder.empty() ? Util::ToHostPathUtf8(Util::GetFolderRoot(Util::FolderRoot::Data)) : dataFolder;
+      dataFolder.empty() ? Util::ToHostPathUtf8(Util::GetDataDirectory()) : dataFolder;
   clbFolderPath_ = root + "/" + kFolderName;
   clbFilePath_ = clbFolderPath_ + "/" + kFileName;
   state_.grid2f = {};
@@ -267,7 +268,7 @@ bool CameraCalibrator::WriteCalibrationFile(const std::string& path) const {
 
 bool CameraCalibrator::SaveCalibration() const {
   std::error_code error;
-  std::filesystem::create_directories(clbFolderPath_, error);
+  if (!std::filesystem::is_directory(clbFolderPath_, error)) std::filesystem::create_directory(clbFolderPath_, error);
   return WriteCalibrationFile(clbFilePath_);
 }
 

@@ -4,16 +4,19 @@
 #include <csignal>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Devices/Camera/processing/BuiltInCalibration.h"
 #include "Devices/Camera/processing/CameraCalibrator.h"
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 namespace {
 
@@ -99,6 +102,33 @@ std::vector<char> Version4(std::uint8_t flag0, std::uint8_t flag1, std::int32_t 
     }
   }
   return b;
+}
+
+TEST_F(CameraCalibratorTest, TheFileLivesInTheProgramsDataFolder) {
+  // The program's data folder is named after the product; only the last two levels are made.
+  const auto saved = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  const std::optional<std::string> nand = saved("YQ_NAND_ROOT"), data = saved("YQ_DATA_DIR");
+  ::setenv("YQ_NAND_ROOT", dir_.c_str(), 1);
+  ::unsetenv("YQ_DATA_DIR");
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  Util::InitProgramPaths(L"Probe", L"YQ", L"1");
+  CameraCalibrator c("");
+  c.LoadUniversal();
+  const bool saved_ok = c.SaveCalibration();
+  const auto restore = [](const char* name, const std::optional<std::string>& v) {
+    if (v) ::setenv(name, v->c_str(), 1);
+    else ::unsetenv(name);
+  };
+  restore("YQ_NAND_ROOT", nand);
+  restore("YQ_DATA_DIR", data);
+  Util::ReloadFolderRoots();
+  Util::ResetProgramPaths();
+  EXPECT_TRUE(saved_ok);
+  EXPECT_TRUE(fs::exists(dir_ / "Probe Data" / "CamClbData" / "CamCalibration.dat"));
 }
 
 TEST_F(CameraCalibratorTest, WithoutAFileTheBuiltInCalibrationIsInstalled) {
