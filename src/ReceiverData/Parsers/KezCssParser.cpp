@@ -36,7 +36,7 @@ bool KezCssParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
   header.clear();
   if (input->Read(header, 3) < 3 || std::memcmp(header.data(), kId, 3) != 0) return false;
   int fields = 0;
-  while (fields <= kFieldCount && ReadDigitField(input)) ++fields;
+  while (ReadDigitField(input)) ++fields;
   if (fields != kFieldCount) return false;
   info->SetId(kId);
   info->SetFormat(Name());
