@@ -1,5 +1,6 @@
 #pragma once
-// A lock with an indicator of whether it is held, the second base of every stream parser.
+// A lock with an indicator of whether it is held, the second base of every stream parser. Its
+// holder may take it again (a detector reconfigured by the thread that holds it).
 
 #include <atomic>
 #include <mutex>
@@ -24,6 +25,6 @@ class CSynch {
   bool IsLocked() const { return locked_.load(std::memory_order_relaxed) != 0; }
 
  private:
-  std::mutex mutex_;
+  std::recursive_mutex mutex_;
   std::atomic<int> locked_{0};
 };
