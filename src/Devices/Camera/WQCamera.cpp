@@ -119,7 +119,7 @@ bool WQCamera::Initialize(int startMode) {
     ResetToPhotoMode();
   }
   calibrator_.Reload();
-  calibrator_.EnsureLoaded();
+  calibrator_.UseUniversalWhenPoor();
   ApplyPictureSettings();
   SetPreviewWindow(window_.previewLeft, window_.previewTop, window_.previewRight - window_.previewLeft,
                    window_.previewBottom - window_.previewTop, true);

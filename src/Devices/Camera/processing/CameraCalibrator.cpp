@@ -122,11 +122,15 @@ CameraCalibrator::CameraCalibrator(const std::string& dataFolder) {
 
 int CameraCalibrator::EnsureLoaded() {
   if (!state_.isCalibrated[0] && !state_.isCalibrated[1]) LoadFile(clbFilePath_);
+  UseUniversalWhenPoor();
+  return 1;
+}
+
+void CameraCalibrator::UseUniversalWhenPoor() {
   if (!state_.isCalibrated[0] || !state_.isCalibrated[1] || state_.quality[0] < kClbQualityDoubtful ||
       state_.quality[1] < kClbQualityDoubtful) {
     LoadUniversal();
   }
-  return 1;
 }
 
 bool CameraCalibrator::LoadFile(const std::string& path) {

@@ -54,6 +54,8 @@ class CameraCalibrator {
   // calibration when a camera lacks data or is below Doubtful. Always 1.
   int EnsureLoaded();
   void Reload() { LoadFile(clbFilePath_); }
+  // The built-in calibration when either camera is uncalibrated or of less than doubtful quality.
+  void UseUniversalWhenPoor();
   // Versions 3 and 4. The file is read into a copy and taken over only when it is complete and
   // valid: a missing, short, damaged or unknown file keeps the calibration that was there.
   bool LoadFile(const std::string& path);
