@@ -6,19 +6,29 @@ const wchar_t* const kUnknown = L"Unknown band";
 
 }  // namespace
 
-std::wstring BandCode(int band) {
-  static const wchar_t* const codes[] = {L"GPSL1", L"GPSL2", L"GPSL5", L"GLNL1", L"GLNL2", L"GLNL3"};
-  return band >= 1 && band <= 6 ? codes[band - 1] : kUnknown;
+std::wstring GetFrequencyBandName(EFrequencyBand band) {
+  switch (band) {
+    case Gnss::FrequencyBand::GPSL1: return L"GPSL1";
+    case Gnss::FrequencyBand::GPSL2: return L"GPSL2";
+    case Gnss::FrequencyBand::GPSL5: return L"GPSL5";
+    case Gnss::FrequencyBand::GLNL1: return L"GLNL1";
+    case Gnss::FrequencyBand::GLNL2: return L"GLNL2";
+    case Gnss::FrequencyBand::GLNL3: return L"GLNL3";
+    default: return kUnknown;
+  }
 }
 
-std::wstring BandDisplayName(int band) {
-  static const wchar_t* const names[] = {L"GPS L1", L"GPS L2", L"GPS L5", L"GLN L1", L"GLN L2", L"GLN L3"};
-  return band >= 1 && band <= 6 ? names[band - 1] : kUnknown;
+std::wstring GetFrequencyBandCaption(EFrequencyBand band) {
+  switch (band) {
+    case Gnss::FrequencyBand::GPSL1: return L"GPS L1";
+    case Gnss::FrequencyBand::GPSL2: return L"GPS L2";
+    case Gnss::FrequencyBand::GPSL5: return L"GPS L5";
+    case Gnss::FrequencyBand::GLNL1: return L"GLN L1";
+    case Gnss::FrequencyBand::GLNL2: return L"GLN L2";
+    case Gnss::FrequencyBand::GLNL3: return L"GLN L3";
+    default: return kUnknown;
+  }
 }
-
-std::wstring GetFrequencyBandName(EFrequencyBand band) { return BandCode(band); }
-
-std::wstring GetFrequencyBandCaption(EFrequencyBand band) { return BandDisplayName(band); }
 
 int GetFrequencyBandSystem(EFrequencyBand band) {
   if (band >= 1 && band <= 3) return 1;

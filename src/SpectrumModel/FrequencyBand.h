@@ -29,8 +29,5 @@ using Gnss::FrequencyBand::EFrequencyBand;
 std::wstring GetFrequencyBandName(EFrequencyBand band);
 // "GPS L1" ... "GLN L3"; "Unknown band" for any other value.
 std::wstring GetFrequencyBandCaption(EFrequencyBand band);
-// The same two texts for a band number as the screens and stored rows carry it.
-std::wstring BandCode(int band);
-std::wstring BandDisplayName(int band);
 // 1 (GPS) for bands 1-3, 2 (GLONASS) for 4-6, 0 otherwise.
 int GetFrequencyBandSystem(EFrequencyBand band);

@@ -30,7 +30,7 @@ std::vector<SummaryRow> BuildSummaryRows(const WQRM::IFSpectrumSnapshot* spectru
   for (int row = 0; row < kSummaryRows; ++row) {
     const auto band = static_cast<EFrequencyBand>(row + Gnss::FrequencyBand::kFirstBand);
     SummaryRow& cells = rows[row];
-    cells[0].text = BandDisplayName(band);
+    cells[0].text = GetFrequencyBandCaption(static_cast<EFrequencyBand>(band));
     if (spectrum) {
       cells[1].text = FormatFixed1(spectrum->GetInterferenceMagnitude(band));
       const double rms = spectrum->GetAgcRms(band);

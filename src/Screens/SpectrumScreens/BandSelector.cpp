@@ -8,7 +8,7 @@ BandSelector::BandSelector() : items_(1) {}
 
 void BandSelector::Assign(const std::vector<int>& bands) {
   items_.clear();
-  for (int band : bands) items_.push_back({BandDisplayName(band), band});
+  for (int band : bands) items_.push_back({GetFrequencyBandCaption(static_cast<EFrequencyBand>(band)), band});
 }
 
 const BandSelector::Item& BandSelector::Current() const {

@@ -74,7 +74,8 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
   for (int band = Gnss::FrequencyBand::kFirstBand; band <= Gnss::FrequencyBand::kLastBand; ++band)
-    builder->AddLabelSized(Caption(BandDisplayName(band).c_str()), &controlTemplates.GetBandLabel().Storage(), false);
+    builder->AddLabelSized(Caption(GetFrequencyBandCaption(static_cast<EFrequencyBand>(band)).c_str()),
+                           &controlTemplates.GetBandLabel().Storage(), false);
   grid.NextRow();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     CKP4ButtonControl*& cell = cells_[i];
@@ -82,7 +83,7 @@ CKP4CalibratingSpectrum::CKP4CalibratingSpectrum(const ScreenCreateArgs& args) :
     cell->SetDisabled(true);
     cell->SetFocussable(false);
     // Named after the band, so that a remote walk reads each level.
-    const std::wstring band = BandDisplayName(Gnss::FrequencyBand::kFirstBand + static_cast<int>(i));
+    const std::wstring band = GetFrequencyBandCaption(static_cast<EFrequencyBand>(Gnss::FrequencyBand::kFirstBand + static_cast<int>(i)));
     cell->SetAutoTestId("Level " + std::string(band.begin(), band.end()));
   }
   grid.NextRow();

@@ -148,7 +148,7 @@ void SpectrumAnalyzerScreen::RestoreStatusBar() {
   if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(false);
 }
 
-eC_String SpectrumAnalyzerScreen::GetTitle() const { return eC_String(BandCode(bands_.Current().band)); }
+eC_String SpectrumAnalyzerScreen::GetTitle() const { return eC_String(GetFrequencyBandName(static_cast<EFrequencyBand>(bands_.Current().band))); }
 
 bool SpectrumAnalyzerScreen::OnKeyDown(int key) {
   switch (key) {

@@ -26,7 +26,7 @@ void FillBandSummaryRows(const BandSummary& summary, IBandSummaryTableModel& mod
     const int row = model.AppendRow();
     for (const auto& entry : summary) {
       if (entry.band != band) continue;
-      model.SetCellText(row, 0, BandDisplayName(band));
+      model.SetCellText(row, 0, GetFrequencyBandCaption(static_cast<EFrequencyBand>(band)));
       for (int i = 0; i < kSummaryValueCount; ++i) model.SetCellText(row, i + 1, MeanText(*SummaryValues(entry, i)));
       break;
     }

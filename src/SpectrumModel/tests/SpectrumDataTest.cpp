@@ -28,8 +28,6 @@ TEST(FrequencyBand, TextsAndSystemsByValue) {
       {-1, L"Unknown band", L"Unknown band", 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BandCode(c.band), c.code) << c.band;
-    EXPECT_EQ(BandDisplayName(c.band), c.name) << c.band;
     const auto band = static_cast<EFrequencyBand>(c.band);
     EXPECT_EQ(GetFrequencyBandName(band), c.code) << c.band;
     EXPECT_EQ(GetFrequencyBandCaption(band), c.name) << c.band;
