@@ -120,25 +120,19 @@ bool CamPoseListeners::Stop() { return Unsubscribe(); }
 bool CamPoseListeners::Subscribe() {
   WQRM::ReceiverModelPtr model = lookup_ ? lookup_() : nullptr;
   if (!model) return mrSubscribed_ && pvSubscribed_;
-  if (!mrSubscribed_ && model->Subscribe(&mr_, "BWX", "MR") != 0) {
-    mrSubscribed_ = true;
-    mrModel_ = model;
-  }
-  if (!pvSubscribed_ && model->Subscribe(&pv_, "BWX", "PV") != 0) {
-    pvSubscribed_ = true;
-    pvModel_ = model;
-  }
+  if (!mrSubscribed_) mrSubscribed_ = model->Subscribe(&mr_, "BWX", "MR") != 0;
+  if (!pvSubscribed_) pvSubscribed_ = model->Subscribe(&pv_, "BWX", "PV") != 0;
   return mrSubscribed_ && pvSubscribed_;
 }
 
 bool CamPoseListeners::Unsubscribe() {
-  // Each listener leaves the model that holds it, even when the receiver has a new one since:
-  // the old model would otherwise go on delivering to a listener deleted with the camera.
-  if (mrModel_) mrModel_->Unsubscribe(&mr_);
-  if (pvModel_) pvModel_->Unsubscribe(&pv_);
-  mrModel_ = pvModel_ = nullptr;
-  mrSubscribed_ = pvSubscribed_ = false;
-  return true;
+  WQRM::ReceiverModelPtr model = lookup_ ? lookup_() : nullptr;
+  if (model) {
+    if (mrSubscribed_) model->Unsubscribe(&mr_);
+    if (pvSubscribed_) model->Unsubscribe(&pv_);
+    mrSubscribed_ = pvSubscribed_ = false;
+  }
+  return !mrSubscribed_ && !pvSubscribed_;
 }
 
 bool CamPoseListeners::Hold(const void* holder) {

@@ -101,8 +101,5 @@ class CamPoseListeners {
   CamPVListener pv_;
   bool mrSubscribed_ = false;
   bool pvSubscribed_ = false;
-  // The model each listener is subscribed to; a later Subscribe takes the receiver's current one.
-  WQRM::ReceiverModelPtr mrModel_;
-  WQRM::ReceiverModelPtr pvModel_;
   std::set<const void*> holders_;
 };
