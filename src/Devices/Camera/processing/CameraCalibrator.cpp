@@ -272,7 +272,9 @@ bool CameraCalibrator::WriteCalibrationFile(const std::string& path) const {
 
 bool CameraCalibrator::SaveCalibration() const {
   std::error_code error;
-  if (!std::filesystem::is_directory(clbFolderPath_, error)) std::filesystem::create_directory(clbFolderPath_, error);
+  // The program's data folder exists (it is made when first asked for); a folder given by a
+  // tool may not yet.
+  std::filesystem::create_directories(clbFolderPath_, error);
   return WriteCalibrationFile(clbFilePath_);
 }
 

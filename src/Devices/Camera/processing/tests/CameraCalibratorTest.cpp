@@ -105,7 +105,7 @@ std::vector<char> Version4(std::uint8_t flag0, std::uint8_t flag1, std::int32_t 
 }
 
 TEST_F(CameraCalibratorTest, TheFileLivesInTheProgramsDataFolder) {
-  // The program's data folder is named after the product; only the last two levels are made.
+  // The program's data folder is named after the product.
   const auto saved = [](const char* name) {
     const char* v = std::getenv(name);
     return v ? std::optional<std::string>(v) : std::nullopt;
