@@ -293,7 +293,7 @@ bool GetAsicFrequency(ReceiverModelPtr model, double* frequency) {
   std::string text;
   if (!Done(GetText(model, "asic/curfrq", text)) || text.empty()) return false;
   *frequency = StringToDouble(text);
-  return !std::isnan(*frequency);
+  return true;
 }
 
 bool SetPortFlowControl(ReceiverModelPtr model, const std::string& port, bool on) {

@@ -122,7 +122,8 @@ bool SetPositionRate(ReceiverModelPtr model, int rateHz);
 // Board clock, ports, compass and power.
 // Nothing is sent for a frequency of 0 or less.
 bool SetAsicFrequency(ReceiverModelPtr model, double frequency);
-// False without an output, on a failed read, an empty reply or a text that is not a number.
+// False without an output, on a failed read or an empty reply; a text that is not a number reads
+// as NaN.
 bool GetAsicFrequency(ReceiverModelPtr model, double* frequency);
 // `port` is a board port path such as "/dev/ser/c".
 bool SetPortFlowControl(ReceiverModelPtr model, const std::string& port, bool on);

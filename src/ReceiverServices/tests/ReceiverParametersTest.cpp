@@ -241,7 +241,7 @@ TEST_F(ReceiverParametersTest, UnconvertibleRepliesGiveNoValue) {
   EXPECT_FALSE(RP::GetRtkEngineCount(model_, number));
   EXPECT_EQ(number, RP::kNoInt);
   double frequency = 0;
-  EXPECT_FALSE(RP::GetAsicFrequency(model_, &frequency));
+  EXPECT_TRUE(RP::GetAsicFrequency(model_, &frequency));  // answered: the reader judges the value
   EXPECT_TRUE(std::isnan(frequency));
   // A valid flag other than "on" ends the read before the position.
   Util::GeodeticPosition position;

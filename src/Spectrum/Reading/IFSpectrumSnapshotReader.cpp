@@ -118,6 +118,8 @@ bool IFSpectrumSnapshotReader::ReadAntiJammingMode() {
 bool IFSpectrumSnapshotReader::ReadAsicFrequency() {
   double frequency = 0;
   if (!model_ || !ReceiverParameters::GetAsicFrequency(model_, &frequency)) return false;
+  // A frequency that is no number gives no sample count: the reading could never complete.
+  if (std::isnan(frequency)) return false;
   snapshot_->SetAsicFrequency(frequency);
   return true;
 }

@@ -229,6 +229,12 @@ TEST_F(ReadingTest, FailuresBeforeTheDataStopTheReading) {
     EXPECT_TRUE(ReceivedWith("set,/par/spectr/data,y").empty());
     EXPECT_TRUE(spectrum.GetStatusText().empty());
   }
+  {
+    IFSpectrum& spectrum = Start("param asic/curfrq fast\n");
+    ASSERT_TRUE(spectrum.StartReading(L"", 0));
+    EXPECT_FALSE(spectrum.ReadSnapshot());
+    EXPECT_TRUE(ReceivedWith("set,/par/spectr/data,y").empty());
+  }
 }
 
 TEST_F(ReadingTest, NoAveragesNoReading) {
