@@ -53,7 +53,7 @@ TEST_F(ImageFileWriterTest, JpegDecodesToThePictureInThrottledPieces) {
   };
   ASSERT_TRUE(SaveImageFile(path, Picture(), ImageFileWriterSettings::kJpegFormat, true, settings));
   const auto size = fs::file_size(path);
-  EXPECT_EQ(pauses, static_cast<int>((size + 2047) / 2048) - 1);
+  EXPECT_EQ(pauses, static_cast<int>((size + 2047) / 2048));  // one after each piece
 
   CxImage decoded;
   ASSERT_TRUE(decoded.Load(path));
