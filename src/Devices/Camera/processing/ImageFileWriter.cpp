@@ -22,7 +22,7 @@ bool WritePieces(const std::string& path, const std::vector<std::uint8_t>& bytes
     const std::size_t n = std::min(piece, bytes.size() - at);
     out.write(reinterpret_cast<const char*>(bytes.data() + at), static_cast<std::streamsize>(n));
     if (!out) return false;
-    // The pause follows every piece, the last one too, as the program's other image files do.
+    // The pause follows every piece, the last one too.
     if (throttled && settings.pauseMs > 0) {
       if (settings.sleep) {
         settings.sleep(settings.pauseMs);
