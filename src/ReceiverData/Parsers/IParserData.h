@@ -13,14 +13,14 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "ReceiverData/Parsers/ITUnknown.h"
+
 class IParserOptions;
 class ParseBuffer;
 class ParsedMessageInfo;
 
-class IParserData {
+class IParserData : public ITUnknown {
  public:
-  virtual int AddRef() = 0;
-  virtual int Release() = 0;
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
   // A new parser of the same class with the same configuration, count 0.
@@ -51,7 +51,7 @@ class IParserData {
   virtual int GetDefaultMaxLength() = 0;
 
  protected:
-  virtual ~IParserData() = default;
+  ~IParserData() override = default;
 };
 
 inline void intrusive_ptr_add_ref(IParserData* parser) { parser->AddRef(); }
