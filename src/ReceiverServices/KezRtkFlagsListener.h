@@ -35,11 +35,9 @@ class KezRtkFlagsListener : public IEpochListener {
   void CountFlagWord(std::int32_t word);
 
   void GetTotals(std::vector<EngineFlagCounters>& out);
-  void GetFlags(std::vector<EngineFlagCounters>& out) { GetTotals(out); }
   // The first engine has counted at least one unflagged signal.
   bool HasData();
   void Reset();
-  int GetEngineCount() const { return engineCount_; }
 
  private:
   void CountLocked(std::int32_t word);

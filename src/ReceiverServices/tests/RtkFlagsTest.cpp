@@ -43,7 +43,7 @@ TEST(RtkFlagsTest, HasDataAndReset) {
   EXPECT_TRUE(listener.HasData());
   listener.Reset();
   std::vector<EngineFlagCounters> totals{EngineFlagCounters{5, 5, 5, 5}};
-  listener.GetFlags(totals);
+  listener.GetTotals(totals);
   EXPECT_EQ(totals, std::vector<EngineFlagCounters>(2));
   KezRtkFlagsListener none(0);
   none.CountFlagWord(0);
