@@ -17,7 +17,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
 #include "ScreenFramework/Tasks/ScreenshotTasks.h"
@@ -68,7 +68,7 @@ BaseScreenTask* MakeCycleSlipsTask() { return new Tasks::CycleSlipsOfSnrScreensh
 EnvironmentAnalyzerScreen::EnvironmentAnalyzerScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(args),
       tableModel_(std::make_unique<CGUITableModel>()) {
-  bottomLine = BottomLineRecords::MakeBackApplyVariant2();
+  bottomLine = BottomLineButtons::MakeBackApplyVariant2();
   GridLayout& grid = builder->GetGrid();
   builder->PushRowHeight(layout.GetButtonHeight());
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());

@@ -13,7 +13,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SpectrumScreens/KitSliceCanvas.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
@@ -88,7 +88,7 @@ SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args)
     bar->SetInvisible(true);
     statusBarHidden_ = true;
   }
-  bottomLine = BottomLineRecords::MakeBackDone();
+  bottomLine = BottomLineButtons::MakeBackDone();
   bottomLine.left.shown = false;
   bottomLine.right.shown = false;
   CKP4LabelControl* label =

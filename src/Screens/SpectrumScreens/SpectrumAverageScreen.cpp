@@ -8,7 +8,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/SpectrumScreens/KitBandSummaryTable.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
@@ -30,7 +30,7 @@ GUID ReadSelectedTestId() { return Util::StringToGuid(Settings::GetValueTextById
 SpectrumAverageScreen::SpectrumAverageScreen(const ScreenCreateArgs& args)
     : BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>(args),
       tableModel_(std::make_unique<CGUITableModel>()) {
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.left.SetCommand(
       CGUICommandPtr(new Commands::SwitchToScreen(SpectrumScreenIds::kAnalyzer, nullptr, Commands::kForward)));
   GridLayout& grid = builder->GetGrid();

@@ -7,7 +7,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SpectrumScreens/KitBandSummaryTable.h"
 #include "Screens/SpectrumScreens/SpectrumAverageScreen.h"
@@ -57,7 +57,7 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     statusBarHidden_ = true;
   }
   if (together) {
-    bottomLine = BottomLineRecords::MakeBackApplyVariant1();
+    bottomLine = BottomLineButtons::MakeBackApplyVariant1();
     bottomLine.right.caption = SpectrumScreenTexts::Caption(L"Next", kContext).Text;
     bottomLine.right.SetCommand(CGUICommandPtr(
         new Commands::SwitchToScreen(SpectrumScreenIds::kSummaryDifference, nullptr, Commands::kForward)));
@@ -65,7 +65,7 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     antennaMode_ = false;
     hasNext_ = true;
   } else {
-    bottomLine = BottomLineRecords::MakeBackApply();
+    bottomLine = BottomLineButtons::MakeBackApply();
     antennaMode_ = antenna;
   }
   bottomLine.left.SetCommand(ToAnalyzer());

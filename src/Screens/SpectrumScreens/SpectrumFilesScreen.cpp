@@ -9,7 +9,7 @@
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/SpectrumScreens/SpectrumScreenTexts.h"
 
@@ -37,7 +37,7 @@ SpectrumFilesScreen::SpectrumFilesScreen(const ScreenCreateArgs& args)
   SelectSpectrumFileCommand* select = selectCommand_.get();
   DeleteSpectrumFileCommand* remove = deleteCommand_.get();
   AddModelItemValueObserver<GUID>(*GetList(), &select->TestId(), [select, remove] { remove->TestId() = select->GetTestId(); });
-  bottomLine = BottomLineRecords::MakeBackApply();
+  bottomLine = BottomLineButtons::MakeBackApply();
 }
 
 void SpectrumFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {

@@ -2,7 +2,7 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "ScreenFramework/Manager/BottomLineRecords.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
 #include "ScreenFramework/Tasks/ScreenshotTasks.h"
 #include "Screens/SpectrumScreens/SpectrumScreenIds.h"
@@ -46,7 +46,7 @@ void StartAnalysisCommand::Do() {
 }
 
 SpectrumSelectAnalysisScreen::SpectrumSelectAnalysisScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  bottomLine = BottomLineRecords::MakeBackWith(SpectrumScreenTexts::Caption(L"Start", kContext).Text,
+  bottomLine = BottomLineButtons::MakeBackWith(SpectrumScreenTexts::Caption(L"Start", kContext).Text,
                                                CGUICommandPtr(new StartAnalysisCommand()));
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());

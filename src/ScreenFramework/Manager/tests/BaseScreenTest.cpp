@@ -283,7 +283,7 @@ TEST_F(BaseScreenTest, DefaultKeysGoToTheKeyHandler) {
   delete screen;
 }
 
-TEST_F(BaseScreenTest, BottomLineRecordsAndToggleTargets) {
+TEST_F(BaseScreenTest, BottomLineButtonsBuildersAndToggleTargets) {
   int runs = 0;
   const BottomLineButtons with = BottomLineButtons::MakeBackWith(L"Measure", CGUICommandPtr(new CountingCommand(&runs)));
   EXPECT_EQ(with.right.caption.ToWide(), L"Measure");
