@@ -63,7 +63,7 @@ TEST_F(ReceiverDiagnosticsTest, CycleSlipsRecordsTheGoodLinesTheBoardSentInOrder
 
   bool consoleBack = false;
   for (const auto& entry : sim_->GetTranscript().Received())
-    consoleBack = consoleBack || entry.bytes.find("set,/par/console,/dev/null") != std::string::npos;
+    consoleBack = consoleBack || entry.bytes.find("set,console,/dev/null") != std::string::npos;
   EXPECT_TRUE(consoleBack);
 }
 
