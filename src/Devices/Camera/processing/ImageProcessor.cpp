@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <thread>
 #include <utility>
 
 #include "Devices/Camera/processing/FrameConversion.h"
@@ -33,15 +34,18 @@ void CImageProcessorTask::Execute() {
 
 CImageProcessor::CImageProcessor(ICameraFrameSource* frames) : frames_(frames) {}
 
-CImageProcessor::~CImageProcessor() { Stop(); }
+CImageProcessor::~CImageProcessor() {
+  if (IsRunning()) Stop();
+}
 
 void CImageProcessor::Start() {
-  Stop();
+  if (worker_) Stop();
   {
     std::lock_guard<std::mutex> lock(queueLock_);
     running_ = true;
   }
-  // The processor outlives its worker (Stop joins it), so the thread does not own the body.
+  // The processor outlives its worker (deleting the thread object waits for the worker to end),
+  // so the thread does not own the body.
   worker_ = std::make_unique<Util::Thread>("ImageProcessor", std::shared_ptr<IRunnable>(this, [](IRunnable*) {}));
   worker_->Start();
 }
@@ -51,10 +55,11 @@ void CImageProcessor::Stop() {
     std::lock_guard<std::mutex> lock(queueLock_);
     running_ = false;
   }
+  // An idle worker leaves its wait at once instead of after up to 2 s.
   newTask_.notify_all();
-  if (!worker_) return;
-  worker_->RequestStop();
-  worker_->Join(-1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kStopGraceMs));
+  // The thread object's destructor waits for a worker still busy with a task (it gives up only
+  // after its stop timeout, far longer than any task here).
   worker_.reset();
 }
 

@@ -62,6 +62,7 @@ class CImageProcessor : public IRunnable {
   static constexpr std::size_t kMaxQueued = 10;
   static constexpr std::size_t kMaxResults = 10;
   static constexpr int kIdleWaitMs = 2000;
+  static constexpr int kStopGraceMs = 50;
 
   // frames: for the marker finder tasks; may be null when none are added.
   explicit CImageProcessor(ICameraFrameSource* frames = nullptr);
@@ -70,7 +71,8 @@ class CImageProcessor : public IRunnable {
   CImageProcessor& operator=(const CImageProcessor&) = delete;
 
   void Start();
-  // Wakes the worker and joins it; it finishes the task it is running first.
+  // Clears the running flag, wakes the worker, waits kStopGraceMs and deletes the worker thread
+  // object, which waits for the worker to finish the task it is running.
   void Stop();
   bool IsRunning() const;
   // The worker's body: runs tasks until Stop.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Devices/Camera/processing/ImageProcessor.h"
@@ -91,6 +94,60 @@ TEST(ImageProcessorTest, WorkerThreadRunsTasksAndStops) {
   EXPECT_EQ(ThreadStatistics::Instance().FindThreadId("ImageProcessor"), -1);
   processor.Start();
   processor.Stop();
+}
+
+// A camera whose grab holds the worker inside its task until the test lets it go.
+class HeldFrameSource : public ICameraFrameSource {
+ public:
+  bool IsRunning() const override { return true; }
+  bool GrabFrame(CameraSnapshot&) override {
+    std::unique_lock<std::mutex> lock(lock_);
+    entered_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return released_; });
+    finished_ = true;
+    return false;
+  }
+  void WaitEntered() {
+    std::unique_lock<std::mutex> lock(lock_);
+    changed_.wait(lock, [this] { return entered_; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(lock_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  bool Finished() {
+    std::lock_guard<std::mutex> lock(lock_);
+    return finished_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool entered_ = false;
+  bool released_ = false;
+  bool finished_ = false;
+};
+
+TEST(ImageProcessorTest, StopWaitsForTheRunningTask) {
+  HeldFrameSource frames;
+  CImageProcessor processor(&frames);
+  processor.Start();
+  processor.AddMarkerFinderTask(false);
+  frames.WaitEntered();
+  bool finishedWhenStopReturned = false;
+  std::thread stopper([&] {
+    processor.Stop();
+    finishedWhenStopReturned = frames.Finished();
+  });
+  // Stop has begun (the flag is its first step); the task is let go only now, however long
+  // Stop's own pause is.
+  while (processor.IsRunning()) std::this_thread::yield();
+  frames.Release();
+  stopper.join();
+  EXPECT_TRUE(finishedWhenStopReturned);
+  EXPECT_EQ(ThreadStatistics::Instance().FindThreadId("ImageProcessor"), -1);
 }
 
 }  // namespace
