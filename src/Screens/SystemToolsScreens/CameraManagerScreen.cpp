@@ -5,6 +5,7 @@
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "ScreenFramework/Binders/ControlBinders.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
