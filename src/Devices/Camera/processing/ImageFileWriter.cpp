@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -61,9 +60,8 @@ bool SaveImageFile(const std::string& path, const CameraImage& image, int format
   }
   std::vector<std::uint8_t> encoded;
   if (!picture.Encode(encoded, static_cast<std::uint32_t>(format)) || encoded.empty()) return false;
-  if (WritePieces(path, encoded, throttled, settings)) return true;
-  std::remove(path.c_str());
-  return false;
+  // What was written stays on disk; the result alone reports the failure.
+  return WritePieces(path, encoded, throttled, settings);
 }
 
 bool SaveFrameFile(const std::string& path, const CameraSnapshot& frame, int format, bool throttled,

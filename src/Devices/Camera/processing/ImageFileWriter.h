@@ -19,7 +19,7 @@ struct ImageFileWriterSettings {
 };
 
 // false for an empty image, a format the codec cannot write, or a file that could not be written
-// completely (a partial file is removed).
+// completely (what was written stays on disk).
 bool SaveImageFile(const std::string& path, const CameraImage& image, int format, bool throttled,
                    const ImageFileWriterSettings& settings = ImageFileWriterSettings());
 // A grabbed frame converted without padding and written as SaveImageFile writes an image.

@@ -93,6 +93,15 @@ TEST_F(ImageFileWriterTest, RefusesEmptyImagesAndUnwritablePaths) {
   EXPECT_TRUE(SaveImageFile((dir_ / "fast.jpg").string(), Picture(), 3, false, settings));
 }
 
+// A write that fails part way (a full card) is reported by the result; the writer deletes nothing.
+TEST_F(ImageFileWriterTest, AFailedWriteLeavesTheFileInPlace) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const fs::path link = dir_ / "full.jpg";
+  fs::create_symlink("/dev/full", link);
+  EXPECT_FALSE(SaveImageFile(link.string(), Picture(), ImageFileWriterSettings::kJpegFormat, false));
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 // A 32 x 16 frame of one grey: the file holds the frame's size and colour.
 TEST_F(ImageFileWriterTest, AFrameIsWrittenAsItsPicture) {
   CameraSnapshot frame;
