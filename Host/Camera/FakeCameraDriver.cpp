@@ -37,6 +37,7 @@ FakeCameraDriver::FakeCameraDriver() : registers_(kRegisterCount, 0) {
 void FakeCameraDriver::SetFaults(const Faults& faults) {
   std::lock_guard<std::mutex> lock(mutex_);
   faults_ = faults;
+  selects_ = 0;
 }
 
 void FakeCameraDriver::SetPattern(Pattern pattern) {
@@ -64,6 +65,7 @@ bool FakeCameraDriver::Stop() {
 
 bool FakeCameraDriver::SelectSensor(std::uint32_t value) {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (faults_.failSelectsFrom >= 0 && selects_++ >= faults_.failSelectsFrom) return false;
   if (value != selected_) pendingOld_ = faults_.oldSensorFrames;
   selected_ = value;
   return true;

@@ -22,6 +22,7 @@ class FakeCameraDriver : public ICameraDriver {
     int oldSensorFrames = 0;       // frames still from the previous sensor after a switch
     bool oversize = false;         // the driver claims more bytes than the buffer holds
     bool failWrites = false;       // every register write fails
+    int failSelectsFrom = -1;      // sensor selects from this one on (counted from 0) fail and change nothing
   };
 
   FakeCameraDriver();
@@ -77,6 +78,7 @@ class FakeCameraDriver : public ICameraDriver {
   std::uint32_t selected_ = 0;
   int frameSensor_ = 0;
   int pendingOld_ = 0;
+  int selects_ = 0;  // selects since the faults were set
   int frameNumber_ = 0;
 };
 

@@ -387,13 +387,15 @@ bool WQCamera::WaitForNewFrames(CameraSnapshot& frame, bool& grabs) {
 bool WQCamera::GrabFrameFromSensor(CameraSnapshot& frame, int index) {
   if (index == sensor_) return GrabFrame(frame);
   const int previous = sensor_;
-  // A failed select reports failure too: the frame would come from the other sensor.
-  bool ok = SelectSensor(index);
+  // The selects do not enter the result: a frame of the wrong sensor never ends the wait below,
+  // and a failed select back does not spoil a good frame.
+  SelectSensor(index);
   bool grabs = GrabFrame(frame);
-  // A failed grab does not end the waits; a wait that reaches its bound ends the ones after it.
+  // A failed grab does not end the waits; a wait that reaches its bound ends the ones after it
+  // and fails the result, as the frame may still come from the first sensor.
   const bool reached = WaitForSensor(frame, index, grabs) && WaitForNewFrames(frame, grabs);
-  ok = SelectSensor(previous) && ok;
-  return ok && grabs && reached;
+  SelectSensor(previous);
+  return grabs && reached;
 }
 
 void WQCamera::SwitchModeAndRestart(int mode) {

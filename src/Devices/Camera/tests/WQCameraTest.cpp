@@ -384,6 +384,19 @@ TEST_F(WQCameraTest, FailedGrabsStillWaitForTheOtherSensor) {
   EXPECT_EQ(fake_->SelectedSensor(), 0u);
 }
 
+// Selecting the first sensor back fails: the frame of the wished sensor is good all the same.
+TEST_F(WQCameraTest, AFailedSelectBackKeepsAGoodFrame) {
+  auto camera = Make();
+  camera->Initialize(0);
+  FakeCameraDriver::Faults faults;
+  faults.oldSensorFrames = 2;
+  faults.failSelectsFrom = 1;
+  fake_->SetFaults(faults);
+  CameraSnapshot frame;
+  EXPECT_TRUE(camera->GrabFrameFromSensor(frame, 1));
+  EXPECT_EQ(frame.sensorIndex, 1);
+}
+
 TEST_F(WQCameraTest, StalledStreamEndsEveryWaitAtItsBound) {
   auto camera = Make();
   camera->Initialize(0);
