@@ -131,11 +131,9 @@ bool CParserData::SkipTrailingDelimiters(ParseBuffer* input) {
 bool CParserData::SkipDelimiters(ParseBuffer* input, std::vector<ParserDelimiter>& delimiters,
                                  const DelimiterStarts& starts, bool wait) {
   if (!starts.any) return true;
-  // The writer may have added the last bytes and finished the input after a waiting peek gave up:
-  // once the input reads finished, everything written before is there to look at.
-  const auto peek = [input, wait](char& out, int offset) {
-    return input->Peek(out, offset, wait) || (wait && input->IsClosed() && input->Peek(out, offset, false));
-  };
+  // A waiting peek that gives up ends the pass: the caller reads on when the input is finished and
+  // offers the bytes again otherwise.
+  const auto peek = [input, wait](char& out, int offset) { return input->Peek(out, offset, wait); };
   // Most attempts start on a byte that begins no delimiter: one peek settles them.
   char first = 0;
   if (!peek(first, 1)) return !wait || input->IsClosed();

@@ -82,17 +82,20 @@ TEST(ParserBaseEdges, SeparatorSkips) {
 }
 
 // The writer adds the rest of a separator run and finishes the input just after the waiting peek
-// gave up: the run is skipped whole, not ended where the peek stopped.
-TEST(ParserBaseEdges, SeparatorsCompletedAsTheInputFinishesAreSkippedWhole) {
+// gave up: the pass ends there with the input's finished state, the late bytes left unread.
+TEST(ParserBaseEdges, AWaitingPeekThatGivesUpEndsThePass) {
   struct Case {
     const char* what;
     std::string present;
     std::string late;
+    bool closes;
+    bool result;
     int consumed;
   } cases[] = {
-      {"the first byte comes late", "", "\r\nX", 2},
-      {"a separator's second byte comes late", "a", "bX", 2},
-      {"a later separator comes late", "ab", "abX", 4},
+      {"the first byte comes late", "", "\r\nX", true, true, 0},
+      {"a separator's second byte comes late", "a", "bX", true, true, 0},
+      {"a later separator comes late", "ab", "abX", true, true, 2},
+      {"the input is not finished yet", "ab", "abX", false, false, 2},
   };
   ParserSettings::SetReadWait(1);
   ParserSettings::SetRetries(0);
@@ -110,9 +113,9 @@ TEST(ParserBaseEdges, SeparatorsCompletedAsTheInputFinishesAreSkippedWhole) {
       if (stepped) return;
       stepped = true;
       buffer->Write(c.late.data(), static_cast<int>(c.late.size()));
-      buffer->SetClosed(true);
+      buffer->SetClosed(c.closes);
     });
-    EXPECT_TRUE(detector.SkipLeadingDelimiters(buffer.get()));
+    EXPECT_EQ(detector.SkipLeadingDelimiters(buffer.get()), c.result);
     buffer->SetPeekGaveUpObserver(nullptr);
     EXPECT_TRUE(stepped);
     EXPECT_EQ(buffer->GetReadCount(), c.consumed);
