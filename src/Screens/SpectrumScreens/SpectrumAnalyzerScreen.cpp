@@ -84,10 +84,7 @@ void SpectrumAnalyzerScreen::SetSourceProvider(SourceProvider provider) {
 SpectrumAnalyzerScreen::SpectrumAnalyzerScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), headerFont_(HeaderFont()) {
   if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->CommitChanges(true);
-  if (CGUICompositeObject* bar = GetStatusBar()) {
-    bar->SetInvisible(true);
-    statusBarHidden_ = true;
-  }
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
   bottomLine = BottomLineButtons::MakeBackDone();
   bottomLine.left.shown = false;
   bottomLine.right.shown = false;
@@ -135,18 +132,10 @@ void SpectrumAnalyzerScreen::ReloadGraph() {
   InvalidateArea();
 }
 
-SpectrumAnalyzerScreen::~SpectrumAnalyzerScreen() { RestoreStatusBar(); }
+SpectrumAnalyzerScreen::~SpectrumAnalyzerScreen() = default;
 
-void SpectrumAnalyzerScreen::OnDeactivate() {
-  RestoreStatusBar();
-  CKP4BaseScreen::OnDeactivate();
-}
-
-void SpectrumAnalyzerScreen::RestoreStatusBar() {
-  if (!statusBarHidden_) return;
-  statusBarHidden_ = false;
-  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(false);
-}
+// The status bar hidden at construction comes back with the screen switch's bar reset.
+void SpectrumAnalyzerScreen::OnDeactivate() { CKP4BaseScreen::OnDeactivate(); }
 
 eC_String SpectrumAnalyzerScreen::GetTitle() const { return eC_String(GetFrequencyBandName(static_cast<EFrequencyBand>(bands_.Current().band))); }
 

@@ -53,12 +53,10 @@ class SpectrumAnalyzerScreen : public CKP4BaseScreen, public Tasks::ISpectrumBan
 
  private:
   void LoadSelectedBand();
-  void RestoreStatusBar();
 
   WQRM::SpectrumGraphData graph_;
   SpectrumScreens::BandSelector bands_;
   // The header lines' font stays loaded while the screen lives.
   FontResourceRef headerFont_;
   std::vector<std::shared_ptr<SpectrumScreens::SpectrumGraphSlice>> slices_;
-  bool statusBarHidden_ = false;
 };

@@ -98,7 +98,6 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
 }
 
 SpectrumDifferenceScreen::~SpectrumDifferenceScreen() {
-  RestoreStatusBar();
   for (CKP4TableControl* table : tables_) {
     if (!table) continue;
     table->SetModel(nullptr);
@@ -106,18 +105,9 @@ SpectrumDifferenceScreen::~SpectrumDifferenceScreen() {
   }
 }
 
+// The status bar hidden at construction comes back with the screen switch's bar reset.
 void SpectrumDifferenceScreen::OnDeactivate() {
-  RestoreStatusBar();
   BaseScreenWithModel<SCREEN_MODEL::EnvironmentAnalyzerModel>::OnDeactivate();
-}
-
-void SpectrumDifferenceScreen::RestoreStatusBar() {
-  if (!statusBarHidden_) return;
-  statusBarHidden_ = false;
-  if (CGUICompositeObject* bar = GetStatusBar()) {
-    bar->SetInvisible(false);
-    bar->SetDisabled(false);
-  }
 }
 
 void SpectrumDifferenceScreen::ShowComparison(bool antenna) {

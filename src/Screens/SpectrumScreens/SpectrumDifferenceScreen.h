@@ -38,7 +38,6 @@ class SpectrumDifferenceScreen : public BaseScreenWithModel<SCREEN_MODEL::Enviro
   void FillDifferencePage(CGUITableModel& model, CKP4TableControl& table, int page);
 
  private:
-  void RestoreStatusBar();
 
   WQRM::BandSummary first_, second_, difference_;
   std::array<std::unique_ptr<CGUITableModel>, 3> models_;

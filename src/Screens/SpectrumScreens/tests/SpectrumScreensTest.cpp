@@ -29,6 +29,8 @@
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
+#include "Controls/Window/CKP4Window.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/SettingsWorldTest.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -991,3 +993,23 @@ TEST_F(SpectrumScreensTest, CalibrationCancelledInTheCountdownMeasuresNothing) {
 }
 
 }  // namespace
+
+// The two screens hide the status bar for their whole life; leaving them does not show it again
+// (the screen switch resets the bars).
+TEST_F(SpectrumScreensTest, SpectrumScreensLeaveTheStatusBarToTheSwitch) {
+  SpectrumAnalyzerScreen::SetSourceProvider([this] {
+    auto source = std::make_shared<WQRM::IFSpectrum>(nullptr);
+    source->SetSnapshot(snapshot_);
+    return source;
+  });
+  auto* bar = new CGUICompositeObject(GetMainWindow(), 0, 0, 800, 40, NO_HANDLE);
+  GetMainWindow()->SetStatusBar(bar);
+  ASSERT_EQ(GetStatusBar(), bar);
+  for (int id : {SpectrumScreenIds::kSpectrumAnalyzer, SpectrumScreenIds::kSummaryDifference}) {
+    auto* screen = Show<CKP4BaseScreen>(id);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(bar->IsInvisible()) << id;
+    screen->OnDeactivate();
+    EXPECT_TRUE(bar->IsInvisible()) << id << ": the screen itself shows the bar again";
+  }
+}
