@@ -25,6 +25,7 @@ using CameraScreens::Text;
 const wchar_t* const kContext = L"Video Settings";
 constexpr int kFrontSensor = 0;
 constexpr int kFillControl = 3;
+constexpr float kLabelRowHeight = 36;
 const char* const kPictureSettings[3] = {CKP4CameraPictureSettingsScreen::kBrightness,
                                          CKP4CameraPictureSettingsScreen::kContrast,
                                          CKP4CameraPictureSettingsScreen::kSaturation};
@@ -71,12 +72,12 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
                        {L"Contrast:", L"Contrast down", L"Contrast up", "Contrast"},
                        {L"Saturation:", L"Saturation down", L"Saturation up", "Saturation"}};
   KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : ::GetBinder();
+  // At 60 pixels a row, with the two spacers above the reset button, the button would start at
+  // y 480, off the 480-pixel screen (the bottom line begins at 424). The labels take 36 pixels
+  // and the reset button follows the last slider: it lies at 348 to 408.
   for (int i = 0; i < 3; ++i) {
-    Localization::TranslatedText caption = Text(rows[i].label, kContext);
-    caption.Hint = eC_String();
-    // Labels half a slider high, so the reset button stays above the bottom line.
-    builder->PushRowHeight(36);
-    builder->AddLabelSized(caption, &bold.Storage(), false);
+    builder->PushRowHeight(kLabelRowHeight);
+    builder->AddLabelSized(Text(rows[i].label, kContext), &bold.Storage(), false);
     grid.NextRow();
     builder->PopRowHeight();
     sliders_[i] = builder->AddIconSlider(Text(rows[i].down, kContext).Text, Text(rows[i].up, kContext).Text, decrease,
@@ -87,11 +88,11 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
     if (binder) binder->Bind(sliders_[i], kPictureSettings[i]);
     grid.NextRow();
   }
-  // The spacers of the device's taller layout would push the reset button under the bottom
-  // line at 480 pixels: the rows sit close instead.
-  builder->PushRowHeight(layout.GetButtonHeight());
   reset_ = builder->AddCommandButton(Text(L"Reset to defaults", kContext),
                                      CGUICommandPtr(new Commands::CamManResetToDefaults()), nullptr);
+  grid.NextRow();
+  grid.AddSpacer(30, 30);
+  grid.NextRow();
   grid.Arrange();
 
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
@@ -150,7 +151,6 @@ void CKP4CameraPictureSettingsScreen::OnActivate() {
   } else {
     camera->Initialize(0);
     camera->ApplyMode640x480();
-    savedSensor_ = camera->GetSensorIndex();
     savedMode_ = camera->GetMode();
   }
   // The results go unused: every wait of the camera is bounded, and a camera that does not

@@ -23,7 +23,6 @@ CameraTakeOver::Outcome CameraTakeOver::Take(WQCamera* camera, const std::functi
     const bool initialised = camera->Initialize(0);
     const bool inMode = !firstMode_ || firstMode_(*camera);
     ready = initialised && inMode;
-    savedSensor_ = camera->GetSensorIndex();
     savedMode_ = camera->GetMode();
   }
   if (beforeStart) beforeStart();

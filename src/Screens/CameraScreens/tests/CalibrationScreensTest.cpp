@@ -392,6 +392,22 @@ TEST_F(CalibrationScreensTest, TheCameraStartsOnTheFrontSensorEvenWhenItsModeIsR
   }
 }
 
+// A camera found uninitialised has no sensor saved for it: leaving keeps the front sensor the
+// screen selected.
+TEST_F(CalibrationScreensTest, AnUninitialisedCameraIsLeftOnTheFrontSensor) {
+  for (int id : {CameraScreens::kCalibrateCameraId, CameraScreens::kZoomControlId}) {
+    NewCamera();
+    ASSERT_TRUE(camera_->SelectSensor(1)) << id;
+    ASSERT_FALSE(camera_->IsInitialized()) << id;
+    Show(id);
+    ASSERT_TRUE(Current() && Current()->GetScreenId() == id) << id;
+    EXPECT_EQ(camera_->GetSensorIndex(), 0) << id;
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunUntilIdle();
+    EXPECT_EQ(camera_->GetSensorIndex(), 0) << id;
+  }
+}
+
 // "Take shot" is one grab: a stalled camera still gives the frame it has, which becomes the shot
 // that the zoom taps then work on; nothing is said of the stall.
 TEST_F(CalibrationScreensTest, AStalledCameraGivesItsFrameAsTheShotWithoutAMessage) {

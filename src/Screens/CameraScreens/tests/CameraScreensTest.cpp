@@ -208,3 +208,31 @@ TEST_F(CameraScreensTest, ACameraThatDoesNotAnswerLeavesThePictureDarkWhileTheSl
 }
 
 }  // namespace
+
+namespace {
+
+// Sliders and the reset button are rows of 60; the reset button stays above the bottom line.
+TEST_F(CameraScreensTest, VideoSettingsRowsAreSixtyHighAndTheResetButtonStaysOnTheScreen) {
+  Show(CameraScreens::kVideoSettingsId);
+  CKP4CameraPictureSettingsScreen* screen = VideoSettings();
+  ASSERT_NE(screen, nullptr);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(screen->GetSlider(i)->GetHeight(), 60.0f) << i;
+  const CGUIRect reset = screen->GetResetButton()->GetAbsRect();
+  EXPECT_FLOAT_EQ(reset.y2 - reset.y1, 60.0f);
+  EXPECT_GE(reset.y1, screen->GetSlider(2)->GetAbsRect().y2);
+  EXPECT_LE(reset.y2, screen->GetHeight() - manager_->GetBottomLineHeight());
+}
+
+// A camera found uninitialised has no sensor of its own to go back to: the screen keeps the
+// sensor it saved last (none yet: 0), so the front sensor it selected stays.
+TEST_F(CameraScreensTest, AnUninitialisedCameraIsLeftOnTheFrontSensor) {
+  ASSERT_TRUE(camera_->SelectSensor(1));
+  ASSERT_FALSE(camera_->IsInitialized());
+  Show(CameraScreens::kVideoSettingsId);
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+  manager_->SwitchToScreen(kHome, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_EQ(camera_->GetSensorIndex(), 0);
+}
+
+}  // namespace
