@@ -34,6 +34,7 @@ CKP4CameraClbManager::CKP4CameraClbManager(const ScreenCreateArgs& args) : CKP4B
   CameraScreens::InstallCalibrationPorts();
   if (WQCamera* camera = CameraViews::GetCamera()) camera->Calibrator().EnsureLoaded();
   bottomLine = BottomLineButtons::MakeBackApply();
+  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
@@ -67,7 +68,6 @@ CKP4CameraClbManager::CKP4CameraClbManager(const ScreenCreateArgs& args) : CKP4B
   builder->AddCommandButton(Text(L"Reload Universal Calibration", kContext),
                             CGUICommandPtr(new Commands::CamClbLoadUniversal()));
   grid.Arrange();
-  if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
   ShowCalibrationWords();
 }
 

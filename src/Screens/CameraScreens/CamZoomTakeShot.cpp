@@ -4,13 +4,12 @@
 
 namespace Commands {
 
-void CamZoomTakeShot::Do() {
+void CamZoomTakeShot::DoCommand() {
   if (!still_) return;
   // One grab in the camera's current mode and window; a frame the control already shows, or a
   // failed grab, leaves the picture as it was.
-  const bool shown = still_->GrabAndShow();
+  still_->GrabAndShow();
   still_->InvalidateArea();
-  if (done_) done_(shown);
 }
 
 }  // namespace Commands

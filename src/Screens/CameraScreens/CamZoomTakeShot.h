@@ -1,9 +1,6 @@
 #pragma once
 // "Take shot" of the zoom tool: one frame of the camera, in its current mode and window, into the
-// still picture. The control belongs to the screen; the command only points at it. `done` hears
-// whether a new picture was shown (a failed grab, or the frame already shown, leaves it as it was).
-
-#include <functional>
+// still picture. The control belongs to the screen; the command only points at it.
 
 #include "GuiKit/Commands/CGUICommand.h"
 
@@ -13,13 +10,13 @@ namespace Commands {
 
 class CamZoomTakeShot : public CGUICommand {
  public:
-  CamZoomTakeShot(CKP4CameraImageControl* still, std::function<void(bool shown)> done)
-      : still_(still), done_(std::move(done)) {}
-  void Do() override;
+  explicit CamZoomTakeShot(CKP4CameraImageControl* still) : still_(still) {}
+  // The kit runs it from its queue.
+  void Do() override { DoCommand(); }
+  void DoCommand();
 
  private:
   CKP4CameraImageControl* still_;
-  std::function<void(bool)> done_;
 };
 
 }  // namespace Commands

@@ -55,7 +55,7 @@ CameraZoomControlScreen::CameraZoomControlScreen(const ScreenCreateArgs& args)
   grid.currentRow = 0;
   shot_ = builder->AddCommandButton(
       Text(L"Take shot", kContext),
-      CGUICommandPtr(new Commands::CamZoomTakeShot(still_, nullptr)),
+      CGUICommandPtr(new Commands::CamZoomTakeShot(still_)),
       &controlTemplates.GetButtonWithCenteredLabel().Storage());
   grid.Arrange();
   if (CKP4Window* window = GetMainWindow()) window->SetHintFlag(false);
