@@ -3,9 +3,9 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
@@ -19,27 +19,16 @@ const wchar_t* const kContext = L"Reset";
 
 eC_String Translated(const wchar_t* text) { return Text(text, kContext).Text; }
 
-void ResetToFactorySettings() {
-  SettingsScreens::GetDeviceFacts().stopAndEndSurvey();
-  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(0);
+CGUICommandPtr Question(void (*handler)(), const wchar_t* caption, const wchar_t* question,
+                        const wchar_t* keep, const wchar_t* act) {
+  return Commands::MakeQuestionCommand(CGUICommandPtr(new Commands::CommandWithHandler(handler)),
+                                       Translated(caption), Translated(question), Translated(keep),
+                                       Translated(act), true);
 }
 
-// The receiver is disconnected whether or not it took the command; nothing is left to report.
-void CleanNvram() { SettingsScreens::GetDeviceFacts().cleanNvram(); }
-
-CGUICommandPtr Question(void (*handler)(), const wchar_t* caption, const wchar_t* question, const wchar_t* keep,
-                        const wchar_t* act) {
-  return Commands::MakeQuestionCommand(CGUICommandPtr(new Commands::CommandWithHandler(handler)), Translated(caption),
-                                       Translated(question), Translated(keep), Translated(act), true);
-}
-
-// The buttons are a row and a half high: a caption too long for one line (a translation) goes on
-// in a second line instead of running past the button.
-void WrapCaption(CKP4ButtonControl* button) {
-  if (!button) return;
-  CGUIText* caption = button->GetInnerButton()->GetLabel();
-  caption->SetMultiLine(true);
-  caption->SetWordWrap(true);
+// The buttons draw the nine-part background of their style.
+void UseNinePartBackground(CKP4ButtonControl* button) {
+  if (button) button->SetBackgroundTypeAndRenderingMode(StylesGen::bg_NineParts, button->GetRenderingMode());
 }
 
 class CKP4GeneralResetScreen : public CKP4BaseScreen {
@@ -53,16 +42,26 @@ class CKP4GeneralResetScreen : public CKP4BaseScreen {
     grid.AddSpacer(0, layout.GetButtonHeight());
     grid.NextRow();
     grid.defaultAlignment = 2;
-    WrapCaption(builder->AddCommandButton(Text(L"Reset to Factory Settings", kContext),
-                                          Question(&ResetToFactorySettings, L"Reset to Factory Settings Confirmation",
-                                                   L"Do you really want to reset?", L"Do Not Reset", L"Reset")));
+    UseNinePartBackground(
+        builder->AddCommandButton(Text(L"Reset to Factory Settings", kContext),
+                                  Question(&ResetToFactorySettings, L"Reset to Factory Settings Confirmation",
+                                           L"Do you really want to reset?", L"Do Not Reset", L"Reset")));
     grid.NextRow();
-    WrapCaption(builder->AddCommandButton(
+    UseNinePartBackground(builder->AddCommandButton(
         Text(L"Clean GNSS Receiver NVRAM", kContext),
-        Question(&CleanNvram, L"Clean GNSS Receiver NVRAM Confirmation",
+        Question(&CleanReceiverNvram, L"Clean GNSS Receiver NVRAM Confirmation",
                  L"Do you really want to Clean GNSS Receiver NVRAM?", L"Do Not clean", L"Clean")));
     grid.Arrange();
   }
+
+  // The two actions use nothing of the screen, so they stay sound whatever the framework does
+  // with it while the question shows.
+  static void ResetToFactorySettings() {
+    SettingsScreens::GetDeviceFacts().stopAndEndSurvey();
+    if (Settings::ISettingObjectModel* model = Settings::GetObjectModel()) model->ResetToDefaults(0);
+  }
+  // The receiver is disconnected whether or not it took the command; nothing is left to report.
+  static void CleanReceiverNvram() { SettingsScreens::GetDeviceFacts().cleanNvram(); }
 };
 
 [[maybe_unused]] const bool registered =

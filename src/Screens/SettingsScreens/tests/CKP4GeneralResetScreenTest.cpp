@@ -1,5 +1,4 @@
-// Reset (290): the captions of its two tall buttons break into a second line instead of running
-// past the button.
+// Reset (290): its two buttons draw the nine-part background of their style.
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
@@ -8,15 +7,13 @@ namespace {
 
 using CKP4GeneralResetScreenTest = SettingsScreensTest;
 
-TEST_F(CKP4GeneralResetScreenTest, BothCaptionsWrapIntoTheButtonsHeight) {
+TEST_F(CKP4GeneralResetScreenTest, BothButtonsDrawTheNinePartBackground) {
   Show(290);
   for (const char* id : {"Reset to Factory Settings", "Clean GNSS Receiver NVRAM"}) {
     SCOPED_TRACE(id);
     auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->FindAutoTestObject(id));
     ASSERT_NE(button, nullptr);
-    CGUIText* caption = button->GetInnerButton()->GetLabel();
-    EXPECT_TRUE(caption->IsMultiLine());
-    EXPECT_TRUE(caption->IsWordWrap());
+    EXPECT_EQ(button->GetBackgroundType(), StylesGen::bg_NineParts);
   }
 }
 
