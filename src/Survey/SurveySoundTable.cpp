@@ -7,6 +7,7 @@
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Paths/FolderRoots.h"
+#include "Utils/Paths/PathHelpers.h"
 
 namespace SURVEY {
 namespace {
@@ -25,14 +26,16 @@ SurveySoundTable::SurveySoundTable(std::wstring programFolder, SoundSources sour
   if (!sources_.surveyRunning) sources_.surveyRunning = [] { return IsSurveyStarted(); };
   if (!sources_.play) sources_.play = &PlayOnDevice;
   if (programFolder.empty()) programFolder = Util::GetFolderRoot(Util::FolderRoot::Program);
-  const std::wstring sounds = programFolder + L"\\Sounds\\";
+  // Joined as the resource registration joins the sound paths it prepares at start-up, so both
+  // name each file with the same text.
+  const std::wstring sounds = Util::CombinePath(programFolder, L"Sounds");
   for (int n = 1; n <= kToneCount; ++n) {
     wchar_t name[16];
     std::swprintf(name, 16, L"tone%02d.wav", n);
-    tones_[static_cast<std::size_t>(n - 1)] = sounds + name;
+    tones_[static_cast<std::size_t>(n - 1)] = Util::CombinePath(sounds, name);
   }
-  tiltOut_ = sounds + L"bulleye_out.wav";
-  linkOk_ = sounds + L"radiolink_ok.wav";
+  tiltOut_ = Util::CombinePath(sounds, L"bulleye_out.wav");
+  linkOk_ = Util::CombinePath(sounds, L"radiolink_ok.wav");
 }
 
 std::wstring SurveySoundTable::ToneOf(const std::string& settingKey) const {

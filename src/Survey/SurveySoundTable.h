@@ -23,7 +23,7 @@ class SurveySoundTable {
  public:
   static constexpr int kToneCount = 19;
 
-  // Paths programFolder + "\Sounds\<name>" (the sound output maps them onto the host); the
+  // Paths programFolder + "/Sounds/<name>", as the resource registration prepares them; the
   // program folder of the folder roots when empty.
   explicit SurveySoundTable(std::wstring programFolder = {}, SoundSources sources = {});
 

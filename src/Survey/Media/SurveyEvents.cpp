@@ -25,7 +25,7 @@ void HubSurveyEventSink::NeedStopVoiceRecording() { EmitOnHub<Events::NeedStopVo
 void HubSurveyEventSink::EpochAccepted(const WQRM::SOLUTION_TYPE& type) { EmitOnHub<Events::EpochAcceptedEvent>(type); }
 void HubSurveyEventSink::EpochRejected() { EmitOnHub<Events::EpochRejectedEvent>(); }
 void HubSurveyEventSink::DurationTimerExpiration(int elapsedSeconds) {
-  EmitOnHub<Events::DurationTimerExpirationEvent>(elapsedSeconds);
+  EmitOnHub<Events::DurationTimerExpirationEvent>(static_cast<long>(elapsedSeconds));
 }
 void HubSurveyEventSink::NeedToBeStopped() { EmitOnHub<Events::NeedToBeStoppedEvent>(); }
 void HubSurveyEventSink::StopSurveyDriver() { EmitOnHub<Events::StopSurveyDriverEvent>(); }
@@ -37,21 +37,21 @@ void HubSurveyEventSink::SurveyError(int code) {
 
 void ConnectSurveyEvents(CoreEventHub& hub, const void* subscriber, std::shared_ptr<ISurveyEventSink> sink) {
   const std::shared_ptr<ISurveyEventSink> to = std::move(sink);
+  hub.Subscribe<Events::DurationTimerExpirationEvent>(
+      subscriber, [to](long elapsed) { to->DurationTimerExpiration(static_cast<int>(elapsed)); });
+  hub.Subscribe<Events::SurveyErrorEvent>(
+      subscriber, [to](const COLLECT_ERROR::STATUS_RECORDING& status) { to->SurveyError(status); });
+  hub.Subscribe<Events::NeedToBeStoppedEvent>(subscriber, [to] { to->NeedToBeStopped(); });
+  hub.Subscribe<Events::NeedToBeAutoStartedEvent>(subscriber, [to] { to->NeedToBeAutoStarted(); });
+  hub.Subscribe<Events::NeedToBeAutoStoppedEvent>(subscriber, [to] { to->NeedToBeAutoStopped(); });
+  hub.Subscribe<Events::EpochAcceptedEvent>(subscriber,
+                                            [to](const WQRM::SOLUTION_TYPE& type) { to->EpochAccepted(type); });
+  hub.Subscribe<Events::EpochRejectedEvent>(subscriber, [to] { to->EpochRejected(); });
+  hub.Subscribe<Events::StopSurveyDriverEvent>(subscriber, [to] { to->StopSurveyDriver(); });
   hub.Subscribe<Events::NeedRecordPhoto>(subscriber,
                                          [to](const Events::PhotoRecordingInfo& info) { to->NeedRecordPhoto(info); });
   hub.Subscribe<Events::NeedStartVoiceRecording>(subscriber, [to](bool check) { to->NeedStartVoiceRecording(check); });
   hub.Subscribe<Events::NeedStopVoiceRecording>(subscriber, [to] { to->NeedStopVoiceRecording(); });
-  hub.Subscribe<Events::EpochAcceptedEvent>(subscriber,
-                                            [to](const WQRM::SOLUTION_TYPE& type) { to->EpochAccepted(type); });
-  hub.Subscribe<Events::EpochRejectedEvent>(subscriber, [to] { to->EpochRejected(); });
-  hub.Subscribe<Events::DurationTimerExpirationEvent>(subscriber,
-                                                      [to](int elapsed) { to->DurationTimerExpiration(elapsed); });
-  hub.Subscribe<Events::NeedToBeStoppedEvent>(subscriber, [to] { to->NeedToBeStopped(); });
-  hub.Subscribe<Events::StopSurveyDriverEvent>(subscriber, [to] { to->StopSurveyDriver(); });
-  hub.Subscribe<Events::NeedToBeAutoStartedEvent>(subscriber, [to] { to->NeedToBeAutoStarted(); });
-  hub.Subscribe<Events::NeedToBeAutoStoppedEvent>(subscriber, [to] { to->NeedToBeAutoStopped(); });
-  hub.Subscribe<Events::SurveyErrorEvent>(
-      subscriber, [to](const COLLECT_ERROR::STATUS_RECORDING& status) { to->SurveyError(status); });
 }
 
 }  // namespace SURVEY

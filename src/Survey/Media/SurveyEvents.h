@@ -32,7 +32,7 @@ struct EpochRejectedEvent {
   using Signature = void();
 };
 struct DurationTimerExpirationEvent {
-  using Signature = void(int elapsedSeconds);
+  using Signature = void(long elapsedSeconds);
 };
 struct NeedToBeStoppedEvent {
   using Signature = void();
@@ -73,9 +73,10 @@ class HubSurveyEventSink : public ISurveyEventSink {
   void SurveyError(int code) override;
 };
 
-// Connects one handler to each of the eleven events of the hub under the subscriber's key: each
-// event reaches the same call of the sink, which the handlers keep alive. Cut with
-// hub.DisconnectAll(subscriber).
+// Connects one handler to each of the eleven events of the hub under the subscriber's key, in the
+// order timer, error, stop, auto start, auto stop, accepted, rejected, driver stop, photo, voice
+// start, voice stop: each event reaches the same call of the sink, which the handlers keep alive.
+// Cut with hub.DisconnectAll(subscriber).
 void ConnectSurveyEvents(CoreEventHub& hub, const void* subscriber, std::shared_ptr<ISurveyEventSink> sink);
 
 }  // namespace SURVEY

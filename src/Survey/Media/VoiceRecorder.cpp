@@ -6,11 +6,13 @@
 #include <system_error>
 #include <thread>
 
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Media/MediaFolders.h"
 #include "Sound/SoundIn.h"
 #include "Sound/WQAudio.h"
-#include "Survey/Media/CollectError.h"
 #include "Survey/Media/PhotoRecorder.h"
+#include "Survey/Media/SurveyEvents.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 
@@ -42,17 +44,21 @@ int VoiceRecorder::PeriodSeconds() const {
   if (!ports_.settingText) return 0;
   const std::wstring text = ports_.settingText(kPeriodSetting);
   const long seconds = std::wcstol(text.c_str(), nullptr, 10);
-  return seconds > 0 && seconds < 24 * 3600 ? static_cast<int>(seconds) : 0;
+  // A negative period, or one whose milliseconds do not fit the sound input's length, would be
+  // refused by the input after the note was registered: it counts as no voice recording.
+  return seconds > 0 && seconds <= kMaxPeriodSeconds ? static_cast<int>(seconds) : 0;
 }
 
 std::wstring VoiceRecorder::FileName() const {
   return PointNameForFile(ports_.pointName ? ports_.pointName() : std::wstring()) + L".wav";
 }
 
-void VoiceRecorder::Report(int status) const {
-  if (status == COLLECT_ERROR::e_OK) return;
-  (ports_.collector != nullptr ? *ports_.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(status);
+void ReportRecordingStatus(int status) {
+  if (CoreEventHub* hub = GetCoreEventHub())
+    hub->Emit<SURVEY::Events::SurveyErrorEvent>(static_cast<COLLECT_ERROR::STATUS_RECORDING>(status));
 }
+
+void VoiceRecorder::Report(int status) const { ReportRecordingStatus(status); }
 
 COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::Record(const std::wstring& folder) {
   if (folder.empty()) return COLLECT_ERROR::e_OK;

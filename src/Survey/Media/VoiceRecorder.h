@@ -4,6 +4,7 @@
 // card, registered as the point's resource; with both places selected the note is copied to the
 // card when the point stops and the copy registered too.
 
+#include <climits>
 #include <string>
 
 #include "Core/Media/MediaErrors.h"
@@ -35,11 +36,18 @@ class SoundInVoiceInput : public IVoiceInput {
   SoundIn& input_;
 };
 
+// Raises the survey error event with the status on the core event hub; the survey event
+// controller hands it to the error collector (e_OK is ignored there). Without a hub nobody hears.
+void ReportRecordingStatus(int status);
+
+// Its statuses reach the error collector only through ReportRecordingStatus.
 class VoiceRecorder {
  public:
   static constexpr const char* kPeriodSetting = "Stng/Survey/PhotoAndVoice/RecordVoicePeriod";
   // Beyond the recording's own length, how long the copy waits for the file to be complete.
   static constexpr int kCopyGraceMs = 5000;
+  // The longest period whose milliseconds, with the copy's grace, still fit an int.
+  static constexpr int kMaxPeriodSeconds = (INT_MAX - kCopyGraceMs) / 1000;
 
   // Both must outlive the recorder.
   VoiceRecorder(const MediaPorts& ports, IVoiceInput* input) : ports_(ports), input_(input) {}

@@ -203,12 +203,12 @@ TEST_F(StateQueries, PositionSoundsFollowTheirSettings) {
     const std::vector<std::wstring> played = device.TakePlayed();
     EXPECT_EQ(played.size(), plays ? 1u : 0u) << text;
     if (plays && !played.empty()) {
-      EXPECT_EQ(played[0], L"/prog\\Sounds\\tone07.wav");
+      EXPECT_EQ(played[0], L"/prog/Sounds/tone07.wav");
     }
   }
   sounds.PlayTiltOutSound();
   sounds.PlayLinkOkSound();
-  EXPECT_EQ(device.TakePlayed(), (std::vector<std::wstring>{L"/prog\\Sounds\\bulleye_out.wav", L"/prog\\Sounds\\radiolink_ok.wav"}));
+  EXPECT_EQ(device.TakePlayed(), (std::vector<std::wstring>{L"/prog/Sounds/bulleye_out.wav", L"/prog/Sounds/radiolink_ok.wav"}));
 
   Current<SURVEY::CSurveyStakeOut>(7);  // a stake-out not yet started stays quiet
   sounds.PlayPositionSound(3);

@@ -11,6 +11,8 @@
 #include <boost/make_shared.hpp>
 
 #include "Camera/FakeCameraDriver.h"
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
@@ -18,6 +20,7 @@
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/MapAccessResourceRegister.h"
 #include "Survey/Media/PhotoRecorder.h"
+#include "Survey/Media/SurveyEvents.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Survey/Media/WQCameraPhotoCamera.h"
 #include "Utils/Commands/ICommandHandler.h"
@@ -206,6 +209,13 @@ int Photo(const Options& o, std::ostream& out, std::ostream& err) {
   return Report(collector, err);
 }
 
+// The voice recorder reports on the survey error event; the tool hears it as the program does.
+CoreEventHub& ToolHub() {
+  static CoreEventHub hub;
+  return hub;
+}
+CoreEventHub* ToolHubSource() { return &ToolHub(); }
+
 int Voice(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string seconds = Named(o, "seconds"), config = Named(o, "alsa-config");
   const long period = std::strtol(seconds.c_str(), nullptr, 10);
@@ -234,12 +244,17 @@ int Voice(const Options& o, std::ostream& out, std::ostream& err) {
   SoundIn microphone(alsa);
   Media::SoundInVoiceInput input(microphone);
   Media::VoiceRecorder recorder(ports, &input);
+  InstallCoreEventHub(&ToolHubSource);
+  ToolHub().Subscribe<SURVEY::Events::SurveyErrorEvent>(
+      &collector, [&collector](const COLLECT_ERROR::STATUS_RECORDING& status) { collector.PushBack(status); });
   if (recorder.StartVoiceAndReport()) {
     recorder.CheckVoiceAndReport();
     // The survey stops the point later; here the note runs its whole period first.
     input.WaitIdle(static_cast<int>(period) * 1000 + Media::VoiceRecorder::kCopyGraceMs);
     recorder.StopRecordingVoice();
   }
+  ToolHub().DisconnectAll(&collector);
+  InstallCoreEventHub(nullptr);
   if (!AttachToPoint(point)) {
     err << "media voice: the note could not be registered\n";
     return 1;

@@ -119,6 +119,18 @@ TEST_F(MediaGroupTest, CardTakenOutFailsTheCardCopiesOnce) {
   MapsDbTest::FileLook data(inMap / "data.db");
   EXPECT_EQ(2, data.Int("SELECT COUNT(*) FROM Resources"));
 
+  // The voice note's card pre-check and its copy fail too, and say so once.
+  std::ofstream(temp.Path() / "silence.raw", std::ios::binary) << std::string(2 * 16000, '\0');
+  std::ofstream(temp.Path() / "alsa.conf")
+      << "pcm.yq_capture { type file slave.pcm { type null } file \"/dev/null\" infile \""
+      << (temp.Path() / "silence.raw").string() << "\" format \"raw\" }\n";
+  const ToolRun voice =
+      Tool(media + "voice '" + map + "' P12 --seconds 1 --alsa-config '" + (temp.Path() / "alsa.conf").string() + "'");
+  EXPECT_EQ(1, voice.exitCode) << voice.out;
+  EXPECT_NE(voice.out.find("SD Card not found\n"), std::string::npos) << voice.out;
+  EXPECT_EQ(voice.out.find("SD Card not found"), voice.out.rfind("SD Card not found")) << voice.out;
+  EXPECT_TRUE(fs::exists(inMap / "Media" / "P12.wav"));
+
   EXPECT_EQ(2, Tool("media --data '" + Data() + "' photo '" + map + "' P12 --case 7").exitCode);
   EXPECT_EQ(1, Tool("media --data '" + Data() + "' photo '" + map + "' P99 --case 0").exitCode);
   EXPECT_EQ(2, Tool("media photo '" + map + "' P12 --case 0").exitCode);

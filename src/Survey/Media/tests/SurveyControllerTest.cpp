@@ -6,8 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/SurveyController.h"
+#include "Survey/Media/SurveyEvents.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
@@ -26,9 +29,18 @@ class InputDouble : public Media::IVoiceInput {
   int stops = 0;
 };
 
+CoreEventHub& Hub() {
+  static CoreEventHub hub;
+  return hub;
+}
+CoreEventHub* TestHub() { return &Hub(); }
+
 class SurveyControllerTest : public ::testing::Test {
  protected:
+  ~SurveyControllerTest() override { InstallCoreEventHub(nullptr); }
   SurveyControllerTest() {
+    // The controllers made here subscribe on this hub, where the voice statuses are raised.
+    InstallCoreEventHub(&TestHub);
     ports_.isOn = [this](const std::string& p) { return on_[p]; };
     ports_.settingText = [this](const std::string& p) { return settings_[p]; };
     ports_.surveyActionType = [this] { return actionType_; };
@@ -119,8 +131,8 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
   SURVEY::SurveyController controller(ports_, media_, &voice_);
   const SURVEY::SurveySoundTable& sounds = controller.Sounds();
   ASSERT_EQ(sounds.Tones().size(), 19u);
-  EXPECT_EQ(sounds.Tones()[0], L"/prog\\Sounds\\tone01.wav");
-  EXPECT_EQ(sounds.Tones()[18], L"/prog\\Sounds\\tone19.wav");
+  EXPECT_EQ(sounds.Tones()[0], L"/prog/Sounds/tone01.wav");
+  EXPECT_EQ(sounds.Tones()[18], L"/prog/Sounds/tone19.wav");
   settings_["Stng/Common/PositionCom/Standalone"] = L"1";
   settings_["Stng/Common/PositionCom/DGPS"] = L"19";
   settings_["Stng/Common/PositionCom/RTKFloat"] = L"20";
@@ -128,27 +140,27 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
   const struct {
     int solution;
     const wchar_t* sound;
-  } cases[] = {{0, L""}, {1, L"/prog\\Sounds\\tone01.wav"}, {2, L"/prog\\Sounds\\tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
+  } cases[] = {{0, L""}, {1, L"/prog/Sounds/tone01.wav"}, {2, L"/prog/Sounds/tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
   for (const auto& c : cases) EXPECT_EQ(sounds.PositionSound(c.solution), c.sound) << c.solution;
   // Action type 10 plays its Transmit tone first, for any solution.
   actionType_ = 10;
   settings_["Stng/Common/PositionCom/Transmit"] = L"7";
-  EXPECT_EQ(sounds.PositionSound(0), L"/prog\\Sounds\\tone07.wav");
+  EXPECT_EQ(sounds.PositionSound(0), L"/prog/Sounds/tone07.wav");
   settings_["Stng/Common/PositionCom/Transmit"] = L"0";
-  EXPECT_EQ(sounds.PositionSound(1), L"/prog\\Sounds\\tone01.wav");
+  EXPECT_EQ(sounds.PositionSound(1), L"/prog/Sounds/tone01.wav");
   // Types 7 to 9 with no survey running play nothing.
   for (const int type : {7, 8, 9}) {
     actionType_ = type;
     running_ = false;
     EXPECT_EQ(sounds.PositionSound(1), L"") << type;
     running_ = true;
-    EXPECT_EQ(sounds.PositionSound(1), L"/prog\\Sounds\\tone01.wav") << type;
+    EXPECT_EQ(sounds.PositionSound(1), L"/prog/Sounds/tone01.wav") << type;
   }
   controller.EpochRejected();
   controller.StopSurveyDriver();
   controller.EpochAccepted(WQRM::SOLUTION_STANDALONE);
-  EXPECT_EQ(played_, (std::vector<std::wstring>{L"/prog\\Sounds\\bulleye_out.wav", L"/prog\\Sounds\\radiolink_ok.wav",
-                                                L"/prog\\Sounds\\tone01.wav"}));
+  EXPECT_EQ(played_, (std::vector<std::wstring>{L"/prog/Sounds/bulleye_out.wav", L"/prog/Sounds/radiolink_ok.wav",
+                                                L"/prog/Sounds/tone01.wav"}));
 }
 
 TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
@@ -172,13 +184,17 @@ TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
   ASSERT_EQ(voice_.started.size(), 1u);
   EXPECT_EQ(voice_.started[0], L"/nonexistent-map/Media/P1.wav");
   EXPECT_EQ(voice_.stops, 1);
-  // The card pre-check runs after the start when asked for; its status reaches the collector.
+  // The card pre-check runs after the start when asked for; its status reaches the collector
+  // through the survey error event.
   media_.storagePlace = [](int kind, bool& internal, bool& card) { internal = card = kind == 3; };
   media_.cardPresent = [] { return false; };
   collector_.Clear();
   controller.NeedStartVoiceRecording(true);
   EXPECT_EQ(voice_.started.size(), 2u);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
+  // The timer event carries a long, which reaches the action model's setter as it is.
+  Hub().Emit<SURVEY::Events::DurationTimerExpirationEvent>(86400L);
+  EXPECT_EQ(timer_, 86400);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Camera/FakeCameraDriver.h"
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -48,10 +50,18 @@ std::size_t Occurrences(const std::wstring& text, const std::wstring& part) {
   return n;
 }
 
+CoreEventHub& Hub() {
+  static CoreEventHub hub;
+  return hub;
+}
+CoreEventHub* TestHub() { return &Hub(); }
+
 class SurveyedPointMedia : public TestSupport::TempRootsTest {
  protected:
   void SetUp() override {
     TempRootsTest::SetUp();
+    // The controller hears the voice note's statuses on the hub, as in the program.
+    InstallCoreEventHub(&TestHub);
     MapAccess::InitMapDataAccess(MapAccess::MapDataAccessSettings{});
     maps_ = MapsDb::MapsStoreHolder::Get();
     ASSERT_TRUE(maps_);
@@ -129,6 +139,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
     events_.SetTarget(nullptr);
     manager_.reset();
     controller_.reset();
+    InstallCoreEventHub(nullptr);
     voiceInput_.reset();
     microphone_.reset();
     camera_->Shutdown();

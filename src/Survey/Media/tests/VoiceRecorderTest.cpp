@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/Events/CoreEventHub.h"
+#include "Core/Events/CoreEventHubSlot.h"
 #include "Sound/SoundIn.h"
 #include "Survey/Media/CollectError.h"
+#include "Survey/Media/SurveyEvents.h"
 #include "Survey/Media/VoiceRecorder.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
@@ -69,14 +72,24 @@ class InputDouble : public Media::IVoiceInput {
 
 using MediaTest::Shell;
 
+CoreEventHub& Hub() {
+  static CoreEventHub hub;
+  return hub;
+}
+CoreEventHub* TestHub() { return &Hub(); }
+
 class VoiceRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The statuses are heard on the hub, as the survey event controller hears them; the
+    // recorder is given no collector of its own.
+    InstallCoreEventHub(&TestHub);
+    Hub().Subscribe<SURVEY::Events::SurveyErrorEvent>(
+        this, [this](const STATUS_RECORDING& status) { collector_.PushBack(status); });
     dir_ = fs::temp_directory_path() /
            ("yq-voice-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     ports_.resources = &register_;
-    ports_.collector = &collector_;
     ports_.settingText = [this](const std::string& path) { return settings_[path]; };
     ports_.storagePlace = [this](int, bool& internal, bool& card) {
       internal = internal_;
@@ -90,7 +103,11 @@ class VoiceRecorderTest : public ::testing::Test {
     ports_.pointName = [] { return std::wstring(L"P7"); };
     settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    Hub().DisconnectAll(this);
+    InstallCoreEventHub(nullptr);
+    fs::remove_all(dir_);
+  }
   static std::wstring Folder(const fs::path& p) {
     fs::create_directories(p);
     return Util::Utf8ToWide(p.string());
@@ -156,6 +173,21 @@ TEST_F(VoiceRecorderTest, PlacesPeriodsAndFreeSpace) {
   recorder.StopRecordingVoice();
   EXPECT_TRUE(input.started.empty());
   EXPECT_EQ(input.stops, 0);
+  // Any period the sound input can take records for that long; a negative one, or one whose
+  // milliseconds would overflow, is off like 0.
+  const struct {
+    const wchar_t* period;
+    int ms;
+  } periods[] = {{L"86400", 86400000}, {L"2147478", 2147478000}, {L"-5", 0}, {L"2147479", 0}, {L"x", 0}};
+  for (const auto& c : periods) {
+    settings_[Media::VoiceRecorder::kPeriodSetting] = c.period;
+    input.started.clear();
+    input.startedMs = 0;
+    EXPECT_EQ(recorder.StartRecordingVoice(), e_OK);
+    EXPECT_EQ(input.started.size(), c.ms != 0 ? 1u : 0u) << Util::WideToUtf8(c.period);
+    EXPECT_EQ(input.startedMs, c.ms) << Util::WideToUtf8(c.period);
+  }
+  register_.queued.clear();
 
   settings_[Media::VoiceRecorder::kPeriodSetting] = L"3";
   // Exactly 1 MiB is not enough for a voice note, one byte more is.
