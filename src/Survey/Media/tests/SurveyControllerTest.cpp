@@ -11,6 +11,8 @@
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/SurveyController.h"
 #include "Survey/Media/SurveyEvents.h"
+#include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
@@ -192,9 +194,42 @@ TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
   controller.NeedStartVoiceRecording(true);
   EXPECT_EQ(voice_.started.size(), 2u);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
+  // A good voice start is reported too: the collector hears e_OK (and drops it) once.
+  media_.storagePlace = [](int kind, bool& internal, bool& card) {
+    internal = kind == 3;
+    card = false;
+  };
+  collector_.Clear();
+  {
+    TestSupport::LogCapture log(Util::LogDataRecording);
+    controller.NeedStartVoiceRecording(false);
+    const std::wstring text = log.Text();
+    EXPECT_NE(text.find(L"CollectError::PushBack"), std::wstring::npos) << Util::WideToUtf8(text);
+    EXPECT_EQ(text.find(L"CollectError::PushBack"), text.rfind(L"CollectError::PushBack"));
+  }
+  EXPECT_TRUE(collector_.Codes().empty());
   // The timer event carries a long, which reaches the action model's setter as it is.
   Hub().Emit<SURVEY::Events::DurationTimerExpirationEvent>(86400L);
   EXPECT_EQ(timer_, 86400);
+}
+
+// The voice recorder never calls the collector itself: without the controller on the hub its
+// statuses reach nobody.
+TEST_F(SurveyControllerTest, VoiceStatusesReachTheCollectorOnlyThroughTheController) {
+  media_.storagePlace = [](int kind, bool& internal, bool& card) { internal = card = kind == 3; };
+  media_.cardPresent = [] { return false; };
+  settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
+  Media::VoiceRecorder alone(media_, &voice_);
+  EXPECT_FALSE(alone.CheckVoiceAndReport());
+  EXPECT_TRUE(collector_.Codes().empty());
+  {
+    SURVEY::SurveyController controller(ports_, media_, &voice_);
+    EXPECT_FALSE(alone.CheckVoiceAndReport());
+    EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
+  }
+  collector_.Clear();
+  EXPECT_FALSE(alone.CheckVoiceAndReport());
+  EXPECT_TRUE(collector_.Codes().empty());
 }
 
 }  // namespace
