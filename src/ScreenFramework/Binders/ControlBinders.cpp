@@ -1,6 +1,5 @@
 #include "ScreenFramework/Binders/ControlBinders.h"
 
-#include <charconv>
 #include <string>
 
 #include "Controls/Behaviours/ClickBehaviour.h"
@@ -254,14 +253,12 @@ void PlainPolicy<CKP4AdvancedCheckboxButtonControl>::UpdateSetting(CKP4AdvancedC
   WriteBool(setting, control->IsChecked());
 }
 
-// The slider follows a decimal value; a text that is no number leaves it where it is.
+// The slider shows the value text read as the kit reads an integer: its leading digits, 0 when
+// there are none.
 template <>
 void TBaseControlBinder<CKP4IconSliderControl>::UpdateControl(CKP4IconSliderControl* control,
                                                             const SettingObjectPtr& setting) const {
-  const std::string text = Util::WideToUtf8(setting->GetValue());
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return;
+  const int value = eC_String(setting->GetValue()).ToInt();
   if (value != control->GetValue()) control->SetValue(value);
 }
 void TControl2SettingBinder<CKP4IconSliderControl>::UpdateSetting(CKP4IconSliderControl* control,

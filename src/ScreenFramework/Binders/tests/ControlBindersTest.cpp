@@ -409,9 +409,16 @@ TEST_F(ControlBindersTest, TheIconSliderFollowsDecimalValuesAndWritesItsOwn) {
   auto* slider = new CKP4IconSliderControl(&kit_.Root(), 300, 50, 600);
   binder_->Bind(slider, kVolume);
   EXPECT_EQ(slider->GetValue(), 40);
-  Write(kVolume, L"loud");  // no number: the slider stays
-  kit_.Idle();
-  EXPECT_EQ(slider->GetValue(), 40);
+  // The text is read as the kit reads an integer: its leading digits, 0 without any.
+  const struct {
+    const wchar_t* text;
+    int shown;
+  } texts[] = {{L"60.5", 60}, {L"loud", 0}, {L"30", 30}};
+  for (const auto& t : texts) {
+    Write(kVolume, t.text);
+    kit_.Idle();
+    EXPECT_EQ(slider->GetValue(), t.shown) << eC_String(t.text).ToUtf8();
+  }
   slider->SetValue(70);
   EXPECT_EQ(Value(kVolume), L"70");
   // A slider named by a constant id follows and writes the same setting.
