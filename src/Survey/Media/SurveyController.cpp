@@ -40,8 +40,9 @@ SurveyController::SurveyController(ControllerPorts ports, const Media::MediaPort
       sounds_(ports_.programFolder, SoundSourcesOf(ports_)),
       photos_(media),
       voice_(media, voice),
+      handlers_(*this),
       hubEvents_(std::make_shared<ForwardingEventSink>()) {
-  hubEvents_->SetTarget(this);
+  hubEvents_->SetTarget(&handlers_);
   if (CoreEventHub* hub = GetCoreEventHub()) ConnectSurveyEvents(*hub, this, hubEvents_);
 }
 
@@ -50,12 +51,13 @@ SurveyController::~SurveyController() {
   if (CoreEventHub* hub = GetCoreEventHub()) hub->DisconnectAll(this);
 }
 
-void SurveyController::DurationTimerExpiration(int elapsedSeconds) {
-  if (ports_.setDurationTimer) ports_.setDurationTimer(elapsedSeconds);
+void SurveyController::HubHandlers::DurationTimerExpiration(int elapsedSeconds) {
+  if (controller_.ports_.setDurationTimer) controller_.ports_.setDurationTimer(elapsedSeconds);
 }
 
-void SurveyController::SurveyError(int code) {
-  (media_.collector != nullptr ? *media_.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(code);
+void SurveyController::HubHandlers::SurveyError(int code) {
+  const Media::MediaPorts& media = controller_.media_;
+  (media.collector != nullptr ? *media.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(code);
 }
 
 void SurveyController::Post(SurveyCommandKind kind) {
@@ -72,19 +74,19 @@ void SurveyController::PostStop() {
   Post(IsStopAndGo(type) ? SurveyCommandKind::StopAndGoMoving : SurveyCommandKind::StopPoint);
 }
 
-void SurveyController::NeedToBeStopped() {
+void SurveyController::OnNeedToBeStopped() {
   PostStop();
   const bool repeat = ports_.isOn && ports_.isOn("Stng/Gnss/Duration/AutoRepeat");
   const bool byTilt = ports_.isOn && ports_.isOn("Stng/Gnss/MountingMethod/AutoStartStopByTilt");
   if (repeat && !byTilt) PostStart();
 }
 
-void SurveyController::NeedToBeAutoStarted() { PostStart(); }
-void SurveyController::NeedToBeAutoStopped() { PostStop(); }
+void SurveyController::OnNeedToBeAutoStarted() { PostStart(); }
+void SurveyController::OnNeedToBeAutoStopped() { PostStop(); }
 
-void SurveyController::EpochAccepted(const WQRM::SOLUTION_TYPE& type) { sounds_.PlayPositionSound(type); }
-void SurveyController::EpochRejected() { sounds_.PlayTiltOutSound(); }
-void SurveyController::StopSurveyDriver() { sounds_.PlayLinkOkSound(); }
+void SurveyController::OnEpochAccepted(const WQRM::SOLUTION_TYPE& type) { sounds_.PlayPositionSound(type); }
+void SurveyController::OnEpochRejected() { sounds_.PlayTiltOutSound(); }
+void SurveyController::OnStopSurveyDriver() { sounds_.PlayLinkOkSound(); }
 
 bool SurveyController::IsPictureRequested(int moment) const {
   for (const int camera : {0, 1}) {
@@ -95,15 +97,15 @@ bool SurveyController::IsPictureRequested(int moment) const {
   return false;
 }
 
-void SurveyController::NeedRecordPhoto(const Events::PhotoRecordingInfo& info) {
+void SurveyController::OnNeedRecordPhoto(const Events::PhotoRecordingInfo& info) {
   if (IsPictureRequested(info.moment)) Media::DispatchTakePicture(photos_, info.moment, info.delivery, media_);
 }
 
-void SurveyController::NeedStartVoiceRecording(bool checkCard) {
+void SurveyController::OnNeedStartVoiceRecording(bool checkCard) {
   voice_.StartVoiceAndReport();
   if (checkCard) voice_.CheckVoiceAndReport();
 }
 
-void SurveyController::NeedStopVoiceRecording() { voice_.StopRecordingVoice(); }
+void SurveyController::OnNeedStopVoiceRecording() { voice_.StopRecordingVoice(); }
 
 }  // namespace SURVEY

@@ -34,47 +34,64 @@ struct ControllerPorts {
   std::wstring programFolder;
 };
 
-class SurveyController : public ISurveyEventSink {
+// Built once by the application registry; everything it does runs from the survey events of the
+// core event hub, to which its constructor subscribes.
+class SurveyController {
  public:
   // The media ports and the sound input must outlive the controller. Connects a handler to each
   // of the survey's typed events on the core event hub (none without a hub); once the controller
   // is destroyed none of them runs or reaches it.
   SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice);
-  ~SurveyController() override;
+  ~SurveyController();
   SurveyController(const SurveyController&) = delete;
   SurveyController& operator=(const SurveyController&) = delete;
 
-  void DurationTimerExpiration(int elapsedSeconds) override;
-  void SurveyError(int code) override;
-  void NeedToBeStopped() override;
-  void NeedToBeAutoStarted() override;
-  void NeedToBeAutoStopped() override;
-  void EpochAccepted(const WQRM::SOLUTION_TYPE& type) override;
-  void EpochRejected() override;
-  void StopSurveyDriver() override;
-  void NeedRecordPhoto(const Events::PhotoRecordingInfo& info) override;
-  void NeedStartVoiceRecording(bool checkCard) override;
-  void NeedStopVoiceRecording() override;
-
-  // The epoch and link sounds, read through the ports, under the program folder's "Sounds".
-  const SurveySoundTable& Sounds() const { return sounds_; }
-  bool IsPictureRequested(int moment) const;
-
-  Media::PhotoRecorder& Photos() { return photos_; }
-  Media::VoiceRecorder& Voice() { return voice_; }
-
  private:
-  // Without a command sink the command is logged as dropped.
+  // What the hub's handlers call: the timer value goes to the action model's setter and a
+  // survey error to the collector; every other event to the controller's handler of its name.
+  class HubHandlers : public ISurveyEventSink {
+   public:
+    explicit HubHandlers(SurveyController& controller) : controller_(controller) {}
+    void DurationTimerExpiration(int elapsedSeconds) override;
+    void SurveyError(int code) override;
+    void NeedToBeStopped() override { controller_.OnNeedToBeStopped(); }
+    void NeedToBeAutoStarted() override { controller_.OnNeedToBeAutoStarted(); }
+    void NeedToBeAutoStopped() override { controller_.OnNeedToBeAutoStopped(); }
+    void EpochAccepted(const WQRM::SOLUTION_TYPE& type) override { controller_.OnEpochAccepted(type); }
+    void EpochRejected() override { controller_.OnEpochRejected(); }
+    void StopSurveyDriver() override { controller_.OnStopSurveyDriver(); }
+    void NeedRecordPhoto(const Events::PhotoRecordingInfo& info) override { controller_.OnNeedRecordPhoto(info); }
+    void NeedStartVoiceRecording(bool checkCard) override { controller_.OnNeedStartVoiceRecording(checkCard); }
+    void NeedStopVoiceRecording() override { controller_.OnNeedStopVoiceRecording(); }
+
+   private:
+    SurveyController& controller_;
+  };
+
+  void OnNeedToBeStopped();
+  void OnNeedToBeAutoStarted();
+  void OnNeedToBeAutoStopped();
+  void OnEpochAccepted(const WQRM::SOLUTION_TYPE& type);
+  void OnEpochRejected();
+  void OnStopSurveyDriver();
+  void OnNeedRecordPhoto(const Events::PhotoRecordingInfo& info);
+  void OnNeedStartVoiceRecording(bool checkCard);
+  void OnNeedStopVoiceRecording();
+
+  bool IsPictureRequested(int moment) const;
+  // Without a command sink the command is dropped.
   void Post(SurveyCommandKind kind);
   void PostStart();
   void PostStop();
 
   ControllerPorts ports_;
   const Media::MediaPorts& media_;
+  // The epoch, tilt-out and link sounds, read through the ports, under the program folder's "Sounds".
   SurveySoundTable sounds_;
   Media::PhotoRecorder photos_;
   Media::VoiceRecorder voice_;
-  // What the hub's handlers call: detached first at destruction, it waits for a handler that runs.
+  HubHandlers handlers_;
+  // Detached first at destruction, it waits for a handler that runs.
   std::shared_ptr<ForwardingEventSink> hubEvents_;
 };
 

@@ -68,6 +68,18 @@ class SurveyControllerTest : public ::testing::Test {
     media_.pointName = [] { return std::wstring(L"P1"); };
   }
 
+  // Raised as the survey engine raises it.
+  template <class Event, class... Arguments>
+  static void Raise(Arguments&&... arguments) {
+    Hub().Emit<Event>(std::forward<Arguments>(arguments)...);
+  }
+  // What an accepted epoch of that solution kind plays now; empty for nothing.
+  std::wstring SoundOf(int solution) {
+    played_.clear();
+    Raise<SURVEY::Events::EpochAcceptedEvent>(static_cast<WQRM::SOLUTION_TYPE>(solution));
+    return played_.empty() ? std::wstring() : played_.back();
+  }
+
   std::map<std::string, bool> on_;
   std::map<std::string, std::wstring> settings_;
   int actionType_ = 0;
@@ -105,13 +117,13 @@ TEST_F(SurveyControllerTest, StopThenStartAndTheStopAndGoCommands) {
     on_["Stng/Gnss/MountingMethod/AutoStartStopByTilt"] = c.byTilt;
     SURVEY::SurveyController controller(ports_, media_, &voice_);
     posted_.clear();
-    controller.NeedToBeStopped();
+    Raise<SURVEY::Events::NeedToBeStoppedEvent>();
     EXPECT_EQ(posted_, c.stopped) << c.actionType << c.autoRepeat << c.byTilt;
     posted_.clear();
-    controller.NeedToBeAutoStarted();
+    Raise<SURVEY::Events::NeedToBeAutoStartedEvent>();
     EXPECT_EQ(posted_, c.autoStarted) << c.actionType;
     posted_.clear();
-    controller.NeedToBeAutoStopped();
+    Raise<SURVEY::Events::NeedToBeAutoStoppedEvent>();
     EXPECT_EQ(posted_, c.autoStopped) << c.actionType;
   }
 }
@@ -121,20 +133,16 @@ TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkIsDroppedS
   on_["Stng/Gnss/Duration/AutoRepeat"] = true;
   SURVEY::SurveyController controller(ports_, media_, &voice_);
   TestSupport::LogCapture log;
-  controller.NeedToBeStopped();
+  Raise<SURVEY::Events::NeedToBeStoppedEvent>();
   actionType_ = 5;
-  controller.NeedToBeAutoStarted();
-  controller.NeedToBeAutoStopped();
+  Raise<SURVEY::Events::NeedToBeAutoStartedEvent>();
+  Raise<SURVEY::Events::NeedToBeAutoStoppedEvent>();
   EXPECT_EQ(log.Text(), L"");
 }
 
 // The controller's sounds are its sound table's, read through the controller's ports.
 TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
   SURVEY::SurveyController controller(ports_, media_, &voice_);
-  const SURVEY::SurveySoundTable& sounds = controller.Sounds();
-  ASSERT_EQ(sounds.Tones().size(), 19u);
-  EXPECT_EQ(sounds.Tones()[0], L"/prog/Sounds/tone01.wav");
-  EXPECT_EQ(sounds.Tones()[18], L"/prog/Sounds/tone19.wav");
   settings_["Stng/Common/PositionCom/Standalone"] = L"1";
   settings_["Stng/Common/PositionCom/DGPS"] = L"19";
   settings_["Stng/Common/PositionCom/RTKFloat"] = L"20";
@@ -143,24 +151,25 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
     int solution;
     const wchar_t* sound;
   } cases[] = {{0, L""}, {1, L"/prog/Sounds/tone01.wav"}, {2, L"/prog/Sounds/tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
-  for (const auto& c : cases) EXPECT_EQ(sounds.PositionSound(c.solution), c.sound) << c.solution;
+  for (const auto& c : cases) EXPECT_EQ(SoundOf(c.solution), c.sound) << c.solution;
   // Action type 10 plays its Transmit tone first, for any solution.
   actionType_ = 10;
   settings_["Stng/Common/PositionCom/Transmit"] = L"7";
-  EXPECT_EQ(sounds.PositionSound(0), L"/prog/Sounds/tone07.wav");
+  EXPECT_EQ(SoundOf(0), L"/prog/Sounds/tone07.wav");
   settings_["Stng/Common/PositionCom/Transmit"] = L"0";
-  EXPECT_EQ(sounds.PositionSound(1), L"/prog/Sounds/tone01.wav");
+  EXPECT_EQ(SoundOf(1), L"/prog/Sounds/tone01.wav");
   // Types 7 to 9 with no survey running play nothing.
   for (const int type : {7, 8, 9}) {
     actionType_ = type;
     running_ = false;
-    EXPECT_EQ(sounds.PositionSound(1), L"") << type;
+    EXPECT_EQ(SoundOf(1), L"") << type;
     running_ = true;
-    EXPECT_EQ(sounds.PositionSound(1), L"/prog/Sounds/tone01.wav") << type;
+    EXPECT_EQ(SoundOf(1), L"/prog/Sounds/tone01.wav") << type;
   }
-  controller.EpochRejected();
-  controller.StopSurveyDriver();
-  controller.EpochAccepted(WQRM::SOLUTION_STANDALONE);
+  played_.clear();
+  Raise<SURVEY::Events::EpochRejectedEvent>();
+  Raise<SURVEY::Events::StopSurveyDriverEvent>();
+  Raise<SURVEY::Events::EpochAcceptedEvent>(WQRM::SOLUTION_STANDALONE);
   EXPECT_EQ(played_, (std::vector<std::wstring>{L"/prog/Sounds/bulleye_out.wav", L"/prog/Sounds/radiolink_ok.wav",
                                                 L"/prog/Sounds/tone01.wav"}));
 }
@@ -170,19 +179,20 @@ TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
   settings_["Stng/Camera/FrontCamera/TakePicture"] = L"0.0";
   settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
   voiceInternal_ = true;
-  std::thread emitter([&controller] {
-    controller.DurationTimerExpiration(42);
-    controller.SurveyError(COLLECT_ERROR::e_NO_SD_CARD);
-    controller.SurveyError(COLLECT_ERROR::e_OK);
+  TestSupport::LogCapture photoLog(Util::LogDataRecording);
+  std::thread emitter([] {
+    Raise<SURVEY::Events::DurationTimerExpirationEvent>(42L);
+    Raise<SURVEY::Events::SurveyErrorEvent>(COLLECT_ERROR::e_NO_SD_CARD);
+    Raise<SURVEY::Events::SurveyErrorEvent>(COLLECT_ERROR::e_OK);
     // No storage place for either camera: no picture, the camera is never asked for.
-    controller.NeedRecordPhoto({0, 0});
-    controller.NeedStartVoiceRecording(false);
-    controller.NeedStopVoiceRecording();
+    Raise<SURVEY::Events::NeedRecordPhoto>(SURVEY::Events::PhotoRecordingInfo{0, 0});
+    Raise<SURVEY::Events::NeedStartVoiceRecording>(false);
+    Raise<SURVEY::Events::NeedStopVoiceRecording>();
   });
   emitter.join();
   EXPECT_EQ(timer_, 42);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
-  EXPECT_FALSE(controller.IsPictureRequested(0));
+  EXPECT_EQ(photoLog.Text().find(L"Start making snapshot"), std::wstring::npos) << Util::WideToUtf8(photoLog.Text());
   ASSERT_EQ(voice_.started.size(), 1u);
   EXPECT_EQ(voice_.started[0], L"/nonexistent-map/Media/P1.wav");
   EXPECT_EQ(voice_.stops, 1);
@@ -191,7 +201,7 @@ TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
   media_.storagePlace = [](int kind, bool& internal, bool& card) { internal = card = kind == 3; };
   media_.cardPresent = [] { return false; };
   collector_.Clear();
-  controller.NeedStartVoiceRecording(true);
+  Raise<SURVEY::Events::NeedStartVoiceRecording>(true);
   EXPECT_EQ(voice_.started.size(), 2u);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
   // A good voice start is reported too: the collector hears e_OK (and drops it) once.
@@ -202,14 +212,23 @@ TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
   collector_.Clear();
   {
     TestSupport::LogCapture log(Util::LogDataRecording);
-    controller.NeedStartVoiceRecording(false);
+    Raise<SURVEY::Events::NeedStartVoiceRecording>(false);
     const std::wstring text = log.Text();
     EXPECT_NE(text.find(L"CollectError::PushBack"), std::wstring::npos) << Util::WideToUtf8(text);
     EXPECT_EQ(text.find(L"CollectError::PushBack"), text.rfind(L"CollectError::PushBack"));
   }
   EXPECT_TRUE(collector_.Codes().empty());
+  // With the front camera's storage selected the picture is requested and taken at once
+  // (mode 0); there is no camera here, so the front camera's status is what comes of it.
+  media_.storagePlace = [](int kind, bool& internal, bool& card) {
+    internal = kind == 2;
+    card = false;
+  };
+  Raise<SURVEY::Events::NeedRecordPhoto>(SURVEY::Events::PhotoRecordingInfo{0, 0});
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_FRONT_CAMERA}));
+  collector_.Clear();
   // The timer event carries a long, which reaches the action model's setter as it is.
-  Hub().Emit<SURVEY::Events::DurationTimerExpirationEvent>(86400L);
+  Raise<SURVEY::Events::DurationTimerExpirationEvent>(86400L);
   EXPECT_EQ(timer_, 86400);
 }
 

@@ -22,6 +22,7 @@
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/MapAccessResourceRegister.h"
 #include "Survey/Media/SurveyController.h"
+#include "Survey/Media/SurveyEvents.h"
 #include "Survey/Media/WQCameraPhotoCamera.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyMapStore.h"
@@ -131,7 +132,8 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
     controller_ = std::make_unique<SURVEY::SurveyController>(ports, media_, voiceInput_.get());
     // Made after the environment, as at start-up; the events reach the controller from now on.
     manager_ = std::make_unique<SURVEY::SurveyManager>();
-    events_.SetTarget(controller_.get());
+    // The engine's events go out on the hub, where the controller has subscribed.
+    events_.SetTarget(&hubEvents_);
     manager_->CreateSurveyAction(1);
   }
 
@@ -216,6 +218,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
   Media::MapAccessResourceRegister resources_;
   MediaTest::QueueDouble queue_;
   CollectError collector_;
+  SURVEY::HubSurveyEventSink hubEvents_;
   RecordingBox box_;
   Media::MediaPorts media_;
   std::vector<std::function<void()>> gui_;
