@@ -257,11 +257,11 @@ void PhotoRecorder::ApplyAutoPictureState() {
   }
 }
 
-void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode, const MediaPorts& ports) {
+void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode) {
   if (mode == 0) {
     recorder.TakePicture(moment);
-  } else if (mode == 1 && ports.postToGui) {
-    ports.postToGui([&recorder, moment] { recorder.TakePicture(moment); });
+  } else if (mode == 1 && recorder.ports_.postToGui) {
+    recorder.ports_.postToGui([&recorder, moment] { recorder.TakePicture(moment); });
   }
 }
 

@@ -56,6 +56,10 @@ COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const
 COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, const std::wstring& path,
                                                      const CameraSnapshot& snapshot);
 
+class PhotoRecorder;
+// mode 0: at once on the calling thread; 1: posted to the GUI thread; others nothing.
+void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode);
+
 class PhotoRecorder {
  public:
   // The ports must outlive the recorder and every command it queues.
@@ -82,10 +86,10 @@ class PhotoRecorder {
   // False when no frame came: nothing may be saved or registered for it.
   bool TakeFreeCameraShot(CameraSnapshot& snapshot, int camera);
 
+  // The GUI posting is the recorder's own.
+  friend void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode);
+
   const MediaPorts& ports_;
 };
-
-// mode 0: at once on the calling thread; 1: posted to the GUI thread; others nothing.
-void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode, const MediaPorts& ports);
 
 }  // namespace Media

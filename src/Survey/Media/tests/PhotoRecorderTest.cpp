@@ -275,8 +275,8 @@ TEST_F(PhotoRecorderTest, PointNamesAreSanitisedAndFreeShotsNamed) {
   std::vector<std::function<void()>> gui;
   ports_.postToGui = [&gui](std::function<void()> call) { gui.push_back(std::move(call)); };
   register_.queued.clear();
-  Media::DispatchTakePicture(recorder, Snapshot::kAtEnd, 1, ports_);
-  Media::DispatchTakePicture(recorder, Snapshot::kAtEnd, 5, ports_);
+  Media::DispatchTakePicture(recorder, Snapshot::kAtEnd, 1);
+  Media::DispatchTakePicture(recorder, Snapshot::kAtEnd, 5);
   EXPECT_TRUE(register_.queued.empty());
   ASSERT_EQ(gui.size(), 1u);
   gui[0]();
