@@ -78,7 +78,7 @@ namespace Events {
 // What a photo request asks for.
 struct PhotoRecordingInfo {
   int moment;    // 0 survey start, 1 survey stop
-  int delivery;  // 0 at once on the emitting thread, 1 later on the GUI thread
+  int mode;      // 0 at once on the emitting thread, 1 later on the GUI thread, others nothing
 };
 }  // namespace Events
 

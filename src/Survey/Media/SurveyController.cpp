@@ -98,7 +98,7 @@ bool SurveyController::IsPictureRequested(int moment) const {
 }
 
 void SurveyController::OnNeedRecordPhoto(const Events::PhotoRecordingInfo& info) {
-  if (IsPictureRequested(info.moment)) Media::DispatchTakePicture(photos_, info.moment, info.delivery);
+  if (IsPictureRequested(info.moment)) Media::DispatchTakePicture(photos_, info.moment, info.mode);
 }
 
 void SurveyController::OnNeedStartVoiceRecording(bool checkCard) {

@@ -115,7 +115,7 @@ class FakeDevice : public SURVEY::IDeviceFacade {
 class RecordingEvents : public SURVEY::ISurveyEventSink {
  public:
   void NeedRecordPhoto(const SURVEY::Events::PhotoRecordingInfo& info) override {
-    Note("photo" + std::to_string(info.moment) + std::to_string(info.delivery));
+    Note("photo" + std::to_string(info.moment) + std::to_string(info.mode));
   }
   void NeedStartVoiceRecording(bool start) override { Note(start ? "voiceStart" : "voiceResume"); }
   void NeedStopVoiceRecording() override { Note("voiceStop"); }

@@ -98,7 +98,7 @@ TEST_F(ProgramSurveyControllerTest, TheEnginesTypedEventsAreOnTheCoreHub) {
   std::vector<std::string> heard;
   int peer = 0;
   TestHub()->Subscribe<SURVEY::Events::NeedRecordPhoto>(&peer, [&heard](const SURVEY::Events::PhotoRecordingInfo& info) {
-    heard.push_back("photo " + std::to_string(info.moment) + "/" + std::to_string(info.delivery));
+    heard.push_back("photo " + std::to_string(info.moment) + "/" + std::to_string(info.mode));
   });
   TestHub()->Subscribe<SURVEY::Events::NeedStartVoiceRecording>(
       &peer, [&heard](bool check) { heard.push_back(std::string("voice ") + (check ? "true" : "false")); });
