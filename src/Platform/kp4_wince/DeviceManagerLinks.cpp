@@ -41,6 +41,7 @@
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
 #include "ScreenModel/Receiver/SatelliteLists.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
+#include "Survey/Media/PhotoRecorder.h"
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Utils/Text/TextConversion.h"
@@ -212,7 +213,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
       return driver;
     };
     // The camera's first user starts its stream when pictures are taken by themselves.
-    host.cameraPhotosEnabled = &IsCameraInUse;
+    host.cameraPhotosEnabled = [] { return Media::IsAutoPictureEnabled(); };
     devices_->Init(std::move(host));
     // The power controller's board exists from Init on (the dummy until a real board answers).
     Core::SetPowerBoardPort(devices_->GetPowerBoard());
@@ -259,7 +260,7 @@ class ProgramDeviceManager : public ICoreDeviceManager {
         receiver->GetReceiverManager().SetParameter("/par/power", "off");
       }
     };
-    services.isCameraInUse = &IsCameraInUse;
+    services.isCameraInUse = [] { return Media::IsAutoPictureEnabled(); };
     services.startCamera = [devices] {
       if (WQCamera* camera = devices->GetCamera())
         if (!camera->IsRunning()) camera->Start();

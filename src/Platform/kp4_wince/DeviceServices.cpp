@@ -1,7 +1,5 @@
 #include "Platform/kp4_wince/DeviceServices.h"
 
-#include "Core/Settings/SettingAccessors.h"
-
 namespace AppStartup {
 namespace {
 DeviceServices& Slot() {
@@ -12,11 +10,5 @@ DeviceServices& Slot() {
 
 void SetDeviceServices(const DeviceServices& services) { Slot() = services; }
 const DeviceServices& GetDeviceServices() { return Slot(); }
-
-bool IsCameraInUse() {
-  // NaN compares false, so a text that is not a number takes no pictures.
-  return Settings::GetValueDoubleById("Stng/Camera/FrontCamera/TakePicture") > -2 ||
-         Settings::GetValueDoubleById("Stng/Camera/BottomCamera/TakePicture") > -2;
-}
 
 }  // namespace AppStartup

@@ -24,16 +24,12 @@ struct DeviceServices {
   std::function<bool()> isTestMode;
   // "/par/power" set to "off" on the GNSS board's command port.
   std::function<void()> setReceiverPowerOff;
-  // True when either camera takes pictures by itself (IsCameraInUse in the program).
+  // True when either camera takes pictures by itself (Media::IsAutoPictureEnabled in the program).
   std::function<bool()> isCameraInUse;
   // The camera's stream started when it is not running, and stopped at the end.
   std::function<void()> startCamera;
   std::function<void()> stopCamera;
 };
-
-// "Stng/Camera/FrontCamera/TakePicture" or "Stng/Camera/BottomCamera/TakePicture" above -2 (the
-// item "None"); a value that is not a number is no picture.
-bool IsCameraInUse();
 
 // GUI thread, like every caller.
 void SetDeviceServices(const DeviceServices& services);

@@ -1,7 +1,5 @@
 #include "Survey/Media/PhotoRecorder.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -9,8 +7,10 @@
 #include "Core/Media/MediaFolders.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Media/UniqueFileNames.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Survey/Media/CollectError.h"
 #include "Utils/Commands/ICommandHandler.h"
+#include "Utils/Formats/NumberParsing.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
@@ -20,17 +20,6 @@ void LogLine(const char* text) { Util::Log(text, true, Util::LogDataRecording); 
 void Push(const Media::MediaPorts& ports, int status) {
   if (status == COLLECT_ERROR::e_OK) return;
   (ports.collector != nullptr ? *ports.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(status);
-}
-
-// The whole text must be a number; "-1", "-1.0" and " -1.00" agree.
-bool ToNumber(const std::wstring& text, double& value) {
-  if (text.empty()) return false;
-  wchar_t* end = nullptr;
-  errno = 0;
-  value = std::wcstod(text.c_str(), &end);
-  if (end == text.c_str() || errno != 0) return false;
-  while (*end == L' ') ++end;
-  return *end == L'\0';
 }
 
 std::wstring SettingText(const Media::MediaPorts& ports, const std::string& path) {
@@ -239,17 +228,21 @@ std::wstring PhotoRecorder::MakeFreeShotPathOnCard(int camera) const {
 
 std::vector<std::wstring> PhotoRecorder::ListFreeShots(bool fullPath) { return ListImageFiles(kMediaPhotos, fullPath); }
 
-bool PhotoRecorder::IsAutoPictureEnabled() const {
-  for (int camera = 0; camera < 2; ++camera) {
-    double value = 0;
-    if (ToNumber(SettingText(ports_, TakePictureSetting(camera)), value) && value > -2) return true;
-  }
+bool IsAutoPictureEnabled() {
+  return IsAutoPictureEnabled([](const std::string& path) { return Settings::GetValueTextById(path); });
+}
+
+bool IsAutoPictureEnabled(const std::function<std::wstring(const std::string& settingPath)>& settingText) {
+  if (!settingText) return false;
+  // NaN compares false: a text that is not a number takes no pictures.
+  for (int camera = 0; camera < 2; ++camera)
+    if (WStringToDouble(settingText(TakePictureSetting(camera))) > -2) return true;
   return false;
 }
 
 void PhotoRecorder::ApplyAutoPictureState() {
   if (ports_.camera == nullptr) return;
-  if (!IsAutoPictureEnabled()) {
+  if (!IsAutoPictureEnabled(ports_.settingText)) {
     ports_.camera->Shutdown();
   } else if (!ports_.camera->IsRunning()) {
     // Bringing the sensor up is the camera getter's and the picture's own business.

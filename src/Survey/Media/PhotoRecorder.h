@@ -4,6 +4,7 @@
 // point's resource. The frame is grabbed on the calling thread; encoding and writing run on the
 // long-task queue. Every failure is a status for the error collector.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const
 COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, const std::wstring& path,
                                                      const CameraSnapshot& snapshot);
 
+// Automatic pictures keep the camera ready: the front camera's "TakePicture" setting read as a
+// number (a text that is not a number reads as none) is greater than -2, or else the bottom
+// camera's. The first form reads the program's settings, the second through settingText.
+bool IsAutoPictureEnabled();
+bool IsAutoPictureEnabled(const std::function<std::wstring(const std::string& settingPath)>& settingText);
+
 class PhotoRecorder;
 // mode 0: at once on the calling thread; 1: posted to the GUI thread; others nothing.
 void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode);
@@ -79,7 +86,7 @@ class PhotoRecorder {
   // Every free shot of both places, internal memory first; file names only, or full paths.
   static std::vector<std::wstring> ListFreeShots(bool fullPath);
 
-  bool IsAutoPictureEnabled() const;
+  // Shuts the camera down without automatic pictures (the ports' settings), else starts it.
   void ApplyAutoPictureState();
 
  private:

@@ -121,11 +121,19 @@ TEST_F(PhotoRecorderTest, TakePictureSettingTextsOfItsChoiceList) {
     EXPECT_FALSE(Media::IsPictureWanted(ports_, 1, Snapshot::kAtStart)) << c.text;  // bottom unset
   }
   Media::PhotoRecorder recorder(ports_);
+  // The camera is kept ready by the number: "0" takes no picture but counts.
+  const struct {
+    const wchar_t *front, *bottom;
+    bool ready;
+  } ready[] = {{L"-2.0", L"-2", false}, {L"abc", L"", false}, {L"-2.0", L"-1.0", true}, {L"0", L"-2.0", true},
+               {L"-1.5", L"-2.0", true}};
+  for (const auto& c : ready) {
+    settings_["Stng/Camera/FrontCamera/TakePicture"] = c.front;
+    settings_["Stng/Camera/BottomCamera/TakePicture"] = c.bottom;
+    EXPECT_EQ(Media::IsAutoPictureEnabled(ports_.settingText), c.ready) << Util::WideToUtf8(c.front);
+  }
   settings_["Stng/Camera/FrontCamera/TakePicture"] = L"-2.0";
-  settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-2";
-  EXPECT_FALSE(recorder.IsAutoPictureEnabled());
   settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-1.0";
-  EXPECT_TRUE(recorder.IsAutoPictureEnabled());
   // Only started: a camera not yet brought up stays as it is.
   recorder.ApplyAutoPictureState();
   EXPECT_FALSE(camera_->IsInitialized());
