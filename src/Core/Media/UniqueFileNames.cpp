@@ -75,7 +75,7 @@ std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstrin
   return FirstFreeName(base, suffix, kImageNameAttempts);
 }
 
-std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstring& folder) {
+std::wstring MakeUniqueMediaFileName(const std::wstring& text, const std::wstring& folder) {
   SYSTEMTIME now{};
   Core::GetLocalTime(now);
   CreateFolderIfMissing(folder);

@@ -20,4 +20,4 @@ constexpr int kImageNameAttempts = 9999;
 std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder,
                                      const std::wstring& extension = L".png");
 // <folder>/YYYYMMDD/YYYYMMDD - HHMMSS - <text>[_n].wav
-std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstring& folder);
+std::wstring MakeUniqueMediaFileName(const std::wstring& text, const std::wstring& folder);

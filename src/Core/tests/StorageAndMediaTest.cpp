@@ -140,9 +140,9 @@ TEST_F(StorageAndMediaTest, UniqueNamesAreReservedAndSanitised) {
   EXPECT_EQ(MakeUniqueImageFileName(L"x", folder, false, L".jpg"), folder + L"/My__x_14.05.09-20260308.jpg");
   EXPECT_EQ(MakeUniqueImageFileName(L"z", folder, false, L"./../a"), folder + L"/My__z_14.05.09-20260308.____a");
 
-  const std::wstring voice = MakeUniqueVoiceFileName(L"note 1", Path("voice"));
+  const std::wstring voice = MakeUniqueMediaFileName(L"note 1", Path("voice"));
   EXPECT_EQ(voice, Path("voice") + L"/20260308/20260308 - 140509 - note_1.wav");
-  EXPECT_EQ(MakeUniqueVoiceFileName(L"note 1", Path("voice")),
+  EXPECT_EQ(MakeUniqueMediaFileName(L"note 1", Path("voice")),
             Path("voice") + L"/20260308/20260308 - 140509 - note_1_2.wav");
 
   ::chmod(Host("shots").c_str(), 0500);

@@ -20,7 +20,6 @@
 #include "ScreenModel/Core/ModelStorageSlot.h"
 #include "ScreenModel/Map/KP4AllPointsScreenModel.h"
 #include "ScreenModel/Map/MapModel.h"
-#include "Screens/HomeScreens/AvailableScreenCommand.h"
 #include "Screens/HomeScreens/CSwitchToVoiceRecordCommand.h"
 #include "Screens/HomeScreens/HomeTiles.h"
 
@@ -30,7 +29,8 @@ constexpr int kMapScreenId = 203;
 
 const Localization::ContextTexts HomeText(L"Home");
 
-CGUICommandPtr OpenCommand(const HomeScreens::HomeTile& tile) {
+// The two tiles with a command of their own; the others switch to their target.
+CGUICommandPtr TileCommand(const HomeScreens::HomeTile& tile) {
   switch (tile.kind) {
     case HomeScreens::TileKind::PointsList:
       return CGUICommandPtr(new Commands::SwitchToPointsListCommand(Commands::DelegatedCommand::Delegate()));
@@ -39,7 +39,7 @@ CGUICommandPtr OpenCommand(const HomeScreens::HomeTile& tile) {
     case HomeScreens::TileKind::Switch:
       break;
   }
-  return CGUICommandPtr(new Commands::SwitchToScreen(tile.target, ScreenArgsPtr(), 1));
+  return CGUICommandPtr();
 }
 
 int ReadSystemValue(int id) {
@@ -71,8 +71,12 @@ CKP4HomeScreen::CKP4HomeScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
   for (std::size_t i = 0; i < table.size(); ++i) {
     const HomeScreens::HomeTile& tile = table[i];
     if (i != 0 && i % HomeScreens::kTilesPerRow == 0) grid.NextRow();
-    CKP4HomeScreenButton* button = builder->AddHomeScreenButton(HomeText(tile.caption), tile.image, 0);
-    builder->AttachCommand(button, CGUICommandPtr(new Commands::AvailableScreenCommand(tile.target, OpenCommand(tile))));
+    // A tile with its own command takes no click behaviour: it opens at the first touch even in
+    // the double-click mode.
+    const CGUICommandPtr command = TileCommand(tile);
+    CKP4HomeScreenButton* button =
+        command ? builder->AddHomeScreenCommandButton(HomeText(tile.caption), tile.image, command)
+                : builder->AddHomeScreenButton(HomeText(tile.caption), tile.image, tile.target);
     button->SetAutoTestId(eC_String(tile.caption).ToUtf8());
     tiles_.push_back(button);
     if (tile.target == HomeScreens::kSupportScreenId) supportTile_ = button;

@@ -29,11 +29,13 @@ RecordingPaths& Paths() {
   return paths;
 }
 
-// The media that pass their checks; the reasons of the others are collected when `report`.
+// The chosen media that pass their checks; the reasons of the others are collected when `report`
+// (only a start reports them).
 void CheckStorage(bool& internal, bool& card, bool report) {
   GetResourceStoragePlace(kMediaVoice, internal, card);
   auto& errors = COLLECT_ERROR::CollectError::Instance();
-  if (internal && GetInternalFreeSpace() < CommandMicrophone::kMinimumFreeBytes) {
+  // The volume that holds the internal data directory, where the recording goes.
+  if (internal && GetFreeSpaceOf(GetMapResourceFolder(kMediaVoice)) < CommandMicrophone::kMinimumFreeBytes) {
     internal = false;
     if (report) errors.PushBack(COLLECT_ERROR::e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_AUDIO);
   }
@@ -53,7 +55,7 @@ void CheckStorage(bool& internal, bool& card, bool report) {
 std::wstring NewVoiceFile(const std::wstring& folder) {
   if (folder.empty()) return std::wstring();
   try {
-    return MakeUniqueVoiceFileName(L"Voice", folder);
+    return MakeUniqueMediaFileName(L"Voice", folder);
   } catch (const std::exception&) {
     return std::wstring();
   }
@@ -88,25 +90,25 @@ Localization::TranslatedText CommandMicrophone::GetCaption() {
 void CommandMicrophone::Execute() {
   SoundIn* input = GetVoiceInput();
   if (!input) return;
-  if (input->GetState() == SoundIn::kRecording)
-    Stop(*input);
-  else
-    Start(*input);
-}
-
-void CommandMicrophone::Start(SoundIn& input) {
+  const bool idle = input->GetState() != SoundIn::kRecording;
   bool internal = false;
   bool card = false;
-  CheckStorage(internal, card, true);
-  auto& errors = COLLECT_ERROR::CollectError::Instance();
-  errors.ShowAndClear();
+  CheckStorage(internal, card, idle);
+  COLLECT_ERROR::CollectError::Instance().ShowAndClear();
+  if (idle)
+    Start(*input, internal, card);
+  else
+    Stop(*input, internal && card);
+}
+
+void CommandMicrophone::Start(SoundIn& input, bool internal, bool card) {
   RecordingPaths& paths = Paths();
   paths = RecordingPaths();
   if (internal) {
     paths.recording = NewVoiceFile(GetMapResourceFolder(kMediaVoice));
     if (card) {
-      // The copy is made only when Stop is pressed: a recording that ends at its limit has none,
-      // so its name is only chosen here, never held by an empty file on the card.
+      // Only the name is chosen here: the copy is made at Stop, and a recording that ends at its
+      // limit has none.
       paths.copy = NewVoiceFile(GetStorageResourceFolder(kMediaVoice));
       std::error_code error;
       if (!paths.copy.empty()) std::filesystem::remove(Util::ToHostPathUtf8(paths.copy), error);
@@ -122,24 +124,21 @@ void CommandMicrophone::Start(SoundIn& input) {
   paths = RecordingPaths();
 }
 
-void CommandMicrophone::Stop(SoundIn& input) {
-  // A full medium is the best reason to stop, so stopping never depends on the storage checks.
+void CommandMicrophone::Stop(SoundIn& input, bool bothKept) {
+  // Stop stops whatever the media say: a full or missing medium is no reason to keep the
+  // microphone recording for the rest of its ten minutes.
   input.Stop();
   RecordingPaths& paths = Paths();
-  if (paths.copy.empty()) return;
-  auto& errors = COLLECT_ERROR::CollectError::Instance();
-  Media::SoundInVoiceInput waiting(input);
-  std::error_code error;
-  if (!waiting.WaitIdle(kStopWaitMs)) {
-    errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
-  } else {
-    // A file that took the copy's name since the start is never overwritten.
-    std::filesystem::copy_file(Util::ToHostPathUtf8(paths.recording), Util::ToHostPathUtf8(paths.copy),
-                               std::filesystem::copy_options::none, error);
-    if (error) errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
-  }
+  const std::wstring copy = paths.copy;
   paths.copy.clear();
-  errors.ShowAndClear();
+  if (!bothKept || copy.empty()) return;
+  Media::SoundInVoiceInput waiting(input);
+  if (!waiting.WaitIdle(kStopWaitMs)) return;
+  // A file that took the copy's name since the start is never overwritten; a failed copy leaves
+  // the recording on the internal memory.
+  std::error_code error;
+  std::filesystem::copy_file(Util::ToHostPathUtf8(paths.recording), Util::ToHostPathUtf8(copy),
+                             std::filesystem::copy_options::none, error);
 }
 
 }  // namespace Commands

@@ -1,10 +1,10 @@
 #pragma once
 // The voice screens' start/stop command: starts a recording of at most ten minutes into a new
 // file of the dated media sub-folder on the chosen storage (internal memory first, else the
-// card; with both, a copy goes to the card when the recording stops), or stops the running one.
-// A medium that is missing or has less than 1 MiB free is skipped for a new recording and the
-// reason shown. Stop always stops; the wait for the file is bounded and a copy that could not be
-// made is reported.
+// card; with both, a copy goes to the card when the recording is stopped while both still pass
+// their checks), or stops the running one. A medium that is missing or has less than 1 MiB free
+// is skipped, and at a start the reason shown. Stop always stops; the wait for the file before
+// the copy is bounded, and the copy's result is not reported.
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +32,9 @@ class CommandMicrophone : public BasicCommand {
   static const std::wstring& GetCopyPath();
 
  private:
-  void Start(SoundIn& input);
-  void Stop(SoundIn& input);
+  void Start(SoundIn& input, bool internal, bool card);
+  // `bothKept`: the internal memory and the card passed their checks at this press.
+  void Stop(SoundIn& input, bool bothKept);
 };
 
 // The recorder the voice screens drive: the one set here, else the device manager's; null

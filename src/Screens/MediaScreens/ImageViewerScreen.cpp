@@ -8,6 +8,7 @@
 #include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
+#include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Localization/Translate.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
@@ -35,9 +36,13 @@ const bool registered = RegisterScreen(ImageViewerScreen::kScreenId, kContext, &
 }  // namespace
 
 ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()) {
+    : CKP4BaseScreen(args),
+      model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()),
+      messageFont_(kMessageFont) {
   LogName("ImageViewerScreen::ImageViewerScreen");
   LogName("ImageViewerScreen::SetScreenStyle");
+  // Full screen: the status bar goes; the next screen switch brings the bars back.
+  if (CGUICompositeObject* bar = GetStatusBar()) bar->SetInvisible(true);
   bottomLine = BottomLineButtons::MakeBackDone();
   bottomLine.left.shown = false;
   bottomLine.right.shown = false;
@@ -54,21 +59,6 @@ ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
 }
 
 ImageViewerScreen::~ImageViewerScreen() = default;
-
-void ImageViewerScreen::OnActivate() {
-  CKP4BaseScreen::OnActivate();
-  // Full screen: the status bar goes while the viewer is shown and comes back when it is left.
-  if (CGUICompositeObject* bar = GetStatusBar()) {
-    statusBarWasShown_ = !bar->IsInvisible();
-    bar->SetInvisible(true);
-  }
-}
-
-void ImageViewerScreen::OnDeactivate() {
-  if (CGUICompositeObject* bar = GetStatusBar(); bar && statusBarWasShown_) bar->SetInvisible(false);
-  statusBarWasShown_ = false;
-  CKP4BaseScreen::OnDeactivate();
-}
 
 void ImageViewerScreen::LoadCurrentImage() {
   LogName("ImageViewerScreen::LoadCurrentImage");
@@ -148,7 +138,7 @@ bool ImageViewerScreen::DoDraw() {
   gfx->SetForegroundColor(0, 0, 0, 255);
   gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
   if (model_->GetImages().empty()) {
-    DrawCenteredText(ViewerText(L"No images to show"));
+    DrawMessage(ViewerText(L"No images to show"));
     return true;
   }
   if (!loadFailed_ && decoded_) Upload();
@@ -156,8 +146,23 @@ bool ImageViewerScreen::DoDraw() {
     if (picture_.texture && DrawPicture(rect.x1 + GetPictureX(), rect.y1 + GetPictureY())) return true;
     if (!loadFailed_) return true;
   }
-  DrawCenteredText(ViewerText(L"Can't load image"));
+  DrawMessage(ViewerText(L"Can't load image"));
   return true;
+}
+
+void ImageViewerScreen::DrawMessage(const eC_String& text) {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  const auto font = static_cast<FontResource_t>(messageFont_.Get());
+  if (!gfx || !fonts || !fonts->IsFontLoaded(font)) return;
+  fonts->SetFont(font);
+  eC_Value width = 0;
+  eC_Value height = 0;
+  fonts->GetTextExtent(text, width, height);
+  gfx->SetForegroundColor(255, 0, 0, 255);
+  const CGUIRect rect = GetAbsRect();
+  fonts->Text(rect.x1 + std::floor((GetWidth() - width) * 0.5f + 0.5f),
+              rect.y1 + std::floor((GetHeight() - height) * 0.5f + 0.5f), text);
 }
 
 void ImageViewerScreen::Close() {

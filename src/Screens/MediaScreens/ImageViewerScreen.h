@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Images/CxImage.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Utils/OpenGL/OglHelpers.h"
@@ -25,6 +26,8 @@ class ImageViewerScreen : public CKP4BaseScreen {
   static constexpr int kPlusKey = 23;
   // The largest side uploaded as it is.
   static constexpr unsigned kMaxTextureSide = 4096;
+  // Kit font of "No images to show" and "Can't load image" (FNT_72_BOLD).
+  static constexpr int kMessageFont = 88;
 
   explicit ImageViewerScreen(const ScreenCreateArgs& args);
   ~ImageViewerScreen() override;
@@ -32,8 +35,6 @@ class ImageViewerScreen : public CKP4BaseScreen {
   bool DoClick(eC_Value absX, eC_Value absY) override;
   bool DoDraw() override;
   bool OnKeyDown(int key) override;
-  void OnActivate() override;
-  void OnDeactivate() override;
 
   void LoadCurrentImage();
   bool IsLoadFailed() const { return loadFailed_; }
@@ -50,6 +51,8 @@ class ImageViewerScreen : public CKP4BaseScreen {
   void Upload();
   // False when GL refused the drawing.
   bool DrawPicture(eC_Value x, eC_Value y);
+  // Centred on the screen in the message font, opaque red.
+  void DrawMessage(const eC_String& text);
 
   SCREEN_MODEL::ImageViewerModel* model_;
   CKP4LabelControl* caption_ = nullptr;
@@ -59,5 +62,5 @@ class ImageViewerScreen : public CKP4BaseScreen {
   Ogl::TextureImage picture_;
   unsigned pictureWidth_ = 0;
   unsigned pictureHeight_ = 0;
-  bool statusBarWasShown_ = false;
+  FontResourceRef messageFont_;
 };

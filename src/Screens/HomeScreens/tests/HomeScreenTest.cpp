@@ -12,7 +12,8 @@
 #include "ScreenFramework/Manager/IStatusBarScreens.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "ScreenFramework/Tasks/StartupSignal.h"
-#include "Screens/HomeScreens/AvailableScreenCommand.h"
+#include "Commands/SwitchToScreen.h"
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Screens/HomeScreens/CKP4HomeScreen.h"
 #include "Screens/HomeScreens/CSwitchToVoiceRecordCommand.h"
 #include "Screens/HomeScreens/HomeTiles.h"
@@ -121,40 +122,73 @@ TEST_F(HomeScreenTest, TwentyOneTilesInThreeRowsOfSevenWithTheirCaptionsAndPictu
   EXPECT_TRUE(home->IsCacheable());
 }
 
-TEST_F(HomeScreenTest, ATileOpensItsScreenOrSaysItIsNotAvailableAndStaysOnHome) {
+// A tile switches to its target; a target the program lacks (here: every one but two) leaves
+// Home current with no message of the tile's own.
+TEST_F(HomeScreenTest, ATileOpensItsScreenAndATargetNotInTheProgramLeavesHomeCurrent) {
   const auto& table = HomeScreens::GetHomeTiles();
   int opened = 0;
   for (std::size_t i = 0; i < table.size(); ++i) {
     CKP4HomeScreen* home = ShowHome();
     ASSERT_NE(home, nullptr);
-    window_->GetFirstMessageBox().Hide();
-    RunUntilIdle();
-    const auto* command = dynamic_cast<Commands::AvailableScreenCommand*>(home->GetTiles()[i]->GetIconButton()->GetCommand().get());
-    ASSERT_NE(command, nullptr) << table[i].caption;
-    EXPECT_EQ(command->GetTargetId(), table[i].target);
-    if (auto* voice = dynamic_cast<CSwitchToVoiceRecordCommand*>(command->GetOpenCommand().get()))
+    const CGUICommandPtr command = home->GetTiles()[i]->GetIconButton()->GetCommand();
+    ASSERT_TRUE(command) << table[i].caption;
+    if (auto* voice = dynamic_cast<CSwitchToVoiceRecordCommand*>(command.get())) {
       voice->SetSurveyQuery([] { return false; });
-    Run(home->GetTiles()[i]->GetIconButton()->GetCommand());
+    } else if (table[i].kind == HomeScreens::TileKind::Switch) {
+      const auto* open = dynamic_cast<const Commands::SwitchToScreen*>(command.get());
+      ASSERT_NE(open, nullptr) << table[i].caption;
+      EXPECT_EQ(open->GetScreenId(), table[i].target) << table[i].caption;
+    }
+    Run(command);
+    EXPECT_FALSE(MessageShown()) << table[i].caption;
     if (table[i].target == kSettingsId || table[i].target == kVoiceId) {
       EXPECT_EQ(CurrentId(), table[i].target) << table[i].caption;
-      EXPECT_FALSE(MessageShown());
       ++opened;
     } else {
       EXPECT_EQ(CurrentId(), CKP4HomeScreen::kScreenId) << table[i].caption;
-      EXPECT_TRUE(MessageShown()) << table[i].caption;
-      EXPECT_EQ(MessageText(), L"This screen is not available yet") << table[i].caption;
     }
   }
   EXPECT_EQ(opened, 2);
+}
+
+// In the double-click mode a switching tile wants a second touch; "Voice Rec", a tile with its
+// own command, opens at the first.
+TEST_F(HomeScreenTest, InTheDoubleClickModeOnlyTheSwitchingTilesWaitForASecondTouch) {
+  CKP4HomeScreen* home = ShowHome();
+  ASSERT_NE(home, nullptr);
+  dynamic_cast<CSwitchToVoiceRecordCommand&>(*home->GetTiles()[17]->GetIconButton()->GetCommand())
+      .SetSurveyQuery([] { return false; });
+  ClickBehaviour::ResetLastClicked();
+  ClickBehaviour::SetDoubleClickMode(true);
+  const auto touch = [&](CKP4HomeScreenButton* tile) {
+    const CGUIRect rect = tile->GetIconButton()->GetAbsRect();
+    const int x = static_cast<int>((rect.x1 + rect.x2) / 2), y = static_cast<int>((rect.y1 + rect.y2) / 2);
+    source_->PostMouse(ET_LBUTTONDOWN, x, y);
+    source_->PostMouse(ET_LBUTTONUP, x, y);
+    ClickBehaviour::SetClickFilter(1);
+    RunUntilIdle();
+  };
+  touch(home->GetTiles()[0]);
+  EXPECT_EQ(CurrentId(), CKP4HomeScreen::kScreenId) << "Settings: the first touch only marks the tile";
+  touch(home->GetTiles()[17]);
+  const int afterVoice = CurrentId();
+  ClickBehaviour::SetDoubleClickMode(false);
+  EXPECT_EQ(afterVoice, kVoiceId) << "Voice Rec opens at once";
+  home = ShowHome();
+  ASSERT_NE(home, nullptr);
+  ClickBehaviour::SetDoubleClickMode(true);
+  touch(home->GetTiles()[0]);
+  touch(home->GetTiles()[0]);
+  const int afterSettings = CurrentId();
+  ClickBehaviour::SetDoubleClickMode(false);
+  EXPECT_EQ(afterSettings, kSettingsId) << "Settings opens at the second touch";
 }
 
 TEST_F(HomeScreenTest, VoiceRecIsRefusedWhileASurveyRunsAndOpensOnceItStopped) {
   CKP4HomeScreen* home = ShowHome();
   ASSERT_NE(home, nullptr);
   CKP4HomeScreenButton* tile = home->GetTiles()[17];
-  auto* command = dynamic_cast<Commands::AvailableScreenCommand*>(tile->GetIconButton()->GetCommand().get());
-  ASSERT_NE(command, nullptr);
-  auto* voice = dynamic_cast<CSwitchToVoiceRecordCommand*>(command->GetOpenCommand().get());
+  auto* voice = dynamic_cast<CSwitchToVoiceRecordCommand*>(tile->GetIconButton()->GetCommand().get());
   ASSERT_NE(voice, nullptr);
   bool surveying = true;
   voice->SetSurveyQuery([&] { return surveying; });

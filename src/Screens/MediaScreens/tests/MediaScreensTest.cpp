@@ -331,6 +331,38 @@ TEST_F(MediaScreensTest, TheViewersCaptionReadsOnTheBlackScreen) {
   Run(CGUICommandPtr(new Commands::BackScreenCommand()));
 }
 
+// "Can't load image" and "No images to show" in the message font (kit font 88), centred on the
+// screen and rounded to whole pixels.
+TEST_F(MediaScreensTest, TheViewersMessagesAreCentredInTheMessageFont) {
+  auto* fonts = new CFntWrapRecorder(gfx_);
+  CFntWrap::SetInstance(fonts);
+  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  const fs::path path = root_ / "pics" / "missing.png";
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  for (const std::vector<std::wstring>& list : {std::vector<std::wstring>{path.wstring()}, std::vector<std::wstring>{}}) {
+    model->Setup(path.wstring(), list, CGUICommandPtr(new Commands::BackScreenCommand()));
+    auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+    ASSERT_NE(viewer, nullptr);
+    const std::string text = list.empty() ? "No images to show" : "Can't load image";
+    // The viewer's claim on the font has no file to load here: loaded by hand, 41 px.
+    fonts->LoadFont(static_cast<FontResource_t>(ImageViewerScreen::kMessageFont), "font.ttf", 41, 0);
+    gfx_->ClearCalls();
+    viewer->DoDraw();
+    const CGUIRect rect = viewer->GetAbsRect();
+    const float width = 41.0f / 2 * text.size();
+    const std::string expected = "Text 88 " + FormatRecordedValue(rect.x1 + std::floor((viewer->GetWidth() - width) * 0.5f + 0.5f)) +
+                                 " " + FormatRecordedValue(rect.y1 + std::floor((viewer->GetHeight() - 41) * 0.5f + 0.5f)) +
+                                 " " + text;
+    const auto& calls = gfx_->GetCalls();
+    std::string drawn;
+    for (const std::string& call : calls)
+      if (call.rfind("Text ", 0) == 0) drawn += call + "\n";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), expected), calls.end()) << expected << " among\n" << drawn;
+    Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+  }
+  CFntWrap::DeleteInstance();
+}
+
 TEST_F(MediaScreensTest, ABrokenOrMissingPictureIsCantLoadAndAnEmptyListHasNoCaption) {
   fs::create_directories(root_ / "pics");
   std::ofstream(root_ / "pics" / "broken.png") << "not a picture";
@@ -599,20 +631,31 @@ TEST_F(VoiceScreenTest, WithACardStopCopiesTheRecordingThereAndARecordingThatEnd
   };
   EXPECT_EQ(bytes(copy), bytes(recording));
 
-  // A copy whose name another file took meanwhile is not made: the box says so, the log nothing.
+  // A copy whose name another file took meanwhile is not made, and nothing says so.
   Press(screen->GetButton());
   ASSERT_TRUE(input_->IsRecording());
   const fs::path taken = Util::ToHostPathUtf8(Commands::CommandMicrophone::GetCopyPath());
   fs::create_directories(taken.parent_path());
   std::ofstream(taken) << "another file";
   collected_.messages.clear();
-  TestSupport::LogCapture log;
   Press(screen->GetButton());
   EXPECT_FALSE(input_->IsRecording());
-  ASSERT_EQ(collected_.messages.size(), 1u);
-  EXPECT_NE(collected_.messages[0].find(L"Can't copy audio file to SD Card"), std::wstring::npos);
+  EXPECT_TRUE(collected_.messages.empty());
   EXPECT_EQ(bytes(taken), "another file");
-  EXPECT_EQ(log.TextNow().find(L"card"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
+
+  // The card taken out while recording: Stop stops, makes no copy and reports nothing (the
+  // checks' reasons are shown at a start only).
+  const std::size_t before = cardRecordings().size();
+  Press(screen->GetButton());
+  ASSERT_TRUE(input_->IsRecording());
+  const fs::path unmade = Util::ToHostPathUtf8(Commands::CommandMicrophone::GetCopyPath());
+  devices.GetSystemState().SetStorageCardPresent(false);
+  Press(screen->GetButton());
+  EXPECT_FALSE(input_->IsRecording());
+  input_->WaitUntilIdle();
+  EXPECT_TRUE(collected_.messages.empty());
+  EXPECT_FALSE(fs::exists(unmade));
+  EXPECT_EQ(cardRecordings().size(), before);
 }
 
 class AudioFilesTest : public MediaScreensTest {
