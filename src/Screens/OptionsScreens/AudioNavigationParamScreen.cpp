@@ -40,8 +40,7 @@ class AudioNavigationParamScreen : public CKP4BaseScreen {
     for (const auto& row : kLimits) {
       grid.NextRow();
       for (const Limit& limit : row)
-        builder->AddValueButtonWithTemplate(Text(limit.caption, kContext), limit.settingId, 0,
-                                            &controlTemplates.GetValueButton_Center().Storage());
+        builder->AddValueButtonWithTemplate(Text(limit.caption, kContext), limit.settingId, 0, nullptr);
     }
     builder->PopColumnWidth();
     builder->PopRowHeight();

@@ -46,8 +46,7 @@ SettingsModelOptionsScreen::SettingsModelOptionsScreen(const ScreenCreateArgs& a
   builder->AddBoundCheckBox(Text(L"Data Sending To Port", kContext),
                             "Stng/Temporary/GnssReceiverModel/DataSendingToPort");
   builder->AddValueButtonWithTemplate(Text(L"Object Store Size", kContext),
-                                      "Stng/Temporary/Application/RAMObjectStoreSize", 0,
-                                      &controlTemplates.GetValueButton_Center().Storage());
+                                      "Stng/Temporary/Application/RAMObjectStoreSize", 0, nullptr);
   grid.NextRow();
   builder->AddBoundCheckBox(Text(L"Gnss Data Parsing", kContext), "Stng/Temporary/GnssReceiverModel/GnssDataParsing");
   builder->AddBoundCheckBox(Text(L"Enable Images Rendering", kContext), kImagesRendering);
@@ -56,8 +55,9 @@ SettingsModelOptionsScreen::SettingsModelOptionsScreen(const ScreenCreateArgs& a
   grid.Arrange();
 
   const KP4Binder* binder = ManagerBinder();
-  binding_->SetChecked(binder && binder->IsEnabled());
+  // Attached first: setting the box writes the same flag back to the binder.
   binding_->Attach(this);
+  binding_->SetChecked(binder && binder->IsEnabled());
 
   observers_ = Settings::GetObserverHandler();
   if (observers_)

@@ -100,11 +100,15 @@ TEST_F(OptionsScreensTest, EachScreenShowsItsControlsUnderItsTitle) {
     EXPECT_EQ(Current()->GetTitle().ToWide(), c.title);
     for (const std::string& name : c.checkBoxes)
       EXPECT_NE(dynamic_cast<CKP4CheckBoxControl*>(Control(name)), nullptr) << name;
-    // Plain value rows of the default template: no arrow at their right end.
+    // Plain value rows of the default template: no arrow at their right end, the caption on the
+    // left as the template's "ValueButton" group sets it.
+    const StylesGen::IValueButton plain = Current()->GetStyle()->Root().GetControlTemplates().GetValueButton();
+    const int left = TextStyleValues::FromStyle(plain.GetItemLabelNormal()).GetHorAlignment();
     for (const std::string& name : c.valueButtons) {
       auto* button = dynamic_cast<CKP4ValueButtonControl*>(Control(name));
       ASSERT_NE(button, nullptr) << name;
       EXPECT_FALSE(button->GetShowArrow()) << name;
+      EXPECT_EQ(button->GetNormalTextStyle().GetHorAlignment(), left) << name;
     }
   }
   // The value buttons show their settings' values.
