@@ -87,9 +87,8 @@ bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& 
     members.push_back(member);
   }
   boost::uuids::uuid id{};
-  if (MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id))) return true;
-  DeleteStored(stored);
-  return false;
+  // A refused parcel leaves its corners: they are points of their own, stored as the user asked.
+  return MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace CoGoScreens {
 // when nothing was stored (an empty list, no map, or a refusal rolled back).
 std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId);
 
-// The corner points as by StoreResultPoints and a parcel through them, named and measured as
-// given, in one step: when the parcel is refused the corners are deleted again. False when
-// nothing was stored.
+// The corner points as by StoreResultPoints, then a parcel through them, named and measured as
+// given. A refused corner stores no corner and no parcel; a refused parcel leaves the corners
+// stored. False when the parcel was not stored.
 bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
                        double length, double area);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Core/Units/MeasurementTexts.h"
+#include "MapControl/MapData/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
@@ -19,44 +19,49 @@ CoGoAreaPerimeterScreen::CoGoAreaPerimeterScreen(const ScreenCreateArgs& args)
   Compute();
   AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();
-  AddOrderChoice();
+  // At the row's own width (half the screen) the second choice would start 39 px before the
+  // screen's right edge; the pair takes the width Hinge and Parallel give it.
+  AddOrderChoice(false, layout.GetButtonWidthQuarter() + 20);
+  // The three lines start in the caption column: they name themselves ("  P = ").
   for (int i = 0; i < 3; ++i) {
     grid.NextRow();
-    AddRowCaption(Localization::TranslatedText(L""));
     lines_[i] = builder->AddLabel(Localization::TranslatedText(GetValueLine(i)));
   }
-  AddCreateButton(false);
-  ShowRing();
+  // A ring of three points or more is handed to the map, in whatever order; a crossing order
+  // only has no area to show.
+  AddCreateButton(measure_.count > 2);
+  if (measure_.count > 2 && !measure_.simple)
+    SetStatusText(Text(L"The sides of this order cross: no area").Text);
+  else
+    ReportLeftOut();
   grid.Arrange();
   FollowOrder();
 }
 
+// A new order changes the values alone: the count, the status line and "Create" stay as the
+// screen was built.
 void CoGoAreaPerimeterScreen::ShowRing() {
-  const int n = measure_.count;
-  UpdateCountLabel();
   for (int i = 0; i < 3; ++i) {
     if (lines_[i]) lines_[i]->SetTextIfChanged(eC_String(GetValueLine(i)));
   }
-  SetResultState(n > 2 && measure_.simple);
-  if (n > 2 && !measure_.simple)
-    SetStatusText(Text(L"The sides of this order cross: no area").Text);
-  else
-    ReportLeftOut();
 }
 
 std::wstring CoGoAreaPerimeterScreen::GetValueLine(int index) const {
+  // The map's own texts of a length, an area and a volume: its mask joins figure and unit.
   switch (index) {
     case 0:
-      return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
+      return L"  P = " + MapControl::MakeDistanceText(measure_.perimeter);
     case 1:
-      return L"  S = " + (measure_.simple ? MeasureText(&FormatArea, measure_.area) : std::wstring(L"--"));
+      return L"  S = " + (measure_.simple ? MapControl::MakeAreaText(measure_.area) : std::wstring(L"--"));
     default:
-      return L"  V = " + MeasureText(&FormatVolume, hullVolume_);
+      return L"  V = " + MapControl::MakeVolumeText(hullVolume_);
   }
 }
 
 bool CoGoAreaPerimeterScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
   selection.taskCode = 18;
+  // The ring as the layer holds it now, in the order set now; the lines stay as shown.
+  Compute();
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;
   selection.values[2] = measure_.simple ? measure_.area : std::nan("");

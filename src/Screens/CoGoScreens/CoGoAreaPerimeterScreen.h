@@ -1,8 +1,9 @@
 #pragma once
 // Screen 35: all points of the target layer closed into one polygon, in alphabetical or
 // chronological order: its perimeter and plane area. An order whose sides cross has no area of
-// its outline: the area then reads "--" with a warning and nothing is handed on. The volume is
-// that of the convex hull of the points in space; "--" when they have none (fewer than four, flat).
+// its outline: the area then reads "--" (with a warning when the screen is built) and the map is
+// given none. The volume is that of the convex hull of the layer's points in space; "--" when
+// they have none (fewer than four, flat). A change of order refreshes the three values alone.
 
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 

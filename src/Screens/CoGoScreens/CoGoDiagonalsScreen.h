@@ -13,6 +13,9 @@ class CoGoDiagonalsScreen : public BaseCoGoScreen {
   // Reads the inputs; P5 in the layer's system.
   bool Compute();
   const CoordPoint& GetResult() const { return p5_; }
+  // The point carries no coordinate system: both its keys are the empty key ("$"). The CoGo
+  // screens hand on and store only results that carry one.
+  static bool HasEmptyCoordinateSystem(const CoordPoint& point);
 
  private:
   CoordPoint points_[4];

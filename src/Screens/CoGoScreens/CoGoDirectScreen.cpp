@@ -48,11 +48,12 @@ bool CoGoDirectScreen::Compute() {
 }
 
 bool CoGoDirectScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
+  // Without a solution the chart still shows P1, never a P2.
+  if (!solved_ && (create || !InputsReachedPlane())) return false;
   if (create && !CreateResultPoints({p2_})) return false;
   selection.taskCode = 1;
   selection.second.push_back({L"P1_cogo", p1_});
-  selection.first.push_back({L"P2_cogo", p2_});
+  if (solved_) selection.first.push_back({L"P2_cogo", p2_});
   showOnMap = true;
   return true;
 }

@@ -23,22 +23,26 @@ bool NumberMode() {
 
 }  // namespace
 
-class CoGoDivideLineScreen::ModeObserver : public CGUIObserver {
+class CoGoDivideLineScreen::CSelectPointCountObserver : public CGUIObserver {
  public:
-  explicit ModeObserver(CoGoDivideLineScreen& screen) : screen_(screen) {}
+  explicit CSelectPointCountObserver(CoGoDivideLineScreen& screen) : screen_(screen) {}
   using CGUIObserver::OnNotification;
-  void OnNotification(const CGUIValue&, CGUIObject*) override { Changed(); }
-  void OnNotification() override { Changed(); }
+  // Only the mode group's own word counts.
+  void OnNotification(const CGUIValue&, CGUIObject* sender) override {
+    Changed(dynamic_cast<CAbstractRadioButtonGroup*>(sender));
+  }
+  void OnNotification() override { Changed(screen_.modes_); }
 
  private:
-  void Changed() {
-    if (screen_.modes_) screen_.GreyByMode(static_cast<int>(screen_.modes_->IndexOfSelected()));
+  // 0 ("Numer of Points") frees NP and greys PI; any other index, none chosen included, the other way.
+  void Changed(CAbstractRadioButtonGroup* group) {
+    if (group) screen_.GreyByMode(static_cast<int>(group->IndexOfSelected()));
   }
   CoGoDivideLineScreen& screen_;
 };
 
 CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args)
-    : BaseCoGoScreen(args), modeObserver_(std::make_unique<ModeObserver>(*this)) {
+    : BaseCoGoScreen(args), countObserver_(std::make_unique<CSelectPointCountObserver>(*this)) {
   context_ = eC_String(L"Divide Line");
   GridLayout& grid = builder->GetGrid();
   AddLayerAndChart(IMG_CONTROLS_COGO_BIG_DIVIDELINE);
@@ -57,9 +61,12 @@ CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args)
   number_ = AddValueRow(L"NP", kNumber, true);
   increment_ = AddValueRow(L"PI", kIncrement, true);
   builder->PopColumnWidth();
-  GreyByMode(NumberMode() ? 0 : 1);
   modes_ = numberMode ? numberMode->GetGroup() : nullptr;
-  if (modes_) modes_->AddObserver(modeObserver_.get());
+  if (modes_) {
+    modes_->AddObserver(countObserver_.get());
+    // Told once at once, so that the greying follows the group's stored choice.
+    countObserver_->OnNotification(CGUIValue(), modes_);
+  }
   const bool solved = Compute();
   AddCreateButton(solved);
   if (tooMany_) {
@@ -69,7 +76,7 @@ CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args)
 }
 
 CoGoDivideLineScreen::~CoGoDivideLineScreen() {
-  if (modes_) modes_->RemoveObserver(modeObserver_.get());
+  if (modes_) modes_->RemoveObserver(countObserver_.get());
 }
 
 // 0 the number mode; the increment mode otherwise.
@@ -86,6 +93,8 @@ bool CoGoDivideLineScreen::Compute() {
   LoadPointFromSettings(p2_, kPoint2);
   CoordPoint a = p1_, b = p2_;
   if (!PointsToPlane({&a, &b})) return false;
+  // The points take P1's height: P2 gives the line's direction and length alone.
+  b.SetElevation(0);
   const bool numberMode = NumberMode();
   const double value = ReadDoubleSetting(numberMode ? kNumber : kIncrement);
   CoGo::PointList plane;

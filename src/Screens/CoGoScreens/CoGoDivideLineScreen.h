@@ -21,7 +21,7 @@ class CoGoDivideLineScreen : public BaseCoGoScreen {
 
  private:
   // Greys the field of the mode not chosen, as the mode buttons change.
-  class ModeObserver;
+  class CSelectPointCountObserver;
   void GreyByMode(int selectedIndex);
 
   CoordPoint p1_;
@@ -31,5 +31,5 @@ class CoGoDivideLineScreen : public BaseCoGoScreen {
   CKP4MultiValueButton* number_ = nullptr;
   CKP4MultiValueButton* increment_ = nullptr;
   CAbstractRadioButtonGroup* modes_ = nullptr;
-  std::unique_ptr<ModeObserver> modeObserver_;
+  std::unique_ptr<CSelectPointCountObserver> countObserver_;
 };

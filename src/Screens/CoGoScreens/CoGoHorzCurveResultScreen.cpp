@@ -28,8 +28,8 @@ CoGoHorzCurveResultScreen::CoGoHorzCurveResultScreen(const ScreenCreateArgs& arg
   bottomLine.left.SetCommand(SwitchTo(CoGoHorzCurveScreen::kScreenId));
   bottomLine.right.SetCommand(SwitchTo(kMenuScreenId));
   GridLayout& grid = builder->GetGrid();
-  // No chart: the values start at the left edge, two to a row.
-  grid.area.x1 = 2;
+  // No chart: the values start at the screen's left edge, two to a row.
+  grid.area.x1 = 0;
   static const Cell cells[4][2] = {
       {{L"A(Angle)", "Stng/Cogo/HorizontalCurve/AngleA"}, {L"R(Radius)", "Stng/Cogo/HorizontalCurve/Radius"}},
       {{L"T(Tangent)", "Stng/Cogo/HorizontalCurve/Tangent"},
@@ -39,17 +39,15 @@ CoGoHorzCurveResultScreen::CoGoHorzCurveResultScreen(const ScreenCreateArgs& arg
       {{L"s(SmallTangent)", "Stng/Cogo/HorizontalCurve/SmallTangent"},
        {L"B(External)", "Stng/Cogo/HorizontalCurve/Bisector"}},
   };
-  builder->PushColumnWidth((GetWidth() - 8) / 2);
   for (int row = 0; row < 4; ++row) {
     if (row != 0) grid.NextRow();
     for (const Cell& cell : cells[row]) {
       auto* button = builder->AddValueButtonWithTemplate(Text(cell.caption), cell.setting, 0, nullptr);
       if (button) button->SetAutoTestId(eC_String(cell.caption).ToUtf8());
     }
-    // The tangent and arc row stands apart from the chord rows below it.
-    if (row == 1) grid.SetRowGapLarge();
+    // From the tangent row on the rows are a small gap apart.
+    if (row == 1) grid.UseMetric8();
   }
-  builder->PopColumnWidth();
   grid.Arrange();
 }
 

@@ -10,6 +10,7 @@
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
 
 namespace {
 
@@ -129,6 +130,10 @@ bool CoGoIntersectionScreen::Compute() {
   LoadPointFromSettings(p2_, CoGoPointSettings::Of(group + "/Point2"));
   CoordPoint a = p1_, b = p2_;
   if (!PointsToPlane({&a, &b})) return false;
+  // The intersections are horizontal and their results carry no height: the known points'
+  // heights play no part.
+  a.SetElevation(0);
+  b.SetElevation(0);
   CoordPoint left, right;
   if (!CoGoScreens::SolveIntersection(task_.kind, a, b, ReadDoubleSetting(task_.value1),
                                       ReadDoubleSetting(task_.value2), left, right))
@@ -148,7 +153,7 @@ bool CoGoIntersectionScreen::Calculate(MapControl::MapSelection& selection, bool
   // Without a solution the records hold no intersection: the chart shows the given points alone.
   if (!solved_) return true;
   if (!task_.twoSolutions) {
-    if (!CS::IsEmptyKeyPair(left_)) {
+    if (!CoGoDiagonalsScreen::HasEmptyCoordinateSystem(left_)) {
       if (create && !CreateResultPoints({left_})) return false;
       selection.first.push_back({L"P3", left_});
     }
@@ -160,7 +165,7 @@ bool CoGoIntersectionScreen::Calculate(MapControl::MapSelection& selection, bool
   dropped.Keys = CS::KeyPair(CS::EmptyKey, CS::EmptyKey);
   for (const auto& [name, point] : {std::pair<const wchar_t*, CoordPoint*>{L"P31Left", &left_},
                                     std::pair<const wchar_t*, CoordPoint*>{L"P32Right", &right_}}) {
-    if (CS::IsEmptyKeyPair(*point)) continue;
+    if (CoGoDiagonalsScreen::HasEmptyCoordinateSystem(*point)) continue;
     if (create && !CreateResultPoints({*point})) return false;
     selection.first.push_back({name, *point});
   }

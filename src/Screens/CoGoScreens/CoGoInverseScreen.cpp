@@ -5,6 +5,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
@@ -44,7 +45,16 @@ bool CoGoInverseScreen::Compute() {
   LoadPointFromSettings(p1, kPoint1);
   LoadPointFromSettings(p2, kPoint2);
   CoGoScreens::InverseResult result;
-  const bool solved = PointsToPlane({&p1, &p2}) && CoGoScreens::SolveInverse(p1, p2, result);
+  bool solved = PointsToPlane({&p1, &p2});
+  if (solved) {
+    // Azimuth and distance are horizontal: a point without a height still has both, and only
+    // the height difference is then no number.
+    CoordPoint flat1 = p1, flat2 = p2;
+    flat1.SetElevation(0);
+    flat2.SetElevation(0);
+    solved = CoGoScreens::SolveInverse(flat1, flat2, result);
+    result.heightDifference = p2.GetElevation() - p1.GetElevation();
+  }
   // Every show writes its results: a point that cannot reach the plane gives no values, never
   // the results of the points chosen before.
   if (!solved) result = {std::nan(""), std::nan(""), std::nan("")};
@@ -57,4 +67,8 @@ bool CoGoInverseScreen::Compute() {
 bool CoGoInverseScreen::Calculate(MapControl::MapSelection&, bool& showOnMap, bool) {
   showOnMap = false;
   return true;
+}
+
+eC_String CoGoInverseScreen::GetTitle() const {
+  return Localization::Translate(eC_String(L"Inverse"), eC_String(L"")).Text;
 }

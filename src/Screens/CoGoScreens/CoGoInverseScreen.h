@@ -11,4 +11,6 @@ class CoGoInverseScreen : public BaseCoGoScreen {
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
   // False, with the three results written as no value, when a point cannot be brought to the plane.
   bool Compute();
+  // The title is translated without a context; the captions in the title's.
+  eC_String GetTitle() const override;
 };

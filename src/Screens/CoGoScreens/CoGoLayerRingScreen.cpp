@@ -46,14 +46,12 @@ struct CoGoLayerRingScreen::RingRead {
   int leftOut = 0;
   CoGoScreens::RingMeasure measure;
   std::unique_ptr<CS::ICWSConverter> converter;
-  bool alphabetical = true;
 };
 
 namespace {
 
 CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& question) {
   CoGoLayerRingScreen::RingRead ring;
-  ring.alphabetical = question.alphabetical;
   // A converter of the read's own: its plane follows the first point it converts, and the screen
   // takes it over with the ring, so that the ring's points go back to the map through that plane.
   ring.converter.reset(TransformationHelper::CreateICWSConverter(question.layerSystemText));
@@ -64,7 +62,7 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
         question.layerIndex, question.alphabetical, question.layerSystem,
         [&](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t, const CoordPoint& point) {
           read.points.push_back({shape.Name.Value, point});
-          // One entry for every point loaded, so that the hull takes exactly the ring's points.
+          // One entry for every point loaded, in step with the points.
           std::optional<std::array<double, 3>> earthCentred;
           double x = 0, y = 0, z = 0;
           if (question.withHull && !shape.Coords.Value.empty() &&
@@ -82,6 +80,11 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
   ring.converter->ResetOrigin();
   for (std::size_t i = 0; i < read.points.size(); ++i) {
     const MapControl::NamedPoint& named = read.points[i];
+    // The hull is of the layer's points in space: a point the ring leaves out still stands
+    // where its record says, when that position is known.
+    if (read.earthCentred[i])
+      ring.earthCentred.insert(ring.earthCentred.end(), read.earthCentred[i]->begin(),
+                               read.earthCentred[i]->end());
     CoordPoint copy = named.coordinate;
     const bool inLayerSystem = copy.Keys == layerKeys && std::isfinite(copy.GetX()) && std::isfinite(copy.GetY()) &&
                                std::isfinite(copy.GetZ());
@@ -91,9 +94,6 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
     }
     ring.points.push_back(named);
     ring.plane.push_back(copy);
-    if (read.earthCentred[i])
-      ring.earthCentred.insert(ring.earthCentred.end(), read.earthCentred[i]->begin(),
-                               read.earthCentred[i]->end());
   }
   ring.measure = CoGoScreens::MeasureRing(ring.plane);
   if (question.withHull) {
@@ -141,7 +141,6 @@ void CoGoLayerRingScreen::Apply(RingRead& ring) {
   leftOut_ = ring.leftOut;
   inPlane_ = leftOut_ == 0;
   measure_ = ring.measure;
-  readAlphabetical_ = ring.alphabetical;
   SetConverter(std::move(ring.converter));
 }
 
@@ -166,13 +165,8 @@ void CoGoLayerRingScreen::OnChanged(Settings::ISettingObject*) {
 }
 
 void CoGoLayerRingScreen::ReadAgainInNewOrder() {
-  if (!OrderChanged()) return;
   Compute();
   ShowRing();
-}
-
-bool CoGoLayerRingScreen::OrderChanged() const {
-  return readAlphabetical_ != (Settings::GetValueTextById(kOrderSetting) == L"Alphabetical");
 }
 
 void CoGoLayerRingScreen::ReportLeftOut() {
@@ -186,7 +180,7 @@ void CoGoLayerRingScreen::AddCountLabel(int minimum, const wchar_t* tooFew) {
   countMinimum_ = minimum;
   tooFew_ = tooFew;
   if (measure_.count < minimum) bottomLine = BottomLineButtons::MakeBackApply();
-  AddRowCaption(Localization::TranslatedText(L""));
+  // The count stands from the caption column on: it names no row.
   countLabel_ = builder->AddLabel(Localization::TranslatedText(L""));
   UpdateCountLabel();
 }
@@ -201,17 +195,14 @@ void CoGoLayerRingScreen::UpdateCountLabel() {
   if (countLabel_) countLabel_->SetTextIfChanged(status);
 }
 
-void CoGoLayerRingScreen::AddOrderChoice(bool stacked) {
-  AddRowCaption(Localization::TranslatedText(L""));
-  // Side by side they share the row; stacked, each takes the row's full value column.
-  if (!stacked) builder->PushColumnWidth(kNarrowColumnWidth);
+void CoGoLayerRingScreen::AddOrderChoice(bool stacked, float sideBySideWidth) {
+  // The choices start in the caption column, as the rows' captions do.
+  const bool pushed = !stacked && sideBySideWidth > 0;
+  if (pushed) builder->PushColumnWidth(sideBySideWidth);
   builder->AddRadioButton(Text(L"Alphabetical"), "Stng/Cogo/Common/AreaOrder/Alphabetical");
-  if (stacked) {
-    builder->GetGrid().NextRow();
-    AddRowCaption(Localization::TranslatedText(L""));
-  }
+  if (stacked) builder->GetGrid().NextRow();
   builder->AddRadioButton(Text(L"Chronological"), "Stng/Cogo/Common/AreaOrder/Chronological");
-  if (!stacked) builder->PopColumnWidth();
+  if (pushed) builder->PopColumnWidth();
 }
 
 void CoGoLayerRingScreen::AddRingToSelection(MapControl::MapSelection& selection) const {

@@ -48,13 +48,12 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   // Back/Apply alone and the label says why (`tooFew` for some points, the empty layer for none).
   void AddCountLabel(int minimum, const wchar_t* tooFew);
   void UpdateCountLabel();
-  // The two orders side by side in one row, or (`stacked`) each in a row of its own.
-  void AddOrderChoice(bool stacked = false);
+  // The two orders side by side in one row (each `sideBySideWidth` wide, or the row's column
+  // width for 0), or (`stacked`) each in a row of its own.
+  void AddOrderChoice(bool stacked = false, float sideBySideWidth = 0.0f);
   void AddRingToSelection(MapControl::MapSelection& selection) const;
   // The value as a distance or area text with its unit; "--" when it is not a number.
   static std::wstring MeasureText(void (*format)(double, std::wstring&, std::wstring&), double value);
-  // The order the ring was read in differs from the setting's now.
-  bool OrderChanged() const;
 
   // The status line says how many points were left out, when any were.
   void ReportLeftOut();
@@ -69,8 +68,8 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   CoGo::PointList plane_;
   bool inPlane_ = true;
   CoGoScreens::RingMeasure measure_;
-  // X, Y, Z of each used point's first record, as the surface engine takes a layer's points;
-  // records that do not convert are left out.
+  // X, Y, Z of each layer point's first record (also of one the ring leaves out), as the surface
+  // engine takes a layer's points; records that do not convert to earth-centred are left out.
   std::vector<double> earthCentred_;
   // The volume of their hull (with `keepEarthCentred`); NaN when they have none.
   double hullVolume_;
@@ -82,7 +81,6 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
 
   int leftOut_ = 0;
   bool keepEarthCentred_;
-  bool readAlphabetical_ = true;
   int countMinimum_ = 0;
   const wchar_t* tooFew_ = L"";
   CKP4LabelControl* countLabel_ = nullptr;

@@ -1,6 +1,8 @@
 #include "Screens/CoGoScreens/CoGoOffsetScreen.h"
 
 #include "Enumerations/StyleEnumerations.h"
+#include "Localization/Translate.h"
+#include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
@@ -36,6 +38,8 @@ bool CoGoOffsetScreen::Compute() {
   LoadPointFromSettings(p2_, kPoint2);
   CoordPoint a = p1_, b = p2_;
   if (!PointsToPlane({&a, &b})) return false;
+  // P2 gives the line's direction alone; P3 and C take P1's height.
+  b.SetElevation(0);
   CoGoScreens::OffsetResult plane;
   if (!CoGoScreens::SolveOffset(a, b, ReadDoubleSetting(kDistance1), ReadDoubleSetting(kDistance2), plane))
     return false;
@@ -47,14 +51,23 @@ bool CoGoOffsetScreen::Compute() {
 }
 
 bool CoGoOffsetScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) {
-  if (!solved_) return false;
-  // The station only shows where the offset starts; it is never stored.
-  if (create && !CreateResultPoints({p3_})) return false;
+  // Without a solution the chart still shows P1 and P2, never a station or a P3.
+  if (!solved_ && (create || !InputsReachedPlane())) return false;
   selection.taskCode = 4;
   selection.second.push_back({L"P1", p1_});
   selection.second.push_back({L"P2", p2_});
+  showOnMap = true;
+  if (!solved_) return true;
+  // The station only shows where the offset starts; it is never stored.
   selection.third.push_back({L"C", station_});
-  selection.first.push_back({L"P3", p3_});
+  if (!CoGoDiagonalsScreen::HasEmptyCoordinateSystem(p3_)) {
+    if (create && !CreateResultPoints({p3_})) return false;
+    selection.first.push_back({L"P3", p3_});
+  }
   showOnMap = true;
   return true;
+}
+
+eC_String CoGoOffsetScreen::GetTitle() const {
+  return Localization::Translate(eC_String(L"Offset"), eC_String(L"")).Text;
 }

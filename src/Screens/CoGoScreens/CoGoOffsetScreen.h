@@ -14,6 +14,8 @@ class CoGoOffsetScreen : public BaseCoGoScreen {
   bool Compute();
   const CoordPoint& GetResult() const { return p3_; }
   const CoordPoint& GetStation() const { return station_; }
+  // The title is translated without a context; the captions in the title's.
+  eC_String GetTitle() const override;
 
  private:
   CoordPoint p1_, p2_, p3_, station_;

@@ -18,17 +18,12 @@ CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const T
   FillPolygonModel(task.edgesBothWays);
   AddCountLabel(3, L"Too few points in the layer");
   grid.NextRow();
-  AddOrderChoice();
+  AddOrderChoice(false, layout.GetButtonWidthQuarter() + 20);
   grid.NextRow();
-  AddRowCaption(Text(L"Ed"));
-  CKP4MultiValueButton* edge = builder->AddMultiValueCommandButton(
-      Text(L"Ed"),
-      CGUICommandPtr(new Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward)),
-      nullptr);
-  DrawValuesOnly(edge);
-  if (edge) {
-    edge->AddValueText(eC_String(Settings::GetValueTextById("Stng/Cogo/Common/SelectedEdgeName")));
-    edge->SetAutoTestId("Ed");
+  // "Ed" shows the chosen side's name as its setting holds it; pressed, it opens the edge picker.
+  if (CKP4MultiValueButton* edge = AddValueRow(L"Ed", "Stng/Cogo/Common/SelectedEdgeName", true)) {
+    edge->GetCaptionButton()->SetCommand(CGUICommandPtr(
+        new Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward)));
   }
   grid.NextRow();
   AddValueRow(L"S%", task.shareSetting, true);
@@ -64,6 +59,8 @@ bool CoGoPolygonCutScreen::Calculate(MapControl::MapSelection& selection, bool& 
   // The screen does not watch the order: the preview and "Create" read the layer again, in the
   // order set now, while the status line and the solved state stay as the screen was built.
   CoGoLayerRingScreen::Compute();
+  // The edge picker lists the sides of this reading, in its order.
+  FillPolygonModel(task_.edgesBothWays);
   const bool cut = Compute();
   selection.taskCode = 20;
   for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);

@@ -1,9 +1,10 @@
 #pragma once
 // The base of Parallel (47) and Hinge (42): the layer's points closed into one polygon whose
 // sides fill the CoGo polygon model; the side chosen in "Select edge" ("Ed") and the share "S%"
-// of the polygon's area give the part to cut off. "Create" stores the part's corners and a parcel
-// through them, all or nothing. No valid edge, a polygon that is not convex, or a share that does
-// not fit has no solution, and nothing reaches the preview.
+// of the polygon's area give the part to cut off. "Create" stores the part's corners, then a
+// parcel through them; a refused parcel leaves the corners stored. No valid edge, a polygon that
+// is not convex, or a share that does not fit has no solution, and nothing reaches the preview.
+// Each reading of the layer (building, preview, "Create") fills the polygon model anew.
 
 #include <string>
 #include <vector>

@@ -28,6 +28,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Maps/MapQueries.h"
 #include "Core/Maps/MapCommandQueries.h"
@@ -663,7 +664,12 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
   ASSERT_NE(crossing, nullptr);
   EXPECT_FALSE(crossing->GetMeasure().simple);
   EXPECT_EQ(L"  S = --", crossing->GetValueLine(1));
-  EXPECT_FALSE(crossing->HasResult());
+  EXPECT_EQ(L"The sides of this order cross: no area", crossing->GetStatusText());
+  // Three points or more are handed to the map in any order; the crossing one has no area.
+  EXPECT_TRUE(crossing->HasResult());
+  MapControl::MapSelection crossed;
+  ASSERT_TRUE(crossing->Calculate(crossed, showOnMap, false));
+  EXPECT_TRUE(std::isnan(crossed.values[2]));
 }
 
 // A point whose record is in a system of the map that cannot be converted (a datum without its
@@ -1305,7 +1311,7 @@ TEST_F(CoGoScreensTest, HorizontalCurveApplyOnAValueThatIsNoNumberStoresNaNAndOp
 }
 
 // The input screen has the plain "Back"/"Apply" bar and its hint two empty rows under R, in the
-// caption column; on the result screen the tangent row stands apart from the chord rows.
+// caption column; the result screen's rows start at the left edge, a small gap apart.
 TEST_F(CoGoScreensTest, HorizontalCurveScreensLayOutTheirRowsAndBar) {
   Settings::SetValue("Stng/Cogo/HorizontalCurve/AngleA", 90.0, 0);
   Settings::SetValue("Stng/Cogo/HorizontalCurve/Radius", 100.0, 0);
@@ -1340,9 +1346,15 @@ TEST_F(CoGoScreensTest, HorizontalCurveScreensLayOutTheirRowsAndBar) {
     tops.push_back(cell->GetRelYPos());
   }
   const float height = layout.GetButtonHeight();
-  EXPECT_FLOAT_EQ(layout.GetVerticalGapSmall(), tops[1] - tops[0] - height);
-  EXPECT_FLOAT_EQ(layout.GetVerticalGapLarge(), tops[2] - tops[1] - height);
-  EXPECT_FLOAT_EQ(layout.GetVerticalGapSmall(), tops[3] - tops[2] - height);
+  for (std::size_t k = 1; k < tops.size(); ++k)
+    EXPECT_FLOAT_EQ(layout.GetVerticalGapSmall(), tops[k] - tops[k - 1] - height) << k;
+  // The left cells stand at the screen's edge, each cell half a screen's button wide.
+  for (const char* id : {"A(Angle)", "R(Radius)", "s(SmallTangent)"}) {
+    auto* cell = dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject(id));
+    ASSERT_NE(cell, nullptr) << id;
+    EXPECT_FLOAT_EQ(layout.GetButtonWidthHalf(), cell->GetWidth()) << id;
+  }
+  EXPECT_FLOAT_EQ(0.0f, dynamic_cast<CGUIObject*>(Current()->FindAutoTestObject("A(Angle)"))->GetRelXPos());
 }
 
 
@@ -1569,7 +1581,7 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   EXPECT_NEAR(30.0, selection.values[1], 1e-6);
   EXPECT_EQ(4u, LayerPoints().size()) << "a preview stores nothing";
 
-  // The map refuses the parcel: the polygon's own message, and nothing of the result stays.
+  // The map refuses the parcel: the polygon's own message; the corners stored before it stay.
   MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
   ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("CREATE TEMP TRIGGER refuse_parcel BEFORE INSERT ON GeometryObjects "
                                                "WHEN NEW.OType = 6 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -1577,9 +1589,12 @@ TEST_F(CoGoScreensTest, ParallelCutsTheShareBesideThePickedEdgeAndStoresCornersW
   RunUntilIdle();
   ASSERT_TRUE(MessageShown());
   EXPECT_EQ(L"Error adding polygon to the map", MessageText());
-  EXPECT_EQ(4u, LayerPoints().size());
+  std::vector<ShapeObject> kept = LayerPoints();
+  EXPECT_EQ(8u, kept.size());
   ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_parcel"));
   window_->GetFirstMessageBox().Hide();
+  for (std::size_t k = 4; k < kept.size(); ++k)
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(kept[k].ID.Value)));
 
   screen->OnCreate();
   RunUntilIdle();
@@ -1717,6 +1732,11 @@ TEST_F(CoGoScreensTest, ARefusedParcelIsReportedInTheHingesContextAndUntranslate
     ASSERT_TRUE(MessageShown()) << c.screen;
     EXPECT_EQ(c.message, MessageText()) << c.screen;
     window_->GetFirstMessageBox().Hide();
+    // The corners stored before the refusal stay; gone again, the next task has the square alone.
+    const std::vector<ShapeObject> points = LayerPoints();
+    EXPECT_LT(4u, points.size()) << c.screen;
+    for (std::size_t k = 4; k < points.size(); ++k)
+      ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(points[k].ID.Value)));
   }
   ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_parcel"));
 }
@@ -1864,3 +1884,255 @@ TEST_F(CoGoScreensTest, HingePreviewReadsTheLayerAgainInTheOrderSetNow) {
   EXPECT_TRUE(screen->HasResult()) << "the solved state stays as the screen was built";
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
 }
+
+// Area/Perimeter, Hinge, Diagonals, Offset, Inverse, the intersections and Divide Line: where the
+// ring screens put their rows, what a change of order refreshes, the heights a task does not use,
+// the results that carry no coordinate system, and the titles.
+// A namespace of its own: the test files are compiled as one unit.
+namespace CoGoTaskScreensTesting {
+
+using namespace CoGoTest;
+
+const char kOrder[] = "Stng/Cogo/Common/AreaOrder";
+const wchar_t kInvitation[] = L"Click \"Create\" and see on map";
+
+std::vector<CKP4RadioButtonControl*> Radios(CGUICompositeObject& screen) {
+  std::vector<CKP4RadioButtonControl*> radios;
+  for (unsigned i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen.GetChild(i))) radios.push_back(radio);
+  return radios;
+}
+
+// The screen's first label showing the text, or null.
+CKP4LabelControl* LabelShowing(CGUICompositeObject& screen, const std::wstring& text) {
+  for (unsigned i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(screen.GetChild(i)))
+      if (label->GetLabel()->GetText().ToWide() == text) return label;
+  return nullptr;
+}
+
+std::wstring FirstValue(CKP4BaseScreen& screen, const char* row) {
+  auto* button = dynamic_cast<CKP4MultiValueButton*>(screen.FindAutoTestObject(row));
+  if (!button || button->GetValueLabels().empty()) return L"<none>";
+  return button->GetValueLabels().front()->GetLabel()->GetText().ToWide();
+}
+
+class CoGoTaskScreensTest : public CoGoScreensTest {
+ protected:
+  // Alphabetically the square A B C D (100 m sides); in the order stored, A C B D, a bow tie.
+  void AddSquareStoredAsBowTie(double side) {
+    AddUtmPoint(L"A", kNorth, kEast);
+    AddUtmPoint(L"C", kNorth + side, kEast + side);
+    AddUtmPoint(L"B", kNorth, kEast + side);
+    AddUtmPoint(L"D", kNorth + side, kEast);
+  }
+};
+
+// The count, the order choice and the value lines stand from the caption column on, with no
+// caption cell of their own; the two orders stay inside the screen.
+TEST_F(CoGoTaskScreensTest, RingScreensStartTheirRowsInTheCaptionColumn) {
+  Settings::SetValueTextById(kOrder, L"Alphabetical", 0);
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SetSelectedEdge(0);
+  AddSquareStoredAsBowTie(10);
+  for (const int id : {CoGoAreaPerimeterScreen::kScreenId, CoGoHingeScreen::kScreenId, CoGoParallelScreen::kScreenId}) {
+    SCOPED_TRACE(id);
+    auto* screen = Open<BaseCoGoScreen>(id);
+    ASSERT_NE(screen, nullptr);
+    const float column = screen->GetBuilder().GetGrid().area.x1;
+    const StylesGen::ILayout layout = screen->GetBuilder().GetLayout();
+    CKP4LabelControl* count = LabelShowing(*screen, L"Connect all 4 points of this layer");
+    ASSERT_NE(count, nullptr);
+    EXPECT_FLOAT_EQ(column, count->GetRelXPos());
+    const std::vector<CKP4RadioButtonControl*> orders = Radios(*screen);
+    ASSERT_EQ(2u, orders.size());
+    EXPECT_FLOAT_EQ(column, orders[0]->GetRelXPos());
+    EXPECT_FLOAT_EQ(orders[0]->GetRelYPos(), orders[1]->GetRelYPos());
+    for (CKP4RadioButtonControl* order : orders)
+      EXPECT_FLOAT_EQ(layout.GetButtonWidthQuarter() + 20, order->GetWidth());
+    EXPECT_LE(orders[1]->GetRelXPos() + orders[1]->GetWidth(), screen->GetWidth());
+    if (auto* area = dynamic_cast<CoGoAreaPerimeterScreen*>(screen)) {
+      for (int line = 0; line < 3; ++line) {
+        CKP4LabelControl* label = LabelShowing(*screen, area->GetValueLine(line));
+        ASSERT_NE(label, nullptr) << line;
+        EXPECT_FLOAT_EQ(column, label->GetRelXPos()) << line;
+      }
+    }
+  }
+}
+
+// The values read as the map writes them, figure and unit joined, two decimals; a change of
+// order refreshes them alone: the count, the status line and "Create" stay as built.
+TEST_F(CoGoTaskScreensTest, AreaPerimeterChangeOfOrderRefreshesTheValuesAlone) {
+  Settings::SetValueTextById(kOrder, L"Alphabetical", 0);
+  AddSquareStoredAsBowTie(100);
+  auto* screen = Open<CoGoAreaPerimeterScreen>(CoGoAreaPerimeterScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(L"  P = 400.00m", screen->GetValueLine(0));
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_EQ(kInvitation, screen->GetStatusText());
+  CKP4LabelControl* perimeter = LabelShowing(*screen, screen->GetValueLine(0));
+  CKP4LabelControl* area = LabelShowing(*screen, screen->GetValueLine(1));
+  ASSERT_NE(perimeter, nullptr);
+  ASSERT_NE(area, nullptr);
+
+  Settings::SetValueTextById(kOrder, L"Chronological", 0);
+  RunUntilIdle();
+  EXPECT_EQ(L"  P = 482.84m", perimeter->GetLabel()->GetText().ToWide());
+  EXPECT_EQ(L"  S = --", area->GetLabel()->GetText().ToWide());
+  EXPECT_NE(nullptr, LabelShowing(*screen, L"Connect all 4 points of this layer"));
+  EXPECT_EQ(kInvitation, screen->GetStatusText());
+  EXPECT_TRUE(screen->HasResult());
+  EXPECT_TRUE(CreateShown(*screen));
+  Settings::SetValueTextById(kOrder, L"Alphabetical", 0);
+  RunUntilIdle();
+}
+
+// "Ed" is bound to the chosen side's name and opens the edge picker; each reading of the layer
+// (the preview's too) lists the sides anew, in the order set then.
+TEST_F(CoGoTaskScreensTest, HingeEdgeRowFollowsItsSettingAndEachReadingRefillsTheSides) {
+  SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
+  model.SetSelectedEdge(0);
+  Settings::SetValueTextById(kOrder, L"Alphabetical", 0);
+  Settings::SetValueTextById("Stng/Cogo/Common/SelectedEdgeName", L"A - B", 0);
+  AddSquareStoredAsBowTie(10);
+  auto* screen = Open<CoGoHingeScreen>(CoGoHingeScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(L"A - B", FirstValue(*screen, "Ed"));
+  Settings::SetValueTextById("Stng/Cogo/Common/SelectedEdgeName", L"B - C", 0);
+  RunUntilIdle();
+  EXPECT_EQ(L"B - C", FirstValue(*screen, "Ed"));
+  ASSERT_EQ(8, model.GetEdgeCount());
+  EXPECT_EQ(L"A - B", model.EdgeAt(0).name);
+
+  Settings::SetValueTextById(kOrder, L"Chronological", 0);
+  MapControl::MapSelection selection;
+  bool shown = false;
+  EXPECT_FALSE(screen->Calculate(selection, shown, false)) << "a bow tie has no cut";
+  ASSERT_EQ(8, model.GetEdgeCount());
+  EXPECT_EQ(L"A - C", model.EdgeAt(0).name);
+  EXPECT_EQ(L"C - A", model.EdgeAt(1).name);
+  EXPECT_EQ(L"A - D", model.EdgeAt(7).name);
+
+  auto* edge = dynamic_cast<CKP4MultiValueButton*>(screen->FindAutoTestObject("Ed"));
+  ASSERT_NE(edge, nullptr);
+  Run(edge->GetCaptionButton()->GetCommand());
+  EXPECT_EQ(CSelectEdgeScreen::kScreenId, CurrentId());
+  Settings::SetValueTextById(kOrder, L"Alphabetical", 0);
+}
+
+TEST(HasEmptyCoordinateSystemTest, TrueOnlyWhenBothKeysAreTheEmptyKey) {
+  const struct {
+    std::wstring horizontal, vertical;
+    bool empty;
+  } cases[] = {{CS::EmptyKey, CS::EmptyKey, true},
+               {CS::Wgs84Key, CS::EmptyKey, false},
+               {CS::EmptyKey, CS::Wgs84Key, false},
+               {L"", L"", false},
+               {L"{6a1e0c55-0000-4000-8000-000000000001}", CS::EmptyKey, false}};
+  for (const auto& c : cases) {
+    CoordPoint point;
+    point.Keys = CS::KeyPair(c.horizontal, c.vertical);
+    EXPECT_EQ(c.empty, CoGoDiagonalsScreen::HasEmptyCoordinateSystem(point)) << c.horizontal << "|" << c.vertical;
+  }
+}
+
+// A height the task does not use, left without a value, keeps the task's solution: the tasks are
+// horizontal and their results take P1's height (or none).
+TEST_F(CoGoTaskScreensTest, AHeightTheTaskDoesNotUseMayBeNoNumber) {
+  const double nan = std::nan("");
+  SetPoint("Stng/Cogo/Inverse/Point1", kNorth, kEast, 10);
+  SetPoint("Stng/Cogo/Inverse/Point2", kNorth + 3, kEast - 4, nan);
+  ASSERT_NE(Open<CoGoInverseScreen>(CoGoInverseScreen::kScreenId), nullptr);
+  EXPECT_NEAR(306.869898, Settings::GetValueDoubleById("Stng/Cogo/Inverse/AngleB"), 1e-6);
+  EXPECT_NEAR(5.0, Settings::GetValueDoubleById("Stng/Cogo/Inverse/Distance"), 1e-9);
+  EXPECT_TRUE(std::isnan(Settings::GetValueDoubleById("Stng/Cogo/Inverse/dHeight")));
+
+  // Diagonals: P2 to P4; Offset, Divide Line: P2; D-D: both known points.
+  const double corners[4][2] = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+  for (int i = 0; i < 4; ++i)
+    SetPoint("Stng/Cogo/Diagonals/Point" + std::to_string(i + 1), kNorth + corners[i][0], kEast + corners[i][1],
+             i == 0 ? 100 : nan);
+  SetPoint("Stng/Cogo/Offset/Point1", kNorth, kEast, 100);
+  SetPoint("Stng/Cogo/Offset/Point2", kNorth + 10, kEast, nan);
+  Settings::SetValue("Stng/Cogo/Offset/Distance1", 4.0, 0);
+  Settings::SetValue("Stng/Cogo/Offset/Distance2", 3.0, 0);
+  SetPoint("Stng/Cogo/DivideLine/Point1", kNorth, kEast, 100);
+  SetPoint("Stng/Cogo/DivideLine/Point2", kNorth + 10, kEast, nan);
+  Settings::SetValueTextById("Stng/Cogo/DivideLine/PointNumberOrIncrement", L"PointNumber", 0);
+  Settings::SetValue("Stng/Cogo/DivideLine/PointNumber", 4.0, 0);
+  SetPoint("Stng/Cogo/D_D/Point1", kNorth, kEast, nan);
+  SetPoint("Stng/Cogo/D_D/Point2", kNorth + 10, kEast, nan);
+  Settings::SetValue("Stng/Cogo/D_D/Radius1", 8.0, 0);
+  Settings::SetValue("Stng/Cogo/D_D/Radius2", 6.0, 0);
+  for (const int id : {CoGoDiagonalsScreen::kScreenId, CoGoOffsetScreen::kScreenId, CoGoDivideLineScreen::kScreenId,
+                       38}) {
+    auto* screen = Open<BaseCoGoScreen>(id);
+    ASSERT_NE(screen, nullptr) << id;
+    EXPECT_TRUE(screen->HasResult()) << id;
+    EXPECT_EQ(kInvitation, screen->GetStatusText()) << id;
+  }
+  auto* diagonals = Open<CoGoDiagonalsScreen>(CoGoDiagonalsScreen::kScreenId);
+  ASSERT_NE(diagonals, nullptr);
+  EXPECT_NEAR(kNorth + 5, diagonals->GetResult().GetLatitude(), 1e-6);
+  EXPECT_NEAR(kEast + 5, diagonals->GetResult().GetLongitude(), 1e-6);
+  EXPECT_NEAR(100.0, diagonals->GetResult().GetHeight(), 1e-9) << "P1's height";
+  auto* offset = Open<CoGoOffsetScreen>(CoGoOffsetScreen::kScreenId);
+  ASSERT_NE(offset, nullptr);
+  EXPECT_NEAR(kNorth + 4, offset->GetResult().GetLatitude(), 1e-6);
+  EXPECT_NEAR(kEast + 3, offset->GetResult().GetLongitude(), 1e-6);
+}
+
+// Without a solution the chart still shows the given points, and no result or station.
+TEST_F(CoGoTaskScreensTest, WithoutASolutionTheChartShowsTheGivenPointsAlone) {
+  // Direct from a P1 without a height (P2's would be no number); Offset on a line of no length.
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, std::nan(""));
+  SetPoint("Stng/Cogo/Offset/Point1", kNorth, kEast, 100);
+  SetPoint("Stng/Cogo/Offset/Point2", kNorth, kEast, 100);
+  const struct {
+    int id;
+    std::size_t given;
+  } cases[] = {{CoGoDirectScreen::kScreenId, 1}, {CoGoOffsetScreen::kScreenId, 2}};
+  for (const auto& c : cases) {
+    auto* screen = Open<BaseCoGoScreen>(c.id);
+    ASSERT_NE(screen, nullptr) << c.id;
+    ASSERT_FALSE(screen->HasResult()) << c.id;
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    EXPECT_TRUE(screen->CalculatePreview(selection)) << c.id;
+    EXPECT_EQ(c.given, selection.second.size()) << c.id;
+    EXPECT_TRUE(selection.first.empty()) << c.id;
+    EXPECT_TRUE(selection.third.empty()) << c.id;
+    EXPECT_FALSE(screen->Calculate(selection, showOnMap, true)) << c.id;
+    EXPECT_TRUE(LayerPoints().empty()) << c.id;
+  }
+}
+
+// Inverse and Offset take their titles from the translation without a context; their captions
+// read in the title's.
+TEST_F(CoGoTaskScreensTest, InverseAndOffsetTitlesAreTranslatedWithoutAContext) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        Group("", Entry("Inverse", "Umkehrung") + Entry("Offset", "Versatz")) +
+                                        Group("Inverse", Entry("Inverse", "Im Titelkontext") + Entry("P1", "Q1")) +
+                                        Group("Offset", Entry("Offset", "Im Titelkontext") + Entry("P1", "Q1"))));
+  Localization::GetProviderHolder().SetKind(1);
+  const struct {
+    int id;
+    const wchar_t* title;
+  } cases[] = {{CoGoInverseScreen::kScreenId, L"Umkehrung"}, {CoGoOffsetScreen::kScreenId, L"Versatz"}};
+  for (const auto& c : cases) {
+    GetStringResourceProvider()->SetLanguage(L"de-DE");
+    auto* screen = Open<CKP4BaseScreen>(c.id);
+    const std::wstring title = screen ? screen->GetTitle().ToWide() : std::wstring();
+    auto* caption = screen ? dynamic_cast<CKP4LabelControl*>(screen->FindAutoTestObject("Caption:P1")) : nullptr;
+    const std::wstring captionText = caption ? caption->GetLabel()->GetText().ToWide() : std::wstring();
+    GetStringResourceProvider()->SetLanguage(L"");
+    ASSERT_NE(screen, nullptr) << c.id;
+    EXPECT_EQ(c.title, title) << c.id;
+    EXPECT_EQ(L"Q1", captionText) << c.id;
+  }
+}
+
+}  // namespace CoGoTaskScreensTesting
