@@ -12,7 +12,6 @@
 #include "Sound/SoundIn.h"
 #include "Sound/WQAudio.h"
 #include "Survey/Media/CollectError.h"
-#include "Survey/Media/VoiceRecorder.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace Commands {
@@ -132,13 +131,17 @@ void CommandMicrophone::Stop(SoundIn& input, bool bothKept) {
   const std::wstring copy = paths.copy;
   paths.copy.clear();
   if (!bothKept || copy.empty()) return;
-  Media::SoundInVoiceInput waiting(input);
-  if (!waiting.WaitIdle(kStopWaitMs)) return;
-  // A file that took the copy's name since the start is never overwritten; a failed copy leaves
-  // the recording on the internal memory.
+  // The copy reads the whole file: wait until the recorder has written it.
+  input.WaitUntilIdle();
+  // A file that took the copy's name since the start is never overwritten. A copy that was not
+  // made is said: the card may be taken away in the belief that the note is on it.
   std::error_code error;
   std::filesystem::copy_file(Util::ToHostPathUtf8(paths.recording), Util::ToHostPathUtf8(copy),
                              std::filesystem::copy_options::none, error);
+  if (!error) return;
+  auto& errors = COLLECT_ERROR::CollectError::Instance();
+  errors.PushBack(COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD);
+  errors.ShowAndClear();
 }
 
 }  // namespace Commands

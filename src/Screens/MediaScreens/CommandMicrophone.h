@@ -3,8 +3,8 @@
 // file of the dated media sub-folder on the chosen storage (internal memory first, else the
 // card; with both, a copy goes to the card when the recording is stopped while both still pass
 // their checks), or stops the running one. A medium that is missing or has less than 1 MiB free
-// is skipped, and at a start the reason shown. Stop always stops; the wait for the file before
-// the copy is bounded, and the copy's result is not reported.
+// is skipped, and at a start the reason shown. Stop always stops; before the copy it waits until
+// the recorder has written the file, and a copy that could not be made is reported.
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,6 @@ class CommandMicrophone : public BasicCommand {
  public:
   static constexpr int kMaxDurationMs = 600000;
   static constexpr std::int64_t kMinimumFreeBytes = 1048576;
-  static constexpr int kStopWaitMs = 5000;
 
   // "Start Recording" while idle, "Stop" while recording.
   Localization::TranslatedText GetCaption() override;

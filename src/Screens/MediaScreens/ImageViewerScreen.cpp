@@ -51,8 +51,9 @@ ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
   caption_ = new CKP4LabelControl(this, 10, 10, GetWidth() - 10, 50, controlTemplates, &label.Storage(),
                                   builder->GetIdGenerator().GetOrCreate(0));
   TextStyleValues style = caption_->GetStoredTextStyle();
-  // Readability: red and opaque. At opacity 192 the caption's small letters (22 px font) read at
-  // 3.24:1 on the black screen, under the 4.5:1 small letters need; opaque they read at 5.25:1.
+  // Readability: red and opaque. At opacity 192 the caption (the template's FNT_20, letters 17 px
+  // above the baseline) reads at 3.24:1 on the black screen, under the 4.5:1 letters under 18 px
+  // need; opaque it reads at 5.25:1.
   style.SetColor(StyleColor{255, 0, 0, 255});
   caption_->SetTextStyle(style);
   LoadCurrentImage();

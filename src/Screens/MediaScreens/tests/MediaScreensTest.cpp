@@ -363,6 +363,24 @@ TEST_F(MediaScreensTest, TheViewersMessagesAreCentredInTheMessageFont) {
   CFntWrap::DeleteInstance();
 }
 
+// Full screen: the viewer hides the status bar as it is built, and the switch away brings it back.
+TEST_F(MediaScreensTest, TheViewerHidesTheStatusBarAndTheSwitchAwayShowsItAgain) {
+  auto* bar = new CGUICompositeObject(window_, 0, 0, 800, 40, NO_HANDLE);
+  window_->SetStatusBar(bar);
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  model->Setup(L"", {}, CGUICommandPtr(new Commands::BackScreenCommand()));
+  ASSERT_NE(Show<ImageViewerScreen>(ImageViewerScreen::kScreenId), nullptr);
+  EXPECT_TRUE(bar->IsInvisible());
+  Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+  RunSlide();
+  RunUntilIdle();
+  EXPECT_EQ(CurrentId(), kOpenerId);
+  EXPECT_FALSE(bar->IsInvisible());
+  window_->SetStatusBar(nullptr);
+  window_->RemoveObject(bar);
+  delete bar;
+}
+
 TEST_F(MediaScreensTest, ABrokenOrMissingPictureIsCantLoadAndAnEmptyListHasNoCaption) {
   fs::create_directories(root_ / "pics");
   std::ofstream(root_ / "pics" / "broken.png") << "not a picture";
@@ -631,17 +649,23 @@ TEST_F(VoiceScreenTest, WithACardStopCopiesTheRecordingThereAndARecordingThatEnd
   };
   EXPECT_EQ(bytes(copy), bytes(recording));
 
-  // A copy whose name another file took meanwhile is not made, and nothing says so.
+  // A copy whose name another file took meanwhile is not made: the box says so, the log nothing.
   Press(screen->GetButton());
   ASSERT_TRUE(input_->IsRecording());
   const fs::path taken = Util::ToHostPathUtf8(Commands::CommandMicrophone::GetCopyPath());
   fs::create_directories(taken.parent_path());
   std::ofstream(taken) << "another file";
   collected_.messages.clear();
-  Press(screen->GetButton());
-  EXPECT_FALSE(input_->IsRecording());
-  EXPECT_TRUE(collected_.messages.empty());
-  EXPECT_EQ(bytes(taken), "another file");
+  {
+    TestSupport::LogCapture log;
+    Press(screen->GetButton());
+    EXPECT_FALSE(input_->IsRecording());
+    ASSERT_EQ(collected_.messages.size(), 1u);
+    EXPECT_NE(collected_.messages[0].find(L"Can't copy audio file to SD Card"), std::wstring::npos);
+    EXPECT_EQ(bytes(taken), "another file");
+    EXPECT_EQ(log.TextNow().find(L"card"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
+  }
+  collected_.messages.clear();
 
   // The card taken out while recording: Stop stops, makes no copy and reports nothing (the
   // checks' reasons are shown at a start only).
