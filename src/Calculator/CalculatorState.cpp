@@ -178,7 +178,7 @@ void CalculatorState::AcceptTriangleSide1() {
   side1 = value2.value;
   value1.text = L"Triangle side 2";
   value2.Reset();
-  if (!(side1 >= kMinimalSide)) SetError(CalculatorErrorText::NonPositiveSide());
+  if (side1 < kMinimalSide) SetError(CalculatorErrorText::NonPositiveSide());
 }
 
 void CalculatorState::AcceptTriangleSide2() {
@@ -187,13 +187,13 @@ void CalculatorState::AcceptTriangleSide2() {
   value1.text = L"Triangle side 3";
   value2.Reset();
   equalsCaption = L"=";
-  if (!(side2 >= kMinimalSide)) SetError(CalculatorErrorText::NonPositiveSide());
+  if (side2 < kMinimalSide) SetError(CalculatorErrorText::NonPositiveSide());
 }
 
 void CalculatorState::AcceptTriangleSide3() {
   value2.Parse();
   side3 = value2.value;
-  if (!(side3 >= kMinimalSide)) {
+  if (side3 < kMinimalSide) {
     SetError(CalculatorErrorText::NonPositiveSide());
     return;
   }

@@ -1,11 +1,11 @@
 #include "Calculator/CalculatorValue.h"
 
+#include "Utils/Formats/NumberParsing.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 namespace KP4Calculator {
 namespace {
@@ -49,7 +49,7 @@ void CalculatorValue::Reset() {
 
 void CalculatorValue::Parse() {
   if (parsed) return;
-  value = WStringToDouble(TrimBlanks(text));
+  value = ::WStringToDouble(TrimBlanks(text));
   parsed = true;
 }
 
@@ -62,22 +62,6 @@ std::wstring TrimBlanks(const std::wstring& text) {
   if (first == std::wstring::npos) return std::wstring();
   const std::size_t last = text.find_last_not_of(L" \t");
   return text.substr(first, last - first + 1);
-}
-
-double WStringToDouble(const std::wstring& text) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  std::string narrow;
-  for (const wchar_t c : text) {
-    if (c > 0x7f) return kNaN;
-    narrow.push_back(char(c));
-  }
-  if (narrow.empty()) return kNaN;
-  std::istringstream in(narrow);
-  in.imbue(std::locale::classic());
-  double value = 0;
-  in >> value;
-  if (in.fail() || in.peek() != std::char_traits<char>::eof()) return kNaN;
-  return value;
 }
 
 std::wstring FormatCalculatorNumber(double value) {

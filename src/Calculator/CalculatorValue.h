@@ -23,8 +23,6 @@ struct CalculatorValue {
 
 // Leading and trailing spaces and tabs removed.
 std::wstring TrimBlanks(const std::wstring& text);
-// The whole text as a number in the C locale; NaN when it is none.
-double WStringToDouble(const std::wstring& text);
 // The value as a display text (see CalculatorValue::Format).
 std::wstring FormatCalculatorNumber(double value);
 

@@ -162,5 +162,29 @@ TEST(CalculatorEngine, ACircleRadiusThatIsNoNumberChangesNothing) {
   EXPECT_TRUE(std::isnan(rig.state.value2.value));
 }
 
+// A side that is no number (a description text recalled from Memory) is not refused as a side:
+// it fails the triangle once the third side is in.
+TEST(CalculatorEngine, ATriangleSideThatIsNoNumberFailsTheTriangle) {
+  const auto accept = [](CalculatorRig& rig, double side, void (CalculatorState::*step)()) {
+    rig.state.value2.value = side;
+    rig.state.value2.parsed = true;
+    (rig.state.*step)();
+  };
+  for (int noNumber = 0; noNumber < 3; ++noNumber) {
+    CalculatorRig rig;
+    rig.Press(L"Triangle");
+    double sides[] = {3, 4, 5};
+    sides[noNumber] = std::nan("");
+    accept(rig, sides[0], &CalculatorState::AcceptTriangleSide1);
+    EXPECT_TRUE(rig.state.ok) << noNumber;
+    accept(rig, sides[1], &CalculatorState::AcceptTriangleSide2);
+    EXPECT_TRUE(rig.state.ok) << noNumber;
+    EXPECT_EQ(L"Triangle side 3", rig.state.value1.text) << noNumber;
+    accept(rig, sides[2], &CalculatorState::AcceptTriangleSide3);
+    EXPECT_FALSE(rig.state.ok) << noNumber;
+    EXPECT_EQ(L"Error: Sum of two sides must be more than third side.", rig.state.caption3) << noNumber;
+  }
+}
+
 }  // namespace
 }  // namespace KP4Calculator
