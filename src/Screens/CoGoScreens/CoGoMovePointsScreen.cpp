@@ -180,7 +180,8 @@ bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create
   selection.second.reserve(points_.size());
   if (create) updates_.reserve(points_.size());
   for (const LayerPoint& point : points_) MovePoint(point, selection, create);
-  return !failed_ && count_ > 0;
+  // An empty layer moves nothing and fails nothing: the chart still shows the map.
+  return !failed_;
 }
 
 bool CoGoMovePointsScreen::WriteUpdates() {

@@ -5,8 +5,8 @@
 // north and east differences (Shift), with a height difference. The chart previews the points as
 // stored and as moved; "Create" writes the moved positions back into the map. The moves are
 // written all or nothing, in one transaction of the map (where the store has none, a refused
-// update puts the points written before it back), and a refusal is reported. Moving a layer a
-// second time in one run is asked for first.
+// update puts the points written before it back), and a refusal is reported. Each "Create"
+// moves the points again from where they stand.
 
 #include <array>
 #include <string>

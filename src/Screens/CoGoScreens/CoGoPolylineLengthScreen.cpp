@@ -1,8 +1,8 @@
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Core/Units/MeasurementTexts.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "MapControl/MapData/MeasurementTexts.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
 namespace {
@@ -18,26 +18,24 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
   AddCountLabel(2, L"Only one point in the layer");
   grid.NextRow();
   AddOrderChoice(true);
+  FollowOrder();
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
   length_ = builder->AddLabel(Text(GetLengthLine().c_str()));
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));
-  AddCreateButton(false);
-  ShowRing();
+  AddCreateButton(measure_.count >= 2);
+  ReportLeftOut();
   grid.Arrange();
-  FollowOrder();
 }
 
 void CoGoPolylineLengthScreen::ShowRing() {
-  UpdateCountLabel();
+  // A new order changes the length alone: the count, the status line and "Create" stay as built.
   if (length_) length_->SetTextIfChanged(Text(GetLengthLine().c_str()).Text);
-  SetResultState(measure_.count >= 2);
-  ReportLeftOut();
 }
 
 std::wstring CoGoPolylineLengthScreen::GetLengthLine() const {
-  return L"  P = " + MeasureText(&FormatDistance, measure_.perimeter);
+  return L"  P = " + MapControl::MakeDistanceText(measure_.perimeter);
 }
 
 std::wstring CoGoPolylineLengthScreen::GetShownLengthLine() const {
@@ -45,6 +43,8 @@ std::wstring CoGoPolylineLengthScreen::GetShownLengthLine() const {
 }
 
 bool CoGoPolylineLengthScreen::Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool) {
+  // Each preview reads the layer again: points added or moved since the screen was built count.
+  Compute();
   selection.taskCode = 19;
   AddRingToSelection(selection);
   selection.values[0] = measure_.perimeter;

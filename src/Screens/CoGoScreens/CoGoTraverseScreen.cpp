@@ -1,5 +1,7 @@
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
 
+#include <cmath>
+
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
@@ -37,11 +39,17 @@ bool CoGoTraverseScreen::Compute() {
   LoadPointFromSettings(p2_, kPoint2);
   CoordPoint a = p1_, b = p2_;
   if (!PointsToPlane({&a, &b})) return false;
+  const double distance = ReadDoubleSetting("Stng/Cogo/Traverse/Distance");
   CoordPoint result;
-  if (!CoGoScreens::SolveTraverse(a, b, ReadDoubleSetting("Stng/Cogo/Traverse/AngleA"),
-                                  ReadDoubleSetting("Stng/Cogo/Traverse/Distance"),
-                                  ReadDoubleSetting("Stng/Cogo/Traverse/dHeight"), result))
+  if (distance == 0) {
+    // No distance puts P3 on the station: it needs no direction, so also a backsight on the
+    // station gives it.
+    if (!std::isfinite(b.GetNorth()) || !std::isfinite(b.GetEast()) || !std::isfinite(b.GetElevation())) return false;
+    result = b;
+  } else if (!CoGoScreens::SolveTraverse(a, b, ReadDoubleSetting("Stng/Cogo/Traverse/AngleA"), distance,
+                                         ReadDoubleSetting("Stng/Cogo/Traverse/dHeight"), result)) {
     return false;
+  }
   std::vector<CoordPoint> back{result};
   if (!PointsFromPlane(back)) return false;
   p3_ = back.front();

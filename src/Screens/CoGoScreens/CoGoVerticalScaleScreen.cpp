@@ -76,7 +76,8 @@ bool CoGoVericalScaleScreen::Calculate(MapControl::MapSelection& selection, bool
   solved_ = Compute();
   selection.taskCode = 22;
   for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
-  selection.values[0] = solved_ ? scale_ : std::nan("");
+  // The factor, or 0 where none was computed.
+  selection.values[0] = solved_ ? scale_ : 0.0;
   showOnMap = false;
   return true;
 }

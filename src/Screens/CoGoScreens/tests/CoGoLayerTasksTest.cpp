@@ -1,0 +1,122 @@
+// Polyline Length, Parallel, Rotate/Shift, the stake-out screens, Traverse and Vertical Scale over
+// a real map in a UTM layer: what their rows read, what a later reading of the layer changes and
+// what the chart hands to the map.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Controls/Labels/CKP4LabelControl.h"
+#include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
+#include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
+#include "Screens/CoGoScreens/CoGoTraverseScreen.h"
+#include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
+#include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
+
+namespace {
+
+using namespace CoGoTest;
+
+// The label whose text is `text`, among the screen's children.
+CKP4LabelControl* LabelReading(CGUICompositeObject& screen, const std::wstring& text) {
+  for (unsigned i = 0; i < screen.GetNumberOfChildren(); ++i)
+    if (auto* label = dynamic_cast<CKP4LabelControl*>(screen.GetChild(i)))
+      if (label->GetLabel()->GetText().ToWide() == text) return label;
+  return nullptr;
+}
+
+TEST_F(CoGoScreensTest, PolylineLengthWritesItsLengthAsTheMapDoes) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  AddUtmPoint(L"C", kNorth, kEast);
+  AddUtmPoint(L"A", kNorth + 6, kEast);
+  AddUtmPoint(L"B", kNorth + 6, kEast + 8);
+  auto* screen = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  // Two decimals and the unit through the map's "%1%%2%" mask: no blank before the unit.
+  EXPECT_EQ(L"  P = 24.00m", screen->GetLengthLine());
+  EXPECT_EQ(L"  P = 24.00m", screen->GetShownLengthLine());
+}
+
+// Built over one point; two more are added while it stands. A new order gives the new length, and
+// the count, the status line and "Create" stay as built; the preview reads the layer again.
+TEST_F(CoGoScreensTest, PolylineLengthOrderChangeRefreshesTheLengthAloneAndThePreviewReadsAgain) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  AddUtmPoint(L"C", kNorth, kEast);
+  auto* screen = Open<CoGoPolylineLengthScreen>(CoGoPolylineLengthScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_FALSE(CreateShown(*screen));
+  ASSERT_NE(LabelReading(*screen, L"Only one point in the layer"), nullptr);
+  const std::wstring status = screen->GetStatusText();
+  EXPECT_EQ(L"  P = 0.00cm", screen->GetShownLengthLine()) << "the map gives nought in its smallest unit";
+
+  AddUtmPoint(L"A", kNorth + 6, kEast);
+  AddUtmPoint(L"B", kNorth + 6, kEast + 8);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  RunUntilIdle();
+  EXPECT_EQ(L"  P = 24.00m", screen->GetShownLengthLine());
+  EXPECT_NE(LabelReading(*screen, L"Only one point in the layer"), nullptr) << "the count stays";
+  EXPECT_EQ(nullptr, LabelReading(*screen, L"Connect all 3 points of this layer"));
+  EXPECT_FALSE(CreateShown(*screen));
+  EXPECT_EQ(status, screen->GetStatusText());
+
+  AddUtmPoint(L"D", kNorth, kEast + 8);
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  ASSERT_EQ(5u, selection.second.size()) << "four points and the first again";
+  EXPECT_EQ(L"D", selection.second[3].name);
+  EXPECT_EQ(L"", selection.second[4].name);
+  EXPECT_NEAR(36.0, selection.values[0], 1e-6) << "A B C D, crossing: 8 + 10 + 8 + 10";
+  EXPECT_EQ(L"  P = 24.00m", screen->GetShownLengthLine()) << "the preview leaves the line as it was";
+}
+
+// Rotate and Shift over an empty layer: nothing to move, and the chart still shows the map.
+TEST_F(CoGoScreensTest, MovingAnEmptyLayerStillShowsTheMap) {
+  for (const int id : {50, 52}) {
+    auto* screen = Open<CoGoMovePointsScreen>(id);
+    ASSERT_NE(screen, nullptr) << id;
+    EXPECT_FALSE(CreateShown(*screen)) << id;
+    MapControl::MapSelection selection;
+    bool showOnMap = false;
+    EXPECT_TRUE(screen->Calculate(selection, showOnMap, false)) << id;
+    EXPECT_TRUE(showOnMap) << id;
+    EXPECT_TRUE(selection.first.empty() && selection.second.empty()) << id;
+  }
+}
+
+// No distance puts P3 on the station, also where the backsight stands on it.
+TEST_F(CoGoScreensTest, TraverseWithNoDistancePutsP3OnTheStation) {
+  SetPoint("Stng/Cogo/Traverse/Point1", kNorth + 100, kEast, 100);
+  SetPoint("Stng/Cogo/Traverse/Point2", kNorth + 100, kEast, 102);
+  Settings::SetValue("Stng/Cogo/Traverse/AngleA", 90.0, 0);
+  Settings::SetValue("Stng/Cogo/Traverse/Distance", 0.0, 0);
+  Settings::SetValue("Stng/Cogo/Traverse/dHeight", 5.0, 0);
+  auto* screen = Open<CoGoTraverseScreen>(CoGoTraverseScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  EXPECT_TRUE(CreateShown(*screen));
+  screen->OnCreate();
+  RunUntilIdle();
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  const CoordObject& c = points[0].Coords.Value.at(0);
+  EXPECT_NEAR(kNorth + 100, c.R1.Value, 1e-6);
+  EXPECT_NEAR(kEast, c.R2.Value, 1e-6);
+  EXPECT_NEAR(102.0, c.R3.Value, 1e-6) << "the station's height, the height difference unused";
+}
+
+// Without a factor the map is handed 0, as the factor starts.
+TEST_F(CoGoScreensTest, VerticalScaleHandsNoughtForNoFactor) {
+  auto* screen = Open<CoGoVericalScaleScreen>(CoGoVericalScaleScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  MapControl::MapSelection selection;
+  bool showOnMap = true;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_EQ(22, selection.taskCode);
+  EXPECT_EQ(0.0, selection.values[0]);
+  EXPECT_FALSE(showOnMap);
+}
+
+}  // namespace
