@@ -157,7 +157,8 @@ class InstalledSurveyController {
       : action_(ActionModelOf(models)),
         screens_(models),
         media_(MediaPorts()),
-        controller_(ControllerPorts(action_), media_, &voice_) {
+        installation_(media_),
+        controller_(ControllerPorts(action_)) {
     Commands::SurveyCommands::SurveyCommandEnvironment commands =
         Commands::SurveyCommands::GetSurveyCommandEnvironment();
     if (commands.survey == nullptr) {
@@ -186,6 +187,7 @@ class InstalledSurveyController {
     ports.camera = &camera_;
     ports.resources = &resources_;
     ports.postToGui = &PostToGui;
+    ports.voiceInput = &voice_;
     return ports;
   }
 
@@ -216,6 +218,8 @@ class InstalledSurveyController {
   ProgramSurveyControl control_;
   bool installedControl_ = false;
   Media::MediaPorts media_;
+  // The recorders' ports from before the controller hears an event until after it has gone.
+  Media::MediaPortsInstallation installation_;
   SURVEY::SurveyController controller_;
   // Last, so it leaves the kit's timer before anything it reaches goes.
 };

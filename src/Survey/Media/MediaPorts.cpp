@@ -1,5 +1,6 @@
 #include "Survey/Media/MediaPorts.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +14,21 @@
 #include "Utils/Paths/FolderRoots.h"
 
 namespace Media {
+
+namespace {
+std::atomic<const MediaPorts*>& Installed() {
+  static std::atomic<const MediaPorts*> ports{nullptr};
+  return ports;
+}
+}  // namespace
+
+void InstallMediaPorts(const MediaPorts* ports) { Installed().store(ports); }
+
+const MediaPorts& GetMediaPorts() {
+  static const MediaPorts none;
+  const MediaPorts* ports = Installed().load();
+  return ports != nullptr ? *ports : none;
+}
 
 bool SaveFrameAsJpeg(const std::wstring& path, const CameraSnapshot& frame, bool throttled) {
   return SaveFrameFile(Util::ToHostPathUtf8(path), frame, ImageFileWriterSettings::kJpegFormat, throttled);

@@ -1,7 +1,8 @@
 #pragma once
 // What the media recorders need of the rest of the program, each behind a function or a narrow
 // interface so the tests can put a camera double, temporary folders, a free-space provider and a
-// recording resource register in. `DefaultMediaPorts` wires the program's own parts.
+// recording resource register in. `DefaultMediaPorts` wires the program's own parts; the
+// recorders keep nothing of their own and reach the ports installed with `InstallMediaPorts`.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@ class CollectError;
 }
 
 namespace Media {
+
+class IVoiceInput;
 
 // The camera as the photo recorder drives it.
 class IPhotoCamera {
@@ -71,6 +74,25 @@ struct MediaPorts {
   std::function<void(int milliseconds)> sleep;
   // Writes the frame as a JPEG file (throttled); false when it was not written completely.
   std::function<bool(const std::wstring& path, const CameraSnapshot& frame)> saveJpeg;
+  // The microphone of the voice notes.
+  IVoiceInput* voiceInput = nullptr;
+};
+
+// The ports every recorder, its free functions and its queued saves use, installed by their owner
+// (the program's survey event controller module) before the first survey event and uninstalled
+// after the last queued save has run; the ports must stay alive meanwhile. Null uninstalls;
+// without ports the recorders find no setting, place, camera or queue and take nothing. Any
+// thread may read them.
+void InstallMediaPorts(const MediaPorts* ports);
+const MediaPorts& GetMediaPorts();
+
+// The ports installed for the guard's lifetime.
+class MediaPortsInstallation {
+ public:
+  explicit MediaPortsInstallation(const MediaPorts& ports) { InstallMediaPorts(&ports); }
+  ~MediaPortsInstallation() { InstallMediaPorts(nullptr); }
+  MediaPortsInstallation(const MediaPortsInstallation&) = delete;
+  MediaPortsInstallation& operator=(const MediaPortsInstallation&) = delete;
 };
 
 // Writes the frame as a JPEG file; throttled: in small pieces with a pause after each, so the

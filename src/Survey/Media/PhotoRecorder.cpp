@@ -17,12 +17,16 @@ namespace {
 
 void LogLine(const char* text) { Util::Log(text, true, Util::LogDataRecording); }
 
-void Push(const Media::MediaPorts& ports, int status) {
+const Media::MediaPorts& Ports() { return Media::GetMediaPorts(); }
+
+void Push(int status) {
   if (status == COLLECT_ERROR::e_OK) return;
+  const Media::MediaPorts& ports = Ports();
   (ports.collector != nullptr ? *ports.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(status);
 }
 
-std::wstring SettingText(const Media::MediaPorts& ports, const std::string& path) {
+std::wstring SettingText(const std::string& path) {
+  const Media::MediaPorts& ports = Ports();
   return ports.settingText ? ports.settingText(path) : std::wstring();
 }
 
@@ -38,18 +42,17 @@ std::wstring Prefix(int moment) {
 
 namespace Snapshot {
 
-RecAndRegCommand::RecAndRegCommand(const Media::MediaPorts& ports, std::wstring path,
-                                   std::shared_ptr<CameraSnapshot> snapshot, int storage)
-    : ports_(ports), path_(std::move(path)), snapshot_(std::move(snapshot)), storage_(storage) {}
+RecAndRegCommand::RecAndRegCommand(std::wstring path, std::shared_ptr<CameraSnapshot> snapshot, int storage)
+    : path_(std::move(path)), snapshot_(std::move(snapshot)), storage_(storage) {}
 
 void RecAndRegCommand::Execute() {
   const COLLECT_ERROR::STATUS_RECORDING status = storage_ == kInternalMemory
-                                                     ? Media::SaveToInternalMemory(ports_, path_, *snapshot_)
-                                                     : Media::SaveToStorageCard(ports_, path_, *snapshot_);
+                                                     ? Media::SaveToInternalMemory(path_, *snapshot_)
+                                                     : Media::SaveToStorageCard(path_, *snapshot_);
   if (status == COLLECT_ERROR::e_OK) return;
   // A picture that was never written must not stay in the map as the point's resource.
-  if (ports_.resources != nullptr) ports_.resources->WithdrawResourceFile(path_);
-  Push(ports_, status);
+  if (Media::IResourceRegister* resources = Ports().resources) resources->WithdrawResourceFile(path_);
+  Push(status);
 }
 
 }  // namespace Snapshot
@@ -58,9 +61,9 @@ namespace Media {
 
 int CameraMediaKind(int camera) { return camera == 0 ? kMediaFrontCameraPhoto : kMediaBottomCameraPhoto; }
 
-bool IsPictureWanted(const MediaPorts& ports, int camera, int moment) {
+bool IsPictureWanted(int camera, int moment) {
   // The texts of the setting's choice list, as its list writes them.
-  const std::wstring text = SettingText(ports, TakePictureSetting(camera));
+  const std::wstring text = SettingText(TakePictureSetting(camera));
   if (moment == Snapshot::kAtStart) return text == L"-1.0" || text == L"0.0";
   if (moment == Snapshot::kAtEnd) return text == L"0.0";
   return false;
@@ -88,8 +91,8 @@ static COLLECT_ERROR::STATUS_RECORDING Save(const MediaPorts& ports, const std::
   return failed;
 }
 
-COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const std::wstring& path,
-                                                  const CameraSnapshot& snapshot) {
+COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const std::wstring& path, const CameraSnapshot& snapshot) {
+  const MediaPorts& ports = Ports();
   if (!(ports.cardPresent && ports.cardPresent()) || path.empty()) {
     LogLine("No SD Card");
     return COLLECT_ERROR::e_NO_SD_CARD;
@@ -102,8 +105,8 @@ COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const
   return Save(ports, path, snapshot, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, "SD Card free space OK");
 }
 
-COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, const std::wstring& path,
-                                                     const CameraSnapshot& snapshot) {
+COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const std::wstring& path, const CameraSnapshot& snapshot) {
+  const MediaPorts& ports = Ports();
   if (path.empty()) {
     LogLine("No Internal Memory");
     return COLLECT_ERROR::e_NO_INTERNAL_MEMORY;
@@ -117,24 +120,25 @@ COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, co
 }
 
 void PhotoRecorder::TakePicture(int moment) {
-  IPhotoCamera* camera = ports_.camera;
+  IPhotoCamera* camera = Ports().camera;
   const int mode = camera != nullptr ? camera->ModeNumber() : kPhotoMode;
   const bool zoom = camera != nullptr && camera->Zoomed();
   const bool switched = camera != nullptr && (zoom || mode != kPhotoMode);
   if (switched) camera->ApplyMode(kPhotoMode);
-  Push(ports_, TakeSnapshot(0, moment));
-  Push(ports_, TakeSnapshot(1, moment));
+  Push(TakeSnapshot(0, moment));
+  Push(TakeSnapshot(1, moment));
   if (switched) camera->RestoreMode(mode, zoom);
 }
 
 COLLECT_ERROR::STATUS_RECORDING PhotoRecorder::TakeSnapshot(int camera, int moment) {
   LogLine("Start making snapshot on Action Screen");
-  if (!IsPictureWanted(ports_, camera, moment)) return COLLECT_ERROR::e_OK;
+  if (!IsPictureWanted(camera, moment)) return COLLECT_ERROR::e_OK;
+  const MediaPorts& ports = Ports();
   LogLine(camera == 0 ? "Camera top" : "Camera bottom");
   bool internal = false, card = false;
-  if (ports_.storagePlace) ports_.storagePlace(CameraMediaKind(camera), internal, card);
+  if (ports.storagePlace) ports.storagePlace(CameraMediaKind(camera), internal, card);
   if (!internal && !card) return COLLECT_ERROR::e_OK;
-  if (ports_.camera == nullptr) {
+  if (ports.camera == nullptr) {
     return camera == 0 ? COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_FRONT_CAMERA : COLLECT_ERROR::e_CANNOT_TAKE_PHOTO_BOTTOM_CAMERA;
   }
   PrepareCamera(camera, kPhotoMode);
@@ -149,7 +153,8 @@ COLLECT_ERROR::STATUS_RECORDING PhotoRecorder::TakeSnapshot(int camera, int mome
 }
 
 void PhotoRecorder::PrepareCamera(int camera, int mode) {
-  IPhotoCamera& c = *ports_.camera;
+  const MediaPorts& ports = Ports();
+  IPhotoCamera& c = *ports.camera;
   bool changed = false;
   if (!c.IsInitialized()) c.Initialize(0);
   if (!c.IsRunning()) c.Start();
@@ -161,12 +166,12 @@ void PhotoRecorder::PrepareCamera(int camera, int mode) {
     c.ApplyMode(mode);
     changed = true;
   }
-  if (changed && ports_.sleep) ports_.sleep(kCameraSettleMs);
+  if (changed && ports.sleep) ports.sleep(kCameraSettleMs);
 }
 
 bool PhotoRecorder::TakeFreeCameraShot(CameraSnapshot& snapshot, int camera) {
   LogLine("TakeFreeCameraShot");
-  IPhotoCamera& c = *ports_.camera;
+  IPhotoCamera& c = *Ports().camera;
   if (!c.IsRunning()) c.Start();
   const bool grabbed = c.GrabFrame(snapshot, camera);
   LogLine("Take Snapshot is over");
@@ -175,33 +180,34 @@ bool PhotoRecorder::TakeFreeCameraShot(CameraSnapshot& snapshot, int camera) {
 
 COLLECT_ERROR::STATUS_RECORDING PhotoRecorder::RecordAndRegister(const std::shared_ptr<CameraSnapshot>& snapshot,
                                                                  int camera, int storage, int moment) {
+  const MediaPorts& ports = Ports();
   std::wstring folder;
   if (storage == Snapshot::RecAndRegCommand::kInternalMemory) {
     LogLine("Internal");
-    folder = ports_.mapFolder ? ports_.mapFolder(CameraMediaKind(camera)) : std::wstring();
+    folder = ports.mapFolder ? ports.mapFolder(CameraMediaKind(camera)) : std::wstring();
     if (folder.empty()) {
       LogLine("No Internal Memory");
       return COLLECT_ERROR::e_NO_INTERNAL_MEMORY;
     }
   } else {
     LogLine("SD");
-    folder = ports_.cardFolder ? ports_.cardFolder(CameraMediaKind(camera)) : std::wstring();
+    folder = ports.cardFolder ? ports.cardFolder(CameraMediaKind(camera)) : std::wstring();
     if (folder.empty()) {
       LogLine("No SD Card");
       return COLLECT_ERROR::e_NO_SD_CARD;
     }
   }
-  const std::wstring name = Prefix(moment) + PointNameForFile(ports_.pointName ? ports_.pointName() : std::wstring()) +
+  const std::wstring name = Prefix(moment) + PointNameForFile(ports.pointName ? ports.pointName() : std::wstring()) +
                             (camera == 0 ? L"_CAMERA_TOP.jpg" : L"_CAMERA_BOTTOM.jpg");
   const std::wstring path = folder + L"/" + name;
   // Refused before it is registered: a dropped picture leaves no resource behind.
-  if (ports_.longTasks == nullptr || ports_.longTasks->GetPendingCount() > kMaxPendingLongTasks) {
+  if (ports.longTasks == nullptr || ports.longTasks->GetPendingCount() > kMaxPendingLongTasks) {
     return COLLECT_ERROR::e_QUEUE_OVERFLOW;
   }
   RegisterPhoto(path);
-  auto command = boost::make_shared<Snapshot::RecAndRegCommand>(ports_, path, snapshot, storage);
-  if (!ports_.longTasks->Post(command)) {
-    if (ports_.resources != nullptr) ports_.resources->WithdrawResourceFile(path);
+  auto command = boost::make_shared<Snapshot::RecAndRegCommand>(path, snapshot, storage);
+  if (!ports.longTasks->Post(command)) {
+    if (ports.resources != nullptr) ports.resources->WithdrawResourceFile(path);
     return COLLECT_ERROR::e_QUEUE_OVERFLOW;
   }
   return COLLECT_ERROR::e_OK;
@@ -209,7 +215,8 @@ COLLECT_ERROR::STATUS_RECORDING PhotoRecorder::RecordAndRegister(const std::shar
 
 void PhotoRecorder::RegisterPhoto(const std::wstring& path) {
   LogLine("Register photo");
-  if (ports_.resources != nullptr) ports_.resources->QueueResourceFile(path, kPhotoObjectType, kResourceStorePlace);
+  if (IResourceRegister* resources = Ports().resources)
+    resources->QueueResourceFile(path, kPhotoObjectType, kResourceStorePlace);
 }
 
 std::wstring PhotoRecorder::FreeShotTitle(int camera) {
@@ -217,12 +224,14 @@ std::wstring PhotoRecorder::FreeShotTitle(int camera) {
 }
 
 std::wstring PhotoRecorder::MakeFreeShotPathInMap(int camera) const {
-  const std::wstring folder = ports_.mapFolder ? ports_.mapFolder(kMediaPhotos) : std::wstring();
+  const MediaPorts& ports = Ports();
+  const std::wstring folder = ports.mapFolder ? ports.mapFolder(kMediaPhotos) : std::wstring();
   return folder.empty() ? std::wstring() : MakeUniqueImageFileName(FreeShotTitle(camera), folder, true);
 }
 
 std::wstring PhotoRecorder::MakeFreeShotPathOnCard(int camera) const {
-  const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaPhotos) : std::wstring();
+  const MediaPorts& ports = Ports();
+  const std::wstring folder = ports.cardFolder ? ports.cardFolder(kMediaPhotos) : std::wstring();
   return folder.empty() ? std::wstring() : MakeUniqueImageFileName(FreeShotTitle(camera), folder, true);
 }
 
@@ -241,20 +250,21 @@ bool IsAutoPictureEnabled(const std::function<std::wstring(const std::string& se
 }
 
 void PhotoRecorder::ApplyAutoPictureState() {
-  if (ports_.camera == nullptr) return;
-  if (!IsAutoPictureEnabled(ports_.settingText)) {
-    ports_.camera->Shutdown();
-  } else if (!ports_.camera->IsRunning()) {
+  const MediaPorts& ports = Ports();
+  if (ports.camera == nullptr) return;
+  if (!IsAutoPictureEnabled(ports.settingText)) {
+    ports.camera->Shutdown();
+  } else if (!ports.camera->IsRunning()) {
     // Bringing the sensor up is the camera getter's and the picture's own business.
-    ports_.camera->Start();
+    ports.camera->Start();
   }
 }
 
 void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode) {
   if (mode == 0) {
     recorder.TakePicture(moment);
-  } else if (mode == 1 && recorder.ports_.postToGui) {
-    recorder.ports_.postToGui([&recorder, moment] { recorder.TakePicture(moment); });
+  } else if (mode == 1 && Ports().postToGui) {
+    Ports().postToGui([&recorder, moment] { recorder.TakePicture(moment); });
   }
 }
 

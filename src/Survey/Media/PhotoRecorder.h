@@ -21,14 +21,12 @@ enum ETakingPictureCase { kAtStart = 0, kAtEnd = 1 };
 class RecAndRegCommand : public Util::AbstractCommand {
  public:
   enum Storage { kStorageCard = 0, kInternalMemory = 1 };
-  RecAndRegCommand(const Media::MediaPorts& ports, std::wstring path, std::shared_ptr<CameraSnapshot> snapshot,
-                   int storage);
+  RecAndRegCommand(std::wstring path, std::shared_ptr<CameraSnapshot> snapshot, int storage);
   void Execute() override;
 
   const std::wstring& Path() const { return path_; }
 
  private:
-  const Media::MediaPorts& ports_;
   std::wstring path_;
   std::shared_ptr<CameraSnapshot> snapshot_;
   int storage_;
@@ -48,14 +46,12 @@ constexpr int kCameraSettleMs = 150;
 
 // Camera 0 is the front camera (media kind 2), 1 the bottom camera (media kind 1).
 int CameraMediaKind(int camera);
-bool IsPictureWanted(const MediaPorts& ports, int camera, int moment);
+bool IsPictureWanted(int camera, int moment);
 // A point name as a file name part: as it stands, but path separators and NULs become "_".
 std::wstring PointNameForFile(const std::wstring& name);
 
-COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const MediaPorts& ports, const std::wstring& path,
-                                                  const CameraSnapshot& snapshot);
-COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const MediaPorts& ports, const std::wstring& path,
-                                                     const CameraSnapshot& snapshot);
+COLLECT_ERROR::STATUS_RECORDING SaveToStorageCard(const std::wstring& path, const CameraSnapshot& snapshot);
+COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const std::wstring& path, const CameraSnapshot& snapshot);
 
 // Automatic pictures keep the camera ready: the front camera's "TakePicture" setting read as a
 // number (a text that is not a number reads as none) is greater than -2, or else the bottom
@@ -67,11 +63,9 @@ class PhotoRecorder;
 // mode 0: at once on the calling thread; 1: posted to the GUI thread; others nothing.
 void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode);
 
+// Holds nothing: settings, camera, places and queue are the installed media ports'.
 class PhotoRecorder {
  public:
-  // The ports must outlive the recorder and every command it queues.
-  explicit PhotoRecorder(const MediaPorts& ports) : ports_(ports) {}
-
   void TakePicture(int moment);
   COLLECT_ERROR::STATUS_RECORDING TakeSnapshot(int camera, int moment);
   void PrepareCamera(int camera, int mode);
@@ -92,11 +86,6 @@ class PhotoRecorder {
  private:
   // False when no frame came: nothing may be saved or registered for it.
   bool TakeFreeCameraShot(CameraSnapshot& snapshot, int camera);
-
-  // The GUI posting is the recorder's own.
-  friend void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode);
-
-  const MediaPorts& ports_;
 };
 
 }  // namespace Media

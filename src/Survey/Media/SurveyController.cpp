@@ -34,12 +34,9 @@ SoundSources SoundSourcesOf(const ControllerPorts& ports) {
 
 }  // namespace
 
-SurveyController::SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice)
+SurveyController::SurveyController(ControllerPorts ports)
     : ports_(std::move(ports)),
-      media_(media),
       sounds_(ports_.programFolder, SoundSourcesOf(ports_)),
-      photos_(media),
-      voice_(media, voice),
       handlers_(*this),
       hubEvents_(std::make_shared<ForwardingEventSink>()) {
   hubEvents_->SetTarget(&handlers_);
@@ -56,7 +53,7 @@ void SurveyController::HubHandlers::DurationTimerExpiration(int elapsedSeconds) 
 }
 
 void SurveyController::HubHandlers::SurveyError(int code) {
-  const Media::MediaPorts& media = controller_.media_;
+  const Media::MediaPorts& media = Media::GetMediaPorts();
   (media.collector != nullptr ? *media.collector : COLLECT_ERROR::CollectError::Instance()).PushBack(code);
 }
 
@@ -91,8 +88,9 @@ void SurveyController::OnStopSurveyDriver() { sounds_.PlayLinkOkSound(); }
 bool SurveyController::IsPictureRequested(int moment) const {
   for (const int camera : {0, 1}) {
     bool internal = false, card = false;
-    if (media_.storagePlace) media_.storagePlace(Media::CameraMediaKind(camera), internal, card);
-    if ((internal || card) && Media::IsPictureWanted(media_, camera, moment)) return true;
+    const Media::MediaPorts& media = Media::GetMediaPorts();
+    if (media.storagePlace) media.storagePlace(Media::CameraMediaKind(camera), internal, card);
+    if ((internal || card) && Media::IsPictureWanted(camera, moment)) return true;
   }
   return false;
 }

@@ -38,10 +38,10 @@ struct ControllerPorts {
 // core event hub, to which its constructor subscribes.
 class SurveyController {
  public:
-  // The media ports and the sound input must outlive the controller. Connects a handler to each
-  // of the survey's typed events on the core event hub (none without a hub); once the controller
-  // is destroyed none of them runs or reaches it.
-  SurveyController(ControllerPorts ports, const Media::MediaPorts& media, Media::IVoiceInput* voice);
+  // Connects a handler to each of the survey's typed events on the core event hub (none without a
+  // hub); once the controller is destroyed none of them runs or reaches it. The recorders and the
+  // collector are reached through the installed media ports (Media::InstallMediaPorts).
+  explicit SurveyController(ControllerPorts ports);
   ~SurveyController();
   SurveyController(const SurveyController&) = delete;
   SurveyController& operator=(const SurveyController&) = delete;
@@ -85,7 +85,6 @@ class SurveyController {
   void PostStop();
 
   ControllerPorts ports_;
-  const Media::MediaPorts& media_;
   // The epoch, tilt-out and link sounds, read through the ports, under the program folder's "Sounds".
   SurveySoundTable sounds_;
   Media::PhotoRecorder photos_;

@@ -19,6 +19,8 @@
 namespace Media {
 
 namespace {
+const MediaPorts& Ports() { return GetMediaPorts(); }
+IVoiceInput* Input() { return Ports().voiceInput; }
 void LogLine(const char* text) { Util::Log(text, true, Util::LogDataRecording); }
 void LogPart(const char* text) { Util::Log(text, false, Util::LogDataRecording); }
 void LogLine(const std::wstring& text) { Util::Log(text, true, Util::LogDataRecording); }
@@ -41,8 +43,8 @@ bool SoundInVoiceInput::WaitIdle(int timeoutMs) {
 }
 
 int VoiceRecorder::PeriodSeconds() const {
-  if (!ports_.settingText) return 0;
-  const std::wstring text = ports_.settingText(kPeriodSetting);
+  if (!Ports().settingText) return 0;
+  const std::wstring text = Ports().settingText(kPeriodSetting);
   const long seconds = std::wcstol(text.c_str(), nullptr, 10);
   // A negative period, or one whose milliseconds do not fit the sound input's length, would be
   // refused by the input after the note was registered: it counts as no voice recording.
@@ -50,7 +52,7 @@ int VoiceRecorder::PeriodSeconds() const {
 }
 
 std::wstring VoiceRecorder::FileName() const {
-  return PointNameForFile(ports_.pointName ? ports_.pointName() : std::wstring()) + L".wav";
+  return PointNameForFile(Ports().pointName ? Ports().pointName() : std::wstring()) + L".wav";
 }
 
 void ReportRecordingStatus(int status) {
@@ -65,8 +67,8 @@ COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::Record(const std::wstring& folder
   const std::wstring path = folder + L"/" + FileName();
   LogPart("   full_path=");
   LogLine(path);
-  if (ports_.resources != nullptr) ports_.resources->QueueResourceFile(path, kVoiceObjectType, kResourceStorePlace);
-  if (input_ != nullptr) input_->Start(path, PeriodSeconds() * 1000);
+  if (Ports().resources != nullptr) Ports().resources->QueueResourceFile(path, kVoiceObjectType, kResourceStorePlace);
+  if (IVoiceInput* input = Input()) input->Start(path, PeriodSeconds() * 1000);
   return COLLECT_ERROR::e_OK;
 }
 
@@ -74,23 +76,23 @@ COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::StartRecordingVoice() {
   LogLine("GnssRawDataRecorder::StartRecordingVoice()");
   if (PeriodSeconds() == 0) return COLLECT_ERROR::e_OK;
   bool internal = false, card = false;
-  if (ports_.storagePlace) ports_.storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
+  if (Ports().storagePlace) Ports().storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
   if (internal) {
-    if (!ports_.internalFreeSpace || ports_.internalFreeSpace() <= kMinimumFreeBytes) {
+    if (!Ports().internalFreeSpace || Ports().internalFreeSpace() <= kMinimumFreeBytes) {
       return COLLECT_ERROR::e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_AUDIO;
     }
-    return Record(ports_.mapFolder ? ports_.mapFolder(kMediaSurveyPhotoAndVoice) : std::wstring());
+    return Record(Ports().mapFolder ? Ports().mapFolder(kMediaSurveyPhotoAndVoice) : std::wstring());
   }
   if (card) {
-    if (!(ports_.cardPresent && ports_.cardPresent())) {
+    if (!(Ports().cardPresent && Ports().cardPresent())) {
       LogLine("NO SD Card");
       return COLLECT_ERROR::e_NO_SD_CARD;
     }
     LogLine("SD Card OK");
-    if (!ports_.cardFreeSpace || ports_.cardFreeSpace() <= kMinimumFreeBytes) {
+    if (!Ports().cardFreeSpace || Ports().cardFreeSpace() <= kMinimumFreeBytes) {
       return COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO;
     }
-    return Record(ports_.cardFolder ? ports_.cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring());
+    return Record(Ports().cardFolder ? Ports().cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring());
   }
   return COLLECT_ERROR::e_OK;
 }
@@ -98,18 +100,18 @@ COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::StartRecordingVoice() {
 COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CheckForStopRecordingVoice() {
   LogLine("GnssRawDataRecorder::CheckForStopRecordingVoice");
   bool internal = false, card = false;
-  if (ports_.storagePlace) ports_.storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
+  if (Ports().storagePlace) Ports().storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
   if (PeriodSeconds() == 0 || !(internal && card)) return COLLECT_ERROR::e_OK;
-  if (!(ports_.cardPresent && ports_.cardPresent())) {
+  if (!(Ports().cardPresent && Ports().cardPresent())) {
     LogLine("NO SD Card");
     return COLLECT_ERROR::e_NO_SD_CARD;
   }
-  const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring();
+  const std::wstring folder = Ports().cardFolder ? Ports().cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring();
   LogPart("second folder= ");
   LogLine(folder);
   if (folder.empty()) return COLLECT_ERROR::e_NO_SD_CARD;
   LogLine("if (full_path2.length())");
-  if (!ports_.cardFreeSpace || ports_.cardFreeSpace() <= kMinimumFreeBytes) {
+  if (!Ports().cardFreeSpace || Ports().cardFreeSpace() <= kMinimumFreeBytes) {
     return COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO;
   }
   LogLine("Free space on SD Card OK!!");
@@ -120,20 +122,20 @@ void VoiceRecorder::StopRecordingVoice() {
   LogLine("VoiceRecorder::StopRecordingVoice()");
   if (PeriodSeconds() == 0) return;
   LogLine("GETDEVICE.GetAudio().GetMicrophone().Stop();");
-  if (input_ != nullptr) input_->Stop();
+  if (IVoiceInput* input = Input()) input->Stop();
   const std::wstring name = FileName();
   bool internal = false, card = false;
-  if (ports_.storagePlace) ports_.storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
+  if (Ports().storagePlace) Ports().storagePlace(kMediaSurveyPhotoAndVoice, internal, card);
   if (!(internal && card)) return;
-  if (!(ports_.cardPresent && ports_.cardPresent())) {
+  if (!(Ports().cardPresent && Ports().cardPresent())) {
     LogLine("NO SD Card");
     Report(COLLECT_ERROR::e_NO_SD_CARD);
     return;
   }
-  const std::wstring first = (ports_.mapFolder ? ports_.mapFolder(kMediaSurveyPhotoAndVoice) : std::wstring()) + L"/" + name;
+  const std::wstring first = (Ports().mapFolder ? Ports().mapFolder(kMediaSurveyPhotoAndVoice) : std::wstring()) + L"/" + name;
   LogPart("first folder= ");
   LogLine(first);
-  const std::wstring folder = ports_.cardFolder ? ports_.cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring();
+  const std::wstring folder = Ports().cardFolder ? Ports().cardFolder(kMediaSurveyPhotoAndVoice) : std::wstring();
   LogPart("second folder= ");
   LogLine(folder);
   if (folder.empty()) {
@@ -141,7 +143,7 @@ void VoiceRecorder::StopRecordingVoice() {
     return;
   }
   LogLine("if (full_path2.length())");
-  if (!ports_.cardFreeSpace || ports_.cardFreeSpace() <= kMinimumFreeBytes) {
+  if (!Ports().cardFreeSpace || Ports().cardFreeSpace() <= kMinimumFreeBytes) {
     Report(COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO);
     return;
   }
@@ -153,7 +155,7 @@ COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CopyVoiceToStorageCard(const std:
                                                                       const std::wstring& second,
                                                                       const std::wstring& name) {
   // A recorder that never goes idle must not hold the survey's thread for ever.
-  if (input_ != nullptr && !input_->WaitIdle(PeriodSeconds() * 1000 + kCopyGraceMs)) {
+  if (Input() != nullptr && !Input()->WaitIdle(PeriodSeconds() * 1000 + kCopyGraceMs)) {
     LogLine("Can't copy audio file to SD CARD");
     return COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD;
   }
@@ -166,8 +168,8 @@ COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CopyVoiceToStorageCard(const std:
   }
   LogPart("StopRecordingVoice()/copy audio files to full_path2=");
   LogLine(second);
-  if (ports_.resources == nullptr ||
-      !ports_.resources->AddResourceObject(name, kVoiceObjectType, second, kResourceStorePlace)) {
+  if (Ports().resources == nullptr ||
+      !Ports().resources->AddResourceObject(name, kVoiceObjectType, second, kResourceStorePlace)) {
     LogLine("Can't register to database\ncopying audio file to SD CARD");
     return COLLECT_ERROR::e_CANNOT_REGISTER_AUDIO_FILES_SD_CARD;
   }

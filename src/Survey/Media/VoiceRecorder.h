@@ -40,7 +40,8 @@ class SoundInVoiceInput : public IVoiceInput {
 // controller hands it to the error collector (e_OK is ignored there). Without a hub nobody hears.
 void ReportRecordingStatus(int status);
 
-// Its statuses reach the error collector only through ReportRecordingStatus.
+// Its statuses reach the error collector only through ReportRecordingStatus. Holds nothing:
+// settings, places and the microphone are the installed media ports'.
 class VoiceRecorder {
  public:
   static constexpr const char* kPeriodSetting = "Stng/Survey/PhotoAndVoice/RecordVoicePeriod";
@@ -48,9 +49,6 @@ class VoiceRecorder {
   static constexpr int kCopyGraceMs = 5000;
   // The longest period whose milliseconds, with the copy's grace, still fit an int.
   static constexpr int kMaxPeriodSeconds = (INT_MAX - kCopyGraceMs) / 1000;
-
-  // Both must outlive the recorder.
-  VoiceRecorder(const MediaPorts& ports, IVoiceInput* input) : ports_(ports), input_(input) {}
 
   COLLECT_ERROR::STATUS_RECORDING StartRecordingVoice();
   COLLECT_ERROR::STATUS_RECORDING CheckForStopRecordingVoice();
@@ -68,9 +66,6 @@ class VoiceRecorder {
   std::wstring FileName() const;
   void Report(int status) const;
   COLLECT_ERROR::STATUS_RECORDING Record(const std::wstring& folder);
-
-  const MediaPorts& ports_;
-  IVoiceInput* input_;
 };
 
 }  // namespace Media

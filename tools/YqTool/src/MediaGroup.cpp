@@ -196,9 +196,12 @@ int Photo(const Options& o, std::ostream& out, std::ostream& err) {
   ports.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
     return Media::SaveFrameAsJpeg(path, frame, false);
   };
-  Media::PhotoRecorder recorder(ports);
-  recorder.TakePicture(moment[0] - '0');
-  queue.WaitIdle();
+  Media::PhotoRecorder recorder;
+  {
+    const Media::MediaPortsInstallation installation(ports);
+    recorder.TakePicture(moment[0] - '0');
+    queue.WaitIdle();
+  }
   camera.Shutdown();
   if (!AttachToPoint(point)) {
     err << "media photo: the pictures could not be registered\n";
@@ -243,7 +246,9 @@ int Voice(const Options& o, std::ostream& out, std::ostream& err) {
   ports.cardFolder = [card, map](int) { return CardFolder(card, map, "Media"); };
   SoundIn microphone(alsa);
   Media::SoundInVoiceInput input(microphone);
-  Media::VoiceRecorder recorder(ports, &input);
+  ports.voiceInput = &input;
+  const Media::MediaPortsInstallation installation(ports);
+  Media::VoiceRecorder recorder;
   InstallCoreEventHub(&ToolHubSource);
   ToolHub().Subscribe<SURVEY::Events::SurveyErrorEvent>(
       &collector, [&collector](const COLLECT_ERROR::STATUS_RECORDING& status) { collector.PushBack(status); });

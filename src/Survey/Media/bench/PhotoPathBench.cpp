@@ -54,8 +54,10 @@ void BM_PhotoUpToTheQueuedSave(benchmark::State& state) {
   };
   ports.mapFolder = [](int) { return std::wstring(L"/tmp/map/Pictures"); };
   ports.pointName = [] { return std::wstring(L"P1"); };
-  Media::PhotoRecorder recorder(ports);
+  Media::InstallMediaPorts(&ports);
+  Media::PhotoRecorder recorder;
   for (auto _ : state) benchmark::DoNotOptimize(recorder.TakeSnapshot(0, Snapshot::kAtStart));
+  Media::InstallMediaPorts(nullptr);
 }
 BENCHMARK(BM_PhotoUpToTheQueuedSave)->Unit(benchmark::kMillisecond);
 

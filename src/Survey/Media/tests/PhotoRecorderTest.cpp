@@ -80,8 +80,12 @@ class PhotoRecorderTest : public ::testing::Test {
     ports_.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
       return Media::SaveFrameAsJpeg(path, frame, false);
     };
+    Media::InstallMediaPorts(&ports_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    Media::InstallMediaPorts(nullptr);
+    fs::remove_all(dir_);
+  }
 
   static std::wstring Folder(const fs::path& p) {
     fs::create_directories(p);
@@ -115,12 +119,12 @@ TEST_F(PhotoRecorderTest, TakePictureSettingTextsOfItsChoiceList) {
                         {L"abc", false, false},  {L"-1.0x", false, false}, {L"0.5", false, false}};
   for (const Case& c : cases) {
     settings_["Stng/Camera/FrontCamera/TakePicture"] = c.text;
-    EXPECT_EQ(Media::IsPictureWanted(ports_, 0, Snapshot::kAtStart), c.atStart) << c.text;
-    EXPECT_EQ(Media::IsPictureWanted(ports_, 0, Snapshot::kAtEnd), c.atEnd) << c.text;
-    EXPECT_FALSE(Media::IsPictureWanted(ports_, 0, 2)) << c.text;
-    EXPECT_FALSE(Media::IsPictureWanted(ports_, 1, Snapshot::kAtStart)) << c.text;  // bottom unset
+    EXPECT_EQ(Media::IsPictureWanted(0, Snapshot::kAtStart), c.atStart) << c.text;
+    EXPECT_EQ(Media::IsPictureWanted(0, Snapshot::kAtEnd), c.atEnd) << c.text;
+    EXPECT_FALSE(Media::IsPictureWanted(0, 2)) << c.text;
+    EXPECT_FALSE(Media::IsPictureWanted(1, Snapshot::kAtStart)) << c.text;  // bottom unset
   }
-  Media::PhotoRecorder recorder(ports_);
+  Media::PhotoRecorder recorder;
   // The camera is kept ready by the number: "0" takes no picture but counts.
   const struct {
     const wchar_t *front, *bottom;
@@ -151,7 +155,7 @@ TEST_F(PhotoRecorderTest, BothPlacesWriteInternalFirstAndDecodeToThePhotoSize) {
   settings_["Stng/Camera/BottomCamera/TakePicture"] = L"-1.0";
   places_[2] = {true, true};
   places_[1] = {false, true};
-  Media::PhotoRecorder recorder(ports_);
+  Media::PhotoRecorder recorder;
   recorder.TakePicture(Snapshot::kAtStart);
   EXPECT_TRUE(collector_.Codes().empty());
   ASSERT_EQ(register_.queued.size(), 3u);
@@ -180,7 +184,7 @@ TEST_F(PhotoRecorderTest, BothPlacesWriteInternalFirstAndDecodeToThePhotoSize) {
 
 TEST_F(PhotoRecorderTest, FailuresBecomeStatusesAndLeaveNoRegistration) {
   settings_["Stng/Camera/FrontCamera/TakePicture"] = L"-1.0";
-  Media::PhotoRecorder recorder(ports_);
+  Media::PhotoRecorder recorder;
   // Neither place selected: the camera is not even opened.
   EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtStart), e_OK);
   EXPECT_FALSE(camera_->IsInitialized());
@@ -221,14 +225,14 @@ TEST_F(PhotoRecorderTest, FailuresBecomeStatusesAndLeaveNoRegistration) {
   // Free-space limits, one byte either side.
   const CameraSnapshot frame;
   internalFree_ = 1048575;
-  EXPECT_EQ(Media::SaveToInternalMemory(ports_, L"x.jpg", frame), e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_PHOTO);
-  EXPECT_EQ(Media::SaveToInternalMemory(ports_, L"", frame), e_NO_INTERNAL_MEMORY);
+  EXPECT_EQ(Media::SaveToInternalMemory(L"x.jpg", frame), e_NO_FREE_MOUNTED_VOLUME_MEMORY_FOR_PHOTO);
+  EXPECT_EQ(Media::SaveToInternalMemory(L"", frame), e_NO_INTERNAL_MEMORY);
   cardIn_ = true;
   cardFree_ = 1048575;
-  EXPECT_EQ(Media::SaveToStorageCard(ports_, L"x.jpg", frame), e_NO_FREE_STORAGE_CARD_MEMORY_FOR_PHOTO);
+  EXPECT_EQ(Media::SaveToStorageCard(L"x.jpg", frame), e_NO_FREE_STORAGE_CARD_MEMORY_FOR_PHOTO);
   cardFree_ = 1048576;
   // Enough space, but an empty frame cannot be written.
-  EXPECT_EQ(Media::SaveToStorageCard(ports_, Util::Utf8ToWide((dir_ / "x.jpg").string()), frame), e_CANNOT_SAVE_PHOTO_SD);
+  EXPECT_EQ(Media::SaveToStorageCard(Util::Utf8ToWide((dir_ / "x.jpg").string()), frame), e_CANNOT_SAVE_PHOTO_SD);
 }
 
 TEST_F(PhotoRecorderTest, FailedGrabSavesAndRegistersNothing) {
@@ -244,7 +248,7 @@ TEST_F(PhotoRecorderTest, FailedGrabSavesAndRegistersNothing) {
   ports_.camera = &adapter;
   settings_["Stng/Camera/BottomCamera/TakePicture"] = L"0.0";
   places_[1] = {true, true};
-  Media::PhotoRecorder recorder(ports_);
+  Media::PhotoRecorder recorder;
   TestSupport::LogCapture log(Util::LogDataRecording);
   recorder.TakePicture(Snapshot::kAtEnd);
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_TAKE_PHOTO_BOTTOM_CAMERA}));
@@ -259,7 +263,7 @@ TEST_F(PhotoRecorderTest, PointNamesAreSanitisedAndFreeShotsNamed) {
   ports_.pointName = [] { return std::wstring(L"../a b/c"); };
   settings_["Stng/Camera/FrontCamera/TakePicture"] = L"0.0";
   places_[2] = {true, false};
-  Media::PhotoRecorder recorder(ports_);
+  Media::PhotoRecorder recorder;
   EXPECT_EQ(recorder.TakeSnapshot(0, Snapshot::kAtEnd), e_OK);
   ASSERT_EQ(register_.queued.size(), 1u);
   EXPECT_EQ(fs::path(register_.queued[0].path), MapPicture("At_End_.._a b_c_CAMERA_TOP.jpg"));
@@ -300,7 +304,8 @@ class FreeShotsTest : public TestSupport::TempRootsTest {
 TEST_F(FreeShotsTest, TheNamedShotsAreListedInternalMemoryFirst) {
   std::filesystem::create_directories(root_ + "/device/Storage Card");
   const Media::MediaPorts ports = Media::DefaultMediaPorts();
-  const Media::PhotoRecorder recorder(ports);
+  Media::InstallMediaPorts(&ports);
+  const Media::PhotoRecorder recorder;
   EXPECT_TRUE(Media::PhotoRecorder::ListFreeShots(false).empty());
   const std::wstring inMap = recorder.MakeFreeShotPathInMap(0);
   const std::wstring onCard = recorder.MakeFreeShotPathOnCard(1);
@@ -309,6 +314,7 @@ TEST_F(FreeShotsTest, TheNamedShotsAreListedInternalMemoryFirst) {
   EXPECT_EQ(Media::PhotoRecorder::ListFreeShots(true), (std::vector<std::wstring>{inMap, onCard}));
   EXPECT_EQ(Media::PhotoRecorder::ListFreeShots(false),
             (std::vector<std::wstring>{fs::path(inMap).filename().wstring(), fs::path(onCard).filename().wstring()}));
+  Media::InstallMediaPorts(nullptr);
 }
 
 }  // namespace

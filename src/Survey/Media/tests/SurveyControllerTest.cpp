@@ -39,7 +39,10 @@ CoreEventHub* TestHub() { return &Hub(); }
 
 class SurveyControllerTest : public ::testing::Test {
  protected:
-  ~SurveyControllerTest() override { InstallCoreEventHub(nullptr); }
+  ~SurveyControllerTest() override {
+    Media::InstallMediaPorts(nullptr);
+    InstallCoreEventHub(nullptr);
+  }
   SurveyControllerTest() {
     // The controllers made here subscribe on this hub, where the voice statuses are raised.
     InstallCoreEventHub(&TestHub);
@@ -66,6 +69,8 @@ class SurveyControllerTest : public ::testing::Test {
     media_.mapFolder = [](int) { return std::wstring(L"/nonexistent-map/Media"); };
     media_.internalFreeSpace = [] { return std::int64_t(1) << 30; };
     media_.pointName = [] { return std::wstring(L"P1"); };
+    media_.voiceInput = &voice_;
+    Media::InstallMediaPorts(&media_);
   }
 
   // Raised as the survey engine raises it.
@@ -115,7 +120,7 @@ TEST_F(SurveyControllerTest, StopThenStartAndTheStopAndGoCommands) {
     actionType_ = c.actionType;
     on_["Stng/Gnss/Duration/AutoRepeat"] = c.autoRepeat;
     on_["Stng/Gnss/MountingMethod/AutoStartStopByTilt"] = c.byTilt;
-    SURVEY::SurveyController controller(ports_, media_, &voice_);
+    SURVEY::SurveyController controller(ports_);
     posted_.clear();
     Raise<SURVEY::Events::NeedToBeStoppedEvent>();
     EXPECT_EQ(posted_, c.stopped) << c.actionType << c.autoRepeat << c.byTilt;
@@ -131,7 +136,7 @@ TEST_F(SurveyControllerTest, StopThenStartAndTheStopAndGoCommands) {
 TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkIsDroppedSilently) {
   ports_.postCommand = nullptr;
   on_["Stng/Gnss/Duration/AutoRepeat"] = true;
-  SURVEY::SurveyController controller(ports_, media_, &voice_);
+  SURVEY::SurveyController controller(ports_);
   TestSupport::LogCapture log;
   Raise<SURVEY::Events::NeedToBeStoppedEvent>();
   actionType_ = 5;
@@ -142,7 +147,7 @@ TEST_F(SurveyControllerTest, AnAutomaticStartOrStopWithoutACommandSinkIsDroppedS
 
 // The controller's sounds are its sound table's, read through the controller's ports.
 TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
-  SURVEY::SurveyController controller(ports_, media_, &voice_);
+  SURVEY::SurveyController controller(ports_);
   settings_["Stng/Common/PositionCom/Standalone"] = L"1";
   settings_["Stng/Common/PositionCom/DGPS"] = L"19";
   settings_["Stng/Common/PositionCom/RTKFloat"] = L"20";
@@ -175,7 +180,7 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
 }
 
 TEST_F(SurveyControllerTest, EventsFromAnotherThreadReachTheirTargets) {
-  SURVEY::SurveyController controller(ports_, media_, &voice_);
+  SURVEY::SurveyController controller(ports_);
   settings_["Stng/Camera/FrontCamera/TakePicture"] = L"0.0";
   settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
   voiceInternal_ = true;
@@ -238,11 +243,11 @@ TEST_F(SurveyControllerTest, VoiceStatusesReachTheCollectorOnlyThroughTheControl
   media_.storagePlace = [](int kind, bool& internal, bool& card) { internal = card = kind == 3; };
   media_.cardPresent = [] { return false; };
   settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
-  Media::VoiceRecorder alone(media_, &voice_);
+  Media::VoiceRecorder alone;
   EXPECT_FALSE(alone.CheckVoiceAndReport());
   EXPECT_TRUE(collector_.Codes().empty());
   {
-    SURVEY::SurveyController controller(ports_, media_, &voice_);
+    SURVEY::SurveyController controller(ports_);
     EXPECT_FALSE(alone.CheckVoiceAndReport());
     EXPECT_EQ(collector_.Codes(), (std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}));
   }

@@ -129,7 +129,9 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
     ports.surveyActionType = [] { return SURVEY::GetCurrentSurveyActionType(); };
     ports.surveyRunning = [] { return SURVEY::IsSurveyStarted(); };
     ports.postCommand = [](SURVEY::SurveyCommandKind) {};
-    controller_ = std::make_unique<SURVEY::SurveyController>(ports, media_, voiceInput_.get());
+    media_.voiceInput = voiceInput_.get();
+    Media::InstallMediaPorts(&media_);
+    controller_ = std::make_unique<SURVEY::SurveyController>(ports);
     // Made after the environment, as at start-up; the events reach the controller from now on.
     manager_ = std::make_unique<SURVEY::SurveyManager>();
     // The engine's events go out on the hub, where the controller has subscribed.
@@ -141,6 +143,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
     events_.SetTarget(nullptr);
     manager_.reset();
     controller_.reset();
+    Media::InstallMediaPorts(nullptr);
     InstallCoreEventHub(nullptr);
     voiceInput_.reset();
     microphone_.reset();

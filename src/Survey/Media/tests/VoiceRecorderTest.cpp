@@ -102,8 +102,10 @@ class VoiceRecorderTest : public ::testing::Test {
     ports_.internalFreeSpace = [this] { return internalFree_; };
     ports_.pointName = [] { return std::wstring(L"P7"); };
     settings_[Media::VoiceRecorder::kPeriodSetting] = L"5";
+    Media::InstallMediaPorts(&ports_);
   }
   void TearDown() override {
+    Media::InstallMediaPorts(nullptr);
     Hub().DisconnectAll(this);
     InstallCoreEventHub(nullptr);
     fs::remove_all(dir_);
@@ -130,7 +132,8 @@ TEST_F(VoiceRecorderTest, FiveSecondsFromTheMicrophoneInTheMapAndOnTheCard) {
   const std::string config = MediaTest::CaptureFromFixture(dir_ / "fixture.raw", 6, &samples);
   SoundIn microphone(Sound::AlsaSettings::FromConfigText(config));
   Media::SoundInVoiceInput input(microphone);
-  Media::VoiceRecorder recorder(ports_, &input);
+  ports_.voiceInput = &input;
+  Media::VoiceRecorder recorder;
 
   {
     TestSupport::LogCapture log(Util::LogSoundIn);
@@ -165,7 +168,8 @@ TEST_F(VoiceRecorderTest, FiveSecondsFromTheMicrophoneInTheMapAndOnTheCard) {
 
 TEST_F(VoiceRecorderTest, PlacesPeriodsAndFreeSpace) {
   InputDouble input;
-  Media::VoiceRecorder recorder(ports_, &input);
+  ports_.voiceInput = &input;
+  Media::VoiceRecorder recorder;
   // Period 0: nothing at all, the microphone not even stopped.
   settings_[Media::VoiceRecorder::kPeriodSetting] = L"0";
   EXPECT_EQ(recorder.StartRecordingVoice(), e_OK);
@@ -216,7 +220,8 @@ TEST_F(VoiceRecorderTest, PlacesPeriodsAndFreeSpace) {
 
 TEST_F(VoiceRecorderTest, CopyFailuresAreReportedOnceEach) {
   InputDouble input;
-  Media::VoiceRecorder recorder(ports_, &input);
+  ports_.voiceInput = &input;
+  Media::VoiceRecorder recorder;
   ASSERT_EQ(recorder.StartRecordingVoice(), e_OK);
   // A file of that name already on the card.
   Folder(CardNote().parent_path());
