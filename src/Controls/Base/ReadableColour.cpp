@@ -1,5 +1,6 @@
 #include "Controls/Base/ReadableColour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,10 @@ double Linear(uint8_t channel) {
 
 uint8_t TowardsWhite(uint8_t channel, double share) {
   return static_cast<uint8_t>(std::lround(channel + (255 - channel) * share));
+}
+
+uint8_t Towards(uint8_t channel, uint8_t end, double share) {
+  return static_cast<uint8_t>(std::lround(channel + (end - channel) * share));
 }
 
 }  // namespace
@@ -31,4 +36,22 @@ StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText) {
                colour.opacity};
   }
   return lighter;
+}
+
+double ContrastRatio(const StyleColor& a, const StyleColor& b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+StyleColor ReadableAgainst(const StyleColor& colour, const StyleColor& background, double ratio) {
+  if (ContrastRatio(colour, background) >= ratio) return colour;
+  // Below this luminance white stands out further from the background than black does.
+  const uint8_t end = RelativeLuminance(background) < 0.18 ? 255 : 0;
+  StyleColor moved = colour;
+  for (int step = 1; step <= 100 && ContrastRatio(moved, background) < ratio; ++step) {
+    const double share = step / 100.0;
+    moved = {Towards(colour.red, end, share), Towards(colour.green, end, share), Towards(colour.blue, end, share),
+             colour.opacity};
+  }
+  return moved;
 }

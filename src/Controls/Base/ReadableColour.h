@@ -17,3 +17,11 @@ StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText);
 // Enough for 4.5:1 against the dark themes' rows and panels (#4a5057 and darker): the rows' texts
 // are small.
 constexpr double kLeastLuminanceOnDark = 0.54;
+
+// The contrast ratio of two colours by their relative luminance, 1 to 21.
+double ContrastRatio(const StyleColor& a, const StyleColor& b);
+
+// `colour` where it reads at `ratio` against `background`; otherwise moved towards white (on a
+// dark background) or black (on a light one) by the least share, in steps of 1 %, that does.
+// Opacity is kept. For colours a screen's design gives that a theme's background can swallow.
+StyleColor ReadableAgainst(const StyleColor& colour, const StyleColor& background, double ratio);

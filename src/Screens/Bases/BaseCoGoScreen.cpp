@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
-
 #include "Commands/CommandFunctions.h"
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/PictureButtons.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
@@ -35,11 +35,20 @@
 namespace {
 
 const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
-// Computed values are blue and results red, as tints of the theme's own value text colour: a
-// fixed dark blue or pure red is hard to read on the dark themes' grey buttons, a tint keeps the
-// theme's lightness (light on the dark themes, dark on the light one).
-const StyleColor kOutputBlue{0, 0, 255, 255};
+// Captions black, computed values blue and results red, as designed for light screens. Where a
+// dark look puts a background behind them that swallows them (black stands at 1.6:1 on the dark
+// panel, the blue at 1.4:1 and the red at 2:1 on the grey buttons, either at 1.2 to 2.5:1 on the
+// selection blue), they are lightened by the least share that reads as the look's own small
+// texts do, 4.5:1.
+const StyleColor kCaptionBlack{0, 0, 0, 255};
+const StyleColor kOutputBlue{0, 0, 198, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
+// The backgrounds of the dark looks (the palette's panel, button and selection colours): captions
+// stand on the panel, values on the button at rest and greyed, on the selection while active.
+const StyleColor kDarkPanel{0x2e, 0x33, 0x38, 255};
+const StyleColor kDarkButton{0x4a, 0x50, 0x57, 255};
+const StyleColor kDarkSelection{0x23, 0x79, 0xbb, 255};
+constexpr double kSmallTextContrast = 4.5;
 
 std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }
 
@@ -52,21 +61,23 @@ GUID SystemOfPoint(const CoordPoint& point) {
   return SCREEN_MODEL::Ids::GuidOfText(text.substr(open, close == std::wstring::npos ? close : close - open + 1));
 }
 
-// Three quarters the theme's colour, one quarter the hue: with a third of pure blue or red the
-// white values fell under 4.5:1 on the grey buttons, too little for their small figures.
-StyleColor Tint(const StyleColor& theme, const StyleColor& hue) {
-  const auto mix = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((3 * a + b) / 4); };
-  return {mix(theme.red, hue.red), mix(theme.green, hue.green), mix(theme.blue, hue.blue), theme.opacity};
+// A light look (its own texts dark) shows the colour as designed; a dark one where it reads.
+StyleColor Shown(const StyleColor& designed, const StyleColor& themeText, const StyleColor& darkBackground) {
+  if (RelativeLuminance(themeText) < 0.5) return designed;
+  return ReadableAgainst(designed, darkBackground, kSmallTextContrast);
 }
 
-// The focused look keeps the theme's colour: a tint would be lost on the selection's blue.
-void SetValueColour(CKP4MultiValueButton* button, const StyleColor& hue, bool allStates) {
+// The value texts in every state of the button.
+void SetValueColour(CKP4MultiValueButton* button, const StyleColor& designed) {
   TextStyleValues normal = button->GetValueTextStyleOf(vs_Normal);
+  TextStyleValues active = button->GetValueTextStyleOf(vs_Active);
   TextStyleValues disabled = button->GetValueTextStyleOf(vs_Disabled);
-  normal.SetColor(Tint(normal.GetColor(), hue));
-  disabled.SetColor(Tint(disabled.GetColor(), hue));
+  normal.SetColor(Shown(designed, normal.GetColor(), kDarkButton));
+  active.SetColor(Shown(designed, active.GetColor(), kDarkSelection));
+  disabled.SetColor(Shown(designed, disabled.GetColor(), kDarkButton));
   button->SetNormalValueTextStyle(normal);
-  if (allStates) button->SetDisabledValueTextStyle(disabled);
+  button->SetActiveValueTextStyle(active);
+  button->SetDisabledValueTextStyle(disabled);
 }
 
 // The switch runs at once, inside the chart's or "Create"'s own command; nothing of the screen is
@@ -143,7 +154,6 @@ void BaseCoGoScreen::AddChart(ImageResource_t chart) { AddChartRows(chart, false
 void BaseCoGoScreen::AddChartRows(ImageResource_t chart, bool withLayer) {
   GridLayout& grid = builder->GetGrid();
   const float top = grid.area.y1;
-  const float left = grid.area.x1;
   const float width = GetChartSide();
   const float chartTop = top + layout.GetVerticalGapSmall() + layout.GetButtonHeight();
   const float chartHeight = GetChartSide() + 4 - layout.GetButtonHeight();
@@ -167,18 +177,20 @@ void BaseCoGoScreen::AddChartRows(ImageResource_t chart, bool withLayer) {
   button->SetTextAndHint(hint, hint);
   button->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnPreview(); })));
   grid.Arrange();
-  grid.Clear();
-  grid.area.x1 = left;
+  // The rows beside the chart start again as the constructor set them up.
+  ResetGrid();
 }
 
 void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) {
-  // The caption column between the chart and the middle of the screen. The caption keeps the
-  // theme's label colour: black stands at 1.6:1 on the dark themes' background.
+  // The caption column between the chart and the middle of the screen.
   const float width = GetWidth() / 2 - builder->GetGrid().area.x1;
   builder->PushColumnWidth(std::max(0.0f, width));
   CKP4LabelControl* label = builder->AddLabel(caption);
   builder->PopColumnWidth();
   if (!label) return;
+  TextStyleValues style = label->GetStoredTextStyle();
+  style.SetColor(Shown(kCaptionBlack, style.GetColor(), kDarkPanel));
+  label->SetTextStyle(style);
   // The row's button answers to the caption's own text; the label is found beside it.
   if (!caption.SourceText.IsEmpty()) label->SetAutoTestId("Caption:" + caption.SourceText.ToUtf8());
 }
@@ -191,13 +203,15 @@ CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const 
                                                    bool editable) {
   AddRowCaption(Text(caption));
   CKP4MultiValueButton* button = builder->AddBoundMultiValueButton(Text(caption), settingId, nullptr);
-  if (button && !editable) {
-    SetValueColour(button, kOutputBlue, false);
-    if (auto* command = button->GetCaptionButton()) command->SetCommand(CGUICommandPtr());
-  }
-  DrawValuesOnly(button);
+  if (button && !editable) SetValueColour(button, kOutputBlue);
   if (button) button->SetAutoTestId(eC_String(caption).ToUtf8());
   return button;
+}
+
+void BaseCoGoScreen::FormatRowTexts(const CoordPoint& point, std::wstring texts[3]) const {
+  std::wstring source, target;
+  ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), SystemOfPoint(point),
+                              layerSystemId_, texts[0], texts[1], texts[2], source, target);
 }
 
 void BaseCoGoScreen::FormatInLayerSystem(const CoordPoint& point, std::wstring texts[3]) const {
@@ -218,14 +232,13 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   // The picker starts from this row's point; its returns from the source screens do not.
   pick->SetPreSwitchCallback([](ScreenArgs*) { ScreenBases::RequestFreshPointPick(); });
   CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
-  DrawValuesOnly(button);
   // A point never given a system is taken in the layer's.
   if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))
     Settings::SetValue<std::wstring>(ids.cs, LayerSystemText(), 0);
   CoordPoint point;
   LoadPointFromSettings(point, ids);
   std::wstring texts[3];
-  FormatInLayerSystem(point, texts);
+  FormatRowTexts(point, texts);
   if (button) {
     for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
     button->SetAutoTestId(eC_String(name).ToUtf8());
@@ -235,10 +248,13 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
 
 CKP4MultiValueButton* BaseCoGoScreen::AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,
                                                          bool showHeight) {
+  // The row takes the value column's width whatever width the rows above left pushed.
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->GetGrid().NextRow();
   std::wstring texts[3] = {L"---", L"---", L"---"};
   if (hasResult) {
-    FormatInLayerSystem(point, texts);
+    for (std::wstring& text : texts) text.clear();
+    FormatRowTexts(point, texts);
     if (!showHeight) texts[2].clear();
   }
   AddRowCaption(Text(name));
@@ -246,10 +262,9 @@ CKP4MultiValueButton* BaseCoGoScreen::AddResultPointRow(const wchar_t* name, con
       Text(name),
       CGUICommandPtr(new Commands::SwitchToScreen(kResultSetupScreenId, ScreenArgsPtr(), Commands::kForward)),
       nullptr);
-  DrawValuesOnly(button);
   if (button) {
     for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
-    SetValueColour(button, kResultRed, true);
+    SetValueColour(button, kResultRed);
     button->SetAutoTestId("Result");
   }
   AddCreateButton(hasResult);

@@ -47,6 +47,7 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // a full-width value row ends: at 173 px the second cell ran 5 px past the screen's right edge,
   // its rounded end cut off.
   static constexpr float kNarrowColumnWidth = 168.5f;
+  static constexpr float GetNarrowColumnWidth() { return kNarrowColumnWidth; }
 
   explicit BaseCoGoScreen(const ScreenCreateArgs& args);
   ~BaseCoGoScreen() override;
@@ -101,8 +102,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // The value button of the "Layer" row; none before AddLayerAndChart.
   CGUIObject* GetLayerButton() const { return layerButton_; }
   void AddRowCaption(const Localization::TranslatedText& caption);
-  // The row's caption cell names the row: its button keeps the name (its automation text) but
-  // draws only the values, else the name stands twice, "P1" beside "P1 47 deg...".
+  // A button that keeps its name (its automation text) but draws only its values; the task rows
+  // draw the name on the button as well as in their caption cell.
   static void DrawValuesOnly(CKP4MultiValueButton* button);
   CKP4MultiValueButton* AddValueRow(const wchar_t* caption, const std::string& settingId, bool editable);
   CKP4MultiValueButton* AddPointRow(const wchar_t* name, const CoGoPointSettings& ids);
@@ -126,6 +127,9 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   bool PointsFromPlane(std::vector<CoordPoint>& points);
   // The three texts of a point in the layer's system; "---" each when it has none.
   void FormatInLayerSystem(const CoordPoint& point, std::wstring texts[3]) const;
+  // The three texts of a point row: the point in the layer's system, the texts left as they are
+  // when it cannot be converted.
+  void FormatRowTexts(const CoordPoint& point, std::wstring texts[3]) const;
 
   eC_String context_;
 

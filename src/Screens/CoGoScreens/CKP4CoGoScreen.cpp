@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CFntWrap.h"
@@ -102,21 +103,32 @@ CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
   StyleTiles();
 }
 
+namespace {
+
+// The captions are black, blue while focused, as designed for a light screen. On a dark look's
+// panel (black 1.6:1, the blue 1.4:1) each is lightened by the least share that reads as the
+// look's own small texts do.
+StyleColor TileColour(const StyleColor& designed, const StyleColor& themeText) {
+  const StyleColor darkPanel{0x2e, 0x33, 0x38, 255};
+  if (RelativeLuminance(themeText) < 0.5) return designed;
+  return ReadableAgainst(designed, darkPanel, 4.5);
+}
+
+}  // namespace
+
 void CKP4CoGoScreen::StyleTiles() {
-  // The theme's caption colours stay (black would vanish on the dark theme); the focused caption
-  // is marked blue-tinted as on the CoGo tiles; pressed and focused tiles wear the CoGo frame.
+  // Pressed and focused tiles wear the CoGo frame.
   for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
     auto* tile = dynamic_cast<CKP4HomeScreenButton*>(GetChild(i));
     if (!tile) continue;
     CKP4Label& caption = *tile->GetCaptionLabel();
     TextStyleValues normal = caption.GetTextStyle();
     const int font = FittingFont(caption.GetLabel()->GetText(), normal.GetFont(), caption.GetWidth());
-    if (font != normal.GetFont()) {
-      normal.SetFont(font);
-      tile->SetNormalTextStyle(normal);
-    }
+    normal.SetFont(font);
     TextStyleValues focused = normal;
-    focused.SetColor({96, 160, 255, 255});
+    normal.SetColor(TileColour({0, 0, 0, 255}, caption.GetTextStyle().GetColor()));
+    focused.SetColor(TileColour({0, 0, 192, 255}, caption.GetTextStyle().GetColor()));
+    tile->SetNormalTextStyle(normal);
     tile->SetFocusedTextStyle(focused);
     tile->SetIconFrames(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
   }

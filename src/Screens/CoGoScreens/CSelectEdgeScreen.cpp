@@ -1,9 +1,6 @@
 #include "Screens/CoGoScreens/CSelectEdgeScreen.h"
 
-#include "Commands/DelegatedCommand.h"
-#include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -18,13 +15,25 @@ const bool registered = RegisterScreen(CSelectEdgeScreen::kScreenId, L"Select ed
 
 }  // namespace
 
+CSelectEdgeCommand::CSelectEdgeCommand()
+    : Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward) {}
+
+void CSelEdgeCmd::Do() {
+  SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
+  if (selectedRow >= 0 && selectedRow < model.GetEdgeCount()) {
+    Settings::SetValue<std::wstring>("Stng/Cogo/Common/SelectedEdgeName", model.EdgeAt(selectedRow).name, 0);
+    Settings::SetValue<int>("Stng/Cogo/Common/SelectedEdge", selectedRow, 0);
+    model.SetSelectedEdge(selectedRow);
+  }
+  Commands::BackScreenCommand::Do();
+}
+
 CSelectEdgeScreen::CSelectEdgeScreen(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
   bottomLine = BottomLineButtons::MakeBackApply();
-  const StylesGen::ILayout listLayout = ListLayout();
-  BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneSixth()}, [this] {
-    builder->AddCommandButton(Localization::Translate(eC_String(L"Select"), kContext),
-                              CGUICommandPtr(new Commands::DelegatedCommand([this] { OnSelect(); })));
+  // The screen's own grid and metrics; the list below the "Select" button.
+  BuildList({false, layout.GetButtonWidthHalf(), layout.GetButtonWidthOneSixth()}, [this] {
+    builder->AddCommandButton(Localization::Translate(eC_String(L"Select"), kContext), selectCommand_);
   });
 }
 
@@ -34,16 +43,6 @@ void CSelectEdgeScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   const SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
   std::vector<std::wstring> names;
   for (int i = 0; i < model.GetEdgeCount(); ++i) names.push_back(model.EdgeAt(i).name);
-  selectedRow_ = -1;
+  select_->selectedRow = -1;
   SetRows(TextRows(Localization::Translate(eC_String(L"Select edge"), kContext).Text, names));
-}
-
-void CSelectEdgeScreen::OnSelect() {
-  SCREEN_MODEL::CCoGoPolygonModel& model = *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
-  if (selectedRow_ >= 0 && selectedRow_ < model.GetEdgeCount()) {
-    Settings::SetValue<std::wstring>("Stng/Cogo/Common/SelectedEdgeName", model.EdgeAt(selectedRow_).name, 0);
-    Settings::SetValue<int>("Stng/Cogo/Common/SelectedEdge", selectedRow_, 0);
-    model.SetSelectedEdge(selectedRow_);
-  }
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
 }

@@ -4,7 +4,22 @@
 // goes back to the calling screen, which is built again and reads the choice. Without a selected
 // row "Select" only goes back.
 
+#include "Commands/SwitchToScreen.h"
 #include "ScreenFramework/Manager/BaseListScreen.h"
+
+// The edge button of a polygon task: the switch to the picker, forward, with no arguments.
+class CSelectEdgeCommand : public Commands::SwitchToScreen {
+ public:
+  CSelectEdgeCommand();
+};
+
+// The "Select" button's command: the edge of the row selected last (when it is one of the
+// model's) becomes the choice, then back to the calling screen.
+class CSelEdgeCmd : public Commands::BackScreenCommand {
+ public:
+  void Do() override;
+  int selectedRow = -1;
+};
 
 class CSelectEdgeScreen : public BaseListScreen {
  public:
@@ -13,12 +28,14 @@ class CSelectEdgeScreen : public BaseListScreen {
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
 
   void SelectRow(int row) { OnRowSelected(row); }
-  // Stores the selected row's edge as the choice (when it is one) and goes back.
-  void OnSelect();
+  // What "Select" does: stores the selected row's edge as the choice (when it is one) and goes back.
+  void OnSelect() { select_->Do(); }
 
  protected:
-  void OnRowSelected(int row) override { selectedRow_ = row; }
+  void OnRowSelected(int row) override { select_->selectedRow = row; }
 
  private:
-  int selectedRow_ = -1;
+  // Shared with the button, which holds it through selectCommand_.
+  CSelEdgeCmd* select_ = new CSelEdgeCmd();
+  CGUICommandPtr selectCommand_{select_};
 };

@@ -199,8 +199,8 @@ bool SelectPointCoordsScreen::ApplySelection() {
 void SelectPointCoordsScreen::OnSourceChanged(int index) {
   const CoGoPointSettings typed = TypedPoint();
   const CoGoPointSettings* sources[] = {&kFromList, &typed, &kFromMap};
-  if (index < 0 || index > 2) return;
-  CopyPoint(*sources[index], kCurrent);
+  // No source chosen (-1) copies nothing; the point is shown again all the same.
+  if (index >= 0 && index <= 2) CopyPoint(*sources[index], kCurrent);
   if (!pointLabel_) return;
   pointLabel_->SetTextIfChanged(eC_String(FormatCurrentPoint()));
   pointLabel_->InvalidateArea();

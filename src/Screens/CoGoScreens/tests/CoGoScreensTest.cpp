@@ -306,9 +306,8 @@ TEST_F(CoGoScreensTest, RowCaptionsStandInTheCaptionColumnBesideTheirButtons) {
   }
 }
 
-// A row's name is drawn once, by its caption cell; the button beside it draws only its values
-// (it drew the name again, "P1" beside "P1 47...").
-TEST_F(CoGoScreensTest, EachRowNameIsDrawnOnceBesideItsValues) {
+// A row's name is drawn by its caption cell and again on its button, before the values.
+TEST_F(CoGoScreensTest, EachRowNameIsDrawnInItsCaptionCellAndOnItsButton) {
   auto* fonts = new CFntWrapRecorder();
   CFntWrap::SetInstance(fonts);
   for (int font = 0; font < 256; ++font) fonts->LoadFont(static_cast<FontResource_t>(font), "face.ttf", 16, 0);
