@@ -36,8 +36,8 @@ const bool registered = RegisterScreen(ImageViewerScreen::kScreenId, kContext, &
 }  // namespace
 
 ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args),
-      model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>()),
+    : BaseScreenWithModel(args),
+      model_(&GetModel()),
       messageFont_(kMessageFont) {
   LogName("ImageViewerScreen::ImageViewerScreen");
   LogName("ImageViewerScreen::SetScreenStyle");
@@ -188,7 +188,7 @@ bool ImageViewerScreen::OnKeyDown(int key) {
       model_->SwitchToNextImage();
       break;
     default:
-      return CKP4BaseScreen::OnKeyDown(key);
+      return BaseScreenWithModel::OnKeyDown(key);
   }
   LoadCurrentImage();
   InvalidateArea();

@@ -9,16 +9,13 @@
 
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Images/CxImage.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Media/ImageViewerModel.h"
 #include "Utils/OpenGL/OglHelpers.h"
 
 class CKP4LabelControl;
 
-namespace SCREEN_MODEL {
-class ImageViewerModel;
-}
-
-class ImageViewerScreen : public CKP4BaseScreen {
+class ImageViewerScreen : public BaseScreenWithModel<SCREEN_MODEL::ImageViewerModel> {
  public:
   static constexpr int kScreenId = 171;
   static constexpr int kAcceptKey = 1;

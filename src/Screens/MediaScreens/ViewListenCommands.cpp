@@ -82,8 +82,10 @@ bool DeleteImageCommand::CanExecute() { return !model_->currentFile.empty(); }
 
 void DeleteImageCommand::Delete() {
   const std::wstring path = model_->currentFile;
+  // A file only, as the device's file deletion: a folder of that name is refused, even an empty one.
   std::error_code error;
-  if (!std::filesystem::remove(std::filesystem::path(path), error) || error) {
+  const bool isFolder = std::filesystem::is_directory(std::filesystem::path(path), error);
+  if (isFolder || !std::filesystem::remove(std::filesystem::path(path), error) || error) {
     ShowMessageBox(eC_String(WithPath(L"Can't delete file \"%1%\"", path)), 0, 1);
   }
   model_->NotifyChanged(model_->GetMode());

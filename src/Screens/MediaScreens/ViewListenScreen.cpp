@@ -24,7 +24,7 @@ void ViewListenScreen::OnRowSelected(int row) {
 }
 
 ViewListenScreen::ViewListenScreen(const ScreenCreateArgs& args)
-    : BaseListScreen(args), model_(MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>()) {
+    : BaseScreenWithModel(args), model_(&GetModel()) {
   const CGUICommandPtr viewCommand(new Commands::ViewImagesOrListenAudioCommand(model_));
   bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   bottomLine.right.SetCommand(viewCommand);

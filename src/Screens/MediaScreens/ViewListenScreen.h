@@ -5,14 +5,12 @@
 // after a question. The list is read again whenever the model reports a change.
 
 #include "ScreenFramework/Manager/BaseListScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Media/ViewListenModel.h"
 
 class CKP4ButtonControl;
 
-namespace SCREEN_MODEL {
-class ViewListenModel;
-}
-
-class ViewListenScreen : public BaseListScreen {
+class ViewListenScreen : public BaseScreenWithModel<SCREEN_MODEL::ViewListenModel, BaseListScreen> {
  public:
   static constexpr int kScreenId = 442;
 

@@ -29,10 +29,8 @@ KP4Binder* ManagerBinder() {
 
 }  // namespace
 
-SettingsModelOptionsScreen::SettingsModelOptionsScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  // The options model applies its own settings; opening this screen makes sure it exists.
-  if (ModelStorage* storage = GetModelStorage())
-    SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SettingsModelOptionsModel>(*storage);
+// The options model applies its own settings; building this screen makes sure it exists.
+SettingsModelOptionsScreen::SettingsModelOptionsScreen(const ScreenCreateArgs& args) : BaseScreenWithModel(args) {
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());

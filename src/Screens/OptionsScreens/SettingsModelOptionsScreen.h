@@ -5,14 +5,18 @@
 // unbound "Enable Settings Binding" box switches the screen manager's binder.
 
 #include "Controls/Basics/KP4Subject.h"
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
+#include "ScreenModel/Options/SettingsModelOptionsModel.h"
 #include "Settings/Interfaces/IObserverHandler.h"
 
 class CKP4CheckBoxControl;
 
 namespace OptionsScreens {
 
-class SettingsModelOptionsScreen : public CKP4BaseScreen, public Settings::IObjectObserver, public KP4Observer {
+// The model serves the screen's activation only.
+class SettingsModelOptionsScreen : public BaseScreenWithModel<SCREEN_MODEL::SettingsModelOptionsModel>,
+                                   public Settings::IObjectObserver,
+                                   public KP4Observer {
  public:
   static constexpr const char* kSaveTemporary = "Stng/Common/SettingsModel/SaveTemporarySetting";
   static constexpr const char* kSaveCustom = "Stng/Common/SettingsModel/SaveCustomSetting";

@@ -250,6 +250,7 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   model->Setup(images[1], images, CGUICommandPtr(new Commands::BackScreenCommand()));
   auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
   ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), model) << "the viewer's model is the manager's current one";
   EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/3] two.png");
   const StyleColor red = viewer->GetCaptionLabel()->GetStoredTextStyle().GetColor();
   EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 255}));
@@ -410,6 +411,7 @@ TEST_F(MediaScreensTest, ViewListenListsPicturesOrRecordingsViewsAndDeletesTheOn
   std::ofstream(Folder(kMediaVoice) / "voice.wav") << "RIFF";
   auto* screen = Show<ViewListenScreen>(ViewListenScreen::kScreenId);
   ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(manager_->GetCurrentModel(), MediaScreens::GetMediaModel<SCREEN_MODEL::ViewListenModel>());
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 2) << "pictures of any case, photos too, nothing else";
   EXPECT_EQ(screen->GetViewButton()->GetCaption().ToWide(), L"View");
   EXPECT_EQ(screen->GetModeButton()->GetCaption().ToWide(), L"Audio");
@@ -471,6 +473,19 @@ TEST_F(MediaScreensTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) 
   EXPECT_EQ(MessageText(), L"Can't delete file \"" + (Folder(kMediaVoice) / "kept.wav").wstring() + L"\"");
   EXPECT_EQ(log.TextNow().find(L"delete"), std::wstring::npos) << "the message box is the only report";
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
+
+  // Replaced by an empty folder of that name: a folder is no file to delete.
+  window_->GetFirstMessageBox().Hide();
+  std::ofstream(Folder(kMediaVoice) / "folder.wav") << "RIFF";
+  screen = Show<ViewListenScreen>(ViewListenScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 1);
+  fs::remove(Folder(kMediaVoice) / "folder.wav");
+  fs::create_directory(Folder(kMediaVoice) / "folder.wav");
+  Press(screen->GetDeleteButton());
+  Yes();
+  EXPECT_EQ(MessageText(), L"Can't delete file \"" + (Folder(kMediaVoice) / "folder.wav").wstring() + L"\"");
+  EXPECT_TRUE(fs::is_directory(Folder(kMediaVoice) / "folder.wav"));
 }
 
 // The rectangles in which the rows' texts are drawn, screen coordinates.

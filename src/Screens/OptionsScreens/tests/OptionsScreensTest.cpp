@@ -10,6 +10,9 @@
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "ScreenModel/Core/ModelStorage.h"
+#include "ScreenModel/Core/ModelStorageSlot.h"
+#include "ScreenModel/Options/SettingsModelOptionsModel.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
@@ -28,12 +31,31 @@ bool SettingsModelOptionsScreenRegistered();
 namespace OptionsScreens {
 namespace {
 
+// The program's model storage, as the application installs it: its models end before the
+// settings model they observe.
+std::unique_ptr<ModelStorage>& Models() {
+  static std::unique_ptr<ModelStorage> models;
+  return models;
+}
+
 class OptionsScreensTest : public SettingsWorldTest {
  protected:
   void SetUp() override {
     SettingsWorldTest::SetUp();
+    Models() = std::make_unique<ModelStorage>(Settings::GetSettingObjectModel());
+    InstallModelStorages([] { return Models().get(); }, nullptr);
     ASSERT_TRUE(ActionScreenManagementScreenRegistered() && ApplicationSetupScreenRegistered() &&
                 AudioNavigationParamScreenRegistered() && SettingsModelOptionsScreenRegistered());
+  }
+  void TearDown() override {
+    // Away from the screens with models, then the models go, then the settings model.
+    manager_->SwitchToScreen(kHome, nullptr, 0);
+    RunSlide();
+    RunUntilIdle();
+    manager_->ClearScreenCache();
+    InstallModelStorages(nullptr, nullptr);
+    Models().reset();
+    SettingsWorldTest::TearDown();
   }
 
   void Show(int id) {
@@ -98,6 +120,10 @@ TEST_F(OptionsScreensTest, EachScreenShowsItsControlsUnderItsTitle) {
     Show(c.id);
     ASSERT_EQ(CurrentId(), c.id);
     EXPECT_EQ(Current()->GetTitle().ToWide(), c.title);
+    // Only "Application Options" works with a model of its own, made current with the screen.
+    if (c.id == kSettingsModelOptionsId) {
+      EXPECT_NE(dynamic_cast<SCREEN_MODEL::SettingsModelOptionsModel*>(manager_->GetCurrentModel()), nullptr);
+    }
     for (const std::string& name : c.checkBoxes)
       EXPECT_NE(dynamic_cast<CKP4CheckBoxControl*>(Control(name)), nullptr) << name;
     // Plain value rows of the default template: no arrow at their right end, the caption on the
