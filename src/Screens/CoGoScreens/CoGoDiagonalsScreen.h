@@ -1,6 +1,7 @@
 #pragma once
 // Screen 39: P5, the crossing of the diagonals P1-P3 and P2-P4 of the quadrilateral P1 .. P4 in
-// the plane (the infinite lines, so a non-convex figure still has one), with P1's height.
+// the plane (the infinite lines, so a non-convex figure still has one), with P1's height; the
+// heights of P2 to P4 play no part.
 // Parallel diagonals have no solution; only a solved P5 reaches the preview or the map.
 
 #include "Screens/Bases/BaseCoGoScreen.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Screen 40: the point P2 at azimuth B, horizontal distance D and height difference dH from P1.
-// An input or result that is not a number, or P1 without a coordinate system, is no solution.
+// An input or result that is not a number (P1's height included), or a P1 that does not reach the
+// plane, is no solution; the chart then shows P1 alone.
 
 #include "Screens/Bases/BaseCoGoScreen.h"
 

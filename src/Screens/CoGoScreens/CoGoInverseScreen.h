@@ -1,6 +1,6 @@
 #pragma once
 // Screen 45: azimuth, horizontal distance and height difference from P1 to P2, written to their
-// settings; the screen creates nothing.
+// settings; the screen creates nothing. A point without a height still gives azimuth and distance.
 
 #include "Screens/Bases/BaseCoGoScreen.h"
 

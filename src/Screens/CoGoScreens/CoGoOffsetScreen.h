@@ -1,7 +1,8 @@
 #pragma once
 // Screen 46: the point P3 at station D1 along the line P1 -> P2 and offset D2 square to it (to
 // the right for a positive D2), previewed with P1, P2 and the station C; "Create" stores P3 only.
-// P1 and P2 at one position, or an input that is not a number, is no solution.
+// P1 and P2 at one position, or an input that is not a number, is no solution; the chart then
+// shows P1 and P2 alone. P2's height plays no part.
 
 #include "Screens/Bases/BaseCoGoScreen.h"
 
