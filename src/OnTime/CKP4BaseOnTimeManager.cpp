@@ -1,8 +1,8 @@
 #include "OnTime/CKP4BaseOnTimeManager.h"
 
 #include <mutex>
-#include <stdexcept>
 
+#include "Core/Settings/SettingAccessors.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Views/ValueTextFunctions.h"
 
@@ -10,13 +10,8 @@ namespace {
 
 bool ReadBool(const std::string& id) { return Settings::ValueTextToBool(Settings::GetObjectById(id)->GetValue()); }
 
-int ReadInt(const std::string& id) {
-  try {
-    return std::stoi(Settings::GetObjectById(id)->GetValue());
-  } catch (const std::exception&) {
-    return -1;  // never matches a clock
-  }
-}
+// A text that is not exactly an integer reads as 2147483647, which never matches a clock.
+int ReadInt(const std::string& id) { return Settings::GetValue<int>(id); }
 
 }  // namespace
 
