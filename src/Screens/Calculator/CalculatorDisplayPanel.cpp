@@ -26,8 +26,8 @@ CalculatorDisplayPanel::CalculatorDisplayPanel(CKP4BaseKeyEditorScreen* screen, 
                                                float keyGap)
     : templates_(templates) {
   GridLayout& grid = builder.GetGrid();
-  grid.defaultAlignment = kCentred;
-  grid.SetRowHorizontalGap(0);
+  // The display row is centred; the message row below it keeps the grid's own alignment.
+  grid.SetRowAlignment(kCentred);
   const float valueWidth = 3 * keyWidth + 2 * keyGap;
   const float captionWidth = 0.25f * keyWidth + 1.25f * keyGap;
   const StylesGen::ILabel captionStyle = templates_.GetCalculatorOperationLabel();
@@ -39,6 +39,7 @@ CalculatorDisplayPanel::CalculatorDisplayPanel(CKP4BaseKeyEditorScreen* screen, 
     captions_[i] = builder.AddLabelSized(Localization::TranslatedText(eC_String(L"")), &captionStyle.Storage(), false);
     builder.PopColumnWidth();
   }
+  // One arrangement for both rows: the message row stands below the displays.
   grid.NextRow();
   const StylesGen::ILabel messageStyle = templates_.GetCalculatorErrorLabel();
   builder.PushColumnWidth(9.5f * keyWidth + 8 * keyGap);

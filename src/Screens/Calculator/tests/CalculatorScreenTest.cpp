@@ -13,6 +13,7 @@
 #include "KeyboardCore/State/KeyboardEditorState.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "Screens/Calculator/CKP4CalculatorScreen.h"
 #include "Screens/Bases/KeyEditors/CKP4KeySetControl.h"
 
@@ -293,6 +294,23 @@ TEST_F(CalculatorScreenTest, LongValuesTakeTheSmallFontAndShortOnesTheirOwnAgain
   EXPECT_EQ(Shown(2), L"5");
   EXPECT_FALSE(panel.ShowsLongValue(result));
   EXPECT_EQ(result->GetNormalTextStyle().GetFont(), ownFont);
+}
+
+// The display row is centred with the grid's gaps between its cells; the message line below it
+// starts at the grid's left edge.
+TEST_F(CalculatorScreenTest, TheDisplayRowIsCentredWithGapsAndTheMessageLineStartsLeft) {
+  const CalculatorDisplayPanel& panel = Screen()->GetPanel();
+  const GridLayout& grid = Screen()->GetBuilder().GetGrid();
+  const float gap = Screen()->GetBuilder().GetLayout().GetHorizontalGap();
+  ASSERT_GT(gap, 0.0f);
+  const CGUIRect first = panel.GetDisplay(0)->GetAbsRect(), last = panel.GetDisplay(2)->GetAbsRect();
+  EXPECT_NEAR((grid.area.x1 + grid.area.x2) / 2, (first.x1 + last.x2) / 2, 1.0f);
+  const CGUIRect caption = panel.GetCaptionLabel(0)->GetAbsRect();
+  EXPECT_NEAR(gap, caption.x1 - first.x2, 1.0f);
+  EXPECT_NEAR(gap, panel.GetDisplay(1)->GetAbsRect().x1 - caption.x2, 1.0f);
+  const CGUIRect message = panel.GetCaptionLabel(2)->GetAbsRect();
+  EXPECT_NEAR(grid.area.x1 + gap, message.x1, 1.0f) << "a left row leads with one gap";
+  EXPECT_GE(message.y1, first.y2) << "below the displays";
 }
 
 }  // namespace
