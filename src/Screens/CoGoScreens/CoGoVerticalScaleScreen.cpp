@@ -9,7 +9,6 @@
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Ids/ObjectIds.h"
-#include "Screens/CoGoScreens/CoGoTasks.h"
 
 namespace {
 
@@ -62,11 +61,13 @@ bool CoGoVericalScaleScreen::Compute() {
   if (!geographic_) return false;
   CoGo::PointList geographic;
   for (const MapControl::NamedPoint& named : points_) geographic.push_back(named.coordinate);
-  return CoGoScreens::SolveVerticalScale(geographic, ReadDoubleSetting(kLevel), scale_);
+  // Any points give a factor; a level or height that is no number gives none that is one.
+  return CoGo::VerticalScaleFactor(geographic, ReadDoubleSetting(kLevel), scale_) != 0;
 }
 
 std::wstring CoGoVericalScaleScreen::GetScaleLine() const {
-  if (!solved_) return L"  Vertical Scale = --";
+  // No denominator (R + H - LH = 0): an endless factor reads "--".
+  if (!solved_ || std::isinf(scale_)) return L"  Vertical Scale = --";
   wchar_t text[64];
   std::swprintf(text, 64, L"  Vertical Scale = %.9f", scale_);
   return text;
@@ -76,8 +77,8 @@ bool CoGoVericalScaleScreen::Calculate(MapControl::MapSelection& selection, bool
   solved_ = Compute();
   selection.taskCode = 22;
   for (const MapControl::NamedPoint& named : points_) selection.second.push_back(named);
-  // The factor, or 0 where none was computed.
-  selection.values[0] = solved_ ? scale_ : 0.0;
+  // The factor as computed; 0 where none was.
+  selection.values[0] = scale_;
   showOnMap = false;
   return true;
 }

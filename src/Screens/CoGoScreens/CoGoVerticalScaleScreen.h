@@ -2,7 +2,7 @@
 // Screen 56: the factor by which distances at the mean height of the target layer's points shrink
 // when reduced to the level "LH": R / (R + H - LH), R the WGS-84 mean radius at the points' middle
 // latitude. It needs latitudes: a layer in a projected system is refused with a message, and a
-// level that leaves no finite factor reads "--". No "Create"; the chart shows the points.
+// level that leaves no denominator reads "--". No "Create"; the chart shows the points.
 
 #include <string>
 
@@ -15,7 +15,7 @@ class CoGoVericalScaleScreen : public BaseCoGoScreen {
   explicit CoGoVericalScaleScreen(const ScreenCreateArgs& args);
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
   void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
-  // Loads the layer; false without a finite factor.
+  // Loads the layer; false without points in a geographic layer.
   bool Compute();
   double GetScale() const { return scale_; }
   bool IsLayerGeographic() const { return geographic_; }

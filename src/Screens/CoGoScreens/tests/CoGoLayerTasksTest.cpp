@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "ScreenModel/Ids/ObjectIds.h"
+#include "ScreenModel/Core/ProgramModel.h"
+#include "ScreenModel/Holders/CCoGoPolygonModel.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
+#include "Screens/CoGoScreens/CoGoParallelScreen.h"
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
 #include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
@@ -117,6 +121,65 @@ TEST_F(CoGoScreensTest, VerticalScaleHandsNoughtForNoFactor) {
   EXPECT_EQ(22, selection.taskCode);
   EXPECT_EQ(0.0, selection.values[0]);
   EXPECT_FALSE(showOnMap);
+}
+
+// A level that is no number gives a factor that is none, shown and handed as it is.
+TEST_F(CoGoScreensTest, VerticalScaleShowsAFactorThatIsNoNumberAsItIs) {
+  LayerObject layer = layers_.at(0);
+  layer.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->UpdateLayer_CurMap(layer)));
+  auto shape = boost::make_shared<ShapeObject>();
+  shape->OType = _DB_Specs_::e_Point;
+  shape->Name = std::wstring(L"E");
+  shape->Layer = layer.ID.Value;
+  CoordObject c;
+  c.R1 = 0.0;
+  c.R2 = 15.0;
+  c.R3 = 100.0;
+  c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+  c.CoordsType = _DB_Specs_::e_Survey;
+  shape->Coords.Edit().push_back(c);
+  boost::uuids::uuid id{};
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+  Settings::SetValueTextById("Stng/Cogo/VerticalScale/SeaLevel", L"sea", 0);
+  auto* screen = Open<CoGoVericalScaleScreen>(CoGoVericalScaleScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(L"  Vertical Scale = nan", screen->GetScaleLine());
+  EXPECT_NE(LabelReading(*screen, L"  Vertical Scale = nan"), nullptr);
+  MapControl::MapSelection selection;
+  bool showOnMap = true;
+  ASSERT_TRUE(screen->Calculate(selection, showOnMap, false));
+  EXPECT_TRUE(std::isnan(selection.values[0]));
+}
+
+// Parallel lists each side once, in reading order, and a preview in another order lists them
+// anew.
+TEST_F(CoGoScreensTest, ParallelListsEachSideOnceAndEachReadingListsThemAnew) {
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
+  AddUtmPoint(L"D", kNorth + 100, kEast);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 100);
+  AddUtmPoint(L"C", kNorth + 100, kEast + 100);
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>();
+  const auto edges = [model] {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < model->GetEdgeCount(); ++i) {
+      const auto& edge = model->EdgeAt(i);
+      names.push_back(edge.name + L" " + std::to_wstring(edge.first) + L"," + std::to_wstring(edge.second));
+    }
+    return names;
+  };
+  auto* screen = Open<CoGoParallelScreen>(CoGoParallelScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ((std::vector<std::wstring>{L"D - A 0,1", L"A - B 1,2", L"B - C 2,3", L"C - D 3,0"}), edges());
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  RunUntilIdle();
+  MapControl::MapSelection selection;
+  bool showOnMap = false;
+  screen->Calculate(selection, showOnMap, false);
+  EXPECT_EQ((std::vector<std::wstring>{L"A - B 0,1", L"B - C 1,2", L"C - D 2,3", L"D - A 3,0"}), edges());
+  ASSERT_EQ(4u, selection.second.size()) << "the first point is not repeated";
+  EXPECT_EQ(L"A", selection.second[0].name);
 }
 
 }  // namespace
