@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Commands/CommandFunctions.h"
+#include "Commands/CommandWithHandler.h"
 #include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
@@ -80,6 +81,13 @@ void SetValueColour(CKP4MultiValueButton* button, const StyleColor& designed) {
   button->SetDisabledValueTextStyle(disabled);
 }
 
+// The three texts of a point in the target system; left as they are when it does not convert.
+void FormatPoint(const CoordPoint& point, const GUID& target, std::wstring texts[3]) {
+  std::wstring source, shown;
+  ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), SystemOfPoint(point),
+                              target, texts[0], texts[1], texts[2], source, shown);
+}
+
 // The switch runs at once, inside the chart's or "Create"'s own command; nothing of the screen is
 // touched after it.
 void Switch(int screenId) {
@@ -99,6 +107,29 @@ BaseCoGoScreen::BaseCoGoScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(ar
 }
 
 BaseCoGoScreen::~BaseCoGoScreen() = default;
+
+CSelectPointObserver::CSelectPointObserver(const GUID& layerSystem) : layerSystem_(layerSystem) {}
+
+CSelectPointObserver::~CSelectPointObserver() {
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->UnsubscribeAll(this);
+}
+
+void CSelectPointObserver::OnChanged(Settings::ISettingObject*) {
+  // The settings may tell the change on their own thread: the row is redrawn from the GUI thread.
+  const std::weak_ptr<bool> alive = alive_;
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
+    if (alive.lock()) Show(Settings::GetValueTextById(selectionId));
+  })));
+}
+
+void CSelectPointObserver::Show(const std::wstring& selection) {
+  if (!resultButton) return;
+  std::wstring texts[3];
+  FormatPoint(selection == L"Right" ? rightPoint : leftPoint, layerSystem_, texts);
+  if (!showHeight) texts[2].clear();
+  for (int i = 0; i < 3; ++i) resultButton->SetValueText(i, eC_String(texts[i]));
+  resultButton->InvalidateArea();
+}
 
 Localization::TranslatedText BaseCoGoScreen::Text(const wchar_t* text) const {
   return Localization::Translate(eC_String(text), context_);
@@ -209,9 +240,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const 
 }
 
 void BaseCoGoScreen::FormatRowTexts(const CoordPoint& point, std::wstring texts[3]) const {
-  std::wstring source, target;
-  ConvertAndFormatCoordinates(point.GetLatitude(), point.GetLongitude(), point.GetHeight(), SystemOfPoint(point),
-                              layerSystemId_, texts[0], texts[1], texts[2], source, target);
+  FormatPoint(point, layerSystemId_, texts);
 }
 
 void BaseCoGoScreen::FormatInLayerSystem(const CoordPoint& point, std::wstring texts[3]) const {
@@ -268,6 +297,38 @@ CKP4MultiValueButton* BaseCoGoScreen::AddResultPointRow(const wchar_t* name, con
     button->SetAutoTestId("Result");
   }
   AddCreateButton(hasResult);
+  return button;
+}
+
+CKP4MultiValueButton* BaseCoGoScreen::AddTwoSolutionResult(const wchar_t* name, const std::string& selectionId,
+                                                            const std::string& leftItemId,
+                                                            const std::string& rightItemId, const CoordPoint& left,
+                                                            const CoordPoint& right, bool hasResult,
+                                                            bool showHeight) {
+  // Touching circles or a tangent line give one point twice: there is nothing to choose then.
+  if (!hasResult || left.EqualsWithin(right, 1e-9, 1e-4)) return AddResultPointRow(name, left, hasResult, showHeight);
+  builder->PushColumnWidth(layout.GetButtonWidthQuarter());
+  builder->PushRowHeight(layout.GetButtonHeightHalf());
+  GridLayout& grid = builder->GetGrid();
+  grid.NextRow();
+  const std::wstring leftCaption = std::wstring(name) + L"1" + CommonText(L"(Left)").Text.ToWide();
+  const std::wstring rightCaption = std::wstring(name) + L"2" + CommonText(L"(Right)").Text.ToWide();
+  twoSolutionObserver_ = std::make_unique<CSelectPointObserver>(layerSystemId_);
+  twoSolutionObserver_->leftPoint = left;
+  twoSolutionObserver_->rightPoint = right;
+  twoSolutionObserver_->showHeight = showHeight;
+  twoSolutionObserver_->selectionId = selectionId;
+  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler())
+    observers->Subscribe(selectionId, twoSolutionObserver_.get());
+  AddRowCaption(Localization::TranslatedText(L""));
+  builder->AddRadioButton(Localization::TranslatedText(leftCaption), leftItemId);
+  builder->AddRadioButton(Localization::TranslatedText(rightCaption), rightItemId);
+  builder->PopRowHeight();
+  builder->PopColumnWidth();
+  grid.NextRow();
+  CKP4MultiValueButton* button = AddResultPointRow(name, left, hasResult, showHeight);
+  twoSolutionObserver_->resultButton = button;
+  twoSolutionObserver_->Show(Settings::GetValueTextById(selectionId));
   return button;
 }
 

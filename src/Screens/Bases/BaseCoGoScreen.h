@@ -15,6 +15,7 @@
 #include "Coordinates/ICWSConverter.h"
 #include "MapControl/Controller/MapSelection.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "Settings/Interfaces/IObserverHandler.h"
 #include "Utils/Text/Guid.h"
 
 class CKP4LabelControl;
@@ -35,6 +36,28 @@ struct CoGoPointSettings {
 struct CoordinatesParameters : ScreenArgs {
   CoGoPointSettings point;
   GUID layerCsId{};
+};
+
+// The left/right choice of a task with two solutions: the chosen one ("Right" selects the right
+// point, any other text the left) is shown in the result row, in the system of the survey layer.
+class CSelectPointObserver : public Settings::IObjectObserver {
+ public:
+  explicit CSelectPointObserver(const GUID& layerSystem);
+  ~CSelectPointObserver();
+  // Notifications of the selection setting; the row is redrawn on the GUI thread.
+  void OnChanged(Settings::ISettingObject* setting) override;
+  // The row shows the point the setting's text chooses, at once.
+  void Show(const std::wstring& selection);
+
+  CoordPoint leftPoint;
+  CoordPoint rightPoint;
+  CKP4MultiValueButton* resultButton = nullptr;
+  bool showHeight = false;
+  std::string selectionId;
+
+ private:
+  GUID layerSystem_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class BaseCoGoScreen : public CKP4BaseScreen {
@@ -109,6 +132,13 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   CKP4MultiValueButton* AddPointRow(const wchar_t* name, const CoGoPointSettings& ids);
   CKP4MultiValueButton* AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,
                                           bool showHeight);
+  // The result of a task with two solutions: for two distinct ones a row of the choice
+  // (name + "1(Left)", name + "2(Right)", bound to the items of the selection setting) above the
+  // result row, which shows the chosen one; otherwise the result row of the left one alone.
+  CKP4MultiValueButton* AddTwoSolutionResult(const wchar_t* name, const std::string& selectionId,
+                                             const std::string& leftItemId, const std::string& rightItemId,
+                                             const CoordPoint& left, const CoordPoint& right, bool hasResult,
+                                             bool showHeight);
   void AddCreateButton(bool hasResult);
   // The status line, half a row high, in the current row; empty until SetStatusText.
   void AddStatusLine();
@@ -141,6 +171,7 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   void HandOverToMap(MapControl::MapSelection& selection);
 
   std::unique_ptr<CS::ICWSConverter> converter_;
+  std::unique_ptr<CSelectPointObserver> twoSolutionObserver_;
   GUID layerSystemId_{};
   CKP4LabelControl* statusLabel_ = nullptr;
   CGUIObject* layerButton_ = nullptr;

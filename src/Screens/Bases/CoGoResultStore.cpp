@@ -60,6 +60,8 @@ std::vector<GUID> StorePointsOneByOne(const std::vector<CoordPoint>& points, con
       return {};
     }
     stored.push_back(id);
+    // The files waiting for a point are the stored point's now: the next one takes none.
+    SURVEY::ClearPendingResources();
     // The next point takes the name the survey proposes after a stored point.
     SURVEY::AdvancePointName(keys.name);
   }

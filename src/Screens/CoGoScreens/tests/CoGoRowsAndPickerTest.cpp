@@ -8,7 +8,9 @@
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Buttons/CKP4HomeScreenButton.h"
 #include "Controls/Buttons/ValueButtons.h"
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -18,6 +20,7 @@
 #include "Screens/CoGoScreens/CoGoInverseScreen.h"
 #include "Screens/CoGoScreens/SelectPointCoordsScreen.h"
 #include "Screens/CoGoScreens/tests/CoGoScreensFixture.h"
+#include "Survey/SurveyStorage.h"
 
 namespace {
 
@@ -129,6 +132,80 @@ TEST_F(CoGoRowsTest, APointRowThatCannotBeConvertedShowsNoTexts) {
     EXPECT_EQ(L"", Value(point, i)) << i;
     EXPECT_EQ(L"---", Value(result, i)) << i;
   }
+}
+
+// The files waiting for the next point (a photo, a voice note) go to the first result point that
+// is stored, and no further.
+TEST_F(CoGoRowsTest, AStoredResultTakesTheWaitingFilesAndEmptiesTheirList) {
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  Settings::SetValue("Stng/Cogo/Direct/Distance", 20.0, 0);
+  SURVEY::QueuePendingResource(L"/tmp/photo.jpg", 1, 0);
+  ASSERT_EQ(1u, MapsDb::MapsStoreHolder::Get()->PendingFiles().size());
+  auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(direct, nullptr);
+  ASSERT_TRUE(direct->HasResult());
+  direct->OnCreate();
+  RunUntilIdle();
+  EXPECT_EQ(1u, LayerPoints().size());
+  EXPECT_TRUE(MapsDb::MapsStoreHolder::Get()->PendingFiles().empty());
+}
+
+// A task with two solutions, its points given: left P (north) and right P (south, 2 m higher).
+class TwoSolutionScreen : public BaseCoGoScreen {
+ public:
+  static constexpr int kScreenId = 9245;
+  static inline CoordPoint left, right;
+  static inline bool showHeight = true;
+  explicit TwoSolutionScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+    AddTwoSolutionResult(L"P3", kSelection, std::string(kSelection) + "/Left", std::string(kSelection) + "/Right",
+                         left, right, true, showHeight);
+    builder->GetGrid().Arrange();
+  }
+  bool Calculate(MapControl::MapSelection&, bool&, bool) override { return true; }
+  static constexpr const char* kSelection = "Stng/Cogo/Prototype/IntersectionSelection";
+};
+const bool twoSolutionRegistered =
+    RegisterScreen(TwoSolutionScreen::kScreenId, L"Two", &CreateScreen<TwoSolutionScreen>, 8, 0);
+
+TEST_F(CoGoRowsTest, TwoSolutionsOfferTheChoiceAndTheRowFollowsIt) {
+  ASSERT_TRUE(twoSolutionRegistered);
+  const std::wstring utm = UtmText();
+  TwoSolutionScreen::left.Keys = CS::SplitCompoundKey(utm);
+  TwoSolutionScreen::left.SetLatitude(kNorth + 5).SetLongitude(kEast).SetHeight(100);
+  TwoSolutionScreen::right = TwoSolutionScreen::left;
+  TwoSolutionScreen::right.SetLatitude(kNorth - 5).SetHeight(102);
+  Settings::SetValueTextById(TwoSolutionScreen::kSelection, L"Left", 0);
+  auto* screen = Open<CKP4BaseScreen>(TwoSolutionScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  std::vector<std::wstring> captions;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i)))
+      captions.push_back(radio->GetCaptionLabel()->GetLabel()->GetText().ToWide());
+  EXPECT_EQ((std::vector<std::wstring>{L"P31(Left)", L"P32(Right)"}), captions);
+  const GUID layer = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  const auto texts = [&](const CoordPoint& p) {
+    std::wstring t[3], from, to;
+    ConvertAndFormatCoordinates(p.GetLatitude(), p.GetLongitude(), p.GetHeight(), layer, layer, t[0], t[1], t[2],
+                                from, to);
+    return std::vector<std::wstring>{t[0], t[1], t[2]};
+  };
+  const auto shown = [&] {
+    CKP4MultiValueButton* row = Row(*Current(), "Result");
+    return row ? std::vector<std::wstring>{Value(row, 0), Value(row, 1), Value(row, 2)} : std::vector<std::wstring>{};
+  };
+  EXPECT_EQ(texts(TwoSolutionScreen::left), shown());
+  Settings::SetValueTextById(TwoSolutionScreen::kSelection, L"Right", 0);
+  RunUntilIdle();
+  EXPECT_EQ(texts(TwoSolutionScreen::right), shown());
+
+  // The same point twice (within 1e-9 across, 1e-4 up): the left one's row alone.
+  TwoSolutionScreen::right = TwoSolutionScreen::left;
+  TwoSolutionScreen::right.SetHeight(100 + 5e-5);
+  screen = Open<CKP4BaseScreen>(TwoSolutionScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    EXPECT_EQ(nullptr, dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i)));
+  EXPECT_EQ(texts(TwoSolutionScreen::left), shown());
 }
 
 class PointPickerTest : public CoGoScreensTest {
