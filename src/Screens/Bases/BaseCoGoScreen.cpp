@@ -255,7 +255,7 @@ void BaseCoGoScreen::FormatInLayerSystem(const CoordPoint& point, std::wstring t
 CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoGoPointSettings& ids) {
   AddRowCaption(Text(name));
   auto parameters = std::make_shared<CoordinatesParameters>();
-  parameters->point = ids;
+  parameters->SetPoint(ids);
   parameters->layerCsId = layerSystemId_;
   auto* pick = new Commands::SwitchToScreen(kPointPickerScreenId, parameters, Commands::kForward);
   // The picker starts from this row's point; its returns from the source screens do not.
@@ -401,6 +401,11 @@ void BaseCoGoScreen::LoadLayerPoints() {
       [this](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record, const CoordPoint& point) {
         OnLayerShapeLoaded(shape, record, point);
       });
+}
+
+bool BaseCoGoScreen::LoadShapePoint(const _MapAnticorruptionLayer_::ShapeObject& shape, CoordPoint& point) const {
+  std::size_t record = 0;
+  return CoGoScreens::ShapePoint(shape, layerSystemId_, point, record);
 }
 
 bool BaseCoGoScreen::CreateResultPoints(const std::vector<CoordPoint>& points) {

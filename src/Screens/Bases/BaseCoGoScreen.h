@@ -34,8 +34,16 @@ struct CoGoPointSettings {
 // The switch arguments of the point picker (screen 245): the four settings of the input point and
 // the system of the target layer when the row was built.
 struct CoordinatesParameters : ScreenArgs {
-  CoGoPointSettings point;
+  std::string latitudeId, longitudeId, heightId, csId;
   GUID layerCsId{};
+  // The four ids as one point's settings, and back.
+  CoGoPointSettings Point() const { return {csId, latitudeId, longitudeId, heightId}; }
+  void SetPoint(const CoGoPointSettings& ids) {
+    latitudeId = ids.latitude;
+    longitudeId = ids.longitude;
+    heightId = ids.height;
+    csId = ids.cs;
+  }
 };
 
 // The left/right choice of a task with two solutions: the chosen one ("Right" selects the right
@@ -147,6 +155,9 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // The points of the target layer in the order of "Stng/Cogo/Common/AreaOrder", each handed to
   // OnLayerPointLoaded; the converter is reset first.
   void LoadLayerPoints();
+  // The point of one shape of the layer: its surveyed record in the layer's system, or as stored
+  // in its own system when that does not convert; false for a shape without coordinates.
+  bool LoadShapePoint(const _MapAnticorruptionLayer_::ShapeObject& shape, CoordPoint& point) const;
   // The points (in the layer's system) stored all or nothing; a refusal is shown to the user.
   bool CreateResultPoints(const std::vector<CoordPoint>& points);
   // The corners and a parcel through them, all or nothing; a refusal is shown to the user in the

@@ -49,6 +49,49 @@ std::wstring SystemKeyText(const GUID& system) {
   return SCREEN_MODEL::Ids::BracedText(SCREEN_MODEL::Ids::ToStorageOrder(system));
 }
 
+namespace {
+
+// With the layer's key text made once for a whole layer.
+bool PointOfShape(const ShapeObject& shape, const GUID& layerSystem, const CS::KeyPair& layerKeys, CoordPoint& point,
+                  std::size_t& record) {
+  const auto& coords = shape.Coords.Value;
+  if (coords.empty()) return false;
+  std::size_t used = 0;
+  for (std::size_t i = 1; i < coords.size(); ++i) {
+    if (coords[i].CoordsType.Value == kSurveyedCoordinate) {
+      used = i;
+      break;
+    }
+  }
+  const auto& c = coords[used];
+  point = CoordPoint();
+  double x = 0, y = 0, z = 0;
+  const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+  // A record in the layer's own system needs no conversion (which reads both descriptions).
+  const bool same = own == layerSystem && !(own == GUID{}) && std::isfinite(c.R1.Value) &&
+                    std::isfinite(c.R2.Value) && std::isfinite(c.R3.Value);
+  if (same) {
+    x = c.R1.Value;
+    y = c.R2.Value;
+    z = c.R3.Value;
+  }
+  if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystem, x, y, z)) {
+    point.Keys = layerKeys;
+    point.SetLatitude(x).SetLongitude(y).SetHeight(z);
+  } else {
+    point.Keys = CS::SplitCompoundKey(SystemKeyText(own));
+    point.SetLatitude(c.R1.Value).SetLongitude(c.R2.Value).SetHeight(c.R3.Value);
+  }
+  record = used;
+  return true;
+}
+
+}  // namespace
+
+bool ShapePoint(const ShapeObject& shape, const GUID& layerSystem, CoordPoint& point, std::size_t& record) {
+  return PointOfShape(shape, layerSystem, CS::SplitCompoundKey(SystemKeyText(layerSystem)), point, record);
+}
+
 bool VisitLayerPoints(int layerIndex, bool alphabetical, const GUID& layerSystem, const LayerPointVisitor& visit) {
   _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
   filter.objectType = _DB_Specs_::e_Point;
@@ -57,37 +100,12 @@ bool VisitLayerPoints(int layerIndex, bool alphabetical, const GUID& layerSystem
   filter.sortMode = alphabetical ? 1 : 2;
   std::vector<ShapeObject> shapes;
   if (!ReadLayer(filter, shapes)) return false;
-  const std::wstring layerKeys = SystemKeyText(layerSystem);
+  const CS::KeyPair layerKeys = CS::SplitCompoundKey(SystemKeyText(layerSystem));
   for (const auto& shape : shapes) {
-    if (shape.OType.Value != _DB_Specs_::e_Point || shape.Coords.Value.empty()) continue;
-    const auto& coords = shape.Coords.Value;
-    std::size_t used = 0;
-    for (std::size_t i = 1; i < coords.size(); ++i) {
-      if (coords[i].CoordsType.Value == kSurveyedCoordinate) {
-        used = i;
-        break;
-      }
-    }
-    const auto& c = coords[used];
+    if (shape.OType.Value != _DB_Specs_::e_Point) continue;
     CoordPoint point;
-    double x = 0, y = 0, z = 0;
-    const GUID own = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
-    // A record in the layer's own system needs no conversion (which reads both descriptions).
-    const bool same = own == layerSystem && !(own == GUID{}) && std::isfinite(c.R1.Value) &&
-                      std::isfinite(c.R2.Value) && std::isfinite(c.R3.Value);
-    if (same) {
-      x = c.R1.Value;
-      y = c.R2.Value;
-      z = c.R3.Value;
-    }
-    if (same || ConvertCoordinates(c.R1.Value, c.R2.Value, c.R3.Value, own, layerSystem, x, y, z)) {
-      point.Keys = CS::SplitCompoundKey(layerKeys);
-      point.SetLatitude(x).SetLongitude(y).SetHeight(z);
-    } else {
-      point.Keys = CS::SplitCompoundKey(SystemKeyText(own));
-      point.SetLatitude(c.R1.Value).SetLongitude(c.R2.Value).SetHeight(c.R3.Value);
-    }
-    visit(shape, used, point);
+    std::size_t record = 0;
+    if (PointOfShape(shape, layerSystem, layerKeys, point, record)) visit(shape, record, point);
   }
   return true;
 }

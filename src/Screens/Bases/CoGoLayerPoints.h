@@ -26,6 +26,11 @@ using LayerPointVisitor =
 // model reads shape by shape.
 bool VisitLayerPoints(int layerIndex, bool alphabetical, const GUID& layerSystem, const LayerPointVisitor& visit);
 
+// The position of one shape as above, and the index of the record it was read from; false for a
+// shape without coordinates.
+bool ShapePoint(const _MapAnticorruptionLayer_::ShapeObject& shape, const GUID& layerSystem, CoordPoint& point,
+                std::size_t& record);
+
 // The braced text of a map system id, as point keys hold it.
 std::wstring SystemKeyText(const GUID& system);
 

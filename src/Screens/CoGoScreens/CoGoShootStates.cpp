@@ -273,11 +273,11 @@ void OpenPickerOnDirectPoint() {
   KeptPickerSettings().clear();
   for (const std::string& id : PickerSettings()) KeptPickerSettings().emplace_back(id, Settings::GetValueTextById(id));
   auto parameters = std::make_shared<CoordinatesParameters>();
-  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->SetPoint(CoGoPointSettings::Of("Stng/Cogo/Direct/Point"));
   parameters->layerCsId = _MapAnticorruptionLayer_::GetLayerCoordSysID(SURVEY::GetSurveyLayerID());
   SetPointBeside("Stng/Cogo/Direct/Point", 0, 0);
-  if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(parameters->point.cs))))
-    Settings::SetValue<std::wstring>(parameters->point.cs, CoGoScreens::SystemKeyText(parameters->layerCsId),
+  if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(parameters->csId))))
+    Settings::SetValue<std::wstring>(parameters->csId, CoGoScreens::SystemKeyText(parameters->layerCsId),
                                      Settings::kDeferChange);
   SelectPointCoordsScreen::RequestFreshStart();
   if (CKP4ScreenManager* manager = CKP4ScreenManager::Instance())

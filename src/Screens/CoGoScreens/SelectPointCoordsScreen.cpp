@@ -109,9 +109,9 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
     // From a point row: the choice starts from that input point, with every source at it and none
     // chosen.
     State().target = parameters;
-    CopyPoint(parameters->point, kCurrent);
-    CopyPoint(parameters->point, kFromList);
-    CopyPoint(parameters->point, typed);
+    CopyPoint(parameters->Point(), kCurrent);
+    CopyPoint(parameters->Point(), kFromList);
+    CopyPoint(parameters->Point(), typed);
     Settings::SetValue<std::wstring>(kSource, std::wstring(), 0);
     layerCsId_ = parameters->layerCsId;
   } else {
@@ -192,7 +192,7 @@ bool SelectPointCoordsScreen::TakeListChoice() {
 
 bool SelectPointCoordsScreen::ApplySelection() {
   if (!State().target) return false;
-  CopyPoint(kCurrent, State().target->point);
+  CopyPoint(kCurrent, State().target->Point());
   return true;
 }
 

@@ -212,7 +212,7 @@ class PointPickerTest : public CoGoScreensTest {
  protected:
   std::shared_ptr<CoordinatesParameters> DirectPoint() {
     auto parameters = std::make_shared<CoordinatesParameters>();
-    parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+    parameters->SetPoint(CoGoPointSettings::Of("Stng/Cogo/Direct/Point"));
     parameters->layerCsId = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
     return parameters;
   }

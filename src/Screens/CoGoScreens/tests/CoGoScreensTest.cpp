@@ -837,7 +837,7 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   // Back on the picker the chosen point is the current one; the list's own position stays the row's.
   Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromList", 0);
   auto parameters = std::make_shared<CoordinatesParameters>();
-  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->SetPoint(CoGoPointSettings::Of("Stng/Cogo/Direct/Point"));
   parameters->layerCsId = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
   picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
   ASSERT_NE(picker, nullptr);
@@ -866,7 +866,7 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
 TEST_F(CoGoScreensTest, ThePickerShowsNoPointTextWithoutATargetSystem) {
   SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
   auto parameters = std::make_shared<CoordinatesParameters>();
-  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->SetPoint(CoGoPointSettings::Of("Stng/Cogo/Direct/Point"));
   parameters->layerCsId = GUID{};
   SelectPointCoordsScreen::RequestFreshStart();
   auto* picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
@@ -909,7 +909,7 @@ TEST_F(CoGoScreensTest, ThePickerTakesTheMapsOrATypedPositionAndApplyCommitsItIn
   Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromCurMap", 0);
   Settings::SetValue(map.latitude, kNorth + 50.0, 0);
   auto parameters = std::make_shared<CoordinatesParameters>();
-  parameters->point = CoGoPointSettings::Of("Stng/Cogo/Direct/Point");
+  parameters->SetPoint(CoGoPointSettings::Of("Stng/Cogo/Direct/Point"));
   parameters->layerCsId = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
   picker = Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters);
   ASSERT_NE(picker, nullptr);
