@@ -129,7 +129,7 @@ void CKP4HomeScreen::OnDeactivate() {
 }
 
 void CKP4HomeScreen::DoAnimate(const eC_Value&) {
-  ShowStatusMessage(eC_String(FormatCurrentDateTime()));
+  ShowStatusMessage(eC_String(GetCurrentDateTimeText()));
   ShowSupportAlert(ReadSystemValue(kNewHelpDeskMessagesValue) != 0 || ReadSystemValue(kAvailableUpdatesValue) != 0);
 }
 
