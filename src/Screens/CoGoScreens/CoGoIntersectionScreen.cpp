@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "Commands/CommandWithHandler.h"
 #include "Controls/Buttons/ValueButtons.h"
 #include "Coordinates/SystemKeys.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
-#include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
@@ -71,51 +69,14 @@ CoGoIntersectionScreen::CoGoIntersectionScreen(const ScreenCreateArgs& args, con
   grid.NextRow();
   AddValueRow(task.caption2, task.value2, true);
   solved_ = Compute();
-  // Touching circles or a tangent line give one point twice: there is nothing to choose then.
-  const bool choice = task.twoSolutions && solved_ && !left_.EqualsWithin(right_, 1e-9, 1e-4);
-  if (choice) {
-    // A low row of two quarter-width choices between the values and the result.
-    builder->PushColumnWidth(layout.GetButtonWidthQuarter());
-    builder->PushRowHeight(layout.GetButtonHeightHalf());
-    grid.NextRow();
-    AddRowCaption(Localization::TranslatedText(L""));
-    const std::wstring left = L"P31" + CommonText(L"(Left)").Text.ToWide();
-    const std::wstring right = L"P32" + CommonText(L"(Right)").Text.ToWide();
-    builder->AddRadioButton(Localization::TranslatedText(left), std::string(kSelection) + "/Left");
-    builder->AddRadioButton(Localization::TranslatedText(right), std::string(kSelection) + "/Right");
-    builder->PopRowHeight();
-    builder->PopColumnWidth();
+  // Line-circle and circle-circle tasks offer the choice of their two solutions, when distinct.
+  if (task.twoSolutions) {
+    AddTwoSolutionResult(L"P3", kSelection, std::string(kSelection) + "/Left", std::string(kSelection) + "/Right",
+                         left_, right_, solved_, false);
+  } else {
+    AddResultPointRow(L"P3", left_, solved_, false);
   }
-  resultRow_ = AddResultPointRow(L"P3", GetResult(), solved_, false);
   grid.Arrange();
-  if (choice) {
-    if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) {
-      observers->Subscribe(kSelection, this);
-      observing_ = true;
-    }
-  }
-}
-
-CoGoIntersectionScreen::~CoGoIntersectionScreen() {
-  if (!observing_) return;
-  if (Settings::IObserverHandler* observers = Settings::GetObserverHandler()) observers->UnsubscribeAll(this);
-}
-
-void CoGoIntersectionScreen::OnChanged(Settings::ISettingObject*) {
-  // The change may be told on another thread: the row is redrawn from the GUI thread.
-  const std::weak_ptr<bool> alive = alive_;
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::CommandWithHandler([alive, this] {
-    if (alive.lock()) ShowResult();
-  })));
-}
-
-void CoGoIntersectionScreen::ShowResult() {
-  if (!resultRow_ || !solved_) return;
-  std::wstring texts[3];
-  FormatInLayerSystem(GetResult(), texts);
-  resultRow_->SetValueText(0, eC_String(texts[0]));
-  resultRow_->SetValueText(1, eC_String(texts[1]));
-  resultRow_->InvalidateArea();
 }
 
 bool CoGoIntersectionScreen::RightChosen() const {

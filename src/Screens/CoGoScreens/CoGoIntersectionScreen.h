@@ -10,10 +10,9 @@
 #include <memory>
 
 #include "Screens/Bases/BaseCoGoScreen.h"
-#include "Settings/Interfaces/IObserverHandler.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
-class CoGoIntersectionScreen : public BaseCoGoScreen, public Settings::IObjectObserver {
+class CoGoIntersectionScreen : public BaseCoGoScreen {
  public:
   struct Task {
     int screenId;
@@ -32,27 +31,18 @@ class CoGoIntersectionScreen : public BaseCoGoScreen, public Settings::IObjectOb
   static const Task* FindTask(int screenId);
 
   CoGoIntersectionScreen(const ScreenCreateArgs& args, const Task& task);
-  ~CoGoIntersectionScreen() override;
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
   // Reads the inputs; the results in the layer's system.
   bool Compute();
   // The solution in force: the only one, or the one the selection setting names.
   const CoordPoint& GetResult() const;
   bool RightChosen() const;
-  // A change of the left/right choice: the result row shows the solution now in force.
-  void OnChanged(Settings::ISettingObject* object) override;
   eC_String GetTitle() const override;
 
  private:
-  void ShowResult();
-
   const Task& task_;
   CoordPoint p1_, p2_, left_, right_;
   bool solved_ = false;
-  CKP4MultiValueButton* resultRow_ = nullptr;
-  bool observing_ = false;
-  // Tells a change posted to the GUI thread whether the screen still exists.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The five screens, each the shared form over its own task.

@@ -22,8 +22,7 @@ CoGoPolygonCutScreen::CoGoPolygonCutScreen(const ScreenCreateArgs& args, const T
   grid.NextRow();
   // "Ed" shows the chosen side's name as its setting holds it; pressed, it opens the edge picker.
   if (CKP4MultiValueButton* edge = AddValueRow(L"Ed", "Stng/Cogo/Common/SelectedEdgeName", true)) {
-    edge->GetCaptionButton()->SetCommand(CGUICommandPtr(
-        new Commands::SwitchToScreen(CSelectEdgeScreen::kScreenId, ScreenArgsPtr(), Commands::kForward)));
+    edge->GetCaptionButton()->SetCommand(CGUICommandPtr(new CSelectEdgeCommand()));
   }
   grid.NextRow();
   AddValueRow(L"S%", task.shareSetting, true);
