@@ -21,7 +21,7 @@ CoGoDirectScreen::CoGoDirectScreen(const ScreenCreateArgs& args) : BaseCoGoScree
   grid.NextRow();
   AddValueRow(L"B", "Stng/Cogo/Direct/AngleB", true);
   grid.NextRow();
-  builder->PushColumnWidth(kNarrowColumnWidth);
+  builder->PushColumnWidth(GetNarrowColumnWidth());
   AddValueRow(L"D", "Stng/Cogo/Direct/Distance", true);
   AddValueRow(L"dH", "Stng/Cogo/Direct/dHeight", true);
   builder->PopColumnWidth();

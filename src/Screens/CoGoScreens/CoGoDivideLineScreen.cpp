@@ -57,7 +57,7 @@ CoGoDivideLineScreen::CoGoDivideLineScreen(const ScreenCreateArgs& args)
   AddRowCaption(Localization::TranslatedText(L""));
   builder->AddRadioButton(Text(L"Point Increment"), "Stng/Cogo/DivideLine/PointNumberOrIncrement/PointIncrement");
   grid.NextRow();
-  builder->PushColumnWidth(kNarrowColumnWidth);
+  builder->PushColumnWidth(GetNarrowColumnWidth());
   number_ = AddValueRow(L"NP", kNumber, true);
   increment_ = AddValueRow(L"PI", kIncrement, true);
   builder->PopColumnWidth();

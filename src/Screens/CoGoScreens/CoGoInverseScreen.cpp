@@ -31,7 +31,7 @@ CoGoInverseScreen::CoGoInverseScreen(const ScreenCreateArgs& args) : BaseCoGoScr
   grid.NextRow();
   AddValueRow(L"B", "Stng/Cogo/Inverse/AngleB", false);
   grid.NextRow();
-  builder->PushColumnWidth(kNarrowColumnWidth);
+  builder->PushColumnWidth(GetNarrowColumnWidth());
   for (const auto& [caption, id] : {std::pair{L"D", "Stng/Cogo/Inverse/Distance"},
                                      std::pair{L"dH", "Stng/Cogo/Inverse/dHeight"}}) {
     if (CKP4MultiValueButton* row = AddValueRow(caption, id, true)) row->SetGrayedOut(true);
