@@ -26,11 +26,12 @@
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/LocalSystemConverter.h"
 #include "Screens/Bases/CoGoLayerPoints.h"
 #include "Screens/Bases/CoGoResultStore.h"
-#include "Screens/Bases/PointPickerStart.h"
+#include "Screens/Bases/SelectPointCoordsModel.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -259,7 +260,8 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   parameters->layerCsId = layerSystemId_;
   auto* pick = new Commands::SwitchToScreen(kPointPickerScreenId, parameters, Commands::kForward);
   // The picker starts from this row's point; its returns from the source screens do not.
-  pick->SetPreSwitchCallback([](ScreenArgs*) { ScreenBases::RequestFreshPointPick(); });
+  pick->SetPreSwitchCallback(
+      [](ScreenArgs*) { SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::SelectPointCoordsModel>()->reinitialize = true; });
   CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
   // A point never given a system is taken in the layer's.
   if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))

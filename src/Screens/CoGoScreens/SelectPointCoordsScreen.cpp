@@ -25,7 +25,6 @@
 #include "ScreenModel/Map/MapModel.h"
 #include "ScreenModel/Points/EnterPositionModel.h"
 #include "ScreenModel/Points/PointLookup.h"
-#include "Screens/Bases/PointPickerStart.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -45,14 +44,9 @@ const CoGoPointSettings kFromList{"Stng/Temporary/MapDraw/Point/PositionFromList
                                   "Stng/Temporary/MapDraw/Point/PositionFromList/Longitude",
                                   "Stng/Temporary/MapDraw/Point/PositionFromList/Altitude"};
 
-// What outlives the builds of the screen: the input point it was last started for (whether the
-// next build starts afresh is ScreenBases' PointPickerStart).
-struct PickerState {
-  std::shared_ptr<CoordinatesParameters> target;
-};
-PickerState& State() {
-  static PickerState state;
-  return state;
+// What outlives the builds of the screen: the picker's model.
+SCREEN_MODEL::SelectPointCoordsModel& Model() {
+  return *SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::SelectPointCoordsModel>();
 }
 
 Localization::TranslatedText Text(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
@@ -98,17 +92,18 @@ CoGoPointSettings SelectPointCoordsScreen::TypedPoint() {
   return {model->systemSetting, model->firstSetting, model->secondSetting, model->thirdSetting};
 }
 
-void SelectPointCoordsScreen::RequestFreshStart() { ScreenBases::RequestFreshPointPick(); }
+void SelectPointCoordsScreen::RequestFreshStart() { Model().reinitialize = true; }
 
 SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
-    : CKP4BaseScreen(args), observer_(std::make_unique<SourceObserver>(*this)) {
+    : BaseScreenWithModel<SCREEN_MODEL::SelectPointCoordsModel>(args), observer_(std::make_unique<SourceObserver>(*this)) {
   bottomLine = BottomLineButtons::MakeBackApplyVariant1();
   const CoGoPointSettings typed = TypedPoint();
   auto parameters = std::dynamic_pointer_cast<CoordinatesParameters>(GetScreenArgs());
-  if (ScreenBases::IsFreshPointPick() && parameters) {
+  SCREEN_MODEL::SelectPointCoordsModel& model = GetModel();
+  if (model.reinitialize && parameters) {
     // From a point row: the choice starts from that input point, with every source at it and none
     // chosen.
-    State().target = parameters;
+    model.parameters = std::make_shared<CoordinatesParameters>(*parameters);
     CopyPoint(parameters->Point(), kCurrent);
     CopyPoint(parameters->Point(), kFromList);
     CopyPoint(parameters->Point(), typed);
@@ -120,7 +115,7 @@ SelectPointCoordsScreen::SelectPointCoordsScreen(const ScreenCreateArgs& args)
   }
   // Back from "Enter Position" with a position applied: it is the current point, whatever source.
   if (EnterPosition()->IsApplied()) CopyPoint(typed, kCurrent);
-  ScreenBases::EndFreshPointPick();
+  model.reinitialize = false;
   const std::wstring source = Settings::GetValueTextById(kSource);
   if (source == L"FromList")
     TakeListChoice();
@@ -191,8 +186,8 @@ bool SelectPointCoordsScreen::TakeListChoice() {
 }
 
 bool SelectPointCoordsScreen::ApplySelection() {
-  if (!State().target) return false;
-  CopyPoint(kCurrent, State().target->Point());
+  if (!Model().parameters) return false;
+  CopyPoint(kCurrent, Model().parameters->Point());
   return true;
 }
 
@@ -220,7 +215,7 @@ void SelectPointCoordsScreen::StartPickOnMap() {
 }
 
 GUID SelectPointCoordsScreen::TargetSystem() const {
-  const GUID chosen = State().target ? State().target->layerCsId : GUID{};
+  const GUID chosen = Model().parameters ? Model().parameters->layerCsId : GUID{};
   return SCREEN_MODEL::Ids::IsNil(chosen) ? layerCsId_ : chosen;
 }
 

@@ -6,19 +6,20 @@
 // commits the settings transaction.
 //
 // The screen is built anew on every visit, also on each return from a source screen; what it
-// shows lives in settings. A point row of a CoGo screen asks for a fresh start
-// (RequestFreshStart): the first build after it starts from that row's point with no source
+// shows lives in settings and in its model (SelectPointCoordsModel). A point row of a CoGo screen
+// asks for a fresh start (the model's reinitialize): the first build after it starts from that row's point with no source
 // chosen, the later ones only take the chosen source's position.
 
 #include <memory>
 
-#include "ScreenFramework/Manager/CKP4BaseScreen.h"
+#include "ScreenFramework/Manager/BaseScreenWithModel.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
+#include "Screens/Bases/SelectPointCoordsModel.h"
 
 class CKP4LabelControl;
 class CAbstractRadioButtonGroup;
 
-class SelectPointCoordsScreen : public CKP4BaseScreen {
+class SelectPointCoordsScreen : public BaseScreenWithModel<SCREEN_MODEL::SelectPointCoordsModel> {
  public:
   static constexpr int kScreenId = 245;
   static constexpr int kPointsListScreenId = 5;
