@@ -235,7 +235,11 @@ CKP4MultiValueButton* BaseCoGoScreen::AddValueRow(const wchar_t* caption, const 
                                                    bool editable) {
   AddRowCaption(Text(caption));
   CKP4MultiValueButton* button = builder->AddBoundMultiValueButton(Text(caption), settingId, nullptr);
-  if (button && !editable) SetValueColour(button, kOutputBlue);
+  if (button && !editable) {
+    SetValueColour(button, kOutputBlue);
+    // A computed value is shown, not edited (Inverse's "B"): the row takes no command.
+    if (auto* command = button->GetCaptionButton()) command->SetCommand(CGUICommandPtr());
+  }
   if (button) button->SetAutoTestId(eC_String(caption).ToUtf8());
   return button;
 }

@@ -16,7 +16,7 @@ class CKP4CoGoScreen : public BaseIconsScreen {
   static const std::array<Tile, 21>& Tiles();
 
   explicit CKP4CoGoScreen(const ScreenCreateArgs& args);
-  // The theme's captions (condensed where one is wider than its tile), blue-tinted when
-  // focused.
+  // Black captions, blue when focused, each lightened only as far as a dark look needs to read
+  // it; condensed where one is wider than its tile.
   void StyleTiles();
 };

@@ -98,9 +98,9 @@ TEST_F(CoGoRowsTest, CaptionsOutputsAndResultsTakeTheirDesignedColoursAsFarAsThe
       SameColour(Readable({0, 0, 192, 255}, kPanel), tile->GetCaptionLabel()->GetTextStyle().GetColor()));
 }
 
-// Each row's button carries its name as well as the caption cell beside it, and a computed value
-// keeps the command of its setting.
-TEST_F(CoGoRowsTest, RowButtonsShowTheirNameAndAnOutputRowKeepsItsCommand) {
+// Each row's button carries its name as well as the caption cell beside it; a computed value is
+// shown, not edited.
+TEST_F(CoGoRowsTest, RowButtonsShowTheirNameAndAnOutputRowCannotBeEdited) {
   SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
   auto* direct = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
   ASSERT_NE(direct, nullptr);
@@ -114,7 +114,8 @@ TEST_F(CoGoRowsTest, RowButtonsShowTheirNameAndAnOutputRowKeepsItsCommand) {
   ASSERT_NE(inverse, nullptr);
   CKP4MultiValueButton* bearing = Row(*inverse, "B");
   ASSERT_NE(bearing, nullptr);
-  EXPECT_NE(nullptr, bearing->GetCaptionButton()->GetCommand().get());
+  EXPECT_EQ(L"B", Caption(bearing));
+  EXPECT_EQ(nullptr, bearing->GetCaptionButton()->GetCommand().get());
 }
 
 // A point that does not convert into the layer's system shows what the conversion leaves: no
