@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
@@ -41,6 +43,14 @@ TEST_F(CoGoScreensTest, PolylineLengthWritesItsLengthAsTheMapDoes) {
   // Two decimals and the unit through the map's "%1%%2%" mask: no blank before the unit.
   EXPECT_EQ(L"  P = 24.00m", screen->GetLengthLine());
   EXPECT_EQ(L"  P = 24.00m", screen->GetShownLengthLine());
+  // The two orders, one above the other, start at the rows' left edge: no caption cell before them.
+  int orders = 0;
+  for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
+    if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i))) {
+      ++orders;
+      EXPECT_FLOAT_EQ(screen->GetBuilder().GetGrid().area.x1, radio->GetRelXPos());
+    }
+  EXPECT_EQ(2, orders);
 }
 
 // Built over one point; two more are added while it stands. A new order gives the new length, and
