@@ -6,7 +6,6 @@
 
 #include "Commands/CommandFunctions.h"
 #include "Commands/CommandWithHandler.h"
-#include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/PictureButtons.h"
@@ -207,7 +206,7 @@ void BaseCoGoScreen::AddChartRows(ImageResource_t chart, bool withLayer) {
   button->ShowBorder(false);
   const eC_String hint = CommonText(L"Press CoGo chart to see preview on map").Text;
   button->SetTextAndHint(hint, hint);
-  button->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnPreview(); })));
+  button->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnPreview(); })));
   grid.Arrange();
   // The rows beside the chart start again as the constructor set them up.
   ResetGrid();
@@ -340,7 +339,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddTwoSolutionResult(const wchar_t* name, 
 
 void BaseCoGoScreen::AddCreateButton(bool hasResult) {
   bottomLine.right.caption = CommonText(L"Create").Text;
-  bottomLine.right.SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([this] { OnCreate(); })));
+  bottomLine.right.SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([this] { OnCreate(); })));
   bottomLine.SetFirstOption(true);
   GridLayout& grid = builder->GetGrid();
   grid.NextRow();
