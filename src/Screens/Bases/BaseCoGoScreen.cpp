@@ -150,11 +150,12 @@ std::wstring BaseCoGoScreen::LayerSystemText() const { return BracedText(layerSy
 
 GUID BaseCoGoScreen::GetTargetLayerId() { return SURVEY::GetSurveyLayerID(); }
 
-void BaseCoGoScreen::OnLayerPointLoaded(const std::wstring&, const CoordPoint&) {}
+void BaseCoGoScreen::OnLayerPointLoaded(const std::wstring&, const CoordPoint&,
+                                        const _MapAnticorruptionLayer_::ShapeObject&) {}
 
 void BaseCoGoScreen::OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t,
                                         const CoordPoint& point) {
-  OnLayerPointLoaded(shape.Name.Value, point);
+  OnLayerPointLoaded(shape.Name.Value, point, shape);
 }
 
 bool BaseCoGoScreen::CalculatePreview(MapControl::MapSelection& selection) {

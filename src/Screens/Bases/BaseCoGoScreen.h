@@ -88,10 +88,11 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // solution (preview and "Create" then do nothing).
   virtual bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) = 0;
   virtual bool CalculatePreview(MapControl::MapSelection& selection);
-  // Each point of the target layer, in the layer's system, during LoadLayerPoints.
-  virtual void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point);
-  // The same with the whole shape and the index of the coordinate record the point was read from;
-  // by default it hands name and point to OnLayerPointLoaded.
+  // Each point of the target layer, in the layer's system, with its shape, during LoadLayerPoints.
+  virtual void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point,
+                                  const _MapAnticorruptionLayer_::ShapeObject& shape);
+  // The same with the index of the coordinate record the point was read from; by default it hands
+  // name, point and shape to OnLayerPointLoaded.
   virtual void OnLayerShapeLoaded(const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t record,
                                   const CoordPoint& point);
   // The layer that receives surveyed objects.

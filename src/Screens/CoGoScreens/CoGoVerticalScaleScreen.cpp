@@ -49,7 +49,8 @@ CoGoVericalScaleScreen::CoGoVericalScaleScreen(const ScreenCreateArgs& args) : B
   grid.Arrange();
 }
 
-void CoGoVericalScaleScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) {
+void CoGoVericalScaleScreen::OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point,
+                                                const _MapAnticorruptionLayer_::ShapeObject&) {
   points_.push_back({name, point});
 }
 

@@ -14,7 +14,8 @@ class CoGoVericalScaleScreen : public BaseCoGoScreen {
   static constexpr int kScreenId = 56;
   explicit CoGoVericalScaleScreen(const ScreenCreateArgs& args);
   bool Calculate(MapControl::MapSelection& selection, bool& showOnMap, bool create) override;
-  void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point) override;
+  void OnLayerPointLoaded(const std::wstring& name, const CoordPoint& point,
+                          const _MapAnticorruptionLayer_::ShapeObject& shape) override;
   // Loads the layer; false without points in a geographic layer.
   bool Compute();
   double GetScale() const { return scale_; }
