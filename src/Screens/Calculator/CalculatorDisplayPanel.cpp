@@ -92,11 +92,13 @@ void CalculatorDisplayPanel::LinkNavigation(ScreenBuilder& builder) {
 }
 
 CalculatorDisplayPanel::TextLooks CalculatorDisplayPanel::LongValueLooks(const TextLooks& own) const {
-  // The control's own looks in the theme's small font (that of the narrow list rows), so that a
-  // value of up to twenty characters fits where ten fit in the normal font.
+  // The control's own normal and active (focused or pressed) looks in the theme's small font (that
+  // of the narrow list rows), so that a value of up to twenty characters fits where ten fit in the
+  // normal font. The greyed look keeps its own: a greyed display or key holds a description or
+  // the Memory key's value, which fit in it.
   const int font = TextStyleValues::FromStyle(templates_.GetPanelWithNarrowHeaderAndRow().GetItemLabelNormal()).GetFont();
   TextLooks looks = own;
-  for (TextStyleValues* look : {&looks.normal, &looks.active, &looks.disabled}) look->SetFont(font);
+  for (TextStyleValues* look : {&looks.normal, &looks.active}) look->SetFont(font);
   return looks;
 }
 

@@ -279,12 +279,14 @@ TEST_F(CalculatorScreenTest, LongValuesTakeTheSmallFontAndShortOnesTheirOwnAgain
   const CalculatorDisplayPanel& panel = Screen()->GetPanel();
   CKP4ColouredButtonControl* result = panel.GetDisplay(2);
   const int ownFont = result->GetNormalTextStyle().GetFont();
+  const int ownGreyedFont = result->GetDisabledTextStyle().GetFont();
   Tap(L"1|2|3|4|5|6|7|8|9|x|1|0|=");
   EXPECT_EQ(Shown(2), L"1.23456789e+009");
   EXPECT_TRUE(panel.ShowsLongValue(result));
   const int longFont = result->GetNormalTextStyle().GetFont();
   EXPECT_NE(longFont, ownFont);
   EXPECT_EQ(result->GetActiveTextStyle().GetFont(), longFont);
+  EXPECT_EQ(result->GetDisabledTextStyle().GetFont(), ownGreyedFont) << "the greyed look keeps its own";
   // The short operands keep their own font; the memory key follows what it shows.
   EXPECT_FALSE(panel.ShowsLongValue(panel.GetDisplay(0)));
   TapAt(result);
