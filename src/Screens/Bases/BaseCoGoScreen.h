@@ -48,7 +48,7 @@ struct CoordinatesParameters : ScreenArgs {
 
 // The left/right choice of a task with two solutions: the chosen one ("Right" selects the right
 // point, any other text the left) is shown in the result row, in the system of the survey layer.
-class CSelectPointObserver : public Settings::IObjectObserver {
+class CSelectPointObserver final : public Settings::IObjectObserver {
  public:
   explicit CSelectPointObserver(const GUID& layerSystem);
   ~CSelectPointObserver();
