@@ -22,7 +22,7 @@ class CKP4HomeScreenButton : public CGUICompositeObject, public IHintable, publi
   virtual void SetTextID(int id);
 
   void SetImage(ImageResource_t image) { picture_->SetImage(image); }
-  void SetIconFrames(ImageResource_t normal, ImageResource_t pressed, ImageResource_t focused) {
+  void SetFrameImages(ImageResource_t normal, ImageResource_t pressed, ImageResource_t focused) {
     SetButtonImages(*button_, normal, pressed, focused);
   }
   void SetNormalTextStyle(const TextStyleValues& style);

@@ -130,6 +130,6 @@ void CKP4CoGoScreen::StyleTiles() {
     focused.SetColor(TileColour({0, 0, 192, 255}, caption.GetTextStyle().GetColor()));
     tile->SetNormalTextStyle(normal);
     tile->SetFocusedTextStyle(focused);
-    tile->SetIconFrames(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
+    tile->SetFrameImages(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
   }
 }

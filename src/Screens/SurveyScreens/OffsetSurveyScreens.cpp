@@ -85,7 +85,7 @@ void CentralOffsetSurveyScreen::StyleTiles() {
     TextStyleValues focused = tile->GetCaptionLabel()->GetTextStyle();
     focused.SetColor({96, 160, 255, 255});
     tile->SetFocusedTextStyle(focused);
-    tile->SetIconFrames(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
+    tile->SetFrameImages(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
   }
 }
 
