@@ -78,7 +78,7 @@ CoGoMovePointsScreen::CoGoMovePointsScreen(const ScreenCreateArgs& args, const T
     bottomLine = BottomLineButtons::MakeBackApply();
     status = Text(L"Selected layer is empty").Text;
   }
-  AddRowCaption(Localization::TranslatedText(L""));
+  // The count names no row: it stands from the caption column on.
   builder->AddLabel(Localization::TranslatedText(status));
   grid.NextRow();
   for (int i = 0; i < 3; ++i) {

@@ -100,6 +100,22 @@ TEST_F(CoGoScreensTest, MovingAnEmptyLayerStillShowsTheMap) {
   }
 }
 
+// The count line of Rotate and Shift names no row: it starts at the rows' left edge.
+TEST_F(CoGoScreensTest, RotateAndShiftCountFromTheRowsLeftEdge) {
+  AddUtmPoint(L"A", kNorth, kEast);
+  const struct {
+    int id;
+    const wchar_t* count;
+  } cases[] = {{50, L"Rotate all 1 points of this layer"}, {52, L"Move all 1 points of this layer"}};
+  for (const auto& c : cases) {
+    auto* screen = Open<CoGoMovePointsScreen>(c.id);
+    ASSERT_NE(screen, nullptr) << c.id;
+    CKP4LabelControl* count = LabelReading(*screen, c.count);
+    ASSERT_NE(count, nullptr) << c.id;
+    EXPECT_FLOAT_EQ(screen->GetBuilder().GetGrid().area.x1, count->GetRelXPos()) << c.id;
+  }
+}
+
 // No distance puts P3 on the station, also where the backsight stands on it.
 TEST_F(CoGoScreensTest, TraverseWithNoDistancePutsP3OnTheStation) {
   SetPoint("Stng/Cogo/Traverse/Point1", kNorth + 100, kEast, 100);
