@@ -26,7 +26,6 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kNameWidth = 128;
-constexpr const char* kCodePage = "UTF-8";
 
 struct Vertices {
   std::vector<double> x, y, z;
@@ -74,7 +73,7 @@ template <typename Item, typename PointsOf, typename Attributes>
 bool WriteList(const std::vector<Item>& items, const std::string& base, const FileFrame& frame, int shapeType,
                const std::vector<Field>& fields, PointsOf pointsOf, Attributes attributes) {
   Shapefiles::ShapeFile file = Shapefiles::ShapeFile::Create(base, shapeType);
-  Shapefiles::AttributeTable table = Shapefiles::AttributeTable::Create(base, kCodePage);
+  Shapefiles::AttributeTable table = Shapefiles::AttributeTable::Create(base);
   if (!file || !table) return false;
   std::vector<int> index;
   for (const Field& field : fields) {
@@ -104,9 +103,11 @@ std::wstring ReadName(const Shapefiles::AttributeTable& table, int field, int re
   return Util::Utf8ToWide(table.ReadString(record, field)).substr(0, 1024);
 }
 
+// A table without the field says nothing, so the element stays displayed; a record missing from
+// a table that has it reads as 0, so hidden.
 bool ReadDisplayed(const Shapefiles::AttributeTable& table, int field, int record) {
-  if (field < 0 || record >= table.RecordCount()) return true;
-  return table.ReadInteger(record, field) > 0;
+  if (field < 0) return true;
+  return record < table.RecordCount() && table.ReadInteger(record, field) > 0;
 }
 
 bool IsLineType(int type) { return type == SHPT_ARC || type == SHPT_ARCZ; }

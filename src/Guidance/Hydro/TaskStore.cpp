@@ -67,7 +67,7 @@ bool TaskStore::WriteFolder(const std::string& folder) {
   const std::string base = folder + "/";
   {
     if (!allowed()) return Fail(L"Failed to create general pdb file");
-    Shapefiles::AttributeTable general = Shapefiles::AttributeTable::Create(base + kGeneral, "UTF-8");
+    Shapefiles::AttributeTable general = Shapefiles::AttributeTable::Create(base + kGeneral);
     if (!general) return Fail(L"Failed to create general pdb file");
     const int field = general.AddField(TaskFields::kVersion, FTDouble, 10, 10);
     if (field < 0) return Fail(L"Failed to write write general pdb file");

@@ -12,8 +12,8 @@
 
 namespace HydroGuidance {
 
-// One path component: not empty, no "/", "\", ":" or NUL, not "." or "..", at most 128
-// characters, not starting with ".save-" (the save's own scratch folders).
+// One path component: not empty, no "/", "\", ":" or NUL, not "." or "..", not starting with
+// ".save-" (the save's own scratch folders). Its length is the file system's to limit.
 bool IsValidTaskName(const std::wstring& name);
 // A folder a save writes before it swaps it in (or that a killed save left behind).
 bool IsSaveScratchName(const std::wstring& name);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -54,7 +55,8 @@ class HydroTaskFilesTest : public TestSupport::TempRootsTest {
   // One layer of the task through ogr2ogr's GeoJSON driver.
   std::vector<Feature> Dump(const std::string& layer) {
     const std::string json = Host(layer + ".json");
-    Shell("ogr2ogr -f GeoJSON '" + json + "' '" + TaskFile(layer + ".shp") + "'");
+    // The tables carry no code page file: GDAL is told that the names are UTF-8.
+    Shell("ogr2ogr --config SHAPE_ENCODING UTF-8 -f GeoJSON '" + json + "' '" + TaskFile(layer + ".shp") + "'");
     std::istringstream in(Read(layer + ".json"));
     pt::ptree tree;
     pt::read_json(in, tree);
@@ -127,7 +129,7 @@ TEST_F(HydroTaskFilesTest, TheWholeTaskDumpsAsGeoJsonWithItsNamesAndPlaces) {
 
   const auto& points = task["specialPoints"];
   ASSERT_EQ(points.size(), 10u);
-  EXPECT_EQ(points[2].name, "Buoy \xC3\x84") << "UTF-8 through the .cpg";
+  EXPECT_EQ(points[2].name, "Buoy \xC3\x84") << "UTF-8 bytes as written";
   EXPECT_EQ(points[2].geometry, "Point");
   // The points and the curves through them agree.
   EXPECT_NEAR(Metres(points[2].coordinates[0], tracks[0].coordinates[2]), 0.0, 0.001);
@@ -153,7 +155,7 @@ TEST_F(HydroTaskFilesTest, DbfdumpReadsTheFieldsAsWritten) {
     const std::string raw = Shell("dbfdump -r -m '" + TaskFile(c.file) + "'");
     for (const char* value : c.raw) EXPECT_NE(raw.find(value), std::string::npos) << c.file << ": " << value << "\n" << raw;
     const std::string cpg = std::string(c.file).substr(0, std::string(c.file).size() - 4) + ".cpg";
-    EXPECT_EQ(Read("data/Guidance/T/" + cpg).substr(0, 5), "UTF-8") << cpg;
+    EXPECT_FALSE(std::filesystem::exists(TaskFile(cpg))) << cpg;
   }
 
   ASSERT_EQ(Task({"path", "T", Host("path")}), 0) << err_.str();

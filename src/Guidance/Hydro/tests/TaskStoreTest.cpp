@@ -131,9 +131,11 @@ TEST_F(HydroTaskStoreTest, SavedTaskLoadsBackWithEveryListNameAndFlag) {
   ASSERT_TRUE(station_->store.SaveTask(L"T1")) << (station_->messages.empty() ? "" : Util::WideToUtf8(station_->messages[0]));
   EXPECT_EQ(station_->lastProject, L"T1");
   EXPECT_EQ(Listing(folder_), (std::set<std::string>{"T1"}));  // no scratch folder left
-  for (const char* file : {"generalData.dbf", "generalData.cpg", "tracks.shp", "tracks.shx", "tracks.dbf", "pipes.shp",
-                           "borders.shp", "snakes.shp", "specialPoints.shp", "specialPoints.cpg"})
-    EXPECT_EQ(Listing(folder_ + "/T1").count(file), 1u) << file;
+  // Each list is its .shp, .shx and .dbf, the general table a .dbf alone: nothing else.
+  std::set<std::string> expected{"generalData.dbf"};
+  for (const char* list : {"tracks", "pipes", "borders", "snakes", "specialPoints"})
+    for (const char* extension : {".shp", ".shx", ".dbf"}) expected.insert(std::string(list) + extension);
+  EXPECT_EQ(Listing(folder_ + "/T1"), expected);
 
   Station other(grid_, folder_);
   other.state.vesselPosition = {1, 1, 0};
@@ -168,7 +170,10 @@ TEST_F(HydroTaskStoreTest, SavedTaskLoadsBackWithEveryListNameAndFlag) {
     EXPECT_NE(text.find("3D Line String"), std::string::npos) << text;
     EXPECT_NE(text.find("NAME: String (128.0)"), std::string::npos) << text;
     EXPECT_NE(text.find("DISPLAYED: Integer (1.0)"), std::string::npos) << text;
-    EXPECT_NE(Output("ogrinfo -ro -al -q '" + task + "tracks.shp'").find("NAME (String) = Трасса 1"), std::string::npos);
+    // The names are UTF-8 bytes; with no code page file GDAL has to be told so.
+    EXPECT_NE(Output("ogrinfo --config SHAPE_ENCODING UTF-8 -ro -al -q '" + task + "tracks.shp'")
+                  .find("NAME (String) = Трасса 1"),
+              std::string::npos);
     text = Output("ogrinfo -ro -al -so '" + task + "snakes.shp'");
     EXPECT_NE(text.find("STEP: Real (20.20)"), std::string::npos) << text;
     EXPECT_NE(text.find("REVERSED: Integer (1.0)"), std::string::npos) << text;
@@ -185,7 +190,7 @@ TEST_F(HydroTaskStoreTest, EmptyTaskAndAResaveWithEmptiedLists) {
   station_->state.task.Clear();
   ASSERT_TRUE(station_->store.SaveTask(L"T"));
   // The old lists' files are gone with the old folder.
-  EXPECT_EQ(Listing(folder_ + "/T"), (std::set<std::string>{"generalData.dbf", "generalData.cpg"}));
+  EXPECT_EQ(Listing(folder_ + "/T"), (std::set<std::string>{"generalData.dbf"}));
   EXPECT_EQ(Listing(folder_), (std::set<std::string>{"T"}));
   Station other(grid_, folder_);
   FillTask(other.state);
@@ -250,6 +255,23 @@ TEST_F(HydroTaskStoreTest, ForeignFilesLoadWithDefaultsOrFailWithoutTouchingTheT
   EXPECT_EQ(station_->messages.back(), L"Failed to read tracks");
   EXPECT_EQ(station_->state.task.tracks.size(), 2u);
   EXPECT_EQ(station_->state.taskName, L"F");
+
+  // With "DISPLAYED" in the table, a shape past its last record reads 0: hidden, like an element
+  // saved hidden.
+  WriteGeneral(folder_ + "/H", 3.01);
+  {
+    auto shapes = Shapefiles::ShapeFile::Create(folder_ + "/H/specialPoints", SHPT_POINT);
+    auto table = Shapefiles::AttributeTable::Create(folder_ + "/H/specialPoints");
+    table.AddField("NAME", FTString, 128, 0);
+    const int displayed = table.AddField("DISPLAYED", FTInteger, 1, 0);
+    for (int i = 0; i < 2; ++i) shapes.WriteSimple(SHPT_POINT, {15.0}, {51.5 + i * 0.001});
+    table.WriteInteger(0, displayed, 1);
+  }
+  ASSERT_TRUE(station_->store.LoadTask(L"H"));
+  ASSERT_EQ(station_->state.task.specialPoints.size(), 2u);
+  EXPECT_TRUE(station_->state.task.specialPoints[0].displayed);
+  EXPECT_FALSE(station_->state.task.specialPoints[1].displayed);
+  EXPECT_EQ(station_->state.task.specialPoints[1].name, L"");
 }
 
 TEST_F(HydroTaskStoreTest, NamesThatAreNotOneComponentAreRefusedBeforeAnythingIsTouched) {
