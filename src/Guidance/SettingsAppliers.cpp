@@ -7,7 +7,9 @@
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Objects/ValueTexts.h"
+#include "Settings/Objects/TModelProperty.h"
 #include "Settings/Objects/ValueToSettingText.h"
+#include "Settings/Views/ValueTextFunctions.h"
 
 namespace Guidance {
 
@@ -54,15 +56,21 @@ void ModelSettingValues::Commit() {
   if (auto* model = Settings::GetSettingObjectModel()) model->CommitChanges(true);
 }
 
+// The settings framework's typed reads: a text that is not a number reads as NaN (a float) or
+// 2147483647 (an int), which every range check refuses; a switch is on only for its "on" text.
 float SettingsAppliers::ReadFloat(const char* id) {
-  const std::wstring text = settings_.Get(id);
-  return static_cast<float>(std::wcstod(text.c_str(), nullptr));
+  double value = 0;
+  Settings::PropertyText::Parse(settings_.Get(id), value);
+  return static_cast<float>(value);
 }
 
-bool SettingsAppliers::ReadBool(const char* id) {
-  const std::wstring text = settings_.Get(id);
-  return text == Settings::OnText() || text == L"1" || text == L"true" || text == L"True";
+int SettingsAppliers::ReadInt(const char* id) {
+  int value = 0;
+  Settings::PropertyText::Parse(settings_.Get(id), value);
+  return value;
 }
+
+bool SettingsAppliers::ReadBool(const char* id) { return Settings::ValueTextToBool(settings_.Get(id)); }
 
 bool SettingsAppliers::ApplyTractorSettings() {
   const float r = ReadFloat(kTurnRadius), w = ReadFloat(kImplementWidth), o = ReadFloat(kOverlap),
@@ -102,7 +110,7 @@ void SettingsAppliers::RevertTractorSettings() {
 
 bool SettingsAppliers::ApplyLightBarSettings() {
   const float d = ReadFloat(kLedDeviation);
-  const long n = std::wcstol(settings_.Get(kLedCount).c_str(), nullptr, 10);
+  const int n = ReadInt(kLedCount);
   std::ostringstream violations;
   CheckRange(violations, d, 0.001, 100, "Deviation per one LED is out of range ");
   CheckRange(violations, n, 5, 35, "Number of LEDs is out of range ");

@@ -59,6 +59,7 @@ class SettingsAppliers {
 
  private:
   float ReadFloat(const char* id);
+  int ReadInt(const char* id);
   bool ReadBool(const char* id);
 
   ISettingValues& settings_;

@@ -60,6 +60,8 @@ TEST_F(SettingsAppliersTest, TractorMessagesListEveryViolationOnce) {
        "Turning Radius is out of range 1..100\nHitch is out of range 0..10\n"},
       {L"5", L"3", L"0", L"1", L"31", "Speed Threshold is out of range 0..30\n"},
       {L"5", L"0.4", L"0", L"1", L"5", "Implement Width is out of range 0.5..100\n"},
+      // A text that is no number reads as not-a-number and fails its check.
+      {L"5", L"3", L"0", L"", L"5x", "Hitch is out of range 0..10\nSpeed Threshold is out of range 0..30\n"},
   };
   for (const auto& c : cases) {
     sink.shown.clear();
@@ -86,7 +88,7 @@ TEST_F(SettingsAppliersTest, ARefusedFirstCheckWritesTheEngineStartValuesBack) {
 
 TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevertedToThem) {
   SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
-  settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = L"1";
+  settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = L"on";
   ASSERT_TRUE(appliers.ApplyTractorSettings());
   EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
   EXPECT_FLOAT_EQ(engine.simulatorTurnRadius, 4);
@@ -119,7 +121,7 @@ TEST_F(SettingsAppliersTest, LightBarAndLoadAllOrder) {
   // An out-of-range stored radius: one tractor message, then colours, light bar and debug go on.
   sink.shown.clear();
   SetTractor(L"0", L"3", L"0", L"1", L"5");
-  settings.values["Stng/Guidance/Tractor/UseSimulator"] = L"true";
+  settings.values["Stng/Guidance/Tractor/UseSimulator"] = L"on";
   RecordingColours colours(sink);
   appliers.LoadAllSettings(colours);
   EXPECT_EQ(sink.shown.size(), 1u);
@@ -147,5 +149,23 @@ TEST_F(SettingsAppliersTest, SwitchesAreWrittenAsOnOffAndReadBack) {
     EXPECT_EQ(engine.rtkFixedOnly, on);
     appliers.RevertTractorSettings();
     EXPECT_EQ(settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"], on ? L"on" : L"off");
+  }
+}
+
+// The typed reads: a count must be a whole number, and a switch is on only for "on".
+TEST_F(SettingsAppliersTest, CountsAndSwitchesReadAsTheSettingsFrameworkTypesThem) {
+  for (const wchar_t* count : {L"12.5", L"", L"ten"}) {
+    sink.shown.clear();
+    settings.values["Stng/Guidance/Lightbar/OneLEDDeviation"] = L"0.05";  // a refusal reverts it
+    settings.values["Stng/Guidance/Lightbar/LEDsCount"] = count;
+    EXPECT_FALSE(appliers.ApplyLightBarSettings());
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0], "Number of LEDs is out of range 5..35\n");
+  }
+  for (const wchar_t* text : {L"1", L"true", L"True", L"On"}) {
+    settings.values["Stng/Guidance/Tractor/UseSimulator"] = text;
+    engine.simulatorOn = true;
+    appliers.ApplyDebugSettings();
+    EXPECT_FALSE(engine.simulatorOn);
   }
 }
