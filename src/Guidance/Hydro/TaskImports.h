@@ -14,10 +14,9 @@ namespace HydroGuidance {
 // 5 border); its "NAME", or "Unnamed n" with n the curves of that kind already there.
 bool ImportCurveFromShapefile(GuidanceState& state, const IConversion& grid, const std::string& base, int index,
                               int kind);
-// Every point of a point file, in order, as one curve named after the file (without its folders
-// and extension);
-// points closer than the minimum path spacing to the last kept one are dropped, and fewer than two
-// left refuse the import.
+// Every point of a point file, in order, as one curve named after the file (without its folders,
+// extension kept); points closer than the minimum path spacing to the last kept one are dropped,
+// and fewer than two left refuse the import.
 bool ImportCurveFromPointFile(GuidanceState& state, const IConversion& grid, const std::string& path, int kind);
 // Shape `index` of a point file as a new special point ("Unnamed n" without a name).
 bool ImportSpecialPointFromShapefile(GuidanceState& state, const IConversion& grid, const std::string& base, int index);
