@@ -20,7 +20,7 @@ CoGoPolylineLengthScreen::CoGoPolylineLengthScreen(const ScreenCreateArgs& args)
   AddOrderChoice(true);
   FollowOrder();
   grid.NextRow();
-  AddRowCaption(Localization::TranslatedText(L""));
+  // The length line names no row: it stands from the caption column on, as the count does.
   length_ = builder->AddLabel(Text(GetLengthLine().c_str()));
   grid.NextRow();
   AddRowCaption(Localization::TranslatedText(L""));

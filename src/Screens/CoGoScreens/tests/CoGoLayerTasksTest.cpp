@@ -43,7 +43,11 @@ TEST_F(CoGoScreensTest, PolylineLengthWritesItsLengthAsTheMapDoes) {
   // Two decimals and the unit through the map's "%1%%2%" mask: no blank before the unit.
   EXPECT_EQ(L"  P = 24.00m", screen->GetLengthLine());
   EXPECT_EQ(L"  P = 24.00m", screen->GetShownLengthLine());
-  // The two orders, one above the other, start at the rows' left edge: no caption cell before them.
+  // The length line and the two orders, one above the other, start at the rows' left edge: no
+  // caption cell before them.
+  CKP4LabelControl* length = LabelReading(*screen, L"  P = 24.00m");
+  ASSERT_NE(length, nullptr);
+  EXPECT_FLOAT_EQ(screen->GetBuilder().GetGrid().area.x1, length->GetRelXPos());
   int orders = 0;
   for (unsigned i = 0; i < screen->GetNumberOfChildren(); ++i)
     if (auto* radio = dynamic_cast<CKP4RadioButtonControl*>(screen->GetChild(i))) {
