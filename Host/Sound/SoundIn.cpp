@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <vector>
 
 #include "Sound/WQAudio.h"
@@ -106,7 +107,18 @@ bool SoundIn::Start(const std::wstring& path, int maxDurationMs) {
   }
   // The previous run has set the state idle; it may still be returning.
   thread_->Join(-1);
-  thread_->Start();
+  try {
+    thread_->Start();
+  } catch (const std::exception& error) {
+    // Left marked as recording, no later start would ever be taken.
+    Util::Log(std::string("SoundIn::Start failed: ") + error.what(), true, Util::LogSoundIn);
+    shared_->SetIdle("cannot start the recording thread");
+    return false;
+  } catch (...) {
+    Util::Log("SoundIn::Start failed", true, Util::LogSoundIn);
+    shared_->SetIdle("cannot start the recording thread");
+    return false;
+  }
   return true;
 }
 

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +168,43 @@ TEST_F(SoundTest, RecorderRefusalsAndFailures) {
   Sound::AlsaSettings noMixer;
   noMixer.mixerCard = "hw:97";
   EXPECT_EQ(SoundIn(noMixer).GetMicrophoneVolume(), -1);
+}
+
+// Every later thread creation of this process fails as when the kernel runs out of tasks; only
+// for a death test's child, which ends right after.
+void RefuseNewThreads() {
+  sock_filter rules[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 2, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EAGAIN & SECCOMP_RET_DATA)),
+  };
+  sock_fprog program{static_cast<unsigned short>(sizeof rules / sizeof rules[0]), rules};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) std::_Exit(3);
+  if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) std::_Exit(4);
+}
+
+// A recording thread that cannot be made is a refused start that leaves the input idle: nobody
+// waits for a recording that never runs, and later starts are not refused as "already recording".
+TEST_F(SoundTest, AStartWithoutItsThreadIsRefusedAndLeavesTheInputIdle) {
+  const std::wstring path = Util::Utf8ToWide((dir_ / "a.wav").string());
+  EXPECT_EXIT(
+      {
+        SoundIn recorder(Devices());
+        RefuseNewThreads();
+        int code = 0;
+        try {
+          if (recorder.Start(path, 1000)) code |= 1;
+          if (recorder.GetState() != SoundIn::kIdle) code |= 2;
+          recorder.WaitUntilIdle();
+          if (recorder.GetLastError().empty()) code |= 4;
+        } catch (...) {
+          code |= 16;
+        }
+        std::_Exit(code);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SoundTest, StopEndsALongRecordingEarly) {

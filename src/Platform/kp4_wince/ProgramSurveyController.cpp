@@ -100,9 +100,8 @@ class DeviceVoiceInput : public Media::IVoiceInput {
   void Stop() override {
     if (SoundIn* input = Input()) Media::SoundInVoiceInput(*input).Stop();
   }
-  bool WaitIdle(int timeoutMs) override {
-    SoundIn* input = Input();
-    return input == nullptr || Media::SoundInVoiceInput(*input).WaitIdle(timeoutMs);
+  void WaitIdle() override {
+    if (SoundIn* input = Input()) Media::SoundInVoiceInput(*input).WaitIdle();
   }
 
  private:

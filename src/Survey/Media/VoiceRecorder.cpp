@@ -1,10 +1,8 @@
 #include "Survey/Media/VoiceRecorder.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Events/CoreEventHubSlot.h"
@@ -33,14 +31,7 @@ bool SoundInVoiceInput::Start(const std::wstring& path, int maxDurationMs) {
 
 void SoundInVoiceInput::Stop() { input_.Stop(); }
 
-bool SoundInVoiceInput::WaitIdle(int timeoutMs) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (input_.GetState() != SoundIn::kIdle) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(SoundIn::kWaitStepMs));
-  }
-  return true;
-}
+void SoundInVoiceInput::WaitIdle() { input_.WaitIdle(); }
 
 int VoiceRecorder::PeriodSeconds() const {
   if (!Ports().settingText) return 0;
@@ -154,11 +145,8 @@ void VoiceRecorder::StopRecordingVoice() {
 COLLECT_ERROR::STATUS_RECORDING VoiceRecorder::CopyVoiceToStorageCard(const std::wstring& first,
                                                                       const std::wstring& second,
                                                                       const std::wstring& name) {
-  // A recorder that never goes idle must not hold the survey's thread for ever.
-  if (Input() != nullptr && !Input()->WaitIdle(PeriodSeconds() * 1000 + kCopyGraceMs)) {
-    LogLine("Can't copy audio file to SD CARD");
-    return COLLECT_ERROR::e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD;
-  }
+  // The file is complete only once the input is idle; the stop before has ended its recording.
+  if (IVoiceInput* input = Input()) input->WaitIdle();
   std::error_code error;
   const bool copied = std::filesystem::copy_file(Util::ToHostPathUtf8(first), Util::ToHostPathUtf8(second),
                                                  std::filesystem::copy_options::none, error);

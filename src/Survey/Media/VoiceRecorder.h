@@ -20,8 +20,8 @@ class IVoiceInput {
   virtual ~IVoiceInput() = default;
   virtual bool Start(const std::wstring& path, int maxDurationMs) = 0;
   virtual void Stop() = 0;
-  // False when the input was still recording after timeoutMs.
-  virtual bool WaitIdle(int timeoutMs) = 0;
+  // Returns once the input no longer records.
+  virtual void WaitIdle() = 0;
 };
 
 // The device manager's sound input.
@@ -30,7 +30,7 @@ class SoundInVoiceInput : public IVoiceInput {
   explicit SoundInVoiceInput(SoundIn& input) : input_(input) {}
   bool Start(const std::wstring& path, int maxDurationMs) override;
   void Stop() override;
-  bool WaitIdle(int timeoutMs) override;
+  void WaitIdle() override;
 
  private:
   SoundIn& input_;
@@ -45,10 +45,8 @@ void ReportRecordingStatus(int status);
 class VoiceRecorder {
  public:
   static constexpr const char* kPeriodSetting = "Stng/Survey/PhotoAndVoice/RecordVoicePeriod";
-  // Beyond the recording's own length, how long the copy waits for the file to be complete.
-  static constexpr int kCopyGraceMs = 5000;
-  // The longest period whose milliseconds, with the copy's grace, still fit an int.
-  static constexpr int kMaxPeriodSeconds = (INT_MAX - kCopyGraceMs) / 1000;
+  // The longest period whose milliseconds still fit an int.
+  static constexpr int kMaxPeriodSeconds = INT_MAX / 1000;
 
   COLLECT_ERROR::STATUS_RECORDING StartRecordingVoice();
   COLLECT_ERROR::STATUS_RECORDING CheckForStopRecordingVoice();

@@ -255,7 +255,7 @@ int Voice(const Options& o, std::ostream& out, std::ostream& err) {
   if (recorder.StartVoiceAndReport()) {
     recorder.CheckVoiceAndReport();
     // The survey stops the point later; here the note runs its whole period first.
-    input.WaitIdle(static_cast<int>(period) * 1000 + Media::VoiceRecorder::kCopyGraceMs);
+    input.WaitIdle();
     recorder.StopRecordingVoice();
   }
   ToolHub().DisconnectAll(&collector);

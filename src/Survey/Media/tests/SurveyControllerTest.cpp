@@ -26,7 +26,7 @@ class InputDouble : public Media::IVoiceInput {
     return true;
   }
   void Stop() override { ++stops; }
-  bool WaitIdle(int) override { return true; }
+  void WaitIdle() override {}
   std::vector<std::wstring> started;
   int stops = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,13 +62,13 @@ class InputDouble : public Media::IVoiceInput {
     return true;
   }
   void Stop() override { ++stops; }
-  bool WaitIdle(int timeoutMs) override {
-    waitedMs = timeoutMs;
-    return idle;
+  void WaitIdle() override {
+    ++waits;
+    if (onWait) onWait();
   }
   std::vector<std::wstring> started;
-  int startedMs = 0, stops = 0, waitedMs = 0;
-  bool idle = true;
+  int startedMs = 0, stops = 0, waits = 0;
+  std::function<void()> onWait;
 };
 
 using MediaTest::Shell;
@@ -145,7 +146,7 @@ TEST_F(VoiceRecorderTest, FiveSecondsFromTheMicrophoneInTheMapAndOnTheCard) {
   EXPECT_EQ(register_.types[0], 10);
   ASSERT_TRUE(recorder.CheckVoiceAndReport());
   // The record ends by itself after its period; the stop then copies it.
-  ASSERT_TRUE(input.WaitIdle(20000));
+  input.WaitIdle();
   recorder.StopRecordingVoice();
   EXPECT_TRUE(collector_.Codes().empty());
   ASSERT_TRUE(fs::exists(CardNote()));
@@ -182,7 +183,7 @@ TEST_F(VoiceRecorderTest, PlacesPeriodsAndFreeSpace) {
   const struct {
     const wchar_t* period;
     int ms;
-  } periods[] = {{L"86400", 86400000}, {L"2147478", 2147478000}, {L"-5", 0}, {L"2147479", 0}, {L"x", 0}};
+  } periods[] = {{L"86400", 86400000}, {L"2147483", 2147483000}, {L"-5", 0}, {L"2147484", 0}, {L"x", 0}};
   for (const auto& c : periods) {
     settings_[Media::VoiceRecorder::kPeriodSetting] = c.period;
     input.started.clear();
@@ -229,20 +230,19 @@ TEST_F(VoiceRecorderTest, CopyFailuresAreReportedOnceEach) {
   recorder.StopRecordingVoice();
   EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD}));
   fs::remove(CardNote());
-  // A recorder that does not go idle: the copy gives up after the period and 5 s.
-  input.idle = false;
+  // The copy waits for the input to be idle, however long it still records, and copies the
+  // note as it then stands.
+  input.waits = 0;
+  input.onWait = [this] { std::ofstream(MapNote()) << "RIFF and the rest"; };
   collector_.Clear();
-  {
-    TestSupport::LogCapture log(Util::LogDataRecording);
-    recorder.StopRecordingVoice();
-    EXPECT_NE(log.Text().find(L"Free space on SD Card OK!!\nCan't copy audio file to SD CARD\n"),
-              std::wstring::npos)
-        << Util::WideToUtf8(log.Text());
-  }
-  EXPECT_EQ(input.waitedMs, 5000 + 5000);
-  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_CANNOT_COPY_AUDIO_FILE_TO_SD_CARD}));
-  EXPECT_FALSE(fs::exists(CardNote()));
-  input.idle = true;
+  recorder.StopRecordingVoice();
+  EXPECT_EQ(input.waits, 1);
+  EXPECT_TRUE(collector_.Codes().empty());
+  std::string copied;
+  std::getline(std::ifstream(CardNote()), copied);
+  EXPECT_EQ(copied, "RIFF and the rest");
+  fs::remove(CardNote());
+  input.onWait = nullptr;
   // The copy's registration refused.
   register_.acceptAdd = false;
   collector_.Clear();
