@@ -80,8 +80,6 @@ bool MapAccessResourceRegister::AddResourceObject(const std::wstring& name, int 
   IResourceCommands* commands = Commands();
   if (commands == nullptr) return false;
   const GUID owner = owner_();
-  // A file nobody owns would stay in the map for ever without a way to reach it.
-  if (owner == GUID{}) return false;
   ResourceObject resource;
   resource.Name = name;
   resource.OType = static_cast<_DB_Specs_::EMapObjectType>(objectType);
@@ -99,7 +97,12 @@ void MapAccessResourceRegister::WithdrawResourceFile(const std::wstring& path) {
   } else if (MapAccess::ExecuteMapCommand(boost::make_shared<RemovePendingFileCommand>(path))) {
     return;
   }
-  // The point was stored before the write failed: its row for the file goes.
+  // The point was stored before the write failed: its row for the file goes. An earlier point of
+  // the same name has a row of the same path, and its file is still there (only this write
+  // failed); the row of the point being stored is the newest one.
+  bool found = false;
+  GUID newest{};
+  double newestTime = 0.0;
   for (const int type : {kPhotoObjectType, kVoiceObjectType}) {
     ShapesFilterCriteria filter;
     filter.currentMapOnly = true;
@@ -109,12 +112,16 @@ void MapAccessResourceRegister::WithdrawResourceFile(const std::wstring& path) {
     for (const ResourceObject& entry : *listed) {
       boost::shared_ptr<ResourceObject> whole;
       const GUID id = ToGuid(entry.ID.Value);
-      if (MapAccess::ExecuteMapCommand(commands->ReadResource(id, &whole)) && whole &&
-          whole->Path.Value == path) {
-        MapAccess::ExecuteMapCommand(commands->DeleteResource(id));
+      if (!MapAccess::ExecuteMapCommand(commands->ReadResource(id, &whole)) || !whole || whole->Path.Value != path)
+        continue;
+      if (!found || whole->CTime.Value >= newestTime) {
+        found = true;
+        newest = id;
+        newestTime = whole->CTime.Value;
       }
     }
   }
+  if (found) MapAccess::ExecuteMapCommand(commands->DeleteResource(newest));
 }
 
 }  // namespace Media

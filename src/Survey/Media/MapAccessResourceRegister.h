@@ -22,7 +22,8 @@ class MapAccessResourceRegister : public IResourceRegister {
   bool QueueResourceFile(const std::wstring& path, int objectType, int storePlace) override;
   bool AddResourceObject(const std::wstring& name, int objectType, const std::wstring& path,
                          int storePlace) override;
-  // Out of the pending list when it is still there, and any row the point already got for it.
+  // Out of the pending list when it is still there, else the newest row of that path: the one the
+  // point being stored got for it.
   void WithdrawResourceFile(const std::wstring& path) override;
 
  private:

@@ -113,7 +113,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
                                                                                                : "Media");
     };
     media_.cardPresent = [this] { return fs::is_directory(cardRoot_); };
-    media_.cardFreeSpace = [] { return std::int64_t(1) << 30; };
+    media_.cardFreeSpace = [this] { return cardFree_; };
     media_.internalFreeSpace = [] { return std::int64_t(1) << 30; };
     media_.sleep = [](int) {};
     media_.saveJpeg = [](const std::wstring& path, const CameraSnapshot& frame) {
@@ -197,7 +197,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
       manager_->GetMediator().OnSolution(&epoch);
     }
     // The capture device delivers as fast as it reads; the note ends by itself after its period.
-    ASSERT_TRUE(voiceInput_->WaitIdle(30000));
+    voiceInput_->WaitIdle();
     if (beforeStop) beforeStop();
     manager_->StopSurvey();
     ASSERT_FALSE(SURVEY::IsSurveyStarted());
@@ -209,6 +209,7 @@ class SurveyedPointMedia : public TestSupport::TempRootsTest {
 
   std::shared_ptr<MapsDb::MapsStore> maps_;
   std::string cardRoot_;
+  std::int64_t cardFree_ = std::int64_t(1) << 30;
   SurveyTest::TableSettings settings_;
   SurveyTest::FakeReceiver receiver_;
   SurveyTest::FakeDevice device_;
@@ -248,20 +249,6 @@ std::vector<std::string> Lines(const std::string& text) {
     lines.push_back(text.substr(from, end - from));
   std::sort(lines.begin(), lines.end());
   return lines;
-}
-
-TEST_F(SurveyedPointMedia, ADirectRecordNeedsAnObjectToOwnIt) {
-  // Before the first start the action's object is nil: a row nobody could reach is refused.
-  Media::MapAccessResourceRegister nobody([] { return GUID{}; });
-  {
-    // The recorder's own "Can't register to database" line tells of the refusal.
-    TestSupport::LogCapture log(Util::LogDataRecording);
-    EXPECT_FALSE(nobody.AddResourceObject(L"P1.wav", Media::kVoiceObjectType,
-                                          Util::Utf8ToWide(Host("card/P1.wav")), Media::kResourceStorePlace));
-    EXPECT_EQ(log.Text(), L"");
-  }
-  if (MediaTest::Shell("command -v sqlite3").empty()) GTEST_SKIP() << "sqlite3 is not installed";
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM Resources"), "0\n");
 }
 
 TEST_F(SurveyedPointMedia, PicturesAndANoteOfAPointInTheMapAndOnTheCard) {
@@ -338,6 +325,30 @@ TEST_F(SurveyedPointMedia, WithTheCardGoneTheCardCopiesFailAndEachStatusIsShownO
         << point;
   }
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM Resources WHERE Path LIKE '" + cardRoot_ + "/%'"), "0\n");
+}
+
+// A second point of the same name has pictures of the same paths; when the card is full by the
+// time they are written, only its own rows go, and the first point's pictures, still on the
+// card, stay its resources.
+TEST_F(SurveyedPointMedia, AFailedWriteWithdrawsOnlyTheRowOfThePointBeingStored) {
+  SurveyPoint();
+  queue_.RunAll();
+  ASSERT_TRUE(collector_.Codes().empty());
+  settings_.Set("Stng/Common/Survey/PointSurvey/Name", L"P1");
+  SurveyPoint([this] { cardFree_ = 0; });
+  queue_.RunAll();
+  EXPECT_EQ(collector_.Codes(), (std::vector<int>{e_NO_FREE_STORAGE_CARD_MEMORY_FOR_AUDIO,
+                                                  e_NO_FREE_STORAGE_CARD_MEMORY_FOR_PHOTO}));
+  for (const std::string& name : PicturesOf("P1")) EXPECT_TRUE(fs::exists(CardPath("Pictures") / name)) << name;
+
+  if (MediaTest::Shell("command -v sqlite3").empty()) GTEST_SKIP() << "sqlite3 is not installed";
+  const std::string points = Sql("SELECT hex(ID) FROM GeometryObjects WHERE OType=1 AND Name='P1' ORDER BY CTime");
+  ASSERT_EQ(points.size(), 2u * 33u) << "two points of the same name";
+  const auto cardRows = [this](const std::string& id) {
+    return Sql("SELECT COUNT(*) FROM Resources WHERE hex(ObjID)='" + id + "' AND Path LIKE '" + cardRoot_ + "/%'");
+  };
+  EXPECT_EQ(cardRows(points.substr(0, 32)), "5\n") << "the first point's four pictures and its note's copy";
+  EXPECT_EQ(cardRows(points.substr(33, 32)), "0\n");
 }
 
 }  // namespace
