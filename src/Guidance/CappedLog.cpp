@@ -38,7 +38,7 @@ void CappedLog::Line(const std::string& text) {
   if (!out_.is_open() || full_) return;
   const std::uintmax_t size = text.size() + 1;
   // The file holds only the lines its writers give: a full one simply ends.
-  if (written_ + size > cap_) {
+  if (written_ >= cap_ || size > cap_ - written_) {
     full_ = true;
     return;
   }

@@ -24,8 +24,10 @@ void FieldState::ServeAbCapture(const traj::Vector2& position) {
     abState = kPointA;
     return;
   }
+  // The step compares the squared distance in float, as the boundary recording does: a vehicle
+  // within float rounding of 2 m has not left A yet.
   if ((abState == kPointA || abState == kPointsAB) &&
-      SquaredDistance(abPoints[0], position.x, position.y) > kMinimumAbSquared) {
+      static_cast<float>(SquaredDistance(abPoints[0], position.x, position.y)) > static_cast<float>(kMinimumAbSquared)) {
     abPoints[1] = {static_cast<float>(position.x), static_cast<float>(position.y)};
     abState = kPointsAB;
   }

@@ -24,8 +24,8 @@ GuidanceEngine::~GuidanceEngine() {
 
 void GuidanceEngine::SyncTrajectoryLog() {
   // Opened (emptied) on the first step after the program named its folder, and kept open: the
-  // chains trace every tracking call into it. The cap keeps a long session from filling the data
-  // folder. Engines without a folder (tools, benchmarks) write no log.
+  // chains trace every tracking call into it, for as long as the program runs. Engines without a
+  // folder (tools, benchmarks) write no log.
   if (logFolder_.empty() || trajLog_.IsOpen() || logOpenFailed_) return;
   const std::wstring& folder = logFolder_;
   const bool ready = Util::DirectoryExists(folder) || Util::CreateDirectoryRecursive(folder.c_str());

@@ -107,7 +107,8 @@ bool ReceiverInput::TakePosition(std::array<double, 3>& position, std::array<flo
   lastVelocity_ = v;
   if (Tracing()) {
     char line[160];
-    std::snprintf(line, sizeof line, "%u %.3lf %.3lf %.3lf  %.3f %.3f %.3f %d", ReceiverTime(), p[0], p[1], p[2],
+    std::snprintf(line, sizeof line, "%d %.3lf %.3lf %.3lf  %.3f %.3f %.3f %d",
+                  static_cast<int>(ReceiverTime()), p[0], p[1], p[2],
                   static_cast<double>(v[0]), static_cast<double>(v[1]), static_cast<double>(v[2]), solutionType);
     traceFile_->Line(line);
   }

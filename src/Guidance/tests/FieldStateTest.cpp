@@ -9,6 +9,9 @@ TEST(FieldStateTest, AbCaptureFollowsTheVehicleAndAsksForAPlan) {
   EXPECT_EQ(state.abState, Guidance::FieldState::kPointA);
   state.ServeAbCapture({11.5, 10});  // 1.5 m: not yet B
   EXPECT_EQ(state.abState, Guidance::FieldState::kPointA);
+  // Past 2 m only in double: the squared distance, rounded to float, is 4 and not more.
+  state.ServeAbCapture({12.0000000001, 10});
+  EXPECT_EQ(state.abState, Guidance::FieldState::kPointA);
   state.ServeAbCapture({40, 10});
   state.ServeAbCapture({60, 10});
   EXPECT_EQ(state.abState, Guidance::FieldState::kPointsAB);

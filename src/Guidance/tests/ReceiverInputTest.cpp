@@ -153,12 +153,15 @@ TEST(ReceiverInputTest, TraceLinesOnlyWhileLoggingAndTraceAreOnAndTheFileIsOpen)
   EXPECT_TRUE(take(false, true, 4));
   EXPECT_TRUE(take(true, false, 4));
   EXPECT_TRUE(take(true, true, 4));
-  // A float solution refused by the fixed-only rule is still traced.
+  // A float solution refused by the fixed-only rule is still traced; the receiver time is
+  // written signed, as the trace readers expect.
+  const std::uint8_t late[4] = {0xFE, 0xFF, 0xFF, 0xFF};
+  input.TimeListener().OnMessage(Frame("~~", late, 4));
   EXPECT_FALSE(take(true, true, 3));
   trace.Close();
   EXPECT_TRUE(take(true, true, 4));
   std::ifstream in(path);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(text, "0 130.000 131.000 132.000  0.250 0.000 0.000 4\n0 140.000 141.000 142.000  0.250 0.000 0.000 3\n");
+  EXPECT_EQ(text, "0 130.000 131.000 132.000  0.250 0.000 0.000 4\n-2 140.000 141.000 142.000  0.250 0.000 0.000 3\n");
   std::filesystem::remove(path);
 }

@@ -55,6 +55,24 @@ TEST_F(TrajectoryLogTest, CapStopsTheFileAndClosedLogsWriteNothing) {
   EXPECT_FALSE(log.Open((root_ / "missing" / "x.log").string()));
 }
 
+// Without a cap of its writer's the log keeps every line: the traces grow with the session.
+TEST_F(TrajectoryLogTest, ALogOpenedWithoutACapKeepsEveryLine) {
+  std::filesystem::create_directories(root_);
+  const std::string line(1023, 'p');
+  const std::size_t lines = 5 * 1024;  // 5 MiB, past any size a cap would have stopped at
+  for (bool append : {false, true}) {
+    const std::string path = (root_ / (append ? "appended.log" : "emptied.log")).string();
+    Guidance::CappedLog log;
+    ASSERT_TRUE(append ? log.OpenForAppend(path) : log.Open(path));
+    for (std::size_t i = 0; i < lines; ++i) log.Line(line);
+    log.Line("last");
+    log.Close();
+    EXPECT_EQ(std::filesystem::file_size(path), lines * 1024 + 5) << path;
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(text.substr(text.size() - 5), "last\n") << path;
+  }
+}
+
 // The chains' trace does not follow the logging parameter (that one is the field view's
 // "debug.txt"): once the program names a folder the log is open for good.
 TEST_F(TrajectoryLogTest, EngineTracesTrackingIntoItsFolderWhateverTheLoggingParameter) {
