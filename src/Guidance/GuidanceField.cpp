@@ -112,7 +112,7 @@ bool GuidanceField::PlanSwaths(Vector2 a, Vector2 b, double e, bool turns, doubl
     }
     ++n;
   }
-  if (turns) Guidance::AddTurns(entries, e, radius);
+  if (turns) AddTurns(entries, e, radius);
 
   path.clear();
   path.reserve(entries.size());

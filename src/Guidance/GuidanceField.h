@@ -39,6 +39,9 @@ class GuidanceField {
   // False when the boundary has fewer than 2 edges or A and B coincide (no field frame); true also
   // when no row fits.
   bool PlanSwaths(traj::Vector2 a, traj::Vector2 b, double width, bool turns, double radius);
+  // Joins successive rows whose orders differ by 2 with a turn of the order between them; entries
+  // stay sorted by order. Uses nothing else of the field.
+  static void AddTurns(std::vector<PathEntry>& entries, double width, double radius);
   bool SampleSwath(std::size_t index, std::vector<traj::Vector2>& points, double step) const;
   bool SampleBoundary(std::size_t index, std::vector<traj::Vector2>& points, double step) const {
     return boundary.SampleOne(index, points, step);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Guidance/GuidanceField.h"
 #include "Guidance/traj/Arc.h"
 #include "Guidance/traj/Segment.h"
 
@@ -53,7 +54,11 @@ void AddHeadlandTurn(traj::CompoundTraj& chain, const Vector2& direction, const 
     AddBulbTurn(chain, direction, from, to, width, radius);
 }
 
-void AddTurns(std::vector<PathEntry>& entries, double width, double radius) {
+}  // namespace Guidance
+
+void GuidanceField::AddTurns(std::vector<PathEntry>& entries, double width, double radius) {
+  using Guidance::AddHeadlandTurn;
+  using traj::Vector2;
   if (entries.size() < 2) return;
   std::vector<PathEntry> turns;
   traj::CompoundTraj work;
@@ -82,5 +87,3 @@ void AddTurns(std::vector<PathEntry>& entries, double width, double radius) {
   std::stable_sort(entries.begin(), entries.end(),
                    [](const PathEntry& a, const PathEntry& b) { return a.order < b.order; });
 }
-
-}  // namespace Guidance

@@ -74,7 +74,7 @@ TEST(HeadlandTurnTest, StraightRunsAndOrders) {
   entries[1].order = 6;
   entries[2].trajectory = Polygon({{-12, 0}, {-12, 50}});
   entries[2].order = 9;  // not the next row: no turn
-  Guidance::AddTurns(entries, 6, 3);
+  GuidanceField::AddTurns(entries, 6, 3);
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[1].order, 5u);
   const traj::CompoundTraj& turn = entries[1].trajectory;
@@ -82,7 +82,7 @@ TEST(HeadlandTurnTest, StraightRunsAndOrders) {
   EXPECT_NEAR(turn.GetPieces().front()->GetParamRange().second, 5, 1e-9);
   ExpectTangentChain(turn);
   std::vector<PathEntry> single(1);
-  Guidance::AddTurns(single, 6, 3);
+  GuidanceField::AddTurns(single, 6, 3);
   EXPECT_EQ(single.size(), 1u);
 }
 
