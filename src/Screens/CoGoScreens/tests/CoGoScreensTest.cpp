@@ -321,7 +321,7 @@ TEST_F(CoGoScreensTest, EachRowNameIsDrawnInItsCaptionCellAndOnItsButton) {
   KitWorldTest::root_->Redraw();
   CGUIText::SetDrawObserver(previous);
   CFntWrap::DeleteInstance();
-  for (const char* name : {"P1", "B", "D", "dH", "P2"}) EXPECT_EQ(1, drawn[name]) << name;
+  for (const char* name : {"P1", "B", "D", "dH", "P2"}) EXPECT_EQ(2, drawn[name]) << name;
 }
 
 // Left from Direct's point row goes up to the Layer row, not round to the last control.
