@@ -20,6 +20,7 @@
 #include "Screens/StatusScreens/CStatusBarButtonKinds.h"
 #include "Screens/StatusScreens/StatusBarDevices.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
+#include "Survey/Media/PhotoRecorder.h"
 
 namespace {
 
@@ -309,8 +310,8 @@ void CKP4StatusBar::OnChanged(Settings::ISettingObject* object) {
   const std::string id = object->GetId().Text();
   if (id == kRedBrightness || id == kGreenBrightness)
     ApplyFrontLeds();
-  else if (id == kFrontPicture || id == kBottomPicture)
-    ApplyTakePictureSettings();
+  else if ((id == kFrontPicture || id == kBottomPicture) && GetStatusBarDevices().GetCamera())
+    Media::ApplyAutoPictureState(*GetStatusBarDevices().GetCamera());
   InvalidateArea();
 }
 
@@ -319,19 +320,6 @@ void CKP4StatusBar::ApplyFrontLeds() {
   if (!board) return;
   board->SetFrontLedBrightness(StatusBarThresholds::LedBrightness(Settings::GetValueIntById(kRedBrightness)),
                                StatusBarThresholds::LedBrightness(Settings::GetValueIntById(kGreenBrightness)));
-}
-
-void CKP4StatusBar::ApplyTakePictureSettings() {
-  WQCamera* camera = GetStatusBarDevices().GetCamera();
-  if (!camera) return;
-  const double front = Settings::GetValueDoubleById(kFrontPicture);
-  const double bottom = Settings::GetValueDoubleById(kBottomPicture);
-  // NaN compares false: an unreadable value counts as "no pictures".
-  if (!(front > -2) && !(bottom > -2)) {
-    camera->StopIfRunning();
-  } else if (!camera->IsRunning()) {
-    camera->Start();
-  }
 }
 
 void CKP4StatusBar::OnLanguageChanged() {

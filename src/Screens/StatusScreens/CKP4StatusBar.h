@@ -117,7 +117,6 @@ class CKP4StatusBar : public CGUICompositeObject,
   static void OnLanguageEvent(const void* self);
   void LinkFocusRing();
   void ApplyFrontLeds();
-  void ApplyTakePictureSettings();
   int PositionOf(int screenId) const;
   // The title in its style's font, or the largest smaller size of the same face in which its
   // widest line keeps between the two groups of buttons.

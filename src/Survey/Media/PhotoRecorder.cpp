@@ -9,6 +9,7 @@
 #include "Core/Media/UniqueFileNames.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Survey/Media/CollectError.h"
+#include "Survey/Media/WQCameraPhotoCamera.h"
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Formats/NumberParsing.h"
 #include "Utils/Logging/Log.h"
@@ -249,15 +250,23 @@ bool IsAutoPictureEnabled(const std::function<std::wstring(const std::string& se
   return false;
 }
 
+static void ApplyAutoPictureStateTo(IPhotoCamera& camera, bool autoPictures) {
+  if (!autoPictures) {
+    camera.Shutdown();
+  } else if (!camera.IsRunning()) {
+    // Bringing the sensor up is the camera getter's and the picture's own business.
+    camera.Start();
+  }
+}
+
 void PhotoRecorder::ApplyAutoPictureState() {
   const MediaPorts& ports = Ports();
-  if (ports.camera == nullptr) return;
-  if (!IsAutoPictureEnabled(ports.settingText)) {
-    ports.camera->Shutdown();
-  } else if (!ports.camera->IsRunning()) {
-    // Bringing the sensor up is the camera getter's and the picture's own business.
-    ports.camera->Start();
-  }
+  if (ports.camera != nullptr) ApplyAutoPictureStateTo(*ports.camera, IsAutoPictureEnabled(ports.settingText));
+}
+
+void ApplyAutoPictureState(WQCamera& camera) {
+  WQCameraPhotoCamera device(camera);
+  ApplyAutoPictureStateTo(device, IsAutoPictureEnabled());
 }
 
 void DispatchTakePicture(PhotoRecorder& recorder, int moment, int mode) {

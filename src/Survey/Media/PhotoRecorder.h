@@ -13,6 +13,8 @@
 #include "Survey/Media/MediaPorts.h"
 #include "Utils/Commands/AbstractCommand.h"
 
+class WQCamera;
+
 namespace Snapshot {
 
 enum ETakingPictureCase { kAtStart = 0, kAtEnd = 1 };
@@ -58,6 +60,10 @@ COLLECT_ERROR::STATUS_RECORDING SaveToInternalMemory(const std::wstring& path, c
 // camera's. The first form reads the program's settings, the second through settingText.
 bool IsAutoPictureEnabled();
 bool IsAutoPictureEnabled(const std::function<std::wstring(const std::string& settingPath)>& settingText);
+// The device's camera kept ready as the program's settings ask (the status bar's reaction to the
+// two "TakePicture" settings): shut down without automatic pictures, else started when it is not
+// running.
+void ApplyAutoPictureState(WQCamera& camera);
 
 class PhotoRecorder;
 // mode 0: at once on the calling thread; 1: posted to the GUI thread; others nothing.

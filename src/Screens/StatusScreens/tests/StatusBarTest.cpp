@@ -472,11 +472,20 @@ TEST_F(StatusBarTest, TheLookFollowsTheFocusNotifications) {
   CGUIFocus::SetHighlightedObject(nullptr);
 }
 
-// Both picture-taking settings at -2 or less stop the camera with its log line; raising one
-// above -2 starts it once, and a running camera is not started again.
+// Both picture-taking settings at -2 or less shut the camera down with its log line, even one
+// already stopped (the driver is told to stop each time); raising one above -2 starts it once,
+// and a running camera is not started again.
 TEST_F(StatusBarTest, ThePictureSettingsStartAndStopTheCamera) {
-  auto driver = std::make_unique<CameraDriver::FakeCameraDriver>();
-  CameraDriver::FakeCameraDriver* fake = driver.get();
+  class CountingDriver : public CameraDriver::FakeCameraDriver {
+   public:
+    bool Stop() override {
+      ++stops;
+      return FakeCameraDriver::Stop();
+    }
+    int stops = 0;
+  };
+  auto driver = std::make_unique<CountingDriver>();
+  CountingDriver* fake = driver.get();
   CameraHost host;
   host.deviceKind = [] { return 1; };
   host.readSetting = [](const char*, int fallback) { return fallback; };
@@ -494,6 +503,10 @@ TEST_F(StatusBarTest, ThePictureSettingsStartAndStopTheCamera) {
   Write(CKP4StatusBar::kBottomPicture, L"-3");
   EXPECT_FALSE(camera.IsRunning());
   EXPECT_FALSE(fake->IsStreaming());
+  EXPECT_EQ(fake->stops, 1);
+  Write(CKP4StatusBar::kBottomPicture, L"-4");
+  EXPECT_EQ(fake->stops, 2);
+  EXPECT_FALSE(camera.IsRunning());
   const std::wstring text = log.TextNow();
   const auto count = [&](const std::wstring& line) {
     std::size_t n = 0;
@@ -501,7 +514,7 @@ TEST_F(StatusBarTest, ThePictureSettingsStartAndStopTheCamera) {
     return n;
   };
   EXPECT_EQ(count(L"Running camera..."), 1u) << text;
-  EXPECT_EQ(count(L"Stoping camera..."), 1u) << text;
+  EXPECT_EQ(count(L"Stoping camera..."), 2u) << text;
   devices_.camera = nullptr;
 }
 
