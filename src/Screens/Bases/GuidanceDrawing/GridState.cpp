@@ -105,18 +105,9 @@ void DrawGrid(bool withLines) {
     const Rgba& l = grid.lineColour;
     glColor4f(l.r, l.g, l.b, l.a);
     CheckGLError();
-    // The kit keeps the width the last screen drew its lines with: the grid's are always thin.
-    glLineWidth(1.0f);
-    CheckGLError();
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(grid.vertices.size()));
     CheckGLError();
   }
-}
-
-void DrawFieldGrid(float east, float north, float viewSize, bool withLines) {
-  SetGridStep(&kFieldGridStep);
-  UpdateGrid(east, north, viewSize);
-  DrawGrid(withLines);
 }
 
 }  // namespace Guidance

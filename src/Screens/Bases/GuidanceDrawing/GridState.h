@@ -11,7 +11,8 @@
 
 namespace Guidance {
 
-// The field view's grid spacing in metres; the hydro view sets the one of its scale.
+// The grid spacing in metres at start. Only the hydro view sets another (the one of its scale);
+// the two views share the one grid, so the field view draws whatever step it left.
 constexpr int32_t kFieldGridStep = 3;
 
 struct GridState {
@@ -36,9 +37,7 @@ void SetGridStep(const int32_t* step);
 void UpdateGrid(float east, float north, float viewSize);
 // Radii whose grid would not fit 16-bit indices are reduced to the largest one that does.
 void BuildGrid(float east, float north, float radius);
+// Draws with the line width the view left set.
 void DrawGrid(bool withLines);
-// The field view's grid: its own step (the two views share one grid, and the hydro view leaves
-// the step of its scale in it), brought up to date around the centre and drawn.
-void DrawFieldGrid(float east, float north, float viewSize, bool withLines);
 
 }  // namespace Guidance

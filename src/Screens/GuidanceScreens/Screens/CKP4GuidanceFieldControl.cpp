@@ -40,8 +40,6 @@ namespace {
 constexpr char kFieldNameSetting[] = "Stng/Guidance/Field/FieldName";
 constexpr float kDegrees = 57.29577951308232f;
 constexpr double kPi = 3.14159265358979323846;
-// m/s below which the direction of travel says nothing about the heading.
-constexpr double kHeadingSpeed = 0.1;
 
 Guidance::GuidanceSession& Session() { return Guidance::GuidanceSession::Instance(); }
 const Guidance::EngineParameters& Parameters() { return Guidance::EngineParameters::Instance(); }
@@ -191,15 +189,11 @@ void CKP4GuidanceFieldControl::TakePose() {
                                        Geo::Ecef{velocity[0], velocity[1], velocity[2]}, point, direction);
     pose_.x = point.x;
     pose_.y = point.y;
+    // The heading is the board's smoothed attitude only; between two "MR" messages the last one
+    // stays.
     std::array<float, 4> rotation{};
     float heading = 0;
-    if (input.TakeHeading(rotation, heading)) {
-      pose_.heading = heading;
-    } else if (direction.Length() > kHeadingSpeed) {
-      // Without the board's attitude the direction of travel is the heading.
-      pose_.heading = static_cast<float>(std::atan2(direction.x, direction.y));
-      if (pose_.heading < 0) pose_.heading += static_cast<float>(2 * kPi);
-    }
+    if (input.TakeHeading(rotation, heading)) pose_.heading = heading;
     // The speed stays the simulator's input: a fix does not set it.
   }
 }
@@ -323,7 +317,8 @@ void CKP4GuidanceFieldControl::DrawFrame() {
   }
   CheckGLError();
 
-  Guidance::DrawFieldGrid(static_cast<float>(cx), static_cast<float>(cy), hw / zoom, mode == 1 || zoom > 0.2f);
+  Guidance::UpdateGrid(static_cast<float>(cx), static_cast<float>(cy), hw / zoom);
+  Guidance::DrawGrid(mode == 1 || zoom > 0.2f);
   Guidance::GlGuidanceCanvas canvas;
   const unsigned flags = mode == 0 && zoom < 0.23f ? 1u : 0u;
   boundaryPoints_ =

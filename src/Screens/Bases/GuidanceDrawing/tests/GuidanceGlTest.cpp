@@ -84,7 +84,7 @@ TEST_F(GuidanceGlTest, CanvasAndGridDrawInTheViewport) {
   EXPECT_EQ(Pixel(20, 20), 0x000000FFu);     // outside both
 }
 
-TEST_F(GuidanceGlTest, GridLinesAreOnePixelWideWhateverWidthWasLeft) {
+TEST_F(GuidanceGlTest, GridLinesTakeTheWidthTheViewLeft) {
   // 4 px a metre: the line at x 10 falls on column 440, and row 250 lies between the rows' lines.
   const auto redColumns = [this](float leftWidth) {
     GuidanceOglState state(0, 0, 800, 480);
@@ -99,26 +99,14 @@ TEST_F(GuidanceGlTest, GridLinesAreOnePixelWideWhateverWidthWasLeft) {
     Guidance::BuildGrid(0, 0, 30);
     glLineWidth(leftWidth);
     Guidance::DrawGrid(true);
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, leftWidth) << "the grid sets no width of its own";
     state.End2D();
     int red = 0;
     for (int x = 420; x <= 460; ++x) red += Pixel(x, 250) == 0xFF0000FFu ? 1 : 0;
     return red;
   };
   EXPECT_EQ(redColumns(1.0f), 1);
-  EXPECT_EQ(redColumns(5.0f), 1);
-}
-
-TEST_F(GuidanceGlTest, FieldGridTakesItsOwnStepBackFromTheHydroView) {
-  GuidanceOglState state(0, 0, 800, 480);
-  state.Begin2D();
-  Guidance::Grid() = Guidance::GridState{};
-  const int32_t hydroStep = 200;
-  Guidance::SetGridStep(&hydroStep);
-  Guidance::UpdateGrid(0, 0, 100);
-  ASSERT_EQ(Guidance::Grid().step, hydroStep);
-  Guidance::DrawFieldGrid(0, 0, 100, true);
-  state.End2D();
-  EXPECT_EQ(Guidance::Grid().step, Guidance::kFieldGridStep);
-  // 4 + 8 per step inside the 400 m disc: the grid was rebuilt at the field's spacing.
-  EXPECT_EQ(Guidance::Grid().vertices.size(), 4u + 8u * 133u);
+  EXPECT_GT(redColumns(5.0f), 1);
 }
