@@ -67,7 +67,8 @@ HydroGuidance::GuidanceState* CurrentState() { return g_environment ? g_environm
 
 int NewCurveKind() {
   const int kind = HydroGuidance::ClampCurveKind(ReadIntSetting("Stng/HydroGuidance/ScreensSelection/CreateCurve"));
-  return kind < HydroGuidance::kTrackKind ? HydroGuidance::kTrackKind : kind;
+  // A snake (2) is no curve of these lists: it stays 2, and the commands add nothing for it.
+  return kind == 0 || kind == HydroGuidance::kSpecialPointKind ? HydroGuidance::kTrackKind : kind;
 }
 
 std::wstring EnterFolder(const std::wstring& current, const std::wstring& entry) {

@@ -31,8 +31,12 @@ void ActOnRow(CGUICommand& command, int row, const std::vector<std::wstring>& na
     return;
   }
   auto* store = Store();
-  // The guidance screen follows a failed load or save too: it shows the task as it now stands.
-  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) ShowMessage(failure);
+  // The store reads into a scratch task, so a failed load leaves the task as it was: the list
+  // stays for another choice.
+  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) {
+    ShowMessage(failure);
+    return;
+  }
   QueueSwitch(command, kHydroGuidanceScreen);
 }
 

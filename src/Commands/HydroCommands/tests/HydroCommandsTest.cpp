@@ -329,14 +329,17 @@ TEST_F(HydroCommandsTest, TasksAreSavedListedLoadedAndDeletedThroughTheLists) {
   EXPECT_EQ(Switches(), std::vector<int>{153});
   EXPECT_FALSE(fs::exists(root_ + "/Guidance/Harbour"));
 
-  // Loading the gone task fails with a message and still goes on to the guidance screen;
-  // deleting and saving under ".." fail with a message and stay.
+  // Loading the gone task, saving from the list, deleting and saving under ".." fail with a
+  // message and stay.
   Run(load);
-  EXPECT_EQ(Switches(), std::vector<int>{127});
+  save->taskNames = {L".."};
+  save->selectedRow = 0;
+  Run(save);
   Run(new PerformDeleteTaskCommand(L"..", false));
   settings_[kNewProjectName] = L"..";
   Run(new SaveNewTaskCommand);
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Failed to load task", "Failed to delete task", "Failed to save task"}));
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{"Failed to load task", "Failed to save task", "Failed to delete task",
+                                               "Failed to save task"}));
   EXPECT_TRUE(Switches().empty());
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1) << "nothing beside Guidance";
   EXPECT_TRUE(fs::is_empty(root_ + "/Guidance"));
@@ -717,6 +720,17 @@ TEST_F(HydroCommandsTest, CurvesFromThePathAndFromPickedPointsAreNamedByKind) {
   Run(new BuildTrackFromPointsListCommand(&picked));
   EXPECT_EQ(state_->task.pipes.at(0).name, L"New Communication 0");
   EXPECT_EQ(Switches(), (std::vector<int>{128, 129}));
+
+  // A snake being made (kind 2) is no curve of these lists: nothing is added; the path still
+  // returns to the field view, the picked points open no add screen.
+  settings_[kCreateCurve] = L"2";
+  const std::size_t tracks = state_->task.tracks.size();
+  end = 0;
+  Run(new PerformMakeTrackFromRecordedPathCommand(&path, &start, &end));
+  Run(new BuildTrackFromPointsListCommand(&picked));
+  EXPECT_EQ(state_->task.tracks.size(), tracks);
+  EXPECT_EQ(state_->task.pipes.size() + state_->task.borders.size() + state_->task.snakes.size(), 2u);
+  EXPECT_EQ(Switches(), std::vector<int>{127});
 }
 
 TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {
