@@ -41,12 +41,17 @@ void SettingsColourLoaders::LoadVehicleColors() {
   Load("Stng/Guidance/Colors/DebugInfo", view_.debugInfo);
 }
 
+void SettingsColourLoaders::LoadHydroColors() {
+  GuidanceSession& session = GuidanceSession::Instance();
+  if (session.loadHydroColours) session.loadHydroColours(read_);
+}
+
 void ApplyColorSettings(const SettingsColourLoaders::Reader& read) {
   GuidanceSession& session = GuidanceSession::Instance();
   SettingsColourLoaders loaders(session.Colours(), session.View(), read);
   loaders.LoadFieldColors();
   loaders.LoadVehicleColors();
-  if (session.loadHydroColours) session.loadHydroColours(read);
+  loaders.LoadHydroColors();
 }
 
 }  // namespace Guidance

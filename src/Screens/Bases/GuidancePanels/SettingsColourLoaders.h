@@ -28,6 +28,9 @@ class SettingsColourLoaders : public IColourLoaders {
 
   void LoadFieldColors() override;
   void LoadVehicleColors() override;
+  // The hydro colours of the hydro session's state, through its hook; before the hydro session
+  // exists there is no hydro table to fill (it loads its colours when it opens).
+  void LoadHydroColors() override;
 
  private:
   void Load(const char* id, Rgba& colour) const;
