@@ -10,8 +10,8 @@
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Media/Screenshots.h"
-#include "Core/Media/UniqueFileNames.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Survey/Media/PhotoRecorder.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -28,15 +28,14 @@ std::function<void()>& ErrorDisplay() {
 
 bool UsesMaxResolution() { return Settings::GetValueBoolById("Stng/Camera/UseMaxResolution"); }
 
-// The photo file at the place: a name of the day's folder from the shared name maker (its ".png",
-// as every picture of the program is named, the JPEG content notwithstanding), the picture
-// written into it, and the reserved empty name removed again when the write failed. A failed
-// write is collected, so that the surveyor learns the photo is not there; a name that cannot be
-// had ends the command, and the command handler reports it.
-bool SaveAt(const std::wstring& folder, int sensor, const std::function<bool(const std::string&)>& write,
-            int failure, std::vector<std::wstring>& saved) {
-  if (folder.empty()) return false;
-  const std::wstring path = MakeUniqueImageFileName(GetPhotoBaseName(sensor), folder, true);
+// The photo file at the place: a free camera shot's name in the day's folder of the photos (its
+// ".png", as every picture of the program is named, the JPEG content notwithstanding), where the
+// free shots are listed again; the picture written into it, and the reserved empty name removed
+// again when the write failed. A failed write is collected, so that the surveyor learns the photo
+// is not there; a name that cannot be had ends the command, and the command handler reports it.
+bool SaveAt(const std::wstring& path, const std::function<bool(const std::string&)>& write, int failure,
+            std::vector<std::wstring>& saved) {
+  if (path.empty()) return false;
   const std::string host = Util::ToHostPathUtf8(path);
   if (!write(host)) {
     ::remove(host.c_str());
@@ -50,8 +49,6 @@ bool SaveAt(const std::wstring& folder, int sensor, const std::function<bool(con
 }  // namespace
 
 void SetPhotoErrorDisplay(std::function<void()> display) { ErrorDisplay() = std::move(display); }
-
-const wchar_t* GetPhotoBaseName(int sensor) { return sensor == 1 ? L"Bottom Photo" : L"Front Photo"; }
 
 void RunPauseCameraCommand::Do() {
   WQCamera* camera = CameraViews::GetCamera();
@@ -93,7 +90,7 @@ void SaveJPEGCommand::Do() {
   saved_.clear();
   WQCamera* camera = CameraViews::GetCamera();
   const int sensor = camera ? camera->GetSensorIndex() : 0;
-  // The camera's photos belong to the current map, on internal memory and on the card.
+  // The camera's storage choice says where its photos go.
   const int kind = sensor == 1 ? kMediaBottomCameraPhoto : kMediaFrontCameraPhoto;
   bool internal = false, card = false;
   GetResourceStoragePlace(kind, internal, card);
@@ -117,9 +114,9 @@ void SaveJPEGCommand::Do() {
   }
   if (!write) return;
   bool failed = false;
-  if (internal)
-    failed |= !SaveAt(GetMapResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
-  if (card) failed |= !SaveAt(GetStorageResourceFolder(kind), sensor, write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
+  const Media::PhotoRecorder names;
+  if (internal) failed |= !SaveAt(names.MakeFreeShotPathInMap(sensor), write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_MV, saved_);
+  if (card) failed |= !SaveAt(names.MakeFreeShotPathOnCard(sensor), write, COLLECT_ERROR::e_CANNOT_SAVE_PHOTO_SD, saved_);
   if (failed && ErrorDisplay()) ErrorDisplay()();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The buttons of the take-photos screen: run or pause the camera, switch the sensor, toggle the
-// zoom window, take a still picture, and save the photo as JPEG into the photo folders of the
-// current map and of the storage card (each in a folder of the day). Kit commands, GUI thread.
+// zoom window, take a still picture, and save the photo as JPEG as a free camera shot of the media
+// recorders (their names, in a folder of the day of the photos on internal memory and on the
+// storage card, where the recorders list the free shots). Kit commands, GUI thread.
 
 #include <functional>
 #include <string>
@@ -61,8 +62,5 @@ class SaveJPEGCommand : public CGUICommand {
   CKP4CameraImageControl* still_;
   std::vector<std::wstring> saved_;
 };
-
-// "Front Photo" for sensor 0, "Bottom Photo" for sensor 1.
-const wchar_t* GetPhotoBaseName(int sensor);
 
 }  // namespace Commands

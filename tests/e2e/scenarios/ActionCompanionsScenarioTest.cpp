@@ -3,7 +3,7 @@
 // screen, which orders the engine records once a second and shows six columns; "Reset" restarts
 // the board's position computation; "CSS" shows the engine table; leaving stops the records. Then
 // Home's "Camera" tile opens the take-photos screen, where "Run/Pause", "Preview" and
-// "Save Photo" leave one JPEG photo, named ".jpg", in the current map's photo folder of the day.
+// "Save Photo" leave one JPEG photo, named ".png", in the day's folder of the free camera shots.
 // A second session surveys a stake-out: the action-screen key opens the secondary screen, whose
 // LEFT key (4) cycles the views 1, 2 (the camera's picture with the stake-out plot) and 0. A third
 // opens the camera sky plot from the Camera Manager and leaves it before the secondary screen's
@@ -139,7 +139,8 @@ TEST_F(ActionCompanionsScenario, TheEnginesOfTheBoardAndAPhotoFromTheCamera) {
   ASSERT_EQ(photos.size(), 1u) << "one photo on internal memory (the session has no card)";
   EXPECT_EQ(photos[0].extension(), ".png") << "the shared name maker's, the content JPEG all the same";
   EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << photos[0];
-  EXPECT_NE(photos[0].string().find("/Maps/"), std::string::npos) << "in the current map's folder: " << photos[0];
+  EXPECT_EQ(photos[0].parent_path().parent_path(), std::filesystem::path(session_->DataFolder()) / "Photos")
+      << "with the free camera shots: " << photos[0];
   const std::string kind = E2e::E2eSession::CommandOutput("file -b '" + photos[0].string() + "'");
   EXPECT_NE(kind.find("JPEG"), std::string::npos) << kind;
   const std::string decoded = E2e::E2eSession::CommandOutput("djpeg -pnm '" + photos[0].string() + "' | head -c 20 | sed -n 2p");

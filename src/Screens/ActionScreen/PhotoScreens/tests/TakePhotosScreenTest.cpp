@@ -1,7 +1,8 @@
 // Screen 404 over the camera of the fake driver in a headless screen world with the real settings
-// model and temporary folders: the buttons by device kind, zoom twice back to the mode before,
-// a still picture, and "Save Photo" writing one JPEG under the shared name maker's ".png" name
-// into the day's photo folder, the missing card collected and shown before anything is written;
+// model, the program's media ports and temporary folders: the buttons by device kind, zoom twice
+// back to the mode before, a still picture, and "Save Photo" writing one JPEG as a free camera shot
+// (a ".png" name in the day's folder of the photos, listed again with the free shots), the missing
+// card collected and shown before anything is written;
 // the maximum resolution's mode taken without touching the preview window.
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "Screens/ActionScreen/PhotoScreens/CKP4TakeFrontPhotosScreen.h"
 #include "Screens/ActionScreen/PhotoScreens/PhotoScreensRegistration.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Survey/Media/PhotoRecorder.h"
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -88,10 +90,13 @@ class TakePhotosScreenTest : public ScreenWorldTest {
     });
     queries_ = std::make_unique<MapPhotoFolder>(Util::Utf8ToWide(root_ + "/data/Maps/Walk/Pictures"));
     Core::SetMapQueries(queries_.get());
+    media_ = Media::DefaultMediaPorts();
+    Media::InstallMediaPorts(&media_);
   }
   void TearDown() override {
     manager_->ClearScreenCache();
     ScreenWorldTest::TearDown();
+    Media::InstallMediaPorts(nullptr);
     Commands::SetPhotoErrorDisplay(nullptr);
     Core::SetMapQueries(nullptr);
     Core::SetErrorCollector(nullptr);
@@ -118,7 +123,8 @@ class TakePhotosScreenTest : public ScreenWorldTest {
   std::vector<fs::path> Photos() const {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root_))
-      if (entry.is_regular_file() && entry.path().string().find("Photo") != std::string::npos) files.push_back(entry.path());
+      if (entry.is_regular_file() && entry.path().filename().string().find("_Photo_") != std::string::npos)
+        files.push_back(entry.path());
     return files;
   }
 
@@ -126,6 +132,7 @@ class TakePhotosScreenTest : public ScreenWorldTest {
   std::unique_ptr<Util::CommandHandler> quickTasks_;
   std::unique_ptr<WQCamera> camera_;
   std::unique_ptr<MapPhotoFolder> queries_;
+  Media::MediaPorts media_;
   std::vector<int> errors_;
   int errorBoxes_ = 0;
   std::size_t photosAtBox_ = 0;
@@ -144,10 +151,13 @@ TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
 
   Press("Save Photo");
   const std::vector<fs::path> photos = Photos();
-  ASSERT_EQ(photos.size(), 1u) << "the map's photo folder only: there is no card";
+  ASSERT_EQ(photos.size(), 1u) << "on internal memory only: there is no card";
   EXPECT_EQ(photos[0].extension(), ".png");
+  EXPECT_NE(photos[0].filename().string().find("_Front_Photo_"), std::string::npos) << photos[0];
   EXPECT_EQ(photos[0].parent_path().filename().string().size(), 8u) << "a folder of the day";
-  EXPECT_EQ(photos[0].parent_path().parent_path(), fs::path(root_ + "/data/Maps/Walk/Pictures"));
+  EXPECT_EQ(photos[0].parent_path().parent_path(), fs::path(root_ + "/data/Photos"));
+  EXPECT_EQ(Media::PhotoRecorder::ListFreeShots(true), std::vector<std::wstring>{Util::Utf8ToWide(photos[0].string())})
+      << "listed with the free camera shots";
   std::ifstream in(photos[0], std::ios::binary);
   unsigned char magic[2] = {0, 0};
   in.read(reinterpret_cast<char*>(magic), 2);
@@ -174,11 +184,10 @@ TEST_F(TakePhotosScreenTest, ZoomTwiceRestoresTheModeAndWithoutAPictureOrCameraN
   EXPECT_TRUE(Photos().empty());
 }
 
-// The map's photo folder is a file, so no name of the day can be had there: the command ends at the
+// The photos' folder is a file, so no name of the day can be had there: the command ends at the
 // name, the handler takes the error, and nothing is collected for a write that never began.
 TEST_F(TakePhotosScreenTest, ANameThatCannotBeHadEndsTheSaveInTheCommandHandler) {
-  fs::create_directories(root_ + "/data/Maps/Walk");
-  std::ofstream(root_ + "/data/Maps/Walk/Pictures") << "not a folder";
+  std::ofstream(root_ + "/data/Photos") << "not a folder";
   ASSERT_NE(Open(), nullptr);
   Press("Run/Pause");
   ASSERT_TRUE(camera_->IsRunning());
