@@ -5,7 +5,8 @@
 #include <cwchar>
 #include <sstream>
 
-#include "Settings/Objects/ValueTexts.h"
+#include "Settings/Views/ValueTextFunctions.h"
+#include "Utils/Generic/WideToInt.h"
 
 namespace HydroGuidance {
 
@@ -14,20 +15,17 @@ namespace {
 class Reader {
  public:
   explicit Reader(Guidance::ISettingValues& settings) : settings_(settings) {}
-  // The settings model holds a switch as "on" / "off"; the numeric and word forms are taken too.
-  bool Bool(const char* id) {
-    const std::wstring text = settings_.Get(id);
-    return text == Settings::OnText() || text == L"1" || text == L"true" || text == L"True";
-  }
+  // The settings framework's typed reads: a switch is on only for its "on" text, and an integer
+  // that is not exactly one reads as 2147483647.
+  bool Bool(const char* id) { return Settings::ValueTextToBool(settings_.Get(id)); }
+  // A real that is not a finite number reads as 0: a NaN scale step or offset would carry into
+  // every position the view draws.
   float Real(const char* id) {
     const std::wstring text = settings_.Get(id);
     const float value = static_cast<float>(std::wcstod(text.c_str(), nullptr));
     return std::isfinite(value) ? value : 0.0f;
   }
-  int Int(const char* id) {
-    const std::wstring text = settings_.Get(id);
-    return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
-  }
+  int Int(const char* id) { return Util::WideToInt(settings_.Get(id)); }
   void Write(const char* id, float value) {
     std::wostringstream text;
     text << value;
@@ -63,7 +61,7 @@ void InitDisplayDefaults(SettingsSnapshot& s) {
                  5000,  10000, 20000,  50000,  100000, 200000,  500000,  1000000, 2000000, 5000000};
 }
 
-void LoadSettings(SettingsSnapshot& s, Guidance::ISettingValues& settings, bool simulatorDevicePresent) {
+void LoadSettings(SettingsSnapshot& s, Guidance::ISettingValues& settings, bool deviceManagerCondition) {
   Reader r(settings);
   s.UseOnlyRTKFixedSol = r.Bool("Stng/Guidance/Tractor/UseOnlyRTKFixedSol");
   s.autoScale = r.Bool("Stng/HydroGuidance/Scaling/isAutoScale");
@@ -107,7 +105,7 @@ void LoadSettings(SettingsSnapshot& s, Guidance::ISettingValues& settings, bool 
   s.isCenterOnGuidedTrack = r.Bool("Stng/HydroGuidance/Behavior/isCenterOnGuidedTrack");
   s.isRecapturingOnTrackFinish = r.Bool("Stng/HydroGuidance/Behavior/isRecapturingOnTrackFinish");
 
-  s.centerOnLoadedTask = simulatorDevicePresent && r.Bool("Stng/Guidance/Tractor/UseSimulator") &&
+  s.centerOnLoadedTask = deviceManagerCondition && r.Bool("Stng/Guidance/Tractor/UseSimulator") &&
                          r.Bool("Stng/HydroGuidance/Debug/isCenteringOnLoadedTask");
   settings.Commit();
 }

@@ -75,7 +75,8 @@ struct SettingsSnapshot {
 void InitDisplayDefaults(SettingsSnapshot& snapshot);
 
 // Reads the settings, corrects out-of-range values and writes the corrected scaling values back.
-// `simulatorDevicePresent` is the device manager's condition for centring on a loaded task.
-void LoadSettings(SettingsSnapshot& snapshot, Guidance::ISettingValues& settings, bool simulatorDevicePresent);
+// `deviceManagerCondition`: the device manager holds the object that the debug centring on a
+// loaded task needs (the program asks for a receiver model).
+void LoadSettings(SettingsSnapshot& snapshot, Guidance::ISettingValues& settings, bool deviceManagerCondition);
 
 }  // namespace HydroGuidance

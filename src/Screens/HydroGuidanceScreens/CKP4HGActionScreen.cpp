@@ -117,10 +117,11 @@ void CKP4HGActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 void CKP4HGActionScreen::OnActivate() {
   auto& state = Session().State();
   Guidance::ModelSettingValues values;
-  HydroGuidance::LoadSettings(state.settings, values, Guidance::EngineParameters::Instance().simulatorOn);
+  // The debug centring needs a receiver model the device manager holds, beside its two switches.
+  HydroGuidance::LoadSettings(state.settings, values, CurrentReceiverModel() != nullptr);
   // The recorded path's ring keeps points at least this far apart (0.01 to 5 m, no 0.1 m floor).
   MinTrackPointDistance = state.settings.minRecPathPointsDist;
-  HydroGuidance::BuildBoatSymbol(Settings::GetValueTextById("Stng/HydroGuidance/Rendering/IsBoatDiamond") != L"off");
+  HydroGuidance::BuildBoatSymbol(Settings::GetValueBoolById("Stng/HydroGuidance/Rendering/IsBoatDiamond"));
   // The colour editor may have changed them while this screen waited in the cache.
   HydroGuidance::LoadColors(state.settings);
   state.CreateStateLock();
@@ -136,7 +137,8 @@ void CKP4HGActionScreen::OnActivate() {
 }
 
 void CKP4HGActionScreen::OnDeactivate() {
-  listeners_.reset();
+  // The listeners stay subscribed while the screen waits in the cache: the next activation, or
+  // the screen's end, replaces them.
   Session().State().DeleteStateLock();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <map>
 #include <string>
 
@@ -80,8 +81,8 @@ TEST(HydroSettingsSnapshotTest, DefaultsOnceAndSimulatorCentring) {
   EXPECT_FLOAT_EQ(s.colours[HydroGuidance::kRecordedPathColour].blue, 0.9f);
   MapSettings settings;
   settings.values = {{"Stng/HydroGuidance/Behavior/WarningPointsAmbiguity", L"-4"},
-                     {"Stng/Guidance/Tractor/UseSimulator", L"1"},
-                     {"Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"true"}};
+                     {"Stng/Guidance/Tractor/UseSimulator", L"on"},
+                     {"Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"on"}};
   HydroGuidance::LoadSettings(s, settings, false);
   EXPECT_FALSE(s.centerOnLoadedTask);
   EXPECT_FLOAT_EQ(s.WarningPointsAmbiguity, 4);
@@ -105,7 +106,8 @@ TEST(HydroSettingsSnapshotTest, SwitchesReadTheTextsTheSettingsHold) {
                                   "Stng/HydroGuidance/Behavior/isRecapturingOnTrackFinish",
                                   "Stng/Guidance/Tractor/UseSimulator",
                                   "Stng/HydroGuidance/Debug/isCenteringOnLoadedTask"};
-  for (const wchar_t* text : {L"on", L"off"}) {
+  // Only "on" is on: the older "1" and "true" are texts no switch writes.
+  for (const wchar_t* text : {L"on", L"off", L"1", L"true", L""}) {
     MapSettings settings;
     for (const char* id : switches) settings.values[id] = text;
     HydroGuidance::SettingsSnapshot s;
@@ -114,6 +116,22 @@ TEST(HydroSettingsSnapshotTest, SwitchesReadTheTextsTheSettingsHold) {
     for (const bool value : {s.UseOnlyRTKFixedSol, s.autoScale, s.IsFilteringHeading, s.isUsingNoHeadingVThreshold,
                              s.isUsingTwoAntennas, s.isOrientationAlong, s.isHidingNonTracked, s.isCenterOnGuidedTrack,
                              s.isRecapturingOnTrackFinish, s.centerOnLoadedTask})
-      EXPECT_EQ(value, on) << "text " << std::string(on ? "on" : "off");
+      EXPECT_EQ(value, on) << "text \"" << std::string(text, text + std::wcslen(text)) << "\"";
+  }
+}
+
+// Integer settings read as the framework reads them: a text that is not exactly a whole number is
+// 2147483647, which the limits then bring to their top.
+TEST(HydroSettingsSnapshotTest, IntegersThatAreNoWholeNumberReadAsTheLargestInt) {
+  for (const wchar_t* text : {L"abc", L"12.5", L""}) {
+    MapSettings settings;
+    settings.values = {{kGrid, text}, {kDepth, text}, {"Stng/HydroGuidance/Interface/MaxTapAmbiguity", text}};
+    HydroGuidance::SettingsSnapshot s;
+    HydroGuidance::LoadSettings(s, settings, true);
+    const std::string shown(text, text + std::wcslen(text));
+    EXPECT_EQ(s.PreferredGridSize, 200) << shown;
+    EXPECT_EQ(settings.values[kGrid], L"200") << shown;
+    EXPECT_EQ(s.HeadingFilterDepth, 2147483647) << shown;
+    EXPECT_FLOAT_EQ(s.MaxTapAmbiguity, 2147483647.0f) << shown;
   }
 }

@@ -22,6 +22,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "Guidance/CappedLog.h"
 #include "Guidance/Hydro/FixRecords.h"
+#include "Screens/Bases/GuidanceDrawing/BoatSymbol.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
@@ -152,8 +153,10 @@ TEST_F(HydroScreensTest, TheActionScreenOpensAsHydroGuidanceWithItsViewPublished
   // Activated again without leaving: still one listener set.
   Hydro()->OnActivate();
   EXPECT_TRUE(Hydro()->ListenersActive());
+  CKP4HGActionScreen* cached = Hydro();
   Show(167);
   EXPECT_EQ(CurrentId(), 167);
+  EXPECT_TRUE(cached->ListenersActive()) << "kept while the screen waits in the cache";
   manager_->ClearScreenCache();
   RunUntilIdle();
   EXPECT_EQ(HydroGuidanceCommands::GetEnvironment(), nullptr) << "no command reaches a deleted view";
@@ -507,4 +510,36 @@ TEST_F(HydroScreensTest, SettingsGapsStandBeforeTheRowsTheySetApart) {
     for (int row = 0; row < 6; ++row)
       EXPECT_EQ(row == 1 || row == 4, heading[row] == small) << "row " << row;
   }
+}
+
+// The diamond is a switch: only its "on" draws the kite, any other text the triangle.
+TEST_F(HydroScreensTest, TheBoatIsAKiteOnlyWhileTheDiamondSwitchIsOn) {
+  struct Case {
+    const wchar_t* text;
+    const char* shown;
+    std::size_t points;
+  };
+  for (const Case& c : {Case{L"on", "on", 4}, Case{L"off", "off", 3}, Case{L"true", "true", 3}, Case{L"", "empty", 3}}) {
+    Settings::SetValue<std::wstring>("Stng/HydroGuidance/Rendering/IsBoatDiamond", c.text, 0);
+    Show(127);
+    ASSERT_NE(Hydro(), nullptr);
+    EXPECT_EQ(HydroGuidance::Boat().shape.size(), c.points) << c.shown;
+    Show(kHomeId);
+  }
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Rendering/IsBoatDiamond", L"on", 0);
+}
+
+// The debug centring on a loaded task asks the device manager, not the simulator switch alone:
+// with both switches on and no receiver model held, the screen does not centre.
+TEST_F(HydroScreensTest, CentringOnALoadedTaskNeedsTheDeviceManagersReceiver) {
+  Settings::SetValue<std::wstring>("Stng/Guidance/Tractor/UseSimulator", L"on", 0);
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"on", 0);
+  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  EXPECT_FALSE(State().settings.centerOnLoadedTask);
+  Show(kHomeId);
+  Guidance::EngineParameters::Instance().simulatorOn = false;
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"off", 0);
+  Settings::SetValue<std::wstring>("Stng/Guidance/Tractor/UseSimulator", L"off", 0);
 }
