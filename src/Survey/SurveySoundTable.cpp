@@ -6,6 +6,7 @@
 
 #include "Survey/SurveyEnvironment.h"
 #include "Survey/SurveyManager.h"
+#include "Utils/Generic/WideToInt.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 
@@ -21,7 +22,8 @@ void PlayOnDevice(const std::wstring& path) {
 }  // namespace
 
 SurveySoundTable::SurveySoundTable(std::wstring programFolder, SoundSources sources) : sources_(std::move(sources)) {
-  if (!sources_.settingText) sources_.settingText = [](const std::string& path) { return SettingText(path); };
+  if (!sources_.settingInt)
+    sources_.settingInt = [](const std::string& path) { return Util::WideToInt(SettingText(path)); };
   if (!sources_.surveyActionType) sources_.surveyActionType = [] { return GetCurrentSurveyActionType(); };
   if (!sources_.surveyRunning) sources_.surveyRunning = [] { return IsSurveyStarted(); };
   if (!sources_.play) sources_.play = &PlayOnDevice;
@@ -41,19 +43,15 @@ SurveySoundTable::SurveySoundTable(std::wstring programFolder, SoundSources sour
 std::wstring SurveySoundTable::ToneOf(const std::string& settingKey) const {
   // A stake-out that has not started follows the position without announcing it.
   if (IsStakeOutType(sources_.surveyActionType()) && !sources_.surveyRunning()) return {};
-  const std::wstring text = sources_.settingText(settingKey);
-  wchar_t* end = nullptr;
-  const long n = std::wcstol(text.c_str(), &end, 10);
-  if (text.empty() || end == text.c_str() || *end != L'\0' || n < 1 || n > kToneCount) return {};
+  const int n = sources_.settingInt(settingKey);
+  if (n < 1 || n > kToneCount) return {};
   return tones_[static_cast<std::size_t>(n - 1)];
 }
 
 std::wstring SurveySoundTable::PositionSound(int kind) const {
-  static const char* const kKeys[] = {"Stng/Common/PositionCom/Standalone", "Stng/Common/PositionCom/DGPS",
-                                      "Stng/Common/PositionCom/RTKFloat", "Stng/Common/PositionCom/RTKFixed"};
   std::wstring sound;
-  if (sources_.surveyActionType() == 10) sound = ToneOf("Stng/Common/PositionCom/Transmit");
-  if (sound.empty() && kind >= 1 && kind <= 4) sound = ToneOf(kKeys[kind - 1]);
+  if (sources_.surveyActionType() == 10) sound = ToneOf(kSoundSettings[4]);
+  if (sound.empty() && kind >= 1 && kind <= 4) sound = ToneOf(kSoundSettings[kind - 1]);
   return sound;
 }
 

@@ -193,7 +193,6 @@ class InstalledSurveyController {
   static SURVEY::ControllerPorts ControllerPorts(std::shared_ptr<SCREEN_MODEL::CActionScreenModel> action) {
     SURVEY::ControllerPorts ports;
     ports.isOn = [](const std::string& path) { return Settings::GetValueBoolById(path); };
-    ports.settingText = [](const std::string& path) { return Settings::GetValueTextById(path); };
     ports.surveyActionType = [] { return SURVEY::GetCurrentSurveyActionType(); };
     ports.surveyRunning = [] { return SURVEY::IsSurveyStarted(); };
     ports.postCommand = [](SURVEY::SurveyCommandKind kind) {

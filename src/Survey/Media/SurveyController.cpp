@@ -8,8 +8,10 @@
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Media/MediaFolders.h"
+#include "DeviceManager/SettingViewCache.h"
 #include "Survey/Media/CollectError.h"
 #include "Survey/Media/SurveyEvents.h"
+#include "Utils/Generic/WideToInt.h"
 
 namespace SURVEY {
 
@@ -18,12 +20,24 @@ namespace {
 constexpr int kStopAndGoFirst = 5, kStopAndGoSecond = 6;
 bool IsStopAndGo(int type) { return type == kStopAndGoFirst || type == kStopAndGoSecond; }
 
+// The program's sound settings through a view cache, filled once here: later reads only look the
+// setting objects up, so the survey's threads may read at the same time.
+std::shared_ptr<SettingViewCache> SoundSettingCache(const ControllerPorts& ports) {
+  if (ports.settingText) return nullptr;
+  auto cache = std::make_shared<SettingViewCache>();
+  for (const char* path : SurveySoundTable::kSoundSettings) cache->Get(path);
+  return cache;
+}
+
 // The controller's ports as the sound table reads them; a port left empty is silent.
-SoundSources SoundSourcesOf(const ControllerPorts& ports) {
+SoundSources SoundSourcesOf(const ControllerPorts& ports, std::shared_ptr<SettingViewCache> cache) {
   SoundSources sources;
-  sources.settingText = [text = ports.settingText](const std::string& path) {
-    return text ? text(path) : std::wstring();
-  };
+  if (cache) {
+    sources.settingInt = [cache](const std::string& path) { return cache->GetInt(path); };
+  } else {
+    // The same reading of the text as the cache's.
+    sources.settingInt = [text = ports.settingText](const std::string& path) { return Util::WideToInt(text(path)); };
+  }
   sources.surveyActionType = [type = ports.surveyActionType] { return type ? type() : 0; };
   sources.surveyRunning = [running = ports.surveyRunning] { return running && running(); };
   sources.play = [play = ports.playSound](const std::wstring& path) {
@@ -36,7 +50,7 @@ SoundSources SoundSourcesOf(const ControllerPorts& ports) {
 
 SurveyController::SurveyController(ControllerPorts ports)
     : ports_(std::move(ports)),
-      sounds_(ports_.programFolder, SoundSourcesOf(ports_)),
+      sounds_(ports_.programFolder, SoundSourcesOf(ports_, SoundSettingCache(ports_))),
       handlers_(*this),
       hubEvents_(std::make_shared<ForwardingEventSink>()) {
   hubEvents_->SetTarget(&handlers_);

@@ -22,6 +22,7 @@ enum class SurveyCommandKind { StartPoint, StopPoint, StopAndGoStationary, StopA
 
 struct ControllerPorts {
   std::function<bool(const std::string& settingPath)> isOn;
+  // The sound settings' texts; empty reads the program's settings through a view cache.
   std::function<std::wstring(const std::string& settingPath)> settingText;
   std::function<int()> surveyActionType;
   std::function<bool()> surveyRunning;
@@ -85,7 +86,8 @@ class SurveyController {
   void PostStop();
 
   ControllerPorts ports_;
-  // The epoch, tilt-out and link sounds, read through the ports, under the program folder's "Sounds".
+  // The epoch, tilt-out and link sounds under the program folder's "Sounds"; it holds the view
+  // cache its settings are read through.
   SurveySoundTable sounds_;
   Media::PhotoRecorder photos_;
   Media::VoiceRecorder voice_;

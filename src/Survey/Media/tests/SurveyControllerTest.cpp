@@ -157,6 +157,16 @@ TEST_F(SurveyControllerTest, EpochSoundsFromTheToneSettings) {
     const wchar_t* sound;
   } cases[] = {{0, L""}, {1, L"/prog/Sounds/tone01.wav"}, {2, L"/prog/Sounds/tone19.wav"}, {3, L""}, {4, L""}, {5, L""}};
   for (const auto& c : cases) EXPECT_EQ(SoundOf(c.solution), c.sound) << c.solution;
+  // Read as the settings' view cache reads an integer: only a text that is exactly one counts.
+  const struct {
+    const wchar_t* text;
+    const wchar_t* sound;
+  } texts[] = {{L"5", L"/prog/Sounds/tone05.wav"}, {L" 5", L""}, {L"\t7", L""}, {L"5 ", L""}, {L"5.0", L""}, {L"", L""}};
+  for (const auto& t : texts) {
+    settings_["Stng/Common/PositionCom/RTKFixed"] = t.text;
+    EXPECT_EQ(SoundOf(4), t.sound) << "\"" << Util::WideToUtf8(t.text) << "\"";
+  }
+  settings_["Stng/Common/PositionCom/RTKFixed"] = L"0";
   // Action type 10 plays its Transmit tone first, for any solution.
   actionType_ = 10;
   settings_["Stng/Common/PositionCom/Transmit"] = L"7";
