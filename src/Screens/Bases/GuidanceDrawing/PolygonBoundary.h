@@ -5,19 +5,18 @@
 #include <array>
 #include <vector>
 
+#include "Guidance/Geo.h"
 #include "Guidance/LocalFrame.h"
 
 namespace Guidance {
 
 struct PolygonBoundary {
-  std::vector<std::array<float, 2>> points;  // east, north
+  std::vector<std::array<float, 2>> points;  // east, north, one for every corner given
   double perimeter = 0;                      // metres, the closing side included
 };
 
-// Corners as latitude and longitude in degrees and a height. An unset frame gets its origin at the
-// first corner, so the outline is never projected into a frame that does not exist. A repeated
-// closing corner is dropped; corners that are not finite numbers are left out.
-PolygonBoundary ProjectPolygon(const std::vector<std::array<double, 3>>& latLonHeight,
-                               LocalFrame& frame = LocalFrame::Instance());
+// Earth-centred corners in the polygon's order. The first corner becomes the frame's origin,
+// replacing any earlier one; every corner is projected into that frame.
+PolygonBoundary ProjectPolygon(const std::vector<Geo::Ecef>& corners, LocalFrame& frame);
 
 }  // namespace Guidance

@@ -98,20 +98,16 @@ void SaveFieldCommand::Do() {
     return;
   }
   auto& session = Guidance::GuidanceSession::Instance();
-  if (!LocalFrame::Instance().IsSet()) {
-    // Without a frame the reference point would place the field nowhere and it could not be read.
-    Message("Can't save field: " + Util::WideToUtf8(name) + " (no position yet)");
-    return;
-  }
   Guidance::FieldFolder folder(GuidanceField::Instance(), session.GetCoverage(), LocalFrame::Instance());
-  saved_ = folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) && folder.SaveFieldByName(name);
+  // Without a frame (no position since the frame was reset) the reference point would place the
+  // field at the earth's centre and the saved field could never be read back: a failed save.
+  saved_ = LocalFrame::Instance().IsSet() && folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) &&
+           folder.SaveFieldByName(name);
   if (!saved_) {
     Message("Can't save field: " + Util::WideToUtf8(name));
     return;
   }
-  std::wstring component;
-  Guidance::IsValidFieldName(name, component);
-  Settings::SetValue<std::wstring>(kFieldName, component, 0);
+  Settings::SetValue<std::wstring>(kFieldName, name, 0);
   SwitchAfter(*this, kGuidanceScreen, 1);
 }
 

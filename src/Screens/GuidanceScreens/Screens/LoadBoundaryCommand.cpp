@@ -1,6 +1,6 @@
 #include "Screens/GuidanceScreens/Screens/LoadBoundaryCommand.h"
 
-#include <array>
+#include <cmath>
 #include <vector>
 
 #include "Commands/MapCommands/MapAccessSteps.h"
@@ -20,30 +20,9 @@
 
 namespace GuidanceCommands {
 
-namespace {
-
-using _MapAnticorruptionLayer_::CoordObject;
-using _MapAnticorruptionLayer_::ShapeObject;
-
-// A record without a system holds degrees as they were measured; any other goes through its own
-// system to the earth-centred frame.
-bool PlaceCorner(const CoordObject& c, ECEFTransformer& toEcef, std::array<double, 3>& latLonHeight) {
-  if (c.CoordSysID.Value.is_nil()) {
-    latLonHeight = {c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue()};
-    return true;
-  }
-  Geo::Ecef ecef;
-  if (!toEcef.ToEcef(c, ecef.x, ecef.y, ecef.z)) return false;
-  const Geo::LatLonHeight geodetic = Geo::EcefToGeodetic(ecef);
-  latLonHeight = {geodetic.latitude / Geo::kRadiansPerDegree, geodetic.longitude / Geo::kRadiansPerDegree,
-                  geodetic.height};
-  return true;
-}
-
-}  // namespace
-
 void LoadBoundaryCommand::Do() {
   loaded_ = false;
+  using _MapAnticorruptionLayer_::ShapeObject;
   ShapeObject shape;
   if (!Commands::ReadShape(_MapAnticorruptionLayer_::ToGuid(id_), shape)) return;
   const std::wstring name = shape.Name.GetValue();
@@ -57,22 +36,23 @@ void LoadBoundaryCommand::Do() {
     refuse();
     return;
   }
-  std::vector<std::array<double, 3>> corners;
+  std::vector<Geo::Ecef> corners;
   ECEFTransformer toEcef;
   for (const auto& child : shape.Components.GetValue()) {
     ShapeObject point;
     if (!Commands::ReadShape(_MapAnticorruptionLayer_::ToGuid(child.ID.Value), point)) return;
     const auto& records = point.Coords.GetValue();
-    std::array<double, 3> corner{};
-    if (records.empty() || !PlaceCorner(records.front(), toEcef, corner)) return;
-    corners.push_back(corner);
+    Geo::Ecef ecef;
+    if (records.empty() || !toEcef.ToEcef(records.front(), ecef.x, ecef.y, ecef.z)) return;
+    if (!std::isfinite(ecef.x) || !std::isfinite(ecef.y) || !std::isfinite(ecef.z)) return;
+    corners.push_back(ecef);
   }
-  // The polygon's first corner becomes the origin, replacing any earlier one; projected into a
+  if (corners.size() <= 2) return;
+  // The polygon's first corner becomes the origin, replacing any earlier one. Projected into a
   // frame of its own first, so a refused polygon leaves the field's frame (and with it the field
   // drawn in it) as it was.
   LocalFrame frame;
   const Guidance::PolygonBoundary boundary = Guidance::ProjectPolygon(corners, frame);
-  if (boundary.points.size() < 3) return;
   if (!(stored >= 0) && !Guidance::PerimeterAccepted(boundary.perimeter)) {
     refuse();
     return;
@@ -81,7 +61,7 @@ void LoadBoundaryCommand::Do() {
   LocalFrame::Instance() = frame;
   loaded_ = session.Engine().SetBoundaryFromPoints(boundary.points);
   // The guidance screen's caption names the field by its boundary's polygon.
-  if (loaded_) Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", name, 0);
+  Settings::SetValue<std::wstring>("Stng/Guidance/Field/FieldName", name, 0);
   // The panel's buttons follow the new boundary before the guidance screen shows them.
   UpdateControlPanelCommand().Do();
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::SwitchToScreen(113, nullptr, 1)));

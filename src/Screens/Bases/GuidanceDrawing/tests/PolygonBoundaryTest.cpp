@@ -12,30 +12,37 @@ constexpr double kLon = 11.0;
 constexpr double kDLat = 100.0 / 111200.0;
 const double kDLon = 100.0 / (111320.0 * std::cos(kLat * M_PI / 180));
 
+Geo::Ecef At(double lat, double lon, double height) {
+  return Geo::GeodeticToEcef(Geo::LonLatHeight{lon * Geo::kRadiansPerDegree, lat * Geo::kRadiansPerDegree, height});
+}
+
 }  // namespace
 
-TEST(PolygonBoundaryTest, ClosedSquareStartsTheFrameAtItsFirstCornerAndDropsTheRepeat) {
+// Every corner given is a boundary point, a repeated closing one too; the first replaces the
+// frame's earlier origin.
+TEST(PolygonBoundaryTest, FirstCornerBecomesTheOriginAndEveryCornerIsKept) {
   LocalFrame frame;
-  const auto boundary = Guidance::ProjectPolygon({{kLat, kLon, 500},
-                                                  {kLat, kLon + kDLon, 500},
-                                                  {kLat + kDLat, kLon + kDLon, 500},
-                                                  {kLat + kDLat, kLon, 500},
-                                                  {kLat, kLon, 500}},
-                                                 frame);
-  ASSERT_TRUE(frame.IsSet());
-  ASSERT_EQ(boundary.points.size(), 4u);
+  frame.SetOriginDegrees(kLon + 0.01, kLat, 0);
+  const auto boundary = Guidance::ProjectPolygon(
+      {At(kLat, kLon, 500), At(kLat, kLon + kDLon, 500), At(kLat + kDLat, kLon + kDLon, 500),
+       At(kLat + kDLat, kLon, 500), At(kLat, kLon, 500)},
+      frame);
+  ASSERT_EQ(boundary.points.size(), 5u);
+  EXPECT_NEAR(frame.ProjectEcef(At(kLat, kLon, 500)).Length(), 0, 1e-6);
   EXPECT_NEAR(boundary.points[0][0], 0, 1e-3);
-  EXPECT_NEAR(boundary.points[0][1], 0, 1e-3);
   EXPECT_NEAR(boundary.points[1][0], 100, 1);  // east first
   EXPECT_NEAR(boundary.points[3][1], 100, 1);
+  EXPECT_NEAR(boundary.points[4][0], 0, 1e-3);
   EXPECT_NEAR(boundary.perimeter, 400, 2);
 }
 
-TEST(PolygonBoundaryTest, OpenOutlineCountsItsClosingSideAndSkipsBadCorners) {
+TEST(PolygonBoundaryTest, AnOpenOutlineCountsItsClosingSide) {
   LocalFrame frame;
-  const auto boundary = Guidance::ProjectPolygon(
-      {{kLat, kLon, 0}, {NAN, kLon, 0}, {kLat, kLon + kDLon, 0}, {kLat + kDLat, kLon, 0}, {95.0, kLon, 0}}, frame);
+  const auto boundary =
+      Guidance::ProjectPolygon({At(kLat, kLon, 0), At(kLat, kLon + kDLon, 0), At(kLat + kDLat, kLon, 0)}, frame);
   ASSERT_EQ(boundary.points.size(), 3u);
   EXPECT_NEAR(boundary.perimeter, 200 + 100 * std::sqrt(2.0), 2);
-  EXPECT_TRUE(Guidance::ProjectPolygon({}, frame).points.empty());
+  LocalFrame untouched;
+  EXPECT_TRUE(Guidance::ProjectPolygon({}, untouched).points.empty());
+  EXPECT_FALSE(untouched.IsSet());
 }
