@@ -32,6 +32,7 @@ CKP4GuidanceOpenField::CKP4GuidanceOpenField(const ScreenCreateArgs& args) : CKP
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
+  grid.defaultAlignment = 2;
   // Each menu entry on a row of its own, spaced by the normal gap.
   const struct {
     const wchar_t* caption;
@@ -53,6 +54,7 @@ CKP4GuidanceSaveField::CKP4GuidanceSaveField(const ScreenCreateArgs& args) : CKP
   grid.UseSmallGap();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
+  grid.defaultAlignment = 2;
   // The one row sits at the top of the area, with no gap before it.
   grid.SetRowGap(0);
   builder->AddValueButtonWithTemplate(Text(L"Field Name:", L"Save Field as"), "Stng/Guidance/Field/TmpFieldName", 0,
@@ -67,6 +69,7 @@ CKP4GuidanceEraseFieldScreen::CKP4GuidanceEraseFieldScreen(const ScreenCreateArg
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
+  grid.defaultAlignment = 2;
   auto& session = Guidance::GuidanceSession::Instance();
   builder->AddCommandButton(Text(L"Erase Covered", L"Erase Field"),
                             EraseCommand([&session] { session.GetCoverage().Clear(); }));

@@ -23,9 +23,8 @@ CKP4GuidanceListField::CKP4GuidanceListField(const ScreenCreateArgs& args)
   const StylesGen::ILayout listLayout = ListLayout();
   BuildList({true, listLayout.GetButtonWidthHalf(), listLayout.GetButtonWidthOneEighth()}, [this] {
     builder->AddCommandButton(Localization::Translate(eC_String(L"Open"), eC_String(L"Fields")), openHolder_);
-    // The question screen runs the delete, then comes back here.
-    CGUICommandPtr afterDelete(new Commands::SwitchToScreen(kScreenId, nullptr, 2));
-    deleteHolder_->AddFollowUp(afterDelete);
+    // The question screen runs the delete and goes back here (its back flag); the order of the
+    // two texts is the question's: the first button leaves, the second deletes.
     builder->AddCommandButton(Localization::Translate(eC_String(L"Delete"), eC_String(L"Fields")),
                               Commands::MakeQuestionCommand(deleteHolder_, Text(L"Delete Confirmation"),
                                                             Text(L"Do you really want to delete?"),

@@ -23,7 +23,8 @@ class MessageBoxSink : public Guidance::IMessageSink {
   void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
 };
 
-void QueueBack() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
+// The previous screen returns as soon as the running command ends, before anything queued after it.
+void QueueBack(CGUICommand& running) { running.AddFollowUp(CGUICommandPtr(new Commands::BackScreenCommand()), true); }
 
 void CancelApplyBottomLine(BottomLineButtons& line, GuidanceCommands::SettingsGroup group) {
   line = BottomLineButtons::MakeCancelApply();
@@ -40,6 +41,7 @@ CKP4GuidanceSettingsScreen::CKP4GuidanceSettingsScreen(const ScreenCreateArgs& a
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
+  grid.defaultAlignment = 2;
   const struct {
     const wchar_t* caption;
     int target;
@@ -85,6 +87,7 @@ CKP4LightbarScreen::CKP4LightbarScreen(const ScreenCreateArgs& args) : CKP4BaseS
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
+  grid.defaultAlignment = 2;
   builder->AddValueButtonWithTemplate(Text(L"1-LED Deviation", L"Lightbar"), "Stng/Guidance/Lightbar/OneLEDDeviation",
                                       0, nullptr);
   grid.SetRowGapSmall();
@@ -125,7 +128,7 @@ void ApplySettingsCommand::Do() {
       break;
     case SettingsGroup::Debug: accepted_ = appliers.ApplyDebugSettings(); break;
   }
-  if (accepted_) QueueBack();
+  if (accepted_) QueueBack(*this);
 }
 
 void CancelSettingsCommand::Do() {
@@ -137,7 +140,7 @@ void CancelSettingsCommand::Do() {
     case SettingsGroup::LightBar: appliers.RevertLightBarSettings(); break;
     case SettingsGroup::Debug: appliers.RevertDebugSettings(); break;
   }
-  QueueBack();
+  QueueBack(*this);
 }
 
 }  // namespace GuidanceCommands
