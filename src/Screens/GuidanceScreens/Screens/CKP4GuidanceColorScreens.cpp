@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -54,28 +55,6 @@ Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));
 }
 
-// The setting's colour as a filled square beside its button.
-class ColourSwatch : public CGUIObject {
- public:
-  ColourSwatch(CGUICompositeObject* parent, float size, std::optional<std::array<int, 3>> rgb)
-      : CGUIObject(parent, 0, 0, size, size), rgb_(rgb) {}
-  bool DoDraw() override {
-    CGfxWrap* gfx = CGfxWrap::GetInstance();
-    if (!gfx) return false;
-    // A value that is no colour leaves the field empty.
-    if (!rgb_) return true;
-    const std::array<int, 3>& rgb = *rgb_;
-    gfx->SetForegroundColor(static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]),
-                            static_cast<uint8_t>(rgb[2]), 255);
-    const CGUIRect r = GetAbsRect();
-    gfx->FilledRect(r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4);
-    return true;
-  }
-
- private:
-  std::optional<std::array<int, 3>> rgb_;
-};
-
 // Read as the field drawing reads it, so the swatch and the sliders show the colour the field
 // view draws; a value that is no colour gives none.
 std::optional<std::array<int, 3>> SettingColour(const std::string& id) {
@@ -94,8 +73,11 @@ void BuildColourRows(ScreenBuilder& builder, const StylesGen::ILayout& layout, c
   for (std::size_t i = 0; i < N; ++i) {
     builder.PushColumnWidth(button);
     builder.AddCommandButton(Text(entries[i].caption, context), GuidanceCommands::MakeEditColorCommand(entries[i].setting));
-    auto* swatch = new ColourSwatch(builder.GetScreen(), layout.GetButtonHeight(), SettingColour(entries[i].setting));
-    builder.GetGrid().AddCell(swatch);
+    builder.PushColumnWidth(layout.GetButtonHeight());
+    auto* swatch = builder.CreateControl<CKP4GuidanceColourSwatch>(0, nullptr);
+    swatch->SetTextAndHint(Text(L"", context).Text, eC_String());
+    grid.AddCell(swatch);
+    swatch->SetBackgroundColour(Guidance::ColorToRgb(entries[i].setting));
     if (i % 2 == 1) {
       grid.SetRowGapNormal();
       grid.NextRow();
@@ -118,6 +100,18 @@ CKP4GuidanceColorSet2Screen::CKP4GuidanceColorSet2Screen(const ScreenCreateArgs&
   bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
   BuildColourRows(*builder, layout, kSet2, L"Color Set 2");
+}
+
+bool CKP4GuidanceColourSwatch::DoDraw() {
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  const auto alpha = static_cast<std::uint8_t>(argb_ >> 24);
+  if (gfx && alpha != 0) {
+    gfx->SetForegroundColor(static_cast<std::uint8_t>(argb_ >> 16), static_cast<std::uint8_t>(argb_ >> 8),
+                            static_cast<std::uint8_t>(argb_), alpha);
+    const CGUIRect r = GetAbsRect();
+    gfx->FilledRect(r.x1, r.y1, r.x2, r.y2);
+  }
+  return CKP4LabelControl::DoDraw();
 }
 
 std::array<int, 3>& CKP4GuidanceColorScreen::EditedColour() {
@@ -174,6 +168,13 @@ bool CKP4GuidanceColorScreen::ColorPickerControl::DoDraw() {
   glMatrixMode(GL_PROJECTION);
   glOrthof(0, GetWidth(), 0, GetHeight(), -1, 1);
   glMatrixMode(GL_MODELVIEW);
+  // Black wherever the spectrum image leaves the area uncovered; a quad keeps the kit's clipping.
+  const float w = GetWidth(), h = GetHeight();
+  const float black[] = {0, 0, w, 0, 0, h, w, h};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glColor4f(0, 0, 0, 1);
+  glVertexPointer(2, GL_FLOAT, 0, black);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glColor4f(1, 1, 1, 1);
   DrawOglImage(IMG_CONTROLS_GUIDANCE_COLORSPECTRUM, 0, 0, GetWidth(), GetHeight());
   glDisable(GL_TEXTURE_2D);
@@ -184,7 +185,7 @@ bool CKP4GuidanceColorScreen::ColorPickerControl::DoDraw() {
 CKP4GuidanceColorScreen::CKP4GuidanceColorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   bottomLine = BottomLineButtons::MakeCancelApply();
   GridLayout& grid = builder->GetGrid();
-  builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
   const ImageResource_t dec[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC, IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC_PRESSED};
   const ImageResource_t inc[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC, IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC_PRESSED};
@@ -265,7 +266,8 @@ void ApplyColorSettingsCommand::Do() {
   Settings::SetValue<std::wstring>(
       settingId_, Util::Utf8ToWide(Guidance::ToColourText(CKP4GuidanceColorScreen::EditedColour())), 1);
   Guidance::ApplyColorSettings();
-  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
+  // Back to the colour-set screen as soon as this command ends, before anything queued after it.
+  AddFollowUp(CGUICommandPtr(new Commands::BackScreenCommand()), true);
 }
 
 }  // namespace GuidanceCommands

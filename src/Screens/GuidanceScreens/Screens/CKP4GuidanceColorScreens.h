@@ -6,15 +6,30 @@
 // Screens/Bases/GuidancePanels/EditColorCommand.h).
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "Controls/Basics/KP4Subject.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/Bases/GuidancePanels/EditColorCommand.h"
 
 class CKP4IconSliderControl;
+
+// The swatch beside each colour button: a label of no text on a background in the setting's
+// colour (0xAARRGGBB); transparent white, the colour of a value that is none, lets the screen show.
+class CKP4GuidanceColourSwatch : public CKP4LabelControl {
+ public:
+  using CKP4LabelControl::CKP4LabelControl;
+  void SetBackgroundColour(std::uint32_t argb) { argb_ = argb; }
+  std::uint32_t GetBackgroundColour() const { return argb_; }
+  bool DoDraw() override;
+
+ private:
+  std::uint32_t argb_ = 0x00FFFFFFu;
+};
 
 class CKP4GuidanceColorSet1Screen : public CKP4BaseScreen {
  public:
