@@ -360,7 +360,7 @@ TEST_F(GuidanceScreenTest, PanelIsAColumnOfFortyPixelButtonsBesideTheFieldView) 
     EXPECT_EQ(button.GetHeight(), 40) << i;
     EXPECT_EQ(button.GetRelXPos(), panel.Button(0)->GetRelXPos()) << i;
     if (i > 0) {
-      EXPECT_EQ(button.GetRelYPos() - panel.Button(i - 1)->GetRelYPos(), 45) << i;
+      EXPECT_EQ(button.GetRelYPos() - panel.Button(i - 1)->GetRelYPos(), 41) << i;
     }
   }
   // The view takes the width the column leaves.
