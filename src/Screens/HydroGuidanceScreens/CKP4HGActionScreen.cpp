@@ -76,7 +76,8 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   const float gap = layout.GetHorizontalGap();
   const float bar = layout.GetStatusBarHeight();
   const float top = bar + layout.GetUpBound();
-  const float button = std::min(kColumn, (GetHeight() - top - 7) / GuidancePanelBase::kButtonCount);
+  const float button = std::min(
+      kColumn, (GetHeight() - top - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount);
   left_->Init(*this, bound, top, button);
   field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 2 * bound - 2 * gap, GetHeight() - bar,
                                   GetBuilder().GetIdGenerator().Reserve(1));

@@ -25,7 +25,7 @@ void CKP4HGControlPanel::Init(CKP4BaseScreen& owner, float left, float top, floa
       {IMG_CONTROLS_GUIDANCEHYDRO_EDITOBJECT, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_EDITOBJECT,
        CGUICommandPtr(new EditObjectButtonCommand()), "Edit Object"},
   }};
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 1, entries);
+  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, kRowGap, entries);
 }
 
 void CKP4HGControlPanel::ResetButtonColors() {

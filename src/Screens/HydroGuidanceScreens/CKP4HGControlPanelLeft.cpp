@@ -25,7 +25,7 @@ void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, float left, float top, 
        "Hide Objects"},
   }};
   // Close-packed, where the right-hand column keeps a pixel between its buttons.
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 0, entries);
+  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, kRowGap, entries);
 }
 
 void CKP4HGControlPanelLeft::ShowViewMode(int view) {

@@ -20,6 +20,8 @@ class GuidancePanelBase {
   static constexpr int kButtonCount = 8;
   // The column's squares; a screen short of room passes less.
   static constexpr float kButtonSize = 40;
+  // The gap under each button of the column.
+  static constexpr float kRowGap = 5;
 
   struct Entry {
     ImageResource_t icon = 0;

@@ -56,7 +56,7 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   const float top = layout.GetStatusBarHeight() + kGap;
   const float available = std::min(GetHeight(), 440.0f) - top - kGap;
   const float buttonSize =
-      std::min(GuidancePanelBase::kButtonSize, std::floor((available - 7) / GuidancePanelBase::kButtonCount));
+      std::min(GuidancePanelBase::kButtonSize, std::floor((available - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount));
   const float fieldWidth = width - buttonSize - 3 * kGap;
   field_ = new CKP4GuidanceFieldControl(this, fieldWidth, available, GetBuilder().GetIdGenerator().Reserve(1));
   field_->SetXPos(kGap);

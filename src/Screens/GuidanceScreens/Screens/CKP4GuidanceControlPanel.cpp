@@ -42,7 +42,7 @@ void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, float left,
        CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceSettingsScreen::kScreenId, nullptr, 2)),
        "Guidance Settings"},
   }};
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, 1, entries);
+  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, kRowGap, entries);
 }
 
 void CKP4GuidanceControlPanel::UpdateButtons(int mode) {

@@ -381,15 +381,15 @@ TEST_F(HydroScreensTest, TheDriversViewResetsTheRightPanelAndDropsThePendingTap)
   right.ResetButtonColors();
 }
 
-TEST_F(HydroScreensTest, TheLeftColumnIsClosePackedAndTheRightOneAPixelApart) {
+TEST_F(HydroScreensTest, BothColumnsAreFortyPixelButtonsFivePixelsApart) {
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
   const auto& left = Hydro()->GetControlPanelLeft();
   const auto& right = Hydro()->GetControlPanel();
   for (int i = 1; i < GuidancePanelBase::kButtonCount; ++i) {
-    const float size = left.Button(i - 1)->GetHeight();
-    EXPECT_EQ(left.Button(i)->GetRelYPos() - left.Button(i - 1)->GetRelYPos(), size) << i;
-    EXPECT_EQ(right.Button(i)->GetRelYPos() - right.Button(i - 1)->GetRelYPos(), size + 1) << i;
+    EXPECT_EQ(left.Button(i)->GetHeight(), 40) << i;
+    EXPECT_EQ(left.Button(i)->GetRelYPos() - left.Button(i - 1)->GetRelYPos(), 45) << i;
+    EXPECT_EQ(right.Button(i)->GetRelYPos() - right.Button(i - 1)->GetRelYPos(), 45) << i;
   }
 }
 

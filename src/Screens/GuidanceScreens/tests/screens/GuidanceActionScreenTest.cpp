@@ -41,6 +41,13 @@
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "Screens/MessageScreen/CKP4MessageScreen.h"
+#include "Commands/DelegatedCommand.h"
+#include <functional>
+#include "Controls/Sliders/CKP4IconSliderControl.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "GuiKit/Commands/CGUICommandHandler.h"
+#include "Commands/SwitchToScreen.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -208,8 +215,9 @@ TEST_F(GuidanceScreenTest, TheSolutionOfAPositionTakenBeforeIsShown) {
   EXPECT_EQ(field.PositionText(), "Pos: RTK Fixed");
 }
 
-// A fix moves the vehicle; its velocity gives the heading when the board sends no attitude, but
-// the speed stays the simulator's input (the simulator would otherwise start at the receiver's).
+// A fix moves the vehicle; the heading is the board's attitude alone (none sent: it stays, however
+// the vehicle moves), and the speed stays the simulator's input (the simulator would otherwise
+// start at the receiver's).
 TEST_F(GuidanceScreenTest, AFixMovesTheVehicleButLeavesTheSimulatorSpeed) {
   Guidance::PvBody body{};
   body.x = 4.1e6;  // not the position an earlier test left as the last one seen
@@ -239,7 +247,7 @@ TEST_F(GuidanceScreenTest, AFixMovesTheVehicleButLeavesTheSimulatorSpeed) {
   field.UpdateFrame();
   const auto& pose = field.Pose();
   EXPECT_NEAR(pose.x, 3, 1e-3);
-  EXPECT_NEAR(pose.heading, 1.5707963, 1e-3);
+  EXPECT_EQ(pose.heading, 0.0f) << "the direction of travel stood in for the board's attitude";
   EXPECT_EQ(pose.speed, 0);
 }
 
@@ -352,7 +360,7 @@ TEST_F(GuidanceScreenTest, PanelIsAColumnOfFortyPixelButtonsBesideTheFieldView) 
     EXPECT_EQ(button.GetHeight(), 40) << i;
     EXPECT_EQ(button.GetRelXPos(), panel.Button(0)->GetRelXPos()) << i;
     if (i > 0) {
-      EXPECT_EQ(button.GetRelYPos() - panel.Button(i - 1)->GetRelYPos(), 41) << i;
+      EXPECT_EQ(button.GetRelYPos() - panel.Button(i - 1)->GetRelYPos(), 45) << i;
     }
   }
   // The view takes the width the column leaves.
@@ -871,4 +879,127 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   ASSERT_NE(polygonsOpen, nullptr);
   EXPECT_EQ(polygonsOpen->GetRelXPos(), fieldsOpenX);
   EXPECT_EQ(objects.count("Load"), 0u);
+}
+
+TEST_F(GuidanceScreenTest, MenusAndSingleButtonsStandCentredOnTheirRows) {
+  // The screens whose rows are centred by default, and one control whose place shows it.
+  const struct {
+    int screen;
+    int alignment;
+  } cases[] = {{123, 2}, {177, 2}, {121, 2}, {122, 2}, {118, 2}, {413, 0}, {117, 0}};
+  for (const auto& c : cases) {
+    manager_->SwitchToScreen(c.screen, nullptr, 0);
+    kit_.Idle();
+    CKP4BaseScreen* screen = manager_->GetCurrentBaseScreen();
+    ASSERT_NE(screen, nullptr) << c.screen;
+    const GridLayout& grid = screen->GetBuilder().GetGrid();
+    EXPECT_EQ(grid.defaultAlignment, c.alignment) << c.screen;
+    if (c.alignment != 2) continue;
+    // Every row's cells together stand in the middle of the grid's width.
+    for (const auto& [row, cells] : grid.GetRows()) {
+      float left = 1e9f, right = -1e9f;
+      for (const auto& cell : cells) {
+        if (!cell.control) continue;
+        left = std::min(left, cell.control->GetRelXPos());
+        right = std::max(right, cell.control->GetRelXPos() + cell.control->GetWidth());
+      }
+      EXPECT_NEAR(left - grid.area.x1, grid.area.x2 - right, 1.0f) << c.screen << " row " << row;
+    }
+  }
+}
+
+TEST_F(GuidanceScreenTest, ADeletedFieldLeavesTheQuestionForTheListItCameFrom) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::path(GuidanceCommands::GuidanceFolder()) / "Old";
+  fs::create_directories(old);
+  manager_->SwitchToScreen(121, nullptr, 1);
+  kit_.Idle();
+  manager_->SwitchToScreen(CKP4GuidanceListField::kScreenId, nullptr, 1);
+  kit_.Idle();
+  auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(fields, nullptr);
+  fields->DoDraw();
+  for (int turn = 0; fields->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) kit_.Turn();
+  ASSERT_EQ(fields->GetRows().GetNumberOfRows(), 1);
+  fields->SelectRow(0);
+  AutoTests::AutoTestObjectMap objects;
+  fields->CollectAutoTestObjects(objects);
+  auto* remove = dynamic_cast<CKP4ButtonControl*>(objects["Delete"]);
+  ASSERT_NE(remove, nullptr);
+  CGUICommandHandler::Instance().AddCommand(remove->GetCommand());
+  kit_.Idle();
+  auto* question = dynamic_cast<CKP4MessageScreen*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(question, nullptr) << "no question before the delete";
+  EXPECT_TRUE(fs::exists(old));
+  CGUICommandHandler::Instance().AddCommand(question->GetSecondButton()->GetCommand());
+  kit_.Idle();
+  EXPECT_FALSE(fs::exists(old));
+  ASSERT_NE(manager_->GetCurrentBaseScreen(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), CKP4GuidanceListField::kScreenId);
+  if (auto* again = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen())) {
+    again->DoDraw();
+    for (int turn = 0; again->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) kit_.Turn();
+    EXPECT_EQ(again->GetRows().GetNumberOfRows(), 0) << "the list still shows the deleted field";
+  }
+  // One step back from the list is the menu that opened it, as before the question.
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
+  kit_.Idle();
+  ASSERT_NE(manager_->GetCurrentBaseScreen(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), 121);
+}
+
+TEST_F(GuidanceScreenTest, ColourSwatchesAreLabelsOnTheSettingsColourAndTheSlidersTakeHalfTheWidth) {
+  Settings::SetValueTextById("Stng/Guidance/Colors/CurrentPath", L"300;-4;12.9", Settings::kDeferChange);
+  Settings::SetValueTextById("Stng/Guidance/Colors/Swaths", L"10;20", Settings::kDeferChange);
+  manager_->SwitchToScreen(CKP4GuidanceColorSet1Screen::kScreenId, nullptr, 0);
+  kit_.Idle();
+  CKP4BaseScreen* set = manager_->GetCurrentBaseScreen();
+  ASSERT_NE(set, nullptr);
+  const auto& rows = set->GetBuilder().GetGrid().GetRows();
+  ASSERT_FALSE(rows.empty());
+  const auto& first = rows.begin()->second;
+  ASSERT_EQ(first.size(), 4u);
+  auto* readable = dynamic_cast<CKP4GuidanceColourSwatch*>(first[1].control);
+  auto* unreadable = dynamic_cast<CKP4GuidanceColourSwatch*>(first[3].control);
+  ASSERT_NE(readable, nullptr);
+  ASSERT_NE(unreadable, nullptr);
+  EXPECT_EQ(readable->GetBackgroundColour(), 0xFF2CFC0Cu) << "each number's low 8 bits, opaque";
+  EXPECT_EQ(unreadable->GetBackgroundColour(), 0x00FFFFFFu) << "two numbers are no colour";
+  EXPECT_EQ(readable->GetLabel()->GetText(), eC_String());
+
+  manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
+                           std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Boundary"), 0);
+  kit_.Idle();
+  auto* editor = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen());
+  ASSERT_NE(editor, nullptr);
+  const float half = editor->GetBuilder().GetLayout().GetButtonWidthHalf();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(editor->Slider(i)->GetWidth(), half) << i;
+}
+
+TEST_F(GuidanceScreenTest, SettingsAndColourCommandsGoBackBeforeTheNextQueuedCommand) {
+  // Each case: the screen to leave, its command, and where a command queued after it must find
+  // the user.
+  const auto colour = [] { return new GuidanceCommands::ApplyColorSettingsCommand("Stng/Guidance/Colors/Grid"); };
+  const struct {
+    int from;
+    std::function<CGUICommand*()> make;
+  } cases[] = {
+      {177, [] { return new GuidanceCommands::CancelSettingsCommand(GuidanceCommands::SettingsGroup::LightBar); }},
+      {117, [] { return new GuidanceCommands::ApplySettingsCommand(GuidanceCommands::SettingsGroup::Debug); }},
+      {CKP4GuidanceColorScreen::kScreenId, colour},
+  };
+  for (const auto& c : cases) {
+    manager_->SwitchToScreen(123, nullptr, 1);
+    kit_.Idle();
+    manager_->SwitchToScreen(c.from, nullptr, 1);
+    kit_.Idle();
+    ASSERT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), c.from);
+    int seen = -1;
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(c.make()));
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::DelegatedCommand([&] {
+      if (CKP4BaseScreen* screen = manager_->GetCurrentBaseScreen()) seen = screen->GetScreenId();
+    })));
+    kit_.Idle();
+    EXPECT_EQ(seen, 123) << c.from;
+  }
 }
