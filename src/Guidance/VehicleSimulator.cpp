@@ -30,9 +30,11 @@ void VehicleSimulator::SimulateFrame(SimulationState& state, double tanSteering,
   if (end == time_) return;
   const double curvature = tanSteering / wheelbase_;
   double reached = time_;
-  // A remainder below a microsecond is rounding of the sub-steps, not time to integrate.
-  while (end - reached > 1e-9) {
-    const double h = (end - reached < step_) ? end - reached : step_;
+  // The last step takes whatever remainder the sub-steps' rounding left (of either sign), so the
+  // reached time ends equal to the frame's end; the count only guards against a time that is no
+  // number.
+  for (int steps = 0; reached != end && steps < 1000; ++steps) {
+    const double h = std::fabs(end - reached) < step_ ? end - reached : step_;
     const SimulationState k1 = Derivative(state, speed, curvature);
     const SimulationState k2 = Derivative(Advance(state, k1, h / 2), speed, curvature);
     const SimulationState k3 = Derivative(Advance(state, k2, h / 2), speed, curvature);
@@ -50,11 +52,11 @@ void VehicleSimulator::SimulateTractorFrame(TractorPose& pose) {
     tractor_ = {pose.x, pose.y, kPi / 2 - pose.heading};
     tractorStarted_ = true;
   }
-  SimulateFrame(tractor_, std::tan(pose.steeringAngle), pose.speed);
+  SimulateFrame(tractor_, std::tan(static_cast<double>(pose.steeringAngle)), static_cast<double>(pose.speed));
   pose.x = tractor_.x;
   pose.y = tractor_.y;
   double heading = static_cast<float>(kPi / 2 - tractor_.theta);
-  if (heading >= 2 * kPi) heading -= std::floor(heading / (2 * kPi)) * 2 * kPi;
+  if (heading > 2 * kPi) heading -= std::floor(heading / (2 * kPi)) * 2 * kPi;
   if (heading < 0) heading -= (std::ceil(heading / (2 * kPi)) - 1) * 2 * kPi;
   pose.heading = static_cast<float>(heading);
 }

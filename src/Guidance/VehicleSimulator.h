@@ -17,9 +17,10 @@ struct SimulationState {
 struct TractorPose {
   double x = 0;
   double y = 0;
+  // Single precision, as the keys and the simulator store them (their arithmetic runs in double).
   float heading = 0;  // radians clockwise from north
-  double steeringAngle = 0;
-  double speed = 0;  // m/s
+  float steeringAngle = 0;
+  float speed = 0;  // m/s
 };
 
 // The part of the hydro-guidance state that the boat simulation reads and writes.

@@ -31,6 +31,8 @@ class MessageBoxSink : public Guidance::IMessageSink {
 
 Guidance::GuidanceSession& Session() { return Guidance::GuidanceSession::Instance(); }
 
+double Wide(float value) { return static_cast<double>(value); }
+
 }  // namespace
 
 CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
@@ -170,15 +172,18 @@ bool CKP4GuidanceActionScreen::OnKeyDown(int key) {
   }
   if (!simulator) return CKP4BaseScreen::OnKeyDown(key);
   switch (key) {
+    // The steps and the limit are reckoned in double, the results kept in single precision.
     case kSlowerKey:
-      if (pose.speed - 0.5 >= 0) pose.speed -= 0.5;
+      if (Wide(pose.speed) - 0.5 >= 0) pose.speed = static_cast<float>(Wide(pose.speed) - 0.5);
       return true;
-    case kFasterKey: pose.speed += 0.5; return true;
+    case kFasterKey: pose.speed = static_cast<float>(Wide(pose.speed) + 0.5); return true;
     case kLeftKey:
-      if (pose.steeringAngle < sim.GetMaxSteeringAngle()) pose.steeringAngle += kSteeringStep;
+      if (Wide(pose.steeringAngle) < sim.GetMaxSteeringAngle())
+        pose.steeringAngle = static_cast<float>(Wide(pose.steeringAngle) + kSteeringStep);
       return true;
     case kRightKey:
-      if (pose.steeringAngle > -sim.GetMaxSteeringAngle()) pose.steeringAngle -= kSteeringStep;
+      if (Wide(pose.steeringAngle) > -sim.GetMaxSteeringAngle())
+        pose.steeringAngle = static_cast<float>(Wide(pose.steeringAngle) - kSteeringStep);
       return true;
     default: return CKP4BaseScreen::OnKeyDown(key);
   }

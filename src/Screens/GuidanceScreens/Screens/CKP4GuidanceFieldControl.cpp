@@ -233,11 +233,11 @@ void CKP4GuidanceFieldControl::EndFrame() {
     char line[96];
     std::snprintf(line, sizeof line, "X Y [m]: %8.1f %8.1f ", pose_.x, pose_.y);
     debugTexts_.emplace_back(line);
-    std::snprintf(line, sizeof line, "Velocity: %8.1f m/s", pose_.speed);
+    std::snprintf(line, sizeof line, "Velocity: %8.1f m/s", static_cast<double>(pose_.speed));
     debugTexts_.emplace_back(line);
     std::snprintf(line, sizeof line, "Heading: %7.2f grad", static_cast<double>(heading * kDegrees));
     debugTexts_.emplace_back(line);
-    std::snprintf(line, sizeof line, "Alpha: %7.2f grad", pose_.steeringAngle * 57.29577951308232);
+    std::snprintf(line, sizeof line, "Alpha: %7.2f grad", static_cast<double>(pose_.steeringAngle) * 57.29577951308232);
     debugTexts_.emplace_back(line);
     std::snprintf(line, sizeof line, "Number Of Points: %d", static_cast<int>(boundaryPoints_));
     debugTexts_.emplace_back(line);

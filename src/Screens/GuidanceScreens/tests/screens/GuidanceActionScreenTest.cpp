@@ -379,16 +379,18 @@ TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
   EXPECT_EQ(keys_, std::vector<int>{CKP4GuidanceActionScreen::kFasterKey});
 
   parameters.simulatorOn = true;
-  pose.speed = 0.3;
+  pose.speed = 0.3f;
   screen.OnKeyDown(CKP4GuidanceActionScreen::kSlowerKey);
-  EXPECT_DOUBLE_EQ(pose.speed, 0.3);
+  EXPECT_EQ(pose.speed, 0.3f);
   for (int i = 0; i < 3; ++i) screen.OnKeyDown(CKP4GuidanceActionScreen::kFasterKey);
-  EXPECT_DOUBLE_EQ(pose.speed, 1.8);
-  pose.steeringAngle = 0.44;
+  EXPECT_EQ(pose.speed, 1.8f);
+  // Each step is reckoned in double and kept in single precision, the limit compared in double.
+  const auto step = [](float angle) { return static_cast<float>(static_cast<double>(angle) + 0.05235988); };
+  pose.steeringAngle = 0.44f;
   screen.OnKeyDown(CKP4GuidanceActionScreen::kLeftKey);
-  EXPECT_NEAR(pose.steeringAngle, 0.44 + 0.05235988, 1e-9);
+  EXPECT_EQ(static_cast<double>(pose.steeringAngle), static_cast<double>(step(0.44f)));
   screen.OnKeyDown(CKP4GuidanceActionScreen::kLeftKey);
-  EXPECT_NEAR(pose.steeringAngle, 0.44 + 0.05235988, 1e-9);
+  EXPECT_EQ(static_cast<double>(pose.steeringAngle), static_cast<double>(step(0.44f))) << "over the limit";
 
   auto& view = screen.GetFieldControl().View();
   screen.OnKeyDown(CKP4GuidanceActionScreen::kZoomInKey);
