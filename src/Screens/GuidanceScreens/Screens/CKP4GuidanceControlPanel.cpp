@@ -116,6 +116,5 @@ void CKP4GuidanceControlPanel::HighlightPressed() {
 void CKP4GuidanceControlPanel::ReleaseHighlight() {
   if (!highlightOn_ || static_cast<uint32_t>(clock_() - pressTick_) <= kHighlightMs) return;
   highlightOn_ = false;
-  // Back to the background its availability gives (the press may have changed it).
-  SetAvailable(pressedIndex_, IsAvailable(pressedIndex_));
+  SetAvailable(pressedIndex_, true);
 }

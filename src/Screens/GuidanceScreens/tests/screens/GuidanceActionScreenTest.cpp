@@ -43,6 +43,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Commands/DelegatedCommand.h"
+#include "Enumerations/StyleEnumerations.h"
 #include <functional>
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
@@ -1004,4 +1005,28 @@ TEST_F(GuidanceScreenTest, SettingsAndColourCommandsGoBackBeforeTheNextQueuedCom
     kit_.Idle();
     EXPECT_EQ(seen, 123) << c.from;
   }
+}
+
+TEST_F(GuidanceScreenTest, APressHighlightEndsAtTheFirstTickPastThreeHundredMilliseconds) {
+  auto& screen = Open();
+  uint32_t now = 1000;
+  CKP4GuidanceControlPanel panel([&now] { return now; });
+  panel.Init(screen, 0, 0, 40);
+  panel.UpdateButtons(0);
+  const auto background = [&panel](int i) { return panel.Button(i)->GetBackgroundImage(1); };
+  EXPECT_FALSE(panel.SelectPressedButton(&screen)) << "the screen is no panel button";
+  ASSERT_TRUE(panel.SelectPressedButton(panel.Button(3)));
+  panel.HighlightPressed();
+  EXPECT_EQ(background(3), IMG_CONTROLS_ACTIONSCREEN_ACTIONSCREEN_ICON);
+  // Still live: the release that completes this press must reach the button.
+  EXPECT_TRUE(panel.IsAvailable(3));
+  now += 300;
+  panel.ReleaseHighlight();
+  EXPECT_TRUE(panel.HighlightOn()) << "ended at exactly 300 ms";
+  now += 1;
+  panel.ReleaseHighlight();
+  EXPECT_FALSE(panel.HighlightOn());
+  EXPECT_EQ(background(3), IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON);
+  EXPECT_TRUE(panel.IsAvailable(3));
+  EXPECT_EQ(panel.PressedIndex(), 3);
 }
