@@ -97,6 +97,9 @@ TEST_F(TrajectoryLogTest, EngineTracesTrackingIntoItsFolderWhateverTheLoggingPar
   std::filesystem::create_directories(root_ / "Guidance");
   std::ofstream(file) << "an older session\n";
   engine.SetLogFolder(Util::Utf8ToWide((root_ / "Guidance").string()));
+  // Named, the log is open and emptied at once, before any step.
+  ASSERT_TRUE(engine.TrajectoryLog().IsOpen());
+  EXPECT_EQ(ReadAll(file), "");
   ASSERT_FALSE(parameters.logging);
   engine.UpdateField(12, 3.5, 1.5707963);
   engine.StartTracking();

@@ -82,6 +82,11 @@ KP4AppRegistry::Factories RegistryFactories() {
   return factories ? *factories : KP4AppRegistry::DefaultFactories();
 }
 
+std::function<void()>& StartedHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 }  // namespace
 
 namespace AppStartup {
@@ -89,6 +94,7 @@ void SetProgramFactories(const KP4AppRegistry::Factories& factories) {
   ProgramFactoriesSlot() = std::make_unique<KP4AppRegistry::Factories>(factories);
 }
 void ClearProgramFactories() { ProgramFactoriesSlot().reset(); }
+void SetStartedHook(std::function<void()> hook) { StartedHook() = std::move(hook); }
 }  // namespace AppStartup
 
 Application* GetApplication() { return theApplication; }
@@ -212,6 +218,7 @@ bool Application::Start() {
   // Pictures taken by themselves need the camera's stream from the first survey on.
   const AppStartup::DeviceServices& devices = AppStartup::GetDeviceServices();
   if (devices.isCameraInUse && devices.isCameraInUse() && devices.startCamera) devices.startCamera();
+  if (const std::function<void()>& started = StartedHook()) started();
   Step("Starting application...");
   return true;
 }

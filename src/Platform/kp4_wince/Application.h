@@ -104,4 +104,7 @@ namespace AppStartup {
 // defaults.
 void SetProgramFactories(const KP4AppRegistry::Factories& factories);
 void ClearProgramFactories();
+// Run once at the end of a successful start, when the settings and the data folder are known
+// (the program opens the guidance chains' trace there).
+void SetStartedHook(std::function<void()> hook);
 }  // namespace AppStartup

@@ -5,7 +5,9 @@
 #include "Platform/kp4_wince/Application.h"
 #include "Platform/kp4_wince/NativeWindow.h"
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
+#include "Utils/Paths/ProgramPaths.h"
 
 namespace AppStartup {
 
@@ -35,6 +37,9 @@ void InstallProgramScreenHooks() {
   StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
   StatusBarHooks::SetForegroundKeeper(&KeepMainWindowInFront);
   BTModel::SetWaitPointer(&ShowWaitPointer);
+  // The chains' trace "compound_traj.log" is opened (emptied) as the program starts, once its
+  // data folder is known, and stays open for the whole run.
+  SetStartedHook([] { Guidance::GuidanceSession::Instance().Engine().SetLogFolder(Util::GetDataDirectory()); });
 }
 
 }  // namespace AppStartup
