@@ -82,9 +82,13 @@ void GuidanceState::ResetState() {
   autoScaleWhileGuiding = false;
   statusText = translate ? translate(L"", "HG State") : std::wstring();
   statusTextTime = 0;
-  headingFilter_ = Guidance::AngleSmoother{static_cast<unsigned>(std::max(1, settings.HeadingFilterDepth)), 0, 0};
-  centredFilter_ =
-      Guidance::AngleSmoother{static_cast<unsigned>(std::max(1, settings.CenteredHeadingFilterDepth)), 0, 0};
+  // The lengths the settings hold now (the snapshot may not have been loaded yet); a window of
+  // at least 1, since an empty one would divide by a count of 0.
+  const int depth = readIntSetting ? readIntSetting(kHeadingFilterDepthSetting) : settings.HeadingFilterDepth;
+  const int centredDepth =
+      readIntSetting ? readIntSetting(kCentredHeadingFilterDepthSetting) : settings.CenteredHeadingFilterDepth;
+  headingFilter_ = Guidance::AngleSmoother{static_cast<unsigned>(std::max(1, depth)), 0, 0};
+  centredFilter_ = Guidance::AngleSmoother{static_cast<unsigned>(std::max(1, centredDepth)), 0, 0};
   simulatorSteeringAngle = 0;
   simulatorRestart = true;
 }
@@ -536,7 +540,10 @@ void GuidanceState::SetVelocity(const traj::Vector2& v) {
   velocity = {static_cast<float>(v.x), static_cast<float>(v.y), 0};
 }
 
-double GuidanceState::HeadingAngle() const { return std::atan2(heading.y, heading.x); }
+// Computed in double from the float heading, answered as a float's value.
+double GuidanceState::HeadingAngle() const {
+  return static_cast<float>(std::atan2(static_cast<double>(heading.y), static_cast<double>(heading.x)));
+}
 
 void GuidanceState::SetHeadingAngle(double theta) {
   heading = {static_cast<float>(std::cos(theta)), static_cast<float>(std::sin(theta)), 0};

@@ -31,6 +31,11 @@ class GuidanceState : public Guidance::IBoatPose {
   std::function<void(const std::wstring&)> titleSink;
   std::function<std::wstring(const std::wstring& text, const char* context)> translate;
   std::function<bool()> readAutoScale;
+  // An integer setting read as the settings framework reads it (the reset's filter lengths);
+  // without it the reset takes the snapshot's copies.
+  std::function<int(const char* id)> readIntSetting;
+  static constexpr const char* kHeadingFilterDepthSetting = "Stng/HydroGuidance/Filtering/HeadingFilterDepth";
+  static constexpr const char* kCentredHeadingFilterDepthSetting = "Stng/HydroGuidance/Debug/CenteredHeadingFilterDepth";
 
   void ResetState();
   void Recalculate();
@@ -125,6 +130,9 @@ class GuidanceState : public Guidance::IBoatPose {
   int statusTextTime = 0;
   float simulatorSteeringAngle = 0;
   bool simulatorRestart = true;
+
+  const Guidance::AngleSmoother& HeadingFilter() const { return headingFilter_; }
+  const Guidance::AngleSmoother& CentredHeadingFilter() const { return centredFilter_; }
 
  private:
   void StopFollowing();

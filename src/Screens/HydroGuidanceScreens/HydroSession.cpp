@@ -1,6 +1,7 @@
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 
 #include "GuiKit/Object/CGUICompositeObject.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"
@@ -63,6 +64,7 @@ HydroSession::HydroSession() : state_(grid_, ecef_) {
     return Localization::Translate(eC_String(text), eC_String(context)).Text.ToWide();
   };
   state_.readAutoScale = [] { return HydroGuidanceCommands::ReadBoolSetting(HydroGuidanceCommands::kIsAutoScale); };
+  state_.readIntSetting = [](const char* id) { return Settings::GetValueIntById(id); };
   // The colour editor's apply reloads these colours with the tractor ones.
   Guidance::GuidanceSession::Instance().loadHydroColours = [this](const Guidance::SettingReader& read) {
     HydroGuidance::LoadColors(state_.settings, read);

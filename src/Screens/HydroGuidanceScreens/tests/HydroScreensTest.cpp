@@ -543,3 +543,19 @@ TEST_F(HydroScreensTest, CentringOnALoadedTaskNeedsTheDeviceManagersReceiver) {
   Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"off", 0);
   Settings::SetValue<std::wstring>("Stng/Guidance/Tractor/UseSimulator", L"off", 0);
 }
+
+// A reset restarts the two heading filters with the lengths the settings hold at that moment,
+// also before the screen has loaded its snapshot again.
+TEST_F(HydroScreensTest, AResetRestartsTheHeadingFiltersWithTheSettingsLengths) {
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Filtering/HeadingFilterDepth", L"13", 0);
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/CenteredHeadingFilterDepth", L"17", 0);
+  State().ResetState();
+  EXPECT_EQ(State().HeadingFilter().window, 13u);
+  EXPECT_EQ(State().CentredHeadingFilter().window, 17u);
+  EXPECT_EQ(State().HeadingFilter().count, 0u);
+  Show(kHomeId);
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Filtering/HeadingFilterDepth", L"7", 0);
+  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/CenteredHeadingFilterDepth", L"15", 0);
+}
