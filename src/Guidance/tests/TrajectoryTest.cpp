@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Guidance/traj/Arc.h"
@@ -120,6 +121,26 @@ TEST(CompoundTrajTest, PolylineRangesReverseAndClose) {
   EXPECT_FALSE(empty.Close());
   traj::Deviation dev;
   EXPECT_DOUBLE_EQ(empty.initTracking(At(0, 0, 0, 1), dev), 1);
+}
+
+// Both lookups are operations of the chain: the half-open ranges of FindPiece, and the piece of
+// the smallest offset of NearestPiece.
+TEST(CompoundTrajTest, PieceLookupsByParameterAndByPose) {
+  const traj::CompoundTraj chain = ThreeFourFive();
+  const auto& pieces = chain.GetPieces();
+  struct Case {
+    double t;
+    int piece;  // -1: none
+  };
+  for (const Case& c : {Case{0, 0}, Case{4.999, 0}, Case{5, 1}, Case{9.999, 1}, Case{10, -1}, Case{-0.1, -1}}) {
+    const auto found = chain.FindPiece(c.t);
+    EXPECT_EQ(found == pieces.end() ? -1 : static_cast<int>(std::distance(pieces.begin(), found)), c.piece) << c.t;
+  }
+  // Beside the second piece, and beside the first; an empty chain has none.
+  EXPECT_EQ(std::distance(pieces.begin(), chain.NearestPiece(At(5.5, 6.5, 0, 1))), 1);
+  EXPECT_EQ(std::distance(pieces.begin(), chain.NearestPiece(At(1, 2, 0, 1))), 0);
+  const traj::CompoundTraj empty;
+  EXPECT_EQ(empty.NearestPiece(At(0, 0, 0, 1)), empty.GetPieces().end());
 }
 
 TEST(CompoundTrajTest, ClampSampleAndEdges) {

@@ -83,9 +83,12 @@ class CompoundTraj {
   const Vector2& LastPoint() const { return lastPoint_; }
   bool IsTracking() const { return tracking_; }
 
- private:
+  // The piece whose own range holds t (end() when t is outside the chain's range or no piece
+  // holds it), and the piece of the smallest |cross-track offset| (ties keep the earlier one).
   Position FindPiece(double t) const;
   Position NearestPiece(const Pose& pose) const;
+
+ private:
   template <typename Visit>
   void Sample(double step, double from, double to, Visit visit) const;
   void ResetMapping();
