@@ -1,5 +1,6 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
 
+#include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Commands/HydroCommands/ViewCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
@@ -33,4 +34,5 @@ void CKP4HGControlPanelLeft::ShowViewMode(int view) {
     ShowIcon(kViewButton, IMG_CONTROLS_GUIDANCESURFACECOMMON_3D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_3D);
   else if (view == 1)
     ShowIcon(kViewButton, IMG_CONTROLS_GUIDANCESURFACECOMMON_2D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_2D);
+  Button(kViewButton)->InvalidateArea();
 }

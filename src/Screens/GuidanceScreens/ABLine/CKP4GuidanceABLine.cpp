@@ -59,6 +59,7 @@ CKP4GuidanceABLine::CKP4GuidanceABLine(const ScreenCreateArgs& args) : BaseCoGoS
   AddPointRow(L"A", PointSettings(0));
   grid.NextRow();
   AddPointRow(L"B", PointSettings(1));
+  grid.NextRow();
   grid.Arrange();
 }
 

@@ -17,6 +17,7 @@
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "Screens/Bases/GuidanceDrawing/FieldRules.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 #include "Screens/Bases/GuidancePanels/ColourSettings.h"
 #include "Screens/Bases/GuidancePanels/GuidanceFonts.h"
@@ -132,15 +133,11 @@ bool CKP4GuidanceColorScreen::SelectedColorControl::DoDraw() {
     glMatrixMode(GL_MODELVIEW);
     const float w = GetWidth(), h = GetHeight();
     const auto& c = EditedColour();
-    const float black[] = {0, 0, w, 0, 0, h, w, h};
-    const float swatch[] = {0.35f * w, 0.10f * h, 0.95f * w, 0.10f * h, 0.35f * w, 0.85f * h, 0.95f * w, 0.85f * h};
-    glEnableClientState(GL_VERTEX_ARRAY);
+    // Black over the whole control (a quad keeps the kit's clipping), then the colour.
     glColor4f(0, 0, 0, 1);
-    glVertexPointer(2, GL_FLOAT, 0, black);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    CKP4GuidanceFieldControl::DrawQuad(0, 0, w, h);
     glColor4f(static_cast<float>(c[0]) / 255, static_cast<float>(c[1]) / 255, static_cast<float>(c[2]) / 255, 1);
-    glVertexPointer(2, GL_FLOAT, 0, swatch);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    CKP4GuidanceFieldControl::DrawQuad(0.35f * w, 0.10f * h, 0.95f * w, 0.85f * h);
     CheckGLError();
     state.End2D();
   }
@@ -169,12 +166,8 @@ bool CKP4GuidanceColorScreen::ColorPickerControl::DoDraw() {
   glOrthof(0, GetWidth(), 0, GetHeight(), -1, 1);
   glMatrixMode(GL_MODELVIEW);
   // Black wherever the spectrum image leaves the area uncovered; a quad keeps the kit's clipping.
-  const float w = GetWidth(), h = GetHeight();
-  const float black[] = {0, 0, w, 0, 0, h, w, h};
-  glEnableClientState(GL_VERTEX_ARRAY);
   glColor4f(0, 0, 0, 1);
-  glVertexPointer(2, GL_FLOAT, 0, black);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  CKP4GuidanceFieldControl::DrawQuad(0, 0, GetWidth(), GetHeight());
   glColor4f(1, 1, 1, 1);
   DrawOglImage(IMG_CONTROLS_GUIDANCE_COLORSPECTRUM, 0, 0, GetWidth(), GetHeight());
   glDisable(GL_TEXTURE_2D);

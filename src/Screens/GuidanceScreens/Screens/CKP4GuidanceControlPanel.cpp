@@ -98,6 +98,7 @@ void CKP4GuidanceControlPanel::ToggleCoverageLogging() {
 void CKP4GuidanceControlPanel::ShowViewMode(int view) {
   if (view == 0) ShowIcon(4, IMG_CONTROLS_GUIDANCESURFACECOMMON_3D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_3D);
   if (view == 1) ShowIcon(4, IMG_CONTROLS_GUIDANCESURFACECOMMON_2D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_2D);
+  Button(4)->InvalidateArea();
 }
 
 void CKP4GuidanceControlPanel::HighlightPressed() {

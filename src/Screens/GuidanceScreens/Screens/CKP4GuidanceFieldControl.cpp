@@ -115,6 +115,13 @@ bool CKP4GuidanceFieldControl::OpenField() {
   return false;
 }
 
+void CKP4GuidanceFieldControl::DrawQuad(float x0, float y0, float x1, float y1) {
+  const float corners[] = {x0, y0, x1, y0, x0, y1, x1, y1};
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glVertexPointer(2, GL_FLOAT, 0, corners);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
 void CKP4GuidanceFieldControl::ZoomIn() { view_.ZoomIn(Session().viewMode != 0); }
 void CKP4GuidanceFieldControl::ZoomOut() { view_.ZoomOut(Session().viewMode != 0); }
 

@@ -39,6 +39,9 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   void UpdatePanelButtons();
   bool IsPanelBusy() const;
   void EndPan() { view_.EndPan(); }
+  // The axis-parallel rectangle with those corners, a four-point triangle strip in the current
+  // colour (vertex arrays enabled by the caller's 2-D drawing).
+  static void DrawQuad(float x0, float y0, float x1, float y1);
 
   // A line "<what> <local time>" in "debug.txt" of the guidance folder (opened for appending when
   // the view is made, capped), written only while "Stng/Guidance/Tractor/Logging" is on.
