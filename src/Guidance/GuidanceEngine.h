@@ -86,7 +86,7 @@ class GuidanceEngine {
   std::vector<Strip> swathStrips_;
   std::wstring logFolder_;
   CappedLog trajLog_;
-  // A log that would not open is not tried again until logging is switched off and on.
+  // A log that would not open is not tried again for the engine's life.
   bool logOpenFailed_ = false;
 };
 
