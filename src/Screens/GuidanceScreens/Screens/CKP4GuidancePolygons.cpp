@@ -4,6 +4,7 @@
 #include "MapAccess/DbSpecs.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapAccess/MapObject.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
@@ -36,9 +37,12 @@ std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() 
   criteria.sortMode = 1;
   std::vector<Polygon> polygons;
   auto factory = MapAccess::GetMapCommandFactory();
+  if (!factory) return polygons;
+  // The current map first: a failed read lists nothing.
+  boost::shared_ptr<_MapAnticorruptionLayer_::MapObject> map;
+  if (!MapAccess::ExecuteMapCommand(factory->GetCurMapCommands()->ReadCurMap(&map))) return polygons;
   boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::ShapeObject>> shapes;
-  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true,
-                                                                                          true, true)) ||
+  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&shapes, criteria, true, true, true)) ||
       !shapes)
     return polygons;
   for (const auto& shape : *shapes) polygons.push_back({shape.Name.GetValue(), shape.ID.Value});
