@@ -12,7 +12,7 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
-#include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListBoundary.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
 #include "Screens/GuidanceScreens/Screens/FieldCommands.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
@@ -58,7 +58,7 @@ std::vector<std::filesystem::path>& SampleFields() {
     RegisterScreen(CKP4LightbarScreen::kScreenId, L"Lightbar", &CreateScreen<CKP4LightbarScreen>, kGuidanceStyle, 0),
     RegisterScreen(CKP4TractorScreen::kScreenId, L"Tractor", &CreateScreen<CKP4TractorScreen>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceListField::kScreenId, L"Fields", &CreateScreen<CKP4GuidanceListField>, kGuidanceStyle, 0),
-    RegisterScreen(CKP4GuidancePolygons::kScreenId, L"Polygons", &CreateScreen<CKP4GuidancePolygons>, kGuidanceStyle, 0),
+    RegisterScreen(CKP4GuidanceListBoundary::kScreenId, L"Polygons", &CreateScreen<CKP4GuidanceListBoundary>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceOpenField::kScreenId, L"Open Field", &CreateScreen<CKP4GuidanceOpenField>, kGuidanceStyle, 0),
     RegisterScreen(CKP4GuidanceSaveField::kScreenId, L"Save Field as", &CreateScreen<CKP4GuidanceSaveField>, kGuidanceStyle,
                    0),
@@ -100,7 +100,7 @@ std::vector<std::filesystem::path>& SampleFields() {
     // Two polygons in place of the map read, which the gallery's empty map would leave blank.
     ShootStates::Register(119, "polygons",
                           [](CKP4BaseScreen& s) {
-                            auto& screen = dynamic_cast<CKP4GuidancePolygons&>(s);
+                            auto& screen = dynamic_cast<CKP4GuidanceListBoundary&>(s);
                             screen.CancelWaitOperation();
                             screen.SetPolygons({{L"North field", {}}, {L"River meadow", {}}});
                           }),

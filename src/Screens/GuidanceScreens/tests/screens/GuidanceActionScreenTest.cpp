@@ -40,7 +40,7 @@
 #include "Screens/GuidanceScreens/Screens/GuidanceCommands.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceListField.h"
-#include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListBoundary.h"
 #include "Screens/MessageScreen/CKP4MessageScreen.h"
 #include "Commands/DelegatedCommand.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -771,11 +771,11 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenShapeAsTheMapHoldsIt) {
   const auto twin = map.AddPolygon(L"Small", 10000, Square(200, 48.01));  // exactly the limit: accepted
   const auto broken = map.AddPolygon(L"Broken", 800, Square(200), true);
   const auto unmeasured = map.AddPolygon(L"Unmeasured", -1, Square(2600, 48.05));
-  manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
+  manager_->SwitchToScreen(CKP4GuidanceListBoundary::kScreenId, nullptr, 0);
   kit_.Idle();
-  auto* screen = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
+  auto* screen = dynamic_cast<CKP4GuidanceListBoundary*>(manager_->GetCurrentBaseScreen());
   ASSERT_NE(screen, nullptr);
-  const auto polygons = CKP4GuidancePolygons::ReadPolygons();
+  const auto polygons = CKP4GuidanceListBoundary::ReadPolygons();
   screen->SetPolygons(polygons);
   ASSERT_EQ(screen->GetRows().GetNumberOfRows(), 5);
   const auto select = [&](const boost::uuids::uuid& id) {
@@ -868,9 +868,9 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   ASSERT_NE(fieldsOpen, nullptr);
   const float fieldsOpenX = fieldsOpen->GetRelXPos();
 
-  manager_->SwitchToScreen(CKP4GuidancePolygons::kScreenId, nullptr, 0);
+  manager_->SwitchToScreen(CKP4GuidanceListBoundary::kScreenId, nullptr, 0);
   kit_.Idle();
-  auto* polygons = dynamic_cast<CKP4GuidancePolygons*>(manager_->GetCurrentBaseScreen());
+  auto* polygons = dynamic_cast<CKP4GuidanceListBoundary*>(manager_->GetCurrentBaseScreen());
   ASSERT_NE(polygons, nullptr);
   polygons->SetPolygons({});
   EXPECT_EQ(polygons->GetRows().GetColumnName(0), eC_String(L"Boundary Name"));

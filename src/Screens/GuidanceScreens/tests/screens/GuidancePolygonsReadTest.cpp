@@ -3,7 +3,7 @@
 
 #include "CurrentMapFixture.h"
 #include "Utils/Text/TextConversion.h"
-#include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListBoundary.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ TEST_F(GuidancePolygonsReadTest, ListsEveryPolygonOfTheCurrentMapByItsIdentifier
   AddShape(_DB_Specs_::e_Polyline, L"Ditch", 4);  // not a polygon
   const auto sliver = AddShape(_DB_Specs_::e_Parcel, L"Sliver", 2);
 
-  const auto polygons = CKP4GuidancePolygons::ReadPolygons();
+  const auto polygons = CKP4GuidanceListBoundary::ReadPolygons();
   ASSERT_EQ(polygons.size(), 2u) << Util::WideToUtf8(polygons.back().name);
   EXPECT_EQ(polygons[0].name, L"Meadow");
   EXPECT_EQ(polygons[0].id, meadow);

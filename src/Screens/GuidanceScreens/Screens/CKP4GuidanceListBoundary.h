@@ -14,7 +14,7 @@ namespace GuidanceCommands {
 class LoadBoundaryCommand;
 }  // namespace GuidanceCommands
 
-class CKP4GuidancePolygons : public BaseListScreen {
+class CKP4GuidanceListBoundary : public BaseListScreen {
  public:
   static constexpr int kScreenId = 119;
 
@@ -23,7 +23,7 @@ class CKP4GuidancePolygons : public BaseListScreen {
     boost::uuids::uuid id{};  // the map shape's
   };
 
-  explicit CKP4GuidancePolygons(const ScreenCreateArgs& args);
+  explicit CKP4GuidanceListBoundary(const ScreenCreateArgs& args);
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
 

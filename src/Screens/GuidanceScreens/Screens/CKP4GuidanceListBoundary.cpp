@@ -1,4 +1,4 @@
-#include "Screens/GuidanceScreens/Screens/CKP4GuidancePolygons.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceListBoundary.h"
 
 #include "Localization/Translate.h"
 #include "MapAccess/DbSpecs.h"
@@ -17,7 +17,7 @@ Localization::TranslatedText Text(const wchar_t* text) {
 }
 }  // namespace
 
-CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
+CKP4GuidanceListBoundary::CKP4GuidanceListBoundary(const ScreenCreateArgs& args)
     : BaseListScreen(args) {
   bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.right.command = CGUICommandPtr();
@@ -30,7 +30,7 @@ CKP4GuidancePolygons::CKP4GuidancePolygons(const ScreenCreateArgs& args)
             [this] { builder->AddCommandButton(Text(L"Open"), loadHolder_); });
 }
 
-std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() {
+std::vector<CKP4GuidanceListBoundary::Polygon> CKP4GuidanceListBoundary::ReadPolygons() {
   _MapAnticorruptionLayer_::ShapesFilterCriteria criteria;
   criteria.objectType = _DB_Specs_::e_Parcel;
   criteria.currentMapOnly = true;
@@ -49,7 +49,7 @@ std::vector<CKP4GuidancePolygons::Polygon> CKP4GuidancePolygons::ReadPolygons() 
   return polygons;
 }
 
-void CKP4GuidancePolygons::SetPolygons(std::vector<Polygon> polygons) {
+void CKP4GuidanceListBoundary::SetPolygons(std::vector<Polygon> polygons) {
   polygons_ = std::move(polygons);
   listed_ = true;
   std::vector<std::wstring> names;
@@ -59,13 +59,13 @@ void CKP4GuidancePolygons::SetPolygons(std::vector<Polygon> polygons) {
   load_->SetShape({});
 }
 
-void CKP4GuidancePolygons::OnRowSelected(int row) {
+void CKP4GuidanceListBoundary::OnRowSelected(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= polygons_.size()) return;
   // The row's key is the shape's identifier, so two polygons of one name each load their own.
   load_->SetShape(polygons_[static_cast<std::size_t>(row)].id);
 }
 
-void CKP4GuidancePolygons::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+void CKP4GuidanceListBoundary::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   const eC_String message = Text(L"Reading database...").Text;
   ReadBehindWait(
       std::move(dto), [message] { return message; },
