@@ -1,6 +1,5 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 
-#include "Commands/DelegatedCommand.h"
 #include "Commands/SwitchToScreen.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
@@ -17,8 +16,8 @@ Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
 }
 
 // Runs the erase, then the panel's refresh; the screen stays.
-CGUICommandPtr EraseCommand(std::function<void()> erase) {
-  CGUICommandPtr command(new Commands::DelegatedCommand(std::move(erase)));
+CGUICommandPtr EraseCommand(CGUICommand* erase) {
+  CGUICommandPtr command(erase);
   command->AddFollowUp(CGUICommandPtr(new GuidanceCommands::UpdateControlPanelCommand));
   return command;
 }
@@ -70,23 +69,25 @@ CKP4GuidanceEraseFieldScreen::CKP4GuidanceEraseFieldScreen(const ScreenCreateArg
   builder->PushRowHeight(layout.GetButtonHeight());
   grid.UseSmallGap();
   grid.defaultAlignment = 2;
-  auto& session = Guidance::GuidanceSession::Instance();
   builder->AddCommandButton(Text(L"Erase Covered", L"Erase Field"),
-                            EraseCommand([&session] { session.GetCoverage().Clear(); }));
+                            EraseCommand(new GuidanceCommands::EraseCoveredCommand));
   grid.SetRowGapSmall();
   grid.NextRow();
   builder->AddCommandButton(Text(L"Erase Swaths", L"Erase Field"),
-                            EraseCommand([&session] { session.Engine().ClearSwaths(); }));
+                            EraseCommand(new GuidanceCommands::EraseSwathsCommand));
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->AddCommandButton(Text(L"Erase All", L"Erase Field"),
-                            EraseCommand([&session] { session.Engine().ClearField(); }));
+  builder->AddCommandButton(Text(L"Erase All", L"Erase Field"), EraseCommand(new GuidanceCommands::EraseAllCommand));
   grid.SetRowGapSmall();
   grid.NextRow();
   grid.Arrange();
 }
 
 namespace GuidanceCommands {
+
+void EraseCoveredCommand::Do() { Guidance::GuidanceSession::Instance().GetCoverage().Clear(); }
+void EraseSwathsCommand::Do() { Guidance::GuidanceSession::Instance().Engine().ClearSwaths(); }
+void EraseAllCommand::Do() { Guidance::GuidanceSession::Instance().Engine().ClearField(); }
 
 CGUICommandPtr MakeSaveFieldAsCommand() {
   Settings::SetValue<std::wstring>("Stng/Guidance/Field/TmpFieldName",

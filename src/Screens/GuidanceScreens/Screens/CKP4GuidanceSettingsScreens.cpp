@@ -26,10 +26,11 @@ class MessageBoxSink : public Guidance::IMessageSink {
 // The previous screen returns as soon as the running command ends, before anything queued after it.
 void QueueBack(CGUICommand& running) { running.AddFollowUp(CGUICommandPtr(new Commands::BackScreenCommand()), true); }
 
-void CancelApplyBottomLine(BottomLineButtons& line, GuidanceCommands::SettingsGroup group) {
+template <class Cancel, class Apply>
+void CancelApplyBottomLine(BottomLineButtons& line) {
   line = BottomLineButtons::MakeCancelApply();
-  line.left.SetCommand(CGUICommandPtr(new GuidanceCommands::CancelSettingsCommand(group)));
-  line.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ApplySettingsCommand(group)));
+  line.left.SetCommand(CGUICommandPtr(new Cancel()));
+  line.right.SetCommand(CGUICommandPtr(new Apply()));
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ CKP4GuidanceSettingsScreen::CKP4GuidanceSettingsScreen(const ScreenCreateArgs& a
 }
 
 CKP4TractorScreen::CKP4TractorScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  CancelApplyBottomLine(bottomLine, GuidanceCommands::SettingsGroup::Tractor);
+  CancelApplyBottomLine<GuidanceCommands::CancelTractorSettingsCommand, GuidanceCommands::ApplyTractorSettingsCommand>(bottomLine);
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
@@ -82,7 +83,7 @@ CKP4TractorScreen::CKP4TractorScreen(const ScreenCreateArgs& args) : CKP4BaseScr
 }
 
 CKP4LightbarScreen::CKP4LightbarScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  CancelApplyBottomLine(bottomLine, GuidanceCommands::SettingsGroup::LightBar);
+  CancelApplyBottomLine<GuidanceCommands::CancelLightBarSettingsCommand, GuidanceCommands::ApplyLightBarSettingsCommand>(bottomLine);
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());
@@ -100,7 +101,7 @@ CKP4LightbarScreen::CKP4LightbarScreen(const ScreenCreateArgs& args) : CKP4BaseS
 }
 
 CKP4GuidanceDebugScreen::CKP4GuidanceDebugScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
-  CancelApplyBottomLine(bottomLine, GuidanceCommands::SettingsGroup::Debug);
+  CancelApplyBottomLine<GuidanceCommands::CancelDebugSettingsCommand, GuidanceCommands::ApplyDebugSettingsCommand>(bottomLine);
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->PushRowHeight(layout.GetButtonHeight());

@@ -57,4 +57,31 @@ class CancelSettingsCommand : public CGUICommand {
   SettingsGroup group_;
 };
 
+// The commands of the three screens' bottom lines.
+class CancelTractorSettingsCommand : public CancelSettingsCommand {
+ public:
+  CancelTractorSettingsCommand() : CancelSettingsCommand(SettingsGroup::Tractor) {}
+};
+class ApplyTractorSettingsCommand : public ApplySettingsCommand {
+ public:
+  ApplyTractorSettingsCommand() : ApplySettingsCommand(SettingsGroup::Tractor) {}
+};
+class CancelLightBarSettingsCommand : public CancelSettingsCommand {
+ public:
+  CancelLightBarSettingsCommand() : CancelSettingsCommand(SettingsGroup::LightBar) {}
+};
+class ApplyLightBarSettingsCommand : public ApplySettingsCommand {
+ public:
+  ApplyLightBarSettingsCommand() : ApplySettingsCommand(SettingsGroup::LightBar) {}
+};
+class CancelDebugSettingsCommand : public CancelSettingsCommand {
+ public:
+  CancelDebugSettingsCommand() : CancelSettingsCommand(SettingsGroup::Debug) {}
+};
+// The debug appliers accept every value: it always goes back.
+class ApplyDebugSettingsCommand : public ApplySettingsCommand {
+ public:
+  ApplyDebugSettingsCommand() : ApplySettingsCommand(SettingsGroup::Debug) {}
+};
+
 }  // namespace GuidanceCommands

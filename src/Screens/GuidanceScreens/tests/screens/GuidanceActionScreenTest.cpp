@@ -33,6 +33,7 @@
 #include "Screens/GuidanceScreens/ABLine/CKP4GuidanceABLine.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceColorScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldScreens.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceSettingsScreens.h"
@@ -1029,4 +1030,18 @@ TEST_F(GuidanceScreenTest, APressHighlightEndsAtTheFirstTickPastThreeHundredMill
   EXPECT_EQ(background(3), IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON);
   EXPECT_TRUE(panel.IsAvailable(3));
   EXPECT_EQ(panel.PressedIndex(), 3);
+}
+
+TEST_F(GuidanceScreenTest, EraseSwathsKeepsTheBoundaryAndEraseAllClearsTheField) {
+  auto& screen = Open();
+  DriveField(screen);
+  auto& engine = Guidance::GuidanceSession::Instance().Engine();
+  ASSERT_TRUE(engine.HasBoundary());
+  ASSERT_FALSE(engine.SwathStrips().empty());
+  GuidanceCommands::EraseSwathsCommand().Do();
+  EXPECT_TRUE(engine.HasBoundary());
+  EXPECT_TRUE(engine.SwathStrips().empty());
+  GuidanceCommands::EraseAllCommand().Do();
+  EXPECT_FALSE(engine.HasBoundary());
+  EXPECT_FALSE(engine.HasABLine());
 }
