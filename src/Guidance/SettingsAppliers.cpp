@@ -88,7 +88,7 @@ bool SettingsAppliers::ApplyTractorSettings() {
   }
   engine_.turningRadius = r * kTurnRadiusMargin;
   engine_.simulatorTurnRadius = r;
-  simulator_.SetWheelbase(r);
+  simulator_.SetSimulatorWheelbase(r);
   engine_.implementWidth = w;
   engine_.effectiveWidth = w - o;
   engine_.hitch = h;

@@ -23,7 +23,7 @@ VehicleSimulator& VehicleSimulator::Instance() {
   return simulator;
 }
 
-void VehicleSimulator::SetWheelbase(double r) { wheelbase_ = std::tan(maxSteeringAngle_) * r; }
+void VehicleSimulator::SetSimulatorWheelbase(double r) { wheelbase_ = std::tan(maxSteeringAngle_) * r; }
 
 void VehicleSimulator::SimulateFrame(SimulationState& state, double tanSteering, double speed) {
   const double end = time_ + frameTime_;

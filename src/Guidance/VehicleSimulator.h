@@ -47,11 +47,11 @@ class VehicleSimulator {
   static VehicleSimulator& Instance();
 
   // r is the setting's minimum turning radius (before the engine's margin).
-  void SetWheelbase(double r);
+  void SetSimulatorWheelbase(double r);
   double Wheelbase() const { return wheelbase_; }
   double GetMaxSteeringAngle() const { return maxSteeringAngle_; }
   void SetMaxSteeringAngle(double angle) { maxSteeringAngle_ = angle; }
-  void ResetTime() { time_ = 0; }
+  void ResetSimulatorTime() { time_ = 0; }
   double Time() const { return time_; }
 
   void SimulateFrame(SimulationState& state, double tanSteering, double speed);

@@ -36,7 +36,7 @@ TEST(VehicleSimulatorTest, HeadingWrapsAndWheelbaseFollowsTheSettingRadius) {
   simulator.SimulateTractorFrame(pose);
   EXPECT_GT(pose.heading, 6.0f);
   EXPECT_LT(pose.heading, static_cast<float>(2 * kPiRadians));
-  simulator.SetWheelbase(6.2);
+  simulator.SetSimulatorWheelbase(6.2);
   EXPECT_NEAR(simulator.Wheelbase(), std::tan(0.45) * 6.2, 1e-12);
 }
 

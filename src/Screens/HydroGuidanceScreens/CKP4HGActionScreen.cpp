@@ -189,7 +189,7 @@ bool CKP4HGActionScreen::OnKeyDown(int key) {
       field_->ResetZoom();
       if (simulatorOn) {
         Session().State().simulatorRestart = true;
-        simulator.ResetTime();
+        simulator.ResetSimulatorTime();
       }
       return true;
     default: break;

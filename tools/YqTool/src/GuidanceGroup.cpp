@@ -101,7 +101,7 @@ int Drive(const std::string& dir, std::ostream& out, std::ostream& err) {
   traj::Vector2 start, tangent;
   b.field.path[0].PointAt(0, start, tangent);
   Guidance::VehicleSimulator simulator;
-  simulator.SetWheelbase(kTurnSetting);
+  simulator.SetSimulatorWheelbase(kTurnSetting);
   Guidance::TractorPose pose{start.x, start.y, static_cast<float>(std::atan2(tangent.x, tangent.y)), 0, kSpeed};
   b.engine.UpdateField(pose.x, pose.y, pose.heading);
   if (b.engine.StartTracking().index != 0) {

@@ -165,7 +165,7 @@ bool CKP4GuidanceActionScreen::OnKeyDown(int key) {
       field_->ResetZoom();
       if (simulator) {
         pose = {};
-        sim.ResetTime();
+        sim.ResetSimulatorTime();
       }
       return true;
     default: break;
