@@ -94,7 +94,8 @@ void SaveJPEGCommand::Do() {
   const int kind = sensor == 1 ? kMediaBottomCameraPhoto : kMediaFrontCameraPhoto;
   bool internal = false, card = false;
   GetResourceStoragePlace(kind, internal, card);
-  if (internal) internal = CheckInternalMemoryForScreenshot(kind);
+  // Internal memory's space where the free shots go, which needs no map.
+  if (internal) internal = CheckInternalMemoryForScreenshot(kMediaPhotos);
   if (card) card = CheckStorageCardForScreenshot();
   // The space errors are told before anything is written.
   if (ErrorDisplay()) ErrorDisplay()();

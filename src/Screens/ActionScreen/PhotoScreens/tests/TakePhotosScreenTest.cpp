@@ -171,6 +171,19 @@ TEST_F(TakePhotosScreenTest, PreviewAndSavePhotoWriteOneJpegIntoTheDaysFolder) {
   EXPECT_FALSE(camera_->IsRunning());
 }
 
+// The free shots need no map: without a current map the photo is saved all the same, internal
+// memory's space measured where it goes.
+TEST_F(TakePhotosScreenTest, WithoutACurrentMapThePhotoIsSavedAmongTheFreeShots) {
+  Core::SetMapQueries(nullptr);
+  ASSERT_NE(Open(), nullptr);
+  Press("Run/Pause");
+  Press("Preview");
+  Press("Save Photo");
+  ASSERT_EQ(Photos().size(), 1u);
+  EXPECT_EQ(Photos()[0].parent_path().parent_path(), fs::path(root_ + "/data/Photos"));
+  EXPECT_EQ(errors_, std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD}) << "no space error for internal memory";
+}
+
 TEST_F(TakePhotosScreenTest, ZoomTwiceRestoresTheModeAndWithoutAPictureOrCameraNothingIsSaved) {
   ASSERT_NE(Open(), nullptr);
   const int before = camera_->GetMode().mode;
