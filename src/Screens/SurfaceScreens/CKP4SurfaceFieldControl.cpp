@@ -8,6 +8,7 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 #include "Screens/SurfaceScreens/SurfaceRenderer.h"
 #include "Screens/SurfaceScreens/SurfaceViewTexts.h"
 #include "Surface/SurfaceCommands.h"
@@ -18,50 +19,20 @@ namespace {
 
 constexpr int kWindowHeight = 480;
 
-// Keeps the kit's 2D drawing state around the 3D frame: both matrices, the viewport and the
-// switches the scene turns on.
-class Gl3DViewScope {
- public:
-  Gl3DViewScope() {
-    glGetIntegerv(GL_VIEWPORT, viewport_);
-    blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
-    texture_ = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-  }
-  ~Gl3DViewScope() {
-    glDisable(GL_LIGHTING);
-    glDisable(GL_LIGHT0);
-    glDisable(GL_LIGHT1);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_CLIP_PLANE0);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glLineWidth(1.0f);
-    glPointSize(1.0f);
-    glColor4f(1, 1, 1, 1);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    if (blend_) glEnable(GL_BLEND);
-    if (texture_) glEnable(GL_TEXTURE_2D);
-  }
-  Gl3DViewScope(const Gl3DViewScope&) = delete;
-  Gl3DViewScope& operator=(const Gl3DViewScope&) = delete;
+constexpr int kWindowWidth = 800;
 
- private:
-  GLint viewport_[4] = {0, 0, 0, 0};
-  bool blend_ = false, texture_ = false;
-};
+// The switches the scene turns on that the guidance views' saved state does not cover; off again
+// before the kit draws on.
+void EndSceneSwitches() {
+  glDisable(GL_LIGHTING);
+  glDisable(GL_LIGHT0);
+  glDisable(GL_LIGHT1);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_CLIP_PLANE0);
+  glDisableClientState(GL_NORMAL_ARRAY);
+  glPointSize(1.0f);
+}
 
 }  // namespace
 
@@ -151,25 +122,36 @@ bool CKP4SurfaceFieldControl::DoDraw() {
   if (!engine_.HasObjects()) return true;
   int x = 0, bottom = 0, width = 0, height = 0;
   Viewport(x, bottom, width, height);
-  {
-    Gl3DViewScope scope;
-    glViewport(x, bottom, width, height);
-    renderer_.BeginFrame();
-    // The frame's own rectangle only: the kit's picture around the view stays.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, bottom, width, height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    if (!engine_.IsPickingValid()) renderer_.DrawPicking();
-    glViewport(x, bottom, width, height);
-    UpdatePosition();
-    engine_.UpdateContinuousMeasurement();
-    if (engine_.IsCursorLocked()) engine_.ViewFromCursor();
-    renderer_.Draw();
-    glFlush();
-    glDisable(GL_LIGHTING);
-    renderer_.EndFrame();
-  }
+  // The field views' shared state is saved around the frame and put back after it.
+  GuidanceOglState& state = GetFieldOglState();
+  state.SetRect(x, bottom, width, height);
+  // Texturing is not part of that state: the scene is drawn without it, the kit gets it back.
+  const bool texture = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
+  glDisable(GL_TEXTURE_2D);
+  state.Begin2D();
+  glDisable(GL_BLEND);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_COLOR_ARRAY);
+  glViewport(x, bottom, width, height);
+  renderer_.BeginFrame();
+  // The frame's own rectangle only: the kit's picture around the view stays.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, bottom, width, height);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  if (!engine_.IsPickingValid()) renderer_.DrawPicking();
+  glViewport(x, bottom, width, height);
+  UpdatePosition();
+  engine_.UpdateContinuousMeasurement();
+  if (engine_.IsCursorLocked()) engine_.ViewFromCursor();
+  renderer_.Draw();
+  glFlush();
+  glDisable(GL_LIGHTING);
+  renderer_.EndFrame();
+  EndSceneSwitches();
+  glViewport(0, 0, kWindowWidth, kWindowHeight);
+  state.End2D();
+  if (texture) glEnable(GL_TEXTURE_2D);
   DrawTexts();
   return true;
 }

@@ -1,6 +1,8 @@
 // The task's pick lists: special points to edit (148), to travel to (149) and to project onto
 // the curve being trimmed (150), snakes to edit (151), curves of one kind to edit (154), the
 // source of parallel tracks (155) and the three base points of a new snake (143-145).
+#include <type_traits>
+
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
@@ -154,10 +156,9 @@ class SnakePointList : public HydroListScreen {
   static constexpr const wchar_t* kTitles[3] = {L"Snake Point 1", L"Snake Point 2", L"Snake Point 3"};
 
  private:
-  class Command : public hc::SelectPointForSnakeCommand {
-   public:
-    Command() : hc::SelectPointForSnakeCommand(N) {}
-  };
+  using Command = std::conditional_t<
+      N == 1, hc::SelectPoint1ForSnakeCommand,
+      std::conditional_t<N == 2, hc::SelectPoint2ForSnakeCommand, hc::SelectPoint3ForSnakeCommand>>;
 };
 
 class CKP4HGListPoints1ToMakeSnakeScreen : public SnakePointList<1> {
