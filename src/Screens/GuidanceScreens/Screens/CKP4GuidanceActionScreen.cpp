@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Controls/BottomLine/BottomLineButtons.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -43,12 +44,10 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   Guidance::SettingsColourLoaders colours(Session().Colours(), Session().View());
   Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
 
+  // The empty record: no captions, the zoom icons.
+  bottomLine = BottomLineButtons::MakeEmpty();
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);
-  bottomLine.right.caption = eC_String();
-  bottomLine.left.caption = eC_String();
-  bottomLine.right.imageId = IMG_BOTTOMLINE_ICONS_ZOOMRIGHT;
-  bottomLine.left.imageId = IMG_BOTTOMLINE_ICONS_ZOOMLEFT;
   bottomLine.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomInCommand(*this)));
   bottomLine.left.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomOutCommand(*this)));
 
