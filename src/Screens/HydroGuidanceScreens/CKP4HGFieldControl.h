@@ -72,7 +72,7 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   // false (a message shown, the name cleared) when it cannot be opened. An empty name loads nothing.
   bool OpenField();
   // A line "<what> <local time>" in "debug.txt" of the guidance folder (opened for appending when
-  // the view is made, capped), written only while "Stng/Guidance/Tractor/Logging" is on.
+  // the view is made, never capped), written only while "Stng/Guidance/Tractor/Logging" is on.
   void DebugLine(const std::string& what);
   const Guidance::CappedLog& DebugLog() const { return debugLog_; }
 
