@@ -17,8 +17,10 @@ namespace {
 
 const char* const kUsage =
     "usage: uhf-modem-sim [--scenario FILE] [--dialect plain|fq915|lband] [--lrzsz]\n"
-    "                     [--transcript FILE|-] [--image FILE] [--air FILE --air-after PATH]...\n"
+    "                     [--transcript FILE|-] [--image FILE] [--air-received FILE]\n"
+    "                     [--air FILE --air-after PATH]...\n"
     "Prints \"uhf: /dev/pts/N\" and runs until interrupted; --image writes the last uploaded image;\n"
+    "--air-received appends to FILE, as they come, the bytes the program sends in data mode;\n"
     "--air sends the file's bytes from the air side once PATH exists; each further pair is a later\n"
     "batch, sent in order; \"air: N bytes\" follows each.\n";
 
@@ -40,11 +42,27 @@ void SendFromAirWhenReady(UhfSim::UhfModemSimulator& modem, const std::vector<Ai
   }
 }
 
+// Appends what the program sent in data mode to the file as it arrives, so that a test can see
+// a payload the transcript does not carry while the simulator runs; the rest once it ends.
+void CopyAirReceived(const UhfSim::UhfModemSimulator& modem, std::ofstream& out, const std::atomic<bool>& ending) {
+  std::size_t copied = 0;
+  for (bool last = false; !last;) {
+    last = ending;
+    const std::string fresh = modem.AirReceivedFrom(copied);
+    if (!fresh.empty()) {
+      out.write(fresh.data(), static_cast<std::streamsize>(fresh.size()));
+      out.flush();
+      copied += fresh.size();
+    }
+    if (!last) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   UhfSim::ModemScenario scenario;
-  std::string transcriptPath, imagePath, error;
+  std::string transcriptPath, imagePath, airReceivedPath, error;
   std::vector<std::string> airPaths, airAfters;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -68,6 +86,8 @@ int main(int argc, char** argv) {
       transcriptPath = argv[++i];
     } else if (option == "--image" && hasValue) {
       imagePath = argv[++i];
+    } else if (option == "--air-received" && hasValue) {
+      airReceivedPath = argv[++i];
     } else if (option == "--air" && hasValue) {
       airPaths.push_back(argv[++i]);
     } else if (option == "--air-after" && hasValue) {
@@ -90,6 +110,14 @@ int main(int argc, char** argv) {
     }
     batches.push_back({std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), airAfters[i]});
   }
+  std::ofstream airReceived;
+  if (!airReceivedPath.empty()) {
+    airReceived.open(airReceivedPath, std::ios::binary | std::ios::trunc);
+    if (!airReceived) {
+      std::cerr << "--air-received: cannot write " << airReceivedPath << "\n";
+      return 2;
+    }
+  }
   UhfSim::UhfModemSimulator modem(scenario);
   GnssSim::TranscriptMirror mirror(transcriptPath, {&modem.GetTranscript()});
   const std::string path = modem.Open();
@@ -101,10 +129,13 @@ int main(int argc, char** argv) {
   std::atomic<bool> ending{false};
   std::thread airSender;
   if (!batches.empty()) airSender = std::thread(SendFromAirWhenReady, std::ref(modem), std::cref(batches), std::cref(ending));
+  std::thread airCopier;
+  if (!airReceivedPath.empty()) airCopier = std::thread(CopyAirReceived, std::cref(modem), std::ref(airReceived), std::cref(ending));
   GnssSim::RunUntilInterrupted();
   ending = true;
   if (airSender.joinable()) airSender.join();
   modem.Stop();
+  if (airCopier.joinable()) airCopier.join();
   if (!imagePath.empty()) {
     std::ofstream image(imagePath, std::ios::binary);
     image << modem.ReceivedImage();

@@ -294,6 +294,11 @@ std::string UhfModemSimulator::AirReceived() const {
   return air_;
 }
 
+std::string UhfModemSimulator::AirReceivedFrom(std::size_t offset) const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return offset < air_.size() ? air_.substr(offset) : std::string();
+}
+
 bool UhfModemSimulator::InCommandMode() const {
   std::lock_guard<std::mutex> guard(lock_);
   return mode_ == Mode::Command;

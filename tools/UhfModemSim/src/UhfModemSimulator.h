@@ -52,8 +52,9 @@ class UhfModemSimulator {
 
   // Payload from the air for the program (passed on in data mode, held until then).
   void SendFromAir(const std::string& bytes);
-  // Payload the program sent in data mode.
+  // Payload the program sent in data mode; From: what came after its first `offset` bytes.
   std::string AirReceived() const;
+  std::string AirReceivedFrom(std::size_t offset) const;
   bool InCommandMode() const;
   std::string Value(const std::string& query) const;
   // The last uploaded image (with the sender's padding); empty before an upload ended.
