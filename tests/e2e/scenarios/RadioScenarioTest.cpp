@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -44,11 +45,14 @@ class ModemProcess {
   bool Start(const fs::path& folder) {
     out_ = folder / "uhf-out.txt";
     transcript_ = folder / "uhf-transcript.txt";
+    air_ = folder / "uhf-air.bin";
     const std::string program = ModemProgram().string();
     const std::string transcript = transcript_.string();
+    const std::string air = air_.string();
     std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--dialect"),
                                const_cast<char*>("plain"), const_cast<char*>("--transcript"),
-                               const_cast<char*>(transcript.c_str()), nullptr};
+                               const_cast<char*>(transcript.c_str()), const_cast<char*>("--air-received"),
+                               const_cast<char*>(air.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -73,20 +77,41 @@ class ModemProcess {
   }
   const std::string& Terminal() const { return terminal_; }
   std::string Transcript() const { return ReadFile(transcript_); }
+  // What the program sent the radio in data mode (payload, which the transcript does not carry).
+  std::string Air() const { return ReadFile(air_); }
   // The text in what the transcript gained after its first `from` bytes.
   bool WaitForTranscript(const std::string& text, int waitMs, std::size_t from = 0) const {
+    return WaitFor([&] { return Transcript().find(text, from) != std::string::npos; }, waitMs);
+  }
+  bool WaitForAir(const std::string& bytes, int waitMs, std::size_t from = 0) const {
+    return WaitFor([&] { return Air().find(bytes, from) != std::string::npos; }, waitMs);
+  }
+  // The start-up's link settings (output power, protocol, frequency: each its own exchange, each
+  // ended with the radio's leave line) are through once the last of them has left command mode.
+  bool WaitForStartupLinkSettings(int waitMs) const {
+    std::size_t last = 0;
+    for (const char* store : {"LINK PWRB :=", "LINK PROT :=", "channel map saved"}) {
+      if (!WaitForTranscript(store, waitMs)) return false;
+      last = std::max(last, Transcript().find(store));
+    }
+    return WaitForTranscript("-- uhf data mode", waitMs, last);
+  }
+
+ private:
+  template <class Condition>
+  static bool WaitFor(Condition condition, int waitMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     while (Clock::now() < deadline) {
-      if (Transcript().find(text, from) != std::string::npos) return true;
+      if (condition()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
   }
 
- private:
   pid_t pid_ = -1;
   fs::path out_;
   fs::path transcript_;
+  fs::path air_;
   std::string terminal_;
 };
 
@@ -132,11 +157,21 @@ TEST_F(RadioScenario, LeavingTheExternalRadiosScreenSendsItBackToDataMode) {
   ASSERT_NO_FATAL_FAILURE(TapTo("Communication", 268));
   ASSERT_NO_FATAL_FAILURE(TapTo("UHF", 320));
   session_->Shot("320-e2e-external-radio");
+  // Left while one of the start-up's exchanges held the radio, the screen's line waits for that
+  // exchange, whose own leave line would pass for it; left after them, the radio is already in
+  // data mode and the line reaches it as payload. The walk leaves once they are through, so
+  // whatever reaches the radio afterwards is the screen's.
+  ASSERT_TRUE(modem_.WaitForStartupLinkSettings(60000)) << modem_.Transcript();
   const std::size_t before = modem_.Transcript().size();
+  const std::size_t airBefore = modem_.Air().size();
   const E2e::CommandResult home = session_->Run("PressHardwareKey(HOME)");
   EXPECT_TRUE(home.Ok()) << "answered " << home.answered << ", error " << home.errorCode;
-  EXPECT_TRUE(modem_.WaitForTranscript("DATAMODE", 20000, before)) << modem_.Transcript().substr(before, 4000);
+  const std::string leave = "\r\nDATAMODE\r";
+  EXPECT_TRUE(modem_.WaitForAir(leave, 20000, airBefore))
+      << "transcript since: " << modem_.Transcript().substr(before, 4000)
+      << "\npayload since: " << modem_.Air().substr(std::min(airBefore, modem_.Air().size()));
   EXPECT_EQ(session_->CurrentScreenId(), 168);
+  EXPECT_EQ(modem_.Air().substr(airBefore), leave) << "the line once, and nothing else";
 }
 
 // "Reconnect" on the radio's port page makes the modem again at once (its port opened then), not
