@@ -129,7 +129,8 @@ bool CKP4HGFieldControl::OpenField() {
 
 void CKP4HGFieldControl::DebugLine(const std::string& what) {
   if (!Guidance::EngineParameters::Instance().logging) return;
-  if (debugLog_.IsOpen()) debugLog_.Line(what + " " + Guidance::FormatLocalTimeNow());
+  static char timeText[GuidanceCommands::kTimeTextSize];
+  if (debugLog_.IsOpen()) debugLog_.Line(what + " " + GuidanceCommands::FormatLocalTime(timeText));
 }
 
 void CKP4HGFieldControl::LoadFieldStep() {

@@ -13,13 +13,18 @@ std::string FormatLocalTime(const std::tm& t) {
   return text.data();
 }
 
-std::string FormatLocalTimeNow() {
+}  // namespace Guidance
+
+namespace GuidanceCommands {
+
+const char* FormatLocalTime(char (&buffer)[kTimeTextSize]) {
   // time() reads the kernel's coarse clock, which can trail the one date(1) and
   // the rest of the system read by a tick; across a second's edge that is a second.
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  return FormatLocalTime(local);
+  std::snprintf(buffer, kTimeTextSize, "%s", Guidance::FormatLocalTime(local).c_str());
+  return buffer;
 }
 
-}  // namespace Guidance
+}  // namespace GuidanceCommands

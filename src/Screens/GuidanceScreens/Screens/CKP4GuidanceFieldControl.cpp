@@ -92,7 +92,8 @@ CKP4GuidanceFieldControl::~CKP4GuidanceFieldControl() {
 
 void CKP4GuidanceFieldControl::DebugLine(const std::string& what) {
   if (!Parameters().logging) return;
-  if (debugLog_.IsOpen()) debugLog_.Line(what + " " + Guidance::FormatLocalTimeNow());
+  static char timeText[GuidanceCommands::kTimeTextSize];
+  if (debugLog_.IsOpen()) debugLog_.Line(what + " " + GuidanceCommands::FormatLocalTime(timeText));
 }
 
 bool CKP4GuidanceFieldControl::OpenField() {

@@ -139,7 +139,8 @@ TEST(FieldViewStateTest, LocalTimeNowReadsAsTheDateToolWritesIt) {
   // Read between two runs of the tool that fall in one second (a busy machine may need a retry).
   for (int attempt = 0; attempt < 5; ++attempt) {
     const std::string before = DateTool();
-    const std::string now = Guidance::FormatLocalTimeNow();
+    char buffer[GuidanceCommands::kTimeTextSize];
+    const std::string now = GuidanceCommands::FormatLocalTime(buffer);
     const std::string after = DateTool();
     ASSERT_FALSE(before.empty()) << "the date tool did not run";
     if (before != after) continue;
