@@ -571,6 +571,9 @@ TEST_F(TaskEditingScreensTest, BuildersShowTheirChoicesAndRefuseTinySteps) {
   Press(L"Add Snake");
   Press(L"Change");
   ASSERT_EQ(CurrentId(), 143);
+  ASSERT_NE(Button(L"Select"), nullptr);
+  EXPECT_NE(dynamic_cast<hc::SelectPoint1ForSnakeCommand*>(Button(L"Select")->GetCommand().get()), nullptr)
+      << "the first point's list holds the first point's command";
   EXPECT_EQ(List()->GetRowTexts(), (std::vector<std::wstring>{L"A", L"--", L"C"}));
   EXPECT_EQ(List()->GetRowValues(), (std::vector<std::wstring>{L"A", L"", L"C"}));
   Press(L"Select");
