@@ -1,5 +1,6 @@
 #include "Guidance/Hydro/TaskStore.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -94,6 +95,36 @@ bool TaskStore::WriteFolder(const std::string& folder) {
   return true;
 }
 
+bool TaskStore::Replace(const std::string& scratch, const std::string& target) {
+  const int refused = exchangeFolders ? exchangeFolders(scratch, target)
+                      : ::renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0
+                          ? 0
+                          : errno;
+  if (refused == 0) {
+    // One step: the folder under the name was the old task or the new one, never neither.
+    RemoveTree(scratch);  // now the old task
+    return true;
+  }
+  if (refused != EINVAL && refused != ENOSYS && refused != EOPNOTSUPP) {
+    RemoveTree(scratch);
+    return false;
+  }
+  // No one-step swap on this volume: the old task steps aside, the new one takes the name, and
+  // the old one goes; when the new one cannot take the name the old one is put back.
+  const std::string aside = scratch + "-old";
+  if (::rename(target.c_str(), aside.c_str()) != 0) {
+    RemoveTree(scratch);
+    return false;
+  }
+  if (::rename(scratch.c_str(), target.c_str()) != 0) {
+    ::rename(aside.c_str(), target.c_str());
+    RemoveTree(scratch);
+    return false;
+  }
+  RemoveTree(aside);
+  return true;
+}
+
 bool TaskStore::SaveTask(const std::wstring& name) {
   if (!CheckName(name)) return false;
   std::error_code error;
@@ -111,12 +142,7 @@ bool TaskStore::SaveTask(const std::wstring& name) {
     return false;
   }
   if (Exists(target)) {
-    // One step: the folder under the name is either the old task or the new one, never neither.
-    if (::renameat2(AT_FDCWD, scratch.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
-      RemoveTree(scratch);
-      return Fail(L"Can't rewrite existing task");
-    }
-    RemoveTree(scratch);  // now the old task
+    if (!Replace(scratch, target)) return Fail(L"Can't rewrite existing task");
   } else if (::rename(scratch.c_str(), target.c_str()) != 0) {
     RemoveTree(scratch);
     return Fail(L"Failed to create task dir");

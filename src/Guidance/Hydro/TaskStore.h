@@ -1,8 +1,9 @@
 #pragma once
 // Tasks on disk: one folder per task below the guidance folder ("generalData", "tracks",
 // "pipes", "borders", "snakes", "specialPoints"). A save builds the new folder beside the old one
-// and swaps the two in one step; a load reads into a scratch task and replaces the state's task
-// only when everything was read. So neither a failed save nor a failed load loses a task.
+// and swaps the two in one step (where the volume cannot, in two renames); a load reads into a
+// scratch task and replaces the state's task only when everything was read. So neither a failed
+// save nor a failed load loses a task.
 
 #include <functional>
 #include <string>
@@ -30,6 +31,9 @@ class TaskStore {
   std::function<void(const std::wstring&)> setLastProject;
   // Asked before each file is written; false makes that write fail (failure injection).
   std::function<bool()> beforeWrite;
+  // Swaps two folders in one step, answering 0 or the errno; unset, renameat2(RENAME_EXCHANGE).
+  // A volume that has no such swap (vfat, exfat) answers EINVAL, and the save then renames.
+  std::function<int(const std::string& from, const std::string& to)> exchangeFolders;
 
   bool SaveTask(const std::wstring& name);
   bool LoadTask(const std::wstring& name);
@@ -42,6 +46,7 @@ class TaskStore {
   bool Fail(const wchar_t* text);
   bool CheckName(const std::wstring& name);
   bool WriteFolder(const std::string& folder);
+  bool Replace(const std::string& scratch, const std::string& target);
 
   GuidanceState& state_;
   const IConversion& grid_;

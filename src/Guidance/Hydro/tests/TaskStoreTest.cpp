@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -319,6 +320,31 @@ TEST_F(HydroTaskStoreTest, AFailedSaveAtAnyWriteKeepsThePreviousTask) {
     Station other(grid_, folder_);
     ASSERT_TRUE(other.store.LoadTask(L"T")) << failAt;
     EXPECT_EQ(other.state.task.tracks.size(), 2u) << failAt;
+  }
+}
+
+// A volume without the one-step swap (a vfat or exfat card answers EINVAL) still takes a save over
+// an existing task; any other refusal of the swap keeps the old task.
+TEST_F(HydroTaskStoreTest, ASaveOverATaskOnAVolumeWithoutTheSwapRenamesInstead) {
+  FillTask(station_->state);
+  ASSERT_TRUE(station_->store.SaveTask(L"T"));
+  station_->state.task.AddTrack(Line({{0, 0, 0}, {1, 1, 0}}, L"new"));
+  const struct {
+    int answer;
+    bool saved;
+    std::size_t tracks;
+  } cases[] = {{EIO, false, 2}, {EINVAL, true, 3}};
+  for (const auto& c : cases) {
+    station_->store.exchangeFolders = [&](const std::string&, const std::string&) { return c.answer; };
+    station_->messages.clear();
+    EXPECT_EQ(station_->store.SaveTask(L"T"), c.saved) << c.answer;
+    if (!c.saved) {
+      EXPECT_EQ(station_->messages, std::vector<std::wstring>{L"Can't rewrite existing task"});
+    }
+    EXPECT_EQ(Listing(folder_), (std::set<std::string>{"T"})) << c.answer;
+    Station other(grid_, folder_);
+    ASSERT_TRUE(other.store.LoadTask(L"T")) << c.answer;
+    EXPECT_EQ(other.state.task.tracks.size(), c.tracks) << c.answer;
   }
 }
 
