@@ -348,7 +348,13 @@ void CKP4GuidanceFieldControl::DrawVehicle() {
     CheckGLError();
     if (view_.FreeMove()) return;
   }
-  if (Parameters().hitch != vehicleHitch_ || Parameters().implementWidth != vehicleImplement_) BuildVehicle();
+  // An accepted tractor apply marks the vehicle geometry changed: the shapes are rebuilt and the
+  // mark cleared (a width or hitch changed by other means is caught by the comparison).
+  Guidance::EngineParameters& engine = Guidance::EngineParameters::Instance();
+  if (engine.vehicleGeometryChanged || engine.hitch != vehicleHitch_ || engine.implementWidth != vehicleImplement_) {
+    engine.vehicleGeometryChanged = false;
+    BuildVehicle();
+  }
   const float scale = std::max(view_.Zoom(), 0.7f);
   glScalef(scale, scale, 1);
   const auto& view = Session().View();
