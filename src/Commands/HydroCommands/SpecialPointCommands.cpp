@@ -171,12 +171,13 @@ void ResetSpecialPointFromGeoCommand::Do() {
   if (!Ready(environment)) return;
   auto& state = *environment->state;
   if (auto* point = EditedPoint(state)) {
+    // Fields that do not convert leave the point where it was (no NaN position), said so; the
+    // edit ends as after a move.
     Yt::YVector3d grid;
-    if (!GeoFieldsToGrid(*environment, grid)) {
+    if (GeoFieldsToGrid(*environment, grid))
+      MovePoint(*point, grid, state.origin);
+    else
       ShowMessage(kConversionFailed);
-      return;
-    }
-    MovePoint(*point, grid, state.origin);
   }
   EndEdit(*this, state);
 }
@@ -187,11 +188,10 @@ void ResetSpecialPointFromUtmCommand::Do() {
   auto& state = *environment->state;
   if (auto* point = EditedPoint(state)) {
     const Yt::YVector3d grid = ReadGrid();
-    if (!grid.IsFinite()) {
+    if (grid.IsFinite())
+      MovePoint(*point, grid, state.origin);
+    else
       ShowMessage(kConversionFailed);
-      return;
-    }
-    MovePoint(*point, grid, state.origin);
   }
   EndEdit(*this, state);
 }

@@ -550,12 +550,24 @@ TEST_F(HydroCommandsTest, APointOpensForEditingWhenItsSystemCannotConvertBack) {
   EXPECT_EQ(settings_[kPointName], L"pier");
   EXPECT_EQ(settings_[kUtmX], L"-7");
   EXPECT_EQ(settings_[kGeoLat], L"") << "no stale latitude of another point";
+  // The geographic reset cannot convert: the point stays, the user is told, the edit ends.
   Run(new ResetSpecialPointFromGeoCommand);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to convert coordinates"});
+  EXPECT_EQ(state_->task.specialPoints[1].position.x, -7);
+  EXPECT_EQ(settings_[kTmpInd], L"-1");
+  EXPECT_EQ(Switches(), std::vector<int>{148});
+  Run(new RunEditSpecialPointScreenCommand(&selected));
   settings_[kUtmX] = L"3";
   Run(new ResetSpecialPointFromUtmCommand);
   EXPECT_EQ(state_->task.specialPoints[1].position.x, 3);
-  EXPECT_EQ(Switches(), std::vector<int>{148});
+  EXPECT_EQ(Switches(), (std::vector<int>{137, 148}));
+  // A grid field that is no number: the same.
+  Run(new RunEditSpecialPointScreenCommand(&selected));
+  settings_[kUtmX] = L"east";
+  Run(new ResetSpecialPointFromUtmCommand);
+  EXPECT_EQ(state_->task.specialPoints[1].position.x, 3);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to convert coordinates"});
+  EXPECT_EQ(Switches(), (std::vector<int>{137, 148}));
 }
 
 TEST_F(HydroCommandsTest, TheReceiverPositionFillsTheFields) {
