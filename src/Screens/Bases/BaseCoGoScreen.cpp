@@ -31,6 +31,7 @@
 #include "Screens/Bases/CoGoLayerPoints.h"
 #include "Screens/Bases/CoGoResultStore.h"
 #include "Screens/Bases/SelectPointCoordsModel.h"
+#include "Styles.h"
 #include "Survey/SurveySetting.h"
 
 namespace {
@@ -45,7 +46,8 @@ const StyleColor kCaptionBlack{0, 0, 0, 255};
 const StyleColor kOutputBlue{0, 0, 198, 255};
 const StyleColor kResultRed{255, 0, 0, 255};
 // The backgrounds of the dark looks (the palette's panel, button and selection colours): captions
-// stand on the panel, values on the button at rest and greyed, on the selection while active.
+// stand on the screen's own ground (the grey look's panel, the black look's black), values on the
+// button at rest and greyed, on the selection while active.
 const StyleColor kDarkPanel{0x2e, 0x33, 0x38, 255};
 const StyleColor kDarkButton{0x4a, 0x50, 0x57, 255};
 const StyleColor kDarkSelection{0x23, 0x79, 0xbb, 255};
@@ -67,6 +69,15 @@ StyleColor Shown(const StyleColor& designed, const StyleColor& themeText, const 
   if (RelativeLuminance(themeText) < 0.5) return designed;
   return ReadableAgainst(designed, darkBackground, kSmallTextContrast);
 }
+
+}  // namespace
+
+StyleColor GroundColour(StylesGen::IStyle* style) {
+  if (!style) return kDarkPanel;
+  return StyleColor::FromStyle(style->Root().GetCommon().GetBackgroundColor());
+}
+
+namespace {
 
 // The value texts in every state of the button.
 void SetValueColour(CKP4MultiValueButton* button, const StyleColor& designed) {
@@ -221,7 +232,7 @@ void BaseCoGoScreen::AddRowCaption(const Localization::TranslatedText& caption) 
   builder->PopColumnWidth();
   if (!label) return;
   TextStyleValues style = label->GetStoredTextStyle();
-  style.SetColor(Shown(kCaptionBlack, style.GetColor(), kDarkPanel));
+  style.SetColor(Shown(kCaptionBlack, style.GetColor(), GroundColour(GetStyle())));
   label->SetTextStyle(style);
   // The row's button answers to the caption's own text; the label is found beside it.
   if (!caption.SourceText.IsEmpty()) label->SetAutoTestId("Caption:" + caption.SourceText.ToUtf8());
@@ -385,7 +396,7 @@ bool BaseCoGoScreen::PointsToPlane(std::vector<CoordPoint*> points) {
   converter_->ResetOrigin();
   inputsInPlane_ = false;
   for (CoordPoint* point : points) {
-    if (CS::IsEmptyKeyPair(*point) || !converter_->ToLocalPlane(*point)) return false;
+    if (!converter_->ToLocalPlane(*point)) return false;
   }
   inputsInPlane_ = true;
   return true;
@@ -459,7 +470,8 @@ void BaseCoGoScreen::OnPreview() {
 void BaseCoGoScreen::OnCreate() {
   MapControl::MapSelection selection;
   bool showOnMap = false;
-  if (!hasResult_ || !Calculate(selection, showOnMap, true)) return;
+  // The right key posts this command while "Create" is hidden too: the task decides.
+  if (!Calculate(selection, showOnMap, true)) return;
   if (showOnMap) HandOverToMap(selection);
   Switch(showOnMap ? kMapScreenId : kMenuScreenId);
 }

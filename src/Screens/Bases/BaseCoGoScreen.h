@@ -20,9 +20,14 @@
 
 class CKP4LabelControl;
 class CKP4MultiValueButton;
+struct StyleColor;
 namespace _MapAnticorruptionLayer_ {
 class ShapeObject;
 }
+
+// The ground a screen of the style draws behind its texts (its Common BackgroundColor): the grey
+// look's panel, the black look's black. The grey panel without a style.
+StyleColor GroundColour(StylesGen::IStyle* style);
 
 // The four setting ids of one input point.
 struct CoGoPointSettings {
@@ -112,8 +117,8 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   static void LoadPointFromSettings(CoordPoint& point, const CoGoPointSettings& ids);
   // NaN for a text that is no number.
   static double ReadDoubleSetting(const std::string& id);
-  // Reset, then each point to the plane; false when one cannot be converted (or carries no
-  // coordinate system), which the tasks take as no solution.
+  // Reset, then each point to the plane; false when one cannot be converted, which the tasks
+  // take as no solution. (A point row gives a point without a system the layer's as it is built.)
   bool PointsToPlane(std::vector<CoordPoint*> points);
   // The last PointsToPlane reached the plane with every point: the given points can be shown on
   // the map also when the task has no solution.

@@ -1,5 +1,7 @@
 #include "Screens/Bases/CoGoResultStore.h"
 
+#include <cmath>
+
 #include <boost/make_shared.hpp>
 
 #include "Core/Settings/SettingAccessors.h"
@@ -38,6 +40,13 @@ class ResultPointSetting : public SURVEY::SurveySetting {
   GUID systemId_;
 };
 
+// A coordinate that is no number would be kept as an empty value and read back as 0. A point at
+// exactly (0, 0, 0) is a real place in a local or grid layer.
+bool HasFiniteCoordinates(const CoordPoint& point) {
+  return std::isfinite(point.GetLatitude()) && std::isfinite(point.GetLongitude()) &&
+         std::isfinite(point.GetHeight());
+}
+
 void DeleteStored(const std::vector<GUID>& ids) {
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return;
@@ -45,35 +54,35 @@ void DeleteStored(const std::vector<GUID>& ids) {
     MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->DeleteShape(SCREEN_MODEL::Ids::ToStorageOrder(id)));
 }
 
-// The points one after another; a refused one deletes those stored before it again.
-std::vector<GUID> StorePointsOneByOne(const std::vector<CoordPoint>& points, const GUID& layerId) {
-  std::vector<GUID> stored;
-  if (points.empty() || SCREEN_MODEL::Ids::IsNil(layerId)) return stored;
+// The points one after another until one is refused; `stored` gets the ids of those stored.
+// False when one was refused (or there was nothing to store).
+bool StorePointsOneByOne(const std::vector<CoordPoint>& points, const GUID& layerId, std::vector<GUID>& stored) {
+  if (points.empty() || SCREEN_MODEL::Ids::IsNil(layerId)) return false;
   // The ids "CoGo Result Setup" edits, so the point is named and coded as typed there.
   const SURVEY::SurveySettingKeys keys = BaseShapeParamsScreen::CurrentSurveyKeys();
   ResultPointSetting setting(&keys, layerId, _MapAnticorruptionLayer_::GetLayerCoordSysID(layerId));
   for (const CoordPoint& point : points) {
     const GUID id = SURVEY::NewObjectGuid();
-    if (!point.IsValid() || !SURVEY::StoreNewPoint(&setting, id, point, kSurveyedCoordinate,
-                                                    Util::GeodeticPosition(), GUID{})) {
-      DeleteStored(stored);
-      return {};
-    }
+    if (!HasFiniteCoordinates(point) || !SURVEY::StoreNewPoint(&setting, id, point, kSurveyedCoordinate,
+                                                               Util::GeodeticPosition(), GUID{}))
+      return false;
     stored.push_back(id);
     // The files waiting for a point are the stored point's now: the next one takes none.
     SURVEY::ClearPendingResources();
     // The next point takes the name the survey proposes after a stored point.
     SURVEY::AdvancePointName(keys.name);
   }
-  return stored;
+  return true;
 }
 
 bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,
                             double length, double area) {
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
-  const std::vector<GUID> stored = StorePointsOneByOne(corners, layerId);
-  if (stored.empty()) return false;
+  // A refused corner ends the parcel; the corners stored before it are points of their own and
+  // stay, as they do when the parcel itself is refused.
+  std::vector<GUID> stored;
+  if (!StorePointsOneByOne(corners, layerId, stored)) return false;
   auto parcel = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
   parcel->OType = _DB_Specs_::e_Parcel;
   parcel->Name = name;
@@ -89,15 +98,18 @@ bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& 
     members.push_back(member);
   }
   boost::uuids::uuid id{};
-  // A refused parcel leaves its corners: they are points of their own, stored as the user asked.
   return MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id));
 }
 
 }  // namespace
 
-// One by one, with the deletes as the way back.
+// One by one, with the deletes as the way back: a list stored in part would make the refusal's
+// message false, and a second "Create" would store its first points twice.
 std::vector<GUID> StoreResultPoints(const std::vector<CoordPoint>& points, const GUID& layerId) {
-  return StorePointsOneByOne(points, layerId);
+  std::vector<GUID> stored;
+  if (StorePointsOneByOne(points, layerId, stored)) return stored;
+  DeleteStored(stored);
+  return {};
 }
 
 bool StoreResultParcel(const std::vector<CoordPoint>& corners, const GUID& layerId, const std::wstring& name,

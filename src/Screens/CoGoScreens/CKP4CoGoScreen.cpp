@@ -9,6 +9,7 @@
 #include "Localization/Translate.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "Screens/Bases/BaseCoGoScreen.h"
 
 namespace {
 
@@ -106,17 +107,17 @@ CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
 namespace {
 
 // The captions are black, blue while focused, as designed for a light screen. On a dark look's
-// panel (black 1.6:1, the blue 1.4:1) each is lightened by the least share that reads as the
-// look's own small texts do.
-StyleColor TileColour(const StyleColor& designed, const StyleColor& themeText) {
-  const StyleColor darkPanel{0x2e, 0x33, 0x38, 255};
+// ground (the grey panel: black 1.6:1, the blue 1.4:1; the black look's black) each is lightened
+// by the least share that reads as the look's own small texts do.
+StyleColor TileColour(const StyleColor& designed, const StyleColor& themeText, const StyleColor& ground) {
   if (RelativeLuminance(themeText) < 0.5) return designed;
-  return ReadableAgainst(designed, darkPanel, 4.5);
+  return ReadableAgainst(designed, ground, 4.5);
 }
 
 }  // namespace
 
 void CKP4CoGoScreen::StyleTiles() {
+  const StyleColor ground = GroundColour(GetStyle());
   // Pressed and focused tiles wear the CoGo frame.
   for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
     auto* tile = dynamic_cast<CKP4HomeScreenButton*>(GetChild(i));
@@ -126,8 +127,8 @@ void CKP4CoGoScreen::StyleTiles() {
     const int font = FittingFont(caption.GetLabel()->GetText(), normal.GetFont(), caption.GetWidth());
     normal.SetFont(font);
     TextStyleValues focused = normal;
-    normal.SetColor(TileColour({0, 0, 0, 255}, caption.GetTextStyle().GetColor()));
-    focused.SetColor(TileColour({0, 0, 192, 255}, caption.GetTextStyle().GetColor()));
+    normal.SetColor(TileColour({0, 0, 0, 255}, caption.GetTextStyle().GetColor(), ground));
+    focused.SetColor(TileColour({0, 0, 192, 255}, caption.GetTextStyle().GetColor(), ground));
     tile->SetNormalTextStyle(normal);
     tile->SetFocusedTextStyle(focused);
     tile->SetFrameImages(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);

@@ -100,6 +100,15 @@ bool MakeUtmSquare(const fs::path& root) {
   return Sql(MapDatabase(data), sql.str()).empty() && Sql(data / "Maps" / "GenMapsData.db3", system).empty();
 }
 
+// The square's corners A and B alone: a line, no ring.
+bool MakeUtmLine(const fs::path& root) {
+  if (!MakeUtmSquare(root)) return false;
+  return Sql(MapDatabase(root / "Mounted Volume" / "YQ Data"),
+             "DELETE FROM Coords WHERE GeomObjID IN (SELECT ID FROM GeometryObjects WHERE Name IN ('C', 'D'));\n"
+             "DELETE FROM GeometryObjects WHERE Name IN ('C', 'D');\n")
+      .empty();
+}
+
 class CoGoScenario : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -107,10 +116,10 @@ class CoGoScenario : public ::testing::Test {
       EXPECT_EQ(session_->Stop(), 0) << "YQ ends cleanly after the scenario";
     }
   }
-  void StartSession(std::vector<std::string> settings) {
+  void StartSession(std::vector<std::string> settings, bool (*prepare)(const fs::path&) = &MakeUtmSquare) {
     E2e::SessionOptions options;
     options.settings = std::move(settings);
-    options.prepareRoot = &MakeUtmSquare;
+    options.prepareRoot = prepare;
     session_ = std::make_unique<E2e::E2eSession>(std::move(options));
     std::string error;
     ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
@@ -202,6 +211,20 @@ TEST_F(CoGoScenario, AreaOfTheSquareThenDirectAndDivideLineStoreTheirPointsAndSh
                   std::string(kUtmBlob) + " AND g.Name NOT IN ('A', 'B', 'C', 'D') ORDER BY c.R2;"),
             "515027.0\n515052.0\n515077.0\n");
   EXPECT_EQ(Query("SELECT count(*) FROM Coords WHERE CoordSysID = " + std::string(kUtmBlob) + ";"), "8\n");
+}
+
+// Over two points Area/Perimeter hides "Create", but the plus key still runs its command: the
+// two points are handed to the map, and nothing is stored.
+TEST_F(CoGoScenario, ThePlusKeyOnAreaPerimeterOverTwoPointsShowsThemOnTheMap) {
+  StartSession({}, &MakeUtmLine);
+  ASSERT_EQ(Query("SELECT count(*) FROM GeometryObjects;"), "2\n");
+  ASSERT_TRUE(session_->Run("PressHardwareKey(F2)").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  OpenTask("Area/Perimeter", kAreaPerimeter);
+  EXPECT_NE(CreateVisible(), "True");
+  ASSERT_TRUE(session_->Run("PressHardwareKey(PLUS)").Ok());
+  EXPECT_EQ(session_->CurrentScreenId(), kMapScreen) << session_->CurrentScreenObject();
+  EXPECT_EQ(Query("SELECT count(*) FROM GeometryObjects;"), "2\n");
 }
 
 // Under Stop&Go: the Direct task's station picked on the map screen (the picker's "Pick From The

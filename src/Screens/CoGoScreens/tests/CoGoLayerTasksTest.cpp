@@ -14,8 +14,15 @@
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/CCoGoPolygonModel.h"
+#include "Controls/Window/CKP4MessageBox.h"
+#include "Controls/Window/CKP4Window.h"
+#include "MapDatabase/Stores/ResultCodes.h"
+#include "Screens/CoGoScreens/CoGoAreaPerimeterScreen.h"
+#include "Screens/CoGoScreens/CoGoDirectScreen.h"
+#include "Screens/CoGoScreens/CoGoHingeScreen.h"
 #include "Screens/CoGoScreens/CoGoMovePointsScreen.h"
 #include "Screens/CoGoScreens/CoGoParallelScreen.h"
+#include "Screens/CoGoScreens/CoGoPolygonCutScreen.h"
 #include "Screens/CoGoScreens/CoGoPolylineLengthScreen.h"
 #include "Screens/CoGoScreens/CoGoTraverseScreen.h"
 #include "Screens/CoGoScreens/CoGoVerticalScaleScreen.h"
@@ -31,6 +38,86 @@ CKP4LabelControl* LabelReading(CGUICompositeObject& screen, const std::wstring& 
     if (auto* label = dynamic_cast<CKP4LabelControl*>(screen.GetChild(i)))
       if (label->GetLabel()->GetText().ToWide() == text) return label;
   return nullptr;
+}
+
+// The right key posts the bottom line's right command whether "Create" shows or not: the task
+// then decides. Area/Perimeter hands two points to the map; Direct without a solution stays.
+TEST_F(CoGoScreensTest, TheRightKeyRunsCreateAlsoWhileItIsHidden) {
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 100);
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  Settings::SetValueTextById("Stng/Cogo/Direct/Distance", L"x", 0);
+  const struct {
+    int screen, after;
+  } cases[] = {{CoGoAreaPerimeterScreen::kScreenId, 203}, {CoGoDirectScreen::kScreenId, CoGoDirectScreen::kScreenId}};
+  for (const auto& c : cases) {
+    auto* screen = Open<BaseCoGoScreen>(c.screen);
+    ASSERT_NE(screen, nullptr) << c.screen;
+    ASSERT_FALSE(CreateShown(*screen)) << c.screen;
+    const CGUICommandPtr right = screen->GetBottomLineButtons().right.command;
+    ASSERT_TRUE(right) << c.screen;
+    Run(right);
+    EXPECT_EQ(c.after, CurrentId()) << c.screen;
+    EXPECT_EQ(2u, LayerPoints().size()) << c.screen << ": nothing is stored";
+  }
+}
+
+// (0, 0, 0) is a real place in a grid or local layer: a result there is stored like any other.
+TEST_F(CoGoScreensTest, AResultAtTheGridsOriginIsStored) {
+  SetPoint("Stng/Cogo/Direct/Point", -10, 0, 0);
+  Settings::SetValue("Stng/Cogo/Direct/AngleB", 0.0, 0);
+  Settings::SetValue("Stng/Cogo/Direct/Distance", 10.0, 0);
+  Settings::SetValue("Stng/Cogo/Direct/dHeight", 0.0, 0);
+  auto* screen = Open<CoGoDirectScreen>(CoGoDirectScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->HasResult());
+  screen->OnCreate();
+  RunUntilIdle();
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+  const auto points = LayerPoints();
+  ASSERT_EQ(1u, points.size());
+  const CoordObject& c = points[0].Coords.Value.at(0);
+  EXPECT_EQ(0.0, c.R1.Value);
+  EXPECT_EQ(0.0, c.R2.Value);
+  EXPECT_EQ(0.0, c.R3.Value);
+  EXPECT_EQ(203, CurrentId());
+}
+
+// A corner the map refuses ends the parcel: no parcel is added, the refusal is shown and the
+// corners stored before it stay in the map, as they do when the parcel itself is refused.
+TEST_F(CoGoScreensTest, ARefusedCornerAddsNoParcelAndLeavesTheCornersBeforeIt) {
+  SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::CCoGoPolygonModel>()->SetSelectedEdge(0);
+  Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Alphabetical", 0);
+  Settings::SetValue("Stng/Cogo/Hinge/S", 50.0, 0);
+  Settings::SetValue("Stng/Cogo/Parallel/S", 50.0, 0);
+  AddUtmPoint(L"A", kNorth, kEast);
+  AddUtmPoint(L"B", kNorth, kEast + 10);
+  AddUtmPoint(L"C", kNorth + 10, kEast + 10);
+  AddUtmPoint(L"D", kNorth + 10, kEast);
+  // The square's four points and two corners; the third corner is refused.
+  MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
+  ASSERT_EQ(MapsDb::Result::Ok,
+            map.ExecuteSql("CREATE TEMP TRIGGER refuse_third BEFORE INSERT ON GeometryObjects WHEN NEW.OType = 1 AND "
+                           "(SELECT COUNT(*) FROM GeometryObjects WHERE OType = 1) >= 6 BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END"));
+  for (const int id : {CoGoHingeScreen::kScreenId, CoGoParallelScreen::kScreenId}) {
+    auto* screen = Open<CoGoPolygonCutScreen>(id);
+    ASSERT_NE(screen, nullptr) << id;
+    ASSERT_TRUE(screen->HasResult()) << id;
+    ASSERT_LE(3u, screen->GetCorners().size()) << id;
+    screen->OnCreate();
+    RunUntilIdle();
+    // The parcel's refusal; its words and their translation are held by its own test.
+    ASSERT_TRUE(window_->GetFirstMessageBox().IsShown()) << id;
+    window_->GetFirstMessageBox().Hide();
+    EXPECT_EQ(id, CurrentId());
+    const std::vector<ShapeObject> points = LayerPoints();
+    EXPECT_EQ(6u, points.size()) << id;
+    EXPECT_EQ(0u, ParcelCount()) << id;
+    for (std::size_t k = 4; k < points.size(); ++k)
+      ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(points[k].ID.Value)));
+  }
+  ASSERT_EQ(MapsDb::Result::Ok, map.ExecuteSql("DROP TRIGGER refuse_third"));
 }
 
 TEST_F(CoGoScreensTest, PolylineLengthWritesItsLengthAsTheMapDoes) {

@@ -12,6 +12,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/EnterPositionModel.h"
@@ -96,6 +97,35 @@ TEST_F(CoGoRowsTest, CaptionsOutputsAndResultsTakeTheirDesignedColoursAsFarAsThe
   RunUntilIdle();
   EXPECT_TRUE(
       SameColour(Readable({0, 0, 192, 255}, kPanel), tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+}
+
+// On the black look the captions stand on black: they are lifted only as far as black needs,
+// less than on the grey look's panel. Values and results stand on the same buttons in both looks.
+TEST_F(CoGoRowsTest, OnTheBlackLookCaptionsAreLiftedAgainstBlack) {
+  FixedStylePool black{&OtherStyle()};
+  KP4ScreensFactory::Instance()->SetStylePool(&black);
+  SetPoint("Stng/Cogo/Inverse/Point1", kNorth, kEast, 100);
+  SetPoint("Stng/Cogo/Inverse/Point2", kNorth + 10, kEast + 10, 101);
+  auto* inverse = Open<CoGoInverseScreen>(CoGoInverseScreen::kScreenId);
+  ASSERT_NE(inverse, nullptr);
+  auto* caption = dynamic_cast<CKP4LabelControl*>(inverse->FindAutoTestObject("Caption:B"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_TRUE(SameColour({117, 117, 117, 255}, caption->GetStoredTextStyle().GetColor()));
+  CKP4MultiValueButton* bearing = Row(*inverse, "B");
+  ASSERT_NE(bearing, nullptr);
+  EXPECT_TRUE(SameColour(Readable({0, 0, 198, 255}, kButton), bearing->GetValueTextStyleOf(vs_Normal).GetColor()));
+
+  auto* menu = Open<CKP4CoGoScreen>(CKP4CoGoScreen::kScreenId);
+  ASSERT_NE(menu, nullptr);
+  auto* tile = dynamic_cast<CKP4HomeScreenButton*>(menu->FindAutoTestObject("Inverse"));
+  ASSERT_NE(tile, nullptr);
+  EXPECT_TRUE(SameColour({117, 117, 117, 255}, tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+  ASSERT_TRUE(tile->FocusFirst());
+  RunUntilIdle();
+  EXPECT_TRUE(SameColour({105, 105, 218, 255}, tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+  manager_->SwitchToScreen(kOpenerId, nullptr, 0);
+  RunUntilIdle();
+  KP4ScreensFactory::Instance()->SetStylePool(&pool_);
 }
 
 // Each row's button carries its name as well as the caption cell beside it; a computed value is

@@ -242,6 +242,17 @@ class CoGoScreensTest : public MapWorldTest {
     }
     return whole;
   }
+  // The parcels of the current map.
+  std::size_t ParcelCount() {
+    _MapAnticorruptionLayer_::ShapesFilterCriteria filter;
+    filter.objectType = _DB_Specs_::e_Parcel;
+    filter.currentMapOnly = true;
+    boost::shared_ptr<std::vector<ShapeObject>> shapes;
+    if (!MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->ReadShapes(&shapes, filter, true, false, false)) ||
+        !shapes)
+      return 0;
+    return shapes->size();
+  }
   // Joins the workers started so far; true when there were any.
   bool JoinWorkers() {
     std::vector<std::thread> done;
