@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <boost/make_shared.hpp>
+
 #include "Commands/DelegatedCommand.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Enumerations/StyleEnumerations.h"
@@ -31,20 +33,21 @@ bool Register() {
 
 const bool registered[] = {Register<50>(), Register<52>()};
 
-// One record through the generic update, for the store that cannot take a batch of positions.
-bool WriteCoord(const MapAccess::CoordPosition& position) {
+// The shape through the shape group's update, as the map's listeners hear of any edited shape.
+bool WriteShape(const boost::shared_ptr<ShapeObject>& shape) {
   auto factory = MapAccess::GetMapCommandFactory();
-  CoordObject record;
-  record.ID.Load(position.coordinate);
-  record.R1 = position.r1;
-  record.R2 = position.r2;
-  record.R3 = position.r3;
-  return factory && MapAccess::ExecuteMapCommand(factory->GetCoordCommands()->UpdateCoord_CurMap(&record));
+  return factory && MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->UpdateShape(shape, true, false, false));
 }
 
-MapAccess::CoordPosition PositionRecord(const ShapeObject& shape, const CoordObject& stored, double r1, double r2,
-                                        double r3) {
-  return {stored.ID.Value, shape.ID.Value, r1, r2, r3};
+// A copy of the shape whose record k holds the position.
+boost::shared_ptr<ShapeObject> WithPosition(const ShapeObject& shape, std::size_t record, double r1, double r2,
+                                            double r3) {
+  auto copy = boost::make_shared<ShapeObject>(shape);
+  CoordObject& c = copy->Coords.Edit().at(record);
+  c.R1 = r1;
+  c.R2 = r2;
+  c.R3 = r3;
+  return copy;
 }
 
 }  // namespace
@@ -108,10 +111,10 @@ void CoGoMovePointsScreen::OnLayerShapeLoaded(const ShapeObject& shape, std::siz
   kept.point = point;
   const auto& coords = shape.Coords.Value;
   if (record >= coords.size()) return;
-  const CoordObject& c = coords[record];
   kept.hasRecord = true;
-  kept.stored = PositionRecord(shape, c, c.R1.Value, c.R2.Value, c.R3.Value);
-  kept.system = SCREEN_MODEL::Ids::FromStorageOrder(c.CoordSysID.Value);
+  kept.shape = boost::make_shared<ShapeObject>(shape);
+  kept.record = record;
+  kept.system = SCREEN_MODEL::Ids::FromStorageOrder(coords[record].CoordSysID.Value);
 }
 
 void CoGoMovePointsScreen::ReadLayer() {
@@ -159,11 +162,11 @@ void CoGoMovePointsScreen::MovePoint(const LayerPoint& point, MapControl::MapSel
     failed_ = true;
     return;
   }
-  MapAccess::CoordPosition target = point.stored;
-  target.r1 = x;
-  target.r2 = y;
-  target.r3 = z;
-  updates_.push_back({point.stored, target});
+  // The shape's own list with record k changed, the other records as read; the way back sets the
+  // record's values as read (an update writes only what is marked as set).
+  const CoordObject& read = point.shape->Coords.Value.at(point.record);
+  updates_.push_back({WithPosition(*point.shape, point.record, read.R1.Value, read.R2.Value, read.R3.Value),
+                      WithPosition(*point.shape, point.record, x, y, z)});
 }
 
 bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create) {
@@ -185,23 +188,10 @@ bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create
 }
 
 bool CoGoMovePointsScreen::WriteUpdates() {
-  std::vector<MapAccess::CoordPosition> moved;
-  moved.reserve(updates_.size());
-  for (const Update& update : updates_) moved.push_back(update.moved);
-  switch (MapAccess::UpdateCoordPositions(moved)) {
-    case MapAccess::PositionWrite::Written:
-      return true;
-    case MapAccess::PositionWrite::Refused:
-      // The positions written before the refusal are put back.
-      for (const Update& update : updates_) WriteCoord(update.original);
-      return false;
-    case MapAccess::PositionWrite::Unavailable:
-      break;
-  }
-  // Record by record: a refused update puts the positions written before it back.
+  // Shape by shape: a refused update puts the shapes written before it back as they were read.
   for (std::size_t i = 0; i < updates_.size(); ++i) {
-    if (WriteCoord(updates_[i].moved)) continue;
-    for (std::size_t j = 0; j < i; ++j) WriteCoord(updates_[j].original);
+    if (WriteShape(updates_[i].moved)) continue;
+    for (std::size_t j = 0; j < i; ++j) WriteShape(updates_[j].original);
     return false;
   }
   return true;

@@ -3,16 +3,18 @@
 // layer moved by one common offset in the plane of the layer's system, typed as a bearing and a
 // distance (Rotate; the points are carried along the bearing, not turned about a pivot) or as
 // north and east differences (Shift), with a height difference. The chart previews the points as
-// stored and as moved; "Create" writes the moved positions back into the map. The moves are
-// written all or nothing, in one transaction of the map (where the store has none, a refused
-// update puts the points written before it back), and a refusal is reported. Each "Create"
-// moves the points again from where they stand.
+// stored and as moved; "Create" writes the moved positions back into the map, each point's shape
+// through the shape group's update with the record it was read from moved (in that record's own
+// system). The moves are written all or nothing: a refused update puts the shapes written before
+// it back, and the refusal is reported. Each "Create" moves the points again from where they
+// stand.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "MapAccess/CoordPositionUpdates.h"
+#include <boost/shared_ptr.hpp>
+
 #include "MapAccess/CurrentMapMark.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
@@ -41,19 +43,19 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   CoGoScreens::PlaneOffset ReadOffset() const;
 
  private:
-  // The position of one coordinate record as stored and as moved: the record's identifier and
-  // its three values, nothing else, so that an update writes the position alone.
+  // One point's shape as read and with its record moved.
   struct Update {
-    MapAccess::CoordPosition original;
-    MapAccess::CoordPosition moved;
+    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> original;
+    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> moved;
   };
-  // One point of the layer as read: its name, its position in the layer's system and the record
-  // it came from (identifier, shape, stored values and the record's own system).
+  // One point of the layer as read: its name, its position in the layer's system, its shape, and
+  // the index and own system of the coordinate record the position came from.
   struct LayerPoint {
     std::wstring name;
     CoordPoint point;
     bool hasRecord = false;
-    MapAccess::CoordPosition stored;
+    boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> shape;
+    std::size_t record = 0;
     GUID system{};
   };
   // The layer's points read again, with the map's mark taken before the read.

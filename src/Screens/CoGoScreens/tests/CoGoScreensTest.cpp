@@ -37,6 +37,7 @@
 #include "GuiKit/Drawing/CFntWrap.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/TestSupport/CFntWrapRecorder.h"
+#include "MapAccess/MapDomainInfo.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "ScreenModel/Codes/CodeModel.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -862,6 +863,57 @@ TEST_F(CoGoScreensTest, ThePickerCopiesAMapPointIntoTheInputPointOfItsRow) {
   EXPECT_NEAR(100.0, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Height"), 1e-9);
 }
 
+// A point chosen from the list gives its measured position: a stake point's, not its design. A
+// point never measured (a CoGo result keeps its own record only) gives that record.
+TEST_F(CoGoScreensTest, ThePickerTakesAListedPointsMeasuredPosition) {
+  Core::MapCommandQueries queries;
+  Core::SetMapQueries(&queries);
+  const auto addPoint = [this](const wchar_t* name, std::vector<std::pair<_DB_Specs_::ECoordsType, double>> records) {
+    auto shape = boost::make_shared<ShapeObject>();
+    shape->OType = _DB_Specs_::e_Point;
+    shape->Name = std::wstring(name);
+    shape->Layer = layers_.at(0).ID.Value;
+    for (const auto& [type, north] : records) {
+      CoordObject c;
+      c.R1 = north;
+      c.R2 = kEast;
+      c.R3 = 100.0;
+      c.CoordSysID.Set(utm_);
+      c.CoordsType = type;
+      shape->Coords.Edit().push_back(c);
+    }
+    boost::uuids::uuid id{};
+    EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    return id;
+  };
+  const struct {
+    boost::uuids::uuid id;
+    double north;
+  } cases[] = {{addPoint(L"Stake", {{_DB_Specs_::e_Target, kNorth + 5}, {_DB_Specs_::e_Survey, kNorth + 5.25}}),
+                kNorth + 5.25},
+               {addPoint(L"Result", {{_DB_Specs_::e_Target, kNorth + 7}}), kNorth + 7}};
+  SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
+  auto parameters = std::make_shared<CoordinatesParameters>();
+  parameters->SetPoint(CoGoPointSettings::Of("Stng/Cogo/Direct/Point"));
+  parameters->layerCsId = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
+  auto* points = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>();
+  // Opened from the row, then back from the list with each choice.
+  SelectPointCoordsScreen::RequestFreshStart();
+  ASSERT_NE(Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters), nullptr);
+  for (const auto& c : cases) {
+    points->selectedObjectId = SCREEN_MODEL::Ids::FromStorageOrder(c.id);
+    Settings::SetValueTextById("Stng/Maps/Point/GetPoint", L"FromList", 0);
+    ASSERT_NE(Show<SelectPointCoordsScreen>(SelectPointCoordsScreen::kScreenId, parameters), nullptr);
+    ASSERT_TRUE(SelectPointCoordsScreen::ApplySelection());
+    EXPECT_NEAR(c.north, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lat"), 1e-9);
+    EXPECT_NEAR(kEast, Settings::GetValueDoubleById("Stng/Cogo/Direct/Point/Lon"), 1e-9);
+    EXPECT_EQ(SCREEN_MODEL::Ids::FromStorageOrder(utm_),
+              SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById("Stng/Cogo/Direct/Point/CS")));
+  }
+  points->selectedObjectId = GUID{};
+  Core::SetMapQueries(nullptr);
+}
+
 // A row that names no system for the picker's text leaves the point unshown, not in its own system.
 TEST_F(CoGoScreensTest, ThePickerShowsNoPointTextWithoutATargetSystem) {
   SetPoint("Stng/Cogo/Direct/Point", kNorth, kEast, 100);
@@ -943,7 +995,8 @@ std::map<std::wstring, CoordObject> FirstRecords(const std::vector<ShapeObject>&
 }
 
 TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAgainOnASecondCreate) {
-  AddUtmPoint(L"A", kNorth, kEast);
+  const boost::uuids::uuid a = AddUtmPoint(L"A", kNorth, kEast);
+  boost::uuids::uuid b{};
   // B is stored in WGS-84 in the UTM layer: it must stay a WGS-84 record.
   double lat = 0, lon = 0, h = 0;
   const GUID utm = SCREEN_MODEL::Ids::FromStorageOrder(utm_);
@@ -960,8 +1013,7 @@ TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAgainOnASecon
     c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
     c.CoordsType = _DB_Specs_::e_Survey;
     shape->Coords.Edit().push_back(c);
-    boost::uuids::uuid id{};
-    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
+    ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &b)));
   }
   Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
   Settings::SetValue("Stng/Cogo/Shift/dEast", 2.0, 0);
@@ -986,9 +1038,30 @@ TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAgainOnASecon
   }
   EXPECT_NEAR(kNorth, FirstRecords(LayerPoints())[L"A"].R1.Value, 1e-9) << "a preview changes nothing";
 
+  const boost::uuids::uuid recordOfB = FirstRecords(LayerPoints())[L"B"].ID.Value;
+  // The map's listeners (the map view, the survey) hear of each moved point as of an edited shape.
+  std::vector<std::pair<int, std::vector<boost::uuids::uuid>>> heard;
+  auto context = MapAccess::GetMapDomainInfo();
+  ASSERT_TRUE(context);
+  context->SubscribeDatabaseEvent(
+      [&heard](const _Map_Domain_Model_::MapDomainInfo::EventPtr& event) {
+        heard.push_back({event->GetObjectType(), event->GetObjectIDs()});
+      },
+      97);
   screen->OnCreate();
   RunUntilIdle();
+  context->UnsubscribeDatabaseEvent(97);
+  std::vector<boost::uuids::uuid> changed;
+  for (const auto& [type, ids] : heard) {
+    EXPECT_EQ(_DB_Specs_::e_Point, type);
+    changed.insert(changed.end(), ids.begin(), ids.end());
+  }
+  std::vector<boost::uuids::uuid> moved{a, b};
+  std::sort(changed.begin(), changed.end());
+  std::sort(moved.begin(), moved.end());
+  EXPECT_EQ(moved, changed);
   auto records = FirstRecords(LayerPoints());
+  EXPECT_EQ(recordOfB, records[L"B"].ID.Value) << "the record is written in place";
   EXPECT_NEAR(kNorth + 1, records[L"A"].R1.Value, 1e-6);
   EXPECT_NEAR(kEast + 2, records[L"A"].R2.Value, 1e-6);
   EXPECT_NEAR(99.5, records[L"A"].R3.Value, 1e-6);
@@ -1086,8 +1159,8 @@ TEST_F(CoGoScreensTest, ShiftRefusedOnOnePointLeavesEveryPointWhereItWas) {
   // The map refuses to move C, the last one written, after A and B were.
   MapsDb::MapDb& map = MapsDb::MapsStoreHolder::Get()->CurrentMap();
   ASSERT_EQ(MapsDb::Result::Ok,
-            map.ExecuteSql("CREATE TEMP TRIGGER refuse_c BEFORE UPDATE ON Coords WHEN OLD.GeomObjID = "
-                           "(SELECT ID FROM GeometryObjects WHERE Name='C') BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+            map.ExecuteSql("CREATE TEMP TRIGGER refuse_c BEFORE UPDATE ON GeometryObjects WHEN OLD.Name = 'C' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
   Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
   Settings::SetValue("Stng/Cogo/Shift/dEast", 0.0, 0);
   Settings::SetValue("Stng/Cogo/Shift/dHeight", 0.0, 0);
