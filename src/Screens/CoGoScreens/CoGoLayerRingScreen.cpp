@@ -29,8 +29,8 @@ namespace {
 
 const char kOrderSetting[] = "Stng/Cogo/Common/AreaOrder";
 
-// Everything a read needs is taken before it starts: the worker touches no screen, settings or
-// converter of the GUI thread.
+// What one read of the layer gathers: the points in list order and, for the hull, each point's
+// earth-centred position where it has one.
 struct PointsRead {
   std::vector<MapControl::NamedPoint> points;
   std::vector<std::optional<std::array<double, 3>>> earthCentred;

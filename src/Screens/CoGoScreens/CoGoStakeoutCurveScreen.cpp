@@ -27,6 +27,7 @@ CoGoStakeoutCurveScreen::CoGoStakeoutCurveScreen(const ScreenCreateArgs& args)
   AddValueRow(L"Off", kOffset, true);
   builder->PopColumnWidth();
   grid.NextRow();
+  grid.NextRow();
   AddValueRow(L"NP", kCount, true);
   FinishRows();
 }

@@ -10,7 +10,10 @@
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
+#include "Coordinates/SystemKeys.h"
+#include "Core/Maps/MapHelpers.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Units/CoordinateSettings.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CoordObject.h"
@@ -174,14 +177,18 @@ SelectPointCoordsScreen::~SelectPointCoordsScreen() {
 
 bool SelectPointCoordsScreen::TakeListChoice() {
   const GUID id = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::KP4AllPointsScreenModel>()->selectedObjectId;
-  _MapAnticorruptionLayer_::CoordObject coordinate;
-  if (SCREEN_MODEL::Ids::IsNil(id) ||
-      !SCREEN_MODEL::ReadPointCoordinate(id, coordinate, nullptr))
-    return false;
-  Settings::SetValue(kCurrent.latitude, coordinate.R1.Value, 0);
-  Settings::SetValue(kCurrent.longitude, coordinate.R2.Value, 0);
-  Settings::SetValue(kCurrent.height, coordinate.R3.Value, 0);
-  Settings::SetValue<std::wstring>(kCurrent.cs, SCREEN_MODEL::Ids::BracedText(coordinate.CoordSysID.Value), 0);
+  if (SCREEN_MODEL::Ids::IsNil(id)) return false;
+  // The point's measured position (a stake point's, not its design).
+  CoordPoint point;
+  if (!LoadPointCoordinates(SCREEN_MODEL::Ids::ToStorageOrder(id), point)) {
+    // A point that was never measured (a CoGo result, a typed target) has its own record only;
+    // left untaken, "Apply" would hand the task the position shown before the choice.
+    _MapAnticorruptionLayer_::CoordObject coordinate;
+    if (!SCREEN_MODEL::ReadPointCoordinate(id, coordinate, nullptr)) return false;
+    point.SetLatitude(coordinate.R1.Value).SetLongitude(coordinate.R2.Value).SetHeight(coordinate.R3.Value);
+    point.Keys = CS::SplitCompoundKey(UuidToWString(coordinate.CoordSysID.Value));
+  }
+  StoreCoordinateToSettings({kCurrent.latitude, kCurrent.longitude, kCurrent.height, kCurrent.cs}, point);
   return true;
 }
 
