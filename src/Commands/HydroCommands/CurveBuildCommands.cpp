@@ -127,14 +127,14 @@ void FastAddTrackAlongCurveCommand::Do() {
   if (index < 0 || static_cast<std::size_t>(index) >= curves.size()) return;
   const HydroGuidance::Curve source = curves[static_cast<std::size_t>(index)];
   const int added = state->task.MakeParallelTrack(source.points, 0, -1, -1);
-  // A curve of one vertex gives no track: saying "Track added" then would be false.
-  if (added < 0) {
-    ShowMessage(L"Failed to add track");
-    return;
-  }
-  state->task.tracks[static_cast<std::size_t>(added)].name = source.name + L"_along";
+  // A curve of one vertex gives no track: saying "Track added" then would be false, so the
+  // failure is said instead; the field view follows either way.
+  if (added >= 0) state->task.tracks[static_cast<std::size_t>(added)].name = source.name + L"_along";
   state->Recalculate();
-  state->SetStatusText(Translate(L"Track added"), 40);
+  if (added >= 0)
+    state->SetStatusText(Translate(L"Track added"), 40);
+  else
+    ShowMessage(L"Failed to add track");
   QueueSwitch(*this, kHydroGuidanceScreen);
 }
 

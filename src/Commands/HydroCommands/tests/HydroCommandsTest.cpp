@@ -774,7 +774,8 @@ TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {
   EXPECT_EQ(state_->statusText, L"Track added");
   EXPECT_EQ(Switches(), std::vector<int>{127});
 
-  // A border of one vertex gives no track: the user is told so and stays on the editor.
+  // A border of one vertex gives no track: the user is told so, not "Track added", and the
+  // field view follows.
   state_->statusText.clear();
   state_->task.AddBorder({true, L"post", {{5, 5, 0}}});
   settings_[kCreateCurve] = L"5";
@@ -784,7 +785,7 @@ TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {
   EXPECT_EQ(state_->task.tracks.size(), tracks);
   EXPECT_TRUE(state_->statusText.empty());
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to add track"});
-  EXPECT_TRUE(Switches().empty());
+  EXPECT_EQ(Switches(), std::vector<int>{127});
 }
 
 // A step under a metre, or no number, would stack every copy on its source: refused with a
