@@ -155,8 +155,8 @@ class ProgramSettings : public SURVEY::ISettingsAccess {
 class CoGoScreensTest : public MapWorldTest {
  protected:
   void SetUp() override {
-    // The layer tasks read the layer on a worker: each on a thread of its own, which the test
-    // joins to take the ring (`AwaitLayerRead`).
+    // Work handed to a worker runs on a thread of its own, joined at the end of the test. The
+    // layer tasks hand none: they read the layer as they are built.
     ScreenWork::GuiBoundWork::SetRunner([this](std::function<void()> work) {
       std::lock_guard<std::mutex> guard(workersLock_);
       workers_.emplace_back(std::move(work));
