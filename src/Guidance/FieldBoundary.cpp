@@ -24,8 +24,8 @@ void FieldBoundary::Clear() {
   tooLarge_ = false;
 }
 
-bool FieldBoundary::SampleOne(std::size_t index, std::vector<traj::Vector2>& points, double step) const {
+bool FieldBoundary::SampleOne(std::size_t index, std::vector<Yt::YVector3f>& points, double step) const {
   if (index >= outlines_.size()) return false;
-  outlines_[index].SampleToVectors(points, step);
+  outlines_[index].SampleToPoints3f(points, step);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Guidance/traj/CompoundTraj.h"
+#include "Coordinates/YVector.h"
 
 class FieldBoundary {
  public:
@@ -21,7 +22,8 @@ class FieldBoundary {
   void MarkTooLarge() { tooLarge_ = true; }
   // The box only grows: it keeps what it had.
   void Clear();
-  bool SampleOne(std::size_t index, std::vector<traj::Vector2>& points, double step) const;
+  // Appends outline `index` sampled every `step` metres to a drawing list, as (x, y, 0) floats.
+  bool SampleOne(std::size_t index, std::vector<Yt::YVector3f>& points, double step) const;
 
   const std::vector<traj::CompoundTraj>& Outlines() const { return outlines_; }
   const std::vector<BoundaryEdge>& Edges() const { return edges_; }

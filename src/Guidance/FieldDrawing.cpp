@@ -24,6 +24,15 @@ void AppendPair(Strip& strip, const traj::Vector2& p, const traj::Vector2& norma
   strip.push_back(ToStripPoint(p - kStripHalfWidth * normal));
 }
 
+// The drawing list a field's sampler fills, as plane points for the strip normals.
+template <typename Sampler>
+void Sample(std::vector<traj::Vector2>& samples, Sampler sampler) {
+  std::vector<Yt::YVector3f> points;
+  sampler(points);
+  samples.clear();
+  for (const auto& p : points) samples.push_back({p.x, p.y});
+}
+
 void DrawPoints(IGuidanceCanvas& canvas, Primitive primitive, const StripPoint* points, std::size_t count) {
   if (count > 0) canvas.Draw(primitive, points->data(), count, sizeof(StripPoint));
 }
@@ -34,8 +43,7 @@ std::vector<Strip> BuildBoundaryStrips(const GuidanceField& field) {
   std::vector<Strip> strips;
   std::vector<traj::Vector2> samples;
   for (std::size_t i = 0; i < field.boundary.Outlines().size(); ++i) {
-    samples.clear();
-    field.SampleBoundary(i, samples, kBoundarySampleStep);
+    Sample(samples, [&](std::vector<Yt::YVector3f>& points) { field.SampleBoundary(i, points, kBoundarySampleStep); });
     Strip strip;
     traj::Vector2 normal{0, 1};
     for (std::size_t j = 1; j < samples.size(); ++j) {
@@ -56,9 +64,10 @@ std::vector<Strip> BuildSwathStrips(const GuidanceField& field) {
   std::vector<Strip> strips;
   std::vector<traj::Vector2> samples;
   for (std::size_t i = 0; i < field.path.size(); ++i) {
-    samples.clear();
     const bool row = i < field.isRow.size() && field.isRow[i];
-    field.SampleSwath(i, samples, row ? kRowSampleStep : kTurnSampleStep);
+    Sample(samples, [&](std::vector<Yt::YVector3f>& points) {
+      field.SampleSwath(i, points, row ? kRowSampleStep : kTurnSampleStep);
+    });
     Strip strip;
     // The last point keeps the normal of the piece before it.
     traj::Vector2 normal{1, 0};

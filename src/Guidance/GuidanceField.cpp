@@ -123,9 +123,9 @@ bool GuidanceField::PlanSwaths(Vector2 a, Vector2 b, double e, bool turns, doubl
   return true;
 }
 
-bool GuidanceField::SampleSwath(std::size_t index, std::vector<Vector2>& points, double step) const {
+bool GuidanceField::SampleSwath(std::size_t index, std::vector<Yt::YVector3f>& points, double step) const {
   if (index >= path.size()) return false;
-  path[index].SampleToVectors(points, step);
+  path[index].SampleToPoints3f(points, step);
   return true;
 }
 

@@ -42,8 +42,9 @@ class GuidanceField {
   // Joins successive rows whose orders differ by 2 with a turn of the order between them; entries
   // stay sorted by order. Uses nothing else of the field.
   static void AddTurns(std::vector<PathEntry>& entries, double width, double radius);
-  bool SampleSwath(std::size_t index, std::vector<traj::Vector2>& points, double step) const;
-  bool SampleBoundary(std::size_t index, std::vector<traj::Vector2>& points, double step) const {
+  // Path entry `index` (the boundary's outline `index`) appended to a drawing list of floats.
+  bool SampleSwath(std::size_t index, std::vector<Yt::YVector3f>& points, double step) const;
+  bool SampleBoundary(std::size_t index, std::vector<Yt::YVector3f>& points, double step) const {
     return boundary.SampleOne(index, points, step);
   }
 

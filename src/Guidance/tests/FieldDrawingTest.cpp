@@ -73,7 +73,7 @@ class FieldDrawingTest : public ::testing::Test {
 TEST_F(FieldDrawingTest, BoundaryStripIsAClosedBandAlongTheSampledOutline) {
   ASSERT_EQ(engine_.BoundaryStrips().size(), 1u);
   const Guidance::Strip& strip = engine_.BoundaryStrips()[0];
-  std::vector<traj::Vector2> samples;
+  std::vector<Yt::YVector3f> samples;
   ASSERT_TRUE(field_.SampleBoundary(0, samples, 0.5));
   ASSERT_EQ(strip.size(), 2 * (samples.size() - 1) + 2);
   EXPECT_EQ(strip[strip.size() - 2], strip[0]);
@@ -93,7 +93,7 @@ TEST_F(FieldDrawingTest, SwathStripsFollowEveryEntryAndTheLastPairKeepsItsNormal
   const auto& strips = engine_.SwathStrips();
   ASSERT_EQ(strips.size(), field_.path.size());
   for (std::size_t i = 0; i < strips.size(); ++i) {
-    std::vector<traj::Vector2> samples;
+    std::vector<Yt::YVector3f> samples;
     field_.SampleSwath(i, samples, field_.isRow[i] ? 100 : 0.2);
     ASSERT_EQ(strips[i].size(), 2 * samples.size()) << i;
     for (std::size_t k = 0; k + 1 < strips[i].size(); k += 2) EXPECT_NEAR(Gap(strips[i][k], strips[i][k + 1]), 0.6, 1e-4);
