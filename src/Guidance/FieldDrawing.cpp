@@ -24,13 +24,18 @@ void AppendPair(Strip& strip, const traj::Vector2& p, const traj::Vector2& norma
   strip.push_back(ToStripPoint(p - kStripHalfWidth * normal));
 }
 
-// The drawing list a field's sampler fills, as plane points for the strip normals.
+// The drawing list a field's sampler fills, as plane points for the strip normals. The last
+// sample sits 1e-10 before the chain's end, so it and the one before can round to one float
+// point: a repeated point is dropped, and no normal is taken from a step of length 0.
 template <typename Sampler>
 void Sample(std::vector<traj::Vector2>& samples, Sampler sampler) {
   std::vector<Yt::YVector3f> points;
   sampler(points);
   samples.clear();
-  for (const auto& p : points) samples.push_back({p.x, p.y});
+  for (const auto& p : points) {
+    const traj::Vector2 q{p.x, p.y};
+    if (samples.empty() || q.x != samples.back().x || q.y != samples.back().y) samples.push_back(q);
+  }
 }
 
 void DrawPoints(IGuidanceCanvas& canvas, Primitive primitive, const StripPoint* points, std::size_t count) {
