@@ -66,7 +66,9 @@ std::wstring DeviceFolderText(const std::wstring& folder) {
 
 std::wstring MediaRowText(const std::wstring& path) {
   const SplitPath split = SplitMediaPath(path);
-  return split.name + L"/" + DeviceFolderText(split.folder);
+  // The device lists a file lying in its root with an empty folder part: "e.wav/".
+  const std::wstring folder = DeviceFolderText(split.folder);
+  return split.name + L"/" + (folder == L"\\" ? std::wstring() : folder);
 }
 
 void FillMediaRows(CGUITableModel& model, const std::vector<std::wstring>& paths) {

@@ -18,7 +18,6 @@
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Localization/ContextTexts.h"
 #include "Localization/Translate.h"
-#include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/Commands/SelectPointCommands.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -29,6 +28,7 @@
 #include "Sound/IAudioPlayback.h"
 #include "Survey/SurveyStorage.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/GuidConversion.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void CKP4AudioFilesScreen::LoadAudioList() {
   if (!MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->ReadResources(filter, &listed)) || !listed)
     return SetRows(std::move(rows));
   for (const auto& resource : *listed) {
-    const GUID id = _MapAnticorruptionLayer_::ToGuid(resource.ID.Value);
+    const GUID id = Util::UuidToGuidByText(resource.ID.Value);
     _MapAnticorruptionLayer_::ResourceObject read;
     if (!Commands::ReadResource(id, read)) continue;
     const std::wstring path = read.Path.Value;

@@ -15,13 +15,13 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Media/ImageViewerModel.h"
-#include "Screens/Bases/MediaFileRows.h"
 #include "Screens/Bases/MediaModels.h"
-#include "Screens/MediaScreens/PictureScaling.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/OpenGL/OglStateStack.h"
 #include "Utils/OpenGL/OglStateStackSlot.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -71,11 +71,13 @@ void ImageViewerScreen::LoadCurrentImage() {
   if (current.empty()) return;
   try {
     const std::wstring caption = (boost::wformat(ViewerText(L"[%2%/%3%] %1%").ToWide()) %
-                                  MediaScreens::SplitMediaPath(current).name % (model_->GetCurrentIndex() + 1) %
+                                  Util::GetFileName(current) % (model_->GetCurrentIndex() + 1) %
                                   model_->GetImages().size())
                                      .str();
     caption_->SetTextAndHint(eC_String(caption), eC_String());
-    if (std::unique_ptr<CxImage> image = MediaScreens::LoadPicture(current, kMaxTextureSide)) {
+    // As it is: a picture the GL cannot take fails its checked upload and reads "Can't load image".
+    auto image = std::make_unique<CxImage>();
+    if (image->Load(Util::WideToUtf8(current), CxImage::FORMAT_UNKNOWN) && image->IsValid()) {
       pictureWidth_ = image->GetWidth();
       pictureHeight_ = image->GetHeight();
       decoded_ = std::move(image);

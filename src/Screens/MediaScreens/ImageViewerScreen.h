@@ -3,7 +3,7 @@
 // unscaled, with a small red caption "[position/count] name" in the top left corner. Plus and
 // Minus step through the list (wrapping), Accept or a tap anywhere runs the opener's close
 // command. A list without pictures says "No images to show", a picture that cannot be read
-// "Can't load image". Pictures wider or taller than the largest texture are scaled down first.
+// "Can't load image", and so does one larger than the GL's largest texture.
 
 #include <memory>
 
@@ -21,8 +21,6 @@ class ImageViewerScreen : public BaseScreenWithModel<SCREEN_MODEL::ImageViewerMo
   static constexpr int kAcceptKey = 1;
   static constexpr int kMinusKey = 22;
   static constexpr int kPlusKey = 23;
-  // The largest side uploaded as it is.
-  static constexpr unsigned kMaxTextureSide = 4096;
   // Kit font of "No images to show" and "Can't load image" (FNT_72_BOLD).
   static constexpr int kMessageFont = 88;
 

@@ -5,6 +5,10 @@
 #include "Controls/Behaviours/DummyControl.h"
 #include <gtest/gtest.h>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES/gl.h>
+
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
@@ -51,7 +55,6 @@
 #include "Screens/MediaScreens/CKP4MicrophoneAbstractScreen.h"
 #include "Screens/MediaScreens/CommandMicrophone.h"
 #include "Screens/MediaScreens/ImageViewerScreen.h"
-#include "Screens/MediaScreens/PictureScaling.h"
 #include "Screens/MediaScreens/ViewListenScreen.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Sound/SoundIn.h"
@@ -201,7 +204,7 @@ TEST(MediaFileRowsTest, FoldersBelowTheDeviceRootsReadAsOnTheDevice) {
                              L"a.wav/\\Mounted Volume\\YQ Data\\Audio\\20260101"},
                         Case{device + L"/Mounted Volume/GeoData/b.png", L"b.png/\\Mounted Volume\\GeoData"},
                         Case{device + L"/card/Photos/c.jpg", L"c.jpg/\\Storage Card\\Photos"},
-                        Case{device + L"/run/d.wav", L"d.wav/\\run"}, Case{device + L"/e.wav", L"e.wav/\\"},
+                        Case{device + L"/run/d.wav", L"d.wav/\\run"}, Case{device + L"/e.wav", L"e.wav/"},
                         // Only whole folder names count as the root.
                         Case{device + L"x/f.wav", L"f.wav/" + device + L"x"}})
     EXPECT_EQ(MediaScreens::MediaRowText(c.path), c.text) << c.path;
@@ -224,20 +227,6 @@ TEST(MediaFileRowsTest, OnlyFilesInsideTheFoldersPassEvenThroughDotsAndLinks) {
   EXPECT_FALSE(MediaScreens::IsInsideFolders((root / "Media" / "missing.wav").wstring(), media));
   EXPECT_FALSE(MediaScreens::IsInsideFolders((root / "Media").wstring(), media)) << "the folder itself is no file in it";
   fs::remove_all(root);
-}
-
-TEST(PictureScalingTest, LargePicturesAreScaledDownKeepingTheirAspect) {
-  std::vector<std::uint8_t> bgra(5000u * 10u * 4u, 90);
-  CxImage wide;
-  ASSERT_TRUE(wide.CreateFromArray(bgra.data(), 5000, 10, 32, 5000 * 4, false));
-  ASSERT_TRUE(MediaScreens::ScaleDownToFit(wide, 4096));
-  EXPECT_EQ(wide.GetWidth(), 4096u);
-  EXPECT_EQ(wide.GetHeight(), 8u);
-  EXPECT_EQ(wide.GetPixelRGBA(100, 3) >> 8 & 0xFF, 90u) << "the colour stays";
-  CxImage small;
-  ASSERT_TRUE(small.CreateFromArray(bgra.data(), 100, 10, 32, 100 * 4, false));
-  ASSERT_TRUE(MediaScreens::ScaleDownToFit(small, 4096));
-  EXPECT_EQ(small.GetWidth(), 100u);
 }
 
 TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
@@ -380,6 +369,108 @@ TEST_F(MediaScreensTest, TheViewerHidesTheStatusBarAndTheSwitchAwayShowsItAgain)
   window_->SetStatusBar(nullptr);
   window_->RemoveObject(bar);
   delete bar;
+}
+
+// A surfaceless GLES 1 context of Mesa made current for the test's lifetime, where the viewer
+// uploads and draws its picture; Usable() is false where the machine has none.
+class HeadlessGles {
+ public:
+  HeadlessGles() {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) return;
+    display_ = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr)) return;
+    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
+    EGLConfig config;
+    EGLint count = 0;
+    if (!eglBindAPI(EGL_OPENGL_ES_API) || !eglChooseConfig(display_, attributes, &config, 1, &count) || count == 0)
+      return;
+    // A screen-sized pixel buffer to draw into: without a surface every draw is refused.
+    const EGLint size[] = {EGL_WIDTH, 800, EGL_HEIGHT, 480, EGL_NONE};
+    surface_ = eglCreatePbufferSurface(display_, config, size);
+    if (surface_ == EGL_NO_SURFACE) return;
+    const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+    context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, version);
+    if (context_ != EGL_NO_CONTEXT && !eglMakeCurrent(display_, surface_, surface_, context_)) {
+      eglDestroyContext(display_, context_);
+      context_ = EGL_NO_CONTEXT;
+    }
+  }
+  ~HeadlessGles() {
+    if (context_ != EGL_NO_CONTEXT) {
+      eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      eglDestroyContext(display_, context_);
+    }
+    if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+  }
+  bool Usable() const { return context_ != EGL_NO_CONTEXT; }
+
+ private:
+  EGLDisplay display_ = EGL_NO_DISPLAY;
+  EGLSurface surface_ = EGL_NO_SURFACE;
+  EGLContext context_ = EGL_NO_CONTEXT;
+};
+
+// Pictures are uploaded as they are: one a pixel wider than the GL's largest texture fails the
+// checked upload, which logs the GL's error, and the screen reads "Can't load image"; one within
+// the limit is drawn at its own size.
+TEST_F(MediaScreensTest, APictureTheGlCannotTakeIsCantLoadAndASmallOneIsDrawnAsItIs) {
+  HeadlessGles gles;
+  if (!gles.Usable()) GTEST_SKIP() << "no surfaceless GLES through EGL";
+  GLint limit = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+  ASSERT_GT(limit, 0);
+  auto* fonts = new CFntWrapRecorder(gfx_);
+  CFntWrap::SetInstance(fonts);
+  const fs::path small = root_ / "pics" / "small.png";
+  const fs::path wide = root_ / "pics" / "wide.png";
+  WritePng(small, 20, 10);
+  WritePng(wide, static_cast<unsigned>(limit) + 1, 1);
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  model->Setup(small.wstring(), {small.wstring(), wide.wstring()}, CGUICommandPtr(new Commands::BackScreenCommand()));
+  auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+  ASSERT_NE(viewer, nullptr);
+  fonts->LoadFont(static_cast<FontResource_t>(ImageViewerScreen::kMessageFont), "font.ttf", 41, 0);
+  const auto drewCantLoad = [&] {
+    gfx_->ClearCalls();
+    viewer->DoDraw();
+    for (const std::string& call : gfx_->GetCalls())
+      if (call.find("Can't load image") != std::string::npos) return true;
+    return false;
+  };
+  {
+    TestSupport::LogCapture first;
+    EXPECT_FALSE(drewCantLoad()) << Util::WideToUtf8(first.TextNow());
+  }
+  EXPECT_FALSE(viewer->IsLoadFailed());
+  EXPECT_EQ(std::vector<unsigned>({viewer->GetPictureWidth(), viewer->GetPictureHeight()}), std::vector<unsigned>({20, 10}));
+
+  viewer->OnKeyDown(ImageViewerScreen::kPlusKey);
+  EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/2] wide.png");
+  EXPECT_EQ(viewer->GetPictureWidth(), static_cast<unsigned>(limit) + 1) << "not scaled";
+  TestSupport::LogCapture log;
+  EXPECT_TRUE(drewCantLoad());
+  EXPECT_TRUE(viewer->IsLoadFailed());
+  EXPECT_NE(log.TextNow().find(L"OpenGL error"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
+  EXPECT_TRUE(drewCantLoad()) << "and so at every later draw";
+  Run(CGUICommandPtr(new Commands::BackScreenCommand()));
+  CFntWrap::DeleteInstance();
+}
+
+// The caption's name is the path's file name; a name longer than a file name may be fails the
+// load as the path's error, the caption left as it was.
+TEST_F(MediaScreensTest, APictureWhoseNameIsTooLongIsCantLoadAndKeepsTheCaption) {
+  const std::wstring path = (root_ / "pics").wstring() + L"/" + std::wstring(256, L'n') + L".png";
+  auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
+  model->Setup(path, {path}, CGUICommandPtr(new Commands::BackScreenCommand()));
+  TestSupport::LogCapture log;
+  auto* viewer = Show<ImageViewerScreen>(ImageViewerScreen::kScreenId);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->IsLoadFailed());
+  EXPECT_TRUE(Text(viewer->GetCaptionLabel()).empty());
+  EXPECT_NE(log.TextNow().find(L"Bad path string"), std::wstring::npos);
+  Run(CGUICommandPtr(new Commands::BackScreenCommand()));
 }
 
 TEST_F(MediaScreensTest, ABrokenOrMissingPictureIsCantLoadAndAnEmptyListHasNoCaption) {
