@@ -8,10 +8,13 @@
 
 namespace {
 
-// "None": runs and does nothing.
+// "None": the program's empty command, which does nothing and then refreshes the current screen,
+// run through the installed actions (the engine stands below the commands).
 class NoScheduleAction : public CGUICommand {
  public:
-  void Do() override {}
+  void Do() override {
+    if (IScheduleActions* actions = GetScheduleActions()) actions->RunEmptyCommand();
+  }
 };
 
 }  // namespace

@@ -8,9 +8,12 @@ class IScheduleActions {
   virtual ~IScheduleActions() = default;
   // "Start Survey": shows the action screen, then starts the survey of the current survey type.
   virtual void StartSurvey() = 0;
+  // "None": runs the program's empty command, which does nothing and then refreshes the current
+  // screen.
+  virtual void RunEmptyCommand() = 0;
 };
 
-// Null uninstalls. With none installed a due "Start Survey" does nothing: without the screens and
-// the survey commands there is nothing to start a survey on.
+// Null uninstalls. With none installed a due schedule does nothing: without the screens and the
+// survey commands there is no survey to start and no screen to refresh.
 void SetScheduleActions(IScheduleActions* actions);
 IScheduleActions* GetScheduleActions();

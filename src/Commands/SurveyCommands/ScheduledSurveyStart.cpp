@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Commands/EmptyCommand.h"
 #include "Commands/MapCommands/PointCommands.h"
 #include "Commands/ScreenServices.h"
 #include "Commands/SurveyCommands/SurveyCommands.h"
@@ -15,6 +16,11 @@ void ScheduledSurveyStart::StartSurvey() {
   CGUICommandHandler& queue = CGUICommandHandler::Instance();
   queue.AddCommand(CGUICommandPtr(new SwitchToScreen(kActionScreenId, std::make_shared<ScreenArgs>(), kForward)));
   queue.AddCommand(CGUICommandPtr(new SmartStartPointCommand()));
+}
+
+void ScheduledSurveyStart::RunEmptyCommand() {
+  const CGUICommandPtr command(new EmptyCommand(true));
+  command->Do();
 }
 
 }  // namespace SurveyCommands

@@ -66,7 +66,9 @@ TEST_F(OnTimeSettingsTest, ASchedulesActionBecomesItsCommand) {
 class CountingActions : public IScheduleActions {
  public:
   void StartSurvey() override { ++starts; }
+  void RunEmptyCommand() override { ++empties; }
   int starts = 0;
+  int empties = 0;
 };
 
 TEST_F(OnTimeSettingsTest, AStartSurveyCommandReachesTheInstalledActionsAndNothingWithoutThem) {
@@ -82,6 +84,23 @@ TEST_F(OnTimeSettingsTest, AStartSurveyCommandReachesTheInstalledActionsAndNothi
   command->Do();
   SetScheduleActions(nullptr);
   EXPECT_EQ(actions.starts, 1);
+  EXPECT_EQ(actions.empties, 0);
+}
+
+TEST_F(OnTimeSettingsTest, ANoneCommandRunsTheInstalledEmptyCommandAndNothingWithoutIt) {
+  Write(MakeOnTimeSettingId("Schedule_2", "ScheduleCommands"), L"None");
+  CKP4ScheduleManager manager([this] { return now_; });
+  const CGUICommandPtr command = manager.GetItems()[1].command;
+  ASSERT_NE(command, nullptr);
+  ASSERT_EQ(GetScheduleActions(), nullptr);
+  command->Do();
+
+  CountingActions actions;
+  SetScheduleActions(&actions);
+  command->Do();
+  SetScheduleActions(nullptr);
+  EXPECT_EQ(actions.empties, 1);
+  EXPECT_EQ(actions.starts, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // that does nothing for keys the screen keeps to itself.
 
 #include "Commands/BasicCommand.h"
+#include "Commands/EmptyCommand.h"
 
 // Captions are translated each time they are asked for, so a language changed while the layout
 // stands shows in the next layout's buttons without a stale text.
@@ -63,16 +64,6 @@ class SwitchStakeOutMode : public BasicCommand {
  public:
   bool CanExecute() override;
   void Execute() override;
-};
-
-class EmptyCommand : public BasicCommand {
- public:
-  explicit EmptyCommand(bool canExecute) : canExecute_(canExecute) {}
-  bool CanExecute() override { return canExecute_; }
-  void Execute() override {}
-
- private:
-  bool canExecute_;
 };
 
 }  // namespace Commands

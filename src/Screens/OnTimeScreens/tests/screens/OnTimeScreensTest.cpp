@@ -43,6 +43,17 @@ class ActionStandIn : public DummyScreen {
   using DummyScreen::DummyScreen;
 };
 
+// Counts the refreshes that commands ask of the current screen.
+class RefreshCountingScreen : public DummyScreen {
+ public:
+  using DummyScreen::DummyScreen;
+  void Refresh() override {
+    ++refreshes;
+    DummyScreen::Refresh();
+  }
+  int refreshes = 0;
+};
+
 // A status bar that keeps its title's look: its own until a screen sets another.
 class TitleStyleBar : public CGUICompositeObject, public IScreenStatusBar, public IStatusBarTitleStyle {
  public:
@@ -265,6 +276,46 @@ TEST_F(OnTimeScreensTest, CreatingTheModelsAtStartWritesNoLogLine) {
   logger.EnableCategory(0, categoryWasOn);
   logger.SetEnabled(wasEnabled);
   EXPECT_EQ(log, L"");
+}
+
+// A due "None" runs the program's empty command: the screen shown stays and is refreshed.
+TEST_F(OnTimeScreensTest, ADueNoneScheduleRefreshesTheCurrentScreenAndSwitchesNothing) {
+  constexpr int kCounting = 14;
+  RegisterScreen(kCounting, L"Counting", &CreateScreen<RefreshCountingScreen>, 8, 0);
+  SYSTEMTIME epoch{};
+  epoch.wYear = 2026;
+  epoch.wMonth = 12;
+  epoch.wDay = 28;
+  epoch.wHour = 10;
+  epoch.wMinute = 15;
+  Core::SetTimeTypeReader([] { return int(kGpsTimeType); });
+  Core::SetLastEpochTimeReader([&](SYSTEMTIME& out) {
+    out = epoch;
+    return true;
+  });
+  Write(Id("Schedule_2", "IsUsed"), L"on");  // Once
+  Write(Id("Schedule_2", "Hour"), L"10");
+  Write(Id("Schedule_2", "Minute"), L"16");
+  Write(Id("Schedule_2", "ScheduleCommands"), L"None");
+  Show(kCounting);
+  auto* screen = dynamic_cast<RefreshCountingScreen*>(Current());
+  ASSERT_NE(screen, nullptr);
+
+  ModelStorage storage(Settings::GetSettingObjectModel());
+  std::shared_ptr<void> module = OnTimeModule::CreateScheduleAndAlarmModels(storage);
+  Core::IMainControllerServices* services = Core::GetMainControllerServices();
+  ASSERT_NE(services, nullptr);
+  services->FireDueScheduleEntries();
+  RunUntilIdle();
+  const int before = screen->refreshes;
+  epoch.wMinute = 16;
+  services->FireDueScheduleEntries();
+  RunUntilIdle();
+  RunSlide();
+  EXPECT_EQ(CurrentId(), kCounting);
+  EXPECT_EQ(screen->refreshes, before + 1);
+  EXPECT_EQ(Value(Id("Schedule_2", "IsUsed").c_str()), L"off") << "a Once schedule is used up";
+  module.reset();
 }
 
 TEST_F(OnTimeScreensTest, TheMainControllersTasksFireDueItemsOnTheReceiversTimeOnly) {
