@@ -138,8 +138,8 @@ std::wstring FormatDisplayText(const SettingObjectPtr& object, const std::wstrin
   return Format(object, valueText, object->GetValue(), view, withUnit);
 }
 
-std::wstring FormatStoredText(const SettingObjectPtr& object, const std::wstring& valueText,
-                              const SettingViewPtr& view, bool withUnit) {
+std::wstring FormatValueText(const SettingObjectPtr& object, const std::wstring& valueText,
+                             const SettingViewPtr& view, bool withUnit) {
   return Format(object, valueText, valueText, view, withUnit);
 }
 

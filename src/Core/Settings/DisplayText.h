@@ -29,8 +29,8 @@ std::wstring FormatDisplayText(const SettingObjectPtr& object, const std::wstrin
                                const SettingViewPtr& view, bool withUnit);
 // The same for a value stored elsewhere (another settings group): switches, numbers and texts
 // show `valueText` itself, not the setting's current value.
-std::wstring FormatStoredText(const SettingObjectPtr& object, const std::wstring& valueText,
-                              const SettingViewPtr& view, bool withUnit);
+std::wstring FormatValueText(const SettingObjectPtr& object, const std::wstring& valueText,
+                             const SettingViewPtr& view, bool withUnit);
 // Kind 16 falls back to kind 8; no other kind has a fallback.
 SettingViewPtr GetSettingView(const std::string& id, int viewKind);
 std::wstring GetDisplayFormat(const SettingObjectPtr& object, const SettingViewPtr& view);

@@ -141,7 +141,7 @@ bool SummaryBuilder::IsGroupValueOn(const std::string& settingId) const {
 
 std::wstring SummaryBuilder::GetDisplayText(const std::string& settingId) const {
   const Settings::SettingViewPtr view = Settings::GetSettingView(settingId, Settings::kPresetListView);
-  return Settings::FormatStoredText(Settings::GetObjectById(settingId), GetGroupValueText(settingId), view, true);
+  return Settings::FormatValueText(Settings::GetObjectById(settingId), GetGroupValueText(settingId), view, true);
 }
 
 std::wstring MaskSecret(const std::wstring& text) { return std::wstring(text.size(), L'*'); }
