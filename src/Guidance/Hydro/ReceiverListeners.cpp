@@ -56,27 +56,26 @@ WQRM::IGnssMessageListener& ReceiverListeners::Listener(int index) {
 }
 
 bool ReceiverListeners::Subscribe() {
-  WQRM::ReceiverModelPtr model = subscribedModel_ ? subscribedModel_ : (lookup_ ? lookup_() : nullptr);
+  // The model is looked up afresh and held only for this call.
+  const WQRM::ReceiverModelPtr model = lookup_ ? lookup_() : nullptr;
   if (model) {
     std::string reply;
     model->SetParameter(kHeadingModePath, "on", kParameterTimeoutMs, &reply);
     static const char* const kIds[4] = {"PV", "PG", "VG", "BL"};
     for (int i = 0; i < 4; ++i)
       if (!subscribed_[i]) subscribed_[i] = model->Subscribe(&Listener(i), "BWX", kIds[i]) != 0;
-    if (subscribed_[0] || subscribed_[1] || subscribed_[2] || subscribed_[3]) subscribedModel_ = model;
   }
   return subscribed_[0] && subscribed_[1] && subscribed_[2];
 }
 
 bool ReceiverListeners::Unsubscribe() {
-  const WQRM::ReceiverModelPtr model = subscribedModel_;
+  const WQRM::ReceiverModelPtr model = lookup_ ? lookup_() : nullptr;
   if (model) {
     for (int i = 0; i < 4; ++i)
       if (subscribed_[i]) {
         model->Unsubscribe(&Listener(i));
         subscribed_[i] = false;
       }
-    subscribedModel_.reset();
   }
   return !subscribed_[0] && !subscribed_[1] && !subscribed_[2];
 }

@@ -85,7 +85,8 @@ class ReceiverListeners {
 
   // True when "PV", "PG" and "VG" are subscribed; a repeated call retries only the failed ones.
   bool Subscribe();
-  // True when none of "PV", "PG", "VG" is left subscribed.
+  // True when none of "PV", "PG", "VG" is left subscribed. Without a receiver model nothing is
+  // removed and the flags stay, so a later call can still remove them.
   bool Unsubscribe();
 
   bool IsSubscribed(int index) const { return subscribed_[index]; }
@@ -98,9 +99,6 @@ class ReceiverListeners {
   HGVGListener vg_;
   HGBLListener bl_;
   bool subscribed_[4] = {false, false, false, false};
-  // Unsubscribing goes to the model that holds the subscriptions, even when the lookup has
-  // moved on to another receiver since.
-  WQRM::ReceiverModelPtr subscribedModel_;
 };
 
 }  // namespace HydroGuidance

@@ -68,12 +68,13 @@ TEST(HydroListenersTest, BestSolutionRisesUntilFixedAndShortBodiesRepublish) {
   EXPECT_EQ(records.Copy().baseline.blSolutionType, 5);
 }
 
-TEST(HydroListenersTest, BundleSubscribesRetriesAndUnsubscribesThroughItsModel) {
+TEST(HydroListenersTest, BundleSubscribesRetriesAndUnsubscribesThroughTheModelOfEachCall) {
   HydroGuidance::FixRecords records;
   WQRM::ReceiverModelPtr first(new RecordingModel);
   auto* model = static_cast<RecordingModel*>(first.get());
   model->refused = {"BL", "VG"};
   WQRM::ReceiverModelPtr current = first;
+  WQRM::ReceiverModelPtr second(new RecordingModel);
   {
     HydroGuidance::ReceiverListeners bundle([&] { return current; }, records);
     EXPECT_EQ(model->parameters, std::vector<std::string>{"/par/pos/pd/hd/mode=on@3000"});
@@ -85,11 +86,22 @@ TEST(HydroListenersTest, BundleSubscribesRetriesAndUnsubscribesThroughItsModel) 
     EXPECT_EQ(model->subscribeCalls.size(), 6u);
     EXPECT_EQ(model->subscribeCalls[4], "BWX:VG");
     EXPECT_EQ(model->subscribed.size(), 3u);
-    // Another receiver now: the listeners still leave the model that holds them.
-    current.reset(new RecordingModel);
+    // No receiver model for a while: nothing is removed and the flags stay.
+    current.reset();
+    EXPECT_FALSE(bundle.Unsubscribe());
+    EXPECT_EQ(model->subscribed.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(bundle.IsSubscribed(i));
+    current = first;
+    EXPECT_TRUE(bundle.Unsubscribe());
+    EXPECT_TRUE(model->subscribed.empty());
+    // Each call asks the lookup for the model of the moment.
+    current = second;
+    EXPECT_TRUE(bundle.Subscribe());
+    EXPECT_EQ(static_cast<RecordingModel*>(second.get())->subscribeCalls.size(), 4u);
+    EXPECT_EQ(model->subscribeCalls.size(), 6u);
   }
-  EXPECT_TRUE(model->subscribed.empty());
-  EXPECT_TRUE(static_cast<RecordingModel*>(current.get())->subscribeCalls.empty());
+  // The bundle leaves the model the lookup gives when it goes.
+  EXPECT_TRUE(static_cast<RecordingModel*>(second.get())->subscribed.empty());
 }
 
 TEST(HydroListenersTest, NoReceiverModelSubscribesNothing) {
