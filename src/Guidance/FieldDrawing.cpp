@@ -12,11 +12,11 @@ constexpr double kTurnSampleStep = 0.2;
 
 StripPoint ToStripPoint(const traj::Vector2& p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
-// Unit left normal of from -> to; keep the previous one where the two points coincide.
+// Unit left normal of from -> to. Successive samples never coincide: the chains drop repeated
+// vertices and the samples lie a step apart.
 void LeftNormalTowards(const traj::Vector2& from, const traj::Vector2& to, traj::Vector2& normal) {
   const traj::Vector2 d = to - from;
-  const double length = d.Length();
-  if (length > traj::kGeometricZero) normal = d.LeftPerpendicular() * (1.0 / length);
+  normal = d.LeftPerpendicular() * (1.0 / d.Length());
 }
 
 void AppendPair(Strip& strip, const traj::Vector2& p, const traj::Vector2& normal) {

@@ -31,7 +31,6 @@ const char* BodyOf(const boost::intrusive_ptr<WQRM::IGnssMessage>& message, int&
 
 double SmoothAngle(AngleSmoother& s, double x) {
   if (s.count < s.window) ++s.count;
-  if (s.count == 0) return s.mean;
   const double d = s.mean - x;
   if (d > kPi)
     s.mean -= static_cast<double>(kTwoPiF);

@@ -155,7 +155,6 @@ void DisplayCache::UpdatePathStrip(const RecordedPath& path) {
 }
 
 void DisplayCache::RebuildMeasurement(const Yt::YVector3f& m1, const Yt::YVector3f& m2, int count) {
-  count = std::max(0, std::min(count, 2));
   measureMarkers.resize(static_cast<std::size_t>(count));
   measureLines.clear();
   if (count == 0) return;

@@ -42,6 +42,7 @@ struct DisplayCache {
   void SetGuideStrip(int index, const Yt::YVector3f& a, const Yt::YVector3f& b, float width);
   void RebuildTaskStrips(const Task& task);
   void UpdatePathStrip(const RecordedPath& path);
+  // count is the measure mode: 0, 1 or 2 markers.
   void RebuildMeasurement(const Yt::YVector3f& m1, const Yt::YVector3f& m2, int count);
 
  private:

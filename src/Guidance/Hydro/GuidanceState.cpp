@@ -11,6 +11,7 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kFarCurve = 5e7f;
 
+// A depth of 0 or less gives a window of 1, as the reset does (a filter of window 0 divides by 0).
 void RestartWhenChanged(Guidance::AngleSmoother& filter, int depth) {
   const auto window = static_cast<unsigned>(std::max(1, depth));
   if (filter.window != window) filter = Guidance::AngleSmoother{window, 0, 0};
@@ -82,8 +83,9 @@ void GuidanceState::ResetState() {
   autoScaleWhileGuiding = false;
   statusText = translate ? translate(L"", "HG State") : std::wstring();
   statusTextTime = 0;
-  // The lengths the settings hold now (the snapshot may not have been loaded yet); a window of
-  // at least 1, since an empty one would divide by a count of 0.
+  // The lengths the settings hold now (the snapshot may not have been loaded yet). A depth of 0
+  // (the settings allow it) would give a filter that never counts a sample, whose mean divides by
+  // a count of 0: a NaN heading from then on. So the window is at least 1.
   const int depth = readIntSetting ? readIntSetting(kHeadingFilterDepthSetting) : settings.HeadingFilterDepth;
   const int centredDepth =
       readIntSetting ? readIntSetting(kCentredHeadingFilterDepthSetting) : settings.CenteredHeadingFilterDepth;
@@ -133,10 +135,13 @@ float GuidanceState::DistanceToCurve(const Yt::YVector3f& p, const Curve& curve,
   for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
     const Yt::YVector3f a = pts[i], b = pts[i + 1];
     const Yt::YVector3f d(b.x - a.x, b.y - a.y, 0);
+    const float length = d.Length2();
+    // A repeated vertex has no direction: its distance is no number and it never becomes the best,
+    // so the travel direction always comes from a segment that has one.
+    if (length == 0) continue;
     const float f = d.Dot2(p - a), g = d.Dot2(p - b);
     float dist = 0;
-    const float length = d.Length2();
-    if (f * g > 0 || length == 0) {
+    if (f * g > 0) {
       dist = f > 0 ? (p - b).Length2() : (p - a).Length2();
     } else {
       const Yt::YVector3f n(-d.y / length, d.x / length, 0);
@@ -301,6 +306,8 @@ void GuidanceState::ClearRecordedPath() {
   display.pathCount = 0;
 }
 
+// A re-capture that finds no displayed curve leaves follow mode 2 with both indexes at -1: the
+// title then falls back to the task's name rather than reading a curve that is not there.
 void GuidanceState::UpdateTitle() {
   if (!titleSink) return;
   if (followMode == 1) {

@@ -77,7 +77,9 @@ class GuidanceState : public Guidance::IBoatPose {
   const Curve* FollowedCurve() const;
 
   // The lock of the action screen's open and close: it lives as long as the state, so these do
-  // nothing.
+  // nothing. Origin moves come also from the task imports and the event point command while the
+  // action screen is closed or has never opened; a lock deleted at the close would be taken
+  // after its deletion then.
   void CreateStateLock() {}
   void DeleteStateLock() {}
 

@@ -182,6 +182,26 @@ TEST_F(HydroStateTest, ReCaptureTiesHiddenCurvesAndHiddenSnakes) {
   EXPECT_EQ(state.followedSnake, 0);
   EXPECT_EQ(state.followedTrack, 1);
   EXPECT_EQ(title, L"S");
+  // Nothing displayed while following: no curve is named, the title falls back to the task.
+  state.taskName = L"Harbour";
+  state.task.tracks[0].displayed = state.task.tracks[1].displayed = state.task.snakes[0].displayed = false;
+  state.ReCapture({5, 0, 0});
+  EXPECT_EQ(state.followMode, 2);
+  EXPECT_EQ(state.followedTrack, -1);
+  EXPECT_EQ(title, L"Harbour");
+}
+
+TEST_F(HydroStateTest, RepeatedVerticesNeverSetTheTravelDirection) {
+  // Before A, heading from B towards A: travel against the curve's order.
+  state.heading = {-1, 0, 0};
+  bool along = true;
+  EXPECT_FLOAT_EQ(state.DistanceToCurve({-5, 0, 0}, Line({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}}), along), 5);
+  EXPECT_FALSE(along);
+  EXPECT_FLOAT_EQ(state.DistanceToCurve({-5, 0, 0}, Line({{0, 0, 0}, {10, 0, 0}, {10, 0, 0}}), along), 5);
+  EXPECT_FALSE(along);
+  // Only equal points: no segment has a distance.
+  EXPECT_FLOAT_EQ(state.DistanceToCurve({-5, 0, 0}, Line({{0, 0, 0}, {0, 0, 0}}), along), 5e7f);
+  EXPECT_TRUE(along);
 }
 
 TEST_F(HydroStateTest, FollowingATrackToItsEndStops) {
@@ -297,6 +317,19 @@ TEST_F(HydroStateTest, ResetKeepsNameAndOriginAndCentring) {
   EXPECT_EQ(state.originLevel, 0);
   EXPECT_EQ(state.statusText, L"@HG State");
   EXPECT_EQ(records.Copy().receiver.pg, Yt::YVector3d());
+}
+
+TEST_F(HydroStateTest, AZeroFilterDepthStillFiltersOneSample) {
+  state.readIntSetting = [](const char*) { return 0; };
+  state.settings.IsFilteringHeading = true;
+  state.settings.HeadingFilterDepth = 0;
+  state.ResetState();
+  EXPECT_EQ(state.HeadingFilter().window, 1u);
+  EXPECT_EQ(state.CentredHeadingFilter().window, 1u);
+  Fix(100, 50, 0, 2);
+  state.UpdateVesselPosition();
+  EXPECT_NEAR(state.heading.y, 1, 1e-4);
+  EXPECT_NEAR(state.heading.x, 0, 1e-4);
 }
 
 TEST_F(HydroStateTest, SimulatedBoatMovesTheVessel) {
