@@ -82,7 +82,8 @@ class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
     session.GetCoverage() = Guidance::Coverage{};
     session.viewMode = 0;
     session.fieldLoaded = false;
-    LocalFrame::Instance().Reset();
+    // No origin either: a frame reset keeps it, and an earlier test's would stand in for a fix.
+    LocalFrame::Instance() = LocalFrame{};
     kit_.Start();
     manager_ = CKP4ScreenManager::Create(std::make_unique<RecordingKeyHandler>(&keys_));
     manager_->SetSettingReader([](const std::string& id) {

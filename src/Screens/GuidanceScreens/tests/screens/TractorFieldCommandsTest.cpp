@@ -14,6 +14,9 @@
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
+#include "Guidance/FieldFolder.h"
+#include "Guidance/Geo.h"
+#include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"
@@ -35,7 +38,7 @@ class TractorFieldCommandsTest : public CoreTest::CoreSettingsTest {
   void SetUp() override {
     CoreSettingsTest::SetUp();
     Guidance::GuidanceSession::Instance().Engine().ClearField();
-    LocalFrame::Instance().Reset();
+    LocalFrame::Instance() = LocalFrame{};
     Settings::SetValueTextById(kFieldName, L"Before", Settings::kDeferChange);
     kit_.Start();
     manager_ = CKP4ScreenManager::Create(std::make_unique<RecordingKeyHandler>(&keys_));
@@ -49,7 +52,7 @@ class TractorFieldCommandsTest : public CoreTest::CoreSettingsTest {
     KP4ScreensFactory::Instance()->SetStylePool(nullptr);
     kit_.Root().DeleteAllChildren();
     kit_.Stop();
-    LocalFrame::Instance().Reset();
+    LocalFrame::Instance() = LocalFrame{};
     CoreSettingsTest::TearDown();
   }
   std::wstring ShownText() {
@@ -162,28 +165,43 @@ TEST_F(TractorFieldCommandsTest, EveryPlacedChildIsABoundaryPointAndThePolygonNa
   }
 }
 
-// A save without a frame is a failed save, told with the save's own message; a saved name is
-// written as it was typed.
-TEST_F(TractorFieldCommandsTest, ASaveWithoutAFrameFailsAndASavedNameIsWrittenAsTyped) {
+// A frame that never had an origin cannot place a saved field: a failed save, told with the
+// save's own message. A frame reset by a boundary start keeps its origin, and the field held in
+// it is saved through it; a saved name is written as it was typed.
+TEST_F(TractorFieldCommandsTest, ASaveNeedsAnOriginAndKeepsTheTypedName) {
   namespace fs = std::filesystem;
+  const fs::path folder = fs::path(Util::GetDataDirectory()) / "Guidance" / "North";
+  Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", L"\\North", Settings::kDeferChange);
+  ASSERT_TRUE(Guidance::GuidanceSession::Instance().Engine().SetBoundaryFromPoints(
+      {{0, 0}, {100, 0}, {100, 60}, {0, 60}}));  // driven in the simulator, no fix yet
+  GuidanceCommands::SaveFieldCommand save;
+  save.Do();
+  EXPECT_FALSE(save.Saved());
+  EXPECT_EQ(ShownText(), L"Can't save field: \\North");
+  window_->GetFirstMessageBox().Hide();
+  EXPECT_EQ(Settings::GetValueTextById(kFieldName), L"Before");
+
   CornerMap map;
   GuidanceCommands::LoadBoundaryCommand load;
   load.SetShape(map.AddPolygon(L"North", 400, {{48, 11}, {48, 11.001}, {48.001, 11.001}, {48.001, 11}}, true));
   load.Do();
   ASSERT_TRUE(load.Loaded());
   LocalFrame::Instance().Reset();  // as a boundary start does, before the next fix
-  Settings::SetValueTextById("Stng/Guidance/Field/TmpFieldName", L"\\North", Settings::kDeferChange);
-  GuidanceCommands::SaveFieldCommand save;
-  save.Do();
-  EXPECT_FALSE(save.Saved());
-  EXPECT_EQ(ShownText(), L"Can't save field: \\North");
-  window_->GetFirstMessageBox().Hide();
-
-  LocalFrame::Instance().SetOriginDegrees(11, 48, 500);
   save.Do();
   ASSERT_TRUE(save.Saved());
-  EXPECT_TRUE(fs::exists(fs::path(Util::GetDataDirectory()) / "Guidance" / "North" / "refpoint.shp"));
+  EXPECT_EQ(ShownText(), L"");
+  EXPECT_TRUE(fs::exists(folder / "refpoint.shp"));
   EXPECT_EQ(Settings::GetValueTextById(kFieldName), L"\\North");
+
+  // Read back, the field lies where the polygon was.
+  Guidance::GuidanceSession::Instance().Engine().ClearField();
+  LocalFrame::Instance() = LocalFrame{};
+  Guidance::FieldFolder reader(GuidanceField::Instance(), Guidance::GuidanceSession::Instance().GetCoverage(),
+                               LocalFrame::Instance());
+  ASSERT_TRUE(reader.SetFolder(Util::WideToUtf8(GuidanceCommands::GuidanceFolder())));
+  ASSERT_TRUE(reader.OpenField(L"North"));
+  const Geo::Ecef corner = Geo::GeodeticToEcef({11 * Geo::kRadiansPerDegree, 48 * Geo::kRadiansPerDegree, 0});
+  EXPECT_NEAR(LocalFrame::Instance().ProjectEcef(corner).Length(), 0, 0.01);
 }
 
 }  // namespace tractor_field_commands_test
