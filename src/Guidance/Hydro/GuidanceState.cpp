@@ -280,7 +280,7 @@ bool GuidanceState::DeleteCurve(int kind, int index) {
   if (!removed) return false;
   if (track && followMode == 2 && followedSnake < 0) {
     if (index == followedTrack)
-      StopFollowing();
+      EndFollowing();
     else if (index < followedTrack)
       --followedTrack;
   }
@@ -292,7 +292,7 @@ bool GuidanceState::DeleteSnake(int index) {
   if (!task.DeleteSnake(index)) return false;
   if (followMode == 2 && followedSnake >= 0) {
     if (index == followedSnake)
-      StopFollowing();
+      EndFollowing();
     else if (index < followedSnake)
       --followedSnake;
   }
@@ -412,13 +412,17 @@ void GuidanceState::UpdateVesselPosition() {
   }
 }
 
-void GuidanceState::StopFollowing() {
+void GuidanceState::EndFollowing() {
   guidanceAngle = 0;
   followMode = 0;
   followedSnake = -1;
   followedTrack = -1;
   alongTrack = true;
   targetPoint = {};
+}
+
+void GuidanceState::StopFollowing() {
+  EndFollowing();
   UpdateTitle();
 }
 

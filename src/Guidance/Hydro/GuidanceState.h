@@ -137,6 +137,8 @@ class GuidanceState : public Guidance::IBoatPose {
   const Guidance::AngleSmoother& CentredHeadingFilter() const { return centredFilter_; }
 
  private:
+  // Following ends; the deletions leave the title to the screen they switch to.
+  void EndFollowing();
   void StopFollowing();
   bool ToGrid(const Yt::YVector3d& geodetic, Yt::YVector3d& grid) const;
 

@@ -247,6 +247,9 @@ TEST_F(HydroCommandsTest, DeletingSnakesKeepsTheFollowedSnake) {
     int followedSnake;
   };
   const Case cases[] = {{1, 0, -1}, {0, 2, 0}, {2, 2, 1}};
+  // The deletion leaves the title to the screen it switches to.
+  int titles = 0;
+  state_->titleSink = [&titles](const std::wstring&) { ++titles; };
   for (const auto& c : cases) {
     state_->task.snakes.clear();
     AddSnakes(3);
@@ -263,6 +266,8 @@ TEST_F(HydroCommandsTest, DeletingSnakesKeepsTheFollowedSnake) {
     EXPECT_EQ(state_->followedSnake, c.followedSnake) << c.deleted;
     EXPECT_EQ(Switches(), std::vector<int>{151});
   }
+  EXPECT_EQ(titles, 0);
+  state_->titleSink = nullptr;
 }
 
 TEST_F(HydroCommandsTest, NoAnswersLeaveTheTask) {
