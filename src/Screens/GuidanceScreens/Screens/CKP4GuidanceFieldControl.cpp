@@ -90,8 +90,9 @@ CKP4GuidanceFieldControl::~CKP4GuidanceFieldControl() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
+// The commands' lines go in whenever the file is open; only the receiver's trace lines wait for
+// "Stng/Guidance/Tractor/Logging".
 void CKP4GuidanceFieldControl::DebugLine(const std::string& what) {
-  if (!Parameters().logging) return;
   static char timeText[GuidanceCommands::kTimeTextSize];
   if (debugLog_.IsOpen()) debugLog_.Line(what + " " + GuidanceCommands::FormatLocalTime(timeText));
 }

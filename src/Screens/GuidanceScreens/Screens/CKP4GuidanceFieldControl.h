@@ -44,7 +44,7 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   static void DrawQuad(float x0, float y0, float x1, float y1);
 
   // A line "<what> <local time>" in "debug.txt" of the guidance folder (opened for appending when
-  // the view is made, never capped), written only while "Stng/Guidance/Tractor/Logging" is on.
+  // the view is made, never capped), written whenever the file is open.
   void DebugLine(const std::string& what);
 
   // The field is loaded again, but only after that many more frames than usual: the gallery's

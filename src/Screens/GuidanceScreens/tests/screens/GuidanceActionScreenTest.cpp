@@ -411,7 +411,7 @@ TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
   EXPECT_EQ(keys_, std::vector<int>{CKP4GuidanceActionScreen::kZoomInKey});
 }
 
-TEST_F(GuidanceScreenTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhileLoggingIsOn) {
+TEST_F(GuidanceScreenTest, TheDebugFileIsOpenedWithTheViewAndTakesTheCommandsLinesWhateverTheLoggingSwitch) {
   const std::filesystem::path debug = std::filesystem::path(Util::GetDataDirectory()) / "Guidance" / "debug.txt";
   // A line the hydro view wrote before stays: both views share the file.
   std::filesystem::create_directories(debug.parent_path());
@@ -421,16 +421,15 @@ TEST_F(GuidanceScreenTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhile
   auto& screen = Open();
   auto& field = screen.GetFieldControl();
   EXPECT_TRUE(field.DebugLog().IsOpen()) << "opened for appending when the view is made";
-  field.DebugLine("not written");
   field.UpdateFrame();
   EXPECT_TRUE(field.DebugLog().IsOpen()) << "logging off leaves the file open";
-  parameters.logging = true;
-  field.DebugLine("Point A");
-  parameters.logging = false;
+  // The switch gates the receiver's trace only: a command's line goes in with it off.
+  field.StartStopTracking();
+  field.StartStopTracking();
   std::ifstream in(debug);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text.rfind("hydro line\nPoint A 20", 0), 0u) << text;
-  EXPECT_EQ(text.find("not written"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("hydro line\nStart Tracking 20", 0), 0u) << text;
+  EXPECT_NE(text.find("\nStop Tracking 20"), std::string::npos) << text;
 }
 
 TEST_F(GuidanceScreenTest, BadFieldNamesStoreNothing) {
