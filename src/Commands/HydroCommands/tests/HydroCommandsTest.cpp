@@ -385,15 +385,25 @@ TEST_F(HydroCommandsTest, PathFileBrowserEntersLeavesAndAsksBeforeOverwriting) {
 
   auto* browse = new SelectFileToSavePathCommand;
   CGUICommandPtr keep(browse);
+  // The rows in the file system's order, the way up among them where it lists "..".
+  const auto sorted = [&] {
+    std::vector<std::wstring> shown = browse->displayed;
+    std::sort(shown.begin(), shown.end());
+    return shown;
+  };
+  const auto rowOf = [&](const wchar_t* text) {
+    const auto at = std::find(browse->displayed.begin(), browse->displayed.end(), text);
+    return at == browse->displayed.end() ? -1 : static_cast<int>(at - browse->displayed.begin());
+  };
   browse->ListDirectory();
-  ASSERT_EQ(browse->displayed, (std::vector<std::wstring>{L"[..]", L"[sub]"}));
-  browse->selectedRow = 1;
+  ASSERT_EQ(sorted(), (std::vector<std::wstring>{L"[..]", L"[sub]"}));
+  browse->selectedRow = rowOf(L"[sub]");
   Run(browse);
   EXPECT_EQ(settings_[kCurrentFolder], Util::Utf8ToWide(root_) + L"\\Guidance\\sub");
   browse->ListDirectory();
-  ASSERT_EQ(browse->displayed, (std::vector<std::wstring>{L"[..]", L"a"})) << "upper-case .SHX is not listed";
+  ASSERT_EQ(sorted(), (std::vector<std::wstring>{L"[..]", L"a"})) << "upper-case .SHX is not listed";
 
-  browse->selectedRow = 1;
+  browse->selectedRow = rowOf(L"a");
   Run(browse);
   EXPECT_EQ(settings_[kChosenFile], Util::Utf8ToWide(root_) + L"\\Guidance\\sub\\a");
   ASSERT_EQ(services_.questions.size(), 1u);
@@ -402,7 +412,7 @@ TEST_F(HydroCommandsTest, PathFileBrowserEntersLeavesAndAsksBeforeOverwriting) {
   Answer(true);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to save"});
 
-  browse->selectedRow = 0;
+  browse->selectedRow = rowOf(L"[..]");
   Run(browse);
   EXPECT_EQ(settings_[kCurrentFolder], Util::Utf8ToWide(root_) + L"\\Guidance");
   browse->selectedRow = 7;
@@ -870,10 +880,10 @@ TEST_F(HydroCommandsTest, CurveFileBrowserListsByShapeTypeAndImports) {
   settings_[kCreateCurve] = L"3";
   auto* browse = new SelectFileToLoadTracksCommand;
   CGUICommandPtr keep(browse);
-  // The way up first, the rest in the file system's order.
+  // The file system's order, the way up among the rows where it lists "..".
   const auto rows = [&] {
     std::vector<std::wstring> shown = browse->displayed;
-    if (!shown.empty()) std::sort(shown.begin() + 1, shown.end());
+    std::sort(shown.begin(), shown.end());
     return shown;
   };
   browse->ListDirectory();

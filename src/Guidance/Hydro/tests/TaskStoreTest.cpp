@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -449,16 +452,21 @@ TEST_F(HydroTaskStoreTest, ListingsKeepTheFileSystemsOrderAndOnlyLowerCaseShx) {
   const auto entries = HydroGuidance::ListShapefileFolder(Util::Utf8ToWide(root_ + "/files"));
   std::vector<std::wstring> shown;
   for (const auto& e : entries) shown.push_back(e.display);
-  // The way up, then the folders and the ".shx" files as the file system enumerates them; a file
-  // named just ".shx" is a shapefile without a name.
-  std::vector<std::wstring> expected{L"[..]"};
-  for (const auto& entry : fs::directory_iterator(root_ + "/files")) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_directory()) expected.push_back(Util::Utf8ToWide("[" + name + "]"));
-    if (!entry.is_directory() && (name == "a.shx" || name == ".shx")) expected.push_back(Util::Utf8ToWide(name.substr(0, name.size() - 4)));
+  // The folders (the way up among them, where the file system gives it; "." left out) and the
+  // ".shx" files as the file system enumerates them; a file named just ".shx" is a shapefile
+  // without a name.
+  std::vector<std::wstring> expected;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir((root_ + "/files").c_str()), ::closedir);
+  ASSERT_TRUE(dir);
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    const bool folder = fs::is_directory(root_ + "/files/" + name);
+    if (folder && name != ".") expected.push_back(Util::Utf8ToWide("[" + name + "]"));
+    if (!folder && (name == "a.shx" || name == ".shx")) expected.push_back(Util::Utf8ToWide(name.substr(0, name.size() - 4)));
   }
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(shown.size(), 5u);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), L"[..]"), shown.end()) << "the way up, as the file system lists it";
   for (const auto& e : entries) {
     if (e.display != L"a") continue;
     EXPECT_EQ(e.entry, Util::Utf8ToWide(root_ + "/files/a"));
