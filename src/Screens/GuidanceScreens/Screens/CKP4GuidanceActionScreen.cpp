@@ -56,10 +56,14 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   const float width = GetWidth();
   const float top = layout.GetStatusBarHeight() + kGap;
   const float available = std::min(GetHeight(), 440.0f) - top - kGap;
-  const float buttonSize =
-      std::min(GuidancePanelBase::kButtonSize, std::floor((available - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount));
+  const float buttonSize = std::min(
+      GuidancePanelBase::kButtonSize,
+      std::floor((available - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount));
   const float fieldWidth = width - buttonSize - 3 * kGap;
-  field_ = new CKP4GuidanceFieldControl(this, fieldWidth, available, GetBuilder().GetIdGenerator().Reserve(1));
+  // The viewport's origin in window pixels: this screen's place plus the view's.
+  field_ = new CKP4GuidanceFieldControl(this, fieldWidth, available, static_cast<int>(GetAbsXPos() + kGap),
+                                        static_cast<int>(GetAbsYPos() + top),
+                                        GetBuilder().GetIdGenerator().Reserve(1));
   field_->SetXPos(kGap);
   field_->SetYPos(top);
   field_->SetScreen(this);

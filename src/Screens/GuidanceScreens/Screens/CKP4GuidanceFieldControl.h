@@ -20,7 +20,10 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
  public:
   static constexpr unsigned kPeriodMs = 50;
 
-  CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE);
+  // The viewport's left and top (pixels of the window) go into the field's drawing record; each
+  // draw renews it from the control's place in the kit.
+  CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, int viewLeft = 0,
+                           int viewTop = 0, ObjectHandle_t id = NO_HANDLE);
   ~CKP4GuidanceFieldControl() override;
 
   bool DoClick(eC_Value absX, eC_Value absY) override;
@@ -76,6 +79,9 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   std::vector<PlacedText> PlacedTexts() const;
   const std::wstring& GuidanceFolder() const { return folder_; }
 
+  int ViewLeft() const { return viewLeft_; }
+  int ViewTop() const { return viewTop_; }
+
  private:
   void BeginFrame();
   void EndFrame();
@@ -90,6 +96,8 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   Guidance::TractorPose pose_;
   int solution_ = 0;
   int loadDelay_ = 0;
+  int viewLeft_ = 0;
+  int viewTop_ = 0;
   std::size_t boundaryPoints_ = 0;
   std::string deviationText_, positionText_, widthText_, centreMessage_;
   std::vector<std::string> debugTexts_;

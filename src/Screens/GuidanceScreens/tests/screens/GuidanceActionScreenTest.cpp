@@ -1045,3 +1045,11 @@ TEST_F(GuidanceScreenTest, EraseSwathsKeepsTheBoundaryAndEraseAllClearsTheField)
   EXPECT_FALSE(engine.HasBoundary());
   EXPECT_FALSE(engine.HasABLine());
 }
+
+TEST_F(GuidanceScreenTest, TheFieldViewTakesItsViewportOriginWhenItIsMade) {
+  auto& screen = Open();
+  const auto& field = screen.GetFieldControl();
+  // The view's own place in the window, as the screen stands.
+  EXPECT_EQ(field.ViewLeft(), static_cast<int>(screen.GetAbsXPos() + field.GetRelXPos()));
+  EXPECT_EQ(field.ViewTop(), static_cast<int>(screen.GetAbsYPos() + field.GetRelYPos()));
+}
