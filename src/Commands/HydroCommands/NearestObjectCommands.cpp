@@ -9,19 +9,15 @@
 
 namespace HydroGuidanceCommands {
 
-void EditNearestObjectCommand::Do() {
-  HydroGuidance::GuidanceState* state = CurrentState();
-  if (!state) return;
-  const HydroGuidance::NearestObject found = state->task.FindNearestObject(point_, radius_);
-  if (found.kind == HydroGuidance::kNoKind) return;
+void OpenEditorOf(int kind, int index) {
+  if (kind == HydroGuidance::kNoKind) return;
   WriteBoolSetting(kIsEditingOnScreen, true);
-  WriteNumberSetting(kCreateCurve, found.kind);
+  WriteNumberSetting(kCreateCurve, kind);
   // The opener runs at once, not through the queue: its own switch to the editor, a follow-up,
   // is left out and the switch below is the only one.
-  const int index = found.index;
   std::unique_ptr<CGUICommand> opener;
   int editor = kEditCurveScreen;
-  switch (found.kind) {
+  switch (kind) {
     case HydroGuidance::kSpecialPointKind:
       opener = std::make_unique<RunEditSpecialPointScreenCommand>(&index);
       editor = kEditSpecialPointScreen;
@@ -37,6 +33,10 @@ void EditNearestObjectCommand::Do() {
   opener->Do();
   opener.reset();
   Commands::SwitchToScreen(editor, ScreenArgsPtr(), Commands::kForward).Do();
+}
+
+void EditNearestObjectCommand::Do() {
+  if (HydroGuidance::GuidanceState* state = CurrentState()) state->task.EditNearestObject(point_, radius_);
 }
 
 }  // namespace HydroGuidanceCommands

@@ -8,6 +8,11 @@
 
 namespace HydroGuidanceCommands {
 
+// Opens the object of `kind` at `index` in its editor, marked as an edit started on the field
+// view; the opener the hydro screens install in `HydroGuidance::Task`.
+void OpenEditorOf(int kind, int index);
+
+// Runs `Task::EditNearestObject` of the current state.
 class EditNearestObjectCommand : public CGUICommand {
  public:
   // `point` in the task's local frame, `radius` in metres.

@@ -1,6 +1,7 @@
 #include "Guidance/Hydro/Task.h"
 
 #include <cmath>
+#include <utility>
 
 namespace HydroGuidance {
 
@@ -107,6 +108,22 @@ std::vector<Curve>& Task::CurvesOfKind(int kind) {
   if (kind == kPipeKind) return pipes;
   if (kind == kBorderKind) return borders;
   return tracks;
+}
+
+namespace {
+
+Task::EditorOpener& Opener() {
+  static Task::EditorOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+void Task::SetEditorOpener(EditorOpener opener) { Opener() = std::move(opener); }
+
+void Task::EditNearestObject(const Yt::YVector3f& p, float radius) const {
+  const NearestObject found = FindNearestObject(p, radius);
+  if (found.kind != kNoKind && Opener()) Opener()(found.kind, found.index);
 }
 
 NearestObject Task::FindNearestObject(const Yt::YVector3f& p, float radius) const {

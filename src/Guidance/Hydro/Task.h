@@ -2,6 +2,7 @@
 // The lists of a hydro-guidance task and the operations every editor of them shares.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ class Task {
 
   NearestObject FindNearestObject(const Yt::YVector3f& p, float radius) const;
   void HideNearestObject(const Yt::YVector3f& p, float radius);
+  // Opens the nearest object within the radius in its editor, through the installed opener (kind,
+  // index); nothing when none lies there or no opener is installed.
+  void EditNearestObject(const Yt::YVector3f& p, float radius) const;
+  // The editors belong to the command set built on this library; the hydro screens install it.
+  using EditorOpener = std::function<void(int kind, int index)>;
+  static void SetEditorOpener(EditorOpener opener);
 
   // A track offset to the +90 degree side (negative: the other side) over points first..last;
   // its index, or -1 when the range holds fewer than two points.

@@ -8,6 +8,7 @@
 #include "Devices/GnssReceiver/WQReceiver.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Guidance/EngineParameters.h"
+#include "Commands/HydroCommands/NearestObjectCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Commands/HydroCommands/ViewCommands.h"
 #include "Guidance/Hydro/ReceiverListeners.h"
@@ -92,6 +93,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   auto& environment = Session().Environment();
   environment.view = field_;
   HydroGuidanceCommands::SetEnvironment(&environment);
+  HydroGuidance::Task::SetEditorOpener(&HydroGuidanceCommands::OpenEditorOf);
   // The file screens start from the guidance folder after every construction.
   HydroGuidanceCommands::WriteSetting(HydroGuidanceCommands::kCurrentFolder, HydroGuidanceCommands::DataFolder() + L"\\Guidance");
 }

@@ -848,7 +848,7 @@ void CKP4HGFieldControl::Tap(float x, float y) {
         state.task.HideNearestObject(p, radius);
         state.display.RebuildTaskStrips(state.task);
       } else {
-        HydroGuidanceCommands::EditNearestObjectCommand(p, radius).Do();
+        state.task.EditNearestObject(p, radius);
       }
       break;
     }

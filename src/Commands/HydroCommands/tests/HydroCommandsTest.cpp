@@ -65,8 +65,10 @@ class HydroCommandsTest : public CommandsTest {
     environment_.readSetting = [this](const std::string& id) { return settings_[id]; };
     environment_.writeSetting = [this](const std::string& id, const std::wstring& v) { settings_[id] = v; };
     SetEnvironment(&environment_);
+    HydroGuidance::Task::SetEditorOpener(&OpenEditorOf);  // as the hydro action screen does
   }
   void TearDown() override {
+    HydroGuidance::Task::SetEditorOpener(nullptr);
     SetEnvironment(nullptr);
     store_.reset();
     state_.reset();
@@ -1026,6 +1028,13 @@ TEST_F(HydroCommandsTest, EditingTheNearestObjectOpensItsEditorFromTheFieldView)
   state_->task.specialPoints[1].displayed = false;
   Run(new EditNearestObjectCommand({-7, 8, 0}, 1));
   EXPECT_TRUE(Switches().empty()) << "a hidden object is not opened";
+
+  // The task's own operation, as the field view's tap calls it.
+  state_->task.specialPoints[1].displayed = true;
+  settings_.clear();
+  state_->task.EditNearestObject({-7.5f, 8.5f, 0}, 3);
+  EXPECT_EQ(Switches(), std::vector<int>{137});
+  EXPECT_EQ(settings_[PointFields::kPointName], L"pier");
 }
 
 }  // namespace
