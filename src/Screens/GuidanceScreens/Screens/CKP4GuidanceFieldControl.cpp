@@ -71,7 +71,6 @@ CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, 
   folder_ = Util::GetDataDirectory() + L"/Guidance";
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(folder_), ignored);
-  Session().Engine().SetLogFolder(Util::GetDataDirectory());
   if (auto* manager = WQKP4DeviceManager::GetInstance()) {
     if (auto* receiver = manager->GetReceiver()) {
       Guidance::ReceiverInput::Instance().SubscribeListeners(receiver->GetReceiverModel(WQRM::Command).get());
