@@ -13,8 +13,11 @@ int LightBarModel::EffectiveLedCount(int setting) {
 }
 
 int LightBarModel::LedSteps(float deviation, float oneLedDeviation) {
-  if (!(oneLedDeviation != 0) || !std::isfinite(deviation)) return 0;
+  if (!std::isfinite(deviation)) return 0;
+  // A unit of 0 (a light-bar setting that never applied) puts any deviation at the bar's end,
+  // so the driver is not shown "on line"; only 0/0 or a unit that is no number has no side.
   const float k = std::round(deviation / oneLedDeviation);
+  if (std::isnan(k)) return 0;
   if (!std::isfinite(k)) return k > 0 ? 127 : -127;
   return static_cast<int>(std::clamp(k, -127.0f, 127.0f));
 }

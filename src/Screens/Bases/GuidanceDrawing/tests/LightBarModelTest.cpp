@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Screens/Bases/GuidanceDrawing/LightBarModel.h"
 
 using Guidance::LightBarModel;
@@ -15,8 +17,11 @@ TEST(LightBarModelTest, StepsRoundHalfAwayFromZeroAndStayInRange) {
   EXPECT_EQ(LightBarModel::LedSteps(0.3f, 0.1f), 3);
   EXPECT_EQ(LightBarModel::LedSteps(1000.0f, 0.1f), 127);
   EXPECT_EQ(LightBarModel::LedSteps(-1000.0f, 0.1f), -127);
-  // A unit of 0 (never applied) lights the centre rather than dividing by zero.
-  EXPECT_EQ(LightBarModel::LedSteps(0.3f, 0.0f), 0);
+  // A unit of 0 (never applied) puts a deviation at the bar's end; only 0/0 has no side.
+  EXPECT_EQ(LightBarModel::LedSteps(0.3f, 0.0f), 127);
+  EXPECT_EQ(LightBarModel::LedSteps(-0.3f, 0.0f), -127);
+  EXPECT_EQ(LightBarModel::LedSteps(0.0f, 0.0f), 0);
+  EXPECT_EQ(LightBarModel::LedSteps(0.3f, std::nanf("")), 0);
 }
 
 TEST(LightBarModelTest, WindowFollowsTheDeviationOnNineLeds) {
