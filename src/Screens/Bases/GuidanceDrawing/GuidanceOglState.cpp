@@ -98,8 +98,8 @@ std::array<float, 2> OglImageTextureScale(unsigned width, unsigned height) {
 void DrawOglImage(ImageResource_t image, float x, float y, float width, float height) {
   auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
   if (!gl) return;
+  // A picture with no texture (0) still draws its quad, in the current colour.
   const unsigned texture = gl->GetTextureID(image);
-  if (texture == 0) return;
   const auto scale = OglImageTextureScale(gl->GetImgWidth(image), gl->GetImgHeight(image));
 
   Checked([] { glMatrixMode(GL_TEXTURE); });
