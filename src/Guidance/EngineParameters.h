@@ -1,6 +1,8 @@
 #pragma once
 // The tractor engine's parameters that the settings appliers set (GUI thread only, no lock).
 
+#include <cmath>
+
 namespace Guidance {
 
 // The turning radius is kept with a 30 % margin over the setting's value.
@@ -31,5 +33,37 @@ struct EngineParameters {
 
   static EngineParameters& Instance();
 };
+
+// The program's parameters are reached through these; each setter hands back the value it took.
+inline float SetTurnRadius(float setting) {
+  EngineParameters::Instance().turningRadius = setting * kTurnRadiusMargin;
+  return setting;
+}
+inline float GetTurnRadius() { return EngineParameters::Instance().turningRadius * kTurnRadiusBack; }
+inline float SetSwathWidth(float width) { return EngineParameters::Instance().effectiveWidth = width; }
+inline float GetSwathWidth() { return EngineParameters::Instance().effectiveWidth; }
+inline float SetImplementWidth(float width) { return EngineParameters::Instance().implementWidth = width; }
+inline float GetImplementWidth() { return EngineParameters::Instance().implementWidth; }
+inline float SetHitch(float hitch) { return EngineParameters::Instance().hitch = hitch; }
+inline float GetHitch() { return EngineParameters::Instance().hitch; }
+inline float SetSpeedThreshold(float speed) {
+  EngineParameters::Instance().speedThresholdSquared = speed * speed;
+  return speed;
+}
+inline float GetSpeedThreshold() { return std::sqrt(EngineParameters::Instance().speedThresholdSquared); }
+inline unsigned char SetUseOnlyFixed(unsigned char on) {
+  EngineParameters::Instance().rtkFixedOnly = on != 0;
+  return on;
+}
+inline unsigned char GetUseOnlyFixed() { return EngineParameters::Instance().rtkFixedOnly ? 1 : 0; }
+inline unsigned char SetLogging(unsigned char on) {
+  EngineParameters::Instance().logging = on != 0;
+  return on;
+}
+inline unsigned char GetLogging() { return EngineParameters::Instance().logging ? 1 : 0; }
+inline void SetTraceActive(unsigned char on) { EngineParameters::Instance().traceActive = on != 0; }
+inline bool IsSimulatorOn() { return EngineParameters::Instance().simulatorOn; }
+inline void SetSimulatorOn(bool on) { EngineParameters::Instance().simulatorOn = on; }
+inline void MarkVehicleGeometryChanged() { EngineParameters::Instance().vehicleGeometryChanged = true; }
 
 }  // namespace Guidance

@@ -108,7 +108,7 @@ CKP4HGActionScreen::~CKP4HGActionScreen() {
 
 void CKP4HGActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  if (Guidance::EngineParameters::Instance().simulatorOn) {
+  if (Guidance::IsSimulatorOn()) {
     // The arrow keys steer the simulated vessel: the view holds the focus.
     field_->SetFocussable(true);
     field_->RequestFocus();
@@ -182,7 +182,7 @@ void CKP4HGActionScreen::PutVessel(const HydroGuidanceScreens::SimulatedVessel& 
 bool CKP4HGActionScreen::OnKeyDown(int key) {
   if (!HandlesKeys()) return CKP4BaseScreen::OnKeyDown(key);
   auto& simulator = Guidance::VehicleSimulator::Instance();
-  const bool simulatorOn = Guidance::EngineParameters::Instance().simulatorOn;
+  const bool simulatorOn = Guidance::IsSimulatorOn();
   switch (key) {
     case kEventKey: HydroGuidanceCommands::PlaceEventCommand().Do(); return true;
     case kZoomOutKey: field_->ZoomOut(); return true;

@@ -53,7 +53,7 @@ const wchar_t* const kSolutionNames[] = {L"N/A", L"Stand Alone", L"Code Diff", L
 std::wstring GuidanceFolder() { return Util::GetDataDirectory() + L"/Guidance"; }
 
 HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
-bool SimulatorOn() { return Guidance::EngineParameters::Instance().simulatorOn; }
+bool SimulatorOn() { return Guidance::IsSimulatorOn(); }
 
 std::wstring Tr(const wchar_t* text) {
   return Localization::Translate(eC_String(text), eC_String(kContext)).Text.ToWide();
@@ -128,7 +128,7 @@ bool CKP4HGFieldControl::OpenField() {
 }
 
 void CKP4HGFieldControl::DebugLine(const std::string& what) {
-  if (!Guidance::EngineParameters::Instance().logging) return;
+  if (!Guidance::GetLogging()) return;
   static char timeText[GuidanceCommands::kTimeTextSize];
   if (debugLog_.IsOpen()) debugLog_.Line(what + " " + GuidanceCommands::FormatLocalTime(timeText));
 }

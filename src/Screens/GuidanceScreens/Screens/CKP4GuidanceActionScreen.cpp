@@ -86,7 +86,7 @@ CKP4GuidanceActionScreen::~CKP4GuidanceActionScreen() {
 
 void CKP4GuidanceActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   CKP4BaseScreen::DoInitialize(dto);
-  ApplySimulatorMode(Guidance::EngineParameters::Instance().simulatorOn);
+  ApplySimulatorMode(Guidance::IsSimulatorOn());
 }
 
 void CKP4GuidanceActionScreen::ApplySimulatorMode(bool simulatorOn) {
@@ -158,7 +158,7 @@ bool CKP4GuidanceActionScreen::HandlesKeys() const {
 
 bool CKP4GuidanceActionScreen::OnKeyDown(int key) {
   if (!HandlesKeys()) return CKP4BaseScreen::OnKeyDown(key);
-  const bool simulator = Guidance::EngineParameters::Instance().simulatorOn;
+  const bool simulator = Guidance::IsSimulatorOn();
   Guidance::TractorPose& pose = field_->Pose();
   auto& sim = Guidance::VehicleSimulator::Instance();
   switch (key) {

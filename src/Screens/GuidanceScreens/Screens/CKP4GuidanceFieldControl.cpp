@@ -139,20 +139,19 @@ void CKP4GuidanceFieldControl::StartStopTracking() {
   if (!screen_) return;
   CKP4GuidanceControlPanel& panel = screen_->GetControlPanel();
   panel.ToggleTracking();
-  auto& parameters = Guidance::EngineParameters::Instance();
   if (panel.Toggles().tracking) {
     Session().Engine().StartTracking();
-    parameters.traceActive = true;
+    Guidance::SetTraceActive(true);
     DebugLine("Start Tracking");
   } else {
     Session().Engine().StopTracking();
-    parameters.traceActive = false;
+    Guidance::SetTraceActive(false);
     DebugLine("Stop Tracking");
   }
 }
 
 void CKP4GuidanceFieldControl::BuildVehicle() {
-  const float hitch = Parameters().hitch, implement = Parameters().implementWidth;
+  const float hitch = Guidance::GetHitch(), implement = Guidance::GetImplementWidth();
   vehicleHitch_ = hitch;
   vehicleImplement_ = implement;
   vehicle_ = {Box(1.7f, 0.3f, 2.5f, 1.2f),
@@ -180,7 +179,7 @@ void CKP4GuidanceFieldControl::TakePose() {
   std::array<float, 3> velocity{};
   int solution = 0;
   auto& input = Guidance::ReceiverInput::Instance();
-  if (Parameters().simulatorOn) {
+  if (Guidance::IsSimulatorOn()) {
     // The simulated field still needs a place on the earth to be saved: the receiver's position
     // when there is one.
     if (!LocalFrame::Instance().IsSet() && input.TakePosition(position, velocity, solution, false)) {
@@ -189,7 +188,7 @@ void CKP4GuidanceFieldControl::TakePose() {
     Guidance::VehicleSimulator::Instance().SimulateTractorFrame(pose_);
     return;
   }
-  const bool moved = input.TakePosition(position, velocity, solution, Parameters().rtkFixedOnly);
+  const bool moved = input.TakePosition(position, velocity, solution, Guidance::GetUseOnlyFixed() != 0);
   // The board's solution of its latest position, also when that position is the one taken
   // before (a vehicle standing still, or a position another screen took first); between two
   // position messages the last one stays.
@@ -237,7 +236,7 @@ void CKP4GuidanceFieldControl::EndFrame() {
   const bool hasDeviation = session.Engine().GetCrossTrackError(deviation);
   deviationText_ = hasDeviation ? Guidance::FieldViewState::DeviationText(deviation) : std::string();
   CKP4GuidanceLightBarControl::SetLightBarDeviation(hasDeviation ? -deviation : 0.0f);
-  positionText_ = Guidance::FieldViewState::PositionText(Parameters().simulatorOn, solution_);
+  positionText_ = Guidance::FieldViewState::PositionText(Guidance::IsSimulatorOn(), solution_);
   widthText_ = session.viewMode == 0 ? view_.WidthText() : std::string();
   debugTexts_.clear();
   if (Parameters().showDebugInfo) {
@@ -354,7 +353,8 @@ void CKP4GuidanceFieldControl::DrawVehicle() {
   // An accepted tractor apply marks the vehicle geometry changed: the shapes are rebuilt and the
   // mark cleared (a width or hitch changed by other means is caught by the comparison).
   Guidance::EngineParameters& engine = Guidance::EngineParameters::Instance();
-  if (engine.vehicleGeometryChanged || engine.hitch != vehicleHitch_ || engine.implementWidth != vehicleImplement_) {
+  if (engine.vehicleGeometryChanged || Guidance::GetHitch() != vehicleHitch_ ||
+      Guidance::GetImplementWidth() != vehicleImplement_) {
     engine.vehicleGeometryChanged = false;
     BuildVehicle();
   }

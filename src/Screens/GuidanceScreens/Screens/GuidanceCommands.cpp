@@ -11,7 +11,6 @@ namespace GuidanceCommands {
 
 namespace {
 Guidance::GuidanceEngine& Engine() { return Guidance::GuidanceSession::Instance().Engine(); }
-void SetTraceActive(bool on) { Guidance::EngineParameters::Instance().traceActive = on; }
 void UpdatePanel() {
   if (auto* field = Guidance::GuidanceSession::Instance().currentFieldControl) field->UpdatePanelButtons();
 }
@@ -28,12 +27,12 @@ void StartStopRecBoundaryCommand::Do() {
   if (panel.Toggles().recordingBoundary) {
     LocalFrame::Instance().Reset();
     Engine().StartBoundaryRecording();
-    SetTraceActive(true);
+    Guidance::SetTraceActive(true);
     field.DebugLine("Start Boundary");
     return;
   }
   Engine().StopBoundaryRecording();
-  SetTraceActive(false);
+  Guidance::SetTraceActive(false);
   field.DebugLine("Stop Boundary");
   UpdatePanel();
 }
@@ -44,12 +43,12 @@ void StorePointABCommand::Do() {
   CKP4GuidanceFieldControl& field = screen_.GetFieldControl();
   if (panel.Toggles().pointAStored) {
     Engine().State().RequestPointA();
-    SetTraceActive(true);
+    Guidance::SetTraceActive(true);
     field.DebugLine("Point A");
     return;
   }
   Engine().State().FinishABCapture();
-  SetTraceActive(false);
+  Guidance::SetTraceActive(false);
   field.DebugLine("Point B");
 }
 

@@ -119,7 +119,7 @@ class CKP4HGAddTrackScreen : public AddMenuScreen {
 
 std::vector<MenuRow> SpecialPointRows() {
   // The simulator has no surveyed position to type in against.
-  if (Guidance::EngineParameters::Instance().simulatorOn)
+  if (Guidance::IsSimulatorOn())
     return {{L"N/A in Simulator mode", 0, &Nothing}, {L"Load From file", kCurveFiles}};
   return {{L"Enter coordinates", kPointViaCoords}, {L"Load From file", kCurveFiles}};
 }

@@ -53,7 +53,7 @@ struct World {
     CGfxWrap::SetInstance(gfx);
     ready = gfx->Init();
     if (!ready) return;
-    Guidance::EngineParameters::Instance().simulatorOn = true;
+    Guidance::SetSimulatorOn(true);
     FillLargeTask(HydroGuidanceScreens::HydroSession::Instance().State());
     field = new CKP4HGFieldControl(nullptr, 672, 416);
     field->UpdateLayout();

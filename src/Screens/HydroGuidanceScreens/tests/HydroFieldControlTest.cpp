@@ -28,7 +28,7 @@ class HydroFieldControl : public ::testing::Test {
     settings.orientationType = true;
     settings.horVer = false;
     settings.ScaleFactorStep = 1.1f;
-    Guidance::EngineParameters::Instance().simulatorOn = false;
+    Guidance::SetSimulatorOn(false);
     MinTrackPointDistance = 1.0f;
   }
   static HydroGuidance::GuidanceState& State() { return HydroGuidanceScreens::HydroSession::Instance().State(); }
@@ -156,7 +156,7 @@ TEST_F(HydroFieldControl, AFloatFixIsNotRecordedWhileOnlyFixedSolutionsCount) {
   EXPECT_EQ(2, State().path.Count());
   // The simulator records whatever the solution says.
   State().settings.UseOnlyRTKFixedSol = true;
-  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   State().vesselPosition = {10, 0, 0};
   field.RecordPathPoint();
   EXPECT_EQ(3, State().path.Count());
@@ -165,7 +165,7 @@ TEST_F(HydroFieldControl, AFloatFixIsNotRecordedWhileOnlyFixedSolutionsCount) {
 TEST_F(HydroFieldControl, TheSimulatedVesselMovesTheOriginOnceItIsFiveKilometresAwayInAllThreeAxes) {
   CKP4HGFieldControl field(nullptr, 400, 300);
   auto& state = State();
-  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   state.velocity = {};
   state.originLevel = 0;
   const Yt::YVector3d origin = state.origin;
@@ -173,7 +173,7 @@ TEST_F(HydroFieldControl, TheSimulatedVesselMovesTheOriginOnceItIsFiveKilometres
   state.vesselPosition = {4000, 0, 4000};
   state.simulatorRestart = true;
   field.UpdateFrame();
-  Guidance::EngineParameters::Instance().simulatorOn = false;
+  Guidance::SetSimulatorOn(false);
   EXPECT_EQ(state.vesselPosition.x, 0);
   EXPECT_EQ(state.vesselPosition.z, 0);
   EXPECT_DOUBLE_EQ(state.origin.x, origin.x + 4000);
@@ -203,10 +203,10 @@ TEST_F(HydroFieldControl, TextsOfTheFrame) {
   state.nextTapMode = 3;
   field.UpdateFrame();
   EXPECT_EQ(L"Next tap: Mixed", field.GetTexts().nextTap);
-  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   field.UpdateFrame();
   EXPECT_EQ(L"Solution: Simulated", field.GetTexts().solution);
-  Guidance::EngineParameters::Instance().simulatorOn = false;
+  Guidance::SetSimulatorOn(false);
 }
 
 TEST_F(HydroFieldControl, PositionTapShowsGridAndGeodeticCoordinatesAndHideTapHidesTheNearestPoint) {

@@ -33,7 +33,7 @@ class HydroFieldRenderTest : public KitWorldTest {
     state.heading = {1, 0, 0};
     state.settings.orientationType = true;
     state.freeMove = false;
-    Guidance::EngineParameters::Instance().simulatorOn = false;
+    Guidance::SetSimulatorOn(false);
     savedSky_ = Guidance::GuidanceSession::Instance().View().sky;
   }
   void TearDown() override {

@@ -72,7 +72,7 @@ class HydroScreensTest : public ScreenWorldTest {
     ScreenWorldTest::SetUp();
     RegisterScreen(kHomeId, L"Home", &CreateScreen<HomeStandIn>, 8, 0);
     settings_[ScreenManagerSettings::kActionType] = L"Guidance";
-    Guidance::EngineParameters::Instance().simulatorOn = false;
+    Guidance::SetSimulatorOn(false);
     auto& session = HydroGuidanceScreens::HydroSession::Instance();
     session.surveySystemName = [] { return std::wstring(L"WGS 84 / UTM zone 33N"); };
     session.State().task.Clear();
@@ -180,11 +180,11 @@ TEST_F(HydroScreensTest, SimulatorKeysOnlyWhileTheSimulatorRunsAndTheEventKeyPla
   State().velocity = {};
   EXPECT_FALSE(Hydro()->OnKeyDown(CKP4HGActionScreen::kFasterKey) && State().velocity.x != 0);
   EXPECT_EQ(0.0f, State().velocity.x);
-  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kFasterKey));
   EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kFasterKey));
   EXPECT_NEAR(1.0f, std::hypot(State().velocity.x, State().velocity.y), 1e-5);
-  Guidance::EngineParameters::Instance().simulatorOn = false;
+  Guidance::SetSimulatorOn(false);
   const std::size_t before = State().task.specialPoints.size();
   EXPECT_TRUE(Hydro()->OnKeyDown(CKP4HGActionScreen::kEventKey));
   ASSERT_EQ(before + 1, State().task.specialPoints.size());
@@ -445,8 +445,7 @@ TEST_F(HydroScreensTest, TheTractorFieldNamedInTheSettingsOpensOnTheSecondFrame)
 
 TEST_F(HydroScreensTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhileLoggingIsOn) {
   const std::string path = Guidance() + "/debug.txt";
-  auto& parameters = Guidance::EngineParameters::Instance();
-  parameters.logging = false;
+  Guidance::SetLogging(false);
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
   auto& field = Hydro()->GetFieldControl();
@@ -459,11 +458,11 @@ TEST_F(HydroScreensTest, TheDebugFileIsOpenedWithTheViewAndTakesLinesOnlyWhileLo
   field.UpdateFrame();
   field.DebugLine("not written");
   EXPECT_TRUE(field.DebugLog().IsOpen()) << "logging off leaves the file open";
-  parameters.logging = true;
+  Guidance::SetLogging(true);
   HydroGuidance::FixRecords::Instance().PublishPg({0.8, 0.26, 10}, 4);
   field.UpdateFrame();
   field.DebugLine("Hydro line");
-  parameters.logging = false;
+  Guidance::SetLogging(false);
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // A new solution is no line of the view's own; its line follows what the tractor wrote.
@@ -534,12 +533,12 @@ TEST_F(HydroScreensTest, TheBoatIsAKiteOnlyWhileTheDiamondSwitchIsOn) {
 TEST_F(HydroScreensTest, CentringOnALoadedTaskNeedsTheDeviceManagersReceiver) {
   Settings::SetValue<std::wstring>("Stng/Guidance/Tractor/UseSimulator", L"on", 0);
   Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"on", 0);
-  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   Show(127);
   ASSERT_NE(Hydro(), nullptr);
   EXPECT_FALSE(State().settings.centerOnLoadedTask);
   Show(kHomeId);
-  Guidance::EngineParameters::Instance().simulatorOn = false;
+  Guidance::SetSimulatorOn(false);
   Settings::SetValue<std::wstring>("Stng/HydroGuidance/Debug/isCenteringOnLoadedTask", L"off", 0);
   Settings::SetValue<std::wstring>("Stng/Guidance/Tractor/UseSimulator", L"off", 0);
 }

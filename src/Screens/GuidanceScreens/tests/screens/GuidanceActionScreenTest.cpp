@@ -311,8 +311,8 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
 }
 
 TEST_F(GuidanceScreenTest, PanelFollowsBoundaryABAndTracking) {
-  Guidance::EngineParameters::Instance().effectiveWidth = 10;
-  Guidance::EngineParameters::Instance().implementWidth = 10;
+  Guidance::SetSwathWidth(10);
+  Guidance::SetImplementWidth(10);
   Guidance::EngineParameters::Instance().turningRadius = 6.5f;
   auto& screen = Open();
   auto& panel = screen.GetControlPanel();
@@ -374,14 +374,13 @@ TEST_F(GuidanceScreenTest, PanelIsAColumnOfFortyPixelButtonsBesideTheFieldView) 
 TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
   auto& screen = Open();
   auto& pose = screen.GetFieldControl().Pose();
-  auto& parameters = Guidance::EngineParameters::Instance();
-  parameters.simulatorOn = false;
+  Guidance::SetSimulatorOn(false);
   keys_.clear();
   screen.OnKeyDown(CKP4GuidanceActionScreen::kFasterKey);
   EXPECT_EQ(pose.speed, 0);
   EXPECT_EQ(keys_, std::vector<int>{CKP4GuidanceActionScreen::kFasterKey});
 
-  parameters.simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   pose.speed = 0.3f;
   screen.OnKeyDown(CKP4GuidanceActionScreen::kSlowerKey);
   EXPECT_EQ(pose.speed, 0.3f);
@@ -416,8 +415,7 @@ TEST_F(GuidanceScreenTest, TheDebugFileIsOpenedWithTheViewAndTakesTheCommandsLin
   // A line the hydro view wrote before stays: both views share the file.
   std::filesystem::create_directories(debug.parent_path());
   std::ofstream(debug) << "hydro line\n";
-  auto& parameters = Guidance::EngineParameters::Instance();
-  parameters.logging = false;
+  Guidance::SetLogging(false);
   auto& screen = Open();
   auto& field = screen.GetFieldControl();
   EXPECT_TRUE(field.DebugLog().IsOpen()) << "opened for appending when the view is made";
@@ -450,8 +448,8 @@ TEST_F(GuidanceScreenTest, BadFieldNamesStoreNothing) {
 
 TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
   namespace fs = std::filesystem;
-  Guidance::EngineParameters::Instance().effectiveWidth = 10;
-  Guidance::EngineParameters::Instance().implementWidth = 10;
+  Guidance::SetSwathWidth(10);
+  Guidance::SetImplementWidth(10);
   Guidance::EngineParameters::Instance().turningRadius = 6.5f;
   auto& screen = Open();
   screen.GetFieldControl().UpdateFrame();
@@ -531,17 +529,16 @@ TEST(DeleteFolderRecursiveTest, RemovesATreeButNeverAFileOrAnEmptyPath) {
 }
 
 TEST_F(GuidanceScreenTest, RefusedTractorSettingsStayOnTheScreenWithTheEngineValuesBack) {
-  auto& engine = Guidance::EngineParameters::Instance();
   Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"6", Settings::kDeferChange);
   GuidanceCommands::ApplySettingsCommand apply(GuidanceCommands::SettingsGroup::Tractor);
   apply.Do();
   ASSERT_TRUE(apply.Accepted());
-  EXPECT_NEAR(engine.turningRadius, 6 * Guidance::kTurnRadiusMargin, 1e-4);
+  EXPECT_NEAR(Guidance::GetTurnRadius(), 6, 1e-4);
 
   Settings::SetValueTextById("Stng/Guidance/Tractor/MinTurnRadius", L"150", Settings::kDeferChange);
   apply.Do();
   EXPECT_FALSE(apply.Accepted());
-  EXPECT_NEAR(engine.turningRadius, 6 * Guidance::kTurnRadiusMargin, 1e-4);
+  EXPECT_NEAR(Guidance::GetTurnRadius(), 6, 1e-4);
   EXPECT_NEAR(std::stod(Settings::GetValueTextById("Stng/Guidance/Tractor/MinTurnRadius")), 6, 1e-3);
 
   // Cancel on the light bar puts the engine's count back into the setting.

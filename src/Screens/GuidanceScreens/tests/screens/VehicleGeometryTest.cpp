@@ -38,7 +38,7 @@ class GuidanceVehicleGeometryTest : public CoreTest::CoreSettingsTest {
 
 TEST_F(GuidanceVehicleGeometryTest, AFrameRebuildsTheMarkedVehicleAndClearsTheMark) {
   new CKP4GuidanceFieldControl(root_.get(), 748, 376);
-  Guidance::EngineParameters::Instance().vehicleGeometryChanged = true;
+  Guidance::MarkVehicleGeometryChanged();
   CGfxWrap::GetInstance()->Refresh();
   root_->Redraw();
   EXPECT_FALSE(Guidance::EngineParameters::Instance().vehicleGeometryChanged);

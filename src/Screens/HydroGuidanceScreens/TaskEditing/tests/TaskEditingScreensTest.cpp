@@ -108,7 +108,7 @@ class TaskEditingScreensTest : public ScreenWorldTest {
     session.Environment().grid = &shift_;
     session.Environment().dataFolder = fs::path(dir_ + "/data").wstring();
     hc::SetEnvironment(&session.Environment());
-    Guidance::EngineParameters::Instance().simulatorOn = false;
+    Guidance::SetSimulatorOn(false);
     manager_->SwitchToScreen(kHome, nullptr, 0);
     RunUntilIdle();
   }
@@ -262,12 +262,12 @@ TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuida
   EXPECT_EQ(Value(hc::PointFields::kPointName), L"New Point 3");
   Press(L"Enter coordinates");
   EXPECT_EQ(CurrentId(), 130);
-  Guidance::EngineParameters::Instance().simulatorOn = true;
+  Guidance::SetSimulatorOn(true);
   Show(131);
   ASSERT_NE(Button(L"N/A in Simulator mode"), nullptr);
   Press(L"N/A in Simulator mode");
   EXPECT_EQ(CurrentId(), 131);
-  Guidance::EngineParameters::Instance().simulatorOn = false;
+  Guidance::SetSimulatorOn(false);
 }
 
 TEST_F(TaskEditingScreensTest, TaskEditorClearsAfterTheQuestionAndStartsSnakesAfresh) {
