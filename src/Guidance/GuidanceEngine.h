@@ -27,7 +27,7 @@ class GuidanceEngine {
 
   // The folder of "compound_traj.log": the log opens (emptied) on the next step and stays open
   // for the engine's life, whatever the logging parameter says. Without a folder nothing is logged.
-  // Opens (empties) "compound_traj.log" there at once; the program names its data folder as it
+  // Opens (empties) "compound_traj.log" there at once; the program names the device root as it
   // starts, and the log stays open for the engine's life.
   void SetLogFolder(const std::wstring& hostFolder) {
     logFolder_ = hostFolder;

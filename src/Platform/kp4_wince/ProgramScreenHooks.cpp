@@ -7,7 +7,7 @@
 #include "Screens/ActionScreen/PendingSurveyEvent.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Screens/StatusScreens/StatusBarHooks.h"
-#include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Paths/FolderRoots.h"
 
 namespace AppStartup {
 
@@ -37,9 +37,11 @@ void InstallProgramScreenHooks() {
   StatusBarHooks::SetPendingSurveyEventCheck(&ActionScreen::ProcessPendingSurveyEvent);
   StatusBarHooks::SetForegroundKeeper(&KeepMainWindowInFront);
   BTModel::SetWaitPointer(&ShowWaitPointer);
-  // The chains' trace "compound_traj.log" is opened (emptied) as the program starts, once its
-  // data folder is known, and stays open for the whole run.
-  SetStartedHook([] { Guidance::GuidanceSession::Instance().Engine().SetLogFolder(Util::GetDataDirectory()); });
+  // The chains' trace "compound_traj.log" is opened (emptied) as the program starts and stays
+  // open for the whole run. The device opens it by its bare name, which lands at its root.
+  SetStartedHook([] {
+    Guidance::GuidanceSession::Instance().Engine().SetLogFolder(Util::GetFolderRoot(Util::FolderRoot::Device));
+  });
 }
 
 }  // namespace AppStartup
