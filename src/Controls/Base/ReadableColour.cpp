@@ -10,13 +10,11 @@ double Linear(uint8_t channel) {
   return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-uint8_t TowardsWhite(uint8_t channel, double share) {
-  return static_cast<uint8_t>(std::lround(channel + (255 - channel) * share));
-}
-
 uint8_t Towards(uint8_t channel, uint8_t end, double share) {
   return static_cast<uint8_t>(std::lround(channel + (end - channel) * share));
 }
+
+uint8_t TowardsWhite(uint8_t channel, double share) { return Towards(channel, 255, share); }
 
 }  // namespace
 

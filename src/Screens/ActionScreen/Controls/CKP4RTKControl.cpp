@@ -45,11 +45,6 @@ constexpr unsigned kFigurePixels = 17;
 // The dark tiles' background (the button pieces' fill).
 const StyleColor kDarkTile{74, 80, 87, 255};
 
-double Contrast(const StyleColor& a, const StyleColor& b) {
-  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 }  // namespace
 
 StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeText, unsigned fontPixels) {
@@ -57,15 +52,8 @@ StyleColor SolutionColourOn(const StyleColor& colour, const StyleColor& themeTex
   if (RelativeLuminance(themeText) < 0.5) return colour;
   // Small text needs 4.5:1 against the tile, text from 18 px 3:1.
   const double wanted = fontPixels >= 18 ? 3.0 : 4.5;
-  StyleColor shown = colour;
   // Mixed with white in steps of 1 % only until it reads as the size wants on the dark tile.
-  for (int step = 1; step <= 100 && Contrast(shown, kDarkTile) < wanted; ++step) {
-    const auto towardsWhite = [step](std::uint8_t channel) {
-      return static_cast<std::uint8_t>(std::lround(channel + (255 - channel) * (step / 100.0)));
-    };
-    shown = {towardsWhite(colour.red), towardsWhite(colour.green), towardsWhite(colour.blue), colour.opacity};
-  }
-  return shown;
+  return ReadableAgainst(colour, kDarkTile, wanted);
 }
 
 namespace {
