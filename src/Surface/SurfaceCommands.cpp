@@ -180,14 +180,12 @@ void Save(SurfaceEngine& engine, ISurfaceScreens& screens) {
 
 void RestoreModel(SurfaceEngine& engine) {
   if (engine.IsSurfaceModelModified()) {
-    // Cleared first, so that a file whose opening ends the program is not opened at every start.
-    engine.SetSurfaceModelModified(false);
+    // The reopened backup is still unsaved work: the flag stays on and the file is not rewritten.
     const std::wstring path = engine.GetAutosavePath();
     if (engine.OpenModel(Util::WideToUtf8(path)) == SurfaceOk) {
       engine.SetSurfaceName(path, true);
-      // The reopened backup is still unsaved work; marking it writes the same file again.
-      engine.SetSurfaceModelModified(true);
     } else {
+      engine.SetSurfaceModelModified(false);
       engine.SetSurfaceName(std::wstring(), true);
     }
     return;

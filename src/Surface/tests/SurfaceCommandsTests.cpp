@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -162,13 +163,17 @@ TEST_F(CommandsTest, SaveFlows) {
 TEST_F(CommandsTest, RestoreAtStartReopensTheBackupOrTheNamedModel) {
   AddCloud(8);
   engine.SetSurfaceModelModified(true);  // writes the backup
+  // A reopened backup is not written again: its time, set an hour back, survives the restore.
+  const auto writtenAt = std::filesystem::last_write_time(Autosave()) - std::chrono::hours(1);
+  std::filesystem::last_write_time(Autosave(), writtenAt);
   SurfaceEngine next(env);
   SurfaceCommands::RestoreModel(next);
   EXPECT_EQ(next.Model().Count(), 1);
   EXPECT_EQ(next.GetSurfaceName(), dir.path.wstring() + L"/autosaved.yq3d");
   EXPECT_TRUE(next.IsSurfaceModelModified());
+  EXPECT_EQ(std::filesystem::last_write_time(Autosave()), writtenAt) << "the restore rewrote the backup";
 
-  // A damaged backup: the flag is already off when it is opened, and stays off.
+  // A damaged backup: the flag and the name are cleared.
   std::ofstream(Autosave(), std::ios::trunc) << "S garbage";
   SurfaceEngine third(env);
   SurfaceCommands::RestoreModel(third);
