@@ -73,7 +73,7 @@ CKP4SurfaceFieldControl::~CKP4SurfaceFieldControl() { CGUITimer::Instance().Remo
 bool CKP4SurfaceFieldControl::EndDragMode() {
   if (dragMode_ == kNoDrag) return false;
   dragMode_ = kNoDrag;
-  engine_.SetPickingValid(false);
+  engine_.InvalidatePicking();
   return true;
 }
 
@@ -86,7 +86,7 @@ void CKP4SurfaceFieldControl::Viewport(int& x, int& bottom, int& width, int& hei
 }
 
 bool CKP4SurfaceFieldControl::DoClick(eC_Value absX, eC_Value absY) {
-  if (dragMode_ == kNoDrag && absX >= 0 && absY >= 0) {
+  if (dragMode_ == kNoDrag) {
     int x = 0, bottom = 0, width = 0, height = 0;
     Viewport(x, bottom, width, height);
     engine_.PickAt(static_cast<int>(absX) - x, kWindowHeight - static_cast<int>(absY) - bottom);

@@ -1,9 +1,7 @@
 #include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Localization/Translate.h"
+#include "Utils/Paths/PathHelpers.h"
 
 namespace SurfaceScreens {
 
@@ -18,8 +16,8 @@ Localization::TranslatedText TextWithoutHint(const wchar_t* text, const wchar_t*
 }
 
 std::wstring ModelTitle(const std::wstring& path) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::path(path), error)) return std::wstring();
+  // A file that can be opened for reading, on the device's path as the settings hold it.
+  if (!Util::FileExists(path.c_str())) return std::wstring();
   std::wstring name = path;
   const std::wstring::size_type slash = name.find_last_of(L"/\\");
   if (slash != std::wstring::npos) name.erase(0, slash + 1);

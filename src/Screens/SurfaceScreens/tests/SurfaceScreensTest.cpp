@@ -326,6 +326,38 @@ TEST_F(SurfaceScreensTest, TargetButtonIsUsableWithExactlyOneSelectedObject) {
   engine.SetPicking(nullptr);
 }
 
+// Every tap without a gesture picks: one that lands outside the picking picture clears the
+// highlight instead of leaving the last one standing.
+TEST_F(SurfaceScreensTest, ATapPicksAtTheViewPointAndOneOutsideThePictureClearsTheHighlight) {
+  AddPile();
+  GetSurfaceEngine().MakeConvexHull();
+  Show(393);
+  ASSERT_NE(Surface(), nullptr);
+  struct HullInsideThePicture : ISurfacePicking {
+    void CreateBitmap(int, int, void*) override {}
+    bool ReadPixel(int x, int y, unsigned char rgba[4]) override {
+      asked.emplace_back(x, y);
+      if (x < 0 || y < 0) return false;
+      rgba[0] = 2;
+      rgba[1] = rgba[2] = 0;
+      return true;
+    }
+    std::vector<std::pair<int, int>> asked;
+  } picking;
+  SurfaceEngine& engine = GetSurfaceEngine();
+  engine.SetPicking(&picking);
+  engine.SetPickingValid(true);
+  CKP4SurfaceFieldControl& view = *Surface()->GetView();
+  const CGUIRect area = view.GetAbsRect();
+  EXPECT_TRUE(view.DoClick(area.x1 + 10, area.y2 - 20));
+  ASSERT_FALSE(picking.asked.empty());
+  EXPECT_EQ(picking.asked.back(), std::make_pair(10, 20)) << "x from the view's left, y up from its bottom";
+  EXPECT_EQ(engine.Selection().highlighted, 1);
+  EXPECT_TRUE(view.DoClick(-5, -5));
+  EXPECT_EQ(engine.Selection().highlighted, -1);
+  engine.SetPicking(nullptr);
+}
+
 TEST_F(SurfaceScreensTest, SaveRefusesAPathLikeNameAndStoresAPlainOne) {
   AddPile();
   Show(393);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,7 @@
 #include "Screens/SurfaceScreens/SurfaceScreensShared.h"
 #include "Screens/SurfaceScreens/SurfaceViewTexts.h"
 #include "SurfaceTestDoubles.h"
+#include "Utils/Paths/FolderRoots.h"
 
 namespace {
 
@@ -209,6 +211,16 @@ TEST(SurfaceScreensFiles, TitleAndModelListFollowTheFilesOnDisk) {
     names.push_back(fs::path(path).filename().wstring());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"Pile.yq3d", L"Twice.yq3d.yq3d"}));
+
+  // The setting holds the device's path: the title finds the file where that path lands.
+  const char* const nand = std::getenv("YQ_NAND_ROOT");
+  const std::string savedNand = nand != nullptr ? nand : "";
+  ::setenv("YQ_NAND_ROOT", folder.c_str(), 1);
+  Util::ReloadFolderRoots();
+  EXPECT_EQ(SurfaceScreens::ModelTitle(L"\\Mounted Volume\\Pile.yq3d"), L"Pile");
+  EXPECT_EQ(SurfaceScreens::ModelTitle(L"\\Mounted Volume\\Sub.yq3d"), L"") << "a folder is no model";
+  if (nand != nullptr) ::setenv("YQ_NAND_ROOT", savedNand.c_str(), 1); else ::unsetenv("YQ_NAND_ROOT");
+  Util::ReloadFolderRoots();
 
   fs::remove(folder / "Pile.yq3d");
   EXPECT_EQ(SurfaceScreens::ModelTitle((folder / "Pile.yq3d").wstring()), L"");
