@@ -4,6 +4,7 @@
 #include "ProgramTestSupport.h"
 
 #include <cstdio>
+#include <iostream>
 #include <sstream>
 
 #include <X11/keysym.h>
@@ -45,10 +46,18 @@ std::string SwitchLines(const std::string& trace) {
   return lines;
 }
 
-// A loopback port nobody listens on now.
+// A loopback port nobody listens on now, below the range the kernel hands out to clients: the
+// program binds it only at its first upkeep, seconds later, and under a loaded run another test's
+// client connection could take a port from that range in between and keep the server from listening.
 int FreeLoopbackPort() {
-  TCP::SocketHandle probe;
-  return TestSupport::ListenOnLoopback(probe);
+  int ephemeralFloor = 32768;
+  std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> ephemeralFloor;
+  const int first = ephemeralFloor - 1 - static_cast<int>(::getpid() % 4000);
+  for (int port = first; port > 1024 && port > first - 4000; --port) {
+    TCP::SocketHandle probe;
+    if (probe.Create(L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_STREAM, 0)) return port;
+  }
+  return 0;
 }
 
 // The program on the simulated board, started the way scripts/run.sh starts them: the board on
@@ -57,6 +66,7 @@ class ProgramOnBoardTest : public ProgramRootTest {
  protected:
   void TearDown() override {
     StopProgram();
+    if (HasFailure()) std::cout << ServerLines() << "\nthe trace's last lines:\n" << TraceTail(80);
     if (board_ > 0) {
       ::kill(board_, SIGTERM);
       Wait(board_, std::chrono::seconds(20));
@@ -105,6 +115,13 @@ class ProgramOnBoardTest : public ProgramRootTest {
           line.find("network guard") != std::string::npos)
         lines += line + "\n";
     return "\nthe program's server lines:\n" + lines;
+  }
+  std::string TraceTail(std::size_t count) const {
+    const std::string trace = Trace();
+    std::size_t at = trace.size();
+    for (std::size_t lines = 0; at > 0 && lines <= count; --at)
+      if (trace[at - 1] == '\n') ++lines;
+    return trace.substr(at);
   }
   // Ends the program still running when a check failed.
   void StopProgram() {
@@ -370,7 +387,10 @@ TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefuse
   TCP::SocketHandle client;
   std::string seen;
   ASSERT_TRUE(login(client, password, "logged in", seen)) << seen;
-  // The board port is in command mode: the simulator answers a command with its own echo id.
+  // The board port is in command mode once the board works and its settings file is read: on a
+  // loaded machine that may come well after the login.
+  ASSERT_TRUE(WaitForTrace("OnReceiverWorkStarted"));
+  // The simulator answers a command with its own echo id.
   seen.clear();
   bool answered = false;
   for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
