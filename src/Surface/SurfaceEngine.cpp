@@ -227,7 +227,7 @@ void SurfaceEngine::FitView(bool includeCursor) {
   zoom_ = baseScale_ / radius_;
 }
 
-bool SurfaceEngine::ViewFromCursor() {
+bool SurfaceEngine::PlaceCameraAtCursor() {
   if (!cursorValid_) return false;
   panX_ = panY_ = 0.0f;
   for (size_t a = 0; a < 3; ++a) centre_[a] = -static_cast<float>(cursorLocal_[a]);
@@ -240,8 +240,21 @@ bool SurfaceEngine::ViewFromCursor() {
   return true;
 }
 
+// The picking bitmap goes out of date only when the camera really moves: with the cursor lock on
+// the 3D view comes here on every frame, right after drawing the bitmap, and a receiver standing
+// still must keep its taps working.
+bool SurfaceEngine::ViewFromCursor() {
+  const Camera before = CurrentCamera();
+  if (!PlaceCameraAtCursor()) return false;
+  if (!(CurrentCamera() == before)) pickingValid_ = false;
+  return true;
+}
+
 void SurfaceEngine::FitFromCursor() {
-  if (ViewFromCursor()) zoom_ = 6.0f;
+  const Camera before = CurrentCamera();
+  if (!PlaceCameraAtCursor()) return;
+  zoom_ = 6.0f;
+  if (!(CurrentCamera() == before)) pickingValid_ = false;
 }
 
 void SurfaceEngine::SetTopView() {

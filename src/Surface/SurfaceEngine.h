@@ -53,7 +53,8 @@ class SurfaceEngine {
   void TogglePicked();
   void ClearHighlight() { selection_.highlighted = -1; }
   // A pick while the picking bitmap is out of date (a tap right after a change, before the next
-  // frame) changes nothing.
+  // frame) changes nothing. The drawing side marks it valid once it has drawn it anew.
+  void InvalidatePicking() { pickingValid_ = false; }
   void SetPickingValid(bool valid);
   bool IsPickingValid() const { return pickingValid_; }
 
@@ -123,6 +124,17 @@ class SurfaceEngine {
 
  private:
   void ApplyRotation(const std::array<float, 3>& axis, float angle);
+  // Where the camera stands; a view operation that moves it puts the picking bitmap out of date.
+  struct Camera {
+    std::array<float, 3> centre;
+    float panX, panY, zoom;
+    SurfaceMatrix rotation;
+    bool operator==(const Camera& o) const {
+      return centre == o.centre && panX == o.panX && panY == o.panY && zoom == o.zoom && rotation == o.rotation;
+    }
+  };
+  Camera CurrentCamera() const { return {centre_, panX_, panY_, zoom_, rotation_}; }
+  bool PlaceCameraAtCursor();
   void ResetSelection();
   std::optional<SurfaceVec3> CursorForMeasurement() const;
 

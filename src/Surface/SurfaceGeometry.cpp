@@ -35,9 +35,12 @@ SurfaceVec3 ClosestPointOnTriangle(const SurfaceVec3& a, const SurfaceVec3& b, c
                         Dot(Cross(Sub(a, c), Sub(q, c)), n) >= 0;
     if (inside) return q;
   }
-  // Otherwise (and for a degenerate triangle) it lies on an edge; a zero-length edge is its corner.
-  SurfaceVec3 best = ClosestPointOnSegment(a, b, p);
-  for (const auto& q : {ClosestPointOnSegment(b, c, p), ClosestPointOnSegment(c, a, p)})
+  // Otherwise (and for a degenerate triangle) it lies on an edge. Corners closer than 1e-7 to
+  // each other count as one point.
+  const SurfaceVec3 b1 = Dist(b, a) < 1e-7 ? a : b;
+  const SurfaceVec3 c1 = Dist(c, a) < 1e-7 ? a : Dist(c, b1) < 1e-7 ? b1 : c;
+  SurfaceVec3 best = ClosestPointOnSegment(a, b1, p);
+  for (const auto& q : {ClosestPointOnSegment(b1, c1, p), ClosestPointOnSegment(c1, a, p)})
     if (Dist(q, p) < Dist(best, p)) best = q;
   return best;
 }

@@ -98,7 +98,8 @@ void SurfaceMeasurement::MeasureVerticalOffset(const SurfaceObject& o) {
 void SurfaceMeasurement::MeasureAlongLine(const SurfaceObject& o) {
   if (!(o.length > 0) || o.polylines.empty() || o.polylines[0].coords.empty()) { status = CannotMeasure; return; }
   SurfaceVec3 prev = At(o.polylines[0].coords, 0), best_point = prev;
-  double best = 1e16, travelled = 0, chainage = 0;
+  double best = 1e16, chainage = 0;
+  float travelled = 0.0f;
   for (const auto& pl : o.polylines) {
     if (pl.coords.empty()) continue;
     const SurfaceVec3 first = At(pl.coords, 0);
@@ -112,7 +113,7 @@ void SurfaceMeasurement::MeasureAlongLine(const SurfaceObject& o) {
         best_point = q;
         chainage = travelled + Dist(q, prev);
       }
-      travelled += static_cast<float>(Dist(next, prev));
+      travelled += static_cast<float>(Dist(next, prev));  // summed in single precision
       prev = next;
     }
   }

@@ -25,9 +25,9 @@ class SurfaceMeasurement {
                           const std::optional<SurfaceVec3>& position);
   void UpdateMeasurement(SurfaceModel& model, const std::optional<SurfaceVec3>& position);
   void ClearMeasurement() { mode = 0; object = -1; }
+  void SetResult(const SurfaceVec3& point, double v) { nearest = point; status = Valid; value = v; remaining = -1.0; }
 
  private:
-  void SetResult(const SurfaceVec3& point, double v) { nearest = point; status = Valid; value = v; remaining = -1.0; }
   void MeasureVerticalOffset(const SurfaceObject& o);
   void MeasureAlongLine(const SurfaceObject& o);
   void MeasureDistance(SurfaceObject& o);

@@ -33,8 +33,14 @@ void SurfaceProgramEnvironment::ShowMessage(const std::string& text) {
 std::wstring SurfaceProgramEnvironment::DataFolder() { return Util::GetDataDirectory(); }
 
 void SurfaceProgramEnvironment::SetMessageSink(std::function<void(const std::string&)> sink) {
-  std::lock_guard<std::mutex> hold(lock_);
-  sink_ = std::move(sink);
+  std::vector<std::string> waiting;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    sink_ = sink;
+    if (sink_) waiting.swap(kept_);
+  }
+  // A message raised before there was a window to show it is shown as soon as there is one.
+  for (const std::string& text : waiting) sink(text);
 }
 
 std::vector<std::string> SurfaceProgramEnvironment::TakeMessages() {

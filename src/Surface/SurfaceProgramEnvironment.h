@@ -16,7 +16,8 @@ class SurfaceProgramEnvironment : public ISurfaceEnvironment {
   void ShowMessage(const std::string& text) override;
   std::wstring DataFolder() override;
 
-  // Where messages go; without one they are kept and can be taken with TakeMessages.
+  // Where messages go; without one they are kept (TakeMessages takes them) and shown by the next
+  // sink as soon as it is set.
   void SetMessageSink(std::function<void(const std::string&)> sink);
   std::vector<std::string> TakeMessages();
 

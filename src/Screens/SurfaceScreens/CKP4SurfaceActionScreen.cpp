@@ -19,7 +19,8 @@ const char kSurfaceNameId[] = "Stng/Surface/SurfaceName";
 // The engine's messages (blade ranges on apply) in the main window's message box.
 void RouteEngineMessages(SurfaceEngine& engine) {
   if (auto* environment = dynamic_cast<SurfaceProgramEnvironment*>(&engine.Environment()))
-    environment->SetMessageSink([](const std::string& text) { ShowMessageBox(eC_String(text.c_str()), 0, 1); });
+    environment->SetMessageSink(
+        [](const std::string& text) { ShowMessageBox(eC_String(text, eC_String::Utf8), 0, 1); });
 }
 
 // The user's models live in the data folder's "Surface"; the save does not make it, so a fresh

@@ -285,6 +285,29 @@ TEST_F(EngineTest, ViewFromCursor) {
   EXPECT_NEAR(Apply(engine.Rotation(), 0, 0, 1)[1], std::cos(0.2), 1e-5);
 }
 
+// A tap picks from the bitmap of the view it sees: the views from the cursor put the bitmap out
+// of date when they move the camera, and keep it when the cursor lock repeats the same view.
+TEST_F(EngineTest, CursorViewsPutThePickingBitmapOutOfDateWhenTheCameraMoves) {
+  AddBox(engine);
+  const double p[4] = {1, 1, 0, 60.0};
+  engine.SetCursorPosition(p);
+  engine.SetPickingValid(true);
+  engine.FitFromCursor();
+  EXPECT_FALSE(engine.IsPickingValid()) << "fit from the cursor";
+  engine.SetPickingValid(true);
+  engine.ViewFromCursor();
+  EXPECT_TRUE(engine.IsPickingValid()) << "the same view again: the bitmap still matches";
+  const double moved[4] = {2, 1, 0, 60.0};
+  engine.SetCursorPosition(moved);
+  engine.ViewFromCursor();
+  EXPECT_FALSE(engine.IsPickingValid()) << "the view followed the cursor";
+  engine.SetPickingValid(true);
+  const double turned[4] = {2, 1, 0, 90.0};
+  engine.SetCursorPosition(turned);
+  engine.ViewFromCursor();
+  EXPECT_FALSE(engine.IsPickingValid()) << "the view turned with the heading";
+}
+
 // With "Continuously" the view measures the vertical offset to the default object on its own,
 // also after a lost position ended the measurement; "On Request" waits for the offset button.
 TEST_F(EngineTest, ContinuousMeasurementStartsOnTheDefaultObject) {

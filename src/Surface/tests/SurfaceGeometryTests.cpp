@@ -22,6 +22,8 @@ TEST(SurfaceGeometry, ClosestPointOnTriangleRegions) {
   // Corners on one line behave as their segment; coincident corners as one point.
   ExpectNear(ClosestPointOnTriangle(a, {2, 0, 0}, b, {3, 1, 0}), {3, 0, 0}, "collinear");
   ExpectNear(ClosestPointOnTriangle(a, a, a, {1, 1, 1}), a, "one point");
+  // Corners closer than 1e-7 are one point too, not a tiny edge whose middle lies nearer.
+  ExpectNear(ClosestPointOnTriangle(a, {5e-8, 0, 0}, {0, 5e-8, 0}, {1, 1, 0}), a, "corners 5e-8 apart");
   ExpectNear(ClosestPointOnSegment(a, a, {1, 2, 3}), a, "zero segment");
 }
 

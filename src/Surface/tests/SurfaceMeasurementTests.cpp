@@ -69,6 +69,42 @@ TEST(SurfaceMeasurement, AlongLineAndDistances) {
   EXPECT_NEAR(s.nearest[0], 2.0, 1e-4);
 }
 
+// The distance travelled along a line is summed in single precision, as the figures on the view
+// have always been: 2000 diagonal steps drift from the sum in doubles.
+TEST(SurfaceMeasurement, DistanceAlongALongLineIsSummedInSinglePrecision) {
+  SurfaceModel m;
+  SurfaceObject line;
+  line.type = SurfaceObjectType::Polyline;
+  line.polylines.resize(1);
+  auto& coords = line.polylines[0].coords;
+  for (int i = 0; i <= 2000; ++i) {
+    const float d = static_cast<float>(i) * 0.1f;
+    coords.insert(coords.end(), {d, d, 0.0f});
+  }
+  line.length = 300.0;
+  m.objects.push_back(line);
+  m.UpdateBounds();
+  // The end of the line is nearest: the steps before the last one, then the last one itself.
+  float single = 0.0f;
+  double exact = 0.0;
+  double last = 0.0;
+  for (size_t i = 1; i <= 2000; ++i) {
+    const double dx = double(coords[3 * i]) - double(coords[3 * (i - 1)]);
+    last = std::sqrt(2.0 * dx * dx);
+    if (i == 2000) break;
+    single += static_cast<float>(last);
+    exact += last;
+  }
+  const double chainage = double(single) + last;
+  ASSERT_GT(std::fabs(chainage - (exact + last)), 1e-6) << "the fixture must tell the two sums apart";
+  SurfaceMeasurement s;
+  const double end = coords[3 * 2000];
+  s.SetMeasurementMode(1, m, {0}, SurfaceVec3{end + 1.0, end + 1.0, 0.0});  // beyond the end
+  ASSERT_EQ(s.status, SurfaceMeasurement::Valid);
+  EXPECT_DOUBLE_EQ(s.value, chainage);
+  EXPECT_DOUBLE_EQ(s.remaining, 300.0 - chainage);
+}
+
 TEST(SurfaceMeasurement, VolumeTexts) {
   SurfaceModel m = LineAndHull();
   m.objects.push_back(m.objects[1]);

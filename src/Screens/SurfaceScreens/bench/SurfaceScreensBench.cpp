@@ -110,7 +110,7 @@ void PickingPass(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    world.engine.SetPickingValid(false);
+    world.engine.InvalidatePicking();
     world.renderer->DrawPicking();
     world.engine.PickAt(344, 186);
   }
