@@ -4,6 +4,7 @@
 #include "Core/Modules/DomainModel.h"
 #include "Core/Events/CoreEventHub.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Storage/StorageFolders.h"
 #include "DeviceManager/DiskSpaceInfo.h"
 #include "DeviceManager/ExternalPower.h"
 #include "DeviceManager/GnssBoardUpgrade.h"
@@ -91,12 +92,14 @@ class UpdateObjects {
     // The system state's receiver state (2: connected and working), which the board controller
     // sets once the board works again. Without a device manager nothing waits for one.
     env.receiverState = [devices] { return devices ? devices->GetSystemState().GetGnssBoardState() : 2; };
-    // Asked afresh, and the system state keeps the answer, so the status follows the same look.
-    env.storageCardPresent = [devices] {
-      const bool present = Util::IsStorageDevicePresent();
-      if (devices) devices->GetSystemState().SetStorageCardPresent(present);
-      return present;
+    // The communication board comes with the device manager's devices, after this is made, so
+    // it is looked up at each switch; without it nothing is switched.
+    env.switchComBoardModule = [devices](int module, bool on) {
+      if (WQComBoard* board = devices ? devices->GetComBoard() : nullptr) board->SwitchModule(module, on);
     };
+    // The system state's own look for the card, which the device manager and the memory
+    // controller keep up to date; without a device manager there is no card.
+    env.storageCardPresent = [devices] { return devices && devices->GetSystemState().IsStorageCardPresent(); };
     env.storageDevicePresent = [] { return Util::IsStorageDevicePresent(); };
     env.readFreeBytes = [](const std::wstring& folder, std::uint64_t& bytes) {
       DiskSpaceInfo info;
@@ -104,7 +107,7 @@ class UpdateObjects {
       bytes = static_cast<std::uint64_t>(info.freeBytes);
       return true;
     };
-    env.storageCardPath = [] { return Repo::GetCardRootDirectory().GetPath(); };
+    env.storageCardPath = [] { return GetStorageCardPath(); };
     env.trust = applicationEnvironment_.trust;
     software_ = std::make_shared<WQKP4SoftwareManager>(env);
 
@@ -119,7 +122,12 @@ class UpdateObjects {
     service.channel = [devices] { return devices ? devices->GetSystemState().GetUpdateChannel() : 0; };
     service.settingOn = env.settingOn;
     service.settingText = env.settingText;
-    service.cardPresent = env.storageCardPresent;
+    // The service asks afresh, and the system state keeps the answer, so the status follows it.
+    service.cardPresent = [devices] {
+      const bool present = Util::IsStorageDevicePresent();
+      if (devices) devices->GetSystemState().SetStorageCardPresent(present);
+      return present;
+    };
     service.trust = env.trust;
     service_ = std::make_unique<ExtgSOAP::UpdateServiceHelper::Helper>(service);
   }

@@ -235,7 +235,9 @@ TEST_F(ProgramUpdateModulesTest, WithoutTheCoreHubNoUpdateModuleIsMade) {
 }
 
 // The software manager asks for the card afresh, and the device's state keeps what it found.
-TEST_F(ProgramUpdateModulesTest, TheCardCheckOfTheSoftwareManagerIsKeptInTheSystemState) {
+// The software manager's space check takes the card from the system state, which the device
+// manager and the memory controller keep; the update strategies' own check looks for the card.
+TEST_F(ProgramUpdateModulesTest, TheSoftwareManagersCardCheckReadsTheSystemState) {
   WQKP4DeviceManager devices;
   AppStartup::UpdateModuleSources sources = Sources();
   sources.devices = [&devices] { return &devices; };
@@ -243,21 +245,36 @@ TEST_F(ProgramUpdateModulesTest, TheCardCheckOfTheSoftwareManagerIsKeptInTheSyst
   WQKP4SoftwareManager* software = modules.GetSoftwareManager();
   ASSERT_NE(software, nullptr);
   const auto& present = software->GetEnvironment().storageCardPresent;
+  const auto& look = software->GetEnvironment().storageDevicePresent;
   ASSERT_TRUE(present);
+  ASSERT_TRUE(look);
   for (const bool card : {true, false}) {
+    // The device lists the opposite: the state's word holds, and nothing writes it.
     Util::SetStorageDeviceListSource([card] {
-      return card ? std::vector<std::wstring>{L"DSK1:"} : std::vector<std::wstring>{L"DSK2:"};
+      return card ? std::vector<std::wstring>{L"DSK2:"} : std::vector<std::wstring>{L"DSK1:"};
     });
+    devices.GetSystemState().SetStorageCardPresent(card);
     EXPECT_EQ(present(), card);
+    EXPECT_EQ(look(), !card);
     EXPECT_EQ(devices.GetSystemState().IsStorageCardPresent(), card);
   }
-  // The update strategies' space check looks for the card without touching the system state.
-  const auto& look = software->GetEnvironment().storageDevicePresent;
-  ASSERT_TRUE(look);
-  Util::SetStorageDeviceListSource([] { return std::vector<std::wstring>{L"DSK1:"}; });
-  EXPECT_TRUE(look());
-  EXPECT_FALSE(devices.GetSystemState().IsStorageCardPresent()) << "the state keeps the software manager's last look";
   Util::SetStorageDeviceListSource({});
+  EXPECT_TRUE(modules.Close(10s));
+}
+
+// Before its power is cut the communication board's modules are switched off one by one; the
+// board is found at each switch, and without one nothing happens.
+TEST_F(ProgramUpdateModulesTest, TheSoftwareManagerSwitchesTheCommunicationBoardsModules) {
+  WQKP4DeviceManager devices;  // not initialised: no communication board yet
+  AppStartup::UpdateModuleSources sources = Sources();
+  sources.devices = [&devices] { return &devices; };
+  WQModuleManager modules(AppStartup::UpdateModuleFactories(sources));
+  WQKP4SoftwareManager* software = modules.GetSoftwareManager();
+  ASSERT_NE(software, nullptr);
+  const auto& switchModule = software->GetEnvironment().switchComBoardModule;
+  ASSERT_TRUE(switchModule) << "installed by the program";
+  for (int module : {0, 1, 3, 4, 2}) switchModule(module, false);
+  EXPECT_EQ(devices.GetComBoard(), nullptr);
   EXPECT_TRUE(modules.Close(10s));
 }
 
