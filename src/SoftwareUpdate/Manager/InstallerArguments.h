@@ -1,8 +1,9 @@
 #pragma once
 // The external installer's arguments, collected by the install steps of one run. They are
-// handed over as an argument vector, never as a command line, so no value can add a switch of
-// its own; values that could not be given safely are refused. The text form exists only for
-// the log and is rebuilt from the vector.
+// handed over as an argument vector, never as a command line: each value is one entry of its
+// own, whatever characters it holds, so no value can add or split a switch. The text form is
+// the command line as the device's installer took it ("Installer.exe " and the pieces in the
+// order the steps added them); nothing is started from it.
 
 #include <string>
 #include <vector>
@@ -16,26 +17,24 @@ class InstallerArguments {
 
   void Clear() {
     arguments_.clear();
-    quoted_.clear();
+    text_.clear();
   }
-  // False (nothing added) for an empty path or one holding a double quote.
-  bool AddProgramDirectory(const std::string& directory);
-  bool AddPowerBoardFirmware(const std::string& path);
-  // "Serial:<prefix><index>:<baud rate>"; false unless the prefix is letters only and the index
-  // and the rate are digits only.
-  bool AddPowerBoardPort(const std::string& prefix, const std::string& index, const std::string& baudRate);
+  void AddProgramDirectory(const std::string& directory);
+  void AddPowerBoardFirmware(const std::string& path);
+  // "Serial:<prefix><index>:<baud rate>".
+  void AddPowerBoardPort(const std::string& prefix, const std::string& index, const std::string& baudRate);
   void AddParentProcess(long pid);
 
   // The arguments after argv[0], in the order the steps added them.
   const std::vector<std::string>& Vector() const { return arguments_; }
-  // "Installer.exe /ProgramDir "..." /PPID 123", quotes around the quoted values.
+  // "Installer.exe  /ProgramDir \"...\"  /PPID 123": each quoted piece is " /Name \"value\" ".
   std::string Text() const;
 
  private:
-  bool AddQuoted(const char* name, const std::string& value);
+  void AddQuoted(const char* name, const std::string& value);
 
   std::vector<std::string> arguments_;
-  std::vector<bool> quoted_;
+  std::string text_;
 };
 
 }  // namespace SoftwareManager

@@ -19,6 +19,51 @@ const char* const kRadioPowerSettingIds[5] = {"Stng/Common/Power/UHF", "Stng/Com
                                               "Stng/Common/Power/WiFi", "Stng/Common/Power/BT",
                                               "Stng/Common/Power/BT_WF"};
 
+namespace {
+
+// The UTF-16 code units of a wide text, one at a time.
+class Utf16Units {
+ public:
+  explicit Utf16Units(const std::wstring& text) : text_(text) {}
+  bool Next(std::uint16_t& unit) {
+    if (pending_ != 0) {
+      unit = pending_;
+      pending_ = 0;
+      return true;
+    }
+    if (at_ == text_.size()) return false;
+    std::uint32_t c = static_cast<std::uint32_t>(text_[at_++]);
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      c -= 0x10000;
+      unit = static_cast<std::uint16_t>(0xD800 + (c >> 10));
+      pending_ = static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      unit = static_cast<std::uint16_t>(c);
+    }
+    return true;
+  }
+
+ private:
+  const std::wstring& text_;
+  std::size_t at_ = 0;
+  std::uint16_t pending_ = 0;
+};
+
+}  // namespace
+
+bool Utf16Less::operator()(const std::wstring& left, const std::wstring& right) const {
+  Utf16Units a(left);
+  Utf16Units b(right);
+  for (;;) {
+    std::uint16_t x = 0;
+    std::uint16_t y = 0;
+    const bool hasX = a.Next(x);
+    const bool hasY = b.Next(y);
+    if (!hasX || !hasY) return !hasX && hasY;
+    if (x != y) return x < y;
+  }
+}
+
 void SoftwareManagerEnvironment::Sleep(std::chrono::milliseconds time) const {
   if (sleep) {
     sleep(time);
@@ -44,7 +89,10 @@ WQKP4SoftwareManager::WQKP4SoftwareManager(Environment environment) : environmen
 WQKP4SoftwareManager::ApplicationList WQKP4SoftwareManager::GetApplications(bool readCurrentVersions) {
   ApplicationList result;
   if (environment_.repository == nullptr || environment_.applications == nullptr) return result;
-  for (const auto& record : environment_.repository->GetApplications()) {
+  const ApplicationList records = environment_.repository->GetApplications();
+  Util::Enumerator<const ApplicationList> walk(records);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    const auto& record = walk.Current();
     Util::Log("Reading version for[Name]:" + record->GetName(), true, 0);
     Util::Log("Reading version for[uuid]:" + Util::WideToUtf8(App::UuidToText(record->GetUUID())), true, 0);
     const auto component = environment_.applications->GetApplication(record->GetUUID());
@@ -148,7 +196,10 @@ void WQKP4SoftwareManager::RemoveInstalledVersions(const ApplicationMap& applica
 
 void WQKP4SoftwareManager::RemoveAllVersions() {
   if (environment_.repository == nullptr) return;
-  for (const auto& record : environment_.repository->GetApplications()) {
+  const ApplicationList records = environment_.repository->GetApplications();
+  Util::Enumerator<const ApplicationList> walk(records);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    const auto& record = walk.Current();
     Util::Log("Removing:" + record->GetName(), true, 0);
     Util::Log("Size:" + std::to_string(record->GetParts().size()), true, 0);
     // Oldest first: the map is ordered by version.

@@ -21,8 +21,15 @@
 namespace WQKP4 {
 namespace SoftwareManager {
 
+// Orders wide texts code unit by code unit as unsigned 16-bit UTF-16 values, as the device's
+// wide strings compare; a proper prefix comes first. A character beyond U+FFFF counts as its
+// surrogate pair, so it sorts before U+E000..U+FFFF where a 32-bit wchar_t would put it after.
+struct Utf16Less {
+  bool operator()(const std::wstring& left, const std::wstring& right) const;
+};
+
 // Applications keyed by their id as lower-case text.
-using ApplicationMap = std::map<std::wstring, WQDom::DomainModelNS::ApplicationNS::Application>;
+using ApplicationMap = std::map<std::wstring, WQDom::DomainModelNS::ApplicationNS::Application, Utf16Less>;
 using ApplicationList = std::vector<boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::Application>>;
 
 struct SizeRecord {
@@ -65,8 +72,8 @@ class WQKP4SoftwareManager {
   ApplicationList GetApplications(bool readCurrentVersions);
   SizeRecord GetApplicationRequiredSize(const Application& record);
   SizeRecord GetRequiredSize(const ApplicationMap& applications);
-  // The bytes missing on the volumes the update goes to; a volume whose free space cannot be
-  // read counts as full.
+  // The bytes missing on the volumes the update goes to; nothing is missing on a volume whose
+  // free space cannot be read.
   SizeRecord GetNotEnoughSize(const ApplicationMap& applications);
   int CountUpdatable(const ApplicationMap& applications);
   bool HasUpdates(const ApplicationMap& applications) { return CountUpdatable(applications) > 0; }
@@ -81,10 +88,10 @@ class WQKP4SoftwareManager {
   int InstallRun();
 
   // The steps of a run.
-  void InstallApplication(const Application& record);
-  void InstallProgram(const Application& record);
+  void doInstallApplication(const Application& record);
+  void doInstallYQApplication(const Application& record);
   void doInstallPowerBoardFW();
-  void RequestInstaller(std::uint32_t target);
+  void AddInstallerTarget(std::uint32_t target);
   bool PowerOffComBoard();
   void SavePowerSettings();
   // Writes back only what a power-off saved.

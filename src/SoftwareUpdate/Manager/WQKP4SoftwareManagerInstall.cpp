@@ -96,16 +96,16 @@ int WQKP4SoftwareManager::InstallRun() {
     return found == installList_.end() ? nullptr : &*found;
   };
   if (const Application* uhf = find(&WQUHFModemApplication::IsUhfModemApplication); uhf && VerifyForInstall(*uhf)) {
-    InstallApplication(*uhf);
-    RequestInstaller(UHFModem);
+    doInstallApplication(*uhf);
+    AddInstallerTarget(UHFModem);
   }
   if (const Application* gnss = find(&Firmware::WQReceiverApplication::IsReceiverApplication); gnss && VerifyForInstall(*gnss)) {
-    InstallApplication(*gnss);
+    doInstallApplication(*gnss);
     if (!WaitForReceiver()) RaiseError(L"The GNSS receiver did not come back after the firmware update");
   }
   if (const Application* com = find(&WQComBoardApplication::IsComBoardApplication); com && VerifyForInstall(*com)) {
-    InstallApplication(*com);
-    RequestInstaller(ComBoard);
+    doInstallApplication(*com);
+    AddInstallerTarget(ComBoard);
   }
   if (const Application* power = find(&WQPowerBoardApplication::IsPowerBoardApplication); power && VerifyForInstall(*power)) {
     const std::int64_t t0 = NowMs();
@@ -115,14 +115,14 @@ int WQKP4SoftwareManager::InstallRun() {
     LogFinish(t0);
   }
   if (const Application* ce = find(&WQWindowsCEApplication::IsWinCEApplication); ce && VerifyForInstall(*ce)) {
-    InstallApplication(*ce);
-    RequestInstaller(WindowsCE);
+    doInstallApplication(*ce);
+    AddInstallerTarget(WindowsCE);
   }
   if (const Application* program = find(&WQYQApplication::IsYQApplication); program && VerifyForInstall(*program)) {
-    InstallProgram(*program);
+    doInstallYQApplication(*program);
   }
   if (const Application* geo = find(&WQGeoData::IsGeoDataApplication); geo && VerifyForInstall(*geo)) {
-    InstallApplication(*geo);
+    doInstallApplication(*geo);
   }
   const bool installerNeeded = targets_ != 0;
   if (installerNeeded && !boardOff) boardOff = PowerOffComBoard();
@@ -145,7 +145,7 @@ bool WQKP4SoftwareManager::WaitForReceiver() {
   return false;
 }
 
-void WQKP4SoftwareManager::InstallApplication(const Application& record) {
+void WQKP4SoftwareManager::doInstallApplication(const Application& record) {
   const std::int64_t t0 = NowMs();
   LogStart(t0, record);
   const auto component =
@@ -169,15 +169,14 @@ void WQKP4SoftwareManager::InstallApplication(const Application& record) {
   LogFinish(t0);
 }
 
-void WQKP4SoftwareManager::InstallProgram(const Application& record) {
+void WQKP4SoftwareManager::doInstallYQApplication(const Application& record) {
   Ev::StartApplicationInstallEvent start;
   start.uuid = record.GetUUID();
   Raise(start);
   const std::wstring directory = Util::RemoveTrailingSeparators(
       environment_.programDirectory ? environment_.programDirectory() : Util::GetProgramDirectory());
-  if (!arguments_.AddProgramDirectory(Util::ToHostPathUtf8(directory)))
-    Util::Log(L"Error: program folder refused as an installer argument: " + directory, true, 0);
-  RequestInstaller(YQApplication);
+  arguments_.AddProgramDirectory(Util::ToHostPathUtf8(directory));
+  AddInstallerTarget(YQApplication);
   Raise(Ev::FinishApplicationInstallEvent{});
 }
 
@@ -194,15 +193,14 @@ void WQKP4SoftwareManager::doInstallPowerBoardFW() {
     Util::Log("Error: Can not prepare PowerBoard for upgrade fw", true, 0);
   } else {
     Util::Log("GETDEVICE.GetPowerBoard().UpgradeRun()", true, 0);
-    if (!arguments_.AddPowerBoardFirmware(Util::ToHostPathUtf8(power->FirmwarePath())))
-      Util::Log(L"Error: power-board firmware path refused as an installer argument: " + power->FirmwarePath(), true, 0);
+    arguments_.AddPowerBoardFirmware(Util::ToHostPathUtf8(power->FirmwarePath()));
   }
   Util::Log("GETDEVICE.GetPowerBoard() will be flashed in installer.exe", true, 0);
-  RequestInstaller(PowerBoard);
+  AddInstallerTarget(PowerBoard);
   Raise(Ev::FinishApplicationInstallEvent{});
 }
 
-void WQKP4SoftwareManager::RequestInstaller(std::uint32_t target) {
+void WQKP4SoftwareManager::AddInstallerTarget(std::uint32_t target) {
   const std::uint32_t previous = targets_;
   targets_ |= target;
   if (previous != 0) return;
@@ -211,9 +209,7 @@ void WQKP4SoftwareManager::RequestInstaller(std::uint32_t target) {
   const std::string prefix = Util::WideToUtf8(environment_.Text("Stng/Connection/PowerBoard/SerialPort/PortPrefix"));
   const std::string index = Util::WideToUtf8(environment_.Text("Stng/Connection/PowerBoard/SerialPort/PortIndex"));
   const std::string rate = Util::WideToUtf8(environment_.Text("Stng/Connection/PowerBoard/SerialPort/Baudrate"));
-  if (!arguments_.AddPowerBoardPort(prefix, index, rate))
-    Util::Log("Error: power-board port settings refused as an installer argument: " + prefix + "|" + index + "|" + rate,
-              true, 0);
+  arguments_.AddPowerBoardPort(prefix, index, rate);
 }
 
 bool WQKP4SoftwareManager::IsComBoardOn() { return environment_.getPowerState && environment_.getPowerState(2); }

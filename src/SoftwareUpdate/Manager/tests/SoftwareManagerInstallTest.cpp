@@ -74,32 +74,38 @@ class SoftwareManagerInstallTest : public UpdateTest::SoftwareManagerFixture {
 };
 
 TEST_F(SoftwareManagerInstallTest, TheFirstTargetKeepsTheMainBoardOnAndAddsThePortOnce) {
-  for (std::uint32_t target : {UHFModem, ComBoard, YQApplication}) Software().RequestInstaller(target);
+  for (std::uint32_t target : {UHFModem, ComBoard, YQApplication}) Software().AddInstallerTarget(target);
   EXPECT_EQ(Software().InstallerTargets(), 56u);
   EXPECT_THAT(powerCalls, ElementsAre("0 on 1"));
-  EXPECT_EQ(Software().Arguments().Text(), "Installer.exe /PwBrdPort \"Serial:COM3:115200\"");
+  EXPECT_EQ(Software().Arguments().Text(), "Installer.exe  /PwBrdPort \"Serial:COM3:115200\" ");
 }
 
-TEST_F(SoftwareManagerInstallTest, InstallerArgumentsRefuseValuesThatCouldAddSwitches) {
-  struct Case {
-    const char* prefix;
-    const char* index;
-    const char* rate;
-    bool accepted;
-  };
-  for (const Case& c : {Case{"COM", "1", "115200", true}, Case{"CO\"M", "1", "115200", false},
-                        Case{"COM", "1\" /ProgramDir \"x", "115200", false}, Case{"COM", "1", "9600 ", false},
-                        Case{"", "1", "9600", false}, Case{"COM", "", "9600", false}}) {
-    InstallerArguments arguments;
-    EXPECT_EQ(arguments.AddPowerBoardPort(c.prefix, c.index, c.rate), c.accepted) << c.prefix << "|" << c.index;
-    EXPECT_EQ(arguments.Vector().size(), c.accepted ? 2u : 0u);
-  }
+// Values go to the installer as the settings and folders give them: each is one entry of the
+// argument vector, so a quote or a letter in a number can neither add nor split a switch.
+TEST_F(SoftwareManagerInstallTest, InstallerArgumentsReachTheInstallerAsGiven) {
+  StoreProgram();
+  texts["Stng/Connection/PowerBoard/SerialPort/PortIndex"] = L"7a";
+  const std::string folder = (root / "pro\"gram").string();
+  fs::create_directories(folder);
+  Software();
+  software.reset();
+  WQKP4::SoftwareManager::SoftwareManagerEnvironment env = Software().GetEnvironment();
+  env.programDirectory = [folder] { return Util::Utf8ToWide(folder); };
+  software = std::make_unique<WQKP4SoftwareManager>(env);
+  TestSupport::LogCapture log;
+  EXPECT_EQ(Software().InstallUpdates(Installed()), 1);
+  auto runs = RecordedRuns();
+  for (int i = 0; i < 500 && runs.empty(); ++i) runs = RecordedRuns();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_THAT(runs[0], HasSubstr("|/ProgramDir|" + folder + "|/PwBrdPort|Serial:COM7a:115200|/PPID|" + Pid()));
+  EXPECT_THAT(Util::WideToUtf8(log.Text()), Not(HasSubstr("refused")));
+
   InstallerArguments arguments;
-  EXPECT_FALSE(arguments.AddProgramDirectory("/opt/y\"q"));
-  EXPECT_TRUE(arguments.AddProgramDirectory("/opt/a b/$(id)"));
+  arguments.AddProgramDirectory("/opt/a \"b");
+  arguments.AddPowerBoardPort("", "", "");
   arguments.AddParentProcess(42);
-  EXPECT_THAT(arguments.Vector(), ElementsAre("/ProgramDir", "/opt/a b/$(id)", "/PPID", "42"));
-  EXPECT_EQ(arguments.Text(), "Installer.exe /ProgramDir \"/opt/a b/$(id)\" /PPID 42");
+  EXPECT_THAT(arguments.Vector(), ElementsAre("/ProgramDir", "/opt/a \"b", "/PwBrdPort", "Serial::", "/PPID", "42"));
+  EXPECT_EQ(arguments.Text(), "Installer.exe  /ProgramDir \"/opt/a \"b\"  /PwBrdPort \"Serial::\"  /PPID 42");
 }
 
 TEST_F(SoftwareManagerInstallTest, PowerOffComBoardSavesTheRadiosAndWaitsWithADeadline) {

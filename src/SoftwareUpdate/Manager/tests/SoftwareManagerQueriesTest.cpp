@@ -97,4 +97,20 @@ TEST_F(SoftwareManagerQueriesTest, CountsAndRemovesOnlyInstalledVersions) {
   EXPECT_FALSE(fs::exists(PartFolder(kGeo, Util::CVersion(1, 1, 0, 0))));
 }
 
+// The callers' maps are walked in the device's wide-string order: UTF-16 code units, unsigned.
+TEST(ApplicationMapOrder, KeysSortAsUtf16CodeUnits) {
+  WQKP4::SoftwareManager::Utf16Less less;
+  struct Case {
+    std::wstring first;
+    std::wstring second;
+  };
+  for (const Case& c : {Case{L"Zeta", L"alpha"}, Case{L"ab", L"abc"}, Case{L"", L"a"},
+                        Case{L"\U0001F600", L"\uFFFD"}, Case{L"\U0001F600", L"\U0001F601"},
+                        Case{L"a\U00010000", L"a\uE000"}, Case{L"\u00E9", L"\uD7FF"}}) {
+    EXPECT_TRUE(less(c.first, c.second)) << Util::WideToUtf8(c.first);
+    EXPECT_FALSE(less(c.second, c.first)) << Util::WideToUtf8(c.first);
+  }
+  EXPECT_FALSE(less(L"same", L"same"));
+}
+
 }  // namespace
