@@ -7,9 +7,14 @@
 SurfaceListScreen::SurfaceListScreen(const ScreenCreateArgs& args, const Localization::TranslatedText& caption,
                                      ButtonWidth width, std::function<void(int)> onPress)
     : BaseListScreen(args) {
-  const StylesGen::ILayout list = ListLayout();
-  const float buttonWidth = width == kQuarter ? list.GetButtonWidthQuarter() : list.GetButtonWidthOneEighth();
-  BuildList({true, list.GetButtonWidthHalf(), buttonWidth}, [&] {
+  // The grid keeps the screen style's layout; only "3D Models" leaves a small gap above its list.
+  const float buttonWidth = width == kQuarter ? layout.GetButtonWidthQuarter() : layout.GetButtonWidthOneEighth();
+  ListFrame frame;
+  frame.listLayout = false;
+  frame.selectedRowWidth = layout.GetButtonWidthHalf();
+  frame.buttonWidth = buttonWidth;
+  frame.smallGap = width == kEighth;
+  BuildList(frame, [&] {
     button_ = builder->AddCommandButton(caption, CGUICommandPtr(new Commands::CommandWithHandler([this, onPress] {
                                           onPress(GetSelectedRow());
                                         })));

@@ -19,6 +19,7 @@
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceListModel.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceSettingsScreen.h"
+#include "Screens/SurfaceScreens/SurfaceListScreen.h"
 #include "Screens/SurfaceScreens/SurfaceSamplePile.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -324,6 +325,31 @@ TEST_F(SurfaceScreensTest, TargetButtonIsUsableWithExactlyOneSelectedObject) {
   ASSERT_NE(settings, nullptr);
   EXPECT_FALSE(settings->GetTargetButton()->IsGrayedOut());
   engine.SetPicking(nullptr);
+}
+
+// "3D Models" and "Trajectories" lay their rows out on the screen's own layout; only the model
+// list leaves the small gap between the button row and the list.
+TEST_F(SurfaceScreensTest, ModelAndTrajectoryListsUseTheScreenLayout) {
+  Show(393);
+  const struct {
+    int id;
+    float (StylesGen::ILayout::*buttonWidth)() const;
+    bool smallGap;
+  } cases[] = {{397, &StylesGen::ILayout::GetButtonWidthOneEighth, true},
+               {400, &StylesGen::ILayout::GetButtonWidthQuarter, false}};
+  for (const auto& c : cases) {
+    Show(c.id);
+    ASSERT_EQ(CurrentId(), c.id);
+    auto* list = dynamic_cast<SurfaceListScreen*>(Current());
+    ASSERT_NE(list, nullptr) << c.id;
+    const StylesGen::ILayout layout = list->GetBuilder().GetLayout();
+    const CGUIRect button = list->GetButton()->GetAbsRect();
+    const CGUIRect panel = list->GetList()->GetAbsRect();
+    EXPECT_EQ(list->GetButton()->GetWidth(), (layout.*c.buttonWidth)()) << c.id;
+    EXPECT_EQ(list->GetList()->GetWidth(), layout.GetButtonWidthWhole()) << c.id;
+    EXPECT_EQ(panel.y1 - button.y2, c.smallGap ? layout.GetVerticalGapSmall() : 0.0f) << c.id;
+    Show(393);
+  }
 }
 
 // Every tap without a gesture picks: one that lands outside the picking picture clears the
