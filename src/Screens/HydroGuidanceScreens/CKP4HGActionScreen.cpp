@@ -140,8 +140,9 @@ void CKP4HGActionScreen::OnActivate() {
 }
 
 void CKP4HGActionScreen::OnDeactivate() {
-  // The listeners stay subscribed while the screen waits in the cache: the next activation, or
-  // the screen's end, replaces them.
+  // No receiver message reaches the engine while another screen is shown; the lock goes after
+  // the listeners, which were subscribed under it.
+  listeners_.reset();
   Session().State().DeleteStateLock();
 }
 

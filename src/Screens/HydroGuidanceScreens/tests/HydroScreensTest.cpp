@@ -156,7 +156,11 @@ TEST_F(HydroScreensTest, TheActionScreenOpensAsHydroGuidanceWithItsViewPublished
   CKP4HGActionScreen* cached = Hydro();
   Show(167);
   EXPECT_EQ(CurrentId(), 167);
-  EXPECT_TRUE(cached->ListenersActive()) << "kept while the screen waits in the cache";
+  EXPECT_FALSE(cached->ListenersActive()) << "unsubscribed while the screen waits in the cache";
+  Show(2);
+  EXPECT_EQ(Hydro(), cached) << "taken from the cache";
+  EXPECT_TRUE(Hydro()->ListenersActive()) << "subscribed again on its return";
+  Show(167);
   manager_->ClearScreenCache();
   RunUntilIdle();
   EXPECT_EQ(HydroGuidanceCommands::GetEnvironment(), nullptr) << "no command reaches a deleted view";
