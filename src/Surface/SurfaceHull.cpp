@@ -2,6 +2,7 @@
 // state is shared between callers.
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -53,11 +54,16 @@ std::vector<double> SurfaceModel::HullPoints(const int* indices, int n) const {
     for (const auto& pl : object.polylines)
       for (float c : pl.coords) points.push_back(c);
   };
-  if (n <= 0) {
-    for (const auto& object : objects) addObject(object);
-  } else {
-    for (int k = 0; k < n; ++k)
-      if (indices[k] >= 0 && indices[k] < Count()) addObject(objects[static_cast<size_t>(indices[k])]);
+  // No memory for the points: no points, so no hull and nothing changes.
+  try {
+    if (n <= 0) {
+      for (const auto& object : objects) addObject(object);
+    } else {
+      for (int k = 0; k < n; ++k)
+        if (indices[k] >= 0 && indices[k] < Count()) addObject(objects[static_cast<size_t>(indices[k])]);
+    }
+  } catch (const std::bad_alloc&) {
+    return {};
   }
   return points;
 }
@@ -80,16 +86,20 @@ void SurfaceModel::MakeConvexHull(const int* indices, int n) {
   facetT* facet = nullptr;
   FORALLfacets { facets.push_back(facet); }
   if (facets.empty()) return;
+  size_t good = 0;
+  for (facetT* f : facets) good += f->good ? 1 : 0;
 
   SurfaceObject hull;
   hull.type = SurfaceObjectType::Solid;
   hull.volume = qh->totvol;
   const size_t groupCount = (facets.size() + 1023) / 1024;
   hull.groups.resize(groupCount);
-  hull.polylines.reserve(facets.size());
+  hull.polylines.reserve(good);
   for (size_t f = 0; f < facets.size(); ++f) {
     SurfaceMeshGroup& g = hull.groups[f / 1024];
     facetT* fa = facets[f];
+    // Only the facets qhull marks good (all of them under "QJ") make triangles and outlines.
+    if (!fa->good) continue;
     const uint16_t base = static_cast<uint16_t>(g.VertexCount());
     SurfacePolyline outline;
     vertexT* vertex = nullptr;

@@ -107,13 +107,20 @@ int SurfaceModel::AddPoints(const double* points, int n) {
 
 void SurfaceModel::RemoveObjects(const int* indices, int n) {
   if (n <= 0) return;
-  const std::set<int> listed(indices, indices + n);
   if (n >= Count()) {
     Clear();
     return;
   }
+  // Everything that can run out of memory comes before the first object moves: out of memory,
+  // nothing is removed.
+  std::set<int> listed;
   std::vector<SurfaceObject> kept;
-  kept.reserve(objects.size());
+  try {
+    listed.insert(indices, indices + n);
+    kept.reserve(objects.size());
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   int newDefault = -1;
   for (int i = 0; i < Count(); ++i) {
     if (listed.count(i)) continue;
