@@ -1,7 +1,7 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGColorSettings1Screen.h"
 
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "GuiKit/Object/CGUIObject.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
@@ -33,24 +33,25 @@ const Item kItems[CKP4HGColorSettings1Screen::kItemCount] = {
     {L"Measurement Helpers", "Stng/HydroGuidance/Colors/MeasurementHelpers"},
 };
 
-// A filled rectangle in the colour; one of zero opacity draws nothing.
-class Swatch : public CGUIObject {
+// A label of no text whose whole cell is the colour; one of zero opacity lets the screen show.
+class Swatch : public CKP4LabelControl {
  public:
-  Swatch(CGUICompositeObject* parent, float width, float height, std::uint32_t argb)
-      : CGUIObject(parent, 0, 0, width, height), argb_(argb) {}
+  using CKP4LabelControl::CKP4LabelControl;
+  void SetColour(std::uint32_t argb) { argb_ = argb; }
   bool DoDraw() override {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     const auto alpha = static_cast<std::uint8_t>(argb_ >> 24);
-    if (!gfx || alpha == 0) return true;
-    gfx->SetForegroundColor(static_cast<std::uint8_t>(argb_ >> 16), static_cast<std::uint8_t>(argb_ >> 8),
-                            static_cast<std::uint8_t>(argb_), alpha);
-    const CGUIRect r = GetAbsRect();
-    gfx->FilledRect(r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4);
-    return true;
+    if (gfx && alpha != 0) {
+      gfx->SetForegroundColor(static_cast<std::uint8_t>(argb_ >> 16), static_cast<std::uint8_t>(argb_ >> 8),
+                              static_cast<std::uint8_t>(argb_), alpha);
+      const CGUIRect r = GetAbsRect();
+      gfx->FilledRect(r.x1, r.y1, r.x2, r.y2);
+    }
+    return CKP4LabelControl::DoDraw();
   }
 
  private:
-  std::uint32_t argb_;
+  std::uint32_t argb_ = 0x00FFFFFFu;
 };
 
 }  // namespace
@@ -75,7 +76,11 @@ CKP4HGColorSettings1Screen::CKP4HGColorSettings1Screen(const ScreenCreateArgs& a
                               GuidanceCommands::MakeEditColorCommand(kItems[i].setting));
     const std::uint32_t colour = Guidance::ColorToRgb(kItems[i].setting);
     swatches_.push_back(colour);
-    grid.AddCell(new Swatch(this, layout.GetButtonWidthOneEighth(), height, colour));
+    builder->PushColumnWidth(layout.GetButtonWidthOneEighth());
+    auto* swatch = builder->CreateControl<Swatch>(0, nullptr);
+    swatch->SetTextAndHint(eC_String(), eC_String());
+    swatch->SetColour(colour);
+    grid.AddCell(swatch);
   }
   grid.Arrange();
 }

@@ -9,6 +9,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Guidance/EngineParameters.h"
@@ -338,6 +339,18 @@ TEST_F(HydroScreensTest, ColourScreenShowsStoredColoursWithTransparentWhiteForBa
   EXPECT_EQ(0xFFFF0000u, screen->Swatches()[0]);
   EXPECT_EQ(0x00FFFFFFu, screen->Swatches()[13]);
   EXPECT_STREQ("Stng/Guidance/Colors/Sky", CKP4HGColorSettings1Screen::ItemSetting(13));
+  // Each swatch is a label of no text filling its one-eighth cell beside its button.
+  const StylesGen::ILayout& layout = screen->GetBuilder().GetLayout();
+  int labels = 0;
+  for (std::size_t i = 0; i < screen->GetNumberOfChildren(); ++i) {
+    const auto* label = dynamic_cast<const CKP4LabelControl*>(screen->GetChild(i));
+    if (label == nullptr) continue;
+    ++labels;
+    EXPECT_TRUE(label->GetLabel()->GetText().ToWide().empty());
+    EXPECT_FLOAT_EQ(layout.GetButtonWidthOneEighth(), label->GetWidth());
+    EXPECT_FLOAT_EQ(1.4f * layout.GetButtonHeightHalf(), label->GetHeight());
+  }
+  EXPECT_EQ(15, labels);
 }
 
 TEST_F(HydroScreensTest, AnEditedHydroColourReachesTheTaskDrawingOnApply) {
