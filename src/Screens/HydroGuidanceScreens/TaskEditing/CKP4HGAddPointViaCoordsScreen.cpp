@@ -24,6 +24,7 @@ class CKP4HGAddPointViaCoordsScreen : public CKP4BaseScreen {
     const wchar_t* const context = L"Add Special Point";
     bottomLine = BottomLineButtons::MakeBackApply();
     GridLayout& grid = builder->GetGrid();
+    grid.defaultAlignment = 2;  // centred
     builder->PushColumnWidth(layout.GetButtonWidthWhole());
     builder->PushRowHeight(0.85f * layout.GetButtonHeight());
     grid.SetRowGapSmall();

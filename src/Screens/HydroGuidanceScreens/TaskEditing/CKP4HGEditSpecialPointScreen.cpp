@@ -36,7 +36,7 @@ CKP4HGEditSpecialPointScreen::CKP4HGEditSpecialPointScreen(const ScreenCreateArg
   grid.NextRow();
   grid.AddSpacer(layout.GetButtonWidthWhole(), 0.08f * row);
   grid.NextRow();
-  builder->PushColumnWidth(layout.GetButtonWidthWhole());
+  // The two last buttons keep the coordinates' half width.
   builder->AddCommandButton(Text(L"Guide to the point", context),
                             CGUICommandPtr(new HydroGuidanceScreens::Guarded<hc::SelectPointToFollowCommand>(life_, &guided_)));
   grid.NextRow();

@@ -612,6 +612,19 @@ TEST_F(TaskEditingScreensTest, TypedPointsAreRefusedWithoutANameOrANumber) {
   EXPECT_EQ(std::stod(Value(hc::PointFields::kUtmX)), 2 * 1000 * 0.017453292519943295 + 5000);
 }
 
+// The point editor keeps its half column down to its last two buttons.
+TEST_F(TaskEditingScreensTest, PointEditorKeepsItsHalfColumnToTheLastButton) {
+  AddPoints(1);
+  Write(hc::PointFields::kTmpInd, L"0");
+  Show(137);
+  const StylesGen::ILayout& layout = Current()->GetBuilder().GetLayout();
+  for (const wchar_t* caption : {L"Reset from WGS84", L"Guide to the point", L"Delete point"}) {
+    CKP4ButtonControl* button = Button(caption);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->GetWidth(), layout.GetButtonWidthHalf()) << Util::WideToUtf8(caption);
+  }
+}
+
 // PROJ's grid positions (east, north) of geodetic ones in degrees, through cs2cs; empty when it
 // cannot be run.
 std::vector<std::pair<double, double>> ProjUtm33(const std::vector<std::pair<double, double>>& latLon,
