@@ -89,6 +89,7 @@ bool CKP4HGCutTrackScreen::DoDraw() {
   draw.FillBox(kWhite);
   if (!usable_) {
     draw.CrossedBox();
+    draw.CoverOutside();
     return drawn;
   }
   draw.Task(State().task, PointMarker::kSquare, 5);
@@ -113,8 +114,9 @@ void CKP4HGCutTrackScreen::DrawArrowHead(const PreviewDrawing& draw, std::size_t
   const float length = std::hypot(dx, dy);
   if (length < 0.1f) return;
   const float ux = dx / length * 6, uy = dy / length * 6;
-  draw.Line(tx, ty, tx + ux - uy * 0.5f, ty + uy + ux * 0.5f, kRed, 1);
-  draw.Line(tx, ty, tx + ux + uy * 0.5f, ty + uy - ux * 0.5f, kRed, 1);
+  // In the colour the curve's last stretch left drawing in.
+  draw.Line(tx, ty, tx + ux - uy * 0.5f, ty + uy + ux * 0.5f, kBlack, 1);
+  draw.Line(tx, ty, tx + ux + uy * 0.5f, ty + uy - ux * 0.5f, kBlack, 1);
 }
 
 namespace {

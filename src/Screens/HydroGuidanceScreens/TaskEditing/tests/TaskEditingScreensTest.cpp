@@ -758,7 +758,8 @@ TEST_F(TaskEditingScreensTest, PreviewsDrawTheKeptStretchGreenAndAnUnusableOneCr
   const std::string usable = draw(L"0");
   EXPECT_NE(usable.find("SetForegroundColor 0 255 0 255\nSetLineWidth 3"), std::string::npos) << usable;
   EXPECT_NE(usable.find("SetForegroundColor 190 190 190 255"), std::string::npos) << "the task in grey";
-  EXPECT_NE(usable.find("SetForegroundColor 255 0 0 255"), std::string::npos) << "the arrow heads";
+  EXPECT_EQ(usable.find("SetForegroundColor 255 0 0 255"), std::string::npos) << "the arrow heads in black";
+  EXPECT_NE(usable.find("SetForegroundColor 215 215 215 255"), std::string::npos) << "the cover outside the box";
   Write(hc::kTrimStart, L"25");
   Write(hc::kTrimEnd, L"5");
   const std::string unusable = draw(L"1");
@@ -771,6 +772,7 @@ TEST_F(TaskEditingScreensTest, PreviewsDrawTheKeptStretchGreenAndAnUnusableOneCr
        at = unusable.find("SetForegroundColor 255 0 0 255", at + 1))
     ++red;
   EXPECT_EQ(red, 6u) << "four sides and two diagonals";
+  EXPECT_NE(unusable.find("SetForegroundColor 215 215 215 255"), std::string::npos) << "the cover outside the box";
 }
 
 // A button's command may run after its screen has gone (posted just before a switch): it then
