@@ -84,7 +84,12 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
     }
   }
   if (shapes.empty()) return SurfaceLayerRead::Empty;
-  out.xyz.reserve(shapes.size() * 3);
+  // No memory for the points: nothing is added, as after a failed read.
+  try {
+    out.xyz.reserve(shapes.size() * 3);
+  } catch (const std::bad_alloc&) {
+    return SurfaceLayerRead::Failed;
+  }
   ECEFTransformer transformer;
   for (const ShapeObject& point : shapes) {
     if (point.Coords.Value.empty()) continue;
@@ -143,7 +148,11 @@ void GetPointsFromTrajectory(SurfaceEngine& engine, ISurfaceScreens& screens, co
   }
   const bool fixedOnly = FixedOnly(engine);
   std::vector<double> xyz;
-  xyz.reserve(shape->Coords.Value.size() * 3);
+  try {
+    xyz.reserve(shape->Coords.Value.size() * 3);
+  } catch (const std::bad_alloc&) {
+    return;  // no memory for the points: nothing is added
+  }
   int filtered = 0;
   ECEFTransformer transformer;
   for (const CoordObject& c : shape->Coords.Value) {
