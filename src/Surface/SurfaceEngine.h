@@ -120,6 +120,10 @@ class SurfaceEngine {
   // Per frame: with continuous measurement on, a view without a measurement measures the
   // vertical offset to the model's default object, so the value shows without a button press.
   void UpdateContinuousMeasurement();
+  // The volume texts of the selected objects: kind 1 the difference of two, any other their sum.
+  bool GetVolumeText(int kind, std::string& caption, std::string& value) const {
+    return ::GetVolumeText(model_, selection_.indices, kind, caption, value);
+  }
   ISurfaceEnvironment& Environment() { return environment_; }
 
  private:

@@ -31,7 +31,7 @@ std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int 
   }
   for (int kind = 0; kind < 2; ++kind) {
     std::string caption, value;
-    if (!GetVolumeText(engine.Model(), engine.Selection().indices, kind, caption, value)) continue;
+    if (!engine.GetVolumeText(kind, caption, value)) continue;
     lines.push_back({caption, true});
     lines.push_back({value, false});
   }
