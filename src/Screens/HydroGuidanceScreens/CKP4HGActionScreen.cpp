@@ -133,7 +133,6 @@ void CKP4HGActionScreen::OnActivate() {
   listeners_ = std::make_unique<HydroGuidance::ReceiverListeners>(&CurrentReceiverModel);
   state.UpdateTitle();
   field_->ResetViewCenter();
-  field_->UpdateLayout();
   field_->UpdateScaleBarFully();
   if (state.settings.centerOnLoadedTask) state.CentreVesselOnTask();
   Session().CheckSystemName();
