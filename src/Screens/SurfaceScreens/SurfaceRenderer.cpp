@@ -121,6 +121,20 @@ SurfaceMarkerChoice ChooseSurfaceMarker(const SurfaceEngine& engine) {
   return choice;
 }
 
+bool SurfaceClipPlane(const SurfaceEngine& engine, float plane[4]) {
+  const int mode = engine.GetClipMode();
+  if (!engine.IsCursorValid() || mode == SurfaceEngine::ClipOff) return false;
+  const float h = static_cast<float>(engine.Heading() * 0.017453292522222223);
+  const float a = mode == SurfaceEngine::ClipLong ? -std::sin(h) : std::cos(h);
+  const float b = mode == SurfaceEngine::ClipLong ? std::cos(h) : std::sin(h);
+  const auto& c = engine.CursorLocal();
+  plane[0] = a;
+  plane[1] = b;
+  plane[2] = 0.0f;
+  plane[3] = -(a * static_cast<float>(c[0]) + b * static_cast<float>(c[1]));
+  return true;
+}
+
 SurfaceRenderer::SurfaceRenderer(SurfaceEngine& engine) : engine_(engine) { engine_.SetPicking(this); }
 
 SurfaceRenderer::~SurfaceRenderer() {
@@ -167,14 +181,8 @@ void SurfaceRenderer::SetCamera() {
 }
 
 void SurfaceRenderer::SetClipPlane() {
-  const int mode = engine_.GetClipMode();
-  if (!engine_.IsCursorValid() || mode == SurfaceEngine::ClipOff) return;
-  const double h = engine_.Heading() * 0.017453292522222223;
-  const double a = mode == SurfaceEngine::ClipLong ? -std::sin(h) : std::cos(h);
-  const double b = mode == SurfaceEngine::ClipLong ? std::cos(h) : std::sin(h);
-  const auto& c = engine_.CursorLocal();
-  const GLfloat plane[4] = {static_cast<GLfloat>(a), static_cast<GLfloat>(b), 0.0f,
-                            static_cast<GLfloat>(-(a * c[0] + b * c[1]))};
+  GLfloat plane[4];
+  if (!SurfaceClipPlane(engine_, plane)) return;
   glClipPlanef(GL_CLIP_PLANE0, plane);
   glEnable(GL_CLIP_PLANE0);
 }

@@ -14,6 +14,10 @@ struct SurfaceMarkerChoice {
 };
 SurfaceMarkerChoice ChooseSurfaceMarker(const SurfaceEngine& engine);
 
+// The clip plane (A, B, 0, D) of the engine's clip mode, worked out in single precision: a vertical
+// plane through the cursor. False when no plane is drawn (mode off, or no position).
+bool SurfaceClipPlane(const SurfaceEngine& engine, float plane[4]);
+
 class SurfaceRenderer : public ISurfacePicking {
  public:
   // Attaches itself to the engine as its picking side; detaches when destroyed.
