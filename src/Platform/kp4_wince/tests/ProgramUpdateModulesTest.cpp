@@ -15,6 +15,7 @@
 #include "Core/Modules/DomainModel.h"
 #include "Core/Modules/WQModuleManager.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Storage/StorageFolders.h"
 #include "DeviceManager/WQKP4Device.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "DeviceManager/WQPowerBoard.h"
@@ -28,6 +29,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/tests/Generic/LogCapture.h"
 #include "ScreenModel/Update/CKP4UpdateNowScreenModel.h"
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
@@ -259,6 +261,12 @@ TEST_F(ProgramUpdateModulesTest, TheSoftwareManagersCardCheckReadsTheSystemState
     EXPECT_EQ(devices.GetSystemState().IsStorageCardPresent(), card);
   }
   Util::SetStorageDeviceListSource({});
+  // The card's folder is found without a log line of its own inside the space check's lines.
+  const auto& cardPath = software->GetEnvironment().storageCardPath;
+  ASSERT_TRUE(cardPath);
+  TestSupport::LogCapture log;
+  EXPECT_EQ(cardPath(), GetStorageCardPath());
+  EXPECT_EQ(log.Text().find(L"GetSDCardRootDir"), std::wstring::npos);
   EXPECT_TRUE(modules.Close(10s));
 }
 
