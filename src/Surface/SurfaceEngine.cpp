@@ -313,7 +313,8 @@ void SurfaceEngine::DragPan(float x, float y) {
 
 void SurfaceEngine::DragZoom(float, float y) {
   zoom_ = std::fabs(dragZoom_ * (1.0f - (y - dragY_) * 2.0f));
-  if (dragZoom_ == 0.0f) return;
+  // From a zoom of 0 (no model fitted yet) the pans become NaN; nothing is drawn then, and the next
+  // fit sets them again.
   const float r = zoom_ / dragZoom_;
   panX_ = dragPanX_ * r;
   panY_ = dragPanY_ * r;

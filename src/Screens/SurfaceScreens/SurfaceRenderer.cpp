@@ -115,7 +115,7 @@ SurfaceMarkerChoice ChooseSurfaceMarker(const SurfaceEngine& engine) {
   } else {
     choice.model = &engine.ArrowModel();
     // A constant size on the screen whatever the zoom.
-    const float s = zoom > 0.0f ? 0.5f / zoom : 1.0f;
+    const float s = 0.5f / zoom;
     choice.scale[0] = choice.scale[1] = choice.scale[2] = s;
   }
   return choice;
