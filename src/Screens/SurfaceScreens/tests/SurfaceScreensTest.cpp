@@ -2,6 +2,7 @@
 // "KP4Settings.ini" in a temporary data folder) and the program-wide surface engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,8 @@
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
+#include "GuiKit/TestSupport/CGfxWrapRecorder.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "Quillet/Quillet.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
@@ -350,6 +353,38 @@ TEST_F(SurfaceScreensTest, ModelAndTrajectoryListsUseTheScreenLayout) {
     EXPECT_EQ(panel.y1 - button.y2, c.smallGap ? layout.GetVerticalGapSmall() : 0.0f) << c.id;
     Show(393);
   }
+}
+
+// The theme's 64-pixel icons are centred on their 40-pixel buttons: at the buttons' corner the
+// right column's would run 16 pixels past the window's edge and the left column's under the view.
+TEST_F(SurfaceScreensTest, PanelIconsAreCentredOnTheirButtons) {
+  auto* gfx = dynamic_cast<CGfxWrapRecorder*>(CGfxWrap::GetInstance());
+  if (gfx == nullptr) GTEST_SKIP() << "no recording graphics wrapper";
+  const ImageResource_t sized[] = {
+      IMG_CONTROLS_SURFACE_CONVEXHULL,      IMG_CONTROLS_SURFACE_SELECTED_CONVEXHULL,
+      IMG_CONTROLS_SURFACE_MEASUREDISTANCE, IMG_CONTROLS_SURFACE_SELECTED_MEASUREDISTANCE,
+      IMG_CONTROLS_SURFACE_FITALL,          IMG_CONTROLS_SURFACE_SELECTED_FITALL,
+      IMG_CONTROLS_SURFACE_FITCURSOR,       IMG_CONTROLS_SURFACE_SELECTED_FITCURSOR,
+      IMG_CONTROLS_SURFACE_FITSURFACE,      IMG_CONTROLS_SURFACE_SELECTED_FITSURFACE};
+  for (ImageResource_t icon : sized) gfx->SetImageSize(icon, 64, 64);
+  AddPile();
+  Show(393);
+  ASSERT_NE(Surface(), nullptr);
+  CKP4IconButton& hull = *Surface()->GetLeftPanel()->GetButtons()[0];
+  CKP4IconButton& distance = *Surface()->GetRightPanel()->GetButtons()[0];
+  CKP4IconButton& fit = *Surface()->GetRightPanel()->GetButtons()[3];
+  Press(fit);  // the next step's icon stands where the last one stood
+  for (CKP4IconButton* button : {&hull, &distance, &fit}) {
+    gfx->ClearCalls();
+    button->DoDraw();
+    const CGUIRect area = button->GetAbsRect();
+    const std::string icon = "BlitImgExt " + std::to_string(button->GetIconImage(button->GetCurrentPosition())) + " " +
+                             FormatRecordedValue(area.x1 - 12) + " " + FormatRecordedValue(area.y1 - 12) + " 64 64";
+    const auto& calls = gfx->GetCalls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.rfind(icon, 0) == 0; }))
+        << icon << " in " << ::testing::PrintToString(calls);
+  }
+  for (ImageResource_t icon : sized) gfx->SetImageSize(icon, 0, 0);
 }
 
 // Every tap without a gesture picks: one that lands outside the picking picture clears the
