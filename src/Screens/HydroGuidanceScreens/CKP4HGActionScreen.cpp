@@ -3,6 +3,7 @@
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include <algorithm>
 
+#include "Controls/Wrappers/KitControls.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/GnssReceiver/WQReceiver.h"
@@ -20,6 +21,7 @@
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
 #include "Screens/HydroGuidanceScreens/HydroColours.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
@@ -44,6 +46,19 @@ void LoadTractorSettings() {
   MessageBoxSink messages;
   Guidance::AllColourLoaders colours;
   Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
+}
+
+// The keys move through a column as through a grid of one button a row: up and down within the
+// column, left and right to the previous and next button, the first and the last joined. The
+// buttons keep the places the panel gave them.
+void LinkColumn(const StylesGen::ILayout& layout, float width, float height, const GuidancePanelBase& panel) {
+  GridLayout column;
+  column.Init(layout, width, height);
+  for (CKP4IconButton* button : panel.Buttons()) {
+    column.AddCell(button);
+    column.NextRow();
+  }
+  column.LinkNeighbours();
 }
 
 WQRM::ReceiverModelPtr CurrentReceiverModel() {
@@ -80,6 +95,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   const float button = std::min(
       kColumn, (GetHeight() - top - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount);
   left_->Init(*this, bound, top, button);
+  LinkColumn(layout, width, GetHeight(), *left_);
   field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 2 * bound - 2 * gap, GetHeight() - bar,
                                   GetBuilder().GetIdGenerator().Reserve(1));
   field_->SetXPos(bound + gap + kColumn);
@@ -87,6 +103,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
   field_->SetScreen(this);
   right_->Init(*this, width - bound - kColumn, top, button);
+  LinkColumn(layout, width, GetHeight(), *right_);
 
   HydroGuidance::LoadColors(Session().State().settings);
   Session().RenewStore();

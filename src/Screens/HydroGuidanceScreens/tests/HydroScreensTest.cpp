@@ -11,6 +11,7 @@
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Wrappers/KitControls.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Guidance/EngineParameters.h"
 #include "Commands/HydroCommands/CommandEnvironment.h"
@@ -195,6 +196,30 @@ TEST_F(HydroScreensTest, SimulatorKeysOnlyWhileTheSimulatorRunsAndTheEventKeyPla
   ASSERT_EQ(before + 1, State().task.specialPoints.size());
   EXPECT_EQ(0u, State().task.specialPoints.back().name.rfind(L"Event Point ", 0));
   EXPECT_EQ(CurrentId(), 127) << "the action key never leaves the screen here";
+}
+
+// With the simulator off the arrow keys walk each button column on its own: left and right step
+// to the previous and next button, round from the last to the first, up and down stay in it.
+TEST_F(HydroScreensTest, ArrowKeysWalkEachButtonColumnAsAGrid) {
+  Guidance::SetSimulatorOn(false);
+  Show(127);
+  ASSERT_NE(Hydro(), nullptr);
+  for (const GuidancePanelBase* panel :
+       {static_cast<const GuidancePanelBase*>(&Hydro()->GetControlPanelLeft()),
+        static_cast<const GuidancePanelBase*>(&Hydro()->GetControlPanel())}) {
+    const auto& buttons = panel->Buttons();
+    const struct {
+      int from;
+      CGUIDirection_t direction;
+      int to;
+    } cases[] = {{0, DIR_RIGHT, 1}, {7, DIR_RIGHT, 0}, {0, DIR_LEFT, 7}, {3, DIR_LEFT, 2}, {3, DIR_DOWN, 4}, {4, DIR_UP, 3}};
+    for (const auto& c : cases) {
+      ASSERT_TRUE(buttons[static_cast<std::size_t>(c.from)]->RequestFocus());
+      CGUIFocus::MoveFocus(ScreenWorldTest::root_.get(), c.direction);
+      EXPECT_EQ(CGUIFocus::GetFocussedObject(), buttons[static_cast<std::size_t>(c.to)])
+          << "from " << c.from << " towards " << c.direction;
+    }
+  }
 }
 
 TEST_F(HydroScreensTest, KeysGoToTheBaseHandlerWhileTheFocusIsOutsideTheScreen) {
