@@ -57,19 +57,31 @@ CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
   const float height = GetHeight();
   const float side = left + gap + SurfacePanels::kButtonSize;
 
-  left_->Build(*this, engine_, left, top);
+  // Each column and the view from its own origin in the builder's grid; the right column's rows
+  // stand against the grid's right bound, mirroring the left one.
+  GridLayout& grid = builder->GetGrid();
+  const auto setOrigin = [&](float x) {
+    grid.Clear();
+    grid.area.x1 = x;
+    grid.area.y1 = top;
+    grid.area.x2 = width - left;
+  };
+  setOrigin(left);
+  left_->Build(*this, *builder);
 
   const float viewWidth = width - 2 * side;
   const float viewHeight = height - top - layout.GetBottomLineHeight();
   const int viewportBottom = static_cast<int>(layout.GetBottomLineHeight());
+  setOrigin(side);
+  builder->PushRowHeight(layout.GetLabelHeight());
   view_ = new CKP4SurfaceFieldControl(this, viewWidth, viewHeight, static_cast<int>(side), viewportBottom,
                                       builder->GetIdGenerator().GetOrCreate(0), engine_);
-  view_->SetXPos(side);
-  view_->SetYPos(top);
   view_->SetFocussable(true);
+  grid.AddCell(view_);
+  grid.Arrange();
 
-  // The right column mirrors the left one against the screen's right edge.
-  right_->Build(*this, engine_, width - left - SurfacePanels::kButtonSize, top);
+  setOrigin(left);
+  right_->Build(*this, *builder);
 
   StartSurfaceReceiverListeners();
 }

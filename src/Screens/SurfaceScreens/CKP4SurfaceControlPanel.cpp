@@ -3,10 +3,12 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 #include "Screens/SurfaceScreens/KitCommands/SurfaceScreens.h"
 #include "Screens/SurfaceScreens/KitCommands/ViewCommands.h"
+#include "Surface/SurfaceEngine.h"
 
 namespace {
 
@@ -31,33 +33,40 @@ void CenterIcon(CKP4IconButton& button, ImageResource_t icon) {
   if (w > 0 && h > 0) button.SetIconOffset((kButtonSize - w) / 2, (kButtonSize - h) / 2);
 }
 
-std::vector<CKP4IconButton*> BuildColumn(CKP4BaseScreen& screen, float x, float top,
+// One row a button, in the builder's grid as the screen set it up: alignment 0 (left) or 1 (right
+// bound), 11 pixels below each row.
+std::vector<CKP4IconButton*> BuildColumn(CKP4BaseScreen& screen, ScreenBuilder& builder, int alignment,
                                          const std::vector<Entry>& entries) {
   std::vector<CKP4IconButton*> buttons;
-  ObjectIdGenerator& ids = screen.GetBuilder().GetIdGenerator();
-  float y = top;
+  GridLayout& grid = builder.GetGrid();
+  ObjectIdGenerator& ids = builder.GetIdGenerator();
   for (const auto& entry : entries) {
+    grid.NextRow();
+    grid.SetRowAlignment(alignment);
     auto* button = new SurfacePanelButton(&screen, kButtonSize, ids.GetOrCreate(0), entry.name);
     SetIconButtonImages(*button, IMG_CONTROLS_ACTIONSCREEN_EMPTY_ICON, IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON,
                         IMG_CONTROLS_ACTIONSCREEN_SELECTED_ICON);
-    SetButtonImages(*button, entry.icons.normal, entry.icons.selected, entry.icons.selected);
-    CenterIcon(*button, entry.icons.normal);
-    button->SetCommand(entry.command);
     button->SetFocussable(true);
-    button->SetXPos(x);
-    button->SetYPos(y);
-    y += kButtonSize + kButtonGap;
+    grid.AddCell(button);
+    grid.SetRowGap(kButtonGap);
     buttons.push_back(button);
+  }
+  grid.Arrange();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    SetButtonImages(*buttons[i], entries[i].icons.normal, entries[i].icons.selected, entries[i].icons.selected);
+    CenterIcon(*buttons[i], entries[i].icons.normal);
+    buttons[i]->SetCommand(entries[i].command);
   }
   return buttons;
 }
 
 }  // namespace
 
-void CKP4SurfaceControlPanel::Build(CKP4BaseScreen& screen, SurfaceEngine& engine, float x, float top) {
+void CKP4SurfaceControlPanel::Build(CKP4BaseScreen& screen, ScreenBuilder& builder) {
   using namespace SurfaceCommands;
+  SurfaceEngine& engine = GetSurfaceEngine();
   buttons_ = BuildColumn(
-      screen, x, top,
+      screen, builder, 1,
       {{"MeasureDistance", {IMG_CONTROLS_SURFACE_MEASUREDISTANCE, IMG_CONTROLS_SURFACE_SELECTED_MEASUREDISTANCE},
         CGUICommandPtr(new GetDistanceCommand(engine))},
        {"MeasureOffset", {IMG_CONTROLS_SURFACE_MEASUREVERTICALOFFSET, IMG_CONTROLS_SURFACE_SELECTED_MEASUREVERTICALOFFSET},
@@ -96,10 +105,11 @@ void CKP4SurfaceControlPanel::SetButtonState(int button, int state) {
   buttons_[static_cast<size_t>(button)]->InvalidateArea();
 }
 
-void CKP4SurfaceLeftControlPanel::Build(CKP4BaseScreen& screen, SurfaceEngine& engine, float x, float top) {
+void CKP4SurfaceLeftControlPanel::Build(CKP4BaseScreen& screen, ScreenBuilder& builder) {
   using namespace SurfaceCommands;
+  SurfaceEngine& engine = GetSurfaceEngine();
   buttons_ = BuildColumn(
-      screen, x, top,
+      screen, builder, 0,
       {{"ConvexHull", {IMG_CONTROLS_SURFACE_CONVEXHULL, IMG_CONTROLS_SURFACE_SELECTED_CONVEXHULL},
         CGUICommandPtr(new MakeConvexHullCommand(engine))},
        {"GetPoints", {IMG_CONTROLS_GUIDANCE_FIELDLIST, IMG_CONTROLS_GUIDANCE_SELECTED_FIELDLIST}, MakeSwitch(396, 2)},

@@ -11,7 +11,7 @@
 #include "Surface/SurfaceEnvironment.h"
 
 class CKP4BaseScreen;
-class SurfaceEngine;
+class ScreenBuilder;
 
 // A column button that the automation names ("ConvexHull", "Fit", ...) and taps.
 class SurfacePanelButton : public CKP4IconButton, public AutoTests::AutoTestIdentifiableBase {
@@ -33,8 +33,9 @@ constexpr float kButtonGap = 11.0f;
 class CKP4SurfaceControlPanel : public ISurfacePanel {
  public:
   ~CKP4SurfaceControlPanel() override = default;
-  // The column at (x, top), buttons index 0 at the top.
-  void Build(CKP4BaseScreen& screen, SurfaceEngine& engine, float x, float top);
+  // The column in the builder's grid from the origin the screen set, index 0 at the top, each row
+  // aligned to the grid's right bound.
+  void Build(CKP4BaseScreen& screen, ScreenBuilder& builder);
   // Kinds 2 (cursor lock), 3 (fit), 4 (view) and 5 (clip plane); anything else changes nothing.
   void SetButtonState(int button, int state) override;
   const std::vector<CKP4IconButton*>& GetButtons() const { return buttons_; }
@@ -46,7 +47,8 @@ class CKP4SurfaceControlPanel : public ISurfacePanel {
 class CKP4SurfaceLeftControlPanel {
  public:
   virtual ~CKP4SurfaceLeftControlPanel() = default;
-  void Build(CKP4BaseScreen& screen, SurfaceEngine& engine, float x, float top);
+  // The same against the grid's left bound.
+  void Build(CKP4BaseScreen& screen, ScreenBuilder& builder);
   const std::vector<CKP4IconButton*>& GetButtons() const { return buttons_; }
 
  private:
