@@ -189,9 +189,8 @@ void PerformMakeSnakeCommand::Do() {
   if (!state || !points_[0] || !points_[1] || !points_[2] || StepRefused()) return;
   const std::array<Yt::YVector3f, 3> base{points_[0]->position, points_[1]->position, points_[2]->position};
   const std::wstring name = L"Snake " + std::to_wstring(state->task.snakes.size());
-  // A refused step (below the minimum, so also a period under 1 m) adds nothing and says why.
-  if (state->task.MakeSnake(base, WholePeriod(), name, 0) < 0 && !state->task.LastMessage().empty())
-    ShowMessage(state->task.LastMessage().c_str());
+  // Points too close to lay a snake out add none, without a word; the screen still moves on.
+  state->task.MakeSnake(base, WholePeriod(), name, 0);
   state->Recalculate();
   QueueSwitch(*this, kHydroGuidanceScreen);
 }

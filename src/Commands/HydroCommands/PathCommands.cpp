@@ -34,6 +34,12 @@ bool ShapefileExists(const std::wstring& base) {
   return false;
 }
 
+// One name inside the listed folder: no separator, no way up.
+bool IsFileName(const std::wstring& name) {
+  if (name.empty() || name == L"." || name == L"..") return false;
+  return name.find_first_of(std::wstring(L"/\\:\0", 4)) == std::wstring::npos;
+}
+
 }  // namespace
 
 void AskToOverwritePath(const std::wstring& displayed) {
@@ -46,8 +52,8 @@ void PerformOverwritePathCommand::Do() { Export(*this, ReadSetting(kChosenFile))
 void SaveNewPathCommand::Do() {
   const std::wstring name = ReadSetting(kNewProjectName);
   // The typed name must stay inside the listed folder.
-  if (!HydroGuidance::IsValidTaskName(name)) {
-    ShowMessage(L"Invalid task name");
+  if (!IsFileName(name)) {
+    ShowMessage(L"Failed to save");
     return;
   }
   const std::wstring base = ReadSetting(kCurrentFolder) + L"\\" + name;

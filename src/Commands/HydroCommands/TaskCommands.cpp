@@ -21,8 +21,9 @@ HydroGuidance::TaskStore* Store() {
   return environment ? environment->store : nullptr;
 }
 
-// Load or save the task of a list row: back to the list when the row names none, to the field
-// view on success, a message and no switch on failure.
+// Load or save the task of a list row: back to the list when the row names none, otherwise to
+// the field view, after a message when it failed. The store reads into a scratch task, so a
+// failed load leaves the task as it was.
 template <class Action>
 void ActOnRow(CGUICommand& command, int row, const std::vector<std::wstring>& names, int listScreen, Action action,
               const wchar_t* failure) {
@@ -31,12 +32,7 @@ void ActOnRow(CGUICommand& command, int row, const std::vector<std::wstring>& na
     return;
   }
   auto* store = Store();
-  // The store reads into a scratch task, so a failed load leaves the task as it was: the list
-  // stays for another choice.
-  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) {
-    ShowMessage(failure);
-    return;
-  }
+  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) ShowMessage(failure);
   QueueSwitch(command, kHydroGuidanceScreen);
 }
 

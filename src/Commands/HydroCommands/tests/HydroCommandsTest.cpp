@@ -337,7 +337,8 @@ TEST_F(HydroCommandsTest, TasksAreSavedListedLoadedAndDeletedThroughTheLists) {
   EXPECT_FALSE(fs::exists(root_ + "/Guidance/Harbour"));
 
   // Loading the gone task, saving from the list, deleting and saving under ".." fail with a
-  // message and stay.
+  // message; a load or save from the lists goes on to the field view all the same, the others
+  // stay.
   Run(load);
   save->taskNames = {L".."};
   save->selectedRow = 0;
@@ -347,7 +348,7 @@ TEST_F(HydroCommandsTest, TasksAreSavedListedLoadedAndDeletedThroughTheLists) {
   Run(new SaveNewTaskCommand);
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"Failed to load task", "Failed to save task", "Failed to delete task",
                                                "Failed to save task"}));
-  EXPECT_TRUE(Switches().empty());
+  EXPECT_EQ(Switches(), (std::vector<int>{127, 127}));
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1) << "nothing beside Guidance";
   EXPECT_TRUE(fs::is_empty(root_ + "/Guidance"));
 }
@@ -444,12 +445,18 @@ TEST_F(HydroCommandsTest, ARecordedPathIsWrittenAsANewFileAndANameTakenIsAskedFo
   Answer(true);
   EXPECT_EQ(Switches(), std::vector<int>{127});
 
-  for (const wchar_t* bad : {L"..", L"a/b", L""}) {
+  // A name that leaves the folder is refused with the command's own failure; the task store's
+  // scratch prefix means nothing for a path file.
+  for (const wchar_t* bad : {L"..", L".", L"a/b", L"a\\b", L""}) {
     settings_[kNewProjectName] = bad;
     Run(new SaveNewPathCommand);
   }
-  EXPECT_EQ(Boxes(), std::vector<std::string>(3, "Invalid task name"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(5, "Failed to save"));
   EXPECT_TRUE(Switches().empty());
+  settings_[kNewProjectName] = L".save-1";
+  Run(new SaveNewPathCommand);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Switches(), std::vector<int>{127});
 }
 
 TEST_F(HydroCommandsTest, AnUnreadablePointStillOpensTheAddPointScreen) {
@@ -825,6 +832,15 @@ TEST_F(HydroCommandsTest, BuildersRefuseAStepUnderOneMetre) {
   settings_[kParallelTracksPeriod] = L"1";
   Run(new PerformMakeParallelTracksCommand(&state_->task.tracks[0]));
   EXPECT_EQ(state_->task.tracks.size(), 5u);
+  EXPECT_EQ(Switches(), std::vector<int>{127});
+
+  // A step the snake cannot be laid out with adds no snake, without a word, and the field view
+  // follows all the same.
+  settings_[kParallelTracksPeriod] = L"inf";
+  Run(new PerformMakeSnakeCommand(&p[0], &p[1], &p[2]));
+  EXPECT_TRUE(state_->task.snakes.empty());
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(Switches(), std::vector<int>{127});
 }
 
 TEST_F(HydroCommandsTest, SnakesNeedThreePointsAndAWholeStep) {
