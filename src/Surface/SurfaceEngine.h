@@ -49,6 +49,11 @@ class SurfaceEngine {
   // The drawing side's picking bitmap; not owned (null: picking finds nothing).
   void SetPicking(ISurfacePicking* picking) { picking_ = picking; }
   void CreatePickingBuffer(int width, int height, void* view);
+  // The frame, drawn by the drawing side (nothing without one).
+  void BeginFrame() { if (picking_ != nullptr) picking_->BeginFrame(); }
+  void DrawPicking() { if (picking_ != nullptr) picking_->DrawPicking(); }
+  void Draw() { if (picking_ != nullptr) picking_->Draw(); }
+  void EndFrame() { if (picking_ != nullptr) picking_->EndFrame(); }
   void PickAt(int x, int y);
   void TogglePicked();
   void ClearHighlight() { selection_.highlighted = -1; }

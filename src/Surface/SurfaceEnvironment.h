@@ -18,14 +18,19 @@ class ISurfaceEnvironment {
   virtual std::wstring DataFolder() = 0;
 };
 
-// The picture that picking reads: the drawing side draws every pickable object into a bitmap in a
-// colour that encodes its index.
+// The drawing side (OpenGL ES): it draws the engine's frames and keeps the picture that picking
+// reads, every pickable object drawn into a bitmap in a colour that encodes its index.
 class ISurfacePicking {
  public:
   virtual ~ISurfacePicking() = default;
   virtual void CreateBitmap(int width, int height, void* view) = 0;
   // The RGBA of one pixel, counted from the bottom-left corner; false when the bitmap cannot be read.
   virtual bool ReadPixel(int x, int y, unsigned char rgba[4]) = 0;
+  // One frame: BeginFrame, DrawPicking while the bitmap is out of date, Draw, EndFrame.
+  virtual void BeginFrame() {}
+  virtual void DrawPicking() {}
+  virtual void Draw() {}
+  virtual void EndFrame() {}
 };
 
 // What the surface commands ask of the screens; the screens round implements it, tests record it.

@@ -41,8 +41,9 @@ CKP4SurfaceFieldControl::CKP4SurfaceFieldControl(CGUICompositeObject* parent, eC
                                                  SurfaceEngine& engine, SurfacePositionFeed::Source receiver)
     : CGUICompositeObject(parent, 0, 0, width, height, id),
       engine_(engine),
-      renderer_(GetSurfaceRenderer()),
       feed_(std::move(receiver)) {
+  // The program's renderer is the engine's drawing side: the engine draws the frames through it.
+  GetSurfaceRenderer();
   engine_.CreatePickingBuffer(static_cast<int>(width), static_cast<int>(height), this);
   // The markers come with the program, not with the user's data.
   engine_.LoadCursorModels(Util::WideToUtf8(Util::GetProgramDirectory() + L"/Surface/"));
@@ -133,21 +134,21 @@ bool CKP4SurfaceFieldControl::DoDraw() {
   glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   glDisableClientState(GL_COLOR_ARRAY);
   glViewport(x, bottom, width, height);
-  renderer_.BeginFrame();
+  engine_.BeginFrame();
   // The frame's own rectangle only: the kit's picture around the view stays.
   glEnable(GL_SCISSOR_TEST);
   glScissor(x, bottom, width, height);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
-  if (!engine_.IsPickingValid()) renderer_.DrawPicking();
+  if (!engine_.IsPickingValid()) engine_.DrawPicking();
   glViewport(x, bottom, width, height);
   UpdatePosition();
   engine_.UpdateContinuousMeasurement();
   if (engine_.IsCursorLocked()) engine_.ViewFromCursor();
-  renderer_.Draw();
+  engine_.Draw();
   glFlush();
   glDisable(GL_LIGHTING);
-  renderer_.EndFrame();
+  engine_.EndFrame();
   EndSceneSwitches();
   glViewport(0, 0, kWindowWidth, kWindowHeight);
   state.End2D();

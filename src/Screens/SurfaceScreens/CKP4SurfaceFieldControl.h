@@ -1,14 +1,12 @@
 #pragma once
 // The 3D view in the middle of the 3D surface screen. It owns no model data: taps and drags go
 // to the surface engine, the receiver is polled into the engine's cursor on every frame, the
-// engine's scene is drawn through the surface renderer and the read-outs are written over it.
+// engine draws its scene through the surface renderer and the read-outs are written over it.
 // Building it restores the model that was open when the program last ran.
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
 #include "Surface/SurfaceEngine.h"
-
-class SurfaceRenderer;
 
 class CKP4SurfaceFieldControl : public CGUICompositeObject, public AutoTests::AutoTestIdentifiableBase {
  public:
@@ -48,7 +46,6 @@ class CKP4SurfaceFieldControl : public CGUICompositeObject, public AutoTests::Au
   void Viewport(int& x, int& bottom, int& width, int& height) const;
 
   SurfaceEngine& engine_;
-  SurfaceRenderer& renderer_;
   SurfacePositionFeed feed_;
   int dragMode_ = kNoDrag;
 };

@@ -31,12 +31,12 @@ class SurfaceRenderer : public ISurfacePicking {
   bool ReadPixel(int x, int y, unsigned char rgba[4]) override;
 
   // Grey clear colour, depth test and polygon offset on; EndFrame turns both off again.
-  void BeginFrame();
-  void EndFrame();
+  void BeginFrame() override;
+  void EndFrame() override;
   // Lights, camera, the objects by type and state, then the unclipped overlay.
-  void Draw();
+  void Draw() override;
   // Renders the picking bitmap; the engine's picking stays invalid when the bitmap cannot be bound.
-  void DrawPicking();
+  void DrawPicking() override;
 
   int GetBitmap() const { return bitmap_; }
   int Width() const { return width_; }
