@@ -21,11 +21,8 @@ boost::shared_ptr<ApplicationPartFile> ApplicationPartFile::Clone() const {
 }
 
 Util::FileSystem::File ApplicationPartFile::GetFile() const {
-  // A stored path names a file on one of the devices; without a root it would be taken from the
-  // working folder, and a rewritten one would name another file: either gives no file.
-  std::unique_ptr<Util::FileSystem::IDevice> root = RootForDevice(device);
-  if (!root || !IsPlainRelativePath(filePath)) return Util::FileSystem::File();
-  return Util::FileSystem::File(root.release(), Util::Utf8ToWide(filePath));
+  // Splitting the stored path into folders drops "." and ".." names, so it stays below the root.
+  return Util::FileSystem::File(RootForDevice(device).release(), Util::Utf8ToWide(filePath));
 }
 
 void ApplicationPartFile::SetFile(const Util::FileSystem::File& file) {

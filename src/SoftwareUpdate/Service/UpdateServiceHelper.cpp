@@ -61,12 +61,13 @@ UpdateInfoResult Helper::CollectUpdateInfo(const Applications& installed) const 
 Util::FileSystem::Directory Helper::GetExternalRepositoryDirectory() const {
   const bool card = environment_.cardPresent && environment_.cardPresent();
   Util::FileSystem::Directory folder = card ? App::GetCardRootDirectory() : App::GetInternalRootDirectory();
-  const std::wstring name = environment_.Text(kRepositoryRootDirectorySettingId);
-  // The setting is the device's own configuration: its text is joined to the root as it is,
-  // one more path component that the file system reads, so it may name nested folders.
-  std::wstring root = folder.GetPath();
-  if (root.empty() || (root.back() != L'/' && root.back() != L'\\')) root += L'/';
-  return Util::FileSystem::Directory(new Util::FileSystem::WStringDevice(root + name));
+  // The setting names the update folder below the storage root. Files found there are
+  // recorded against that device, so the copy later finds them again; folder separators in the
+  // text name nested folders, and the folder never leaves the device.
+  for (const std::wstring& component :
+       Util::FileSystem::Directory::SplitComponents(environment_.Text(kRepositoryRootDirectorySettingId)))
+    folder.Append(component);
+  return folder;
 }
 
 void Helper::Apply(const ApplicationPtr& offered, const boost::uuids::uuid& uuid) const {

@@ -135,26 +135,32 @@ TEST_F(FileLocationTest, SetFileRecordsTheDeviceAndTheSlashJoinedPath) {
   EXPECT_EQ(file.GetFilePath(), "x/y.bin");
 }
 
-TEST_F(FileLocationTest, AStoredPathThatWouldLeaveItsDeviceGivesNoFile) {
+// A stored path is read as folders below its device's root: names that would climb out of it
+// are dropped. A device that is no storage of this machine gives no root.
+TEST_F(FileLocationTest, AStoredPathStaysBelowItsDevicesRoot) {
   struct Case {
     const char* path;
     const StorageDevice* device;
+    const wchar_t* fullPath;
   } cases[] = {
-      {"../../etc/passwd", &StorageDevice::Nand}, {"/etc/passwd", &StorageDevice::Nand},
-      {"YQ Data/./x.bin", &StorageDevice::SDCard}, {"a//x.bin", &StorageDevice::Nand},
-      {"a\\..\\x.bin", &StorageDevice::Nand},    {"YQ Data/x.bin", &StorageDevice::Other},
+      {"../../etc/passwd", &StorageDevice::Nand, L"\\Mounted Volume/etc/passwd"},
+      {"/etc/passwd", &StorageDevice::Nand, L"\\Mounted Volume/etc/passwd"},
+      {"YQ Data/./x.bin", &StorageDevice::SDCard, L"\\Storage Card/YQ Data/x.bin"},
+      {"a//x.bin", &StorageDevice::Nand, L"\\Mounted Volume/a/x.bin"},
+      {"a\\..\\x.bin", &StorageDevice::Nand, L"\\Mounted Volume/a/x.bin"},
+      {"YQ Data/x.bin", &StorageDevice::Nand, L"\\Mounted Volume/YQ Data/x.bin"},
   };
   for (const Case& c : cases) {
     ApplicationPartFile file;
     file.SetDevice(*c.device);
     file.SetFilePath(c.path);
-    EXPECT_TRUE(file.GetFile().IsEmpty()) << c.path;
-    EXPECT_EQ(file.GetFile().GetName(), L"") << c.path;
+    EXPECT_EQ(file.GetFile().GetFullPath(), c.fullPath) << c.path;
   }
-  ApplicationPartFile plain;
-  plain.SetDevice(StorageDevice::Nand);
-  plain.SetFilePath("YQ Data/x.bin");
-  EXPECT_EQ(plain.GetFile().GetName(), L"x.bin");
+  ApplicationPartFile other;
+  other.SetDevice(StorageDevice::Other);
+  other.SetFilePath("YQ Data/x.bin");
+  EXPECT_EQ(other.GetFile().GetDirectory().GetRoot(), nullptr);
+  EXPECT_EQ(other.GetFile().GetName(), L"x.bin");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 
+#include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
@@ -29,6 +30,30 @@ class UpdateServiceHelperTest : public ServiceFixture {
     if (const ApplicationPtr stored = model->GetApplication(Util::Utf8ToWide(kUuid)))
       for (const auto& entry : stored->GetParts()) versions.push_back(entry.first);
     return versions;
+  }
+  // An update folder on a storage device: the signed offer's files with a "package.xml" that
+  // lists them with their digests.
+  static void WritePackage(const fs::path& from, const fs::path& folder, const std::string& version) {
+    fs::create_directories(folder);
+    fs::copy(from, folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string files;
+    for (const char* name : {"firmware.bin", "docs/notes.txt", "package.sig"}) {
+      std::string sum;
+      Shell(
+          std::string("md5sum '") + (folder / name).string() + "' | cut -d' ' -f1 | tr -d '\\n'", &sum);
+      files += "<p:ApplicationPartFile PublicFilePath=\"" + std::string(name) + "\" MD5=\"" + sum + "\" Size=\"" +
+               std::to_string(fs::file_size(folder / name)) + "\"/>";
+    }
+    const Util::CVersion parsed(Util::Utf8ToWide(version));
+    Write(
+        folder / "package.xml",
+        "<?xml version=\"1.0\"?>\n<p:Application xmlns:p=\"http://update.kelvo.example/schemas/soap/UpdateService\" "
+        "UUID=\"" + std::string(kUuid) + "\"><p:ApplicationName Name=\"Board firmware\"/>"
+        "<p:ApplicationPart Size=\"70000\" UnpackedSize=\"70000\"><p:Version><p:Major>" +
+            std::to_string(parsed.GetMajor()) + "</p:Major><p:Minor>" + std::to_string(parsed.GetMinor()) +
+            "</p:Minor><p:Maintanence>" + std::to_string(parsed.GetBuild()) + "</p:Maintanence><p:Build>" +
+            std::to_string(parsed.GetRevision()) + "</p:Build></p:Version>" + files +
+            "</p:ApplicationPart></p:Application>\n");
   }
   void InternetOn(const SimProcess& sim) {
     environment.endpoint.address = sim.Url();
@@ -67,17 +92,49 @@ TEST_F(UpdateServiceHelperTest, AnErrorOrSwitchedOffSourceChangesNothing) {
   EXPECT_EQ(StoredVersions(), std::vector<Util::CVersion>{Util::CVersion(1, 0, 0, 5)});
 }
 
+// The check records what an update folder on the card or the internal volume offers; the
+// download then copies the files from there into the repository.
+TEST_F(UpdateServiceHelperTest, AnExternalUpdateFolderIsFoundAndCopied) {
+  CoreEventHub hub;
+  environment.hub = &hub;
+  environment.settingOn = [](const char* id) {
+    return std::string(id) == ExtgSOAP::UpdateServiceHelper::kExternalFileSystemSettingId;
+  };
+  environment.settingText = [](const char*) { return std::wstring(L"Updates"); };
+  for (const bool card : {false, true}) {
+    const std::string version = card ? "2.0.0.4" : "2.0.0.3";
+    environment.cardPresent = [card] { return card; };
+    MakeOffer(version);
+    WritePackage(OfferFolder(version), (card ? Card() : Nand()) / "Updates" / "board", version);
+    ApplicationPtr installed = StoredWith("1.0.0.5");
+    Helper helper(environment);
+    EXPECT_TRUE(helper.ApplyUpdateInfo({installed}).empty());
+    ApplicationPtr stored = model->GetApplication(Util::Utf8ToWide(kUuid));
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(StoredVersions(), std::vector<Util::CVersion>{Util::CVersion(Util::Utf8ToWide(version))});
+    stored->SetCurrentVersion(Util::CVersion(1, 0, 0, 5));
+    helper.DownloadApplications({stored}, nullptr, App::GetInternalRepositoryDirectory());
+    const fs::path copied = Repository() / kUuid / version;
+    EXPECT_EQ(Shell("diff -r '" + copied.string() + "' '" + OfferFolder(version).string() + "'"), 0) << card;
+    const ApplicationPtr after = model->GetApplication(Util::Utf8ToWide(kUuid));
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->GetNewestPart()->IsAvailable()) << card;
+    fs::remove_all(Offers());
+  }
+}
+
 TEST_F(UpdateServiceHelperTest, ExternalRepositoryLiesOnTheCardWhenPresent) {
   std::wstring setting = L"Updates/KP4";
   environment.settingText = [&setting](const char*) { return setting; };
   const auto folder = [this] {
-    return fs::path(Util::ToHostPathUtf8(Helper(environment).GetExternalRepositoryDirectory().GetPath())).lexically_normal();
+    return (fs::path(Util::ToHostPathUtf8(Helper(environment).GetExternalRepositoryDirectory().GetPath())) / "")
+        .lexically_normal();
   };
   const auto normal = [](const fs::path& path) { return (path / "").lexically_normal(); };
   EXPECT_EQ(folder(), normal(Nand() / "Updates" / "KP4"));
-  // The text is the device's own configuration, joined as it stands.
+  // The folder stays on its device.
   setting = L"../Shared";
-  EXPECT_EQ(folder(), normal(Nand().parent_path() / "Shared"));
+  EXPECT_EQ(folder(), normal(Nand() / "Shared"));
   setting = L"";
   EXPECT_EQ(folder(), normal(Nand()));
   environment.cardPresent = [] { return true; };
