@@ -26,20 +26,20 @@ void MakeUnfocussable(CGUIObject& object) {
 }  // namespace
 
 HydroListScreen::HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context,
-                                 const wchar_t* waitText, const wchar_t* header, int initialPick, Grid grid)
+                                 const wchar_t* waitText, const wchar_t* header, int initialPick)
     : CKP4BaseScreen(args),
       life_(std::make_shared<ListLife>()),
       context_(context),
       waitText_(waitText),
-      header_(header),
-      grid_(grid == Grid::kList ? controlTemplates.GetLayout_List() : layout) {
+      header_(header) {
   life_->picked = initialPick;
   bottomLine = BottomLineButtons::MakeBackApply();
-  builder->GetGrid().Init(grid_, GetWidth(), GetHeight());
-  builder->PushColumnWidth(grid_.GetButtonWidthHalf());
-  builder->PushRowHeight(grid_.GetButtonHeight());
+  // Sized by the screen style's layout metrics, as every screen of the vessel guidance.
+  builder->GetGrid().Init(layout, GetWidth(), GetHeight());
+  builder->PushColumnWidth(layout.GetButtonWidthHalf());
+  builder->PushRowHeight(layout.GetButtonHeight());
   rowView_ = builder->AddSelectedRowTable();
-  builder->PushColumnWidth(grid_.GetButtonWidthOneSixth());
+  builder->PushColumnWidth(layout.GetButtonWidthOneSixth());
 }
 
 HydroListScreen::~HydroListScreen() { life_->alive = false; }
@@ -55,7 +55,7 @@ void HydroListScreen::FinishLayout(int* pickedIndex) {
   GridLayout& grid = builder->GetGrid();
   grid.SetRowGapSmall();
   grid.NextRow();
-  builder->PushColumnWidth(grid_.GetButtonWidthWhole());
+  builder->PushColumnWidth(layout.GetButtonWidthWhole());
   list_ = builder->AddPanel(10, false, &controlTemplates.GetPanel().Storage());
   list_->SetNavigator(GetPanelNavigator());
   list_->AttachSelectedRowView(rowView_);

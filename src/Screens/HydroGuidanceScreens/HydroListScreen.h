@@ -34,9 +34,6 @@ struct ListRow {
 
 class HydroListScreen : public CKP4BaseScreen {
  public:
-  // Which of the theme's layouts sizes the row: the screens' common one or the file lists' own.
-  enum class Grid { kCommon, kList };
-
   ~HydroListScreen() override;
   CKP4PanelControl* GetList() const { return list_; }
   const CGUITableModel& GetRows() const { return life_->rows; }
@@ -53,7 +50,7 @@ class HydroListScreen : public CKP4BaseScreen {
 
  protected:
   HydroListScreen(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText,
-                  const wchar_t* header, int initialPick, Grid grid = Grid::kCommon);
+                  const wchar_t* header, int initialPick);
   // The buttons of the first row, in order; then FinishLayout.
   CKP4ButtonControl* AddRowButton(const wchar_t* caption, const CGUICommandPtr& command);
   // `pickedIndex`: where the panel's current row goes (null: the screen's own picked index).
@@ -81,7 +78,6 @@ class HydroListScreen : public CKP4BaseScreen {
   const wchar_t* context_;
   const wchar_t* waitText_;
   const wchar_t* header_;
-  StylesGen::ILayout grid_;
   CKP4TableRow* rowView_ = nullptr;
   CKP4PanelControl* list_ = nullptr;
   std::vector<CKP4ButtonControl*> buttons_;

@@ -1,7 +1,5 @@
 #include "Screens/HydroGuidanceScreens/HydroSettingsScreens.h"
 
-#include <cmath>
-#include <cwchar>
 
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Commands/SwitchToScreen.h"
@@ -19,6 +17,8 @@
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Utils/Formats/NumberParsing.h"
+#include "Utils/Generic/WideToInt.h"
 
 namespace {
 
@@ -85,23 +85,24 @@ CKP4HGSettingsScreen::CKP4HGSettingsScreen(const ScreenCreateArgs& args) : CKP4B
     if (&entry == &entries[std::size(entries) - 1]) grid.SetRowGapLarge();
     grid.NextRow();
   }
+  // Outside the test mode the menu has no "Debug" entry at all.
+  if (testMode) AddDebugButton();
+  grid.Arrange();
+}
+
+void CKP4HGSettingsScreen::AddDebugButton() {
   debug_ = builder->AddIconButton(Text(L"Debug", L"Guidance Settings"), CKP4HGDebugScreen::kScreenId,
                                   IMG_SMALLICONS_SYSTEM_RESOURCES, IMG_SMALLICONS_SYSTEM_RESOURCES);
-  grid.Arrange();
-  ShowDebugButton(testMode);
 }
 
 void CKP4HGSettingsScreen::ShowDebugButton(bool shown) {
-  if (!debug_) return;
-  if (shown)
-    debug_->SetInvisible(false);
-  else
-    debug_->SetInvisible(true);
-  debug_->SetFocussable(shown);
+  if (!shown || debug_) return;
+  AddDebugButton();
+  builder->GetGrid().Arrange();
   InvalidateArea();
 }
 
-bool CKP4HGSettingsScreen::DebugButtonShown() const { return debug_ && !debug_->IsInvisible(); }
+bool CKP4HGSettingsScreen::DebugButtonShown() const { return debug_ != nullptr; }
 
 HydroSettingsForm::HydroSettingsForm(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* statusTitle)
     : CKP4BaseScreen(args), context_(context), statusTitle_(statusTitle) {
@@ -147,12 +148,10 @@ CKP4HGSettingsBoatSetupScreen::CKP4HGSettingsBoatSetupScreen(const ScreenCreateA
 void CKP4HGSettingsBoatSetupScreen::OnActivate() {
   HydroSettingsForm::OnActivate();
   auto& settings = HydroGuidanceScreens::HydroSession::Instance().State().settings;
-  // Read as the engine's own settings load reads them (text that is no number gives 0), so the
-  // offsets do not change again when the guidance screen next loads its settings.
+  // Read as reals: a text that is not exactly a number gives NaN, which the guidance screen's own
+  // settings load replaces when it next becomes current.
   const auto real = [](const char* id) {
-    const std::wstring text = HydroGuidanceCommands::ReadSetting(id);
-    const float value = static_cast<float>(std::wcstod(text.c_str(), nullptr));
-    return std::isfinite(value) ? value : 0.0f;
+    return static_cast<float>(WStringToDouble(HydroGuidanceCommands::ReadSetting(id)));
   };
   settings.OffsetRight = real("Stng/HydroGuidance/Boat/OffsetRight");
   settings.OffsetForward = real("Stng/HydroGuidance/Boat/OffsetForward");
@@ -241,7 +240,8 @@ namespace HydroGuidanceCommands {
 
 void RaiseHeadingFilterDepth() {
   const char* id = "Stng/HydroGuidance/Filtering/HeadingFilterDepth";
-  if (ReadIntSetting(id) < 1) WriteSetting(id, L"1");
+  // A text that is not exactly an integer reads as the largest integer and stays as it is.
+  if (Util::WideToInt(ReadSetting(id)) < 1) WriteSetting(id, L"1");
 }
 
 void ApplyDebugSettingsCommand::Do() {

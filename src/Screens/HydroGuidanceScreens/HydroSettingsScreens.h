@@ -11,11 +11,13 @@ class CKP4HGSettingsScreen : public CKP4BaseScreen {
   explicit CKP4HGSettingsScreen(const ScreenCreateArgs& args);
   // The test mode adds "Debug"; tests and the gallery set it, the program reads the device.
   static bool& ForcedTestMode();
-  // The "Debug" button is built always and shown only in the test mode.
+  // The "Debug" button is placed only in the test mode; `shown` places it on a menu built
+  // without it (the gallery's test-mode picture). A placed button stays.
   void ShowDebugButton(bool shown);
   bool DebugButtonShown() const;
 
  private:
+  void AddDebugButton();
   CGUIObject* debug_ = nullptr;
 };
 

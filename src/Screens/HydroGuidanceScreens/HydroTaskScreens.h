@@ -24,7 +24,7 @@ class HydroFileListScreen : public HydroGuidanceScreens::HydroListScreen {
  protected:
   HydroFileListScreen(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* header,
                       Select* select)
-      : HydroListScreen(args, context, L"Listing files...", header, -1, Grid::kList), select_(select) {
+      : HydroListScreen(args, context, L"Listing files...", header, -1), select_(select) {
     bottomLine.right.command = CGUICommandPtr();
   }
   // The row to mark once listed (-1: the first row, if any).

@@ -2,13 +2,17 @@
 // "KP4Settings.ini" in a temporary data folder) and the program-wide hydro state.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "Commands/SwitchToScreen.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Buttons/CKP4IconButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Wrappers/KitControls.h"
@@ -42,6 +46,7 @@
 #include "Utils/Library/DllObject.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/OpenGL/TrackPointRing.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -294,6 +299,19 @@ TEST_F(HydroScreensTest, TaskSavedAsNewIsListedAndLoadedBackAndAPathLikeNameStor
   EXPECT_EQ(L"Survey 1", list->GetSelectCommand().taskNames[static_cast<std::size_t>(row)]) << "the last task is preselected";
 }
 
+// The task and path lists are sized by the screen style's layout metrics, as every screen here.
+TEST_F(HydroScreensTest, TaskAndPathListsAreSizedByTheScreensLayout) {
+  for (int id : {152, 153, 142}) {
+    Show(id);
+    auto* list = dynamic_cast<HydroGuidanceScreens::HydroListScreen*>(Current());
+    ASSERT_NE(list, nullptr) << id;
+    const StylesGen::ILayout& layout = Current()->GetBuilder().GetLayout();
+    for (auto* button : list->GetButtons())
+      EXPECT_FLOAT_EQ(button->GetWidth(), layout.GetButtonWidthOneSixth()) << id;
+    EXPECT_FLOAT_EQ(list->GetList()->GetWidth(), layout.GetButtonWidthWhole()) << id;
+  }
+}
+
 TEST_F(HydroScreensTest, PathFolderListsFoldersInBracketsAndOnlyLowerCaseShx) {
   fs::create_directories(Guidance() + "/tracks.shx");
   for (const char* name : {"Run.shx", "Run.shp", "Old.SHX"}) std::ofstream(Guidance() + "/" + name);
@@ -313,12 +331,36 @@ TEST_F(HydroScreensTest, DataQualityRaisesAZeroFilterDepthAndTheMenuShowsDebugOn
   Settings::SetValue<std::wstring>(depth, L"0", 1);
   Show(164);
   EXPECT_EQ(L"1", Settings::GetValue<std::wstring>(depth));
+  // A text that is not exactly an integer is no depth below 1: it stays.
+  for (const wchar_t* text : {L"0.5", L"abc"}) {
+    Settings::SetValue<std::wstring>(depth, text, 1);
+    Show(163);
+    EXPECT_EQ(text, Settings::GetValue<std::wstring>(depth));
+  }
+  Settings::SetValue<std::wstring>(depth, L"7", 1);
+  const auto debugButtons = [&] {
+    int count = 0;
+    std::function<void(CGUIObject*)> visit = [&](CGUIObject* object) {
+      if (auto* button = dynamic_cast<CKP4IconButtonControl*>(object))
+        if (button->GetCaption().ToWide() == L"Debug") ++count;
+      if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+        for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) visit(composite->GetChild(i));
+    };
+    visit(Current());
+    return count;
+  };
   Show(166);
   auto* menu = dynamic_cast<CKP4HGSettingsScreen*>(Current());
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->DebugButtonShown());
+  EXPECT_EQ(debugButtons(), 0) << "no hidden Debug entry either";
   menu->ShowDebugButton(true);
   EXPECT_TRUE(menu->DebugButtonShown());
+  CKP4HGSettingsScreen::ForcedTestMode() = true;
+  Show(162);
+  Show(166);
+  EXPECT_EQ(debugButtons(), 1);
+  CKP4HGSettingsScreen::ForcedTestMode() = false;
 }
 
 TEST_F(HydroScreensTest, RecordedPathPrecisionSetsThePathSpacingOnActivation) {
@@ -348,10 +390,12 @@ TEST_F(HydroScreensTest, VesselSetupHandsTheOffsetsToTheEngineOnActivation) {
   Show(162);
   EXPECT_FLOAT_EQ(1.25f, State().settings.OffsetRight);
   EXPECT_FLOAT_EQ(-0.5f, State().settings.OffsetForward);
-  // Text that is no number reads as 0, as the guidance screen's own settings load reads it.
-  Settings::SetValue<std::wstring>("Stng/HydroGuidance/Boat/OffsetRight", L"wide", 1);
-  Show(162);
-  EXPECT_FLOAT_EQ(0.0f, State().settings.OffsetRight);
+  // A text that is not exactly a number reads as NaN.
+  for (const wchar_t* text : {L"wide", L"1.5m"}) {
+    Settings::SetValue<std::wstring>("Stng/HydroGuidance/Boat/OffsetRight", text, 1);
+    Show(162);
+    EXPECT_TRUE(std::isnan(State().settings.OffsetRight)) << Util::WideToUtf8(text);
+  }
 }
 
 TEST_F(HydroScreensTest, ColourScreenShowsStoredColoursWithTransparentWhiteForBadText) {
