@@ -40,9 +40,9 @@ std::vector<HydroGuidanceScreens::ListRow> CKP4HGListPointsToConstructTrack::Lis
   return TextRows(hc::ConstructionRowTexts(State().task.specialPoints, Life()->order));
 }
 
-void CKP4HGListPointsToConstructTrack::DoAnimate(const eC_Value&) { ShowChangedRows(); }
+void CKP4HGListPointsToConstructTrack::DoAnimate(const eC_Value&) { OnAnimationTimer(); }
 
-void CKP4HGListPointsToConstructTrack::ShowChangedRows() {
+void CKP4HGListPointsToConstructTrack::OnAnimationTimer() {
   ListLife& life = *Life();
   if (!life.changed) return;
   life.changed = false;

@@ -7,9 +7,10 @@ class CKP4HGListPointsToConstructTrack : public HydroGuidanceScreens::HydroListS
   static constexpr unsigned kPollMs = 300;
   explicit CKP4HGListPointsToConstructTrack(const ScreenCreateArgs& args);
   ~CKP4HGListPointsToConstructTrack() override;
+  // The kit's animation tick, every 300 ms: runs OnAnimationTimer.
   void DoAnimate(const eC_Value& tickFactor) override;
-  // What the tick does: the rows again when a command changed them.
-  void ShowChangedRows();
+  // The screen's periodic callback: the rows again when a command changed them.
+  void OnAnimationTimer();
   const std::vector<int>& Order() const { return Life()->order; }
 
  protected:

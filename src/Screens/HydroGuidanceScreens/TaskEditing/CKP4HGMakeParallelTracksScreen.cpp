@@ -19,10 +19,10 @@ namespace hc = HydroGuidanceCommands;
 using namespace HydroTaskEditing;
 
 namespace {
-// The labels stand on the light grey that covers the screen around the preview: the theme's white
-// text would not read there.
-CKP4LabelControl* DarkText(CKP4LabelControl* label) {
-  if (label) {
+// With a preview the labels stand on the light grey that covers the screen around it, where the
+// theme's white text would not read; without one nothing covers the screen's own ground.
+CKP4LabelControl* DarkText(CKP4LabelControl* label, bool onCover) {
+  if (label && onCover) {
     TextStyleValues style = label->GetStoredTextStyle();
     style.SetColor(StyleColor{16, 18, 20, 255});
     label->SetTextStyle(style);
@@ -45,16 +45,18 @@ CKP4HGMakeParallelTracksScreen::CKP4HGMakeParallelTracksScreen(const ScreenCreat
   builder->PushColumnWidth(third);
   builder->AddValueButton(Text(L"Tracks step, m:", context), hc::kParallelTracksPeriod, 0);
   grid.NextRow();
-  DarkText(builder->AddLabel(Label(L"Number of tracks:", context)));
+  const bool covered = mapping_.Usable();
+  DarkText(builder->AddLabel(Label(L"Number of tracks:", context)), covered);
   builder->PushColumnWidth(2 * third);
-  DarkText(builder->AddLabel(Label(L"Source track:", context)));
+  DarkText(builder->AddLabel(Label(L"Source track:", context)), covered);
   grid.NextRow();
   builder->PushColumnWidth(third);
   builder->AddValueButton(Text(L"To the left:", context), hc::kParallelTracksLeft, 0);
   builder->PushColumnWidth(2 * third);
-  Localization::TranslatedText name;
-  name.Text = eC_String(source_ ? source_->name : std::wstring(L"---"));
-  sourceLabel_ = DarkText(builder->AddLabel(name));
+  // A curve's name is shown as it stands; the mark of no source is a text of the screen.
+  const Localization::TranslatedText name =
+      source_ ? Localization::TranslatedText(source_->name) : Label(L"---", context);
+  sourceLabel_ = DarkText(builder->AddLabel(name), covered);
   grid.NextRow();
   builder->PushColumnWidth(third);
   builder->AddValueButton(Text(L"To the right:", context), hc::kParallelTracksRight, 0);

@@ -33,8 +33,9 @@ CKP4HGMakeSnakeScreen::CKP4HGMakeSnakeScreen(const ScreenCreateArgs& args) : CKP
   for (const wchar_t* caption : {L"Point 1:", L"Point 2:", L"Point 3:"}) builder->AddLabel(Label(caption, context));
   grid.NextRow();
   for (int n = 0; n < 3; ++n) {
-    Localization::TranslatedText name;
-    name.Text = eC_String(points_[n] ? points_[n]->name : std::wstring(L"---"));
+    // A point's name is shown as it stands; the mark of no point is a text of the screen.
+    const Localization::TranslatedText name =
+        points_[n] ? Localization::TranslatedText(points_[n]->name) : Label(L"---", context);
     names_[n] = builder->AddLabel(name);
   }
   grid.NextRow();

@@ -6,6 +6,7 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
+#include "GuiKit/Drawing/CGfxWrap.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGMakeTrackFromPathScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/PreviewDrawing.h"
@@ -40,12 +41,16 @@ CKP4HGMakeTrackFromPathScreen::CKP4HGMakeTrackFromPathScreen(const ScreenCreateA
 
 CKP4HGMakeTrackFromPathScreen::~CKP4HGMakeTrackFromPathScreen() { life_->alive = false; }
 
-eC_String CKP4HGMakeTrackFromPathScreen::GetTitle() const {
-  if (kind_ < HydroGuidance::kTrackKind) return CKP4BaseScreen::GetTitle();
-  return eC_String(ByKind(kind_, L"Track From Path", L"Comm Line From Path", L"Border From Path"));
+std::wstring CKP4HGMakeTrackFromPathScreen::StatusTitle() const {
+  if (kind_ < HydroGuidance::kTrackKind) return GetTitle().ToWide();
+  return ByKind(kind_, L"Track From Path", L"Comm Line From Path", L"Border From Path");
 }
 
-void CKP4HGMakeTrackFromPathScreen::OnActivate() { Prepare(); }
+void CKP4HGMakeTrackFromPathScreen::OnActivate() {
+  // The kinds' titles stand as they are; any other kind leaves the bar's title.
+  if (kind_ >= HydroGuidance::kTrackKind) ShowStatusTitle(StatusTitle());
+  Prepare();
+}
 
 void CKP4HGMakeTrackFromPathScreen::Prepare() {
   auto& life = *life_;
@@ -94,23 +99,29 @@ bool CKP4HGMakeTrackFromPathScreen::DoDraw() {
   draw.Polyline(points_, 0, newer, kBlack, 1);
   draw.Polyline(points_, newer, older, kGreen, 3);
   draw.Polyline(points_, older, points_.size(), kBlack, 1);
-  DrawMarker(draw, older, older - 1);
-  DrawMarker(draw, newer, newer + 1);
+  DrawMarker(older, older - 1);
+  DrawMarker(newer, newer + 1);
   return drawn;
 }
 
-void CKP4HGMakeTrackFromPathScreen::DrawMarker(const PreviewDrawing& draw, std::size_t at, std::size_t neighbour) const {
+void CKP4HGMakeTrackFromPathScreen::DrawMarker(std::size_t at, std::size_t neighbour) const {
   if (at >= points_.size() || neighbour >= points_.size()) return;
   const auto& p = points_[at];
   const auto& q = points_[neighbour];
   const float dx = q.x - p.x, dy = q.y - p.y;
   const float length = std::hypot(dx, dy);
   if (length <= 0) return;
-  // Across the path in task coordinates, 6 pixels each way on screen.
+  // Across the path in task coordinates, 6 pixels each way on screen. A marker is drawn whole:
+  // at a point on the fit's edge it reaches a pixel past the box, where the preview's lines are
+  // cut.
   const float half = 6 / mapping_.Scale();
   const float nx = -dy / length * half, ny = dx / length * half;
-  draw.Line(mapping_.ScreenX(p.y - ny), mapping_.ScreenY(p.x - nx), mapping_.ScreenX(p.y + ny),
-            mapping_.ScreenY(p.x + nx), kRed, 1);
+  CGfxWrap* gfx = CGfxWrap::GetInstance();
+  if (!gfx) return;
+  gfx->SetForegroundColor(kRed.r, kRed.g, kRed.b, 255);
+  gfx->SetLineWidth(1.0f);
+  gfx->Line(mapping_.ScreenX(p.y - ny), mapping_.ScreenY(p.x - nx), mapping_.ScreenX(p.y + ny),
+            mapping_.ScreenY(p.x + nx));
 }
 
 namespace {

@@ -16,8 +16,9 @@ class CKP4HGMakeTrackFromPathScreen : public CKP4BaseScreen {
  public:
   explicit CKP4HGMakeTrackFromPathScreen(const ScreenCreateArgs& args);
   ~CKP4HGMakeTrackFromPathScreen() override;
-  // Untranslated, by kind: "Track From Path", "Comm Line From Path", "Border From Path".
-  eC_String GetTitle() const override;
+  // The status bar's title, untranslated, by kind: "Track From Path", "Comm Line From Path",
+  // "Border From Path" (the registered title for a kind that makes nothing).
+  std::wstring StatusTitle() const;
   void OnActivate() override;
   bool DoClick(eC_Value x, eC_Value y) override;
   bool DoDraw() override;
@@ -35,7 +36,7 @@ class CKP4HGMakeTrackFromPathScreen : public CKP4BaseScreen {
     HydroTaskEditing::PathPiece piece;
   };
   void Snap();
-  void DrawMarker(const HydroTaskEditing::PreviewDrawing& draw, std::size_t at, std::size_t neighbour) const;
+  void DrawMarker(std::size_t at, std::size_t neighbour) const;
 
   std::shared_ptr<Life> life_ = std::make_shared<Life>();
   HydroTaskEditing::PreviewMapping mapping_;

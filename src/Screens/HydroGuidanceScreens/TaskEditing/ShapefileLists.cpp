@@ -49,9 +49,10 @@ class CKP4HGListFilesToLoadTrack : public HydroListScreen {
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
   }
-  eC_String GetTitle() const override {
+  void OnActivate() override {
+    HydroListScreen::OnActivate();
     const bool points = CreateCurveKind() == HydroGuidance::kSpecialPointKind;
-    return Label(points ? L"Points Files" : L"Curve Files", L"Select File to load curve").Text;
+    ShowStatusTitle(Label(points ? L"Points Files" : L"Curve Files", L"Select File to load curve").Text.ToWide());
   }
   std::vector<HydroGuidanceScreens::ListRow> ListRows() override {
     command_->ListDirectory();
@@ -68,11 +69,11 @@ class CKP4HGListCurvesInFileToLoadTrack : public HydroListScreen {
       : HydroListScreen(args, L"Select curve in file", L"Listing curves...", L"Curve name", 0),
         command_(new CurveRowCommand(Life())) {
     EnsureEnvironment();
-    command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
   }
   std::vector<HydroGuidanceScreens::ListRow> ListRows() override {
+    command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
     return TextRows(ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kLines));
   }
 
@@ -86,11 +87,11 @@ class CKP4HGListPointsInFileToLoadSpPoint : public HydroListScreen {
       : HydroListScreen(args, L"Select Point in File", L"Listing points...", L"Point name", 0),
         command_(new PointRowCommand(Life())) {
     EnsureEnvironment();
-    command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
     AddRowButton(L"Select", CGUICommandPtr(command_));
     FinishLayout();
   }
   std::vector<HydroGuidanceScreens::ListRow> ListRows() override {
+    command_->shapefilePath = hc::ReadSetting(hc::kChosenFile);
     return TextRows(ShapefileEntityNames(Util::ToHostPathUtf8(command_->shapefilePath), ShapeKind::kPoints));
   }
 

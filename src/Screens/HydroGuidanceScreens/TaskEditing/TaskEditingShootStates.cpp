@@ -180,7 +180,7 @@ void Reopen(int id) {
     list->PickRow(row);
     toggle->GetCommand()->Do();
   }
-  list->ShowChangedRows();
+  list->OnAnimationTimer();
   screen.InvalidateArea();
 });
 

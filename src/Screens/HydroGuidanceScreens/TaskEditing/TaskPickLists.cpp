@@ -8,6 +8,9 @@
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Localization/Translate.h"
+#include "GuiKit/Object/CGUICompositeObject.h"
+#include "ScreenFramework/Manager/IStatusBarExtraControl.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/HydroListScreen.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/ParallelSource.h"
@@ -48,25 +51,32 @@ std::vector<ListRow> Names(const List& list) {
   return rows;
 }
 
-// A list with a fixed status-bar title, translated in the screen's context like its other texts
-// unless the list shows it as it stands.
+// A list with a status-bar title of its own, translated in the screen's context like its other
+// texts unless the list shows it as it stands; the screen's title stays the registered one.
 class TitledList : public HydroListScreen {
  public:
-  eC_String GetTitle() const override {
-    if (!title_) return HydroListScreen::GetTitle();
-    return translateTitle_ ? Localization::Translate(eC_String(title_), eC_String(Context())).Text : eC_String(title_);
+  void OnActivate() override {
+    HydroListScreen::OnActivate();
+    if (!title_) return;
+    if (showTitleArea_)
+      if (auto* bar = dynamic_cast<IStatusBarExtraControl*>(GetStatusBar())) bar->ShowTitleAndBackground();
+    ShowStatusTitle(translateTitle_ ? Label(title_, Context()).Text.ToWide() : std::wstring(title_));
   }
 
  protected:
   TitledList(const ScreenCreateArgs& args, const wchar_t* context, const wchar_t* waitText, const wchar_t* header,
-             int initialPick, const wchar_t* title, bool translateTitle = true)
-      : HydroListScreen(args, context, waitText, header, initialPick), title_(title), translateTitle_(translateTitle) {
+             int initialPick, const wchar_t* title, bool translateTitle = true, bool showTitleArea = false)
+      : HydroListScreen(args, context, waitText, header, initialPick),
+        title_(title),
+        translateTitle_(translateTitle),
+        showTitleArea_(showTitleArea) {
     EnsureEnvironment();
   }
 
  private:
   const wchar_t* title_;
   bool translateTitle_;
+  bool showTitleArea_;
 };
 
 class CKP4HGListPointsToEditScreen : public TitledList {
@@ -116,7 +126,8 @@ class CKP4HGListTracksForEditing : public TitledList {
  public:
   explicit CKP4HGListTracksForEditing(const ScreenCreateArgs& args)
       : TitledList(args, L"Select track to edit", L"Counting tracks...", L"Source Track", 0,
-                   ByKind(CreateCurveKind(), L"Select Track", L"Select Communication", L"Select Border"), false),
+                   ByKind(CreateCurveKind(), L"Select Track", L"Select Communication", L"Select Border"), false,
+                   true),
         kind_(CreateCurveKind()) {
     AddRowButton(L"Edit", MakeGuarded<hc::RunEditingOfSelectedTrackCommand>(Picked()));
     AddRowButton(L"Delete", MakeGuarded<hc::DeleteTrackCommand>(Picked()));

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Base/ReadableColour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4MessageBox.h"
@@ -26,6 +27,8 @@
 #include "Localization/Translate.h"
 #include "Localization/tests/LanguageFileFixture.h"
 #include "Quillet/Quillet.h"
+#include "ScreenFramework/Manager/IScreenStatusBar.h"
+#include "ScreenFramework/Manager/IStatusBarExtraControl.h"
 #include "ScreenFramework/Manager/tests/ScreenTestSupport.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGCutTrackScreen.h"
@@ -75,6 +78,27 @@ void Collect(CGUIObject* object, std::vector<CKP4ButtonControl*>& buttons) {
     for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) Collect(composite->GetChild(i), buttons);
 }
 
+// A status bar that shows the title it is given and whether its title area is shown.
+class TitleBar : public CGUICompositeObject, public IScreenStatusBar, public IStatusBarExtraControl {
+ public:
+  explicit TitleBar(CGUICompositeObject* parent) : CGUICompositeObject(parent, 0, 0, 800, 40, 3) {}
+  void SetTitle(const eC_String& text) override { title = text; }
+  void ApplyStyle(const StylesGen::IStyle&) override {}
+  eC_String GetTitle() const override { return title; }
+  void SetExtraControl(CGUIObject*) override {}
+  CGUIObject* GetExtraControl() const override { return nullptr; }
+  void ShowTitleAndBackground() override { titleShown = true; }
+  void HideTitleAndBackground() override { titleShown = false; }
+  eC_String title;
+  bool titleShown = true;
+};
+
+void CollectLabels(CGUIObject* object, std::vector<CKP4LabelControl*>& labels) {
+  if (auto* label = dynamic_cast<CKP4LabelControl*>(object)) labels.push_back(label);
+  if (auto* composite = dynamic_cast<CGUICompositeObject*>(object))
+    for (std::size_t i = 0; i < composite->GetNumberOfChildren(); ++i) CollectLabels(composite->GetChild(i), labels);
+}
+
 class TaskEditingScreensTest : public ScreenWorldTest {
  protected:
   void SetUp() override {
@@ -113,6 +137,11 @@ class TaskEditingScreensTest : public ScreenWorldTest {
     RunUntilIdle();
   }
   void TearDown() override {
+    if (bar_) {
+      window_->SetStatusBar(nullptr);
+      delete bar_;
+      bar_ = nullptr;
+    }
     auto& session = HydroGuidanceScreens::HydroSession::Instance();
     session.State().task.Clear();
     session.Environment().grid = &session.Grid();
@@ -161,6 +190,14 @@ class TaskEditingScreensTest : public ScreenWorldTest {
     ADD_FAILURE() << "no button " << Util::WideToUtf8(caption);
     return nullptr;
   }
+  CKP4LabelControl* LabelOf(const std::wstring& text) {
+    std::vector<CKP4LabelControl*> labels;
+    CollectLabels(Current(), labels);
+    for (auto* label : labels)
+      if (label->GetLabel() && label->GetLabel()->GetText().ToWide() == text) return label;
+    ADD_FAILURE() << "no label " << Util::WideToUtf8(text);
+    return nullptr;
+  }
   std::vector<std::wstring> Captions() {
     std::vector<CKP4ButtonControl*> buttons;
     Collect(Current(), buttons);
@@ -188,7 +225,18 @@ class TaskEditingScreensTest : public ScreenWorldTest {
                               L"P" + std::to_wstring(i)});
   }
 
+  // The main window's status bar, put in at the first call.
+  TitleBar& Bar() {
+    if (!bar_) {
+      bar_ = new TitleBar(window_);
+      window_->SetStatusBar(bar_);
+    }
+    return *bar_;
+  }
+  std::wstring BarTitle() { return Bar().title.ToWide(); }
+
   std::string dir_;
+  TitleBar* bar_ = nullptr;
   std::unique_ptr<Util::CommandHandler> quickTasks_;
   ShiftConversion shift_;
 };
@@ -225,14 +273,53 @@ TEST_F(TaskEditingScreensTest, PickListTitlesAreTranslatedInTheScreensContextBut
                                         Group("Select track to edit", Entry("Select Track", "Spur"))));
   Localization::GetProviderHolder().SetKind(1);
   GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Bar();
   Show(149);
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Zielpunkt");
+  EXPECT_EQ(BarTitle(), L"Zielpunkt");
   Show(151);
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Schlange");
+  EXPECT_EQ(BarTitle(), L"Schlange");
   Write(hc::kCreateCurve, L"0");
   Show(154);
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Select Track");
+  EXPECT_EQ(BarTitle(), L"Select Track");
   GetStringResourceProvider()->SetLanguage(L"");
+}
+
+// The bar takes the screens' own titles when they become current; the screens keep their
+// registered titles, which the program's log names them by.
+TEST_F(TaskEditingScreensTest, StatusBarTitlesAreSetOnActivationOverTheRegisteredTitles) {
+  const struct {
+    int id;
+    const wchar_t* kind;
+    const wchar_t* registered;
+    const wchar_t* bar;
+  } cases[] = {
+      {141, L"1", L"Select File to load curve", L"Points Files"},
+      {141, L"3", L"Select File to load curve", L"Curve Files"},
+      {148, L"3", L"Select point to edit", L"Select point to edit"},
+      {149, L"3", L"Select point to travel to", L"Select Target Point"},
+      {150, L"3", L"Select point to project", L"Point to Project"},
+      {151, L"3", L"Select Snake to edit", L"Snake to Edit"},
+      {154, L"4", L"Select track to edit", L"Select Communication"},
+      {154, L"5", L"Select track to edit", L"Select Border"},
+      {155, L"3", L"Select Track to make parallel", L"Source Track"},
+      {158, L"4", L"Curve From Path", L"Comm Line From Path"},
+      {158, L"2", L"Curve From Path", L"Curve From Path"},
+  };
+  // A fresh provider: no language an earlier test loaded.
+  Localization::GetProviderHolder().SetKind(0);
+  GetStringResourceProvider();
+  Localization::GetProviderHolder().SetKind(1);
+  for (const auto& c : cases) {
+    Bar().titleShown = false;
+    Write(hc::kCreateCurve, c.kind);
+    Show(c.id);
+    ASSERT_EQ(CurrentId(), c.id);
+    EXPECT_EQ(Current()->GetTitle().ToWide(), c.registered) << c.id << " " << Util::WideToUtf8(c.kind);
+    EXPECT_EQ(BarTitle(), c.bar) << c.id << " " << Util::WideToUtf8(c.kind);
+    if (c.id == 154) {
+      EXPECT_TRUE(Bar().titleShown) << "the curve list shows the bar's title area";
+    }
+  }
 }
 
 TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuidanceFolder) {
@@ -271,6 +358,7 @@ TEST_F(TaskEditingScreensTest, AddMenusNameTheirKindAndStartTheBrowserInTheGuida
 }
 
 TEST_F(TaskEditingScreensTest, TaskEditorClearsAfterTheQuestionAndStartsSnakesAfresh) {
+  Bar();
   AddPoints(2);
   State().followMode = 1;
   Show(138);
@@ -291,7 +379,7 @@ TEST_F(TaskEditingScreensTest, TaskEditorClearsAfterTheQuestionAndStartsSnakesAf
   Press(L"Edit Borders");
   EXPECT_EQ(CurrentId(), 154);
   EXPECT_EQ(Value(hc::kCreateCurve), L"5");
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Select Border");
+  EXPECT_EQ(BarTitle(), L"Select Border");
 }
 
 TEST_F(TaskEditingScreensTest, TrackBasePointsNumberTheMarksAndBuildInMarkingOrder) {
@@ -307,7 +395,7 @@ TEST_F(TaskEditingScreensTest, TrackBasePointsNumberTheMarksAndBuildInMarkingOrd
     Pick(row);
     Press(L"+/-");
   }
-  screen->ShowChangedRows();
+  screen->OnAnimationTimer();
   EXPECT_EQ(screen->GetRowTexts(), (std::vector<std::wstring>{L"(1)P0", L"(3)P1", L"(2)P2"}));
   EXPECT_EQ(screen->GetList()->GetSelectedIndex(), 1) << "the current row stays";
   Press(L"Build Line");
@@ -350,6 +438,7 @@ TEST_F(TaskEditingScreensTest, ListScreensTakeNoFocusYetStayUsable) {
 }
 
 TEST_F(TaskEditingScreensTest, PickListsShowDashesForEmptyNamesAndStartWhereTheyShould) {
+  Bar();
   Task().AddPipe({true, L"", {{0, 0, 0}, {5, 5, 0}}});
   Task().AddPipe({true, L"P1", {{0, 0, 0}, {5, 5, 0}}});
   Task().AddTrack({true, L"T0", {{0, 0, 0}, {5, 6, 0}}});
@@ -373,7 +462,7 @@ TEST_F(TaskEditingScreensTest, PickListsShowDashesForEmptyNamesAndStartWhereThey
     Write(hc::kCreateCurve, kind);
     Show(154);
     EXPECT_EQ(List()->GetRowTexts(), std::vector<std::wstring>{L"T0"}) << kind;
-    EXPECT_EQ(Current()->GetTitle().ToWide(), L"Select Track");
+    EXPECT_EQ(BarTitle(), L"Select Track");
   }
   AddPoints(1);
   Show(148);
@@ -522,7 +611,7 @@ TEST_F(TaskEditingScreensTest, PathScreenChoosesThePieceBackFromTheNewestPoint) 
   auto* path = dynamic_cast<CKP4HGMakeTrackFromPathScreen*>(Current());
   ASSERT_NE(path, nullptr);
   ASSERT_TRUE(path->Usable());
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Border From Path");
+  EXPECT_EQ(path->StatusTitle(), L"Border From Path");
   // Every segment is a little over 10 m, so 55 m and 95 m fall in the 6th and 10th segments.
   EXPECT_EQ(path->Piece().newer, 5);
   EXPECT_EQ(path->Piece().older, 10);
@@ -588,6 +677,90 @@ TEST_F(TaskEditingScreensTest, BuildersShowTheirChoicesAndRefuseTinySteps) {
   ASSERT_EQ(Task().snakes.size(), 1u);
   EXPECT_EQ(Task().snakes[0].name, L"Snake 0");
   EXPECT_EQ(Task().snakes[0].tracks.size(), 8u);
+}
+
+// The path's markers are 12 pixels across whole, also where the point lies on the fit's edge and
+// the marker reaches past the box.
+TEST_F(TaskEditingScreensTest, PathMarkersAreDrawnWholeAtTheBoxEdge) {
+  // Oldest first: the oldest point lies on the east edge, reached along a north-south segment.
+  for (const Yt::YVector3f& point : {Yt::YVector3f{10, 100, 0}, Yt::YVector3f{0, 100, 0}, Yt::YVector3f{0, 0, 0}})
+    State().path.Append({point}, 0.5f);
+  Write(hc::kCreateCurve, L"3");
+  Write(hc::kTrimStart, L"6000");
+  Write(hc::kTrimEnd, L"0");
+  Show(158);
+  auto* path = dynamic_cast<CKP4HGMakeTrackFromPathScreen*>(Current());
+  ASSERT_TRUE(path && path->Usable());
+  gfx_->ClearCalls();
+  Current()->DoDraw();
+  const std::vector<std::string> calls = gfx_->GetCalls();
+  const auto red = std::find(calls.begin(), calls.end(), "SetForegroundColor 255 0 0 255");
+  ASSERT_NE(red, calls.end());
+  std::vector<float> lengths;
+  for (auto call = red; call != calls.end(); ++call) {
+    float x1, y1, x2, y2;
+    if (std::sscanf(call->c_str(), "Line %f %f %f %f", &x1, &y1, &x2, &y2) == 4)
+      lengths.push_back(std::hypot(x2 - x1, y2 - y1));
+  }
+  ASSERT_EQ(lengths.size(), 2u);
+  for (float length : lengths) EXPECT_NEAR(length, 12.0f, 0.01f);
+}
+
+// With a preview the labels stand on the grey cover around it and are drawn dark to read there;
+// without one nothing covers the screen, and they keep the theme's label look.
+TEST_F(TaskEditingScreensTest, ParallelBuilderLabelsReadOnWhatLiesBehindThem) {
+  Show(157);
+  CKP4LabelControl* themeLabel = LabelOf(L"Snake source points:");
+  ASSERT_NE(themeLabel, nullptr);
+  const StyleColor theme = themeLabel->GetStoredTextStyle().GetColor();
+  const auto colours = [&] {
+    std::vector<StyleColor> found;
+    for (const wchar_t* text : {L"Number of tracks:", L"Source track:"})
+      if (auto* label = LabelOf(text)) found.push_back(label->GetStoredTextStyle().GetColor());
+    auto* builder = dynamic_cast<CKP4HGMakeParallelTracksScreen*>(Current());
+    if (builder) found.push_back(builder->SourceLabel()->GetStoredTextStyle().GetColor());
+    return found;
+  };
+  Write(hc::kParallelTracksSource, L"-1");
+  Show(156);
+  for (const StyleColor& colour : colours())
+    EXPECT_TRUE(colour.red == theme.red && colour.green == theme.green && colour.blue == theme.blue) << "no cover behind them";
+  Task().AddTrack({true, L"Line", {{0, 0, 0}, {100, 40, 0}}});
+  Write(hc::kParallelTracksSource, L"0");
+  Show(156);
+  const std::vector<StyleColor> covered = colours();
+  ASSERT_EQ(covered.size(), 3u);
+  for (const StyleColor& colour : covered) EXPECT_GE(ContrastRatio(colour, StyleColor{215, 215, 215, 255}), 4.5);
+}
+
+// The mark of no choice is a text of the screen; the names of curves and points stand as they are.
+TEST_F(TaskEditingScreensTest, BuildersTranslateTheirNoChoiceMark) {
+  using LocalizationTest::Entry;
+  using LocalizationTest::Group;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" + Group("Make parallel tracks", Entry("---", "(keine)")) +
+                                        Group("Make Snake", Entry("---", "(kein)")) +
+                                        Group("Make Snake", Entry("A", "nicht"))));
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Write(hc::kParallelTracksSource, L"-1");
+  Show(156);
+  EXPECT_EQ(dynamic_cast<CKP4HGMakeParallelTracksScreen*>(Current())->SourceLabel()->GetLabel()->GetText().ToWide(),
+            L"(keine)");
+  Task().AddSpecialPoint({true, {0, 0, 0}, L"A"});
+  Write(hc::kSnakeSourcePoint[0], L"0");
+  Write(hc::kSnakeSourcePoint[1], L"-1");
+  Write(hc::kSnakeSourcePoint[2], L"5");
+  Show(157);
+  auto* snake = dynamic_cast<CKP4HGMakeSnakeScreen*>(Current());
+  ASSERT_NE(snake, nullptr);
+  EXPECT_EQ(snake->NameLabel(0)->GetLabel()->GetText().ToWide(), L"A");
+  EXPECT_EQ(snake->NameLabel(1)->GetLabel()->GetText().ToWide(), L"(kein)");
+  EXPECT_EQ(snake->NameLabel(2)->GetLabel()->GetText().ToWide(), L"(kein)");
+  GetStringResourceProvider()->SetLanguage(L"");
+  Localization::GetProviderHolder().SetKind(0);
+  GetStringResourceProvider();
+  Localization::GetProviderHolder().SetKind(1);
 }
 
 TEST_F(TaskEditingScreensTest, TypedPointsAreRefusedWithoutANameOrANumber) {
@@ -703,13 +876,14 @@ TEST_F(TaskEditingScreensTest, ShapefilePickersListUsableFilesAndNameUnnamedEnti
   make("UPPER", R"({"type":"Feature","properties":{"NAME":"u"},)" + line + "}");
   fs::rename(folder + "/UPPER.shx", folder + "/UPPER.SHX");
 
+  Bar();
   Show(132);
   Press(L"Load From file");
   ASSERT_EQ(CurrentId(), 141);
   auto rows = List()->GetRowTexts();
   std::sort(rows.begin(), rows.end());
   EXPECT_EQ(rows, (std::vector<std::wstring>{L"[..]", L"[sub]", L"buoys", L"lines"}));
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Curve Files");
+  EXPECT_EQ(BarTitle(), L"Curve Files");
   const auto original = List()->GetRowTexts();
   Pick(static_cast<int>(std::find(original.begin(), original.end(), L"lines") - original.begin()));
   Press(L"Select");
@@ -735,7 +909,7 @@ TEST_F(TaskEditingScreensTest, ShapefilePickersListUsableFilesAndNameUnnamedEnti
 
   Show(131);
   Press(L"Load From file");
-  EXPECT_EQ(Current()->GetTitle().ToWide(), L"Points Files");
+  EXPECT_EQ(BarTitle(), L"Points Files");
   rows = List()->GetRowTexts();
   EXPECT_EQ(std::count(rows.begin(), rows.end(), L"lines"), 0);
 }
