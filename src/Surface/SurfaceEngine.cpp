@@ -430,3 +430,9 @@ SurfaceEngine& GetSurfaceEngine() {
   static SurfaceEngine engine(environment);
   return engine;
 }
+
+namespace {
+// The engine is there before the program's entry point runs; its constructor touches nothing
+// outside itself, so the order among the other static initialisers does not matter.
+[[maybe_unused]] const bool engineBuiltAtStart = (GetSurfaceEngine(), true);
+}  // namespace
