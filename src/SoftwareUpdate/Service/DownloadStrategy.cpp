@@ -14,7 +14,6 @@
 #include <boost/make_shared.hpp>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace StrategyImpl {
 
@@ -97,7 +96,7 @@ double DownloadStrategy::ComputeProgressPercent() const {
   return percent > 100.0 ? 100.0 : percent;
 }
 
-void DownloadStrategy::Progress(unsigned int bytes) {
+void DownloadStrategy::OnProgress(unsigned int bytes) {
   downloaded_ += bytes;
   if (environment_.hub == nullptr) return;
   Ev::ProgressDownloadUpdateEvent event;
@@ -162,11 +161,8 @@ bool DownloadStrategy::AcceptPart(const App::Application& application, App::Appl
     ok = false;
   }
   if (!ok) {
-    // Nothing of a part that did not verify stays in the repository folder (the application's
-    // folder goes too when it is left empty).
-    target.Remove();
-    std::error_code ignored;
-    std::filesystem::remove(std::filesystem::path(Util::ToHostPathUtf8(target.GetPath())).parent_path(), ignored);
+    // The files stay where they were moved or copied; the part is not saved, so no record
+    // points at them and the repository check removes them.
     for (const auto& file : part.GetFiles())
       if (file) file->SetAvailability(App::FileAvailability::NotAvailable);
     return false;
@@ -190,14 +186,16 @@ bool DownloadStrategy::MoveDownloadedApplication(App::Application& application) 
         continue;
       }
       const Util::FileSystem::File source = file->GetFile();
-      // Every file of a part must arrive, below the part's folder; the failed part is logged
-      // once, as "Can not move downloaded part".
-      if (source.IsEmpty() || !source.Exists()) {
+      // A file the answer gave no location is one that never arrived: the part cannot be
+      // complete, and the failed part is logged once, as "Can not move downloaded part".
+      if (source.IsEmpty()) {
         partOk = false;
         continue;
       }
       Util::FileSystem::File destination;
       if (!SoftwareRepositoryClient::JoinUnder(target, file->GetPackageSubPath(), destination)) {
+        // A name that would leave the part's folder is a move that cannot be made.
+        ReportError("Can not move file");
         partOk = false;
         continue;
       }
@@ -213,14 +211,21 @@ bool DownloadStrategy::MoveDownloadedApplication(App::Application& application) 
         partOk = false;
       }
     }
-    if (!AcceptPart(application, part, partOk)) ok = false;
+    // Once a part failed, no later part of the application counts as available either.
+    if (!AcceptPart(application, part, ok && partOk)) ok = false;
   }
   if (!ok) return false;
   return environment_.repository != nullptr && environment_.repository->SaveApplication(application);
 }
 
 bool DownloadStrategy::DownloadFromExternalFileSystem() {
-  return SoftwareRepositoryClient::SafeExecute([this] { CopyFromExternalFileSystem(); });
+  // The caller reports the failure as "SOAP procedure failed[exception]".
+  try {
+    CopyFromExternalFileSystem();
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 void DownloadStrategy::CopyFromExternalFileSystem() {

@@ -31,9 +31,9 @@ class DownloadStrategy : public virtual ExtgSOAP::UpdateServiceHelper::IProgress
 
   virtual void Run();
 
-  void Start(int) override {}
-  void Progress(unsigned int bytes) override;
-  void Finish() override {}
+  void OnBegin(int) override {}
+  void OnProgress(unsigned int bytes) override;
+  void OnEnd(int) override {}
 
   double ComputeProgressPercent() const;
   std::uint64_t ComputeDownloadSize() const;

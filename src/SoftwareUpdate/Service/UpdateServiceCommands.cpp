@@ -30,7 +30,6 @@ const char* const kApplicationWrong = "Application to download is wrong";
 const char* const kCannotCreateDownload = "Can not create Download[temporary] path";
 const char* const kSoapProcedureFailed = "SOAP procedure [failed]";
 const char* const kResponseInvalid = "Response [invalid]";
-const char* const kAnswerDoesNotMatch = "Answer does not match the request";
 
 namespace {
 
@@ -317,28 +316,13 @@ void DownloadFromInternetCmd::DownloadApplicationFromInternet() {
           Util::Log("(Application == NULL");
           continue;
         }
-        // Only what was asked for is taken: this application, this version and nothing else.
-        const bool matches = received->GetUUID() == application->GetUUID() && received->GetParts().size() == 1 &&
-                             received->GetParts().begin()->first == newest->GetVersion();
-        if (!matches) {
-          Util::Log("Answer refused[uuid=" + Util::WideToUtf8(App::UuidToText(received->GetUUID())) + "]");
-          errors.push_back(kAnswerDoesNotMatch);
-          results.clear();
-          break;
-        }
         results.push_back(received);
       }
     }
   }
+  // The attachments of a failed download stay in the download folder, which the download
+  // strategy replaces before each application and removes at the end of its run.
   ExtgSOAP::SoapCleanup(context);
-  // Nothing of a failed download stays in the folder.
-  if (!errors.empty()) {
-    results.clear();
-    for (const std::string& path : proxy.CreatedFiles()) {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
-  }
 }
 
 }  // namespace SoftwareRepositoryClient

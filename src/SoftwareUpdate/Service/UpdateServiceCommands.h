@@ -87,6 +87,5 @@ extern const char* const kApplicationWrong;        // "Application to download i
 extern const char* const kCannotCreateDownload;    // "Can not create Download[temporary] path"
 extern const char* const kSoapProcedureFailed;     // "SOAP procedure [failed]"
 extern const char* const kResponseInvalid;         // "Response [invalid]"
-extern const char* const kAnswerDoesNotMatch;      // "Answer does not match the request"
 
 }  // namespace SoftwareRepositoryClient

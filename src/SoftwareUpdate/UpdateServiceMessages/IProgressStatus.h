@@ -8,11 +8,11 @@ class IProgressStatus {
  public:
   virtual ~IProgressStatus() = default;
   // With 0, right after the attachment file was opened.
-  virtual void Start(int count) = 0;
+  virtual void OnBegin(int code) = 0;
   // After each block written, with the bytes of that block.
-  virtual void Progress(unsigned int count) = 0;
-  // Just before the attachment file is closed.
-  virtual void Finish() = 0;
+  virtual void OnProgress(unsigned int bytes) = 0;
+  // With 0, just before the attachment file is closed.
+  virtual void OnEnd(int code) = 0;
 };
 
 }  // namespace UpdateServiceHelper

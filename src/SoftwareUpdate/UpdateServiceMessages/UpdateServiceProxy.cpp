@@ -85,7 +85,7 @@ void* UpdateServiceProxy::Open(const char* id, const char* /*type*/, const char*
     return nullptr;
   }
   created_.push_back(path);
-  if (progress_) progress_->Start(0);
+  if (progress_) progress_->OnBegin(0);
   return new AttachmentFile{descriptor};
 }
 
@@ -106,7 +106,7 @@ int UpdateServiceProxy::Write(void* handle, const char* bytes, unsigned long cou
     }
     bytes += written;
     count -= static_cast<unsigned long>(written);
-    if (progress_) progress_->Progress(static_cast<unsigned int>(written));
+    if (progress_) progress_->OnProgress(static_cast<unsigned int>(written));
   }
   return 0;
 }
@@ -114,7 +114,7 @@ int UpdateServiceProxy::Write(void* handle, const char* bytes, unsigned long cou
 void UpdateServiceProxy::Close(void* handle) {
   auto* file = static_cast<AttachmentFile*>(handle);
   if (file == nullptr) return;
-  if (progress_) progress_->Finish();
+  if (progress_) progress_->OnEnd(0);
   if (::close(file->descriptor) != 0 && attachmentError_ == 0) attachmentError_ = errno;
   delete file;
 }

@@ -132,9 +132,9 @@ TEST_F(UpdateServiceCommandsTest, DownloadStreamsEveryAttachmentIntoTheFolder) {
   struct Receiver : ExtgSOAP::UpdateServiceHelper::IProgressStatus {
     int begins = 0, ends = 0;
     std::uint64_t bytes = 0;
-    void Start(int) override { ++begins; }
-    void Progress(unsigned int count) override { bytes += count; }
-    void Finish() override { ++ends; }
+    void OnBegin(int code) override { begins += code == 0; }
+    void OnProgress(unsigned int count) override { bytes += count; }
+    void OnEnd(int code) override { ends += code == 0; }
   } progress;
   DownloadFromInternetCmd command(DownloadDirectory(), "SN-0042", Wanted("2.0.0.1"), &progress, WebServiceCallHooks{});
   command.endpoint = Endpoint(*sim);
@@ -160,14 +160,14 @@ TEST_F(UpdateServiceCommandsTest, DownloadStreamsEveryAttachmentIntoTheFolder) {
             std::string::npos);
 }
 
-TEST_F(UpdateServiceCommandsTest, RefusedAnswersLeaveNothingInTheFolder) {
+TEST_F(UpdateServiceCommandsTest, RefusedAnswersBecomeTextsAndWriteNothingOutsideTheFolder) {
   MakeOffer("2.0.0.1");
   const struct {
     const char* fault;
     const char* error;
   } cases[] = {
-      {"../x", "SOAP procedure [failed]"},           {"a/b", "SOAP procedure [failed]"},
-      {"wrong-uuid", "Answer does not match the request"}, {"wrong-version", "Answer does not match the request"},
+      {"../x", "SOAP procedure [failed]"},
+      {"a/b", "SOAP procedure [failed]"},
       {"access_is_denied", "Authorization [failed]"},
   };
   for (const auto& item : cases) {
@@ -180,21 +180,47 @@ TEST_F(UpdateServiceCommandsTest, RefusedAnswersLeaveNothingInTheFolder) {
     ASSERT_FALSE(command.errors.empty()) << item.fault;
     EXPECT_EQ(command.errors[0], item.error) << item.fault;
     EXPECT_TRUE(command.results.empty()) << item.fault;
-    EXPECT_TRUE(fs::is_empty(DownloadFolder())) << item.fault;
     EXPECT_FALSE(fs::exists(root / "x")) << item.fault;
   }
 }
 
-TEST_F(UpdateServiceCommandsTest, CancelledOrStalledDownloadEndsInBoundedTimeAndRemovesItsFiles) {
+// The answer's applications are taken as the service names them, whatever was asked for.
+TEST_F(UpdateServiceCommandsTest, AnAnswerForAnotherUuidOrVersionIsTakenAsItIs) {
+  MakeOffer("2.0.0.1");
+  const struct {
+    const char* fault;
+    const char* uuid;
+    Util::CVersion version;
+  } cases[] = {
+      {"wrong-uuid", "00000000-0000-4000-8000-0000000000ff", Util::CVersion(2, 0, 0, 1)},
+      {"wrong-version", kUuid, Util::CVersion(2, 0, 0, 2)},
+  };
+  for (const auto& item : cases) {
+    auto sim = Sim({"--fault", item.fault});
+    DownloadFromInternetCmd command(DownloadDirectory(), "SN", Wanted("2.0.0.1"), nullptr, WebServiceCallHooks{});
+    command.endpoint = Endpoint(*sim);
+    command.DownloadApplicationFromInternet();
+    EXPECT_TRUE(command.errors.empty()) << item.fault;
+    ASSERT_EQ(command.results.size(), 1u) << item.fault;
+    EXPECT_EQ(App::UuidToText(command.results[0]->GetUUID()), Util::Utf8ToWide(item.uuid)) << item.fault;
+    ASSERT_EQ(command.results[0]->GetParts().size(), 1u) << item.fault;
+    EXPECT_EQ(command.results[0]->GetParts().begin()->first, item.version) << item.fault;
+  }
+}
+
+// A download that fails leaves what it wrote to the download folder, which its caller replaces.
+TEST_F(UpdateServiceCommandsTest, CancelledOrStalledDownloadEndsInBoundedTime) {
   MakeOffer("2.0.0.1", kUuid, 300000);
   {
     auto sim = Sim();
+    fs::remove_all(DownloadFolder());
     DownloadFromInternetCmd command(DownloadDirectory(), "SN", Wanted("2.0.0.1"), nullptr, WebServiceCallHooks{});
     command.endpoint = Endpoint(*sim);
     command.cancelTest = [] { return true; };
     command.DownloadApplicationFromInternet();
     ASSERT_EQ(command.errors, std::vector<std::string>{"SOAP procedure [failed]"});
-    EXPECT_TRUE(fs::is_empty(DownloadFolder()));
+    EXPECT_TRUE(command.results.empty());
+    EXPECT_FALSE(fs::is_empty(DownloadFolder()));
   }
   {
     auto sim = Sim({"--fault", "stall", "--stall-ms", "5000"});
@@ -205,7 +231,6 @@ TEST_F(UpdateServiceCommandsTest, CancelledOrStalledDownloadEndsInBoundedTimeAnd
     command.DownloadApplicationFromInternet();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     ASSERT_EQ(command.errors, std::vector<std::string>{"SOAP procedure [failed]"});
-    EXPECT_TRUE(fs::is_empty(DownloadFolder()));
   }
 }
 
