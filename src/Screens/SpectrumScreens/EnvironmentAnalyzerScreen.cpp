@@ -18,7 +18,6 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
-#include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Tasks/ScreenSequenceTaskFactory.h"
 #include "ScreenFramework/Tasks/ScreenshotTasks.h"
 #include "ScreenModel/Core/ProgramModel.h"
@@ -270,9 +269,7 @@ bool EnvironmentAnalyzerScreen::PrepareScreenshotSequence() {
   factory->RegisterCreator(SpectrumScreenIds::kCycleSlips, &MakeCycleSlipsTask);
   factory->finalScreenId = returnScreen;
   const auto isOn = [](const std::string& id) { return Settings::GetValueBoolById(id); };
-  factory->sequence = SpectrumScreens::KeepRegisteredScreens(
-      SpectrumScreens::ChooseScreenshotScreens(isOn, hasGnss, hasSpectrum),
-      [](int id) { return KP4ScreensFactory::Instance()->IsRegistered(id); });
+  factory->sequence = SpectrumScreens::ChooseScreenshotScreens(isOn, hasGnss, hasSpectrum);
   auto args = std::make_shared<ScreenArgs>();
   args->SetTaskFactory(factory);
   SetScreenArgs(args);

@@ -29,12 +29,4 @@ std::vector<int> ChooseScreenshotScreens(const SettingIsOn& isOn, bool hasGnss, 
   return screens;
 }
 
-std::vector<int> KeepRegisteredScreens(const std::vector<int>& screens, const std::function<bool(int)>& isRegistered) {
-  std::vector<int> kept;
-  for (int id : screens) {
-    if (isRegistered(id)) kept.push_back(id);
-  }
-  return kept;
-}
-
 }  // namespace SpectrumScreens

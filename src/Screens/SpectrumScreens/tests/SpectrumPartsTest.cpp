@@ -22,7 +22,6 @@
 #include "SpectrumModel/GnssAnalysisSnapshot.h"
 #include "SpectrumModel/IFSpectrumSnapshot.h"
 #include "SpectrumFixtures.h"
-#include "Utils/tests/Generic/LogCapture.h"
 
 namespace {
 
@@ -80,9 +79,6 @@ TEST(ScreenshotWalkPlanTest, ScreensFollowTheRecordSettingsAndTheResults) {
     };
     EXPECT_EQ(ChooseScreenshotScreens(isOn, c.gnss, c.spectrum), c.screens);
   }
-  const TestSupport::LogCapture log;
-  EXPECT_EQ(KeepRegisteredScreens({372, 356, 2}, [](int id) { return id != 372; }), (std::vector<int>{356, 2}));
-  EXPECT_EQ(log.Text(), L"") << "a screen left out is no log line";
 }
 
 TEST(StripLayoutTest, StripsShareTheHeightAndTheSamples) {

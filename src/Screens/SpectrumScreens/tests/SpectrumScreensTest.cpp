@@ -167,6 +167,9 @@ TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecorde
     source->SetSnapshot(snapshot_);
     return source;
   });
+  // The two GNSS screens of the walk, recorded by default, stand in for the program's.
+  RegisterScreen(SpectrumScreenIds::kSatellites, L"Satellites", &CreateScreen<DummyScreen>, 8, 0);
+  RegisterScreen(SpectrumScreenIds::kPolarPlot, L"Polar Plot", &CreateScreen<DummyScreen>, 8, 0);
   Set("Stng/Gnss/Duration/Delay", L"2");
   ASSERT_NE(Show<EnvironmentAnalyzerScreen>(SpectrumScreenIds::kAnalyzer), nullptr);
   Press("Start");
@@ -182,8 +185,9 @@ TEST_F(SpectrumScreensTest, ARunCountsDownFillsTheTableAndPhotographsEachRecorde
   EXPECT_TRUE(receiving);
   ASSERT_TRUE(Analyzer() && Analyzer()->IsTicking());
   EXPECT_EQ(Analyzer()->GetCellText(0, 1), L"") << "the results of the run before are dropped";
-  for (int i = 0; i < 20 && shots_.size() < 3; ++i) Advance(1000);
-  ASSERT_EQ(shots_, (std::vector<std::string>{"97 Spectrum Analysis 6", "356 GPSL1 6", "356 GLNL1 6"}));
+  for (int i = 0; i < 20 && shots_.size() < 5; ++i) Advance(1000);
+  ASSERT_EQ(shots_, (std::vector<std::string>{"97 Spectrum Analysis 6", "372 Satellites 6", "355 Polar Plot 6",
+                                              "356 GPSL1 6", "356 GLNL1 6"}));
   for (int i = 0; i < 5 && Current()->GetScreenId() != SpectrumScreenIds::kAnalyzer; ++i) Advance(100);
   ASSERT_NE(Analyzer(), nullptr) << "the walk returns to the analyzer";
   RunSlide();
