@@ -70,7 +70,7 @@ bool SpectrumGraphSlice::FrequencyToX(float frequency, float& x) const {
   const auto& range = data_.GetFrequencyRange();
   const float span = range.second - range.first;
   const float n = static_cast<float>(data_.GetCurveA().size());
-  if (span == 0.0f || sampleCount_ == 0 || std::isnan(frequency)) return false;
+  if (span == 0.0f || sampleCount_ == 0) return false;
   const float i = (frequency - range.first) / span * n;
   const float first = static_cast<float>(firstSample_);
   if (i < first || i > first + static_cast<float>(sampleCount_)) return false;
@@ -187,11 +187,9 @@ void SpectrumGraphSlice::DrawHarmonicMarkers(ISliceCanvas& canvas, float offset)
   const float base = bottom_ - offset;
   std::vector<float> triangles;
   canvas.SetFont(SliceFont::kMarker);
-  std::size_t drawn = 0;
   for (const WQRM::HarmonicMarker& marker : data_.GetHarmonicLabels()) {
     float x = 0.0f;
     if (!FrequencyToX(marker.frequency, x)) continue;
-    if (++drawn > kMaxHarmonicMarkers) break;
     triangles.insert(triangles.end(), {x - 2.5f, base, x + 2.5f, base, x, base - 10.0f});
     const auto size = canvas.Measure(marker.label);
     Label(canvas, kLabels, Round(x + 2.5f), Round(base - size.second), marker.label);

@@ -23,7 +23,6 @@ class SpectrumGraphSlice {
   static constexpr unsigned kSmallestLabelStep = 100;
   // The label scan of a band wider than this (a broken range) looks at its first part only.
   static constexpr int kMaxScannedMegahertz = 1000;
-  static constexpr std::size_t kMaxHarmonicMarkers = 1000;
 
   SpectrumGraphSlice(float bottom, unsigned firstSample, unsigned sampleCount, const WQRM::SpectrumGraphData& data,
                      unsigned width, unsigned height, bool singleSlice);

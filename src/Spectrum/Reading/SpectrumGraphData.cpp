@@ -55,6 +55,8 @@ void SpectrumGraphData::LoadHarmonics(const HarmonicSettings& settings) {
     const std::string prefix = "Stng/Gnss/Spectrum/Harmonics/Harmonic" + std::to_string(k) + "/";
     if (!settings.isOn || !settings.isOn(prefix + "use") || !settings.text) continue;
     const double frequency = WStringToDouble(settings.text(prefix + "frequency"));
+    // The bases are an ordered set: a NaN compares equal to every number, so once in the set it
+    // would swallow each later base ("abc" in Harmonic1 would lose Harmonic2's markers).
     if (!std::isnan(frequency)) markers.Add(static_cast<float>(frequency));
   }
 }

@@ -69,6 +69,8 @@ TEST(GraphDataTest, CurvesOnTheDisplayScale) {
 
 TEST(GraphDataTest, HarmonicsInUseFromTheSettings) {
   std::map<std::string, std::wstring> settings = {
+      {"Stng/Gnss/Spectrum/Harmonics/Harmonic1/use", L"on"},
+      {"Stng/Gnss/Spectrum/Harmonics/Harmonic1/frequency", L"abc"},  // no number: left out, not a base
       {"Stng/Gnss/Spectrum/Harmonics/Harmonic3/use", L"on"},
       {"Stng/Gnss/Spectrum/Harmonics/Harmonic3/frequency", L"4.092"},
       {"Stng/Gnss/Spectrum/Harmonics/Harmonic7/frequency", L"5.5"},  // not in use
