@@ -84,6 +84,7 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     // The theme's own row height leaves no room for the third table on the display.
     tables_[i] = builder->AddTable(Localization::Translate(eC_String(L"Average"), eC_String(kContext)), 5, true,
                                    &controlTemplates.GetPanelWithNarrowHeaderAndRow().Storage());
+    FillDifferencePage(*models_[i], *tables_[i], (antennaMode_ ? 0 : kIbirPages) + i);
   }
   builder->PopColumnWidth();
   grid.Arrange();
@@ -94,7 +95,6 @@ SpectrumDifferenceScreen::SpectrumDifferenceScreen(const ScreenCreateArgs& args)
     description_->SetYPos(description_->GetRelYPos() - lift);
     for (CKP4TableControl* table : tables_) table->SetYPos(table->GetRelYPos() - lift);
   }
-  for (int i = 0; i < 3; ++i) FillDifferencePage(*models_[i], *tables_[i], (antennaMode_ ? 0 : kIbirPages) + i);
 }
 
 SpectrumDifferenceScreen::~SpectrumDifferenceScreen() {
