@@ -58,7 +58,7 @@ WQComBoardApplication::WQComBoardApplication(ApplicationEnvironment environment,
 
 WQUHFModemApplication::WQUHFModemApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> modem)
     : BoardFirmwareApplication(std::move(environment), std::move(modem), Ids::kUhfModem, kUhfModemSettingId,
-                               L"firmware.xmd", &FindStoredFirmwarePart) {}
+                               L"firmware.xmd", &FindNewestStoredPart) {}
 
 bool WQComBoardApplication::IsComBoardApplication(boost::uuids::uuid uuid) {
   return UpgradableApplications::IsComBoardApplication(uuid);

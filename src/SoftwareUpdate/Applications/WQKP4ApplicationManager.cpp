@@ -18,12 +18,10 @@ namespace UpgradableApplications {
 std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Firmware::ReceiverApplicationConfig config,
                                                                              std::function<int()> controllingMode,
                                                                              ApplicationEnvironment environment) {
+  // The software manager verifies the stored part just before it installs it.
   config.verifiedArchive = [environment](const std::wstring& applicationId) -> std::string {
     const auto part = FindNewestStoredPart(environment.repository, applicationId);
-    // A part recorded without a size was never a whole download.
-    if (!part || part->GetSize() <= 0) return std::string();
-    // A refusal writes no line of its own: the failed preparation is logged by the software manager.
-    if (!IsPartInstallable(ParseUuid(applicationId), *part, environment.trust, nullptr)) return std::string();
+    if (!part) return std::string();
     const std::wstring path = FindPartFilePath(*part, L"firmware.zip");
     return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
   };

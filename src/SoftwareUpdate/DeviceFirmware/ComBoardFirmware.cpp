@@ -13,14 +13,14 @@ Util::CVersion ComBoardFirmware::GetFWVersion() {
 
 int ComBoardFirmware::PrepareFirmwareUpdate() {
   WQComBoard* board = Board();
-  return board && !board->GetFirmwareVersionText().empty() ? board->PrepareFirmwareUpdate() : -1;
+  return board ? board->PrepareFirmwareUpdate() : -1;
 }
 
+// The software manager verified the stored part just before the installation; the path goes to
+// the board as it stands (an empty one after a cancelled preparation fails there).
 int ComBoardFirmware::UpdateFirmware(const std::wstring& path) {
   WQComBoard* board = Board();
-  if (!board) return -1;
-  if (!verified_ || !verified_(path)) return -1;
-  return board->UpdateFirmware(path);
+  return board ? board->UpdateFirmware(path) : -1;
 }
 
 int ComBoardFirmware::FinishFirmwareUpdate() {
@@ -30,9 +30,7 @@ int ComBoardFirmware::FinishFirmwareUpdate() {
 
 std::function<std::shared_ptr<WQKP4IUpgradable>()> ComBoardApplications(
     UpgradableApplications::ApplicationEnvironment environment, ComBoardFirmware::BoardSource board) {
-  auto firmware = std::make_shared<ComBoardFirmware>(
-      std::move(board), UpgradableApplications::StoredPartFileVerifier(
-                            environment, UpgradableApplications::Ids::kComBoard, L"firmware.hex"));
+  auto firmware = std::make_shared<ComBoardFirmware>(std::move(board));
   return [environment, firmware]() -> std::shared_ptr<WQKP4IUpgradable> {
     return std::make_shared<WQComBoardApplication>(environment, firmware);
   };

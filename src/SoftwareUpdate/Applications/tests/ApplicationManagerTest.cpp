@@ -1,7 +1,6 @@
 #include "UpdateFixture.h"
 
 #include "SoftwareUpdate/Applications/ApplicationKinds.h"
-#include "SoftwareUpdate/Applications/StoredPartFile.h"
 #include "SoftwareUpdate/Applications/WQKP4ApplicationManager.h"
 #include "SoftwareUpdate/Applications/WQWindowsCEApplication.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -92,30 +91,23 @@ TEST_F(ApplicationManagerTest, ReceiverApplicationOnlyWhileTheProgramControlsThe
   EXPECT_EQ(manager.GetApplication(before4), gnss);
 }
 
-TEST_F(ApplicationManagerTest, ReceiverGetsTheFirmwareArchiveOnlyFromAPartThatVerifiesNow) {
+// The receiver takes the newest stored part's "firmware.zip" as it stands: the software manager
+// verified the part right before it installs it.
+TEST_F(ApplicationManagerTest, ReceiverGetsTheNewestStoredPartsFirmwareArchive) {
   WQKP4ApplicationManager manager = Manager(kRodellYQ);
   const std::wstring id = Firmware::WQReceiverApplication::kIdBeforeRevision4;
-  StorePart(id, "GNSS", Util::CVersion(5, 1, 0, 0), {{"firmware.zip", "images"}});
   const auto gnss = manager.GetApplication(ParseUuid(id));
   ASSERT_TRUE(gnss);
+  EXPECT_EQ(gnss->UpgradePrepare(), -1) << "nothing stored";
+  EXPECT_EQ(receiver.started, 0);
+  StorePart(id, "GNSS", Util::CVersion(5, 1, 0, 0), {{"firmware.zip", "images"}});
   gnss->UpgradePrepare();  // the power switch refuses, after the archive was handed over
   EXPECT_EQ(receiver.started, 1);
-  Write(PartFolder(id, Util::CVersion(5, 1, 0, 0)) / "firmware.zip", "imageS");
-  {
-    // The refusal is the failed preparation's; the checks write no line of their own, and the
-    // boards' stored-file check refuses the same part the same way.
-    TestSupport::LogCapture log;
-    EXPECT_EQ(gnss->UpgradePrepare(), -1);
-    const std::wstring stored = (PartFolder(id, Util::CVersion(5, 1, 0, 0)) / "firmware.zip").wstring();
-    EXPECT_FALSE(StoredPartFileVerifier(environment, id.c_str(), L"firmware.zip")(stored));
-    EXPECT_EQ(log.Text().find(L"refused"), std::wstring::npos) << Util::WideToUtf8(log.Text());
-  }
-  EXPECT_EQ(receiver.started, 1) << "a changed archive never reaches the board";
-
-  // A part recorded with no size is no package, whatever its folder holds.
+  // A part recorded with no size, whose archive changed since it was stored.
   StorePart(id, "GNSS", Util::CVersion(5, 2, 0, 0), {{"firmware.zip", "images"}}, 0);
-  EXPECT_EQ(gnss->UpgradePrepare(), -1);
-  EXPECT_EQ(receiver.started, 1) << "the receiver stays in service";
+  Write(PartFolder(id, Util::CVersion(5, 2, 0, 0)) / "firmware.zip", "imageS");
+  gnss->UpgradePrepare();
+  EXPECT_EQ(receiver.started, 2);
 }
 
 }  // namespace

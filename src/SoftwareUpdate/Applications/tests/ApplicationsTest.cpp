@@ -237,9 +237,10 @@ TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedO
   EXPECT_EQ(uhf.UpgradePrepare(), -1) << "no UHF-modem application stored";
   settingsOn.insert(kUhfModemSettingId);
   EXPECT_TRUE(uhf.GetCurrentVersion().known);
+  // The newest stored part is taken whatever size it was recorded with.
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(0, 9, 0, 0), {{"firmware.xmd", "xmd"}}, 0);
-  EXPECT_EQ(uhf.UpgradePrepare(), -1) << "an empty package";
-  EXPECT_TRUE(uhf.PreparedPath().empty());
+  EXPECT_EQ(uhf.UpgradePrepare(), 0);
+  EXPECT_THAT(Util::WideToUtf8(uhf.PreparedPath()), ::testing::EndsWith("0.9.0.0/firmware.xmd"));
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(1, 0, 0, 0), {{"firmware.xmd", "xmd"}});
   ASSERT_EQ(uhf.UpgradePrepare(), 0);
   EXPECT_EQ(uhf.UpgradeRun(), 0);

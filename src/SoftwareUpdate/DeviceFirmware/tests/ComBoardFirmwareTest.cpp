@@ -1,6 +1,5 @@
 // The communication board as the update area's firmware against the simulated board: the
-// installed version, a file the repository did not verify kept from the board, a verified one
-// uploaded and the board restarted, and no board at all.
+// installed version, the prepared file uploaded and the board restarted, and no board at all.
 #include "SoftwareUpdate/DeviceFirmware/ComBoardFirmware.h"
 
 #include "BoardScenario.h"
@@ -33,7 +32,7 @@ std::wstring WriteImage(std::string& image) {
   return std::wstring(path, path + std::char_traits<char>::length(path));
 }
 
-TEST(ComBoardFirmware, OnlyTheVerifiedFileReachesTheBoardWhichIsRestartedAfterIt) {
+TEST(ComBoardFirmware, ThePreparedFileReachesTheBoardWhichIsRestartedAfterIt) {
   ComBoardSim::ComBoardSimulator board(ComBoardSim::BoardScenario{});
   board.Open(L"COM93");
   ASSERT_TRUE(board.Start());
@@ -51,19 +50,11 @@ TEST(ComBoardFirmware, OnlyTheVerifiedFileReachesTheBoardWhichIsRestartedAfterIt
   std::string image;
   const std::wstring path = WriteImage(image);
   ASSERT_FALSE(path.empty());
-  std::wstring verified;
-  ComBoardFirmware firmware([&device] { return &device; }, [&verified](const std::wstring& file) { return file == verified; });
+  // The path is any file: the software manager verified the stored part before the run.
+  ComBoardFirmware firmware([&device] { return &device; });
 
   EXPECT_EQ(firmware.GetFWVersion(), Util::CVersion(1, 4, 2, 7));  // "1.4 Rev 02 B7"
   EXPECT_EQ(firmware.PrepareFirmwareUpdate(), 0);
-  {
-    TestSupport::LogCapture log;
-    EXPECT_EQ(firmware.UpdateFirmware(path), -1) << "not the repository's verified file";
-    EXPECT_EQ(log.Text().find(L"not installed"), std::wstring::npos) << "a refusal writes no line of its own";
-  }
-  EXPECT_TRUE(board.ReceivedImage().empty());
-
-  verified = path;
   EXPECT_EQ(firmware.UpdateFirmware(path), 0);
   std::remove(std::string(path.begin(), path.end()).c_str());
   EXPECT_EQ(image, board.ReceivedImage().substr(0, image.size()));
@@ -74,7 +65,7 @@ TEST(ComBoardFirmware, OnlyTheVerifiedFileReachesTheBoardWhichIsRestartedAfterIt
 }
 
 TEST(ComBoardFirmware, WithoutABoardEveryStepFails) {
-  ComBoardFirmware firmware([] { return nullptr; }, [](const std::wstring&) { return true; });
+  ComBoardFirmware firmware([] { return nullptr; });
   EXPECT_FALSE(firmware.GetFWVersion().IsValid());
   EXPECT_EQ(firmware.PrepareFirmwareUpdate(), -1);
   EXPECT_EQ(firmware.UpdateFirmware(L"/tmp/firmware.hex"), -1);
