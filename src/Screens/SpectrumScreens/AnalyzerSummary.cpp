@@ -38,14 +38,14 @@ std::vector<SummaryRow> BuildSummaryRows(const WQRM::IFSpectrumSnapshot* spectru
       cells[2].alert = rms > kRmsAlert;
     }
     if (gnss) {
-      const WQRM::GnssSignalResults& signals = gnss->GetBandSignals(band);
+      const WQRM::GnssSignalResults& signals = gnss->GetBand(band);
       for (int signal = 1; signal <= 2; ++signal) {
-        const double loss = signals.GetSnrLoss(signal);
+        const double loss = WQRM::GetSnrMean(signals, signal);
         std::wstring text = FormatFixed1(loss);
-        if (!std::isnan(loss)) text += L" (" + FormatFixed1(signals.GetSnrLossRms(signal)) + L")";
+        if (!std::isnan(loss)) text += L" (" + FormatFixed1(WQRM::GetSnrDeviation(signals, signal)) + L")";
         cells[2 + signal].text = text;
       }
-      cells[5].text = Count(signals.GetSatelliteCount(1)) + L" / " + Count(signals.GetSatelliteCount(2));
+      cells[5].text = Count(WQRM::GetSnrCount(signals, 1)) + L" / " + Count(WQRM::GetSnrCount(signals, 2));
     }
   }
   return rows;

@@ -4,7 +4,14 @@
 
 namespace SpectrumScreens {
 
-BandSelector::BandSelector() : items_(1) {}
+namespace {
+
+// The entry the list starts with and the one an index out of range gives.
+const BandSelector::Item kDefaultBand{L"", 0};
+
+}  // namespace
+
+BandSelector::BandSelector() : items_(1, kDefaultBand) {}
 
 void BandSelector::Assign(const std::vector<int>& bands) {
   items_.clear();
@@ -12,8 +19,7 @@ void BandSelector::Assign(const std::vector<int>& bands) {
 }
 
 const BandSelector::Item& BandSelector::Current() const {
-  static const Item empty;
-  return index_ < items_.size() ? items_[index_] : empty;
+  return index_ < items_.size() ? items_[index_] : kDefaultBand;
 }
 
 void BandSelector::Next() {

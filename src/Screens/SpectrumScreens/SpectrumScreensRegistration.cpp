@@ -1,5 +1,6 @@
 // The spectrum screens' registrations, one per id.
 
+#include "Localization/Translate.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SpectrumScreens/CKP4CalibratingSpectrum.h"
 #include "Screens/SpectrumScreens/CKP4SpectrumUploadToFTPServerSettings.h"
@@ -21,6 +22,9 @@ struct Entry {
   ScreenCreator creator;
 };
 
+// The registry keeps the source text; each screen translates it when it shows its title.
+eC_String Title(const wchar_t* text) { return Localization::Translate(eC_String(text), eC_String()).SourceText; }
+
 bool RegisterAll() {
   const Entry entries[] = {
       {SpectrumScreenIds::kAnalyzer, L"Spectrum Analysis", &CreateScreen<EnvironmentAnalyzerScreen>},
@@ -36,8 +40,9 @@ bool RegisterAll() {
       {SpectrumScreenIds::kWhatToRecord, L"What To Record", &CreateScreen<CKP4SpectrumWhatToRecord>},
   };
   bool all = true;
-  for (const Entry& entry : entries) all = RegisterScreen(entry.id, entry.title, entry.creator, 8, 0) && all;
-  all = RegisterScreen(SpectrumScreenIds::kCalibration, L"Antenna Calibration", &CreateScreen<CKP4CalibratingSpectrum>, 8, 1) &&
+  for (const Entry& entry : entries) all = RegisterScreen(entry.id, Title(entry.title), entry.creator, 8, 0) && all;
+  all = RegisterScreen(SpectrumScreenIds::kCalibration, Title(L"Antenna Calibration"),
+                       &CreateScreen<CKP4CalibratingSpectrum>, 8, 1) &&
         all;
   return all;
 }
