@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -74,74 +76,88 @@ bool LiesUnder(const fs::path& path, const fs::path& folder) {
 // written. A short read or a CRC that differs fails the entry without a message of its own.
 // Messages name the file where it lands in the destination, not in the staging folder.
 bool ExtractEntry(void* zip, const unz_file_info64& info, const fs::path& target, const std::string& shown) {
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) {
+  const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (file < 0) {
     Util::Log("Can not open file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
     return false;
   }
   std::vector<char> block(kBlockSize);
   std::uint64_t read = 0;
   uLong crc = crc32(0L, Z_NULL, 0);
-  while (read < info.uncompressed_size) {
+  bool ok = true;
+  while (ok && read < info.uncompressed_size) {
     const std::uint64_t wanted = std::min<std::uint64_t>(block.size(), info.uncompressed_size - read);
     const int got = unzReadCurrentFile(zip, block.data(), static_cast<unsigned>(wanted));
-    if (got <= 0) return false;
-    read += static_cast<std::uint64_t>(got);
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(got));
-    out.write(block.data(), got);
-    if (!out) {
-      Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
-      return false;
+    if (got <= 0) {
+      ok = false;
+      break;
     }
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(got));
+    ssize_t written = -1;
+    do {
+      written = ::write(file, block.data(), static_cast<std::size_t>(got));
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) {
+      Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
+      ok = false;
+    } else if (written < got) {
+      Util::Log("Written:" + std::to_string(read + static_cast<std::uint64_t>(written)) + "\nuncompressed_size:" +
+                std::to_string(info.uncompressed_size) + "\n");
+      ok = false;
+    }
+    read += static_cast<std::uint64_t>(got);
   }
-  out.close();
-  if (!out) {
+  if (::close(file) != 0 && ok) {
     Util::Log("Can not write to file:" + shown + "\nError code is:" + std::to_string(errno) + "\n");
-    return false;
+    ok = false;
   }
-  return crc == info.crc;
+  return ok && crc == info.crc;
 }
 
+// One entry into the staging folder; false when it was not extracted whole. The reason, where
+// there is a text for it, is in the log.
+bool ExtractCurrent(void* zip, const fs::path& root, const fs::path& destination) {
+  unz_file_info64 info{};
+  std::vector<char> name(4096, '\0');
+  if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size() - 1), nullptr, 0, nullptr, 0) !=
+      UNZ_OK)
+    return false;
+  // Archives made on the device's own system separate folders with "\"; both separators
+  // name folders, and the name is checked once it has only "/".
+  std::string entry(name.data());
+  std::replace(entry.begin(), entry.end(), '\\', '/');
+  if (!IsSafeEntryName(entry)) return false;
+  const fs::path target = fs::weakly_canonical(root / fs::path(entry));
+  if (!LiesUnder(target, root) || target == root) return false;
+  const int opened = unzOpenCurrentFile(zip);
+  if (opened != UNZ_OK) {
+    Util::Log("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(opened) + "\n");
+    return false;
+  }
+  const bool isFolder = entry.back() == '/';
+  std::error_code error;
+  // A folder that cannot be made shows as the file that cannot be opened in it.
+  fs::create_directories(isFolder ? target : target.parent_path(), error);
+  bool extracted = !(isFolder && error);
+  if (!isFolder) extracted = ExtractEntry(zip, info, target, (destination / fs::path(entry)).string());
+  const int closed = unzCloseCurrentFile(zip);
+  return extracted && closed == UNZ_OK;
+}
+
+// Every entry is tried, so the log holds the reason of each that fails; the result says
+// whether all were extracted.
 bool ExtractAll(void* zip, const fs::path& folder, const fs::path& destination) {
   unz_global_info64 global{};
   if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
   if (global.number_entry == 0) return true;
   const fs::path root = fs::weakly_canonical(folder);
+  bool all = true;
   int status = unzGoToFirstFile(zip);
   while (status == UNZ_OK) {
-    unz_file_info64 info{};
-    std::vector<char> name(4096, '\0');
-    if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size() - 1), nullptr, 0, nullptr,
-                                0) != UNZ_OK)
-      return false;
-    // Archives made on the device's own system separate folders with "\"; both separators
-    // name folders, and the name is checked once it has only "/".
-    std::string entry(name.data());
-    std::replace(entry.begin(), entry.end(), '\\', '/');
-    if (!IsSafeEntryName(entry)) return false;
-    const fs::path target = fs::weakly_canonical(root / fs::path(entry));
-    if (!LiesUnder(target, root) || target == root) return false;
-    std::error_code error;
-    const bool isFolder = entry.back() == '/';
-    fs::create_directories(isFolder ? target : target.parent_path(), error);
-    if (error) {
-      Util::Log("Can not create extracting dir: " + target.string() + "\nError code" + std::to_string(error.value()) +
-                "\n");
-      return false;
-    }
-    if (!isFolder) {
-      const int opened = unzOpenCurrentFile(zip);
-      if (opened != UNZ_OK) {
-        Util::Log("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(opened) + "\n");
-        return false;
-      }
-      const bool extracted = ExtractEntry(zip, info, target, (destination / fs::path(entry)).string());
-      const int closed = unzCloseCurrentFile(zip);
-      if (!extracted || closed != UNZ_OK) return false;
-    }
+    if (!ExtractCurrent(zip, root, destination)) all = false;
     status = unzGoToNextFile(zip);
   }
-  return status == UNZ_END_OF_LIST_OF_FILE;
+  return all && status == UNZ_END_OF_LIST_OF_FILE;
 }
 
 // What a name in the destination is, without following a link.
@@ -269,7 +285,14 @@ int UnzipPackage(const std::wstring& zipPath, const std::wstring& destination) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return -1;
   const fs::path target = fs::path(HostPath(destination)).lexically_normal();
-  fs::create_directories(target.parent_path(), error);
+  if (!fs::is_directory(target, error)) {
+    fs::create_directories(target, error);
+    if (error) {
+      Util::Log("Can not create extracting dir: " + target.string() + "\nError code" + std::to_string(error.value()) +
+                "\n");
+      return -1;
+    }
+  }
   int lastError = 0;
   const fs::path staging = SiblingFolder(target, "unzip", &lastError);
   if (staging.empty()) {

@@ -191,23 +191,28 @@ TEST_F(PackageChecksTest, AFolderThatCannotBeMadeIsLoggedWithItsErrorNumber) {
 }
 
 // An entry the reader cannot open (a compression it does not know) is logged with the reader's
-// code, on lines of their own.
+// code, on lines of their own; the entries after it are still tried, so each such entry has its
+// lines, and the destination is left as it was.
 TEST_F(PackageChecksTest, AnEntryThatCannotBeOpenedIsLoggedWithTheReadersCode) {
   const fs::path trace = root / "open-trace.txt";
   Util::Logger& logger = Util::Logger::Instance();
   logger.SetFileName(trace.string());
   logger.SetOutput(true, Util::LogOutput::File);
   logger.EnableCategory(Util::LogDefault, true);
-  const fs::path zip = PythonZip("bz", "z.writestr('b.txt','x'*64,compress_type=zipfile.ZIP_LZMA)\n");
+  const fs::path zip = PythonZip("bz", "z.writestr('b.txt','x'*64,compress_type=zipfile.ZIP_LZMA)\n"
+                                       "z.writestr('ok.txt','fine')\n"
+                                       "z.writestr('c.txt','y'*64,compress_type=zipfile.ZIP_LZMA)\n");
   EXPECT_EQ(UnzipPackage(W(zip), W(root / "out")), -1);
   logger.SetOutput(false, Util::LogOutput::File);
   logger.EnableCategory(Util::LogDefault, false);
   std::ifstream in(trace);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_NE(text.str().find("Can not unzOpenCurrentFile\nResult code is:" + std::to_string(UNZ_BADZIPFILE) + "\n\n"),
-            std::string::npos)
-      << text.str();
+  const std::string lines = "Can not unzOpenCurrentFile\nResult code is:" + std::to_string(UNZ_BADZIPFILE) + "\n\n";
+  const std::size_t first = text.str().find(lines);
+  ASSERT_NE(first, std::string::npos) << text.str();
+  EXPECT_NE(text.str().find(lines, first + lines.size()), std::string::npos) << text.str();
+  EXPECT_EQ(Tree(root / "out"), ".\n");
 }
 
 // A refused name, a short read and a CRC that differs fail the unpack without a message: the
