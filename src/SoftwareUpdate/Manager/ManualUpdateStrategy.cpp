@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One question's answer, shared by the asking thread and the hub's slot; an answer after the
-// question is over changes nothing.
+// One question's answer, shared by the asking thread and the hub's slot. Every answer that
+// arrives while the question is open is taken, so the last one before the question is over
+// counts; one after it changes nothing.
 struct ConfirmationHelper {
   std::mutex lock;
   std::condition_variable answered;
@@ -37,8 +38,7 @@ struct ConfirmationHelper {
 
   void OnContinueManualUpdate(bool value) {
     std::lock_guard<std::mutex> guard(lock);
-    if (answer == nullptr || given) return;
-    *answer = value;
+    if (answer != nullptr) *answer = value;
     given = true;
     answered.notify_all();
   }
@@ -51,6 +51,22 @@ struct ConfirmationHelper {
 std::wstring LastComponent(const std::wstring& path) {
   const auto slash = path.find_last_of(L"\\/");
   return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsInSeparator(const std::wstring& path) { return !path.empty() && (path.back() == L'\\' || path.back() == L'/'); }
+
+// The card's folder below the root, as the device writes it.
+std::wstring CardFolder(const std::wstring& card) {
+  return card.front() == L'\\' || card.front() == L'/' ? card : L"\\" + card;
+}
+
+// The file's path below the data folder, with its leading separator.
+std::wstring BelowFolder(const std::wstring& file, const std::wstring& folder) {
+  if (file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0) {
+    const std::wstring rest = file.substr(folder.size());
+    return EndsInSeparator(folder) ? L"\\" + rest : rest;
+  }
+  return L"\\" + LastComponent(file);
 }
 
 }  // namespace
@@ -135,15 +151,16 @@ bool UpdateStrategy::BackUpDataFiles() {
   // Without a card folder there is nowhere to back up to (and nothing to remove).
   bool ok = !card.empty();
   if (ok) {
-    const fs::path backup = fs::path(Util::ToHostPathUtf8(card)) / (Util::WideToUtf8(LastComponent(data)) + "_backup");
+    const std::wstring folder = CardFolder(card);
+    const std::wstring backup = folder + (EndsInSeparator(folder) ? L"" : L"\\") + LastComponent(data) + L"_backup";
     std::error_code error;
-    Util::Log("Remove prev backup:remove path" + backup.string(), true, 0);
-    fs::remove_all(backup, error);
-    const fs::path dataHost = Util::ToHostPathUtf8(data);
+    Util::Log(L"Remove prev backup:remove path" + backup, true, 0);
+    fs::remove_all(Util::ToHostPathUtf8(backup), error);
     for (const std::wstring& file : files) {
+      const std::wstring destination = backup + BelowFolder(file, data);
+      Util::Log(L"CopyFile:" + file + destination, true, 0);
       const fs::path source = Util::ToHostPathUtf8(file);
-      const fs::path target = backup / source.lexically_relative(dataHost);
-      Util::Log("CopyFile:" + source.string() + " " + target.string(), true, 0);
+      const fs::path target = Util::ToHostPathUtf8(destination);
       error.clear();
       fs::create_directories(target.parent_path(), error);
       // A copy that failed or came out short makes the backup a failed one (question 301); the

@@ -140,6 +140,24 @@ TEST_F(ManualUpdateTest, ACancelLeavesTheOpenQuestionWaitingForItsAnswer) {
   EXPECT_FALSE(strategy.AskUser(4));
 }
 
+// Answers that arrive while the question is open all count, so the last one decides.
+TEST_F(ManualUpdateTest, TheLastAnswerBeforeTheQuestionEndsDecides) {
+  ManualStrategy::UpdateStrategy strategy(Strategies(), nullptr);
+  const std::vector<bool> given[] = {{true, false}, {false, true}, {false, false, true}};
+  for (const auto& sequence : given) {
+    hub.DisconnectAll(this);
+    hub.Subscribe<UEv::StopManualUpdateEvent>(this, [this, &sequence](const UEv::StopManualUpdateEvent&) {
+      for (const bool value : sequence) {
+        UEv::ContinueManualUpdateEvent answer;
+        answer.answer = value;
+        hub.Publish(answer);
+      }
+    });
+    EXPECT_EQ(strategy.AskUser(2), sequence.back()) << sequence.size() << " answers";
+  }
+  hub.DisconnectAll(this);
+}
+
 TEST_F(ManualUpdateTest, RetryDownloadCountsAttemptsAndInfinityRunsUntilCancelled) {
   StorePart(kGeo, "GeoData", Util::CVersion(2, 0, 0, 0), {{"GeoData.zip", "z"}}, 1000, 5000, {"GeoData.zip"});
   answers = {{2, true}, {202, true}, {4, true}};
@@ -181,9 +199,11 @@ TEST_F(ManualUpdateTest, BackupRemovesThePreviousOneThenCopiesEveryFile) {
     TestSupport::LogCapture log;
     ASSERT_TRUE(backup.BackUpDataFiles());
     const std::wstring text = log.Text();
-    const auto removed = text.find(L"Remove prev backup:remove path" + Util::Utf8ToWide((root / "card" / "data_backup").string()));
-    const auto copied = text.find(L"CopyFile:" + Util::Utf8ToWide((root / "data" / "Maps" / "a.db3").string()) + L" " +
-                                  Util::Utf8ToWide((root / "card" / "data_backup" / "Maps" / "a.db3").string()));
+    // The paths as the device writes them: the backup folder joined to the card's with "\\", the
+    // destination the backup folder and the file's path below the data folder, no blank between.
+    const std::wstring backupFolder = cardFolder + L"\\data_backup";
+    const auto removed = text.find(L"Remove prev backup:remove path" + backupFolder);
+    const auto copied = text.find(L"CopyFile:" + dataFolder + L"/Maps/a.db3" + backupFolder + L"/Maps/a.db3");
     ASSERT_NE(removed, std::wstring::npos) << Util::WideToUtf8(text);
     ASSERT_NE(copied, std::wstring::npos) << Util::WideToUtf8(text);
     EXPECT_LT(removed, copied) << "the previous backup goes first";
