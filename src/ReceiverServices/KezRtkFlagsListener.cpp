@@ -6,16 +6,6 @@
 #include "ReceiverData/Epochs/IEpochSolution.h"
 
 namespace WQRM {
-namespace {
-
-// Codes live in nibbles of a 32-bit word: eight of them at most.
-constexpr int kNibbles = 8;
-
-unsigned Nibble(std::uint32_t word, int index) {
-  return index < kNibbles ? (word >> (4 * index)) & 0xFu : 0u;
-}
-
-}  // namespace
 
 KezRtkFlagsListener::KezRtkFlagsListener(int engineCount)
     : engineCount_(std::max(0, engineCount)), totals_(static_cast<std::size_t>(std::max(0, engineCount))) {}
@@ -36,33 +26,9 @@ void KezRtkFlagsListener::OnEpoch(const boost::intrusive_ptr<IEpoch>& epoch) {
       const std::int32_t* words = satellite.GetEngineFlagWords();
       // Slot 1 carries no flag word of its own.
       for (const int slot : {0, 3, 2})
-        if (present[slot] && words) CountLocked(words[slot]);
+        if (present[slot] && words) CountRtkFlagWord(words[slot], engineCount_, totals_);
     }
     seenSatellites_.insert(key);
-  }
-}
-
-void KezRtkFlagsListener::CountFlagWord(std::int32_t word) {
-  std::lock_guard<std::mutex> hold(lock_);
-  CountLocked(word);
-}
-
-void KezRtkFlagsListener::CountLocked(std::int32_t word) {
-  if (word == -1) return;
-  const std::uint32_t bits = static_cast<std::uint32_t>(word);
-  const bool y = Nibble(bits, engineCount_) != 0;
-  for (int i = 0; i < engineCount_; ++i) {
-    const unsigned code = Nibble(bits, i);
-    const bool l = code == 1 || code == 2 || code == 9;
-    EngineFlagCounters& counters = totals_[static_cast<std::size_t>(i)];
-    if (l && y)
-      ++counters.lPlusYPlus;
-    else if (l)
-      ++counters.lPlusYMinus;
-    else if (y)
-      ++counters.lMinusYPlus;
-    else
-      ++counters.lMinusYMinus;
   }
 }
 

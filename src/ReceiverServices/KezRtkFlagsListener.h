@@ -10,38 +10,21 @@
 #include <vector>
 
 #include "ReceiverData/Epochs/IEpoch.h"
+#include "ReceiverServices/RtkFlagWord.h"
 
 namespace WQRM {
-
-struct EngineFlagCounters {
-  std::int32_t lMinusYMinus = 0;
-  std::int32_t lPlusYMinus = 0;
-  std::int32_t lMinusYPlus = 0;
-  std::int32_t lPlusYPlus = 0;
-  bool operator==(const EngineFlagCounters& other) const {
-    return lMinusYMinus == other.lMinusYMinus && lPlusYMinus == other.lPlusYMinus &&
-           lMinusYPlus == other.lMinusYPlus && lPlusYPlus == other.lPlusYPlus;
-  }
-};
-// The name the RTK engine screens use for the same four counts.
-using RtkFlagCounters = EngineFlagCounters;
 
 class KezRtkFlagsListener : public IEpochListener {
  public:
   explicit KezRtkFlagsListener(int engineCount);
 
   void OnEpoch(const boost::intrusive_ptr<IEpoch>& epoch) override;
-  // One flag word of one signal; all bits set means the signal has none.
-  void CountFlagWord(std::int32_t word);
-
   void GetTotals(std::vector<EngineFlagCounters>& out);
   // The first engine has counted at least one unflagged signal.
   bool HasData();
   void Reset();
 
  private:
-  void CountLocked(std::int32_t word);
-
   const int engineCount_;
   std::mutex lock_;
   std::set<int> seenSatellites_;
