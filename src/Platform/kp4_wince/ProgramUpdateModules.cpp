@@ -122,12 +122,8 @@ class UpdateObjects {
     service.channel = [devices] { return devices ? devices->GetSystemState().GetUpdateChannel() : 0; };
     service.settingOn = env.settingOn;
     service.settingText = env.settingText;
-    // The service asks afresh, and the system state keeps the answer, so the status follows it.
-    service.cardPresent = [devices] {
-      const bool present = Util::IsStorageDevicePresent();
-      if (devices) devices->GetSystemState().SetStorageCardPresent(present);
-      return present;
-    };
+    // The external update folder's card test asks the device list afresh at each check.
+    service.cardPresent = [] { return Util::IsStorageDevicePresent(); };
     service.trust = env.trust;
     service_ = std::make_unique<ExtgSOAP::UpdateServiceHelper::Helper>(service);
   }

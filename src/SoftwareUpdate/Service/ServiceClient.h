@@ -69,6 +69,9 @@ class ServiceClient : public ModuleEventEmitter {
     return StartStrategy(code, std::move(strategy), boost::weak_ptr<Util::StrategyPattern::ICancellable>());
   }
 
+  // Called by the owner before it waits for the client.
+  virtual void OnClosing() {}
+
   // Queues the current strategy again under a new code, for a request the caller has begun: when
   // the worker is not idle that request is refused and the client made idle again.
   virtual int Start(int code) {
@@ -88,7 +91,6 @@ class ServiceClient : public ModuleEventEmitter {
     return true;
   }
 
-  virtual void OnClosing() {}
   void SetClosing() { closing_.store(1); }
   bool IsClosing() const { return closing_.load() == 1; }
   bool IsBusy() const { return busy_.load() == 1; }
