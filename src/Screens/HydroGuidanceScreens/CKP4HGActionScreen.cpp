@@ -48,19 +48,6 @@ void LoadTractorSettings() {
   Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
 }
 
-// The keys move through a column as through a grid of one button a row: up and down within the
-// column, left and right to the previous and next button, the first and the last joined. The
-// buttons keep the places the panel gave them.
-void LinkColumn(const StylesGen::ILayout& layout, float width, float height, const GuidancePanelBase& panel) {
-  GridLayout column;
-  column.Init(layout, width, height);
-  for (CKP4IconButton* button : panel.Buttons()) {
-    column.AddCell(button);
-    column.NextRow();
-  }
-  column.LinkNeighbours();
-}
-
 WQRM::ReceiverModelPtr CurrentReceiverModel() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   WQRM::WQReceiver* receiver = devices != nullptr ? devices->GetReceiver() : nullptr;
@@ -91,19 +78,20 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   const float bound = layout.GetLeftBoundActionScreen();
   const float gap = layout.GetHorizontalGap();
   const float bar = layout.GetStatusBarHeight();
-  const float top = bar + layout.GetUpBound();
-  const float button = std::min(
-      kColumn, (GetHeight() - top - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount);
-  left_->Init(*this, bound, top, button);
-  LinkColumn(layout, width, GetHeight(), *left_);
+  // Each column is a grid of its own over the screen's area: one button a row, the keys moving
+  // up and down within it and on from the last button to the first.
+  GetBuilder().GetGrid().Clear();
+  GetBuilder().InitGrid(width, GetHeight());
+  left_->Init(*this, GetBuilder());
   field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 2 * bound - 2 * gap, GetHeight() - bar,
                                   GetBuilder().GetIdGenerator().Reserve(1));
   field_->SetXPos(bound + gap + kColumn);
   field_->SetYPos(bar - layout.GetUpBound());
   field_->onViewMode = [this](int mode) { left_->ShowViewMode(mode); };
   field_->SetScreen(this);
-  right_->Init(*this, width - bound - kColumn, top, button);
-  LinkColumn(layout, width, GetHeight(), *right_);
+  GetBuilder().GetGrid().Clear();
+  GetBuilder().InitGrid(width, GetHeight());
+  right_->Init(*this, GetBuilder());
 
   HydroGuidance::LoadColors(Session().State().settings);
   Session().RenewStore();

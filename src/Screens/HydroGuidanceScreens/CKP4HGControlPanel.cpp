@@ -5,7 +5,7 @@
 #include "Commands/HydroCommands/ViewCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
-void CKP4HGControlPanel::Init(CKP4BaseScreen& owner, float left, float top, float size) {
+void CKP4HGControlPanel::Init(CKP4BaseScreen& owner, ScreenBuilder& screenBuilder) {
   using namespace HydroGuidanceCommands;
   const std::array<Entry, kButtonCount> entries = {{
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_OPEN, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_OPEN,
@@ -25,7 +25,7 @@ void CKP4HGControlPanel::Init(CKP4BaseScreen& owner, float left, float top, floa
       {IMG_CONTROLS_GUIDANCEHYDRO_EDITOBJECT, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_EDITOBJECT,
        CGUICommandPtr(new EditObjectButtonCommand()), "Edit Object"},
   }};
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, kRowGap, entries);
+  BuildButtons(owner, screenBuilder, kAlignRight, entries);
 }
 
 void CKP4HGControlPanel::ResetButtonColors() {

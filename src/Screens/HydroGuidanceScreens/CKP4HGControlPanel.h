@@ -12,7 +12,8 @@ class CKP4HGControlPanel : public GuidancePanelBase {
  public:
   static constexpr int kTaskOptionsScreenId = 167;
   static constexpr int kSettingsScreenId = 166;
-  void Init(CKP4BaseScreen& owner, float left, float top, float size);
+  // Adds the eight buttons to the builder's grid, right-aligned, and arranges it.
+  void Init(CKP4BaseScreen& owner, ScreenBuilder& screenBuilder);
   // Every button back to its normal background, neither greyed out nor disabled.
   void ResetButtonColors();
   void EnableAll() { ResetButtonColors(); }

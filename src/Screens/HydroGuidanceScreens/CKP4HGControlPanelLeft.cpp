@@ -5,7 +5,7 @@
 #include "Commands/HydroCommands/ViewCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
-void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, float left, float top, float size) {
+void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, ScreenBuilder& screenBuilder) {
   using namespace HydroGuidanceCommands;
   const std::array<Entry, kButtonCount> entries = {{
       {IMG_CONTROLS_GUIDANCEHYDRO_ORIENTATIONTYPE, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_ORIENTATIONTYPE,
@@ -25,8 +25,7 @@ void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, float left, float top, 
       {IMG_CONTROLS_GUIDANCEHYDRO_HIDE, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_HIDE, CGUICommandPtr(new HideObjectsCommand()),
        "Hide Objects"},
   }};
-  // Close-packed, where the right-hand column keeps a pixel between its buttons.
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, kRowGap, entries);
+  BuildButtons(owner, screenBuilder, kAlignLeft, entries);
 }
 
 void CKP4HGControlPanelLeft::ShowViewMode(int view) {

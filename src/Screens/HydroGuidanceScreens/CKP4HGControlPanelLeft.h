@@ -9,7 +9,8 @@ class CKP4BaseScreen;
 class CKP4HGControlPanelLeft : public GuidancePanelBase {
  public:
   static constexpr int kViewButton = 5;
-  void Init(CKP4BaseScreen& owner, float left, float top, float size);
+  // Adds the eight buttons to the builder's grid, left-aligned, and arranges it.
+  void Init(CKP4BaseScreen& owner, ScreenBuilder& screenBuilder);
   // The view button offers the other view: 3D in the plan view (0), 2D in the 3D view (1).
   void ShowViewMode(int view);
 };

@@ -4,6 +4,8 @@
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
+#include "ScreenFramework/Grid/GridLayout.h"
 #include "Screens/Bases/GuidancePanels/GuidancePanelButton.h"
 
 namespace {
@@ -18,21 +20,28 @@ void SetBackgrounds(CKP4IconButton& button, bool available) {
 }
 }  // namespace
 
-void GuidancePanelBase::BuildButtons(CGUICompositeObject& screen, ObjectIdGenerator& ids, float left, float top,
-                                     float size, float rowSpacing, const std::array<Entry, kButtonCount>& entries) {
+void GuidancePanelBase::BuildButtons(CGUICompositeObject& screen, ScreenBuilder& builder, int alignment,
+                                     const std::array<Entry, kButtonCount>& entries) {
+  GridLayout& grid = builder.GetGrid();
   buttons_.assign(kButtonCount, nullptr);
   for (int i = 0; i < kButtonCount; ++i) {
-    auto* button = new GuidancePanelButton(&screen, size, size, ids.Reserve(1));
-    button->SetXPos(left);
-    button->SetYPos(top + static_cast<float>(i) * (size + rowSpacing));
+    grid.SetRowAlignment(alignment);
+    auto* button = new GuidancePanelButton(&screen, kButtonSize, kButtonSize, builder.GetIdGenerator().Reserve(1));
     SetBackgrounds(*button, true);
+    grid.AddCell(button);
+    grid.SetRowGap(kRowGap);
+    grid.NextRow();
+    buttons_[static_cast<std::size_t>(i)] = button;
+  }
+  grid.Arrange();
+  for (int i = 0; i < kButtonCount; ++i) {
+    auto* button = static_cast<GuidancePanelButton*>(buttons_[static_cast<std::size_t>(i)]);
     const Entry& entry = entries[static_cast<std::size_t>(i)];
     SetButtonImages(*button, entry.icon, entry.selectedIcon, entry.selectedIcon);
     icons_[static_cast<std::size_t>(i)] = entry.icon;
     button->SetCommand(entry.command);
     button->SetAutoTestId(entry.automationId);
     button->RefreshIcon();
-    buttons_[static_cast<std::size_t>(i)] = button;
   }
 }
 

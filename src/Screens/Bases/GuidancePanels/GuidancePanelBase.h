@@ -13,15 +13,18 @@
 class CGUICompositeObject;
 class CGUIObject;
 class CKP4IconButton;
-class ObjectIdGenerator;
+class ScreenBuilder;
 
 class GuidancePanelBase {
  public:
   static constexpr int kButtonCount = 8;
-  // The column's squares; a screen short of room passes less.
+  // The column's squares.
   static constexpr float kButtonSize = 40;
   // The gap under each button of the column.
   static constexpr float kRowGap = 5;
+  // The rows' alignment in the builder's grid: the right-hand columns stand at the area's right.
+  static constexpr int kAlignLeft = 0;
+  static constexpr int kAlignRight = 1;
 
   struct Entry {
     ImageResource_t icon = 0;
@@ -33,9 +36,10 @@ class GuidancePanelBase {
 
   virtual ~GuidancePanelBase() = default;
 
-  // The eight buttons (size x size pixels) in a column from (left, top), rowSpacing pixels apart.
-  void BuildButtons(CGUICompositeObject& screen, ObjectIdGenerator& ids, float left, float top, float size,
-                    float rowSpacing, const std::array<Entry, kButtonCount>& entries);
+  // The eight buttons, one to a row of the builder's grid (each row aligned by `alignment`, with
+  // kRowGap under it), arranged in the grid's area as it stands.
+  void BuildButtons(CGUICompositeObject& screen, ScreenBuilder& builder, int alignment,
+                    const std::array<Entry, kButtonCount>& entries);
 
   // Stores the index of the button with the object's kit id; false (index kept) for any other.
   bool SelectPressedButton(const CGUIObject* object);

@@ -12,6 +12,7 @@
 #include "Guidance/SettingsAppliers.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Focus/CGUIFocus.h"
+#include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr float kGap = 4;
 constexpr double kSteeringStep = 0.05235988;
 
 class MessageBoxSink : public Guidance::IMessageSink {
@@ -51,22 +51,24 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   bottomLine.right.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomInCommand(*this)));
   bottomLine.left.SetCommand(CGUICommandPtr(new GuidanceCommands::ZoomOutCommand(*this)));
 
-  // Between the status bar and the bottom line (the light bar's y 440 of the window); the screen
-  // itself covers the whole display under both bars.
+  // The field view fills the builder's grid area beside the column of panel buttons: the
+  // column's width, the two bounds and a gap between view and column come off the width; the
+  // status bar and the bottom line off the height.
+  ScreenBuilder& builder = GetBuilder();
+  builder.PushRowHeight(layout.GetButtonHeight());
+  builder.InitGrid(GetWidth(), GetHeight());
   const float width = GetWidth();
-  const float top = layout.GetStatusBarHeight() + kGap;
-  const float available = std::min(GetHeight(), 440.0f) - top - kGap;
-  const float buttonSize = std::min(
-      GuidancePanelBase::kButtonSize,
-      std::floor((available - 7 * GuidancePanelBase::kRowGap) / GuidancePanelBase::kButtonCount));
-  const float fieldWidth = width - buttonSize - 3 * kGap;
-  // The viewport's origin in window pixels: this screen's place plus the view's.
-  field_ = new CKP4GuidanceFieldControl(this, fieldWidth, available, static_cast<int>(GetAbsXPos() + kGap),
-                                        static_cast<int>(GetAbsYPos() + top),
-                                        GetBuilder().GetIdGenerator().Reserve(1));
-  field_->SetXPos(kGap);
-  field_->SetYPos(top);
+  const float fieldWidth = width - GuidancePanelBase::kButtonSize - 2 * layout.GetLeftBound() - layout.GetHorizontalGap();
+  const float fieldHeight = GetHeight() - layout.GetStatusBarHeight() - layout.GetBottomLineHeight();
+  // The viewport's origin in window pixels: this screen's place plus the view's place in the grid.
+  const CGUIRect& area = builder.GetGrid().area;
+  field_ = new CKP4GuidanceFieldControl(this, fieldWidth, fieldHeight, static_cast<int>(GetAbsXPos() + area.x1),
+                                        static_cast<int>(GetAbsYPos() + area.y1),
+                                        builder.GetIdGenerator().Reserve(1));
   field_->SetScreen(this);
+  builder.GetGrid().SetRowAlignment(0);
+  builder.GetGrid().AddCell(field_);
+  builder.GetGrid().Arrange();
   Session().currentFieldControl = field_;
 
   if (CKP4BottomLine* line = GetBottomLine()) {
@@ -77,7 +79,9 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
       lightBar_->SetYPos(440 - GetAbsYPos());
     }
   }
-  panel_->Init(*this, width - buttonSize - kGap, top, buttonSize);
+  builder.GetGrid().Clear();
+  builder.InitGrid(GetWidth(), GetHeight());
+  panel_->Init(*this, builder);
 }
 
 CKP4GuidanceActionScreen::~CKP4GuidanceActionScreen() {

@@ -198,18 +198,23 @@ CKP4GuidanceColorScreen::CKP4GuidanceColorScreen(const ScreenCreateArgs& args) :
     grid.NextRow();
   }
   grid.Arrange();
-  // Swatch on the left, spectrum from the middle on, under the sliders.
+  // Swatch on the left, spectrum from the middle on, both under the sliders: the swatch takes the
+  // grid's next row; the picker a grid of its own whose area starts at the screen's middle, level
+  // with the swatch.
   float below = 0;
   for (auto* slider : sliders_)
     if (slider) below = std::max(below, slider->GetRelYPos() + slider->GetHeight());
   const float gap = layout.GetLeftBound();
   const float height = std::max(40.0f, std::min(440.0f, GetHeight()) - below - 2 * gap);
   swatch_ = new SelectedColorControl(this, GetWidth() * 0.5f - 2 * gap, height);
-  swatch_->SetXPos(gap);
-  swatch_->SetYPos(below + gap);
+  grid.AddCell(swatch_);
+  grid.Arrange();
+  grid.Clear();
   picker_ = new ColorPickerControl(this, GetWidth() * 0.5f - gap, height, GetBuilder().GetIdGenerator().Reserve(1));
-  picker_->SetXPos(GetWidth() * 0.5f);
-  picker_->SetYPos(below + gap);
+  grid.area.x1 = GetWidth() * 0.5f;
+  grid.area.y1 = swatch_->GetRelYPos();
+  grid.AddCell(picker_);
+  grid.Arrange();
 
   // The kit's sliders start at 10; the editor starts at black.
   SetColour({0, 0, 0});

@@ -76,6 +76,7 @@ class CKP4GuidanceColorScreen : public CKP4BaseScreen, public KP4Observer {
   void UpdateColorFromSliders();
   CKP4IconSliderControl* Slider(int i) const { return sliders_[static_cast<std::size_t>(i)]; }
   ColorPickerControl* Picker() const { return picker_; }
+  SelectedColorControl* Swatch() const { return swatch_; }
 
  private:
   std::array<CKP4IconSliderControl*, 3> sliders_{};

@@ -20,7 +20,7 @@ uint32_t SteadyMs() {
 
 CKP4GuidanceControlPanel::CKP4GuidanceControlPanel(Clock clock) : clock_(clock ? std::move(clock) : Clock(SteadyMs)) {}
 
-void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, float left, float top, float size) {
+void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, ScreenBuilder& screenBuilder) {
   toggles_ = {};
   highlightOn_ = false;
   owner_ = &owner;
@@ -42,7 +42,7 @@ void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, float left,
        CGUICommandPtr(new Commands::SwitchToScreen(CKP4GuidanceSettingsScreen::kScreenId, nullptr, 2)),
        "Guidance Settings"},
   }};
-  BuildButtons(owner, owner.GetBuilder().GetIdGenerator(), left, top, size, kRowGap, entries);
+  BuildButtons(owner, screenBuilder, kAlignRight, entries);
 }
 
 void CKP4GuidanceControlPanel::UpdateButtons(int mode) {

@@ -18,7 +18,8 @@ class CKP4GuidanceControlPanel : public GuidancePanelBase {
   // clock: milliseconds; default the system's steady clock.
   explicit CKP4GuidanceControlPanel(Clock clock = {});
 
-  void Init(CKP4GuidanceActionScreen& owner, float left, float top, float size);
+  // Adds the eight buttons to the builder's grid, right-aligned, and arranges it.
+  void Init(CKP4GuidanceActionScreen& owner, ScreenBuilder& screenBuilder);
   // 0 idle, 1 recording a boundary, 2 A stored, 3 tracking, 4 panning.
   void UpdateButtons(int mode);
   void ToggleBoundaryRecording();

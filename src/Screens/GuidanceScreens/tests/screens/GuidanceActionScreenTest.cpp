@@ -366,9 +366,18 @@ TEST_F(GuidanceScreenTest, PanelIsAColumnOfFortyPixelButtonsBesideTheFieldView) 
       EXPECT_EQ(button.GetRelYPos() - panel.Button(i - 1)->GetRelYPos(), 45) << i;
     }
   }
-  // The view takes the width the column leaves.
-  EXPECT_LT(field.GetRelXPos() + field.GetWidth(), panel.Button(0)->GetRelXPos());
-  EXPECT_GT(field.GetWidth(), screen.GetWidth() - 40 - 40);
+  // Both stand in the builder's grid: the view at the area's top left, the column right-aligned
+  // at its top right, the view as wide as the bounds, the column and one gap leave.
+  const StylesGen::ILayout layout = screen.GetBuilder().GetLayout();
+  const float top = layout.GetStatusBarHeight() + layout.GetUpBound();
+  EXPECT_EQ(panel.Button(0)->GetRelXPos(), screen.GetWidth() - layout.GetLeftBound() - 40);
+  EXPECT_EQ(panel.Button(0)->GetRelYPos(), top);
+  EXPECT_EQ(field.GetRelXPos(), layout.GetLeftBound());
+  EXPECT_EQ(field.GetRelYPos(), top);
+  EXPECT_EQ(field.GetWidth(),
+            screen.GetWidth() - 40 - 2 * layout.GetLeftBound() - layout.GetHorizontalGap());
+  EXPECT_EQ(field.GetHeight(), screen.GetHeight() - layout.GetStatusBarHeight() - layout.GetBottomLineHeight());
+  EXPECT_EQ(field.GetRelXPos() + field.GetWidth() + layout.GetHorizontalGap(), panel.Button(0)->GetRelXPos());
 }
 
 TEST_F(GuidanceScreenTest, SimulatorKeysDriveTheVehicleOnlyWithTheSimulatorOn) {
@@ -975,6 +984,15 @@ TEST_F(GuidanceScreenTest, ColourSwatchesAreLabelsOnTheSettingsColourAndTheSlide
   ASSERT_NE(editor, nullptr);
   const float half = editor->GetBuilder().GetLayout().GetButtonWidthHalf();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(editor->Slider(i)->GetWidth(), half) << i;
+  // The swatch takes the grid row under the sliders; the picker stands level with it from the
+  // screen's middle on.
+  const GridLayout& grid = editor->GetBuilder().GetGrid();
+  const auto* last = editor->Slider(2);
+  const StylesGen::ILayout layout = editor->GetBuilder().GetLayout();
+  EXPECT_EQ(editor->Swatch()->GetRelXPos(), layout.GetLeftBound());
+  EXPECT_EQ(editor->Swatch()->GetRelYPos(), last->GetRelYPos() + last->GetHeight() + grid.defaultRowGap);
+  EXPECT_EQ(editor->Picker()->GetRelXPos(), editor->GetWidth() * 0.5f);
+  EXPECT_EQ(editor->Picker()->GetRelYPos(), editor->Swatch()->GetRelYPos());
 }
 
 TEST_F(GuidanceScreenTest, SettingsAndColourCommandsGoBackBeforeTheNextQueuedCommand) {
@@ -1009,7 +1027,8 @@ TEST_F(GuidanceScreenTest, APressHighlightEndsAtTheFirstTickPastThreeHundredMill
   auto& screen = Open();
   uint32_t now = 1000;
   CKP4GuidanceControlPanel panel([&now] { return now; });
-  panel.Init(screen, 0, 0, 40);
+  screen.GetBuilder().GetGrid().Clear();
+  panel.Init(screen, screen.GetBuilder());
   panel.UpdateButtons(0);
   const auto background = [&panel](int i) { return panel.Button(i)->GetBackgroundImage(1); };
   EXPECT_FALSE(panel.SelectPressedButton(&screen)) << "the screen is no panel button";
