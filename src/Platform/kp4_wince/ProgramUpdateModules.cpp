@@ -293,50 +293,8 @@ UpdateModuleSources ProgramUpdateModuleSources() {
   return sources;
 }
 
-void EnsureApplicationRepository(Repo::KP4DomainModel& repository) {
-  // The repository's database ran its start-up check when the model was built; the program
-  // runs it once, so this only reads its outcome, which the check has logged.
-  const Repo::ApplicationDataBase& database = repository.GetDatabase();
-  if (database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Failed ||
-      database.GetOutcome() == Repo::ApplicationDataBase::Outcome::Refused)
-    return;
-  RecordKnownApplications(repository);
-}
-
 std::shared_ptr<Repo::KP4DomainModel> CreateApplicationModel() {
-  auto repository =
-      std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
-  EnsureApplicationRepository(*repository);
-  return repository;
-}
-
-void RecordKnownApplications(Repo::IKP4DomainModel& repository) {
-  // A check asks the service only about the applications the repository holds, and a repository
-  // made from the template holds none: every id this program can update is recorded once. The
-  // ids of other hardware stay unused (the application manager has no component for them); the
-  // service's answer replaces the names.
-  namespace Ids = Kinds::Ids;
-  const std::pair<const char*, std::wstring> known[] = {
-      {"GeoData", Ids::kGeoData},
-      {"YQ", Ids::kProgramRodellYQ},
-      {"YQ", Ids::kProgramOrvante},
-      {"GNSS Firmware", Firmware::WQReceiverApplication::kIdBeforeRevision4},
-      {"GNSS Firmware", Firmware::WQReceiverApplication::kIdFromRevision4},
-      {"Power Board Firmware", Ids::kPowerBoardRodellYQ},
-      {"Power Board Firmware", Ids::kPowerBoardOrvante},
-      {"Comm. Board Firmware", Ids::kComBoard},
-      {"UHF Modem Firmware", Ids::kUhfModem},
-      {"Windows CE", Ids::kWindowsCEKind2},
-      {"Windows CE", Ids::kWindowsCEKind3},
-  };
-  for (const auto& [name, id] : known) {
-    if (repository.GetApplication(id)) continue;
-    Repo::Application application;
-    application.SetName(name);
-    application.SetUUID(Kinds::ParseUuid(id));
-    // One that cannot be stored now is tried again at the next start.
-    repository.SaveApplication(application);
-  }
+  return std::make_shared<Repo::KP4DomainModel>(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
 }
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources) {

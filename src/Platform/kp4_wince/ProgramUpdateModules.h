@@ -40,14 +40,9 @@ UpdateModuleSources ProgramUpdateModuleSources();
 
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources);
 
-// After the start-up check of the internal repository's "Application.db3" (made from the template
-// of the program folder when there is none, made anew when its version differs), records in it
-// the applications this program can update; a check that failed is logged and records nothing.
-void EnsureApplicationRepository(WQDom::DomainModelNS::ApplicationNS::KP4DomainModel& repository);
-// The domain model's application repository model: opened (its database checked, once per run),
-// then made ready as above. Always built: what the check found is only logged.
+// The domain model's application repository model, opened: its database is made from the
+// program folder's template when there is none and made anew when its version differs (once per
+// run). Always built: what the check found is only logged.
 std::shared_ptr<WQDom::DomainModelNS::ApplicationNS::KP4DomainModel> CreateApplicationModel();
-// Records each application id the program can update that the repository does not hold yet.
-void RecordKnownApplications(WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel& repository);
 
 }  // namespace AppStartup

@@ -140,25 +140,25 @@ TEST_F(ProgramUpdateModulesTest, TheSoftwareManagersSwitchWritesKeepTheirChangeM
   Util::ResetProgramPaths();
 }
 
-TEST_F(ProgramUpdateModulesTest, TheStartUpCheckRecordsEveryUpdatableApplicationOnce) {
-  namespace Repo = WQDom::DomainModelNS::ApplicationNS;
-  Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
-  AppStartup::EnsureApplicationRepository(repository);
-  const auto first = repository.GetApplications();
-  ASSERT_EQ(first.size(), 11u) << "the template's empty repository gets the program's ids";
-  ASSERT_NE(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5"), nullptr);
-  // A name the service gave stays; a second start adds nothing.
-  boost::shared_ptr<Repo::Application> geoData = repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5");
-  geoData->SetName("GeoData (service)");
-  ASSERT_TRUE(repository.SaveApplication(*geoData));
-  AppStartup::EnsureApplicationRepository(repository);
-  EXPECT_EQ(repository.GetApplications().size(), 11u);
-  EXPECT_EQ(repository.GetApplication(L"740D91F8-193D-4A4B-BED9-1EC14D34C1C5")->GetName(), "GeoData (service)");
+// The delivered template holds the applications this program can update; the start-up adds no
+// row of its own, so a repository without them stays as it is.
+TEST_F(ProgramUpdateModulesTest, TheTemplateBringsTheUpdatableApplicationsAndTheStartAddsNone) {
+  auto fresh = AppStartup::CreateApplicationModel();
+  ASSERT_EQ(fresh->GetApplications().size(), 11u) << "the template's applications";
+  const boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::Application> geoData =
+      fresh->GetApplication(L"740d91f8-193d-4a4b-bed9-1ec14d34c1c5");
+  ASSERT_NE(geoData, nullptr);
+  EXPECT_EQ(geoData->GetName(), "GeoData");
+  EXPECT_TRUE(geoData->GetParts().empty());
+  fresh.reset();
+  const std::string file = (Repository() / "Application.db3").string();
+  ASSERT_EQ(Shell("sqlite3 '" + file + "' \"DELETE FROM [Application] WHERE [Name] <> 'GeoData'\""), 0);
+  EXPECT_EQ(AppStartup::CreateApplicationModel()->GetApplications().size(), 1u);
 }
 
-// A repository that cannot be made ready records nothing, and the start-up adds no line to the
+// A repository that cannot be made ready holds nothing, and the start-up adds no line to the
 // check's own.
-TEST_F(ProgramUpdateModulesTest, AnUnreadyRepositoryRecordsNothingAndSaysNothingMore) {
+TEST_F(ProgramUpdateModulesTest, AnUnreadyRepositoryHoldsNothingAndSaysNothingMore) {
   namespace Repo = WQDom::DomainModelNS::ApplicationNS;
   std::filesystem::remove_all(Repository());
   Write(Repository(), "a file where the repository folder belongs");
@@ -169,7 +169,6 @@ TEST_F(ProgramUpdateModulesTest, AnUnreadyRepositoryRecordsNothingAndSaysNothing
   logger.EnableCategory(Util::LogDefault, true);
   {
     Repo::KP4DomainModel repository(&Repo::GetInternalRepositoryDirectory, &Repo::GetCardRepositoryDirectory);
-    AppStartup::EnsureApplicationRepository(repository);
     EXPECT_TRUE(repository.GetApplications().empty());
   }
   logger.SetOutput(false, Util::LogOutput::File);
@@ -179,8 +178,8 @@ TEST_F(ProgramUpdateModulesTest, AnUnreadyRepositoryRecordsNothingAndSaysNothing
   EXPECT_EQ(trace.find("The application repository"), std::string::npos) << trace;
 }
 
-// The domain model's application model is made ready (the program's ids recorded) when it is
-// built, and the program's modules work over it rather than over one of their own.
+// The domain model's application model is opened when it is built, and the program's modules
+// work over it rather than over one of their own.
 TEST_F(ProgramUpdateModulesTest, TheProgramsModulesWorkOverTheDomainModelsRepository) {
   const AppStartup::UpdateModuleSources program = AppStartup::ProgramUpdateModuleSources();
   EXPECT_EQ(program.repository(), nullptr) << "no domain model yet";

@@ -26,6 +26,9 @@ class KP4DomainModelTest : public RepositoryTest::DeviceFixture {
   void SetUp() override {
     DeviceFixture::SetUp();
     model = std::make_unique<KP4DomainModel>(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
+    // The tests count their own records: the applications the template brings are dropped.
+    std::string ignored;
+    Shell("sqlite3 '" + (Repository() / "Application.db3").string() + "' 'DELETE FROM Application'", &ignored);
     model->GetDatabase().SetConnectionHook([this](uorm::sqlite::DbWrapper& connection) {
       sqlite3_trace_v2(connection.Handle(), SQLITE_TRACE_STMT, &KP4DomainModelTest::Trace, &statements);
       sqlite3_set_authorizer(connection.Handle(), &KP4DomainModelTest::Refuse, &refusedTable);
@@ -377,7 +380,7 @@ TEST_F(KP4DomainModelTest, TheStartUpCheckRunsWhenTheModelIsBuilt) {
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin"));
   model = std::make_unique<KP4DomainModel>(&GetInternalRepositoryDirectory, &GetCardRepositoryDirectory);
   EXPECT_EQ(model->GetDatabase().GetOutcome(), ApplicationDataBase::Outcome::Recreated);
-  EXPECT_TRUE(model->GetApplications().empty());
+  EXPECT_EQ(model->GetApplication(Util::Utf8ToWide(kUuid)), nullptr) << "only the template's applications";
   EXPECT_FALSE(fs::exists(Repository() / kUuid / "1.0.0.0" / "file0.bin")) << "the old layout's files went with it";
 }
 
