@@ -1,43 +1,14 @@
 #include "Devices/Camera/processing/ImageFileWriter.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <thread>
 #include <vector>
 
+#include "Core/Media/Screenshots.h"
 #include "Devices/Camera/processing/FrameConversion.h"
 #include "GuiKit/Images/CxImage.h"
+#include "Utils/Text/TextConversion.h"
 
-namespace {
-
-bool WritePieces(const std::string& path, const std::vector<std::uint8_t>& bytes, bool throttled,
-                 const ImageFileWriterSettings& settings) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::size_t piece = throttled ? static_cast<std::size_t>(std::max(1, settings.pieceBytes)) : bytes.size();
-  for (std::size_t at = 0; at < bytes.size(); at += piece) {
-    const std::size_t n = std::min(piece, bytes.size() - at);
-    out.write(reinterpret_cast<const char*>(bytes.data() + at), static_cast<std::streamsize>(n));
-    if (!out) return false;
-    // The pause follows every piece, the last one too.
-    if (throttled && settings.pauseMs > 0) {
-      if (settings.sleep) {
-        settings.sleep(settings.pauseMs);
-      } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(settings.pauseMs));
-      }
-    }
-  }
-  out.close();
-  return static_cast<bool>(out);
-}
-
-}  // namespace
-
-bool SaveImageFile(const std::string& path, const CameraImage& image, int format, bool throttled,
-                   const ImageFileWriterSettings& settings) {
+bool SaveImageFile(const std::string& path, const CameraImage& image, int format, bool throttled) {
   const int width = image.Width(), height = image.Height(), stride = image.Stride();
   if (width <= 0 || height <= 0 || image.StorePixels() < static_cast<std::size_t>(stride) * height) return false;
 
@@ -58,15 +29,11 @@ bool SaveImageFile(const std::string& path, const CameraImage& image, int format
                                static_cast<std::uint32_t>(width) * 3, true)) {
     return false;
   }
-  std::vector<std::uint8_t> encoded;
-  if (!picture.Encode(encoded, static_cast<std::uint32_t>(format)) || encoded.empty()) return false;
-  // What was written stays on disk; the result alone reports the failure.
-  return WritePieces(path, encoded, throttled, settings);
+  return SaveImageFile(picture, Util::Utf8ToWide(path), static_cast<unsigned>(format), throttled);
 }
 
-bool SaveFrameFile(const std::string& path, const CameraSnapshot& frame, int format, bool throttled,
-                   const ImageFileWriterSettings& settings) {
+bool SaveFrameFile(const std::string& path, const CameraSnapshot& frame, int format, bool throttled) {
   CameraImage image;
   FrameToImage(frame, false, &image);
-  return SaveImageFile(path, image, format, throttled, settings);
+  return SaveImageFile(path, image, format, throttled);
 }

@@ -43,17 +43,10 @@ class ImageFileWriterTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(ImageFileWriterTest, JpegDecodesToThePictureInThrottledPieces) {
+// Throttled, the program's writer stores the photo in blocks (its own tests hold the blocks).
+TEST_F(ImageFileWriterTest, AThrottledJpegDecodesToThePicture) {
   const std::string path = (dir_ / "photo.jpg").string();
-  int pauses = 0;
-  ImageFileWriterSettings settings;
-  settings.sleep = [&](int ms) {
-    EXPECT_EQ(ms, 1);
-    ++pauses;
-  };
-  ASSERT_TRUE(SaveImageFile(path, Picture(), ImageFileWriterSettings::kJpegFormat, true, settings));
-  const auto size = fs::file_size(path);
-  EXPECT_EQ(pauses, static_cast<int>((size + 2047) / 2048));  // one after each piece
+  ASSERT_TRUE(SaveImageFile(path, Picture(), ImageFileWriterSettings::kJpegFormat, true));
 
   CxImage decoded;
   ASSERT_TRUE(decoded.Load(path));
@@ -87,19 +80,17 @@ TEST_F(ImageFileWriterTest, RefusesEmptyImagesAndUnwritablePaths) {
   EXPECT_FALSE(fs::exists(dir_ / "empty.jpg"));
   EXPECT_FALSE(SaveImageFile((dir_ / "missing" / "photo.jpg").string(), Picture(), 3, false));
   EXPECT_FALSE(SaveImageFile((dir_ / "photo.xyz").string(), Picture(), 99, false));
-  // Unthrottled: one write, no pause.
-  ImageFileWriterSettings settings;
-  settings.sleep = [](int) { ADD_FAILURE() << "an unthrottled write pauses"; };
-  EXPECT_TRUE(SaveImageFile((dir_ / "fast.jpg").string(), Picture(), 3, false, settings));
+  EXPECT_TRUE(SaveImageFile((dir_ / "fast.jpg").string(), Picture(), 3, false));
 }
 
-// A write that fails part way (a full card) is reported by the result; the writer deletes nothing.
-TEST_F(ImageFileWriterTest, AFailedWriteLeavesTheFileInPlace) {
+// A write that fails part way (a full card) is reported by the result, and the program's writer
+// leaves no half-written photo.
+TEST_F(ImageFileWriterTest, AFailedWriteLeavesNoFile) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const fs::path link = dir_ / "full.jpg";
   fs::create_symlink("/dev/full", link);
-  EXPECT_FALSE(SaveImageFile(link.string(), Picture(), ImageFileWriterSettings::kJpegFormat, false));
-  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(SaveImageFile(link.string(), Picture(), ImageFileWriterSettings::kJpegFormat, true));
+  EXPECT_FALSE(fs::is_symlink(link));
 }
 
 // A 32 x 16 frame of one grey: the file holds the frame's size and colour.
