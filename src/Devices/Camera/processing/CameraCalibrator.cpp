@@ -253,8 +253,11 @@ bool CameraCalibrator::WriteCalibrationFile(const std::string& path) const {
   for (int c = 0; c < 2; ++c) {
     if (state_.isCalibrated[c] == 0) continue;
     const CameraClbGrid2f& grid = state_.grid2f[c];
-    for (const Node& n : InnerCorners(w, h)) {
-      if (w < kMinimumGrid || h < kMinimumGrid || grid.size() <= static_cast<std::size_t>(n.i) ||
+    // The corners are the grid's as the calibrator knows it; the counts above are camera 0's.
+    const int gw = state_.gridW, gh = state_.gridH;
+    for (const Node& n : InnerCorners(gw, gh)) {
+      if (w < kMinimumGrid || h < kMinimumGrid || gw < kMinimumGrid || gh < kMinimumGrid ||
+          grid.size() <= static_cast<std::size_t>(n.i) ||
           grid[n.i].size() <= static_cast<std::size_t>(n.j)) {
         return false;  // nothing to write that could be read back
       }

@@ -179,6 +179,39 @@ TEST_F(CameraCalibratorTest, ACalibrationNoReaderTakesIsNotWritten) {
   EXPECT_FALSE(fs::exists(again));
 }
 
+// The inner corners written are those of the calibrator's grid size, which a full-grid sync of
+// one camera sets; the node counts stay camera 0's.
+TEST_F(CameraCalibratorTest, TheInnerCornersFollowTheCalibratorsGridSize) {
+  CameraCalibrator c(dir_.string());
+  ASSERT_TRUE(c.LoadFile(Write("good.dat", Version4(1, 1, 3, 3, kClbTypeUser))));
+  c.MutableCalibration().gridW = 5;
+  c.MutableCalibration().gridH = 4;
+  const fs::path path = dir_ / "small.dat";
+  ASSERT_TRUE(c.WriteCalibrationFile(path.string()));
+  const std::vector<char> bytes = Read(path.string());
+  ASSERT_EQ(bytes.size(), 154u);
+  const auto at = [&bytes](std::size_t offset) {
+    float value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+  };
+  std::int32_t counts[2] = {};
+  std::memcpy(counts, bytes.data() + 18, sizeof counts);
+  EXPECT_EQ(counts[0], static_cast<std::int32_t>(c.Calibration().grid2f[0].size()));
+  // A [1][1], B [3][1], C [3][2], D [1][2], 16 bytes each after the 26-byte header.
+  const int corners[4][2] = {{1, 1}, {3, 1}, {3, 2}, {1, 2}};
+  for (int camera = 0; camera < 2; ++camera) {
+    for (int k = 0; k < 4; ++k) {
+      const std::size_t offset = 26 + (static_cast<std::size_t>(camera) * 4 + k) * 16;
+      const CameraClbPoint2f node = Node(c, camera, corners[k][0], corners[k][1]);
+      EXPECT_EQ(at(offset), node.screenPoint.x) << camera << " " << k;
+      EXPECT_EQ(at(offset + 4), node.screenPoint.y) << camera << " " << k;
+      EXPECT_EQ(at(offset + 8), node.realVector.x) << camera << " " << k;
+      EXPECT_EQ(at(offset + 12), node.realVector.y) << camera << " " << k;
+    }
+  }
+}
+
 TEST_F(CameraCalibratorTest, AFailedWriteKeepsTheCalibrationFileThatWasThere) {
   CameraCalibrator c(dir_.string());
   fs::create_directories(dir_ / "CamClbData");
