@@ -283,7 +283,7 @@ int CKP4UpdateNowScreenModel::StartManualUpdate() {
   // No model lock: the GUI thread must not wait for an event handler. The manager copies the
   // collection only once it has taken the request, and only a running request's handlers write
   // it; the manager lets a request go after its last handler.
-  return sources_.updateManager->ManualUpdate(applications, ApplicationsCallback());
+  return sources_.updateManager->StartManualUpdate(applications, ApplicationsCallback());
 }
 
 void CKP4UpdateNowScreenModel::doOnModuleEvent(const IModuleEvent& event) {

@@ -48,11 +48,6 @@ class WQKP4UpdateManager : public ServiceClient<WQKP4UpdateManager>, public Util
   int CheckForUpdate(CheckForUpdateCallbacks callbacks, CheckForUpdateResultCallback result);
   int StartManualUpdate(const WQKP4::SoftwareManager::ApplicationMap& applications,
                         ManualStrategy::ManualUpdateFinishedCallback finished);
-  // The update screens' name for StartManualUpdate.
-  int ManualUpdate(const WQKP4::SoftwareManager::ApplicationMap& applications,
-                   ManualStrategy::ManualUpdateFinishedCallback finished) {
-    return StartManualUpdate(applications, std::move(finished));
-  }
   int Reset(Strategies::ResetFinishedCallback finished);
   // Cancels the running cancellable request; nothing else.
   void Cancel() override { CancelCurrent(); }
