@@ -40,8 +40,8 @@ struct SoftwareManagerEnvironment {
   // The system state's look for a storage card, which the state keeps (the software manager's
   // own space check reads it).
   std::function<bool()> storageCardPresent;
-  // Util::IsStorageDevicePresent, a look that keeps nothing (the update strategies' space check);
-  // unset, the strategies take storageCardPresent.
+  // A look for the card that keeps nothing (the update strategies' space check);
+  // Util::IsStorageDevicePresent when unset.
   std::function<bool()> storageDevicePresent;
   // Bytes free to the caller on the folder's volume; false when the reading failed.
   std::function<bool(const std::wstring& folder, std::uint64_t& freeBytes)> readFreeBytes;

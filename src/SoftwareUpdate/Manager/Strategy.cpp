@@ -5,6 +5,7 @@
 #include "Utils/Paths/FileList.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Storage/StorageDiscovery.h"
 
 #include <filesystem>
 
@@ -68,8 +69,7 @@ SpaceCheckResult& Strategy::CheckSpace(SpaceCheckResult& result) {
   const auto* software = environment_.software;
   const WQKP4::SoftwareManager::SoftwareManagerEnvironment empty;
   const auto& env = software ? software->GetEnvironment() : empty;
-  result.storageCardPresent = env.storageDevicePresent ? env.storageDevicePresent()
-                                                      : env.storageCardPresent && env.storageCardPresent();
+  result.storageCardPresent = env.storageDevicePresent ? env.storageDevicePresent() : Util::IsStorageDevicePresent();
   const bool cardServes = env.Text(WQKP4::SoftwareManager::kLocalStorageSettingId) == L"SD" && result.storageCardPresent;
   // A reading that failed counts as all ones, as the volume's record then holds: a missing
   // figure never blocks an update on a volume the program writes to anyway.

@@ -20,8 +20,8 @@ namespace UpdateSoftware {
 // What the strategies take besides the software manager (whose environment gives the settings,
 // the card, free space and the data folder).
 struct StrategyEnvironment {
-  // Never empty once the update manager holds it: its constructor refuses an environment
-  // without one.
+  // The program always sets it. Unset, the strategies store and read nothing, and the update
+  // manager refuses a reset.
   WQKP4SoftwareManager* software = nullptr;
   // UpdateServiceHelper::ApplyUpdateInfo: the Internet request's error texts.
   std::function<std::vector<std::string>(const WQKP4::SoftwareManager::ApplicationList& installed)> applyUpdateInfo;
@@ -59,8 +59,9 @@ class Strategy : public virtual Util::StrategyPattern::IStrategy, public Util::S
   ~Strategy() override;
 
   void SetApplications(const WQKP4::SoftwareManager::ApplicationMap& applications);
-  const WQKP4::SoftwareManager::ApplicationMap& GetApplications() const { return applications_; }
 
+  // Each strategy says what a cancel does at once (Cancel calls it after setting the flag).
+  void OnCancel() override = 0;
   virtual void ResetAfterCancel();
   virtual void ReadApplications();
   // The reserves are 10240 bytes on the card and 5120 on the internal memory; a volume whose
@@ -70,11 +71,13 @@ class Strategy : public virtual Util::StrategyPattern::IStrategy, public Util::S
   virtual void DownloadUpdates(const Util::FileSystem::Directory& repository);
   virtual void CleanUpRepository();
 
-  // Files below the data folder that the backup takes, and their total size.
-  std::vector<std::wstring> GetDataFilesForBackup() const;
+  // The total size of the files below the data folder that the backup takes.
   std::uint64_t GetDataFilesSize() const;
 
  protected:
+  const WQKP4::SoftwareManager::ApplicationMap& GetApplications() const { return applications_; }
+  // The files themselves, with the "Collected files" and "Files for backuping" logs.
+  std::vector<std::wstring> GetDataFilesForBackup() const;
   const StrategyEnvironment& Environment() const { return environment_; }
   WQKP4::SoftwareManager::ApplicationList UpdatesToDownload() const;
 

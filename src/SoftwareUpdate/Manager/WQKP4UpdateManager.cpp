@@ -32,7 +32,8 @@ int WQKP4UpdateManager::StartManualUpdate(const WQKP4::SoftwareManager::Applicat
 }
 
 int WQKP4UpdateManager::Reset(Strategies::ResetFinishedCallback finished) {
-  if (!TryBeginRequest()) return kRefused;
+  // The reset works on the software manager itself; without one there is nothing to reset.
+  if (environment_.software == nullptr || !TryBeginRequest()) return kRefused;
   auto strategy = boost::make_shared<Strategies::ResetStrategy>(*environment_.software, std::move(finished));
   return StartStrategy(kReset, strategy);
 }

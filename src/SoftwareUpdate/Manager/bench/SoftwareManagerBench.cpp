@@ -78,6 +78,7 @@ void BM_CheckSpace200(benchmark::State& state) {
   struct Run : Modules::UpdateSoftware::Strategy {
     using Strategy::Strategy;
     void Execute() override {}
+    void OnCancel() override {}
   } strategy(env);
   strategy.SetApplications(world.map);
   for (auto _ : state) {

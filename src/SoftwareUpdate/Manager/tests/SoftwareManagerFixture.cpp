@@ -70,6 +70,7 @@ WQKP4SoftwareManager& SoftwareManagerFixture::Software() {
     env.switchComBoardModule = [this](int module, bool on) { modules.push_back(module * 10 + (on ? 1 : 0)); };
     env.receiverState = [this]() { return receiverState; };
     env.storageCardPresent = [this]() { return cardPresent; };
+    env.storageDevicePresent = [this]() { return cardPresent; };
     env.readFreeBytes = [this](const std::wstring& folder, std::uint64_t& bytes) {
       const auto found = freeBytes.find(folder);
       if (found == freeBytes.end()) return false;

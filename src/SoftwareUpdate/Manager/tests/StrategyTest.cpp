@@ -20,7 +20,9 @@ const std::wstring kProgram = Ids::kProgramRodellYQ;
 class TestStrategy : public Strategy {
  public:
   using Strategy::Strategy;
+  using Strategy::GetApplications;
   void Execute() override {}
+  void OnCancel() override {}
 };
 
 class StrategyTest : public UpdateTest::SoftwareManagerFixture {
