@@ -55,6 +55,13 @@ TEST_F(UpdateManagerTest, ARequestWhileAnotherRunsIsRefusedAndRaisesNothing) {
   EXPECT_TRUE(seen.empty());
 }
 
+// A manager made without a software manager has nothing to reset: the request is refused.
+TEST_F(UpdateManagerTest, AResetWithoutASoftwareManagerIsRefused) {
+  WQKP4UpdateManager manager{StrategyEnvironment()};
+  EXPECT_EQ(manager.Reset(nullptr), 1);
+  EXPECT_TRUE(manager.Close(10s));
+}
+
 TEST_F(UpdateManagerTest, CheckRunsOnTheUpdateThreadAndEndsWithItsFinishEvent) {
   WQKP4UpdateManager manager(Strategies());
   std::promise<std::thread::id> resultThread;
