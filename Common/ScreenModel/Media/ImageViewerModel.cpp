@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Commands/SwitchToScreen.h"
 #include "Utils/Logging/Log.h"
 
 namespace SCREEN_MODEL {
@@ -15,6 +16,10 @@ void ImageViewerModel::Setup(const std::wstring& current, const ImageList& image
     return;
   }
   currentImage_ = std::find(images_.begin(), images_.end(), current) != images_.end() ? current : images_.front();
+}
+
+void ImageViewerModel::Setup(const std::wstring& current, const ImageList& images) {
+  Setup(current, images, CGUICommandPtr(new Commands::BackScreenCommand()));
 }
 
 ImageViewerModel::ImageList::const_iterator ImageViewerModel::GetCurrentImageIterator() const {

@@ -17,6 +17,8 @@ class ImageViewerModel : public BaseScreenModel {
 
   // The current picture is `current` when the list holds it (exact comparison), else the first.
   void Setup(const std::wstring& current, const ImageList& images, const CGUICommandPtr& closeCommand);
+  // The same, leaving the viewer to the screen before it (a new back command).
+  void Setup(const std::wstring& current, const ImageList& images);
 
   // The current picture's position; the first when it is not in the list.
   ImageList::const_iterator GetCurrentImageIterator() const;
