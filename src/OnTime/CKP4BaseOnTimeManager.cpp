@@ -8,7 +8,7 @@
 
 namespace {
 
-bool ReadBool(const std::string& id) { return Settings::ValueTextToBool(Settings::GetObjectById(id)->GetValue()); }
+bool ReadBool(const std::string& id) { return Settings::ValueTextToBool(Settings::GetValueTextById(id)); }
 
 // A text that is not exactly an integer reads as 2147483647, which never matches a clock.
 int ReadInt(const std::string& id) { return Settings::GetValue<int>(id); }
