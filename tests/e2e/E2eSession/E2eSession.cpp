@@ -152,6 +152,28 @@ E2eSession::~E2eSession() {
 
 fs::path E2eSession::DataFolder() const { return root_ / "Mounted Volume" / "YQ Data"; }
 
+fs::path E2eSession::ProgramFolder() const { return root_ / "program"; }
+
+// The program writes files of its own run beside itself (the transformation tool's request and
+// answer, its kit log, a thread report), as it may on a device where one copy runs. The walks run
+// side by side from one build, so each program gets a folder of its own that links to every file
+// of the built one and holds its own run files: two walks asking the tool at once would otherwise
+// each read the other's answer.
+bool E2eSession::MakeProgramFolder(std::string& error) const {
+  const fs::path built = fs::path(E2E_YQ_PROGRAM).parent_path();
+  static const std::set<std::string> ownFiles = {"intrans.txt", "outtrans.txt", "GUILIANI_KP4.log", "kp4_dump.txt"};
+  std::error_code failed;
+  fs::create_directories(ProgramFolder(), failed);
+  for (const fs::directory_entry& entry : fs::directory_iterator(built, failed)) {
+    const fs::path link = ProgramFolder() / entry.path().filename();
+    if (ownFiles.count(entry.path().filename().string()) || fs::is_symlink(link)) continue;
+    fs::create_symlink(entry.path(), link, failed);
+    if (failed) break;
+  }
+  if (failed) error = "no program folder of the session's own: " + failed.message();
+  return !failed;
+}
+
 bool E2eSession::Start(std::string& error) {
   if (root_.empty()) {
     error = "no temporary device root";
@@ -159,6 +181,7 @@ bool E2eSession::Start(std::string& error) {
   }
   fs::create_directories(DataFolder());
   fs::create_directories(root_ / "run");
+  if (!MakeProgramFolder(error)) return false;
   {
     std::ofstream ini(DataFolder() / "KP4Settings.ini");
     ini << "[Common]\n"
@@ -449,6 +472,7 @@ bool E2eSession::StartProgram(std::string& error) {
   std::map<std::string, std::string> environment = options_.programEnvironment;
   environment.insert({
       {"YQ_DEVICE_ROOT", root_.string()},
+      {"YQ_PROGRAM_DIR", ProgramFolder().string()},
       {"YQ_HEADLESS", "1"},
       // The walks read the trace of the whole run.
       {"YQ_TRACE_FILE", "1"},

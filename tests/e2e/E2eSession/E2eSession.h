@@ -171,6 +171,8 @@ class E2eSession {
   int ServicePort() const { return options_.servicePort ? options_.servicePort : listener_.Port(); }
   const std::filesystem::path& DeviceRoot() const { return root_; }
   std::filesystem::path DataFolder() const;
+  // The folder the program runs from: links to the built program's files, and its own run files.
+  std::filesystem::path ProgramFolder() const;
   // The settings file of the simulated board, where the receiver's own settings live.
   std::filesystem::path DeviceSettingsFile() const;
 
@@ -194,6 +196,7 @@ class E2eSession {
   ScreenSeen SeeScreen(int waitMs);
   std::string Describe(const ScreenSeen& screen) const;
   int StartMsLeft() const;
+  bool MakeProgramFolder(std::string& error) const;
   bool AwaitLoopAndDial(std::string& error);
   bool AwaitReady(std::string& error);
   bool StartBoard(std::string& error);

@@ -276,7 +276,7 @@ TEST_F(SystemToolsScenario, ReconnectOpensTheCommunicationBoardAtTheNewIndex) {
 TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
   StartSession(true);
   const fs::path report = session_->DataFolder() / "kp4_dump.txt";
-  const fs::path programFolderReport = fs::path(E2E_YQ_PROGRAM).parent_path() / "kp4_dump.txt";
+  const fs::path programFolderReport = session_->ProgramFolder() / "kp4_dump.txt";
   const std::size_t programFolderBefore = ReadWhole(programFolderReport).size();
   // Other runs of the program add to the same file: only what follows this start counts.
   const std::size_t before = ReadWhole(report).size();
@@ -353,7 +353,7 @@ TEST_F(SystemToolsScenario, TestSoundsPlaysTheChosenFileOfTheProgramsSounds) {
   const std::size_t at = line.find(played);
   ASSERT_NE(at, std::string::npos) << line;
   EXPECT_EQ(fs::path(line.substr(at + played.size())),
-            fs::path(E2E_YQ_PROGRAM).parent_path() / "Sounds" / "test_music_1.wav")
+            session_->ProgramFolder() / "Sounds" / "test_music_1.wav")
       << line;
   Tap("Stop", kTestSounds);
 }
