@@ -86,25 +86,25 @@ bool SettingsAppliers::ApplyTractorSettings() {
     messages_.Show(violations.str());
     return false;
   }
-  engine_.turningRadius = r * kTurnRadiusMargin;
-  engine_.simulatorTurnRadius = r;
+  SetTurnRadius(r);
+  EngineParameters::Instance().simulatorTurnRadius = r;
   simulator_.SetSimulatorWheelbase(r);
-  engine_.implementWidth = w;
-  engine_.effectiveWidth = w - o;
-  engine_.hitch = h;
-  engine_.speedThresholdSquared = s * s;
-  engine_.rtkFixedOnly = ReadBool(kRtkFixedOnly);
-  engine_.vehicleGeometryChanged = true;
+  SetImplementWidth(w);
+  SetSwathWidth(w - o);
+  SetHitch(h);
+  SetSpeedThreshold(s);
+  SetUseOnlyFixed(ReadBool(kRtkFixedOnly) ? 1 : 0);
+  MarkVehicleGeometryChanged();
   return true;
 }
 
 void SettingsAppliers::RevertTractorSettings() {
-  settings_.Set(kTurnRadius, Text(engine_.turningRadius * kTurnRadiusBack));
-  settings_.Set(kImplementWidth, Text(engine_.implementWidth));
-  settings_.Set(kOverlap, Text(engine_.implementWidth - engine_.effectiveWidth));
-  settings_.Set(kHitch, Text(engine_.hitch));
-  settings_.Set(kSpeedThreshold, Text(std::sqrt(engine_.speedThresholdSquared)));
-  settings_.Set(kRtkFixedOnly, Text(engine_.rtkFixedOnly));
+  settings_.Set(kTurnRadius, Text(GetTurnRadius()));
+  settings_.Set(kImplementWidth, Text(GetImplementWidth()));
+  settings_.Set(kOverlap, Text(GetImplementWidth() - GetSwathWidth()));
+  settings_.Set(kHitch, Text(GetHitch()));
+  settings_.Set(kSpeedThreshold, Text(GetSpeedThreshold()));
+  settings_.Set(kRtkFixedOnly, Text(GetUseOnlyFixed() != 0));
   settings_.Commit();
 }
 
@@ -119,29 +119,31 @@ bool SettingsAppliers::ApplyLightBarSettings() {
     messages_.Show(violations.str());
     return false;
   }
-  engine_.ledDeviation = d;
-  engine_.ledCount = static_cast<unsigned char>(n);
-  engine_.lightBarChanged = true;
+  EngineParameters& engine = EngineParameters::Instance();
+  engine.ledDeviation = d;
+  engine.ledCount = static_cast<unsigned char>(n);
+  engine.lightBarChanged = true;
   return true;
 }
 
 void SettingsAppliers::RevertLightBarSettings() {
-  settings_.Set(kLedDeviation, Text(engine_.ledDeviation));
-  settings_.Set(kLedCount, Text(static_cast<int>(engine_.ledCount)));
+  const EngineParameters& engine = EngineParameters::Instance();
+  settings_.Set(kLedDeviation, Text(engine.ledDeviation));
+  settings_.Set(kLedCount, Text(static_cast<int>(engine.ledCount)));
   settings_.Commit();
 }
 
 bool SettingsAppliers::ApplyDebugSettings() {
-  engine_.simulatorOn = ReadBool(kUseSimulator);
-  engine_.logging = ReadBool(kLogging);
-  engine_.showDebugInfo = ReadBool(kShowDebugInfo);
+  SetSimulatorOn(ReadBool(kUseSimulator));
+  SetLogging(ReadBool(kLogging) ? 1 : 0);
+  EngineParameters::Instance().showDebugInfo = ReadBool(kShowDebugInfo);
   return true;
 }
 
 void SettingsAppliers::RevertDebugSettings() {
-  settings_.Set(kUseSimulator, Text(engine_.simulatorOn));
-  settings_.Set(kLogging, Text(engine_.logging));
-  settings_.Set(kShowDebugInfo, Text(engine_.showDebugInfo));
+  settings_.Set(kUseSimulator, Text(IsSimulatorOn()));
+  settings_.Set(kLogging, Text(GetLogging() != 0));
+  settings_.Set(kShowDebugInfo, Text(EngineParameters::Instance().showDebugInfo));
   settings_.Commit();
 }
 

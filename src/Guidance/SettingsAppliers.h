@@ -43,11 +43,12 @@ class IColourLoaders {
 
 class SettingsAppliers {
  public:
-  // An accepted tractor group also sets the simulator's wheelbase from the turning radius, so a
-  // simulated tractor turns as tight as the vehicle the settings describe.
-  SettingsAppliers(ISettingValues& settings, IMessageSink& messages, EngineParameters& engine,
+  // The values go to the program's engine parameters through the operations of
+  // EngineParameters.h. An accepted tractor group also sets the simulator's wheelbase from the
+  // turning radius, so a simulated tractor turns as tight as the vehicle the settings describe.
+  SettingsAppliers(ISettingValues& settings, IMessageSink& messages,
                    VehicleSimulator& simulator = VehicleSimulator::Instance())
-      : settings_(settings), messages_(messages), engine_(engine), simulator_(simulator) {}
+      : settings_(settings), messages_(messages), simulator_(simulator) {}
 
   bool ApplyTractorSettings();
   void RevertTractorSettings();
@@ -64,7 +65,6 @@ class SettingsAppliers {
 
   ISettingValues& settings_;
   IMessageSink& messages_;
-  EngineParameters& engine_;
   VehicleSimulator& simulator_;
 };
 

@@ -41,11 +41,14 @@ class SettingsAppliersTest : public ::testing::Test {
     settings.values["Stng/Guidance/Tractor/Hitch"] = h;
     settings.values["Stng/Guidance/Tractor/SpeedThreshold"] = s;
   }
+  // The appliers write the program's parameters; each case starts from their start values.
+  void SetUp() override { engine = Guidance::EngineParameters(); }
+  void TearDown() override { engine = Guidance::EngineParameters(); }
   FakeSettings settings;
   RecordingSink sink;
-  Guidance::EngineParameters engine;
+  Guidance::EngineParameters& engine = Guidance::EngineParameters::Instance();
   Guidance::VehicleSimulator simulator;
-  Guidance::SettingsAppliers appliers{settings, sink, engine, simulator};
+  Guidance::SettingsAppliers appliers{settings, sink, simulator};
 };
 
 }  // namespace

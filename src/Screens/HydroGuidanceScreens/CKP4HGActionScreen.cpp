@@ -14,7 +14,7 @@
 #include "Commands/HydroCommands/ViewCommands.h"
 #include "Guidance/Hydro/ReceiverListeners.h"
 #include "Guidance/VehicleSimulator.h"
-#include "Guidance/SettingsAppliers.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSettings.h"
 #include "Guidance/Hydro/SettingsSnapshot.h"
 #include "Screens/Bases/GuidanceDrawing/BoatSymbol.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
@@ -35,19 +35,6 @@ constexpr float kColumn = 40;
 
 HydroGuidanceScreens::HydroSession& Session() { return HydroGuidanceScreens::HydroSession::Instance(); }
 
-class MessageBoxSink : public Guidance::IMessageSink {
- public:
-  void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
-};
-
-// The tractor engine's settings and colours, as every guidance screen loads them when it starts.
-void LoadTractorSettings() {
-  Guidance::ModelSettingValues values;
-  MessageBoxSink messages;
-  Guidance::AllColourLoaders colours;
-  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
-}
-
 WQRM::ReceiverModelPtr CurrentReceiverModel() {
   WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
   WQRM::WQReceiver* receiver = devices != nullptr ? devices->GetReceiver() : nullptr;
@@ -61,7 +48,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   HydroGuidance::InitDisplayDefaults(Session().State().settings);
   Session().State().ResetState();
   SetCacheable(true);
-  LoadTractorSettings();
+  Guidance::LoadAllSettings();
 
   bottomLine.SetFirstOption(true);
   bottomLine.SetSecondOption(false);

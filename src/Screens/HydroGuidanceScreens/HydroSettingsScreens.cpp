@@ -9,7 +9,7 @@
 #include "Enumerations/StyleEnumerations.h"
 #include "Guidance/EngineParameters.h"
 #include "Commands/HydroCommands/CommandEnvironment.h"
-#include "Guidance/SettingsAppliers.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSettings.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Grid/GridLayout.h"
@@ -31,11 +31,6 @@ bool TestMode() {
   auto* devices = WQKP4DeviceManager::GetInstance();
   return devices && devices->GetSystemState().IsTestMode();
 }
-
-class SilentSink : public Guidance::IMessageSink {
- public:
-  void Show(const std::string&) override {}
-};
 
 void QueueBack() { CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand())); }
 
@@ -245,16 +240,12 @@ void RaiseHeadingFilterDepth() {
 }
 
 void ApplyDebugSettingsCommand::Do() {
-  Guidance::ModelSettingValues values;
-  SilentSink messages;
-  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).ApplyDebugSettings();
+  Guidance::ApplyDebugSettings();
   QueueBack();
 }
 
 void CancelDebugSettingsCommand::Do() {
-  Guidance::ModelSettingValues values;
-  SilentSink messages;
-  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).RevertDebugSettings();
+  Guidance::RevertDebugSettings();
   QueueBack();
 }
 

@@ -9,7 +9,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Guidance/EngineParameters.h"
-#include "Guidance/SettingsAppliers.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSettings.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
@@ -25,11 +25,6 @@ namespace {
 
 constexpr double kSteeringStep = 0.05235988;
 
-class MessageBoxSink : public Guidance::IMessageSink {
- public:
-  void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
-};
-
 Guidance::GuidanceSession& Session() { return Guidance::GuidanceSession::Instance(); }
 
 double Wide(float value) { return static_cast<double>(value); }
@@ -39,10 +34,7 @@ double Wide(float value) { return static_cast<double>(value); }
 CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), panel_(std::make_unique<CKP4GuidanceControlPanel>()) {
   SetCacheable(true);
-  Guidance::ModelSettingValues values;
-  MessageBoxSink messages;
-  Guidance::SettingsColourLoaders colours(Session().Colours(), Session().View());
-  Guidance::SettingsAppliers(values, messages, Guidance::EngineParameters::Instance()).LoadAllSettings(colours);
+  Guidance::LoadAllSettings();
 
   // The empty record: no captions, the zoom icons.
   bottomLine = BottomLineButtons::MakeEmpty();

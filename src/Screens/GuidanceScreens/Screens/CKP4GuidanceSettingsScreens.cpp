@@ -3,7 +3,7 @@
 #include "Commands/SwitchToScreen.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "Guidance/EngineParameters.h"
-#include "Guidance/SettingsAppliers.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSettings.h"
 #include "Guidance/VehicleSimulator.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "Localization/Translate.h"
@@ -17,11 +17,6 @@ namespace {
 Localization::TranslatedText Text(const wchar_t* text, const wchar_t* context) {
   return Localization::Translate(eC_String(text), eC_String(context));
 }
-
-class MessageBoxSink : public Guidance::IMessageSink {
- public:
-  void Show(const std::string& text) override { ShowMessageBox(eC_String(text), 0, 1); }
-};
 
 // The previous screen returns as soon as the running command ends, before anything queued after it.
 void QueueBack(CGUICommand& running) { running.AddFollowUp(CGUICommandPtr(new Commands::BackScreenCommand()), true); }
@@ -118,28 +113,22 @@ CKP4GuidanceDebugScreen::CKP4GuidanceDebugScreen(const ScreenCreateArgs& args) :
 namespace GuidanceCommands {
 
 void ApplySettingsCommand::Do() {
-  Guidance::ModelSettingValues values;
-  MessageBoxSink messages;
-  Guidance::SettingsAppliers appliers(values, messages, Guidance::EngineParameters::Instance());
   switch (group_) {
-    case SettingsGroup::Tractor: accepted_ = appliers.ApplyTractorSettings(); break;
+    case SettingsGroup::Tractor: accepted_ = Guidance::ApplyTractorSettings(); break;
     case SettingsGroup::LightBar:
-      accepted_ = appliers.ApplyLightBarSettings();
+      accepted_ = Guidance::ApplyLightBarSettings();
       if (accepted_) CKP4GuidanceLightBarControl::RequestLightBarRebuild();
       break;
-    case SettingsGroup::Debug: accepted_ = appliers.ApplyDebugSettings(); break;
+    case SettingsGroup::Debug: accepted_ = Guidance::ApplyDebugSettings(); break;
   }
   if (accepted_) QueueBack(*this);
 }
 
 void CancelSettingsCommand::Do() {
-  Guidance::ModelSettingValues values;
-  MessageBoxSink messages;
-  Guidance::SettingsAppliers appliers(values, messages, Guidance::EngineParameters::Instance());
   switch (group_) {
-    case SettingsGroup::Tractor: appliers.RevertTractorSettings(); break;
-    case SettingsGroup::LightBar: appliers.RevertLightBarSettings(); break;
-    case SettingsGroup::Debug: appliers.RevertDebugSettings(); break;
+    case SettingsGroup::Tractor: Guidance::RevertTractorSettings(); break;
+    case SettingsGroup::LightBar: Guidance::RevertLightBarSettings(); break;
+    case SettingsGroup::Debug: Guidance::RevertDebugSettings(); break;
   }
   QueueBack(*this);
 }

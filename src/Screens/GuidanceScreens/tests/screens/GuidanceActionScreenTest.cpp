@@ -17,6 +17,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Guidance/EngineParameters.h"
+#include "Screens/Bases/GuidancePanels/GuidanceSettings.h"
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
 #include "Guidance/ReceiverInput.h"
@@ -1068,4 +1069,34 @@ TEST_F(GuidanceScreenTest, TheFieldViewTakesItsViewportOriginWhenItIsMade) {
   // The view's own place in the window, as the screen stands.
   EXPECT_EQ(field.ViewLeft(), static_cast<int>(screen.GetAbsXPos() + field.GetRelXPos()));
   EXPECT_EQ(field.ViewTop(), static_cast<int>(screen.GetAbsYPos() + field.GetRelYPos()));
+}
+
+TEST_F(GuidanceScreenTest, TheSettingsOperationsTakeTheTractorGroupIntoTheProgramsParameters) {
+  Open();
+  const Guidance::EngineParameters kept = Guidance::EngineParameters::Instance();
+  const auto set = [](const char* id, const wchar_t* text) { Settings::SetValueTextById(id, text, Settings::kDeferChange); };
+  set("Stng/Guidance/Tractor/MinTurnRadius", L"5");
+  set("Stng/Guidance/Tractor/ImplementWidth", L"6");
+  set("Stng/Guidance/Tractor/Overlap", L"0.5");
+  set("Stng/Guidance/Tractor/Hitch", L"2");
+  set("Stng/Guidance/Tractor/SpeedThreshold", L"3");
+  Guidance::EngineParameters::Instance().vehicleGeometryChanged = false;
+  ASSERT_TRUE(Guidance::ApplyTractorSettings());
+  EXPECT_FLOAT_EQ(Guidance::GetImplementWidth(), 6);
+  EXPECT_FLOAT_EQ(Guidance::GetSwathWidth(), 5.5f);
+  EXPECT_FLOAT_EQ(Guidance::GetHitch(), 2);
+  EXPECT_FLOAT_EQ(Guidance::GetSpeedThreshold(), 3);
+  EXPECT_TRUE(Guidance::EngineParameters::Instance().vehicleGeometryChanged);
+  EXPECT_FALSE(window_->GetFirstMessageBox().IsShown());
+
+  // A refused group is said in the message box and the settings show the parameters again.
+  set("Stng/Guidance/Tractor/Hitch", L"12");
+  EXPECT_FALSE(Guidance::ApplyTractorSettings());
+  ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
+  EXPECT_EQ(window_->GetFirstMessageBox().GetTextLabel()->GetLabel()->GetText().ToWide(),
+            L"Hitch is out of range 0..10\n");
+  window_->GetFirstMessageBox().Hide();
+  EXPECT_FLOAT_EQ(Guidance::GetHitch(), 2);
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Tractor/Hitch"), L"2");
+  Guidance::EngineParameters::Instance() = kept;
 }

@@ -40,9 +40,10 @@ TEST(GuidanceLoadAllColoursTest, TheTractorLoadersReloadTheHydroColoursThroughTh
   Guidance::SettingsColourLoaders loaders(field, view, read);
   NoSettings settings;
   NoMessages messages;
-  Guidance::EngineParameters engine;
   Guidance::VehicleSimulator simulator;
-  Guidance::SettingsAppliers(settings, messages, engine, simulator).LoadAllSettings(loaders);
+  const Guidance::EngineParameters kept = Guidance::EngineParameters::Instance();
+  Guidance::SettingsAppliers(settings, messages, simulator).LoadAllSettings(loaders);
+  Guidance::EngineParameters::Instance() = kept;
   EXPECT_EQ(heard, std::vector<std::wstring>{L"1;2;3"});
 
   Guidance::ApplyColorSettings(read);
