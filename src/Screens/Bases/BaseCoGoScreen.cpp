@@ -268,8 +268,19 @@ void BaseCoGoScreen::FormatInLayerSystem(const CoordPoint& point, std::wstring t
   }
 }
 
+CKP4MultiValueButton* BaseCoGoScreen::AddCommandRow(const wchar_t* caption) {
+  AddRowCaption(Text(caption));
+  return builder->AddMultiValueCommandButton(Text(caption), CGUICommandPtr(), nullptr);
+}
+
+CKP4MultiValueButton* BaseCoGoScreen::AddResultRow(const wchar_t* caption) {
+  CKP4MultiValueButton* button = AddCommandRow(caption);
+  if (button) SetValueColour(button, kResultRed);
+  return button;
+}
+
 CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoGoPointSettings& ids) {
-  AddRowCaption(Text(name));
+  CKP4MultiValueButton* button = AddCommandRow(name);
   auto parameters = std::make_shared<CoordinatesParameters>();
   parameters->SetPoint(ids);
   parameters->layerCsId = layerSystemId_;
@@ -277,7 +288,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   // The picker starts from this row's point; its returns from the source screens do not.
   pick->SetPreSwitchCallback(
       [](ScreenArgs*) { SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::SelectPointCoordsModel>()->reinitialize = true; });
-  CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(Text(name), CGUICommandPtr(pick), nullptr);
+  const CGUICommandPtr command(pick);
   // A point never given a system is taken in the layer's.
   if (SCREEN_MODEL::Ids::IsNil(SCREEN_MODEL::Ids::GuidOfText(Settings::GetValueTextById(ids.cs))))
     Settings::SetValue<std::wstring>(ids.cs, LayerSystemText(), 0);
@@ -287,6 +298,7 @@ CKP4MultiValueButton* BaseCoGoScreen::AddPointRow(const wchar_t* name, const CoG
   FormatRowTexts(point, texts);
   if (button) {
     for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
+    button->GetCaptionButton()->SetCommand(command);
     button->SetAutoTestId(eC_String(name).ToUtf8());
   }
   return button;
@@ -303,14 +315,11 @@ CKP4MultiValueButton* BaseCoGoScreen::AddResultPointRow(const wchar_t* name, con
     FormatRowTexts(point, texts);
     if (!showHeight) texts[2].clear();
   }
-  AddRowCaption(Text(name));
-  CKP4MultiValueButton* button = builder->AddMultiValueCommandButton(
-      Text(name),
-      CGUICommandPtr(new Commands::SwitchToScreen(kResultSetupScreenId, ScreenArgsPtr(), Commands::kForward)),
-      nullptr);
+  CKP4MultiValueButton* button = AddResultRow(name);
   if (button) {
     for (const std::wstring& text : texts) button->AddValueText(eC_String(text));
-    SetValueColour(button, kResultRed);
+    button->GetCaptionButton()->SetCommand(
+        CGUICommandPtr(new Commands::SwitchToScreen(kResultSetupScreenId, ScreenArgsPtr(), Commands::kForward)));
     button->SetAutoTestId("Result");
   }
   AddCreateButton(hasResult);

@@ -143,6 +143,10 @@ class BaseCoGoScreen : public CKP4BaseScreen {
   // draw the name on the button as well as in their caption cell.
   static void DrawValuesOnly(CKP4MultiValueButton* button);
   CKP4MultiValueButton* AddValueRow(const wchar_t* caption, const std::string& settingId, bool editable);
+  // A caption and a value button without a command, for the screen to give one.
+  CKP4MultiValueButton* AddCommandRow(const wchar_t* caption);
+  // The same, its values red in every state.
+  CKP4MultiValueButton* AddResultRow(const wchar_t* caption);
   CKP4MultiValueButton* AddPointRow(const wchar_t* name, const CoGoPointSettings& ids);
   CKP4MultiValueButton* AddResultPointRow(const wchar_t* name, const CoordPoint& point, bool hasResult,
                                           bool showHeight);

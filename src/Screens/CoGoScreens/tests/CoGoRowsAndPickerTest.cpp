@@ -181,6 +181,40 @@ TEST_F(CoGoRowsTest, AStoredResultTakesTheWaitingFilesAndEmptiesTheirList) {
   EXPECT_TRUE(MapsDb::MapsStoreHolder::Get()->PendingFiles().empty());
 }
 
+// The two plain row blocks of the base: a command row and a result row, neither given a command.
+class PlainRowsScreen : public BaseCoGoScreen {
+ public:
+  static constexpr int kScreenId = 9246;
+  explicit PlainRowsScreen(const ScreenCreateArgs& args) : BaseCoGoScreen(args) {
+    command = AddCommandRow(L"C");
+    builder->GetGrid().NextRow();
+    result = AddResultRow(L"R");
+    builder->GetGrid().Arrange();
+  }
+  bool Calculate(MapControl::MapSelection&, bool&, bool) override { return true; }
+  CKP4MultiValueButton* command = nullptr;
+  CKP4MultiValueButton* result = nullptr;
+};
+const bool plainRowsRegistered =
+    RegisterScreen(PlainRowsScreen::kScreenId, L"Plain", &CreateScreen<PlainRowsScreen>, 8, 0);
+
+TEST_F(CoGoRowsTest, CommandAndResultRowsComeWithoutACommandAndResultsInRed) {
+  ASSERT_TRUE(plainRowsRegistered);
+  auto* screen = Open<PlainRowsScreen>(PlainRowsScreen::kScreenId);
+  ASSERT_NE(screen, nullptr);
+  for (CKP4MultiValueButton* row : {screen->command, screen->result}) {
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(nullptr, row->GetCaptionButton()->GetCommand().get());
+  }
+  EXPECT_NE(screen->FindAutoTestObject("Caption:C"), nullptr) << "each row has its caption cell";
+  EXPECT_NE(screen->FindAutoTestObject("Caption:R"), nullptr);
+  const StyleColor red{255, 0, 0, 255};
+  EXPECT_TRUE(SameColour(Readable(red, kButton), screen->result->GetValueTextStyleOf(vs_Normal).GetColor()));
+  EXPECT_TRUE(SameColour(Readable(red, kSelection), screen->result->GetValueTextStyleOf(vs_Active).GetColor()));
+  EXPECT_TRUE(SameColour(Readable(red, kButton), screen->result->GetValueTextStyleOf(vs_Disabled).GetColor()));
+  EXPECT_FALSE(SameColour(Readable(red, kButton), screen->command->GetValueTextStyleOf(vs_Normal).GetColor()));
+}
+
 // A task with two solutions, its points given: left P (north) and right P (south, 2 m higher).
 class TwoSolutionScreen : public BaseCoGoScreen {
  public:
