@@ -38,6 +38,21 @@ void KeepEmptyFiles(const Util::FileSystem::Directory& folder, std::vector<Util:
   }
 }
 
+// A part's folder goes with everything in it but its empty files, which the repository leaves
+// where they are as its clean-up does; a folder still holding one stays.
+bool RemoveLeavingEmptyFiles(const Util::FileSystem::Directory& folder) {
+  Util::Log(L"Remove(dir):" + folder.GetPath());
+  const Util::FileSystem::DirectoryContents contents = folder.GetContents();
+  for (const Util::FileSystem::Directory& sub : contents.directories) RemoveLeavingEmptyFiles(sub);
+  for (const Util::FileSystem::File& file : contents.files) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(Util::ToHostPathUtf8(file.GetFullPath()), error);
+    if (error || size != 0) file.Remove();
+  }
+  std::error_code error;
+  return std::filesystem::remove(Util::ToHostPathUtf8(folder.GetPath()), error);
+}
+
 // One select over one table, its rows going to the sink the caller chose: a list of new objects
 // (one per row; rows the storage dropped are left out), the caller's pointer (each row's new
 // object replaces the last, a dropped row empties it) or one object of the caller's (every row
@@ -255,7 +270,7 @@ void KP4DomainModel::RemoveApplicationPart(ApplicationPart& part) {
   }
   if (boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession())
     Mapper::DB::Delete<PartT::table>(*connection, part);
-  if (!folder.IsEmpty()) folder.Remove();
+  if (!folder.IsEmpty()) RemoveLeavingEmptyFiles(folder);
 }
 
 void KP4DomainModel::CheckRepository() {

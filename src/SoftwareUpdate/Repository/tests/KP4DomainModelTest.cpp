@@ -242,6 +242,22 @@ TEST_F(KP4DomainModelTest, RemovingAPartRemovesTheFolderOfItsFirstFile) {
   EXPECT_EQ(Count("ApplicationPart"), "2\n");
 }
 
+// The part's folder goes with its files, but an empty file stays where it is, and so does the
+// folder that holds it.
+TEST_F(KP4DomainModelTest, RemovingAPartLeavesItsEmptyFiles) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  const fs::path folder = Repository() / kUuid / "1.0.0.0";
+  Write(folder / "sub" / "empty.bin", "");
+  Write(folder / "sub" / "full.bin", "full");
+  Write(folder / "other" / "more.bin", "more");
+  model->RemoveApplicationPart(*application.GetParts().begin()->second);
+  EXPECT_TRUE(fs::exists(folder / "sub" / "empty.bin"));
+  EXPECT_FALSE(fs::exists(folder / "sub" / "full.bin"));
+  EXPECT_FALSE(fs::exists(folder / "file0.bin"));
+  EXPECT_FALSE(fs::exists(folder / "other")) << "a folder without empty files goes";
+}
+
 TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts) {
   SetCard(true);
   Application application = MakeApplication();
