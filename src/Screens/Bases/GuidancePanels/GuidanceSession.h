@@ -1,16 +1,15 @@
 #pragma once
 // The one tractor guidance engine of the program with its coverage, over the program's field and
-// local frame, and what the guidance screens share beside it: the view mode and the field view
-// the commands reach. GUI thread only.
+// local frame, and what the guidance screens share beside it (the view mode and the field view
+// the commands reach are GuidanceOperations.h's). GUI thread only.
 
 #include <functional>
 
 #include "Guidance/Coverage.h"
 #include "Guidance/GuidanceColours.h"
 #include "Guidance/GuidanceEngine.h"
+#include "Screens/Bases/GuidancePanels/GuidanceOperations.h"
 #include "Screens/Bases/GuidancePanels/SettingsColourLoaders.h"
-
-class CKP4GuidanceFieldControl;
 
 namespace Guidance {
 
@@ -23,10 +22,6 @@ class GuidanceSession {
   GuidanceColours& Colours() { return colours_; }
   ViewColours& View() { return view_; }
 
-  // 0 top view, 1 driver's view, 2 chase view.
-  int viewMode = 0;
-  // The action screen's field view while the screen exists (withdrawn by its destructor).
-  CKP4GuidanceFieldControl* currentFieldControl = nullptr;
   // Cleared by opening a field: the view loads the named field again on its second frame.
   bool fieldLoaded = false;
   // Reloads the hydro state's colours; the hydro session sets it when it is made (before that no

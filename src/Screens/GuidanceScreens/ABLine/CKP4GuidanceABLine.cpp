@@ -90,9 +90,8 @@ void SetABLineApplyCommand::Do() {
   Geo::Ecef a, b;
   if (!ToEcef(selection.second[0].coordinate, a) || !ToEcef(selection.second[1].coordinate, b)) return;
   const auto ab = Guidance::ProjectABLine(LocalFrame::Instance(), a, b);
-  auto& session = Guidance::GuidanceSession::Instance();
-  applied_ = session.Engine().State().SetABLine(ab[0].x, ab[0].y, ab[1].x, ab[1].y);
-  if (auto* field = session.currentFieldControl) field->UpdatePanelButtons();
+  applied_ = Guidance::SetABLine(ab[0].x, ab[0].y, ab[1].x, ab[1].y);
+  if (auto* field = Guidance::CurrentFieldControl) field->UpdatePanelButtons();
   if (!applied_) {
     ShowMessageBox(eC_String("Can't create AB line"), 0, 1);
     return;

@@ -61,7 +61,7 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
   builder.GetGrid().SetRowAlignment(0);
   builder.GetGrid().AddCell(field_);
   builder.GetGrid().Arrange();
-  Session().currentFieldControl = field_;
+  Guidance::CurrentFieldControl = field_;
 
   if (CKP4BottomLine* line = GetBottomLine()) {
     if (CKP4Label* label = line->GetCaptionLabel()) {
@@ -77,7 +77,7 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
 }
 
 CKP4GuidanceActionScreen::~CKP4GuidanceActionScreen() {
-  if (Session().currentFieldControl == field_) Session().currentFieldControl = nullptr;
+  if (Guidance::CurrentFieldControl == field_) Guidance::CurrentFieldControl = nullptr;
 }
 
 void CKP4GuidanceActionScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
@@ -129,9 +129,8 @@ AutoTests::PropertyMap CKP4GuidanceActionScreen::GetAutoTestProperties() const {
 }
 
 void CKP4GuidanceActionScreen::ToggleViewMode() {
-  auto& session = Session();
-  const int mode = session.viewMode < 1 ? session.viewMode + 1 : 0;
-  session.viewMode = mode;
+  const int mode = Guidance::ViewMode < 1 ? Guidance::ViewMode + 1 : 0;
+  Guidance::ViewMode = mode;
   if (mode == 1 && !field_->IsPanelBusy()) {
     field_->EndPan();
     panel_->UpdateButtons(0);

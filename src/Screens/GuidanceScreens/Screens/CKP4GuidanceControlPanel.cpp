@@ -46,8 +46,7 @@ void CKP4GuidanceControlPanel::Init(CKP4GuidanceActionScreen& owner, ScreenBuild
 }
 
 void CKP4GuidanceControlPanel::UpdateButtons(int mode) {
-  const auto& engine = Guidance::GuidanceSession::Instance().Engine();
-  const auto availability = Guidance::PanelAvailability(mode, toggles_, engine.HasBoundary(), engine.HasABLine());
+  const auto availability = Guidance::PanelAvailability(mode, toggles_, Guidance::HasBoundary(), Guidance::HasABLine());
   if (!availability || buttons_.empty()) return;
   for (int i = 0; i < kButtonCount; ++i) SetAvailable(i, (*availability)[static_cast<std::size_t>(i)]);
 }

@@ -71,11 +71,7 @@ CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, 
   folder_ = Util::GetDataDirectory() + L"/Guidance";
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(folder_), ignored);
-  if (auto* manager = WQKP4DeviceManager::GetInstance()) {
-    if (auto* receiver = manager->GetReceiver()) {
-      Guidance::ReceiverInput::Instance().SubscribeListeners(receiver->GetReceiverModel(WQRM::Command).get());
-    }
-  }
+  Guidance::SubscribeListeners();
   BuildVehicle();
   // Appended: the hydro view writes the same file, and its lines must survive a tractor session.
   // A file that cannot be opened leaves the log closed, and every line is dropped. The receiver's
@@ -102,16 +98,10 @@ void CKP4GuidanceFieldControl::DebugLine(const std::string& what) {
 bool CKP4GuidanceFieldControl::OpenField() {
   const std::wstring name = Settings::GetValueTextById(kFieldNameSetting);
   if (name.empty()) return true;
-  Guidance::FieldFolder folder(GuidanceField::Instance(), Session().GetCoverage(), LocalFrame::Instance());
-  std::wstring component;
   // The field shown before is gone whatever the outcome: the view shows what was read, or an
   // empty field. A name that is not a single folder name, a guidance folder that cannot be made
   // and files that cannot be read all fail alike: the box names the field, nothing is logged.
-  Session().Engine().ClearField();
-  const bool opened = Guidance::IsValidFieldName(name, component) && folder.SetFolder(Util::WideToUtf8(folder_)) &&
-                      folder.OpenField(component);
-  Session().Engine().RebuildStrips();
-  if (opened) return true;
+  if (Guidance::OpenField(L"\\" + name)) return true;
   Settings::SetValue<std::wstring>(kFieldNameSetting, L"", 0);
   // The caption named the field when the screen came up; it names none now.
   if (auto* bar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) bar->SetTitle(eC_String());
@@ -126,8 +116,8 @@ void CKP4GuidanceFieldControl::DrawQuad(float x0, float y0, float x1, float y1) 
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void CKP4GuidanceFieldControl::ZoomIn() { view_.ZoomIn(Session().viewMode != 0); }
-void CKP4GuidanceFieldControl::ZoomOut() { view_.ZoomOut(Session().viewMode != 0); }
+void CKP4GuidanceFieldControl::ZoomIn() { view_.ZoomIn(Guidance::ViewMode != 0); }
+void CKP4GuidanceFieldControl::ZoomOut() { view_.ZoomOut(Guidance::ViewMode != 0); }
 
 void CKP4GuidanceFieldControl::UpdatePanelButtons() {
   if (screen_) screen_->GetControlPanel().UpdateButtons(0);
@@ -140,11 +130,11 @@ void CKP4GuidanceFieldControl::StartStopTracking() {
   CKP4GuidanceControlPanel& panel = screen_->GetControlPanel();
   panel.ToggleTracking();
   if (panel.Toggles().tracking) {
-    Session().Engine().StartTracking();
+    Guidance::StartTracking();
     Guidance::SetTraceActive(true);
     DebugLine("Start Tracking");
   } else {
-    Session().Engine().StopTracking();
+    Guidance::StopTracking();
     Guidance::SetTraceActive(false);
     DebugLine("Stop Tracking");
   }
@@ -188,7 +178,7 @@ void CKP4GuidanceFieldControl::TakePose() {
     Guidance::VehicleSimulator::Instance().SimulateTractorFrame(pose_);
     return;
   }
-  const bool moved = input.TakePosition(position, velocity, solution, Guidance::GetUseOnlyFixed() != 0);
+  const bool moved = Guidance::TakePosition(position, velocity, solution);
   // The board's solution of its latest position, also when that position is the one taken
   // before (a vehicle standing still, or a position another screen took first); between two
   // position messages the last one stays.
@@ -233,11 +223,11 @@ void CKP4GuidanceFieldControl::EndFrame() {
   const float heading = pose_.heading;
 
   float deviation = 0;
-  const bool hasDeviation = session.Engine().GetCrossTrackError(deviation);
+  const bool hasDeviation = Guidance::GetCrossTrackError(deviation);
   deviationText_ = hasDeviation ? Guidance::FieldViewState::DeviationText(deviation) : std::string();
   CKP4GuidanceLightBarControl::SetLightBarDeviation(hasDeviation ? -deviation : 0.0f);
   positionText_ = Guidance::FieldViewState::PositionText(Guidance::IsSimulatorOn(), solution_);
-  widthText_ = session.viewMode == 0 ? view_.WidthText() : std::string();
+  widthText_ = Guidance::ViewMode == 0 ? view_.WidthText() : std::string();
   debugTexts_.clear();
   if (Parameters().showDebugInfo) {
     char line[96];
@@ -254,14 +244,14 @@ void CKP4GuidanceFieldControl::EndFrame() {
   }
 
   centreMessage_.clear();
-  if (session.Engine().State().IsStrayed()) centreMessage_ = "Strayed? Click Stop";
+  if (Guidance::IsStrayed()) centreMessage_ = "Strayed? Click Stop";
   if (!session.fieldLoaded) centreMessage_ = "Loading field...";
   auto& state = session.Engine().State();
   if (state.planning == Guidance::FieldState::kPlanRequested) {
     centreMessage_ = "Planning field...";
     state.planning = Guidance::FieldState::kPlanning;
   } else if (state.planning == Guidance::FieldState::kPlanning) {
-    session.Engine().PlanFromAB();
+    Guidance::PlanFromAB();
     state.planning = Guidance::FieldState::kIdle;
     UpdatePanelButtons();
   }
@@ -290,7 +280,7 @@ bool CKP4GuidanceFieldControl::DoDraw() {
 
 void CKP4GuidanceFieldControl::DrawFrame() {
   auto& session = Session();
-  const int mode = session.viewMode;
+  const int mode = Guidance::ViewMode;
   const float hw = view_.HalfWidth(), hu = view_.HeightUnit(), zoom = view_.Zoom();
   // The sky over the whole viewport first (identity matrices).
   const float full[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -410,7 +400,7 @@ void CKP4GuidanceFieldControl::DrawTexts() {
 }
 
 bool CKP4GuidanceFieldControl::DoButtonDown(eC_Value absX, eC_Value absY) {
-  view_.ButtonDown(Session().viewMode != 0, IsPanelBusy(), absX, absY);
+  view_.ButtonDown(Guidance::ViewMode != 0, IsPanelBusy(), absX, absY);
   return true;
 }
 
@@ -420,7 +410,7 @@ bool CKP4GuidanceFieldControl::DoDrag(eC_Value dx, eC_Value dy, eC_Value absX, e
 }
 
 bool CKP4GuidanceFieldControl::DoClick(eC_Value, eC_Value) {
-  const auto result = view_.Click(Session().viewMode == 0, !IsPanelBusy(), pose_.x, pose_.y, pose_.heading);
+  const auto result = view_.Click(Guidance::ViewMode == 0, !IsPanelBusy(), pose_.x, pose_.y, pose_.heading);
   if (result == Guidance::FieldViewState::ClickResult::StartPan) {
     if (screen_) screen_->GetControlPanel().UpdateButtons(4);
   } else if (result == Guidance::FieldViewState::ClickResult::SwitchView && screen_) {

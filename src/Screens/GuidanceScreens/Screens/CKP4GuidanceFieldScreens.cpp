@@ -85,7 +85,7 @@ CKP4GuidanceEraseFieldScreen::CKP4GuidanceEraseFieldScreen(const ScreenCreateArg
 
 namespace GuidanceCommands {
 
-void EraseCoveredCommand::Do() { Guidance::GuidanceSession::Instance().GetCoverage().Clear(); }
+void EraseCoveredCommand::Do() { Guidance::ClearCoverage(); }
 void EraseSwathsCommand::Do() { Guidance::GuidanceSession::Instance().Engine().ClearSwaths(); }
 void EraseAllCommand::Do() { Guidance::GuidanceSession::Instance().Engine().ClearField(); }
 

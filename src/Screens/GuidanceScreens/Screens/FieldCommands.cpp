@@ -98,15 +98,13 @@ void SaveFieldCommand::Do() {
     Message(problem);
     return;
   }
-  auto& session = Guidance::GuidanceSession::Instance();
-  Guidance::FieldFolder folder(GuidanceField::Instance(), session.GetCoverage(), LocalFrame::Instance());
   // A frame reset by a boundary start keeps its origin until the next fix sets one: the field is
   // still held in it, so it is saved through it. A frame that never had an origin (the simulator
   // driven before any fix) would put the reference point at the earth's centre and the outlines
   // through a zero rotation: such a field could never be read back, so that save fails.
   const Geo::Ecef origin = LocalFrame::Instance().GetOrigin();
   const bool placed = LocalFrame::Instance().IsSet() || origin.x != 0 || origin.y != 0 || origin.z != 0;
-  saved_ = placed && folder.SetFolder(Util::WideToUtf8(GuidanceFolder())) && folder.SaveFieldByName(name);
+  saved_ = placed && Guidance::SaveField(L"\\" + name);
   if (!saved_) {
     Message("Can't save field: " + Util::WideToUtf8(name));
     return;

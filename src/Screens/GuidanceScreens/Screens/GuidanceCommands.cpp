@@ -5,19 +5,19 @@
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceActionScreen.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceControlPanel.h"
 #include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
+#include "Screens/Bases/GuidancePanels/GuidanceOperations.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 
 namespace GuidanceCommands {
 
 namespace {
-Guidance::GuidanceEngine& Engine() { return Guidance::GuidanceSession::Instance().Engine(); }
 void UpdatePanel() {
-  if (auto* field = Guidance::GuidanceSession::Instance().currentFieldControl) field->UpdatePanelButtons();
+  if (auto* field = Guidance::CurrentFieldControl) field->UpdatePanelButtons();
 }
 }  // namespace
 
 void StartStopTrackingCommand::Do() {
-  if (auto* field = Guidance::GuidanceSession::Instance().currentFieldControl) field->StartStopTracking();
+  if (auto* field = Guidance::CurrentFieldControl) field->StartStopTracking();
 }
 
 void StartStopRecBoundaryCommand::Do() {
@@ -26,12 +26,12 @@ void StartStopRecBoundaryCommand::Do() {
   CKP4GuidanceFieldControl& field = screen_.GetFieldControl();
   if (panel.Toggles().recordingBoundary) {
     LocalFrame::Instance().Reset();
-    Engine().StartBoundaryRecording();
+    Guidance::StartBoundaryRecording();
     Guidance::SetTraceActive(true);
     field.DebugLine("Start Boundary");
     return;
   }
-  Engine().StopBoundaryRecording();
+  Guidance::StopBoundaryRecording();
   Guidance::SetTraceActive(false);
   field.DebugLine("Stop Boundary");
   UpdatePanel();
@@ -42,19 +42,19 @@ void StorePointABCommand::Do() {
   panel.TogglePointAB();
   CKP4GuidanceFieldControl& field = screen_.GetFieldControl();
   if (panel.Toggles().pointAStored) {
-    Engine().State().RequestPointA();
+    Guidance::RequestPointA();
     Guidance::SetTraceActive(true);
     field.DebugLine("Point A");
     return;
   }
-  Engine().State().FinishABCapture();
+  Guidance::FinishABCapture();
   Guidance::SetTraceActive(false);
   field.DebugLine("Point B");
 }
 
 void StartStopLoggingCoverageCommand::Do() {
   screen_.GetControlPanel().ToggleCoverageLogging();
-  Guidance::GuidanceSession::Instance().GetCoverage().RequestToggle();
+  Guidance::RequestCoverageToggle();
 }
 
 void ChangeViewCommand::Do() { screen_.ToggleViewMode(); }

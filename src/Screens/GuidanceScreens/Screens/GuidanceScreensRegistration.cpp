@@ -28,7 +28,7 @@ CKP4GuidanceActionScreen& Action(CKP4BaseScreen& screen) { return dynamic_cast<C
 void ShowView(CKP4BaseScreen& screen, int mode) {
   auto& session = Guidance::GuidanceSession::Instance();
   session.fieldLoaded = true;
-  session.viewMode = mode;
+  Guidance::ViewMode = mode;
   session.Engine().State().strayed = false;
   Action(screen).GetFieldControl().InvalidateArea();
 }

@@ -81,7 +81,7 @@ class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
     auto& session = Guidance::GuidanceSession::Instance();
     session.Engine().ClearField();
     session.GetCoverage() = Guidance::Coverage{};
-    session.viewMode = 0;
+    Guidance::ViewMode = 0;
     session.fieldLoaded = false;
     // No origin either: a frame reset keeps it, and an earlier test's would stand in for a fix.
     LocalFrame::Instance() = LocalFrame{};
@@ -343,10 +343,10 @@ TEST_F(GuidanceScreenTest, PanelFollowsBoundaryABAndTracking) {
 
   // The view switch while tracking leaves the panel alone.
   screen.ToggleViewMode();
-  EXPECT_EQ(Guidance::GuidanceSession::Instance().viewMode, 1);
+  EXPECT_EQ(Guidance::ViewMode, 1);
   EXPECT_EQ(Available(panel), "00111000");
   screen.ToggleViewMode();
-  EXPECT_EQ(Guidance::GuidanceSession::Instance().viewMode, 0);
+  EXPECT_EQ(Guidance::ViewMode, 0);
   GuidanceCommands::StartStopTrackingCommand(screen).Do();
   EXPECT_EQ(Available(panel), "11111111");
 
@@ -1099,4 +1099,22 @@ TEST_F(GuidanceScreenTest, TheSettingsOperationsTakeTheTractorGroupIntoTheProgra
   EXPECT_FLOAT_EQ(Guidance::GetHitch(), 2);
   EXPECT_EQ(Settings::GetValueTextById("Stng/Guidance/Tractor/Hitch"), L"2");
   Guidance::EngineParameters::Instance() = kept;
+}
+
+TEST_F(GuidanceScreenTest, FieldsAreSavedAndOpenedByTheirNameWithALeadingSeparator) {
+  Open();
+  LocalFrame::Instance().SetOriginDegrees(11.6, 48.1, 520);
+  ASSERT_TRUE(Guidance::GuidanceSession::Instance().Engine().SetBoundaryFromPoints({{0, 0}, {40, 0}, {40, 30}, {0, 30}}));
+  ASSERT_TRUE(Guidance::SaveField(L"\\Field B"));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Util::GetDataDirectory()) / "Guidance" / "Field B" / "boundary.shp"));
+  // More than one folder name is no field name.
+  EXPECT_FALSE(Guidance::SaveField(L"\\Field B\\Inner"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Util::GetDataDirectory()) / "Guidance" / "Field B" / "Inner"));
+
+  Guidance::GuidanceSession::Instance().Engine().ClearField();
+  ASSERT_TRUE(Guidance::OpenField(L"\\Field B"));
+  EXPECT_TRUE(Guidance::HasBoundary());
+  // A field that is not there drops the one shown before.
+  EXPECT_FALSE(Guidance::OpenField(L"\\Nowhere"));
+  EXPECT_FALSE(Guidance::HasBoundary());
 }

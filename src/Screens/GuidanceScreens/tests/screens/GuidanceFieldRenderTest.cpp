@@ -30,7 +30,7 @@ class GuidanceFieldRenderTest : public CoreTest::CoreSettingsTest {
     root_ = std::make_unique<CGUI>(0, 0, 800, 480, 5);
     auto& session = Guidance::GuidanceSession::Instance();
     session.Engine().ClearField();
-    session.viewMode = 0;
+    Guidance::ViewMode = 0;
     session.fieldLoaded = false;
     ground_ = Guidance::Grid().groundColour;
   }

@@ -1,0 +1,45 @@
+#pragma once
+// The tractor engine's operations as the guidance screens and commands call them: the program's
+// one engine (GuidanceSession), its receiver input and field folder, reached without naming the
+// objects that hold them. GUI thread only, except where a comment says otherwise.
+
+#include <array>
+#include <string>
+
+class CKP4GuidanceFieldControl;
+
+namespace Guidance {
+
+// The guidance action screen's field view while that screen exists (it withdraws it as it goes).
+extern CKP4GuidanceFieldControl* CurrentFieldControl;
+// The field view's mode: 0 top view, 1 driver's view, 2 chase view.
+extern int ViewMode;
+
+// "~~", "PV" and "MR" of the device manager's receiver; false when it has no receiver model.
+bool SubscribeListeners();
+// A new, accepted position (earth-centred); the RTK-fixed-only parameter decides which count.
+bool TakePosition(std::array<double, 3>& position, std::array<float, 3>& velocity, int& solutionType);
+bool TakeHeading(std::array<float, 4>& rotation, float& heading);
+
+// The AB capture, the boundary, coverage and tracking requests of the field state.
+void RequestPointA();
+void FinishABCapture();
+bool SetABLine(double aEast, double aNorth, double bEast, double bNorth);
+void StartBoundaryRecording();
+void StopBoundaryRecording();
+void RequestCoverageToggle();
+void StartTracking();
+void StopTracking();
+bool GetCrossTrackError(float& offset);
+bool IsStrayed();
+bool HasBoundary();
+bool HasABLine();
+void PlanFromAB();
+void ClearCoverage();
+
+// The guidance folder's field named with a leading "\" (or "/"): false when the name is no single
+// folder name or the files cannot be written or read. Opening drops the field shown before.
+bool SaveField(const std::wstring& name);
+bool OpenField(const std::wstring& name);
+
+}  // namespace Guidance
