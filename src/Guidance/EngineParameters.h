@@ -12,12 +12,12 @@ constexpr float kTurnRadiusBack = 0.7692308f;
 // The start values hold until the tractor settings are first accepted; a refused first check
 // writes them back into the settings, where each passes the checks again.
 struct EngineParameters {
-  float turningRadius = 6.07f;  // setting value x kTurnRadiusMargin
+  float turnRadius = 6.07f;  // setting value x kTurnRadiusMargin
   float implementWidth = 8.0f;
-  float effectiveWidth = 10.01f;  // implement width minus overlap
+  float swathWidth = 10.01f;  // implement width minus overlap
   float hitch = 1.0f;
-  float speedThresholdSquared = 0.25f;
-  bool rtkFixedOnly = false;
+  double speedThresholdSquared = 0.25;
+  bool useOnlyFixed = false;
   bool logging = false;
   // Set by the commands that start a boundary recording, point A or tracking; cleared by those
   // that stop them. The trace lines are written only while this and logging are on.
@@ -36,26 +36,28 @@ struct EngineParameters {
 
 // The program's parameters are reached through these; each setter hands back the value it took.
 inline float SetTurnRadius(float setting) {
-  EngineParameters::Instance().turningRadius = setting * kTurnRadiusMargin;
+  EngineParameters::Instance().turnRadius = setting * kTurnRadiusMargin;
   return setting;
 }
-inline float GetTurnRadius() { return EngineParameters::Instance().turningRadius * kTurnRadiusBack; }
-inline float SetSwathWidth(float width) { return EngineParameters::Instance().effectiveWidth = width; }
-inline float GetSwathWidth() { return EngineParameters::Instance().effectiveWidth; }
+inline float GetTurnRadius() { return EngineParameters::Instance().turnRadius * kTurnRadiusBack; }
+inline float SetSwathWidth(float width) { return EngineParameters::Instance().swathWidth = width; }
+inline float GetSwathWidth() { return EngineParameters::Instance().swathWidth; }
 inline float SetImplementWidth(float width) { return EngineParameters::Instance().implementWidth = width; }
 inline float GetImplementWidth() { return EngineParameters::Instance().implementWidth; }
 inline float SetHitch(float hitch) { return EngineParameters::Instance().hitch = hitch; }
 inline float GetHitch() { return EngineParameters::Instance().hitch; }
 inline float SetSpeedThreshold(float speed) {
-  EngineParameters::Instance().speedThresholdSquared = speed * speed;
+  EngineParameters::Instance().speedThresholdSquared = static_cast<double>(speed) * speed;
   return speed;
 }
-inline float GetSpeedThreshold() { return std::sqrt(EngineParameters::Instance().speedThresholdSquared); }
+inline float GetSpeedThreshold() {
+  return static_cast<float>(std::sqrt(EngineParameters::Instance().speedThresholdSquared));
+}
 inline unsigned char SetUseOnlyFixed(unsigned char on) {
-  EngineParameters::Instance().rtkFixedOnly = on != 0;
+  EngineParameters::Instance().useOnlyFixed = on != 0;
   return on;
 }
-inline unsigned char GetUseOnlyFixed() { return EngineParameters::Instance().rtkFixedOnly ? 1 : 0; }
+inline unsigned char GetUseOnlyFixed() { return EngineParameters::Instance().useOnlyFixed ? 1 : 0; }
 inline unsigned char SetLogging(unsigned char on) {
   EngineParameters::Instance().logging = on != 0;
   return on;

@@ -140,8 +140,8 @@ bool GuidanceEngine::SetBoundaryFromPoints(const std::vector<std::array<float, 2
 bool GuidanceEngine::PlanFromAB() {
   ClearPath();
   const auto& ab = state_.abPoints;
-  const bool planned = field_.PlanSwaths({ab[0][0], ab[0][1]}, {ab[1][0], ab[1][1]}, parameters_.effectiveWidth,
-                                         true, parameters_.turningRadius);
+  const bool planned = field_.PlanSwaths({ab[0][0], ab[0][1]}, {ab[1][0], ab[1][1]}, parameters_.swathWidth,
+                                         true, parameters_.turnRadius);
   swathStrips_ = BuildSwathStrips(field_);
   return planned;
 }

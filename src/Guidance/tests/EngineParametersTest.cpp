@@ -14,7 +14,7 @@ class EngineParametersTest : public ::testing::Test {
 TEST_F(EngineParametersTest, SettersAnswerTheirValueAndGettersGiveTheSettingBack) {
   auto& engine = Guidance::EngineParameters::Instance();
   EXPECT_FLOAT_EQ(Guidance::SetTurnRadius(5), 5);
-  EXPECT_FLOAT_EQ(engine.turningRadius, 6.5f);
+  EXPECT_FLOAT_EQ(engine.turnRadius, 6.5f);
   EXPECT_NEAR(Guidance::GetTurnRadius(), 5, 1e-5);
   EXPECT_FLOAT_EQ(Guidance::SetSpeedThreshold(0.8f), 0.8f);
   EXPECT_FLOAT_EQ(engine.speedThresholdSquared, 0.64f);
@@ -29,7 +29,7 @@ TEST_F(EngineParametersTest, SettersAnswerTheirValueAndGettersGiveTheSettingBack
   EXPECT_EQ(Guidance::GetUseOnlyFixed(), 1);
   EXPECT_EQ(Guidance::SetLogging(1), 1);
   EXPECT_EQ(Guidance::GetLogging(), 1);
-  EXPECT_TRUE(engine.rtkFixedOnly && engine.logging);
+  EXPECT_TRUE(engine.useOnlyFixed && engine.logging);
 
   EXPECT_FALSE(Guidance::IsSimulatorOn());
   Guidance::SetSimulatorOn(true);

@@ -48,8 +48,8 @@ std::vector<std::string> Names(const std::vector<DrawCall>& calls) {
 class FieldDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    parameters_.effectiveWidth = 6;
-    parameters_.turningRadius = 3 * 1.3f;
+    parameters_.swathWidth = 6;
+    parameters_.turnRadius = 3 * 1.3f;
     coverage_.SetImplement(6, 1);
     ASSERT_TRUE(engine_.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
     ASSERT_TRUE(engine_.State().SetABLine(5, 10, 95, 10));

@@ -17,8 +17,8 @@ TEST(GuidanceEngineTest, RecordedRectangleBecomesAPlannedFieldThatIsTracked) {
   Guidance::Coverage coverage;
   LocalFrame frame;
   Guidance::EngineParameters parameters;
-  parameters.effectiveWidth = 10;
-  parameters.turningRadius = 4 * 1.3f;
+  parameters.swathWidth = 10;
+  parameters.turnRadius = 4 * 1.3f;
   // The coverage takes its implement from the parameters, as the settings set them.
   parameters.implementWidth = 10;
   parameters.hitch = 1;
@@ -86,8 +86,8 @@ TEST(GuidanceEngineTest, StartingAgainstThePathReversesTheStripsWithIt) {
   Guidance::Coverage coverage;
   LocalFrame frame;
   Guidance::EngineParameters parameters;
-  parameters.effectiveWidth = 10;
-  parameters.turningRadius = 4 * 1.3f;
+  parameters.swathWidth = 10;
+  parameters.turnRadius = 4 * 1.3f;
   Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
   ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 60}, {0, 60}}));
   ASSERT_TRUE(engine.State().SetABLine(5, 5, 95, 5));

@@ -93,17 +93,17 @@ TEST_F(SettingsAppliersTest, AcceptedValuesReachTheEngineAndRefusedOnesAreRevert
   SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
   settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = L"on";
   ASSERT_TRUE(appliers.ApplyTractorSettings());
-  EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
+  EXPECT_FLOAT_EQ(engine.turnRadius, 4 * 1.3f);
   EXPECT_FLOAT_EQ(engine.simulatorTurnRadius, 4);
   EXPECT_NEAR(simulator.Wheelbase(), std::tan(simulator.GetMaxSteeringAngle()) * 4, 1e-9);
-  EXPECT_FLOAT_EQ(engine.effectiveWidth, 2.8f);
+  EXPECT_FLOAT_EQ(engine.swathWidth, 2.8f);
   EXPECT_FLOAT_EQ(engine.speedThresholdSquared, 625);
-  EXPECT_TRUE(engine.rtkFixedOnly);
+  EXPECT_TRUE(engine.useOnlyFixed);
   EXPECT_TRUE(engine.vehicleGeometryChanged);
 
   SetTractor(L"200", L"3", L"0.2", L"1.5", L"25");
   EXPECT_FALSE(appliers.ApplyTractorSettings());
-  EXPECT_FLOAT_EQ(engine.turningRadius, 4 * 1.3f);
+  EXPECT_FLOAT_EQ(engine.turnRadius, 4 * 1.3f);
   EXPECT_NEAR(simulator.Wheelbase(), std::tan(simulator.GetMaxSteeringAngle()) * 4, 1e-9);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/MinTurnRadius"]), 4, 1e-5);
   EXPECT_NEAR(std::stof(settings.values["Stng/Guidance/Tractor/Overlap"]), 0.2, 1e-5);
@@ -149,7 +149,7 @@ TEST_F(SettingsAppliersTest, SwitchesAreWrittenAsOnOffAndReadBack) {
     SetTractor(L"4", L"3", L"0.2", L"1.5", L"25");
     settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"] = on ? L"on" : L"off";
     ASSERT_TRUE(appliers.ApplyTractorSettings());
-    EXPECT_EQ(engine.rtkFixedOnly, on);
+    EXPECT_EQ(engine.useOnlyFixed, on);
     appliers.RevertTractorSettings();
     EXPECT_EQ(settings.values["Stng/Guidance/Tractor/UseOnlyRTKFixedSol"], on ? L"on" : L"off");
   }

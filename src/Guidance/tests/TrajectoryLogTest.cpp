@@ -80,8 +80,8 @@ TEST_F(TrajectoryLogTest, EngineTracesTrackingIntoItsFolderWhateverTheLoggingPar
   Guidance::Coverage coverage;
   LocalFrame frame;
   Guidance::EngineParameters parameters;
-  parameters.effectiveWidth = 6;
-  parameters.turningRadius = 4;
+  parameters.swathWidth = 6;
+  parameters.turnRadius = 4;
   Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
   const auto file = root_ / "Guidance" / "compound_traj.log";
   ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
@@ -145,8 +145,8 @@ TEST_F(TrajectoryLogTest, TrackingStartTracesOneFirstMatchPerEntryAndOneStep) {
   Guidance::Coverage coverage;
   LocalFrame frame;
   Guidance::EngineParameters parameters;
-  parameters.effectiveWidth = 6;
-  parameters.turningRadius = 4;
+  parameters.swathWidth = 6;
+  parameters.turnRadius = 4;
   Guidance::GuidanceEngine engine(field, coverage, frame, parameters);
   ASSERT_TRUE(engine.SetBoundaryFromPoints({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
   ASSERT_TRUE(engine.State().SetABLine(5, 10, 95, 10));

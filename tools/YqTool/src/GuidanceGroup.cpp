@@ -57,8 +57,8 @@ struct Bench {
 bool PlanField(Bench& b, std::ostream& err) {
   b.frame.SetOriginDegrees(11.6, 48.1, 520);
   b.parameters.implementWidth = static_cast<float>(kImplement);
-  b.parameters.effectiveWidth = static_cast<float>(kImplement);
-  b.parameters.turningRadius = static_cast<float>(kTurnSetting) * Guidance::kTurnRadiusMargin;
+  b.parameters.swathWidth = static_cast<float>(kImplement);
+  b.parameters.turnRadius = static_cast<float>(kTurnSetting) * Guidance::kTurnRadiusMargin;
   b.coverage.SetImplement(kImplement, 1.0);
   b.engine.StartBoundaryRecording();
   const double corners[][2] = {{0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 0}};

@@ -161,8 +161,8 @@ class BoardSimFieldTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(BoardSimFieldTest, DrivenRectangleBecomesASavedFieldThatReopensWithTheSameRows) {
-  parameters_.effectiveWidth = 8;
-  parameters_.turningRadius = 4 * 1.3f;
+  parameters_.swathWidth = 8;
+  parameters_.turnRadius = 4 * 1.3f;
   const std::vector<double> at =
       Start({{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}, {6, 6}, {94, 6}});
   engine_.StartBoundaryRecording();

@@ -25,8 +25,8 @@ struct Bench {
   Bench() {
     gfx = std::make_unique<CGfxWrapEGL_OGLES1_1>(nullptr, nullptr);
     ok = gfx->Init();
-    parameters.effectiveWidth = parameters.implementWidth = 10;
-    parameters.turningRadius = 6.5f;
+    parameters.swathWidth = parameters.implementWidth = 10;
+    parameters.turnRadius = 6.5f;
     engine.SetBoundaryFromPoints({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
     engine.State().SetABLine(5, 10, 5, 990);
     engine.PlanFromAB();

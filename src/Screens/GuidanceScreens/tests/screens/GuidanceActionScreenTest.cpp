@@ -314,7 +314,7 @@ TEST_F(GuidanceScreenTest, AFieldThatCannotBeOpenedIsForgottenAndTheViewStaysEmp
 TEST_F(GuidanceScreenTest, PanelFollowsBoundaryABAndTracking) {
   Guidance::SetSwathWidth(10);
   Guidance::SetImplementWidth(10);
-  Guidance::EngineParameters::Instance().turningRadius = 6.5f;
+  Guidance::EngineParameters::Instance().turnRadius = 6.5f;
   auto& screen = Open();
   auto& panel = screen.GetControlPanel();
   auto& field = screen.GetFieldControl();
@@ -460,7 +460,7 @@ TEST_F(GuidanceScreenTest, SavedFieldReopensUnderItsName) {
   namespace fs = std::filesystem;
   Guidance::SetSwathWidth(10);
   Guidance::SetImplementWidth(10);
-  Guidance::EngineParameters::Instance().turningRadius = 6.5f;
+  Guidance::EngineParameters::Instance().turnRadius = 6.5f;
   auto& screen = Open();
   screen.GetFieldControl().UpdateFrame();
   screen.GetFieldControl().UpdateFrame();
