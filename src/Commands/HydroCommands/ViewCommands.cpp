@@ -26,7 +26,7 @@ void ZoomOutCommand::Do() {
 }
 
 void ChangeViewCommand::Do() {
-  if (auto* view = View()) view->SwitchViewMode();
+  if (owner_) owner_->SwitchViewMode();
 }
 
 void ChangeOrientationTypeCommand::Do() {

@@ -14,7 +14,23 @@ namespace HydroGuidanceCommands {
 
 YQ_HYDRO_COMMAND(ZoomInCommand)
 YQ_HYDRO_COMMAND(ZoomOutCommand)
-YQ_HYDRO_COMMAND(ChangeViewCommand)
+// The screen whose view mode the left column's view button switches (the hydro action screen).
+class IViewModeOwner {
+ public:
+  virtual ~IViewModeOwner() = default;
+  virtual void SwitchViewMode() = 0;
+};
+
+class ChangeViewCommand : public CGUICommand {
+ public:
+  // owner: the screen that made the button; null switches nothing.
+  explicit ChangeViewCommand(IViewModeOwner* owner) : owner_(owner) {}
+  void Do() override;
+
+ private:
+  IViewModeOwner* owner_;
+};
+
 YQ_HYDRO_COMMAND(ReCaptureCommand)
 YQ_HYDRO_COMMAND(ClearRecPathCommand)
 YQ_HYDRO_COMMAND(ShowAllCommand)

@@ -153,7 +153,7 @@ bool CKP4HGActionScreen::DoClick(eC_Value, eC_Value) {
   return true;
 }
 
-void CKP4HGActionScreen::ToggleViewMode() { field_->SwitchViewMode(); }
+void CKP4HGActionScreen::SwitchViewMode() { field_->SwitchViewMode(); }
 
 bool CKP4HGActionScreen::HandlesKeys() const {
   const CGUIObject* focus = CGUIFocus::GetFocussedObject();

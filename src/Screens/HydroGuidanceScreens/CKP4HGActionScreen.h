@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Commands/HydroCommands/ViewCommands.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/HydroGuidanceScreens/HydroSimulatorKeys.h"
 
@@ -15,7 +16,7 @@ class CKP4HGControlPanel;
 class CKP4HGControlPanelLeft;
 class CKP4HGFieldControl;
 
-class CKP4HGActionScreen : public CKP4BaseScreen {
+class CKP4HGActionScreen : public CKP4BaseScreen, public HydroGuidanceCommands::IViewModeOwner {
  public:
   static constexpr int kScreenId = 127;
   static constexpr int kSlowerKey = 2, kFasterKey = 3, kLeftKey = 4, kRightKey = 5;
@@ -33,7 +34,8 @@ class CKP4HGActionScreen : public CKP4BaseScreen {
   // The base screen's properties and "Solution", the view's solution text without its blinking.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
 
-  void ToggleViewMode();
+  // Top view to driver's view, any other mode to the top view; the left column shows the new mode.
+  void SwitchViewMode() override;
   bool ListenersActive() const { return listeners_ != nullptr; }
   CKP4HGFieldControl& GetFieldControl() { return *field_; }
   CKP4HGControlPanel& GetControlPanel() { return *right_; }

@@ -19,7 +19,7 @@ void CKP4HGControlPanelLeft::Init(CKP4BaseScreen& owner, ScreenBuilder& screenBu
       {IMG_CONTROLS_GUIDANCEHYDRO_MEASUREDISTANCE, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_MEASUREDISTANCE,
        CGUICommandPtr(new MeasureDistCommand()), "Measure"},
       {IMG_CONTROLS_GUIDANCESURFACECOMMON_3D, IMG_CONTROLS_GUIDANCESURFACECOMMON_SELECTED_3D,
-       CGUICommandPtr(new ChangeViewCommand()), "View"},
+       CGUICommandPtr(new ChangeViewCommand(dynamic_cast<IViewModeOwner*>(&owner))), "View"},
       {IMG_CONTROLS_GUIDANCEHYDRO_SHOWALL, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_SHOWALL,
        CGUICommandPtr(new ShowAllCommand()), "Show All"},
       {IMG_CONTROLS_GUIDANCEHYDRO_HIDE, IMG_CONTROLS_GUIDANCEHYDRO_SELECTED_HIDE, CGUICommandPtr(new HideObjectsCommand()),

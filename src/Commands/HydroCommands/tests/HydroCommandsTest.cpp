@@ -131,13 +131,19 @@ class HydroCommandsTest : public CommandsTest {
 TEST_F(HydroCommandsTest, ViewButtonsReachTheViewAndLayoutFlagsAreRaised) {
   Run(new ZoomInCommand);
   Run(new ZoomOutCommand);
-  Run(new ChangeViewCommand);
+  struct Owner : IViewModeOwner {
+    void SwitchViewMode() override { ++switches; }
+    int switches = 0;
+  } owner;
+  Run(new ChangeViewCommand(&owner));
+  EXPECT_EQ(owner.switches, 1) << "the view button switches its screen's view";
+  Run(new ChangeViewCommand(nullptr));
   Run(new ChangeOrientationTypeCommand);
   EXPECT_TRUE(state_->layoutChanged);
   state_->layoutChanged = false;
   Run(new ChangeHorVerCommand);
   EXPECT_TRUE(state_->layoutChanged);
-  EXPECT_EQ(view_.calls, "in out view orientation horver ");
+  EXPECT_EQ(view_.calls, "in out orientation horver ");
   EXPECT_TRUE(Switches().empty());
 }
 

@@ -450,7 +450,11 @@ TEST_F(HydroScreensTest, TheDriversViewResetsTheRightPanelAndDropsThePendingTap)
   EXPECT_FALSE(field.IsPanelBusy());
   right.SetAvailable(3, false);
   State().nextTapMode = 2;
-  Hydro()->ToggleViewMode();
+  // The left column's view button switches its screen's view.
+  const CGUICommandPtr viewButton =
+      Hydro()->GetControlPanelLeft().Button(CKP4HGControlPanelLeft::kViewButton)->GetCommand();
+  ASSERT_TRUE(viewButton);
+  viewButton->Do();
   EXPECT_EQ(CKP4HGFieldControl::kDriverView, field.ViewMode());
   EXPECT_EQ(0, State().nextTapMode);
   for (int i = 0; i < GuidancePanelBase::kButtonCount; ++i) EXPECT_TRUE(right.IsAvailable(i)) << i;
@@ -458,7 +462,7 @@ TEST_F(HydroScreensTest, TheDriversViewResetsTheRightPanelAndDropsThePendingTap)
   // Back to the top view: the panel and the tap mode are left as they are.
   right.SetAvailable(3, false);
   State().nextTapMode = 4;
-  Hydro()->ToggleViewMode();
+  Hydro()->SwitchViewMode();
   EXPECT_EQ(CKP4HGFieldControl::kTopView, field.ViewMode());
   EXPECT_EQ(4, State().nextTapMode);
   EXPECT_FALSE(right.IsAvailable(3));
