@@ -65,7 +65,8 @@ CKP4GuidanceActionScreen::CKP4GuidanceActionScreen(const ScreenCreateArgs& args)
 
   if (CKP4BottomLine* line = GetBottomLine()) {
     if (CKP4Label* label = line->GetCaptionLabel()) {
-      lightBar_ = new CKP4GuidanceLightBarControl(this, label->GetWidth(), 40);
+      lightBar_ = new CKP4GuidanceLightBarControl(this, label->GetWidth(), 40, static_cast<int>(label->GetAbsXPos()),
+                                                  0, 0);
       // Over the bottom line's centre label, whatever this screen's own offset.
       lightBar_->SetXPos(label->GetAbsXPos() - GetAbsXPos());
       lightBar_->SetYPos(440 - GetAbsYPos());

@@ -109,6 +109,12 @@ bool CKP4GuidanceFieldControl::OpenField() {
   return false;
 }
 
+void CKP4GuidanceFieldControl::SetLightBarDeviation(float deviation) {
+  CKP4GuidanceLightBarControl::SetLightBarDeviation(deviation);
+}
+
+void CKP4GuidanceFieldControl::RequestLightBarRebuild() { CKP4GuidanceLightBarControl::RequestLightBarRebuild(); }
+
 void CKP4GuidanceFieldControl::DrawQuad(float x0, float y0, float x1, float y1) {
   const float corners[] = {x0, y0, x1, y0, x0, y1, x1, y1};
   glEnableClientState(GL_VERTEX_ARRAY);
@@ -225,7 +231,7 @@ void CKP4GuidanceFieldControl::EndFrame() {
   float deviation = 0;
   const bool hasDeviation = Guidance::GetCrossTrackError(deviation);
   deviationText_ = hasDeviation ? Guidance::FieldViewState::DeviationText(deviation) : std::string();
-  CKP4GuidanceLightBarControl::SetLightBarDeviation(hasDeviation ? -deviation : 0.0f);
+  SetLightBarDeviation(hasDeviation ? -deviation : 0.0f);
   positionText_ = Guidance::FieldViewState::PositionText(Guidance::IsSimulatorOn(), solution_);
   widthText_ = Guidance::ViewMode == 0 ? view_.WidthText() : std::string();
   debugTexts_.clear();

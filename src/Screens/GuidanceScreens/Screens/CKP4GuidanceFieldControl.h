@@ -45,6 +45,10 @@ class CKP4GuidanceFieldControl : public CGUICompositeObject {
   // The axis-parallel rectangle with those corners, a four-point triangle strip in the current
   // colour (vertex arrays enabled by the caller's 2-D drawing).
   static void DrawQuad(float x0, float y0, float x1, float y1);
+  // The light bar's deviation (metres, positive to the right) and its rebuild after the light bar
+  // settings were applied; the bar reads both at its next draw.
+  static void SetLightBarDeviation(float deviation);
+  static void RequestLightBarRebuild();
 
   // A line "<what> <local time>" in "debug.txt" of the guidance folder (opened for appending when
   // the view is made, never capped), written whenever the file is open.

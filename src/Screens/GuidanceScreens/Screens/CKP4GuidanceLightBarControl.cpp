@@ -27,9 +27,10 @@ void DrawLeds(const std::vector<uint8_t>& indices, LedColour colour) {
 }  // namespace
 
 CKP4GuidanceLightBarControl::CKP4GuidanceLightBarControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
-                                                         ObjectHandle_t id)
+                                                         int viewLeft, int viewBottom, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id) {
   SetAutoTestId(kAutomationId);
+  GetLightBarOglState().SetRect(viewLeft, viewBottom, static_cast<int>(width), static_cast<int>(height));
   model_.Build(Guidance::EngineParameters::Instance().ledCount, width, height);
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
 }

@@ -11,7 +11,10 @@ class CKP4GuidanceLightBarControl : public CGUICompositeObject, public AutoTests
   static constexpr unsigned kPeriodMs = 50;
   static constexpr const char* kAutomationId = "LightBar";
 
-  CKP4GuidanceLightBarControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE);
+  // viewLeft, viewBottom: the bar's GL viewport origin in window pixels (OpenGL counts from the
+  // window's bottom); each draw takes it again from the kit's place of the bar.
+  CKP4GuidanceLightBarControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, int viewLeft, int viewBottom,
+                              ObjectHandle_t id);
   ~CKP4GuidanceLightBarControl() override;
 
   bool DoDraw() override;

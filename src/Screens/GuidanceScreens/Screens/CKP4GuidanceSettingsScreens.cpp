@@ -10,7 +10,7 @@
 #include "ScreenFramework/Grid/GridLayout.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
-#include "Screens/GuidanceScreens/Screens/CKP4GuidanceLightBarControl.h"
+#include "Screens/GuidanceScreens/Screens/CKP4GuidanceFieldControl.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void ApplySettingsCommand::Do() {
     case SettingsGroup::Tractor: accepted_ = Guidance::ApplyTractorSettings(); break;
     case SettingsGroup::LightBar:
       accepted_ = Guidance::ApplyLightBarSettings();
-      if (accepted_) CKP4GuidanceLightBarControl::RequestLightBarRebuild();
+      if (accepted_) CKP4GuidanceFieldControl::RequestLightBarRebuild();
       break;
     case SettingsGroup::Debug: accepted_ = Guidance::ApplyDebugSettings(); break;
   }

@@ -17,6 +17,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Guidance/EngineParameters.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSettings.h"
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
@@ -564,8 +565,11 @@ TEST_F(GuidanceScreenTest, LightBarSettingsAppliedOutsideTheirScreenRebuildTheLi
   const unsigned char before = parameters.ledCount;
   parameters.ledCount = 9;
   CGUICompositeObject root(nullptr, 0, 0, 800, 480, NO_HANDLE);
-  auto* bar = new CKP4GuidanceLightBarControl(&root, 400, 40, NO_HANDLE);
+  auto* bar = new CKP4GuidanceLightBarControl(&root, 400, 40, 200, 0, NO_HANDLE);
   ASSERT_EQ(bar->Model().LedCount(), 9);
+  // The viewport given at construction is the bar's drawing record until a draw takes it again.
+  const GuidanceOglState& gl = GetLightBarOglState();
+  EXPECT_EQ((std::array<int, 4>{gl.x, gl.y, gl.width, gl.height}), (std::array<int, 4>{200, 0, 400, 40}));
   // What the appliers leave when the settings are loaded as a whole (not from the light bar's
   // own screen): a new count and the change flag.
   parameters.ledCount = 11;
