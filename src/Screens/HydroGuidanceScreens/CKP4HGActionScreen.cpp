@@ -70,7 +70,10 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   GetBuilder().GetGrid().Clear();
   GetBuilder().InitGrid(width, GetHeight());
   left_->Init(*this, GetBuilder());
+  // The viewport's origin in window pixels: this screen's place plus the view's.
   field_ = new CKP4HGFieldControl(this, width - 2 * kColumn - 2 * bound - 2 * gap, GetHeight() - bar,
+                                  static_cast<int>(GetAbsXPos() + bound + gap + kColumn),
+                                  static_cast<int>(GetAbsYPos() + bar - layout.GetUpBound()),
                                   GetBuilder().GetIdGenerator().Reserve(1));
   field_->SetXPos(bound + gap + kColumn);
   field_->SetYPos(bar - layout.GetUpBound());

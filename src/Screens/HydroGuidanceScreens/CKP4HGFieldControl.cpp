@@ -76,14 +76,13 @@ struct Basis {
 
 }  // namespace
 
-CKP4HGFieldControl::CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
+CKP4HGFieldControl::CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, int viewLeft,
+                                       int viewTop, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id) {
+  GetFieldOglState().SetRect(viewLeft, viewTop, static_cast<int>(width), static_cast<int>(height));
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(GuidanceFolder()), ignored);
-  if (auto* manager = WQKP4DeviceManager::GetInstance()) {
-    if (auto* receiver = manager->GetReceiver())
-      Guidance::ReceiverInput::Instance().SubscribeListeners(receiver->GetReceiverModel(WQRM::Command).get());
-  }
+  Guidance::SubscribeListeners();
   // Appended: the tractor view writes the same file. A file that cannot be opened leaves the log
   // closed, and every line is dropped.
   debugLog_.OpenForAppend(Util::WideToUtf8(GuidanceFolder()) + "/debug.txt");
@@ -348,12 +347,17 @@ void CKP4HGFieldControl::MoveVessel() {
   state.UpdateVesselPosition();
 }
 
+std::int64_t CKP4HGFieldControl::UnixTimeNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
 void CKP4HGFieldControl::RecordPathPoint() {
   auto& state = State();
   HydroGuidance::PathPoint point;
   point.position = state.vesselPosition;
   point.angle1 = static_cast<float>(std::atan2(state.heading.y, state.heading.x));
-  point.time = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  point.time = UnixTimeNow();
   point.solutionType = state.solutionType;
   // A float or worse fix is left out when only fixed solutions may be kept.
   if (state.solutionType < 4 && state.settings.UseOnlyRTKFixedSol && !SimulatorOn()) return;
@@ -734,34 +738,39 @@ std::vector<CKP4HGFieldControl::PlacedText> CKP4HGFieldControl::LayoutTexts(cons
   return out;
 }
 
+void CKP4HGFieldControl::DrawRotatedText(eC_Value x, eC_Value y, const eC_String& text) {
+  CFntWrap* fonts = CFntWrap::GetInstance();
+  if (!fonts) return;
+  auto* glyphs = dynamic_cast<CFntWrapFreeTypeGL*>(fonts);
+  const Yt::YVector3f at = UprightToControl({x, y, 0});
+  if (!glyphs) {
+    fonts->Text(GetAbsXPos() + at.x, GetAbsYPos() + at.y, text);
+    return;
+  }
+  const std::wstring wide = text.ToWide();
+  CFntWrapFreeTypeGL::TextQuads quads;
+  glyphs->AppendText(x, y, std::u32string(wide.begin(), wide.end()), quads);
+  for (auto& page : quads.pages) {
+    for (std::size_t i = 0; i + 1 < page.xy.size(); i += 2) {
+      const Yt::YVector3f p = UprightToControl({page.xy[i], page.xy[i + 1], 0});
+      page.xy[i] = GetAbsXPos() + p.x;
+      page.xy[i + 1] = GetAbsYPos() + p.y;
+    }
+  }
+  CFntWrapFreeTypeGL::DrawQuads(quads);
+}
+
 void CKP4HGFieldControl::DrawTexts() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return;
   const bool upright = Vertical();
-  auto* glyphs = dynamic_cast<CFntWrapFreeTypeGL*>(fonts);
   // In the upright layout each text's glyphs are turned onto the control.
   const auto put = [&](eC_Value x, eC_Value y, const eC_String& text) {
-    if (!upright) {
+    if (upright)
+      DrawRotatedText(x, y, text);
+    else
       fonts->Text(x, y, text);
-      return;
-    }
-    const Yt::YVector3f at = UprightToControl({x, y, 0});
-    if (!glyphs) {
-      fonts->Text(GetAbsXPos() + at.x, GetAbsYPos() + at.y, text);
-      return;
-    }
-    const std::wstring wide = text.ToWide();
-    CFntWrapFreeTypeGL::TextQuads quads;
-    glyphs->AppendText(x, y, std::u32string(wide.begin(), wide.end()), quads);
-    for (auto& page : quads.pages) {
-      for (std::size_t i = 0; i + 1 < page.xy.size(); i += 2) {
-        const Yt::YVector3f p = UprightToControl({page.xy[i], page.xy[i + 1], 0});
-        page.xy[i] = GetAbsXPos() + p.x;
-        page.xy[i + 1] = GetAbsYPos() + p.y;
-      }
-    }
-    CFntWrapFreeTypeGL::DrawQuads(quads);
   };
   // A text whose own font is not loaded is written in the guidance texts' font.
   const auto select = [&](PlacedText::Font font) {

@@ -5,6 +5,7 @@
 // one-shot action the commands chose. It is also the view the hydro commands drive.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Guidance/CappedLog.h"
 #include "Commands/HydroCommands/HydroView.h"
+#include "GuiKit/Core/eC_String.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "Coordinates/YVector.h"
 
@@ -53,8 +55,14 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   // program's coordinate systems serve.
   std::function<bool(const Yt::YVector3d& grid, Yt::YVector3d& geodetic)> gridToGeodetic;
 
-  CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE);
+  // viewLeft, viewTop: the view's GL viewport origin in window pixels, the guidance viewport
+  // record until a draw takes it again from the kit's place of the view.
+  CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height, int viewLeft, int viewTop,
+                     ObjectHandle_t id);
   ~CKP4HGFieldControl() override;
+
+  // Whole seconds since 1970-01-01 UTC: the recorded path's time stamps.
+  static std::int64_t UnixTimeNow();
 
   bool DoClick(eC_Value absX, eC_Value absY) override;
   bool DoButtonDown(eC_Value absX, eC_Value absY) override;
@@ -145,6 +153,9 @@ class CKP4HGFieldControl : public CGUICompositeObject, public HydroGuidanceComma
   float ViewAngle() const;
   void DrawView();
   void DrawTexts();
+  // A text meant for pixel (x, y) of the upright picture, drawn turned onto the control in the
+  // vertical layout (the glyphs follow UprightToControl).
+  void DrawRotatedText(eC_Value x, eC_Value y, const eC_String& text);
   void StepFrame();
   void ScaleStep();
   void LoadFieldStep();

@@ -55,7 +55,7 @@ struct World {
     if (!ready) return;
     Guidance::SetSimulatorOn(true);
     FillLargeTask(HydroGuidanceScreens::HydroSession::Instance().State());
-    field = new CKP4HGFieldControl(nullptr, 672, 416);
+    field = new CKP4HGFieldControl(nullptr, 672, 416, 0, 0, NO_HANDLE);
     field->UpdateLayout();
   }
   ~World() {

@@ -7,6 +7,7 @@
 
 #include "Guidance/EngineParameters.h"
 #include "Guidance/ReceiverInput.h"
+#include "Screens/Bases/GuidanceDrawing/GuidanceOglState.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
 #include "Utils/OpenGL/TrackPointRing.h"
@@ -37,7 +38,7 @@ class HydroFieldControl : public ::testing::Test {
 }  // namespace
 
 TEST_F(HydroFieldControl, UserZoomEndsAutoScaleAndTheTopViewStopsBeyondItsLimits) {
-  CKP4HGFieldControl field(nullptr, 400, 300);
+  CKP4HGFieldControl field(nullptr, 400, 300, 0, 0, NO_HANDLE);
   State().autoScale = true;
   field.ZoomIn();
   EXPECT_TRUE(State().autoScale) << "automatic scaling zooms without ending itself";
@@ -55,16 +56,19 @@ TEST_F(HydroFieldControl, UserZoomEndsAutoScaleAndTheTopViewStopsBeyondItsLimits
   EXPECT_FLOAT_EQ(1.0f, field.Scale());
 }
 
-// The view's creation sets the tractor engine's heading smoother back to its window of ten.
+// The view's creation sets the tractor engine's heading smoother back to its window of ten and
+// keeps the viewport it was given as the guidance viewport record.
 TEST_F(HydroFieldControl, CreationSetsTheHeadingSmootherToAWindowOfTen) {
   auto& smoother = Guidance::ReceiverInput::Instance().HeadingSmoother();
   smoother.window = 3;
-  CKP4HGFieldControl field(nullptr, 400, 300);
+  CKP4HGFieldControl field(nullptr, 400, 300, 56, 52, NO_HANDLE);
+  const GuidanceOglState& gl = GetFieldOglState();
+  EXPECT_EQ((std::array<int, 4>{gl.x, gl.y, gl.width, gl.height}), (std::array<int, 4>{56, 52, 400, 300}));
   EXPECT_EQ(10u, smoother.window);
 }
 
 TEST_F(HydroFieldControl, ZoomFrom29TakesOneStepTo31Point9AndThenStops) {
-  CKP4HGFieldControl field(nullptr, 400, 300);
+  CKP4HGFieldControl field(nullptr, 400, 300, 0, 0, NO_HANDLE);
   field.SetZoom(29);
   EXPECT_TRUE(field.ZoomIn());
   EXPECT_NEAR(31.9f, field.Scale(), 1e-4);
@@ -73,7 +77,7 @@ TEST_F(HydroFieldControl, ZoomFrom29TakesOneStepTo31Point9AndThenStops) {
 }
 
 TEST_F(HydroFieldControl, ThreeDimensionalZoomUsesItsOwnFactorAndReportsTheViewMode) {
-  CKP4HGFieldControl field(nullptr, 400, 300);
+  CKP4HGFieldControl field(nullptr, 400, 300, 0, 0, NO_HANDLE);
   int shown = -1;
   field.onViewMode = [&shown](int mode) { shown = mode; };
   field.SwitchViewMode();
@@ -86,7 +90,7 @@ TEST_F(HydroFieldControl, ThreeDimensionalZoomUsesItsOwnFactorAndReportsTheViewM
 }
 
 TEST_F(HydroFieldControl, ScreenToWorldInvertsWorldToScreenInEveryOrientationAndLayout) {
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   State().vesselPosition = {12, -7, 0};
   State().heading = {0.6f, 0.8f, 0};
   for (bool northUp : {true, false}) {
@@ -122,7 +126,7 @@ TEST_F(HydroFieldControl, ScreenToWorldInvertsWorldToScreenInEveryOrientationAnd
 }
 
 TEST_F(HydroFieldControl, ThreeMeasurementTapsStartANewMeasurementWithTheThird) {
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   field.UpdateLayout();
   const auto tap = [&](const Yt::YVector3f& p) {
     State().nextTapMode = 4;
@@ -141,7 +145,7 @@ TEST_F(HydroFieldControl, ThreeMeasurementTapsStartANewMeasurementWithTheThird) 
 }
 
 TEST_F(HydroFieldControl, AFloatFixIsNotRecordedWhileOnlyFixedSolutionsCount) {
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   State().settings.UseOnlyRTKFixedSol = true;
   State().solutionType = 3;
   field.RecordPathPoint();
@@ -163,7 +167,7 @@ TEST_F(HydroFieldControl, AFloatFixIsNotRecordedWhileOnlyFixedSolutionsCount) {
 }
 
 TEST_F(HydroFieldControl, TheSimulatedVesselMovesTheOriginOnceItIsFiveKilometresAwayInAllThreeAxes) {
-  CKP4HGFieldControl field(nullptr, 400, 300);
+  CKP4HGFieldControl field(nullptr, 400, 300, 0, 0, NO_HANDLE);
   auto& state = State();
   Guidance::SetSimulatorOn(true);
   state.velocity = {};
@@ -182,7 +186,7 @@ TEST_F(HydroFieldControl, TheSimulatedVesselMovesTheOriginOnceItIsFiveKilometres
 }
 
 TEST_F(HydroFieldControl, TextsOfTheFrame) {
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   auto& state = State();
   state.velocity = {1.26f, 0, 0};
   state.nextTapMode = 2;
@@ -210,7 +214,7 @@ TEST_F(HydroFieldControl, TextsOfTheFrame) {
 }
 
 TEST_F(HydroFieldControl, PositionTapShowsGridAndGeodeticCoordinatesAndHideTapHidesTheNearestPoint) {
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   field.UpdateLayout();
   State().origin = {5000000, 400000, 10};
   State().vesselPosition = {0, 0, 2};
@@ -242,7 +246,7 @@ TEST_F(HydroFieldControl, PositionTapShowsGridAndGeodeticCoordinatesAndHideTapHi
 }
 
 TEST_F(HydroFieldControl, TheChaseViewIsAPerspectiveViewThatTheSwitchTakesBackToTheTopView) {
-  CKP4HGFieldControl field(nullptr, 400, 300);
+  CKP4HGFieldControl field(nullptr, 400, 300, 0, 0, NO_HANDLE);
   std::vector<int> shown;
   field.onViewMode = [&shown](int mode) { shown.push_back(mode); };
   field.SetViewMode(CKP4HGFieldControl::kChaseView);
@@ -273,7 +277,7 @@ TEST_F(HydroFieldControl, TheChaseViewIsAPerspectiveViewThatTheSwitchTakesBackTo
 }
 
 TEST_F(HydroFieldControl, UprightTextsLandOnTheControlTurnedByAQuarter) {
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   State().settings.horVer = false;
   const Yt::YVector3f p{37, 81, 0};
   EXPECT_EQ(p.x, field.UprightToControl(p).x) << "landscape texts stay where they are";
@@ -316,7 +320,7 @@ TEST_F(HydroFieldControl, TextLayoutFollowsTheGuidanceInEveryViewAndLabelsSitOnT
       if (p.text == text) return &p;
     return nullptr;
   };
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   auto& state = State();
   state.followMode = 1;
   state.targetPoint = {12, 0, 0};
@@ -408,7 +412,7 @@ TEST_F(HydroFieldControl, AMeasuredDistanceStandsAboveTheFiguresItWouldLieOn) {
     w = 10.0f * static_cast<float>(text.size());
     h = 20;
   };
-  CKP4HGFieldControl field(nullptr, 600, 400);
+  CKP4HGFieldControl field(nullptr, 600, 400, 0, 0, NO_HANDLE);
   auto& state = State();
   state.followMode = 1;
   state.targetPoint = {12, 0, 0};

@@ -80,7 +80,7 @@ class HydroFieldRenderTest : public KitWorldTest {
 
 TEST_F(HydroFieldRenderTest, TheDriversViewShowsTheSkyColourOfTheSettingsAboveTheHorizon) {
   Guidance::GuidanceSession::Instance().View().sky = {1, 0, 1, 1};
-  auto* field = new CKP4HGFieldControl(root_.get(), 400, 300, 77);
+  auto* field = new CKP4HGFieldControl(root_.get(), 400, 300, 0, 0, 77);
   field->SetViewMode(1);
   Frame();
   // The top rows lie above the horizon and above the first line of texts.
@@ -94,7 +94,7 @@ TEST_F(HydroFieldRenderTest, TheDriversViewShowsTheSkyColourOfTheSettingsAboveTh
 TEST_F(HydroFieldRenderTest, AViewMovedFarFromTheVesselShowsNoGround) {
   Guidance::GuidanceSession::Instance().View().sky = {1, 0, 1, 1};
   auto& state = HydroGuidanceScreens::HydroSession::Instance().State();
-  new CKP4HGFieldControl(root_.get(), 400, 300, 77);
+  new CKP4HGFieldControl(root_.get(), 400, 300, 0, 0, 77);
   Frame();
   const CGUIColor ground = PixelAt(200, 150);
   EXPECT_FALSE(ground.r == 255 && ground.g == 0 && ground.b == 255) << "the vessel's own view stands on the ground";
@@ -116,7 +116,7 @@ TEST_F(HydroFieldRenderTest, TheNonUtmWarningReadsOnTheGround) {
   Guidance::Grid().groundColour = {188 / 255.0f, 215 / 255.0f, 113 / 255.0f, 1};  // the settings' default
   session.nonUtm = true;
   session.State().statusTextTime = 0;  // the next frame starts a shown group of the blink
-  new CKP4HGFieldControl(root_.get(), 600, 400, 77);
+  new CKP4HGFieldControl(root_.get(), 600, 400, 0, 0, 77);
   std::vector<CFntWrap::DrawnText> lines;
   CFntWrap::DrawObserver previous =
       CFntWrap::SetDrawObserver([&lines](const CFntWrap::DrawnText& line) { lines.push_back(line); });
