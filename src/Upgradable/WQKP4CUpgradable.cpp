@@ -6,7 +6,7 @@ int WQKP4CUpgradable::UpgradePrepare() {
   ScopedLock lock(*this);
   phase_ = kPrepareStarted;
   OnBeforePrepare();
-  return DoPreUpgrade();
+  return DoPrepareUpgrade();
 }
 
 int WQKP4CUpgradable::UpgradeRun() {

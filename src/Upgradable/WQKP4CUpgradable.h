@@ -21,9 +21,19 @@ class Application;
 }  // namespace DomainModelNS
 }  // namespace WQDom
 
+// Not found: the update is switched off or nothing is installed; the version is then -1.-1.-1.-1.
 struct InstalledVersion {
-  bool known = false;
+  bool found = false;
   Util::CVersion version{-1, -1, -1, -1};
+  // A version read with a part unset counts as nothing installed.
+  static InstalledVersion Of(const Util::CVersion& read) {
+    InstalledVersion installed;
+    if (read.IsValid()) {
+      installed.found = true;
+      installed.version = read;
+    }
+    return installed;
+  }
 };
 
 struct ExtraInfo {
@@ -35,10 +45,10 @@ struct ExtraInfo {
 // Bytes an update needs where the component's contents go, and in the application repository
 // for its package.
 struct SizeRequired {
-  std::int64_t destinationSize = 0;
-  std::int64_t repositorySize = 0;
+  std::uint64_t destinationSize = 0;
+  std::uint64_t repositorySize = 0;
   SizeRequired() = default;
-  SizeRequired(std::int64_t destination, std::int64_t repository)
+  SizeRequired(std::uint64_t destination, std::uint64_t repository)
       : destinationSize(destination), repositorySize(repository) {}
   bool operator==(const SizeRequired& other) const {
     return destinationSize == other.destinationSize && repositorySize == other.repositorySize;
@@ -51,7 +61,7 @@ class WQKP4IUpgradable {
  public:
   virtual ~WQKP4IUpgradable() = default;
   // The application identifier, GUID text of 36 characters.
-  virtual const std::wstring& GetUuid() const = 0;
+  virtual const std::wstring& GetApplicationUuid() const = 0;
   virtual int UpgradePrepare() = 0;
   virtual int UpgradeRun() = 0;
   virtual int UpgradeFinish() = 0;
@@ -61,24 +71,26 @@ class WQKP4IUpgradable {
   virtual int OnAfterFinish() = 0;
   // Destination size, then repository size.
   virtual SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) = 0;
-  virtual InstalledVersion GetCurrentVersion() = 0;
+  // Asks IsUpdateEnabled() first.
+  virtual InstalledVersion GetInstalledVersion() = 0;
   virtual bool IsUpdateEnabled() = 0;
   virtual ExtraInfo GetExtraInfo() = 0;
-  virtual int DoPreUpgrade() = 0;
+  virtual int DoPrepareUpgrade() = 0;
   virtual int DoUpgrade() = 0;
   virtual int DoPostUpgrade() = 0;
   virtual int ClearPreparedFile() = 0;
 };
 
+// The phases and the hooks are the base's own: no component replaces them.
 class WQKP4CUpgradable : public virtual WQKP4IUpgradable, private Util::TSynch<WQKP4CUpgradable> {
  public:
-  int UpgradePrepare() override;
-  int UpgradeRun() override;
-  int UpgradeFinish() override;
-  int ResetUpgradePhase() override;
-  int GetUpgradePhase() override;
-  int OnBeforePrepare() override { return 0; }
-  int OnAfterFinish() override { return 0; }
+  int UpgradePrepare() final;
+  int UpgradeRun() final;
+  int UpgradeFinish() final;
+  int ResetUpgradePhase() final;
+  int GetUpgradePhase() final;
+  int OnBeforePrepare() final { return 0; }
+  int OnAfterFinish() final { return 0; }
 
  private:
   int phase_ = kNoUpgrade;

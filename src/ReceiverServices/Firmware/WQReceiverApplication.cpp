@@ -65,7 +65,7 @@ WQReceiverApplication::WQReceiverApplication(const ReceiverApplicationConfig& co
       clock_(config.clock != nullptr ? *config.clock : SystemFirmwareClock()),
       log_(config.log ? config.log : ProgramLogSink()) {}
 
-const std::wstring& WQReceiverApplication::GetUuid() const {
+const std::wstring& WQReceiverApplication::GetApplicationUuid() const {
   IUpgradeReceiver* receiver = config_.receiver();
   const int revision = receiver != nullptr ? receiver->BoardRevision() : -1;
   if (revision == -1) return kUnknownId;
@@ -80,19 +80,15 @@ bool WQReceiverApplication::IsUpdateEnabled() {
   return config_.available() && config_.setting && config_.setting(kUpdateSettingPath);
 }
 
-InstalledVersion WQReceiverApplication::GetCurrentVersion() {
-  InstalledVersion installed;
+InstalledVersion WQReceiverApplication::GetInstalledVersion() {
+  if (!IsUpdateEnabled()) return InstalledVersion();
   IUpgradeReceiver* receiver = config_.receiver();
-  if (IsUpdateEnabled() && receiver != nullptr) {
-    installed.version = receiver->FirmwareVersion();
-    installed.known = installed.version.IsValid();
-  }
-  return installed;
+  return receiver != nullptr ? InstalledVersion::Of(receiver->FirmwareVersion()) : InstalledVersion();
 }
 
-int WQReceiverApplication::DoPreUpgrade() {
+int WQReceiverApplication::DoPrepareUpgrade() {
   // Only a package the update subsystem has verified reaches the board.
-  const std::string path = config_.verifiedArchive ? config_.verifiedArchive(GetUuid()) : std::string();
+  const std::string path = config_.verifiedArchive ? config_.verifiedArchive(GetApplicationUuid()) : std::string();
   if (path.empty()) return -1;
   IUpgradeReceiver* receiver = config_.receiver();
   if (receiver == nullptr) return -1;

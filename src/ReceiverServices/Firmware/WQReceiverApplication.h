@@ -69,12 +69,12 @@ class WQReceiverApplication final : public WQKP4CUpgradable {
   WQReceiverApplication(const WQReceiverApplication&) = delete;
   WQReceiverApplication& operator=(const WQReceiverApplication&) = delete;
 
-  const std::wstring& GetUuid() const override;
+  const std::wstring& GetApplicationUuid() const override;
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
-  InstalledVersion GetCurrentVersion() override;
+  InstalledVersion GetInstalledVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {}; }
-  int DoPreUpgrade() override;
+  int DoPrepareUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override;
   int ClearPreparedFile() override { return 0; }

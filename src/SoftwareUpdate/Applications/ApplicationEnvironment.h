@@ -27,13 +27,7 @@ struct ApplicationEnvironment {
   int DeviceKind() const { return deviceKind ? deviceKind() : 0; }
 };
 
-// A version read from a component: known when no part is unset.
-inline InstalledVersion ReadVersion(const Util::CVersion& version) {
-  InstalledVersion installed;
-  installed.version = version;
-  installed.known = version.IsValid();
-  return installed;
-}
+inline InstalledVersion ReadVersion(const Util::CVersion& version) { return InstalledVersion::Of(version); }
 
 // The update switches of the seven kinds.
 extern const char* const kGeoDataSettingId;        // "Stng/Support/UpdateFirmware/GeoData"

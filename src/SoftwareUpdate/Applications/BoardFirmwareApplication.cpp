@@ -23,12 +23,12 @@ SizeRequired BoardFirmwareApplication::GetRequiredSize(const WQDom::DomainModelN
 
 bool BoardFirmwareApplication::IsUpdateEnabled() { return environment_.IsOn(settingId_); }
 
-InstalledVersion BoardFirmwareApplication::GetCurrentVersion() {
+InstalledVersion BoardFirmwareApplication::GetInstalledVersion() {
   if (!IsUpdateEnabled() || !board_) return InstalledVersion();
   return ReadVersion(board_->GetFWVersion());
 }
 
-int BoardFirmwareApplication::DoPreUpgrade() {
+int BoardFirmwareApplication::DoPrepareUpgrade() {
   const auto part = findPart_(environment_.repository, uuid_);
   if (!part) return -1;
   preparedPath_ = FindPartFilePath(*part, fileName_);

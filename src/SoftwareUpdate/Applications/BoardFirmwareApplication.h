@@ -16,12 +16,12 @@ class BoardFirmwareApplication : public WQKP4CUpgradable {
   BoardFirmwareApplication(const BoardFirmwareApplication&) = delete;
   BoardFirmwareApplication& operator=(const BoardFirmwareApplication&) = delete;
 
-  const std::wstring& GetUuid() const override { return uuid_; }
+  const std::wstring& GetApplicationUuid() const override { return uuid_; }
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
-  InstalledVersion GetCurrentVersion() override;
+  InstalledVersion GetInstalledVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {0, {}, {}}; }
-  int DoPreUpgrade() override;
+  int DoPrepareUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override;
   int ClearPreparedFile() override;

@@ -97,7 +97,7 @@ SizeRequired PackageSizeRule(const App::Application& application, const std::str
   }
   Util::Log(logName + " size required[DestinationSize]:" + std::to_string(destination), true, 0);
   Util::Log(logName + " size required[RepoSize]:" + std::to_string(repository), true, 0);
-  return {static_cast<std::int64_t>(destination), static_cast<std::int64_t>(repository)};
+  return {destination, repository};
 }
 
 SizeRequired WQKP4BaseFirmwareApplication::GetRequiredSize(const App::Application& application) {
@@ -107,7 +107,7 @@ SizeRequired WQKP4BaseFirmwareApplication::GetRequiredSize(const App::Applicatio
   Util::Log("For application:" + Util::WideToUtf8(App::UuidToText(application.GetUUID())), true, 0);
   Util::Log("WQKP4BaseFirmwareApplication size required[DestinationSize]:0", true, 0);
   Util::Log("WQKP4BaseFirmwareApplication size required[RepoSize]:" + std::to_string(repository), true, 0);
-  return {0, static_cast<std::int64_t>(repository)};
+  return {0, repository};
 }
 
 }  // namespace UpgradableApplications

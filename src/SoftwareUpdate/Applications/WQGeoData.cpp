@@ -14,7 +14,7 @@
 WQGeoData::WQGeoData(UpgradableApplications::ApplicationEnvironment environment)
     : environment_(std::move(environment)) {}
 
-const std::wstring& WQGeoData::GetUuid() const {
+const std::wstring& WQGeoData::GetApplicationUuid() const {
   static const std::wstring id = UpgradableApplications::Ids::kGeoData;
   return id;
 }
@@ -25,7 +25,7 @@ SizeRequired WQGeoData::GetRequiredSize(const WQDom::DomainModelNS::ApplicationN
 
 bool WQGeoData::IsUpdateEnabled() { return environment_.IsOn(UpgradableApplications::kGeoDataSettingId); }
 
-InstalledVersion WQGeoData::GetCurrentVersion() {
+InstalledVersion WQGeoData::GetInstalledVersion() {
   InstalledVersion installed;
   if (!IsUpdateEnabled()) return installed;
   installed.version = Util::CVersion(0, 0, 0, 0);
@@ -50,12 +50,11 @@ InstalledVersion WQGeoData::GetCurrentVersion() {
     if (text.size() > 255) text.resize(255);
     if (text.size() >= 7) installed.version = Util::CVersion(text);
   }
-  installed.known = installed.version.IsValid();
-  return installed;
+  return InstalledVersion::Of(installed.version);
 }
 
-int WQGeoData::DoPreUpgrade() {
-  const auto part = UpgradableApplications::FindNewestStoredPart(environment_.repository, GetUuid());
+int WQGeoData::DoPrepareUpgrade() {
+  const auto part = UpgradableApplications::FindNewestStoredPart(environment_.repository, GetApplicationUuid());
   if (!part) return -1;
   preparedPath_ = UpgradableApplications::FindPartFilePath(*part, L"GeoData.zip");
   if (preparedPath_.empty()) return -1;

@@ -16,14 +16,14 @@ class WQGeoData : public WQKP4CUpgradable {
 
   explicit WQGeoData(UpgradableApplications::ApplicationEnvironment environment);
 
-  const std::wstring& GetUuid() const override;
+  const std::wstring& GetApplicationUuid() const override;
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
   // A missing file or a first line shorter than 7 characters reads as 0.0.0.0, so that any
   // stored GeoData counts as newer.
-  InstalledVersion GetCurrentVersion() override;
+  InstalledVersion GetInstalledVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {0, {}, {}}; }
-  int DoPreUpgrade() override;
+  int DoPrepareUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override;
   int ClearPreparedFile() override;

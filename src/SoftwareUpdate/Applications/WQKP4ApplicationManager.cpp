@@ -43,7 +43,7 @@ UpgradablePtr WQKP4ApplicationManager::GetApplication(const boost::uuids::uuid& 
   if (cached != cache_.end()) return cached->second;
   UpgradablePtr created = Create(uuid);
   if (!created) return nullptr;
-  const std::wstring& reported = created->GetUuid();
+  const std::wstring& reported = created->GetApplicationUuid();
   try {
     if (ParseUuid(reported) != uuid) return nullptr;
   } catch (const std::runtime_error& error) {

@@ -10,7 +10,7 @@ WQPowerBoardApplication::WQPowerBoardApplication(ApplicationEnvironment environm
                                                  std::function<Util::CVersion()> firmwareVersion)
     : environment_(std::move(environment)), firmwareVersion_(std::move(firmwareVersion)) {}
 
-const std::wstring& WQPowerBoardApplication::GetUuid() const {
+const std::wstring& WQPowerBoardApplication::GetApplicationUuid() const {
   static const std::wstring rodell = Ids::kPowerBoardRodellYQ;
   static const std::wstring orvante = Ids::kPowerBoardOrvante;
   static const std::wstring unknown = Ids::kPowerBoardUnknown;
@@ -23,14 +23,14 @@ SizeRequired WQPowerBoardApplication::GetRequiredSize(const WQDom::DomainModelNS
 
 bool WQPowerBoardApplication::IsUpdateEnabled() { return environment_.IsOn(kPowerBoardSettingId); }
 
-InstalledVersion WQPowerBoardApplication::GetCurrentVersion() {
+InstalledVersion WQPowerBoardApplication::GetInstalledVersion() {
   if (!IsUpdateEnabled() || !firmwareVersion_) return InstalledVersion();
   return ReadVersion(firmwareVersion_());
 }
 
-int WQPowerBoardApplication::DoPreUpgrade() {
+int WQPowerBoardApplication::DoPrepareUpgrade() {
   // No stored power-board application is nothing to do; a package without the file is a fault.
-  const auto part = FindStoredFirmwarePart(environment_.repository, GetUuid());
+  const auto part = FindStoredFirmwarePart(environment_.repository, GetApplicationUuid());
   if (!part) return 0;
   firmwarePath_ = FindPartFilePath(*part, L"firmware.bin");
   return firmwarePath_.empty() ? -1 : 0;

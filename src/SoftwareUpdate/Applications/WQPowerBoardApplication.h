@@ -19,12 +19,12 @@ class WQPowerBoardApplication : public WQKP4CUpgradable {
                           std::function<Util::CVersion()> firmwareVersion);
 
   // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_POWER_BOARD_UUID" otherwise.
-  const std::wstring& GetUuid() const override;
+  const std::wstring& GetApplicationUuid() const override;
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
-  InstalledVersion GetCurrentVersion() override;
+  InstalledVersion GetInstalledVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }
-  int DoPreUpgrade() override;
+  int DoPrepareUpgrade() override;
   int DoUpgrade() override { return 0; }
   int DoPostUpgrade() override { return 0; }
   int ClearPreparedFile() override { return 0; }

@@ -10,7 +10,7 @@ using namespace UpgradableApplications;
 WQWindowsCEApplication::WQWindowsCEApplication(ApplicationEnvironment environment, std::shared_ptr<IWinCeBoard> board)
     : environment_(std::move(environment)), board_(board ? std::move(board) : std::make_shared<PlaceholderWinCeBoard>()) {}
 
-const std::wstring& WQWindowsCEApplication::GetUuid() const {
+const std::wstring& WQWindowsCEApplication::GetApplicationUuid() const {
   static const std::wstring kind2 = Ids::kWindowsCEKind2;
   static const std::wstring kind3 = Ids::kWindowsCEKind3;
   static const std::wstring unknown = Ids::kWindowsCEUnknown;
@@ -24,13 +24,13 @@ SizeRequired WQWindowsCEApplication::GetRequiredSize(const WQDom::DomainModelNS:
 
 bool WQWindowsCEApplication::IsUpdateEnabled() { return environment_.IsOn(kWindowsCESettingId); }
 
-InstalledVersion WQWindowsCEApplication::GetCurrentVersion() {
+InstalledVersion WQWindowsCEApplication::GetInstalledVersion() {
   if (!IsUpdateEnabled()) return InstalledVersion();
   return ReadVersion(board_->GetVersion());
 }
 
-int WQWindowsCEApplication::DoPreUpgrade() {
-  const auto part = FindNewestStoredPart(environment_.repository, GetUuid());
+int WQWindowsCEApplication::DoPrepareUpgrade() {
+  const auto part = FindNewestStoredPart(environment_.repository, GetApplicationUuid());
   if (!part) return -1;
   const std::wstring xldr = FindPartFilePath(*part, L"XLDRNAND.nb0");
   const std::wstring eboot = FindPartFilePath(*part, L"EBOOTND.nb0");

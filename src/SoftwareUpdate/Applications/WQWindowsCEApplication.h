@@ -20,12 +20,12 @@ class WQWindowsCEApplication : public WQKP4CUpgradable {
   WQWindowsCEApplication(const WQWindowsCEApplication&) = delete;
   WQWindowsCEApplication& operator=(const WQWindowsCEApplication&) = delete;
 
-  const std::wstring& GetUuid() const override;
+  const std::wstring& GetApplicationUuid() const override;
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
-  InstalledVersion GetCurrentVersion() override;
+  InstalledVersion GetInstalledVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }
-  int DoPreUpgrade() override;
+  int DoPrepareUpgrade() override;
   int DoUpgrade() override;
   int DoPostUpgrade() override { return 1; }
   int ClearPreparedFile() override { return -1; }

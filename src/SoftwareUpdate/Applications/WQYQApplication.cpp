@@ -9,7 +9,7 @@ using namespace UpgradableApplications;
 
 WQYQApplication::WQYQApplication(ApplicationEnvironment environment) : environment_(std::move(environment)) {}
 
-const std::wstring& WQYQApplication::GetUuid() const {
+const std::wstring& WQYQApplication::GetApplicationUuid() const {
   static const std::wstring rodell = Ids::kProgramRodellYQ;
   static const std::wstring orvante = Ids::kProgramOrvante;
   static const std::wstring unknown = Ids::kProgramUnknown;
@@ -22,7 +22,7 @@ SizeRequired WQYQApplication::GetRequiredSize(const WQDom::DomainModelNS::Applic
 
 bool WQYQApplication::IsUpdateEnabled() { return environment_.IsOn(kYQApplicationSettingId); }
 
-InstalledVersion WQYQApplication::GetCurrentVersion() {
+InstalledVersion WQYQApplication::GetInstalledVersion() {
   if (!IsUpdateEnabled()) return InstalledVersion();
   return ReadVersion(Util::CVersion(environment_.programVersion ? environment_.programVersion() : Util::GetProgramVersion()));
 }

@@ -14,12 +14,12 @@ class WQYQApplication : public WQKP4CUpgradable {
   explicit WQYQApplication(UpgradableApplications::ApplicationEnvironment environment);
 
   // RodellYQ, then OrvanteYQ or OrvanteJX; "UNKNOWN_YQ-APPLICATION" on every other kind.
-  const std::wstring& GetUuid() const override;
+  const std::wstring& GetApplicationUuid() const override;
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application& application) override;
-  InstalledVersion GetCurrentVersion() override;
+  InstalledVersion GetInstalledVersion() override;
   bool IsUpdateEnabled() override;
   ExtraInfo GetExtraInfo() override { return {1, {}, {}}; }
-  int DoPreUpgrade() override { return 0; }
+  int DoPrepareUpgrade() override { return 0; }
   int DoUpgrade() override { return 0; }
   int DoPostUpgrade() override { return 0; }
   int ClearPreparedFile() override { return 0; }

@@ -101,7 +101,7 @@ WQKP4SoftwareManager::ApplicationList WQKP4SoftwareManager::GetApplications(bool
       Ev::StartReadingCurrentVersionEvent start;
       start.name = record->GetName();
       Raise(start);
-      const InstalledVersion installed = component->GetCurrentVersion();
+      const InstalledVersion installed = component->GetInstalledVersion();
       Raise(Ev::FinishReadingCurrentVersionEvent{});
       if (installed.version.IsValid()) {
         record->SetCurrentVersion(installed.version);
@@ -119,7 +119,7 @@ WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetApplicationRequiredSiz
       environment_.applications ? environment_.applications->GetApplication(record.GetUUID()) : nullptr;
   if (!component) return {};
   const auto size = component->GetRequiredSize(record);
-  return {static_cast<std::uint64_t>(size.destinationSize), static_cast<std::uint64_t>(size.repositorySize)};
+  return {size.destinationSize, size.repositorySize};
 }
 
 WQKP4SoftwareManager::SizeRecord WQKP4SoftwareManager::GetRequiredSize(const ApplicationMap& applications) {

@@ -152,18 +152,10 @@ void WQKP4SoftwareManager::doInstallApplication(const Application& record) {
       environment_.applications ? environment_.applications->GetApplication(record.GetUUID()) : nullptr;
   if (component) {
     Ev::StartApplicationInstallEvent start;
-    start.uuid = UuidOrNil(component->GetUuid());
+    start.uuid = UuidOrNil(component->GetApplicationUuid());
     Raise(start);
-    Util::Log("UpgradePrepare()", true, 0);
-    if (component->UpgradePrepare() != 0) {
-      Util::Log("Error: Can not prepare for upgrade fw", true, 0);
-    } else {
-      Util::Log("UpgradeRun()", true, 0);
-      component->UpgradeRun();
-    }
-    Util::Log("UpgradeFinish()", true, 0);
-    component->UpgradeFinish();
-    Util::Log("done", true, 0);
+    // The run's and the finish's results are not judged: the finish cleans up either way.
+    RunUpgradeSequence(*component);
     Raise(Ev::FinishApplicationInstallEvent{});
   }
   LogFinish(t0);
@@ -185,7 +177,7 @@ void WQKP4SoftwareManager::doInstallPowerBoardFW() {
   const auto& factory = environment_.applications ? environment_.applications->Devices().powerBoard : nullptr;
   const std::shared_ptr<WQKP4IUpgradable> component = factory ? factory() : nullptr;
   Ev::StartApplicationInstallEvent start;
-  if (component) start.uuid = UuidOrNil(component->GetUuid());
+  if (component) start.uuid = UuidOrNil(component->GetApplicationUuid());
   Raise(start);
   Util::Log("GETDEVICE.GetPowerBoard().UpgradePrepare()", true, 0);
   const auto* power = dynamic_cast<const WQPowerBoardApplication*>(component.get());

@@ -54,7 +54,7 @@ std::wstring WQKP4SoftwareManager::FindInstaller(const std::wstring& uuidText, s
 
 std::wstring WQKP4SoftwareManager::ApplicationUuidOf(const std::function<std::shared_ptr<WQKP4IUpgradable>()>& factory) {
   const std::shared_ptr<WQKP4IUpgradable> component = factory ? factory() : nullptr;
-  return component ? component->GetUuid() : std::wstring();
+  return component ? component->GetApplicationUuid() : std::wstring();
 }
 
 bool WQKP4SoftwareManager::RunInstaller(bool& installerStarted) {
@@ -81,7 +81,7 @@ bool WQKP4SoftwareManager::RunInstaller(bool& installerStarted) {
   if (environment_.applications) programEnvironment = environment_.applications->Environment();
   if (targets_ & YQApplication) {
     Util::Log("Installer for YQ_APP is used", true, 0);
-    take(WQYQApplication(programEnvironment).GetUuid());
+    take(WQYQApplication(programEnvironment).GetApplicationUuid());
   }
   Util::Log(L"exePath:" + path, true, 0);
   if ((targets_ & PowerBoard) && !usable()) {

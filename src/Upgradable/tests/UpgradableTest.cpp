@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <future>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -15,16 +17,19 @@ namespace {
 
 class Component : public WQKP4CUpgradable {
  public:
-  const std::wstring& GetUuid() const override { return uuid_; }
+  const std::wstring& GetApplicationUuid() const override { return uuid_; }
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application&) override { return {0, 0}; }
-  InstalledVersion GetCurrentVersion() override { return InstalledVersion{}; }
+  InstalledVersion GetInstalledVersion() override { return InstalledVersion{}; }
   bool IsUpdateEnabled() override { return false; }
   ExtraInfo GetExtraInfo() override { return ExtraInfo{}; }
-  int DoPreUpgrade() override {
+  int DoPrepareUpgrade() override {
     phaseSeenInside = GetUpgradePhase();  // the lock may be taken again from inside the work
     return prepareResult;
   }
-  int DoUpgrade() override { return runResult; }
+  int DoUpgrade() override {
+    if (runThrows) throw std::runtime_error("upload broke off");
+    return runResult;
+  }
   int DoPostUpgrade() override { return finishResult; }
   int ClearPreparedFile() override { return 0; }
 
@@ -32,6 +37,7 @@ class Component : public WQKP4CUpgradable {
   int runResult = 0;
   int finishResult = 0;
   int phaseSeenInside = -1;
+  bool runThrows = false;
 
  private:
   std::wstring uuid_ = L"00000000-0000-0000-0000-000000000000";
@@ -51,8 +57,8 @@ TEST(Upgradable, PhasesAndCheckedResults) {
   EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
   EXPECT_EQ(component.UpgradeRun(), 0);
   EXPECT_EQ(component.GetUpgradePhase(), kRunStarted);
-  const InstalledVersion none = component.GetCurrentVersion();
-  EXPECT_FALSE(none.known);
+  const InstalledVersion none = component.GetInstalledVersion();
+  EXPECT_FALSE(none.found);
   EXPECT_EQ(none.version.GetMajor(), -1);
 
   TestSupport::LogCapture log;
@@ -71,6 +77,20 @@ TEST(Upgradable, PhasesAndCheckedResults) {
   component.runResult = 0;
   EXPECT_TRUE(RunUpgradeSequence(component).Succeeded());
   EXPECT_NE(log.Text().find(L"done"), std::wstring::npos);
+}
+
+// Work that ends by an exception hands it on and leaves the lock: another thread reads the phase
+// the run set and can reset it.
+TEST(Upgradable, ExceptionFromTheWorkLeavesTheLock) {
+  Component component;
+  component.runThrows = true;
+  EXPECT_THROW(component.UpgradeRun(), std::runtime_error);
+  auto other = std::async(std::launch::async, [&component] {
+    const int phase = component.GetUpgradePhase();
+    return std::make_pair(phase, component.ResetUpgradePhase());
+  });
+  EXPECT_EQ(other.get(), std::make_pair(static_cast<int>(kRunStarted), 0));
+  EXPECT_EQ(component.GetUpgradePhase(), kNoUpgrade);
 }
 
 }  // namespace

@@ -151,22 +151,22 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndThePostUpgradeStillCleansThe
 TEST_F(ApplicationFixture, IdsCreationAndVersions) {
   auto application = WQReceiverApplication::Create(config, 1);
   receiver.revision = -1;
-  EXPECT_EQ(application->GetUuid(), L"UNKNOWN_GNSS_ID");
+  EXPECT_EQ(application->GetApplicationUuid(), L"UNKNOWN_GNSS_ID");
   receiver.revision = 3;
-  EXPECT_EQ(application->GetUuid(), L"081146D4-C304-4A0A-B3B2-49FC79C212B8");
+  EXPECT_EQ(application->GetApplicationUuid(), L"081146D4-C304-4A0A-B3B2-49FC79C212B8");
   receiver.revision = 4;
-  EXPECT_EQ(application->GetUuid(), L"59B4146F-6E04-4B0A-BA55-05261BB335EE");
+  EXPECT_EQ(application->GetApplicationUuid(), L"59B4146F-6E04-4B0A-BA55-05261BB335EE");
 
   const std::uint8_t id[16] = {0x59, 0xB4, 0x14, 0x6F, 0x6E, 0x04, 0x4B, 0x0A, 0xBA, 0x55, 0x05, 0x26, 0x1B, 0xB3, 0x35, 0xEE};
   EXPECT_TRUE(WQReceiverApplication::IsApplicationId(id));
   std::uint8_t other[16] = {};
   EXPECT_FALSE(WQReceiverApplication::IsApplicationId(other));
 
-  EXPECT_TRUE(application->GetCurrentVersion().known);
+  EXPECT_TRUE(application->GetInstalledVersion().found);
   settingOn = false;
   EXPECT_FALSE(application->IsUpdateEnabled());
-  EXPECT_FALSE(application->GetCurrentVersion().known);
-  EXPECT_EQ(application->GetCurrentVersion().version.IsValid(), false);
+  EXPECT_FALSE(application->GetInstalledVersion().found);
+  EXPECT_EQ(application->GetInstalledVersion().version.IsValid(), false);
 
   EXPECT_EQ(WQReceiverApplication::Create(config, 2), nullptr);
   ReceiverApplicationConfig broken = config;

@@ -56,7 +56,7 @@ TEST_F(ApplicationsTest, SizeRulesOfPartsStillToDownloadAndOfApplicationsNotStor
 
 TEST_F(ApplicationsTest, GeoDataVersionFile) {
   WQGeoData geo(environment);
-  EXPECT_FALSE(geo.GetCurrentVersion().known) << "updating switched off reads nothing";
+  EXPECT_FALSE(geo.GetInstalledVersion().found) << "updating switched off reads nothing";
   settingsOn.insert(kGeoDataSettingId);
   const fs::path file = Nand() / "GeoData" / "version.txt";
   struct Case {
@@ -69,8 +69,8 @@ TEST_F(ApplicationsTest, GeoDataVersionFile) {
                         Case{"\xEF\xBB\xBF" "5.4.3.2\n", {5, 4, 3, 2}}, Case{"1.2.3\r\n", {0, 0, 0, 0}}}) {
     fs::remove(file);
     if (c.contents) Write(file, c.contents);
-    const InstalledVersion installed = geo.GetCurrentVersion();
-    EXPECT_TRUE(installed.known) << (c.contents ? c.contents : "(none)");
+    const InstalledVersion installed = geo.GetInstalledVersion();
+    EXPECT_TRUE(installed.found) << (c.contents ? c.contents : "(none)");
     EXPECT_EQ(installed.version, c.expected) << (c.contents ? c.contents : "(none)");
   }
 }
@@ -95,7 +95,7 @@ TEST_F(ApplicationsTest, GeoDataInstallUnpacksTheNewestPartsPackageIntoTheIntern
   EXPECT_EQ(Shell("unzip -q -d '" + (root / "expected").string() + "' '" + (root / "geo.zip").string() + "'"), 0);
   EXPECT_EQ(Shell("diff -r '" + (root / "expected" / "GeoData").string() + "' '" + (Nand() / "GeoData").string() + "'"), 0);
   settingsOn.insert(kGeoDataSettingId);
-  EXPECT_EQ(geo.GetCurrentVersion().version, Util::CVersion(4, 0, 0, 1));
+  EXPECT_EQ(geo.GetInstalledVersion().version, Util::CVersion(4, 0, 0, 1));
 }
 
 TEST_F(ApplicationsTest, GeoDataPrepareFailsWhenOnlyAnOlderPartHoldsThePackage) {
@@ -116,12 +116,12 @@ TEST_F(ApplicationsTest, ProgramIdByDeviceKind) {
                         Case{kOrvanteJX, Ids::kProgramOrvante}, Case{kOrvanteQX, Ids::kProgramUnknown},
                         Case{kRodellQX, Ids::kProgramUnknown}}) {
     environment.deviceKind = [&c]() { return c.kind; };
-    EXPECT_EQ(WQYQApplication(environment).GetUuid(), c.id) << c.kind;
+    EXPECT_EQ(WQYQApplication(environment).GetApplicationUuid(), c.id) << c.kind;
   }
   environment.programVersion = []() { return std::wstring(L"3.2.1.0"); };
-  EXPECT_FALSE(WQYQApplication(environment).GetCurrentVersion().known);
+  EXPECT_FALSE(WQYQApplication(environment).GetInstalledVersion().found);
   settingsOn.insert(kYQApplicationSettingId);
-  EXPECT_EQ(WQYQApplication(environment).GetCurrentVersion().version, Util::CVersion(3, 2, 1, 0));
+  EXPECT_EQ(WQYQApplication(environment).GetInstalledVersion().version, Util::CVersion(3, 2, 1, 0));
 }
 
 struct FakeWinCeBoard : IWinCeBoard {
@@ -139,11 +139,11 @@ struct FakeWinCeBoard : IWinCeBoard {
 TEST_F(ApplicationsTest, WindowsCEImageNeedsAllThreeFilesAndIdFollowsTheBoardKind) {
   auto board = std::make_shared<FakeWinCeBoard>();
   WQWindowsCEApplication ce(environment, board);
-  EXPECT_EQ(ce.GetUuid(), Ids::kWindowsCEKind2);
+  EXPECT_EQ(ce.GetApplicationUuid(), Ids::kWindowsCEKind2);
   board->kind = 3;
-  EXPECT_EQ(ce.GetUuid(), Ids::kWindowsCEKind3);
+  EXPECT_EQ(ce.GetApplicationUuid(), Ids::kWindowsCEKind3);
   board->kind = 7;
-  EXPECT_EQ(ce.GetUuid(), Ids::kWindowsCEUnknown);
+  EXPECT_EQ(ce.GetApplicationUuid(), Ids::kWindowsCEUnknown);
   board->kind = 3;
   StorePart(Ids::kWindowsCEKind3, "CE", Util::CVersion(1, 0, 0, 0), {{"nk.NB0", "k"}, {"XLDRNAND.nb0", "x"}});
   EXPECT_EQ(ce.UpgradePrepare(), -1);
@@ -156,13 +156,14 @@ TEST_F(ApplicationsTest, WindowsCEImageNeedsAllThreeFilesAndIdFollowsTheBoardKin
 
   WQWindowsCEApplication placeholder(environment, nullptr);
   settingsOn.insert(kWindowsCESettingId);
-  EXPECT_EQ(placeholder.GetUuid(), Ids::kWindowsCEUnknown);
-  EXPECT_FALSE(placeholder.GetCurrentVersion().known);
+  EXPECT_EQ(placeholder.GetApplicationUuid(), Ids::kWindowsCEUnknown);
+  EXPECT_FALSE(placeholder.GetInstalledVersion().found);
   EXPECT_EQ(placeholder.UpgradeRun(), -1);
 }
 
 struct FakeBoard : IBoardFirmware {
-  Util::CVersion GetFWVersion() override { return Util::CVersion(1, 2, 0, 0); }
+  Util::CVersion GetFWVersion() override { return reported; }
+  Util::CVersion reported{1, 2, 0, 0};
   int PrepareFirmwareUpdate() override { return ready; }
   int UpdateFirmware(const std::wstring& path) override {
     uploaded.push_back(path);
@@ -191,7 +192,7 @@ TEST_F(ApplicationsTest, ComBoardHandsTheNewestFirmwareToTheBoard) {
   EXPECT_TRUE(com.PreparedPath().empty());
   com.UpgradeRun();
   EXPECT_EQ(board->uploaded.back(), L"") << "a cleared path reaches the board empty";
-  EXPECT_EQ(WQUHFModemApplication(environment, board).GetUuid(), Ids::kUhfModem);
+  EXPECT_EQ(WQUHFModemApplication(environment, board).GetApplicationUuid(), Ids::kUhfModem);
 }
 
 TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) {
@@ -199,7 +200,7 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
       {3, Ids::kPowerBoardRodellYQ}, {1, Ids::kPowerBoardOrvante}, {2, Ids::kPowerBoardOrvante}, {4, Ids::kPowerBoardUnknown}, {0, Ids::kPowerBoardUnknown}};
   for (const auto& kind : kinds) {
     environment.deviceKind = [&kind] { return kind.first; };
-    EXPECT_EQ(WQPowerBoardApplication(environment, nullptr).GetUuid(), kind.second) << kind.first;
+    EXPECT_EQ(WQPowerBoardApplication(environment, nullptr).GetApplicationUuid(), kind.second) << kind.first;
   }
   environment.deviceKind = [] { return 3; };
   int versionReads = 0;
@@ -207,10 +208,10 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
     ++versionReads;
     return Util::CVersion(2, 1, 0, 7);
   });
-  EXPECT_FALSE(board.GetCurrentVersion().known);
+  EXPECT_FALSE(board.GetInstalledVersion().found);
   EXPECT_EQ(versionReads, 0) << "switched off, the board is not asked";
   settingsOn.insert(kPowerBoardSettingId);
-  EXPECT_TRUE(board.GetCurrentVersion().known);
+  EXPECT_TRUE(board.GetInstalledVersion().found);
   EXPECT_EQ(board.GetExtraInfo().flag, 1);
 
   EXPECT_EQ(board.UpgradePrepare(), 0) << "no power-board application stored";
@@ -232,11 +233,17 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
 TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedOff) {
   auto modem = std::make_shared<FakeBoard>();
   WQUHFModemApplication uhf(environment, modem);
-  EXPECT_FALSE(uhf.GetCurrentVersion().known);
+  EXPECT_FALSE(uhf.GetInstalledVersion().found);
   EXPECT_EQ(uhf.GetExtraInfo().flag, 0);
   EXPECT_EQ(uhf.UpgradePrepare(), -1) << "no UHF-modem application stored";
   settingsOn.insert(kUhfModemSettingId);
-  EXPECT_TRUE(uhf.GetCurrentVersion().known);
+  EXPECT_TRUE(uhf.GetInstalledVersion().found);
+  // A version the modem reports with a part unset is nothing installed: all four parts -1.
+  modem->reported = Util::CVersion(1, 2, -1, 7);
+  const InstalledVersion partial = uhf.GetInstalledVersion();
+  EXPECT_FALSE(partial.found);
+  EXPECT_EQ(partial.version.ToString(), Util::CVersion(-1, -1, -1, -1).ToString());
+  modem->reported = Util::CVersion(1, 2, 0, 0);
   // The newest stored part is taken whatever size it was recorded with.
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(0, 9, 0, 0), {{"firmware.xmd", "xmd"}}, 0);
   EXPECT_EQ(uhf.UpgradePrepare(), 0);

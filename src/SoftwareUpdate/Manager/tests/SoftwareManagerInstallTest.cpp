@@ -30,12 +30,12 @@ std::string Lower(const std::wstring& id) { return Util::WideToUtf8(UpdateTest::
 
 struct FakeComponent : WQKP4CUpgradable {
   explicit FakeComponent(std::wstring id) : id(std::move(id)) {}
-  const std::wstring& GetUuid() const override { return id; }
+  const std::wstring& GetApplicationUuid() const override { return id; }
   SizeRequired GetRequiredSize(const WQDom::DomainModelNS::ApplicationNS::Application&) override { return {0, 0}; }
-  InstalledVersion GetCurrentVersion() override { return {}; }
+  InstalledVersion GetInstalledVersion() override { return {}; }
   bool IsUpdateEnabled() override { return true; }
   ExtraInfo GetExtraInfo() override { return {}; }
-  int DoPreUpgrade() override { return 0; }
+  int DoPrepareUpgrade() override { return 0; }
   int DoUpgrade() override {
     ++runs;
     return 0;
