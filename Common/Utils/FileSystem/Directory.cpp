@@ -104,7 +104,10 @@ DirectoryContents Directory::GetContents() const {
     FindData found;
     if (!ReadEntry(::dirfd(folder), raw->d_name, found)) continue;
     if (!found.isDirectory) {
-      contents.files.emplace_back(*this, found);
+      // Empty files stay out of the listing, so removals and clean-ups built on it leave them in
+      // place; a size that could not be read (both halves all ones) is listed.
+      const bool sizeUnknown = found.fileSizeHigh == 0xFFFFFFFFu && found.fileSizeLow == 0xFFFFFFFFu;
+      if (sizeUnknown || found.fileSizeHigh != 0 || found.fileSizeLow != 0) contents.files.emplace_back(*this, found);
       continue;
     }
     if (found.fileName == L"." || found.fileName == L"..") continue;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,21 @@ bool IsTransient(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
          primary == SQLITE_PERM || primary == SQLITE_IOERR || primary == SQLITE_AUTH || primary == SQLITE_READONLY;
+}
+
+// Folder listings leave empty files out, so the folder's removal would stop at one. An empty
+// database file is what a first start without the template leaves behind, and it would then
+// block every later recreation; the recreation takes them out first, each with its removal line.
+void RemoveEmptyFiles(const Util::FileSystem::Directory& folder) {
+  const fs::path top(Util::ToHostPathUtf8(folder.GetPath()));
+  std::error_code error;
+  std::vector<fs::path> empty;
+  for (fs::recursive_directory_iterator walk(top, error), end; !error && walk != end; walk.increment(error)) {
+    std::error_code sizeError;
+    if (walk->is_regular_file(sizeError) && !walk->is_symlink(sizeError) && walk->file_size(sizeError) == 0 && !sizeError)
+      empty.push_back(walk->path().lexically_relative(top));
+  }
+  for (const fs::path& relative : empty) Util::FileSystem::File(folder, Util::Utf8ToWide(relative.generic_string())).Remove();
 }
 
 }  // namespace
@@ -122,6 +138,7 @@ bool ApplicationDataBase::Recreate() {
   // The files of another layout are of no use to this program: the whole folder goes, downloads
   // included. What was removed before a failure stays removed.
   const Util::FileSystem::Directory& folder = location.GetDirectory();
+  RemoveEmptyFiles(folder);
   errno = 0;
   if (!folder.Remove()) {
     const int code = errno;

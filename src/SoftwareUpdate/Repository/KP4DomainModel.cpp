@@ -13,7 +13,6 @@
 #include <boost/make_shared.hpp>
 #include <boost/uuid/string_generator.hpp>
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace WQDom {
@@ -25,33 +24,6 @@ namespace {
 namespace AppT = ApplicationDB::Application;
 namespace PartT = ApplicationDB::ApplicationPart;
 namespace FileT = ApplicationDB::ApplicationPartFile;
-
-// The clean-up of the repository leaves empty files where they are: they take no room, and a
-// part file not yet brought in may stand there empty until its copy fills it.
-void KeepEmptyFiles(const Util::FileSystem::Directory& folder, std::vector<Util::FileSystem::File>& keep) {
-  const Util::FileSystem::DirectoryContents contents = folder.GetContents();
-  for (const Util::FileSystem::Directory& sub : contents.directories) KeepEmptyFiles(sub, keep);
-  for (const Util::FileSystem::File& file : contents.files) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(Util::ToHostPathUtf8(file.GetFullPath()), error);
-    if (!error && size == 0) keep.push_back(file);
-  }
-}
-
-// A part's folder goes with everything in it but its empty files, which the repository leaves
-// where they are as its clean-up does; a folder still holding one stays.
-bool RemoveLeavingEmptyFiles(const Util::FileSystem::Directory& folder) {
-  Util::Log(L"Remove(dir):" + folder.GetPath());
-  const Util::FileSystem::DirectoryContents contents = folder.GetContents();
-  for (const Util::FileSystem::Directory& sub : contents.directories) RemoveLeavingEmptyFiles(sub);
-  for (const Util::FileSystem::File& file : contents.files) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(Util::ToHostPathUtf8(file.GetFullPath()), error);
-    if (error || size != 0) file.Remove();
-  }
-  std::error_code error;
-  return std::filesystem::remove(Util::ToHostPathUtf8(folder.GetPath()), error);
-}
 
 // One select over one table, its rows going to the sink the caller chose: a list of new objects
 // (one per row; rows the storage dropped are left out), the caller's pointer (each row's new
@@ -270,7 +242,7 @@ void KP4DomainModel::RemoveApplicationPart(ApplicationPart& part) {
   }
   if (boost::shared_ptr<uorm::IDbWrapper> connection = dataSource->GetSession())
     Mapper::DB::Delete<PartT::table>(*connection, part);
-  if (!folder.IsEmpty()) RemoveLeavingEmptyFiles(folder);
+  if (!folder.IsEmpty()) folder.Remove();
 }
 
 void KP4DomainModel::CheckRepository() {
@@ -302,12 +274,10 @@ void KP4DomainModel::CheckRepository() {
     }
   }
   Util::Log(L"NAND-root:" + nand.GetPath());
-  KeepEmptyFiles(nand, keep);
   nand.RemoveFilesExcept(keep);
   if (cardFolder) {
     if (boost::shared_ptr<Util::FileSystem::Directory> card = cardFolder()) {
       Util::Log(L"SD-root:" + card->GetPath());
-      KeepEmptyFiles(*card, keep);
       card->RemoveFilesExcept(keep);
     }
   }

@@ -121,7 +121,7 @@ class FileSystemOnDisk : public TestSupport::TempRootsTest {
   }
 };
 
-TEST_F(FileSystemOnDisk, ListingHoldsEmptyFilesAndNoDotEntries) {
+TEST_F(FileSystemOnDisk, ListingLeavesOutEmptyFilesAndDotEntries) {
   Write("tree/empty.txt", "");
   Write("tree/data.bin", "12345");
   Write("tree/sub/inner.txt", "x");
@@ -131,11 +131,8 @@ TEST_F(FileSystemOnDisk, ListingHoldsEmptyFilesAndNoDotEntries) {
   const DirectoryContents contents = Folder("tree").GetContents();
   ASSERT_EQ(contents.directories.size(), 1u);
   EXPECT_EQ(contents.directories[0].GetRelativePath(), L"tree/sub");
-  EXPECT_EQ(Sorted(FileNames(contents)), (Names{L"tree/data.bin", L"tree/empty.txt", L"tree/link"}));
+  EXPECT_EQ(Sorted(FileNames(contents)), (Names{L"tree/data.bin", L"tree/link"}));
   for (const File& file : contents.files) {
-    if (file.GetName() == L"empty.txt") {
-      EXPECT_EQ(file.GetSize(), 0);
-    }
     if (file.GetName() == L"data.bin") {
       EXPECT_EQ(file.GetSize(), 5);
     }
@@ -156,9 +153,9 @@ TEST_F(FileSystemOnDisk, FindFilesPutsDeeperFoldersFirst) {
   EXPECT_TRUE(Folder("none").FindFiles(L"x.txt").files.empty());
 }
 
-TEST_F(FileSystemOnDisk, RemoveTakesEmptyFilesAndNeverFollowsLinks) {
-  Write("victim/empty.txt", "");
-  Write("victim/sub/deeper/also-empty", "");
+TEST_F(FileSystemOnDisk, RemoveNeverFollowsLinks) {
+  Write("victim/file.txt", "x");
+  Write("victim/sub/deeper/also", "y");
   Write("outside/precious.txt", "x");
   std::filesystem::create_directory_symlink(Host("outside"), Host("victim/sub/link"));
   TestSupport::LogCapture log;
@@ -166,18 +163,30 @@ TEST_F(FileSystemOnDisk, RemoveTakesEmptyFilesAndNeverFollowsLinks) {
   EXPECT_FALSE(std::filesystem::exists(Host("victim")));
   EXPECT_EQ(Read("outside/precious.txt"), "x");
   EXPECT_NE(log.Text().find(L"Remove(dir):" + Path("") + L"/victim\n"), std::wstring::npos);
-  EXPECT_NE(log.Text().find(L"Remove(file):" + Path("") + L"/victim/empty.txt\n"), std::wstring::npos);
+  EXPECT_NE(log.Text().find(L"Remove(file):" + Path("") + L"/victim/file.txt\n"), std::wstring::npos);
   EXPECT_FALSE(Folder("victim").Remove());
+}
+
+// An empty file is not listed, so it stays, and so does every folder above it; what was removed
+// before stays removed.
+TEST_F(FileSystemOnDisk, RemoveLeavesEmptyFilesAndTheFoldersHoldingThem) {
+  Write("victim/sub/empty.txt", "");
+  Write("victim/sub/full.txt", "x");
+  EXPECT_FALSE(Folder("victim").Remove());
+  EXPECT_TRUE(std::filesystem::exists(Host("victim/sub/empty.txt")));
+  EXPECT_FALSE(std::filesystem::exists(Host("victim/sub/full.txt")));
 }
 
 TEST_F(FileSystemOnDisk, RemoveFilesExceptKeepsListedFilesAndFolders) {
   Write("r/keep.txt", "k");
-  Write("r/drop.txt", "");
+  Write("r/drop.txt", "d");
+  Write("r/empty.txt", "");
   Write("r/sub/Keep2.txt", "k");
   Write("r/sub/drop2.txt", "d");
   const Directory root = Folder("r");
   root.RemoveFilesExcept({File(root, L"KEEP.txt"), File(root, L"sub/keep2.TXT")});
   EXPECT_EQ(Sorted(FileNames(root.GetContents())), (Names{L"r/keep.txt"}));
+  EXPECT_TRUE(std::filesystem::exists(Host("r/empty.txt"))) << "empty files are not listed, so not removed";
   EXPECT_EQ(FileNames(Folder("r/sub").GetContents()), (Names{L"r/sub/Keep2.txt"}));
 }
 

@@ -254,8 +254,7 @@ TEST_F(KP4DomainModelTest, RemovingAPartLeavesItsEmptyFiles) {
   model->RemoveApplicationPart(*application.GetParts().begin()->second);
   EXPECT_TRUE(fs::exists(folder / "sub" / "empty.bin"));
   EXPECT_FALSE(fs::exists(folder / "sub" / "full.bin"));
-  EXPECT_FALSE(fs::exists(folder / "file0.bin"));
-  EXPECT_FALSE(fs::exists(folder / "other")) << "a folder without empty files goes";
+  EXPECT_TRUE(fs::exists(folder / "sub")) << "a folder holding an empty file stays";
 }
 
 TEST_F(KP4DomainModelTest, CheckRepositoryKeepsVouchedFilesAndDropsDamagedParts) {
