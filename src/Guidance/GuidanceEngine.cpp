@@ -167,9 +167,12 @@ bool GuidanceEngine::GetCrossTrackError(float& offset) const {
 
 void GuidanceEngine::ClearSwaths() { ClearPath(); }
 
+void GuidanceEngine::RebuildBoundaryStrips() { boundaryStrips_ = BuildBoundaryStrips(field_); }
+void GuidanceEngine::RebuildSwathStrips() { swathStrips_ = BuildSwathStrips(field_); }
+
 void GuidanceEngine::RebuildStrips() {
-  boundaryStrips_ = BuildBoundaryStrips(field_);
-  swathStrips_ = BuildSwathStrips(field_);
+  RebuildBoundaryStrips();
+  RebuildSwathStrips();
 }
 
 void GuidanceEngine::ClearField() {

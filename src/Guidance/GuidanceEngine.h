@@ -55,8 +55,10 @@ class GuidanceEngine {
   // Forgets the path and the AB points, keeps the boundary.
   void ClearSwaths();
   void ClearField();
-  // After the field changed behind the engine's back (a folder opened).
+  // After the field changed behind the engine's back (a folder opened): both kinds of strips.
   void RebuildStrips();
+  void RebuildBoundaryStrips();
+  void RebuildSwathStrips();
   bool HasBoundary() const { return !field_.boundary.Outlines().empty(); }
   bool HasABLine() const { return field_.abPoints.size() == 2; }
 

@@ -7,6 +7,7 @@
 #include "Guidance/GuidanceField.h"
 #include "Guidance/LocalFrame.h"
 #include "Guidance/ReceiverInput.h"
+#include "Screens/Bases/GuidanceDrawing/GlGuidanceCanvas.h"
 #include "Screens/Bases/GuidancePanels/GuidanceSession.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Text/TextConversion.h"
@@ -60,6 +61,13 @@ bool HasBoundary() { return Engine().HasBoundary(); }
 bool HasABLine() { return Engine().HasABLine(); }
 void PlanFromAB() { Engine().PlanFromAB(); }
 void ClearCoverage() { GuidanceSession::Instance().GetCoverage().Clear(); }
+void BuildBoundaryStrips() { Engine().RebuildBoundaryStrips(); }
+void BuildSwathStrips() { Engine().RebuildSwathStrips(); }
+
+std::size_t UpdateAndDrawField(double east, double north, double heading, unsigned flags) {
+  GlGuidanceCanvas canvas;
+  return Engine().UpdateAndDrawField(east, north, heading, flags, canvas, GuidanceSession::Instance().Colours());
+}
 
 bool SaveField(const std::wstring& name) {
   FieldFolder folder(GuidanceField::Instance(), GuidanceSession::Instance().GetCoverage(), LocalFrame::Instance());
@@ -72,7 +80,8 @@ bool OpenField(const std::wstring& name) {
   std::wstring component;
   Engine().ClearField();
   const bool opened = FieldFolderOf(name, folder, component) && folder.OpenField(component);
-  Engine().RebuildStrips();
+  BuildBoundaryStrips();
+  BuildSwathStrips();
   return opened;
 }
 

@@ -4,6 +4,7 @@
 // objects that hold them. GUI thread only, except where a comment says otherwise.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 class CKP4GuidanceFieldControl;
@@ -36,6 +37,13 @@ bool HasBoundary();
 bool HasABLine();
 void PlanFromAB();
 void ClearCoverage();
+// The strips the step draws, from the field's boundary and from its planned path.
+void BuildBoundaryStrips();
+void BuildSwathStrips();
+// One guidance step at the vehicle's local position and heading (radians clockwise from north),
+// drawn into the current GL projection in the program's field colours; bit 0 of flags: thin
+// lines. Answers the number of recorded boundary points.
+std::size_t UpdateAndDrawField(double east, double north, double heading, unsigned flags);
 
 // The guidance folder's field named with a leading "\" (or "/"): false when the name is no single
 // folder name or the files cannot be written or read. Opening drops the field shown before.

@@ -325,10 +325,8 @@ void CKP4GuidanceFieldControl::DrawFrame() {
 
   Guidance::UpdateGrid(static_cast<float>(cx), static_cast<float>(cy), hw / zoom);
   Guidance::DrawGrid(mode == 1 || zoom > 0.2f);
-  Guidance::GlGuidanceCanvas canvas;
   const unsigned flags = mode == 0 && zoom < 0.23f ? 1u : 0u;
-  boundaryPoints_ =
-      session.Engine().UpdateAndDrawField(pose_.x, pose_.y, pose_.heading, flags, canvas, session.Colours());
+  boundaryPoints_ = Guidance::UpdateAndDrawField(pose_.x, pose_.y, pose_.heading, flags);
   if (mode == 0) DrawVehicle();
 }
 
