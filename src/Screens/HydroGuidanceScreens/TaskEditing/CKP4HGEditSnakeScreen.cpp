@@ -1,6 +1,9 @@
 // Screen 136 "Edit Snake": renames a snake, changes the step of its passes, deletes it. The
 // snake is entry "TmpInd"; the typed name and step come back through "PointName" and
 // "ParallelTracksPeriod" when the screen is active again.
+#include <cmath>
+#include <limits>
+
 #include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/FollowCommands.h"
@@ -14,6 +17,18 @@
 
 namespace hc = HydroGuidanceCommands;
 using namespace HydroTaskEditing;
+
+namespace {
+
+// The typed step as the float the snake keeps; one beyond a float's range is infinite.
+float TypedStep() {
+  const double step = hc::ReadNumberSetting(hc::kParallelTracksPeriod);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (std::fabs(step) > std::numeric_limits<float>::max()) return step > 0 ? kInfinity : -kInfinity;
+  return static_cast<float>(step);
+}
+
+}  // namespace
 
 CKP4HGEditSnakeScreen::CKP4HGEditSnakeScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args), index_(EditedIndex()) {
   EnsureEnvironment();
@@ -41,8 +56,7 @@ void CKP4HGEditSnakeScreen::OnActivate() { ApplyEdits(); }
 void CKP4HGEditSnakeScreen::ApplyEdits() {
   auto& state = State();
   const int index = EditedIndex();
-  const SnakeEditResult result = ApplySnakeEdit(state, index, hc::ReadSetting(hc::PointFields::kPointName),
-                                                hc::ReadNumberSetting(hc::kParallelTracksPeriod));
+  const SnakeEditResult result = ApplySnakeEdit(state, index, hc::ReadSetting(hc::PointFields::kPointName), TypedStep());
   if (result != SnakeEditResult::kRebuildRefused) return;
   // A step the passes cannot be laid out with keeps the old passes quietly; the field shows the
   // step the snake keeps.

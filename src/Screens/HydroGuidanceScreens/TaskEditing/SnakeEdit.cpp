@@ -1,23 +1,22 @@
 #include "Screens/HydroGuidanceScreens/TaskEditing/SnakeEdit.h"
 
 #include <cmath>
-#include <limits>
 
 #include "Screens/HydroGuidanceScreens/TaskEditing/TaskEditingScreens.h"
 
 namespace HydroTaskEditing {
 
-SnakeEditResult ApplySnakeEdit(HydroGuidance::GuidanceState& state, int index, const std::wstring& name, double step) {
+SnakeEditResult ApplySnakeEdit(HydroGuidance::GuidanceState& state, int index, const std::wstring& name, float step) {
   auto& snakes = state.task.snakes;
   if (index < 0 || static_cast<std::size_t>(index) >= snakes.size()) return SnakeEditResult::kStale;
   HydroGuidance::Snake& snake = snakes[static_cast<std::size_t>(index)];
   snake.name = name;
-  if (std::isfinite(step) && std::fabs(step - static_cast<double>(snake.step)) <= 0.005) return SnakeEditResult::kRenamed;
+  if (std::fabs(step - snake.step) <= 0.005f) return SnakeEditResult::kRenamed;
   // The passes are laid out by the snake itself, which refuses a step it cannot lay them with
-  // (none, or too many passes); one beyond a float cannot be stored at all.
-  if (!(std::fabs(step) <= std::numeric_limits<float>::max())) return SnakeEditResult::kRebuildRefused;
+  // (none, or too many passes).
+  if (!std::isfinite(step)) return SnakeEditResult::kRebuildRefused;
   HydroGuidance::Snake changed = snake;
-  changed.step = static_cast<float>(step);
+  changed.step = step;
   if (!changed.Rebuild()) return SnakeEditResult::kRebuildRefused;
   snake = std::move(changed);
   const int passes = static_cast<int>(snake.tracks.size());

@@ -563,6 +563,29 @@ TEST_F(TaskEditingScreensTest, SnakeEditorRegeneratesOnlyForARealStepChangeAndKe
   }
 }
 
+TEST_F(TaskEditingScreensTest, SnakeEditorComparesTheTypedStepWithTheSnakesAsFloats) {
+  // 30 m between the second and third points: steps 3 and 0.5 are laid out exactly. Near the
+  // 5 mm bound a float and a double part ways: 3.005 as a float lies beyond it, 0.505 within.
+  ASSERT_GE(Task().MakeSnake({{{0, 0, 0}, {40, 0, 0}, {40, 30, 0}}}, 3, L"S", 0), 0);
+  ASSERT_EQ(Task().snakes[0].step, 3.0f);
+  Write(hc::PointFields::kTmpInd, L"0");
+  const struct {
+    const wchar_t *setStep, *typed, *name;
+    bool rebuilt;
+  } cases[] = {{L"3", L"3.005", L"R", true}, {L"0.5", L"0.505", L"Q", false}};
+  for (const auto& c : cases) {
+    Write(hc::PointFields::kPointName, L"S");
+    Write(hc::kParallelTracksPeriod, c.setStep);
+    Show(136);
+    ASSERT_EQ(Task().snakes[0].tracks[0].name, L"S (0)");
+    Write(hc::PointFields::kPointName, c.name);
+    Write(hc::kParallelTracksPeriod, c.typed);
+    Show(136);
+    EXPECT_EQ(Task().snakes[0].name, c.name);
+    EXPECT_EQ(Task().snakes[0].tracks[0].name == std::wstring(c.name) + L" (0)", c.rebuilt) << c.typed;
+  }
+}
+
 TEST_F(TaskEditingScreensTest, TrimScreenSwapsSnapsAndKeepsTheDensifiedStretch) {
   Task().AddTrack({true, L"T", {{0, 0, 0}, {0, 50, 0}, {1.5f, 50, 0}}});
   State().settings.recPathMinStep = 1;
