@@ -111,9 +111,8 @@ void CKP4HGMakeTrackFromPathScreen::DrawMarker(std::size_t at, std::size_t neigh
   const float dx = q.x - p.x, dy = q.y - p.y;
   const float length = std::hypot(dx, dy);
   if (length <= 0) return;
-  // Across the path in task coordinates, 6 pixels each way on screen. A marker is drawn whole:
-  // at a point on the fit's edge it reaches a pixel past the box, where the preview's lines are
-  // cut.
+  // Across the path in task coordinates, 6 pixels each way on screen, drawn whole: at a point on
+  // the fit's edge it reaches a pixel past the box.
   const float half = 6 / mapping_.Scale();
   const float nx = -dy / length * half, ny = dx / length * half;
   CGfxWrap* gfx = CGfxWrap::GetInstance();

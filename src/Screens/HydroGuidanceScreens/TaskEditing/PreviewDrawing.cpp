@@ -28,43 +28,10 @@ void PreviewDrawing::CrossedBox() const {
   Line(box.right, box.top, box.left, box.bottom, kRed, 1.5f);
 }
 
-namespace {
-
-// The part of the segment inside the box (Liang-Barsky); false when none of it is.
-bool ClipToBox(const PreviewBox& box, float& x1, float& y1, float& x2, float& y2) {
-  const float dx = x2 - x1, dy = y2 - y1;
-  float from = 0.0f, to = 1.0f;
-  const float p[4] = {-dx, dx, -dy, dy};
-  const float q[4] = {x1 - box.left, box.right - x1, y1 - box.top, box.bottom - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0f) {
-      if (q[i] < 0.0f) return false;
-      continue;
-    }
-    const float t = q[i] / p[i];
-    if (p[i] < 0.0f) {
-      if (t > to) return false;
-      if (t > from) from = t;
-    } else {
-      if (t < from) return false;
-      if (t < to) to = t;
-    }
-  }
-  const float sx = x1, sy = y1;
-  x1 = sx + from * dx;
-  y1 = sy + from * dy;
-  x2 = sx + to * dx;
-  y2 = sy + to * dy;
-  return true;
-}
-
-}  // namespace
-
 void PreviewDrawing::Line(float x1, float y1, float x2, float y2, Colour colour, float width) const {
   if (!gfx_) return;
-  // A task reaches far beyond the preview: its lines are cut at the box, not drawn across the
-  // screen's bars and buttons and only painted over afterwards.
-  if (!ClipToBox(mapping_.Box(), x1, y1, x2, y2)) return;
+  // Drawn whole: a line leaving the box lights the box's edge pixel, and the cover drawn last
+  // hides what lies beyond.
   gfx_->SetForegroundColor(colour.r, colour.g, colour.b, 255);
   gfx_->SetLineWidth(width);
   gfx_->Line(x1, y1, x2, y2);

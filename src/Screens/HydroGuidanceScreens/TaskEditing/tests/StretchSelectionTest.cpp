@@ -10,9 +10,9 @@ namespace {
 
 using namespace HydroTaskEditing;
 
-// Lines are cut at the preview's box: a task far larger than the preview draws nothing across
-// the screen's bars and buttons.
-TEST(PreviewDrawing, LinesAreCutAtTheBox) {
+// Lines are drawn as given, also where they leave the box: a line ending beyond the box's edge
+// lights the edge pixel, and the cover outside the box, drawn last, hides the rest.
+TEST(PreviewDrawing, LinesAreDrawnWholeAndTheCoverHidesWhatLiesBeyondTheBox) {
   auto* gfx = new CGfxWrapRecorder;
   CGfxWrap::SetInstance(gfx);
   const PreviewMapping mapping({100, 100, 200, 200});
@@ -21,29 +21,22 @@ TEST(PreviewDrawing, LinesAreCutAtTheBox) {
     return "Line " + FormatRecordedValue(x1) + " " + FormatRecordedValue(y1) + " " + FormatRecordedValue(x2) + " " +
            FormatRecordedValue(y2);
   };
-  struct Case {
-    float x1, y1, x2, y2;
-    std::string drawn;  // empty: nothing drawn
-  };
-  const Case cases[] = {{120, 120, 180, 180, line(120, 120, 180, 180)},
-                        {0, 150, 150, 150, line(100, 150, 150, 150)},
-                        {0, 0, 300, 300, line(100, 100, 200, 200)},
-                        {150, 250, 150, 50, line(150, 200, 150, 100)},
-                        {0, 0, 50, 300, ""},
-                        {0, 50, 300, 50, ""}};
-  for (const Case& c : cases) {
+  const float cases[][4] = {{120, 120, 180, 180}, {150, 150, 0, 150}, {0, 0, 300, 300}, {0, 50, 300, 50}};
+  for (const auto& c : cases) {
     gfx->ClearCalls();
-    draw.Line(c.x1, c.y1, c.x2, c.y2, kBlack, 1);
+    draw.Line(c[0], c[1], c[2], c[3], kBlack, 1);
     std::vector<std::string> lines;
     for (const std::string& call : gfx->GetCalls())
       if (call.rfind("Line ", 0) == 0) lines.push_back(call);
-    if (c.drawn.empty()) {
-      EXPECT_TRUE(lines.empty()) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
-    } else {
-      ASSERT_EQ(lines.size(), 1u) << c.drawn;
-      EXPECT_EQ(lines[0], c.drawn);
-    }
+    EXPECT_EQ(lines, std::vector<std::string>{line(c[0], c[1], c[2], c[3])});
   }
+  gfx->ClearCalls();
+  draw.CoverOutside();
+  std::vector<std::string> cover;
+  for (const std::string& call : gfx->GetCalls())
+    if (call.rfind("FilledRect ", 0) == 0) cover.push_back(call);
+  EXPECT_EQ(cover, (std::vector<std::string>{"FilledRect 0 0 100 480", "FilledRect 200 0 800 480",
+                                              "FilledRect 100 0 200 100", "FilledRect 100 200 200 480"}));
   CGfxWrap::DeleteInstance();
 }
 
