@@ -26,18 +26,22 @@ void Export(CGUICommand& command, const std::wstring& base) {
   QueueSwitch(command, kHydroGuidanceScreen);
 }
 
+// Looks for the files the export writes: it replaces the name's last extension, so "a.b" writes
+// "a.shp" and ".." writes "..shp".
 bool ShapefileExists(const std::wstring& base) {
   struct stat info {};
-  const std::string host = Util::ToHostPathUtf8(base);
+  std::string host = Util::ToHostPathUtf8(base);
+  const std::size_t name = host.find_last_of('/') + 1;  // npos + 1 is 0
+  const std::size_t dot = host.find_last_of('.');
+  if (dot != std::string::npos && dot >= name) host.erase(dot);
   for (const char* extension : {".shx", ".shp", ".dbf"})
     if (::stat((host + extension).c_str(), &info) == 0) return true;
   return false;
 }
 
-// One name inside the listed folder: no separator, no way up.
+// The name is one entry of the listed folder: a separator would put the files elsewhere.
 bool IsFileName(const std::wstring& name) {
-  if (name.empty() || name == L"." || name == L"..") return false;
-  return name.find_first_of(std::wstring(L"/\\:\0", 4)) == std::wstring::npos;
+  return name.find_first_of(std::wstring(L"/\\\0", 3)) == std::wstring::npos;
 }
 
 }  // namespace

@@ -451,18 +451,39 @@ TEST_F(HydroCommandsTest, ARecordedPathIsWrittenAsANewFileAndANameTakenIsAskedFo
   Answer(true);
   EXPECT_EQ(Switches(), std::vector<int>{127});
 
-  // A name that leaves the folder is refused with the command's own failure; the task store's
-  // scratch prefix means nothing for a path file.
-  for (const wchar_t* bad : {L"..", L".", L"a/b", L"a\\b", L""}) {
+  // A name holding a separator would write outside the folder: refused with the command's own
+  // failure, nothing written.
+  for (const wchar_t* bad : {L"a/b", L"a\\b", L"../x"}) {
     settings_[kNewProjectName] = bad;
     Run(new SaveNewPathCommand);
   }
-  EXPECT_EQ(Boxes(), std::vector<std::string>(5, "Failed to save"));
+  EXPECT_EQ(Boxes(), std::vector<std::string>(3, "Failed to save"));
   EXPECT_TRUE(Switches().empty());
-  settings_[kNewProjectName] = L".save-1";
-  Run(new SaveNewPathCommand);
+  EXPECT_FALSE(fs::exists(fs::path(root_).parent_path() / "x.shp"));
+
+  // Any other name is written inside the folder, the export replacing its last extension: ".."
+  // gives "..shp", and an empty name ".shp".
+  const struct {
+    const wchar_t* name;
+    const char* written;
+  } written[] = {{L"..", "..shp"}, {L"a:b", "a:b.shp"}, {L"", ".shp"}};
+  for (const auto& c : written) {
+    settings_[kNewProjectName] = c.name;
+    Run(new SaveNewPathCommand);
+    EXPECT_TRUE(services_.questions.empty()) << c.written;
+    EXPECT_TRUE(fs::exists(root_ + "/" + c.written)) << c.written;
+    EXPECT_EQ(Switches(), std::vector<int>{127}) << c.written;
+  }
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Switches(), std::vector<int>{127});
+  // The question covers the files a save would replace: ".." again, "track.v2" (written as
+  // "track") and ".save-1" (written as ".shp"; the task store's scratch prefix means nothing here).
+  for (const wchar_t* taken : {L"..", L"track.v2", L".save-1"}) {
+    settings_[kNewProjectName] = taken;
+    Run(new SaveNewPathCommand);
+    ASSERT_EQ(services_.questions.size(), 1u) << Util::WideToUtf8(taken);
+    Answer(false);
+  }
+  EXPECT_TRUE(Switches().empty());
 }
 
 TEST_F(HydroCommandsTest, AnUnreadablePointStillOpensTheAddPointScreen) {
