@@ -1,4 +1,5 @@
 // The ".yq3d" form of a model: tagged little-endian records, each closed by a newline byte.
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -237,13 +238,9 @@ int SurfaceModel::Load(const std::string& path) {
   return LoadFromBytes(bytes.data(), bytes.size());
 }
 
-std::vector<unsigned char> SurfaceModel::SaveObjectsToBytes(const int* listed, int count) const {
-  // Indices naming no object are left out, so the header's count matches the objects written.
-  std::vector<int> valid;
-  for (int i = 0; i < count; ++i)
-    if (listed[i] >= 0 && listed[i] < Count()) valid.push_back(listed[i]);
-  const int* indices = valid.data();
-  const int n = static_cast<int>(valid.size());
+std::vector<unsigned char> SurfaceModel::SaveObjectsToBytes(const int* indices, int n) const {
+  // The list is the caller's to keep valid: every index names an object.
+  for (int i = 0; i < n; ++i) assert(indices[i] >= 0 && indices[i] < Count());
   Writer w;
   w.Tag('S');
   w.Put<int32_t>(n);
