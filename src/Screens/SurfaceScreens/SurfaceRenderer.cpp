@@ -271,14 +271,12 @@ void SurfaceRenderer::Draw() {
 void SurfaceRenderer::DrawPicking() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr || bitmap_ == 0 || !gfx->DrawToBitmap(bitmap_)) return;
-  glViewport(0, 0, width_, height_);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_DITHER);
   glShadeModel(GL_FLAT);
   glDisable(GL_BLEND);
-  glDisable(GL_TEXTURE_2D);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   SetCamera();
