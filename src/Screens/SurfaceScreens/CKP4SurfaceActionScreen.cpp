@@ -1,8 +1,5 @@
 #include "Screens/SurfaceScreens/CKP4SurfaceActionScreen.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -23,15 +20,6 @@ void RouteEngineMessages(SurfaceEngine& engine) {
         [](const std::string& text) { ShowMessageBox(eC_String(text, eC_String::Utf8), 0, 1); });
 }
 
-// The user's models live in the data folder's "Surface"; the save does not make it, so a fresh
-// device gets it here, before the first save can be asked for.
-void EnsureModelFolder(SurfaceEngine& engine) {
-  const std::wstring data = engine.Environment().DataFolder();
-  if (data.empty()) return;
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(data) / "Surface", error);
-}
-
 }  // namespace
 
 CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
@@ -43,7 +31,6 @@ CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
   // icons show the steps of commands that outlive it.
   cacheable = true;
   RouteEngineMessages(engine_);
-  EnsureModelFolder(engine_);
   bottomLine = BottomLineButtons::MakeHideRestore();
   bottomLine.right.SetCommand(CGUICommandPtr(new SurfaceCommands::RestoreCommand(engine_)));
   bottomLine.left.SetCommand(CGUICommandPtr(new SurfaceCommands::HideCommand(engine_)));

@@ -2,7 +2,8 @@
 // scattered points (the map tool fills it before the program starts, sqlite3 spreads the points
 // out), the survey action type "Surface", so the action screen opens as "3D Surface". The layer's
 // points become the model, its convex hull is made and selected, and the volume the view shows is
-// compared with qhull's own "qconvex QJ FA" over the same points; the model is then saved as "Pile".
+// compared with qhull's own "qconvex QJ FA" over the same points; the model is then saved as "Pile",
+// which fails until the data folder has its "Surface" folder.
 
 #include <gtest/gtest.h>
 
@@ -164,12 +165,23 @@ TEST_F(SurfaceScenario, LayerPointsBecomeAHullWhoseVolumeMatchesQconvexAndTheMod
   ASSERT_GT(expected, 1000.0) << "qconvex gave no volume";
   EXPECT_NEAR(shown, expected, expected * 1e-3) << texts;
 
+  // The models' folder is the device's own: on a device without it the save says it failed.
+  const fs::path models = session_->DataFolder() / "Surface";
+  ASSERT_FALSE(fs::exists(models));
   ASSERT_TRUE(session_->Tap("Save").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kSaveModel) << session_->CurrentScreenObject();
   ASSERT_TRUE(session_->EnterString("Model Name:", "Pile").Ok());
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
+  EXPECT_EQ(session_->Value("MessageBox", "Text"), "Can't save model: Pile");
+  EXPECT_EQ(session_->CurrentScreenId(), kSaveModel) << session_->CurrentScreenObject();
+  EXPECT_FALSE(fs::exists(models));
+  ASSERT_TRUE(Run("PressHardwareKey(ACTION)").Ok()) << "the box's button";
+  ASSERT_NE(session_->Value("MessageBox", "IsVisible"), "True");
+
+  fs::create_directory(models);
+  ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Apply";
   EXPECT_EQ(session_->CurrentScreenId(), kSurface) << session_->CurrentScreenObject();
-  EXPECT_TRUE(fs::is_regular_file(session_->DataFolder() / "Surface" / "Pile.yq3d"));
+  EXPECT_TRUE(fs::is_regular_file(models / "Pile.yq3d"));
 }
 
 // "Continuously" measures by itself: the reopened backup's default surface lies 12 m above the

@@ -222,7 +222,7 @@ TEST_F(SurfaceScreensTest, ABrokenAutosaveIsForgottenAndNotReopenedAtTheNextVisi
   EXPECT_FALSE(GetSurfaceEngine().IsSurfaceModelModified());
   EXPECT_EQ(Value("Stng/Surface/SurfaceName"), L"");
   EXPECT_FALSE(GetSurfaceEngine().HasObjects());
-  EXPECT_TRUE(fs::is_directory(root_ + "/data/Surface")) << "the models' folder exists for the first save";
+  EXPECT_FALSE(fs::exists(root_ + "/data/Surface")) << "the screen makes no folder";
 }
 
 TEST_F(SurfaceScreensTest, HullOfTooFewPointsIsRefusedWithAMessageAndTheModelKept) {
@@ -430,7 +430,16 @@ TEST_F(SurfaceScreensTest, SaveRefusesAPathLikeNameAndStoresAPlainOne) {
   EXPECT_EQ(BoxText(), L"Invalid model name");
   EXPECT_FALSE(fs::exists(root_ + "/data/autosaved.yq3d"));
 
+  // The models' folder is the device's: without it the save fails and says so.
+  const std::wstring nameBefore = Value("Stng/Surface/SurfaceName");
   Settings::SetValue<std::wstring>("Stng/Surface/TmpSurfaceName", L"Pile", 1);
+  Run(CGUICommandPtr(new SurfaceCommands::SaveAsCommand()));
+  EXPECT_EQ(BoxText(), L"Can't save model: Pile");
+  EXPECT_EQ(CurrentId(), 398);
+  EXPECT_EQ(Value("Stng/Surface/SurfaceName"), nameBefore);
+  EXPECT_FALSE(fs::exists(root_ + "/data/Surface"));
+
+  fs::create_directory(root_ + "/data/Surface");
   Run(CGUICommandPtr(new SurfaceCommands::SaveAsCommand()));
   EXPECT_TRUE(fs::is_regular_file(root_ + "/data/Surface/Pile.yq3d"));
   EXPECT_EQ(CurrentId(), 393);
