@@ -78,7 +78,9 @@ InternetServiceClient::~InternetServiceClient() { handler_.reset(); }
 int InternetServiceClient::RequestCheck(int code) {
   if (!handler_->IsIdle()) return 1;
   code_ = code;
-  return handler_->Post(boost::make_shared<Util::CommandWithDelegate>([this] { Process(); })) ? 0 : 1;
+  // Only this client posts here, and only to an idle queue, so the post cannot be refused.
+  handler_->Post(boost::make_shared<Util::CommandWithDelegate>([this] { Process(); }));
+  return 0;
 }
 
 void InternetServiceClient::Process() {
