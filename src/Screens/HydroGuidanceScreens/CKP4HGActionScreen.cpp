@@ -27,6 +27,7 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanelLeft.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGFieldControl.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Screens/HydroGuidanceScreens/HydroSymbols.h"
 #include "Utils/OpenGL/TrackPointRing.h"
 
 namespace {
@@ -119,7 +120,7 @@ void CKP4HGActionScreen::OnActivate() {
   HydroGuidance::LoadSettings(state.settings, values, CurrentReceiverModel() != nullptr);
   // The recorded path's ring keeps points at least this far apart (0.01 to 5 m, no 0.1 m floor).
   MinTrackPointDistance = state.settings.minRecPathPointsDist;
-  HydroGuidance::BuildBoatSymbol(Settings::GetValueBoolById("Stng/HydroGuidance/Rendering/IsBoatDiamond"));
+  HydroGuidance::BuildBoatSymbol();
   // The colour editor may have changed them while this screen waited in the cache.
   HydroGuidance::LoadColors(state.settings);
   state.CreateStateLock();

@@ -37,6 +37,7 @@
 #include "Screens/HydroGuidanceScreens/CKP4HGActionScreen.h"
 #include "Screens/HydroGuidanceScreens/CKP4HGControlPanel.h"
 #include "Screens/HydroGuidanceScreens/HydroSession.h"
+#include "Screens/HydroGuidanceScreens/HydroSymbols.h"
 #include "Screens/HydroGuidanceScreens/HydroTaskDrawing.h"
 #include "Utils/OpenGL/GluMatrices.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -602,7 +603,7 @@ void CKP4HGFieldControl::DrawView() {
     const float s = std::clamp(scale_, 0.95f, 4.5f) / metresPerPixel_;
     const float boat[16] = {-fy * s, fx * s, 0, 0, fx * s, fy * s, 0, 0, 0, 0, 1, 0, at.x, at.y, 0, 1};
     glLoadMatrixf(boat);
-    HydroGuidance::DrawBoatSymbol(!state.headingInvalid);
+    HydroGuidance::DrawBoatSymbol();
   }
 
   // The compass in pixels, its north needle towards the map's north.
@@ -636,7 +637,7 @@ void CKP4HGFieldControl::DrawView() {
   const float compass[16] = {-ny, nx, 0, 0, nx, ny, 0, 0, 0, 0, 1, 0, cx, cy, 0, 1};
   glLoadMatrixf(compass);
   const float none = 0;
-  HydroGuidance::DrawCompass(&none, state.settings.compassRadius);
+  HydroGuidance::DrawCompass(&none);
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 
