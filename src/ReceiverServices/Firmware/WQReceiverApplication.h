@@ -36,7 +36,7 @@ class IUpgradeReceiver {
 
 struct ReceiverApplicationConfig {
   std::function<IUpgradeReceiver*()> receiver;
-  // Switches the GNSS board; false when it did not reach the state within its deadline.
+  // Switches the GNSS board; false when there is no power board or it refused the switch.
   std::function<bool(bool on)> power;
   std::function<bool()> available;
   // Reads an on/off setting by its path.
