@@ -50,4 +50,15 @@ struct DisplayCache {
   const SettingsSnapshot& settings_;
 };
 
+// The display operations as the guidance step, the commands and the recalculation call them.
+inline void SetGuideStrip(DisplayCache& cache, const Yt::YVector3f& a, const Yt::YVector3f& b, int index,
+                          float width) {
+  cache.SetGuideStrip(index, a, b, width);
+}
+inline void RebuildTaskStrips(DisplayCache& cache, const Task& task) { cache.RebuildTaskStrips(task); }
+inline void UpdatePathStrip(DisplayCache& cache, const RecordedPath& path) { cache.UpdatePathStrip(path); }
+inline void RebuildMeasurement(DisplayCache& cache, const Yt::YVector3f& m1, const Yt::YVector3f& m2, int count) {
+  cache.RebuildMeasurement(m1, m2, count);
+}
+
 }  // namespace HydroGuidance

@@ -96,7 +96,7 @@ void GuidanceState::ResetState() {
 }
 
 void GuidanceState::Recalculate() {
-  display.RebuildTaskStrips(task);
+  RebuildTaskStrips(display, task);
   RebuildMeasurementStrips();
   if (followMode == 2) FindMarks();
 }
@@ -244,7 +244,7 @@ void GuidanceState::MoveOrigin(const Yt::YVector3d& point, int level, bool isGri
   }
   Recalculate();
   display.pathRebuild = true;
-  display.UpdatePathStrip(path);
+  UpdatePathStrip(display, path);
 }
 
 void GuidanceState::MoveOriginToFix() {
@@ -460,10 +460,10 @@ void GuidanceState::GuidanceStep() {
     }
 
     if (!stopped) {
-      display.SetGuideStrip(1, vesselPosition, targetPoint, kGuideWidth * 0.5f);
+      SetGuideStrip(display, vesselPosition, targetPoint, 1, kGuideWidth * 0.5f);
       if (markDistanceUsed != settings.WarningPointsAmbiguity) FindMarks();
     } else {
-      display.SetGuideStrip(1, zero, zero, kGuideWidth);
+      SetGuideStrip(display, zero, zero, 1, kGuideWidth);
     }
 
     if (code != kOnPolyline && !stopped) {
@@ -471,11 +471,11 @@ void GuidanceState::GuidanceStep() {
       const Yt::YVector3f w(targetPoint.x - e.x, targetPoint.y - e.y, 0);
       const float length = w.Length2();
       if (length > 0)
-        display.SetGuideStrip(0, e + w * ((length + 5) / length), e, kGuideWidth);
+        SetGuideStrip(display, e + w * ((length + 5) / length), e, 0, kGuideWidth);
       else
-        display.SetGuideStrip(0, zero, zero, kGuideWidth);
+        SetGuideStrip(display, zero, zero, 0, kGuideWidth);
     } else {
-      display.SetGuideStrip(0, zero, zero, kGuideWidth);
+      SetGuideStrip(display, zero, zero, 0, kGuideWidth);
     }
 
     if (settings.isCenterOnGuidedTrack && !freeMove) {
@@ -486,7 +486,7 @@ void GuidanceState::GuidanceStep() {
     }
   }
 
-  if (followMode == 1) display.SetGuideStrip(0, vesselPosition, targetPoint, kGuideWidth);
+  if (followMode == 1) SetGuideStrip(display, vesselPosition, targetPoint, 0, kGuideWidth);
 
   speed = velocity.Length2();
 

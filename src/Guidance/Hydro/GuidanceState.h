@@ -64,7 +64,7 @@ class GuidanceState : public Guidance::IBoatPose {
   // Guide strips: 0 the guided ending (or the line to the target point), 1 the line from the
   // vessel to its nearest point; a zero-length line leaves its strip empty.
   void UpdateRecordedPathStrip() { display.UpdatePathStrip(path); }
-  void RebuildMeasurementStrips() { display.RebuildMeasurement(measurePoint1, measurePoint2, measureMode); }
+  void RebuildMeasurementStrips() { RebuildMeasurement(display, measurePoint1, measurePoint2, measureMode); }
   void BeginFreeMove();
   void SetStatusText(const std::wstring& text, int duration);
   void ClearTaskLists();
