@@ -35,6 +35,21 @@ void HGListener<BlBody>::Publish() {
   records_.PublishBl(Yt::YVector3d(body_.x, body_.y, body_.z), body_.solutionType);
 }
 
+namespace {
+ReceiverListeners::ModelLookup& ProgramModelLookup() {
+  static ReceiverListeners::ModelLookup lookup;
+  return lookup;
+}
+}  // namespace
+
+void ReceiverListeners::SetProgramModelLookup(ModelLookup lookup) { ProgramModelLookup() = std::move(lookup); }
+
+ReceiverListeners::ReceiverListeners()
+    : ReceiverListeners([] {
+        const ModelLookup& lookup = ProgramModelLookup();
+        return lookup ? lookup() : WQRM::ReceiverModelPtr();
+      }) {}
+
 ReceiverListeners::ReceiverListeners(ModelLookup lookup, FixRecords& records)
     : lookup_(std::move(lookup)), pv_(records), pg_(records), vg_(records), bl_(records) {
   Subscribe();

@@ -76,7 +76,13 @@ class ReceiverListeners {
   // The receiver model of the moment (null when there is none).
   using ModelLookup = std::function<WQRM::ReceiverModelPtr()>;
 
-  // Subscribes at once.
+  // The program's lookup of the receiver model: the device manager's receiver, installed by the
+  // hydro screens as they start (this library does not reach the device manager). Until then the
+  // lookup finds no model.
+  static void SetProgramModelLookup(ModelLookup lookup);
+
+  // Both subscribe at once; the first over the program's lookup and records.
+  ReceiverListeners();
   ReceiverListeners(ModelLookup lookup, FixRecords& records = FixRecords::Instance());
   // Unsubscribes before the listeners go, so no message reaches a destroyed listener.
   ~ReceiverListeners();

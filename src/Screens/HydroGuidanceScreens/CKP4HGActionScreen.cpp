@@ -46,6 +46,7 @@ WQRM::ReceiverModelPtr CurrentReceiverModel() {
 
 CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
     : CKP4BaseScreen(args), right_(std::make_unique<CKP4HGControlPanel>()), left_(std::make_unique<CKP4HGControlPanelLeft>()) {
+  HydroGuidance::ReceiverListeners::SetProgramModelLookup(&CurrentReceiverModel);
   HydroGuidance::InitDisplayDefaults(Session().State().settings);
   Session().State().ResetState();
   SetCacheable(true);
@@ -126,7 +127,7 @@ void CKP4HGActionScreen::OnActivate() {
   state.CreateStateLock();
   // One listener set at a time, however often the screen is activated.
   listeners_.reset();
-  listeners_ = std::make_unique<HydroGuidance::ReceiverListeners>(&CurrentReceiverModel);
+  listeners_ = std::make_unique<HydroGuidance::ReceiverListeners>();
   state.UpdateTitle();
   field_->ResetViewCenter();
   field_->UpdateScaleBarFully();

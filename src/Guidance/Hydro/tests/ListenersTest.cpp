@@ -104,6 +104,21 @@ TEST(HydroListenersTest, BundleSubscribesRetriesAndUnsubscribesThroughTheModelOf
   EXPECT_TRUE(static_cast<RecordingModel*>(second.get())->subscribed.empty());
 }
 
+TEST(HydroListenersTest, TheBundleOfNoArgumentsFindsTheModelThroughTheProgramsLookup) {
+  WQRM::ReceiverModelPtr model(new RecordingModel);
+  HydroGuidance::ReceiverListeners::SetProgramModelLookup([&] { return model; });
+  {
+    HydroGuidance::ReceiverListeners bundle;
+    EXPECT_TRUE(bundle.IsSubscribed(0));
+    EXPECT_EQ(static_cast<RecordingModel*>(model.get())->subscribed.size(), 4u);
+  }
+  EXPECT_TRUE(static_cast<RecordingModel*>(model.get())->subscribed.empty());
+  // Before the program installs its lookup no model is found.
+  HydroGuidance::ReceiverListeners::SetProgramModelLookup({});
+  HydroGuidance::ReceiverListeners none;
+  EXPECT_FALSE(none.IsSubscribed(0));
+}
+
 TEST(HydroListenersTest, NoReceiverModelSubscribesNothing) {
   HydroGuidance::FixRecords records;
   HydroGuidance::ReceiverListeners bundle([] { return WQRM::ReceiverModelPtr(); }, records);
