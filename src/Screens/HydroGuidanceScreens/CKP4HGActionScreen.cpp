@@ -85,7 +85,7 @@ CKP4HGActionScreen::CKP4HGActionScreen(const ScreenCreateArgs& args)
   GetBuilder().InitGrid(width, GetHeight());
   right_->Init(*this, GetBuilder());
 
-  HydroGuidance::LoadColors(Session().State().settings);
+  HydroGuidance::LoadColors();
   Session().RenewStore();
   auto& environment = Session().Environment();
   environment.view = field_;
@@ -123,7 +123,7 @@ void CKP4HGActionScreen::OnActivate() {
   MinTrackPointDistance = state.settings.minRecPathPointsDist;
   HydroGuidance::BuildBoatSymbol();
   // The colour editor may have changed them while this screen waited in the cache.
-  HydroGuidance::LoadColors(state.settings);
+  HydroGuidance::LoadColors();
   state.CreateStateLock();
   // One listener set at a time, however often the screen is activated.
   listeners_.reset();

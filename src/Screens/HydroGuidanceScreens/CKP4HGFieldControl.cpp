@@ -583,8 +583,7 @@ void CKP4HGFieldControl::DrawView() {
   glPopMatrix();
   glEnableClientState(GL_VERTEX_ARRAY);
 
-  HydroGuidance::GlTaskCanvas canvas;
-  HydroGuidance::DrawTask(state, viewMode_ == 0 && scale_ < 1.4f, canvas);
+  HydroGuidance::DrawTask(viewMode_ == 0 && scale_ < 1.4f);
 
   if (viewMode_ == 0) {
     // The vessel at its pixel, forward along its heading on screen, sized in metres.

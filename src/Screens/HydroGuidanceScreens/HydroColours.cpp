@@ -32,6 +32,8 @@ const char* const kIds[kColourCount] = {
 
 const char* ColourSettingId(int index) { return index >= 0 && index < kColourCount ? kIds[index] : ""; }
 
+void LoadColors() { LoadColors(HydroGuidanceScreens::HydroSession::Instance().State().settings); }
+
 void LoadColors(SettingsSnapshot& snapshot, const Guidance::SettingReader& read) {
   for (int i = 0; i < kColourCount; ++i) {
     Colour& c = snapshot.colours[static_cast<std::size_t>(i)];

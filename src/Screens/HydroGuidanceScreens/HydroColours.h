@@ -23,6 +23,8 @@ namespace HydroGuidance {
 
 // The twelve hydro colours in table order; an entry whose text does not parse keeps its value.
 void LoadColors(SettingsSnapshot& snapshot, const Guidance::SettingReader& read = {});
+// The same into the hydro session's state, from the settings model.
+void LoadColors();
 // The ids of the twelve hydro colour settings, in table order.
 const char* ColourSettingId(int index);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Screens/HydroGuidanceScreens/HydroSession.h"
+
 namespace HydroGuidance {
 
 namespace {
@@ -162,6 +164,11 @@ void GlTaskCanvas::Draw(TaskPrimitive primitive, const Vertex2* first, std::size
   }
   glVertexPointer(2, GL_FLOAT, static_cast<GLsizei>(strideBytes == sizeof(Vertex2) ? 0 : strideBytes), first);
   glDrawArrays(mode, 0, static_cast<GLsizei>(count));
+}
+
+void DrawTask(bool thin) {
+  GlTaskCanvas canvas;
+  DrawTask(HydroGuidanceScreens::HydroSession::Instance().State(), thin, canvas);
 }
 
 }  // namespace HydroGuidance

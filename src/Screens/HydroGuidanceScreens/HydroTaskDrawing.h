@@ -32,5 +32,7 @@ class GlTaskCanvas : public ITaskCanvas {
 };
 
 void DrawTask(const GuidanceState& state, bool thin, ITaskCanvas& canvas);
+// The hydro session's task through OpenGL, in the projection the view has set up.
+void DrawTask(bool thin);
 
 }  // namespace HydroGuidance

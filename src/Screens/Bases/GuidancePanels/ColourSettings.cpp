@@ -2,13 +2,17 @@
 
 #include "Coordinates/NumberTexts.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Settings/SettingValueReaders.h"
 
 namespace Guidance {
 
 namespace {
 
 std::wstring Read(const std::string& id, const SettingReader& read) {
-  return read ? read(id) : Settings::GetValueTextById(id);
+  if (read) return read(id);
+  std::wstring text;
+  Settings::ReadValueText(id.c_str(), text);
+  return text;
 }
 
 }  // namespace
