@@ -6,6 +6,7 @@
 namespace HydroGuidance {
 
 const wchar_t* const kSnakeStepRefused = L"The step between passes must be more than 0 m.";
+const wchar_t* const kSnakeTooManyPasses = L"Too many passes: take a larger step";
 
 namespace {
 
@@ -206,6 +207,7 @@ int Task::MakeSnake(const std::array<Yt::YVector3f, 3>& basePoints, float step, 
   message_.clear();
   const SnakeCheck check = CheckSnake(basePoints, step);
   if (check == SnakeCheck::kStepRefused) message_ = kSnakeStepRefused;
+  if (check == SnakeCheck::kTooManyPasses) message_ = kSnakeTooManyPasses;
   if (check != SnakeCheck::kOk) return -1;
   Snake snake;
   snake.step = step;

@@ -86,8 +86,8 @@ class Task {
   // A track offset to the +90 degree side (negative: the other side) over points first..last;
   // its index, or -1 when the range holds fewer than two points.
   int MakeParallelTrack(const Points& source, float offset, int first, int last);
-  // Its index, or -1 when the base points are too close or the step is refused (the reason is
-  // in LastMessage()).
+  // Its index, or -1 when the base points are too close, the step is refused or the passes would
+  // be more than Snake::kMaximumPasses (for the last two the reason is in LastMessage()).
   int MakeSnake(const std::array<Yt::YVector3f, 3>& basePoints, float step, const std::wstring& name, float offset);
 
   const std::wstring& LastMessage() const { return message_; }
@@ -98,5 +98,7 @@ class Task {
 
 // The text given when a snake step is refused.
 extern const wchar_t* const kSnakeStepRefused;
+// The text given when a snake would take more passes than a task holds.
+extern const wchar_t* const kSnakeTooManyPasses;
 
 }  // namespace HydroGuidance

@@ -108,10 +108,10 @@ TEST(HydroGeometryTest, SnakeDividesTheWidthEvenlyAndAlternates) {
   HydroGuidance::Task fine;
   ASSERT_EQ(fine.MakeSnake(base, 0.05f, L"F", 0), 0);
   EXPECT_EQ(fine.snakes[0].tracks.size(), 201u);
-  // More passes than the task takes: refused, without blaming the step (1 m is a fine step).
+  // More passes than the task takes: refused with its own reason (1 m is a fine step).
   const std::array<YVector3f, 3> wide = {{{0, 0, 0}, {10, 0, 0}, {10, 20000, 0}}};
   EXPECT_EQ(task.MakeSnake(wide, 1.0f, L"W", 0), -1);
-  EXPECT_TRUE(task.LastMessage().empty()) << Util::WideToUtf8(task.LastMessage());
+  EXPECT_EQ(task.LastMessage(), HydroGuidance::kSnakeTooManyPasses);
   EXPECT_EQ(task.snakes.size(), 1u);
 
   // Rebuild keeps the height difference of the base points on the pass ends.
