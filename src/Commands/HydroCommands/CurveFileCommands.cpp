@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/TaskOperations.h"
 #include "Commands/HydroCommands/CurveEditCommands.h"
 #include "Commands/HydroCommands/TaskCommands.h"
 #include "Guidance/Hydro/TaskImports.h"
@@ -71,12 +72,9 @@ void SelectFileToLoadTracksCommand::Do() {
         break;
       }
       const int kind = NewCurveKind();
-      auto* environment = GetEnvironment();
       // No message when the points thin out to fewer than two: the add screen that follows
       // shows the task as it is, without a new curve.
-      if (environment && environment->state && environment->grid)
-        HydroGuidance::ImportCurveFromPointFile(*environment->state, *environment->grid,
-                                                Util::ToHostPathUtf8(entries[row]), kind);
+      HydroGuidance::ImportCurveFromPointFile(entries[row], kind);
       SwitchToAddScreen(*this, kind);
       break;
     }
@@ -91,11 +89,7 @@ void SelectFileToLoadTracksCommand::Do() {
 
 void SelectCurveToLoadFromFileCommand::Do() {
   const int kind = NewCurveKind();
-  auto* environment = GetEnvironment();
-  const bool read = environment && environment->state && environment->grid &&
-                    HydroGuidance::ImportCurveFromShapefile(*environment->state, *environment->grid,
-                                                            Util::ToHostPathUtf8(shapefilePath), selectedRow, kind);
-  if (!read) ShowMessage(L"Failed to read curve");
+  if (!HydroGuidance::ImportCurveFromShapefile(shapefilePath, selectedRow, kind)) ShowMessage(L"Failed to read curve");
   SwitchToAddScreen(*this, kind);
 }
 

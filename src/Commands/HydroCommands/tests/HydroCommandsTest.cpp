@@ -22,6 +22,7 @@
 #include "Commands/HydroCommands/FollowCommands.h"
 #include "Commands/HydroCommands/NearestObjectCommands.h"
 #include "Commands/HydroCommands/NullCommand.h"
+#include "Commands/HydroCommands/TaskOperations.h"
 #include "Commands/HydroCommands/PathCommands.h"
 #include "Commands/HydroCommands/SpecialPointCommands.h"
 #include "Commands/HydroCommands/TaskCommands.h"
@@ -1081,3 +1082,22 @@ TEST_F(HydroCommandsTest, EditingTheNearestObjectOpensItsEditorFromTheFieldView)
 }
 
 }  // namespace
+
+TEST_F(HydroCommandsTest, TaskOperationsWorkOnTheInstalledEnvironmentAndRefuseWithoutOne) {
+  AddPoints();
+  ASSERT_TRUE(HydroGuidance::SaveTask(L"Round"));
+  state_->task.Clear();
+  ASSERT_TRUE(HydroGuidance::LoadTask(L"Round"));
+  EXPECT_EQ(state_->task.specialPoints.size(), 2u);
+  EXPECT_TRUE(HydroGuidance::DeleteTask(L"Round"));
+  EXPECT_FALSE(HydroGuidance::LoadTask(L"Round"));
+  // An empty path exports nothing.
+  EXPECT_FALSE(HydroGuidance::ExportRecordedPath(DataFolder() + L"\\Guidance\\path"));
+
+  SetEnvironment(nullptr);
+  EXPECT_FALSE(HydroGuidance::SaveTask(L"Round"));
+  EXPECT_FALSE(HydroGuidance::ImportCurveFromPointFile(L"anything", 3));
+  EXPECT_FALSE(HydroGuidance::ImportCurveFromShapefile(L"anything", 0, 3));
+  EXPECT_FALSE(HydroGuidance::ImportSpecialPointFromShapefile(L"anything", 0));
+  SetEnvironment(&environment_);
+}
