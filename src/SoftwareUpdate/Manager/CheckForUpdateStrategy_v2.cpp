@@ -2,6 +2,7 @@
 
 #include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Manager/SoftwareManagerEvents.h"
+#include "Utils/Generic/Enumerator.h"
 
 #include <boost/make_shared.hpp>
 
@@ -18,8 +19,12 @@ namespace {
 // The update-enabled applications that also have a readable installed version, with that version.
 ApplicationMap JoinInstalled(const ApplicationList& enabled, const ApplicationList& installed) {
   ApplicationMap map;
-  for (const auto& application : enabled) {
-    for (const auto& known : installed) {
+  Util::Enumerator<const ApplicationList> walk(enabled);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    const auto& application = walk.Current();
+    Util::Enumerator<const ApplicationList> search(installed);
+    for (search.Reset(); !search.IsEnd(); search.MoveNext()) {
+      const auto& known = search.Current();
       if (known->GetUUID() != application->GetUUID()) continue;
       App::Application copy(*application);
       copy.SetCurrentVersion(known->GetCurrentVersion());

@@ -1,6 +1,7 @@
 #include "SoftwareUpdate/Manager/Strategy.h"
 
 #include "Core/Events/CoreEventHub.h"
+#include "Utils/Generic/Enumerator.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FileList.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -29,7 +30,9 @@ bool NeedsDownload(const App::Application& application) {
 
 ApplicationMap ToApplicationMap(const ApplicationList& list) {
   ApplicationMap map;
-  for (const auto& application : list) {
+  Util::Enumerator<const ApplicationList> walk(list);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    const auto& application = walk.Current();
     const std::wstring key = App::UuidToText(application->GetUUID());
     map.erase(key);
     map.emplace(key, *application);
@@ -105,16 +108,18 @@ SpaceCheckResult& Strategy::CheckSpace(SpaceCheckResult& result) {
 }
 
 bool Strategy::AreUpdatesReady() {
-  for (const auto& entry : applications_) {
-    if (NeedsDownload(entry.second)) return false;
+  Util::Enumerator<const ApplicationMap> walk(applications_);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    if (NeedsDownload(walk.Current())) return false;
   }
   return true;
 }
 
 ApplicationList Strategy::UpdatesToDownload() const {
   ApplicationList list;
-  for (const auto& entry : applications_) {
-    if (NeedsDownload(entry.second)) list.push_back(boost::make_shared<App::Application>(entry.second));
+  Util::Enumerator<const ApplicationMap> walk(applications_);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    if (NeedsDownload(walk.Current())) list.push_back(boost::make_shared<App::Application>(walk.Current()));
   }
   return list;
 }

@@ -6,6 +6,7 @@
 #include "Orm/Write/WriteStatements.h"
 #include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "Utils/FileSystem/DirectoryContents.h"
+#include "Utils/Generic/Enumerator.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
@@ -132,7 +133,8 @@ std::vector<boost::shared_ptr<Application>> KP4DomainModel::GetApplications() {
 std::vector<boost::shared_ptr<Application>> KP4DomainModel::ReadApplications(bool& failed) {
   SelectApplications select;
   std::vector<boost::shared_ptr<Application>> applications = select.Run(*dataSource, failed);
-  for (const auto& application : applications) LoadParts(*application, failed);
+  Util::Enumerator<const std::vector<boost::shared_ptr<Application>>> walk(applications);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) LoadParts(*walk.Current(), failed);
   return applications;
 }
 
@@ -163,9 +165,10 @@ bool KP4DomainModel::SaveApplication(Application& application) {
                                                  : Mapper::DB::Update<AppT::table>(*connection, application) == 1;
   connection.reset();
   if (!written) return false;
-  for (const auto& entry : application.GetParts()) {
-    entry.second->SetApplicationID(application.GetID());
-    if (!StorePart(*entry.second)) return false;
+  Util::Enumerator<const Application::Parts> parts(application.GetParts());
+  for (parts.Reset(); !parts.IsEnd(); parts.MoveNext()) {
+    parts.Current()->SetApplicationID(application.GetID());
+    if (!StorePart(*parts.Current())) return false;
   }
   return true;
 }
@@ -254,9 +257,11 @@ void KP4DomainModel::CheckRepository() {
   // Without a complete read the keep list would miss recorded files and the clean-up below would
   // delete downloads the database still vouches for.
   if (readFailed) return;
-  for (const auto& application : applications) {
-    for (const auto& entry : application->GetParts()) {
-      ApplicationPart& part = *entry.second;
+  Util::Enumerator<const std::vector<boost::shared_ptr<Application>>> walk(applications);
+  for (walk.Reset(); !walk.IsEnd(); walk.MoveNext()) {
+    Util::Enumerator<const Application::Parts> parts(walk.Current()->GetParts());
+    for (parts.Reset(); !parts.IsEnd(); parts.MoveNext()) {
+      ApplicationPart& part = *parts.Current();
       std::vector<Util::FileSystem::File> partFiles;
       bool intact = true;
       for (const auto& file : part.GetFiles()) {
