@@ -189,8 +189,11 @@ void PerformMakeSnakeCommand::Do() {
   if (!state || !points_[0] || !points_[1] || !points_[2] || StepRefused()) return;
   const std::array<Yt::YVector3f, 3> base{points_[0]->position, points_[1]->position, points_[2]->position};
   const std::wstring name = L"Snake " + std::to_wstring(state->task.snakes.size());
-  // Points too close to lay a snake out add none, without a word; the screen still moves on.
-  state->task.MakeSnake(base, WholePeriod(), name, 0);
+  // Points too close to lay a snake out add none, without a word; more passes than a task holds
+  // are refused with the reason. The screen moves on either way.
+  if (state->task.MakeSnake(base, WholePeriod(), name, 0) < 0 &&
+      state->task.LastMessage() == HydroGuidance::kSnakeTooManyPasses)
+    ShowMessage(HydroGuidance::kSnakeTooManyPasses);
   state->Recalculate();
   QueueSwitch(*this, kHydroGuidanceScreen);
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/TaskOperations.h"
 #include "Guidance/Hydro/TaskFiles.h"
 #include "Utils/Paths/FolderRoots.h"
 
@@ -10,13 +11,7 @@ namespace HydroGuidanceCommands {
 
 namespace {
 
-bool ExportTo(const std::wstring& base) {
-  auto* environment = GetEnvironment();
-  if (!environment || !environment->state || !environment->grid) return false;
-  auto& state = *environment->state;
-  const HydroGuidance::FileFrame frame{*environment->grid, state.origin, state.originLevel};
-  return HydroGuidance::ExportRecordedPath(state.path, Util::ToHostPathUtf8(base), frame);
-}
+bool ExportTo(const std::wstring& base) { return HydroGuidance::ExportRecordedPath(base); }
 
 void Export(CGUICommand& command, const std::wstring& base) {
   if (!ExportTo(base)) {

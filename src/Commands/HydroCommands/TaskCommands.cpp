@@ -1,6 +1,7 @@
 #include "Commands/HydroCommands/TaskCommands.h"
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
+#include "Commands/HydroCommands/TaskOperations.h"
 #include "Commands/HydroCommands/PathCommands.h"
 #include "Guidance/Hydro/TaskImports.h"
 #include "Guidance/Hydro/TaskListings.h"
@@ -16,11 +17,6 @@ bool RowIn(int row, const std::vector<std::wstring>& names) {
   return row >= 0 && static_cast<std::size_t>(row) < names.size();
 }
 
-HydroGuidance::TaskStore* Store() {
-  auto* environment = GetEnvironment();
-  return environment ? environment->store : nullptr;
-}
-
 // Load or save the task of a list row: back to the list when the row names none, otherwise to
 // the field view, after a message when it failed. The store reads into a scratch task, so a
 // failed load leaves the task as it was.
@@ -31,8 +27,7 @@ void ActOnRow(CGUICommand& command, int row, const std::vector<std::wstring>& na
     QueueSwitch(command, listScreen);
     return;
   }
-  auto* store = Store();
-  if (!store || !action(*store, names[static_cast<std::size_t>(row)])) ShowMessage(failure);
+  if (!action(names[static_cast<std::size_t>(row)])) ShowMessage(failure);
   QueueSwitch(command, kHydroGuidanceScreen);
 }
 
@@ -67,14 +62,14 @@ std::wstring ParentFolder(const std::wstring& folder) {
 void SelectTaskToLoadCommand::Do() {
   ActOnRow(
       *this, selectedRow, taskNames, kTaskListToLoadScreen,
-      [](HydroGuidance::TaskStore& store, const std::wstring& name) { return store.LoadTask(name); },
+      [](const std::wstring& name) { return HydroGuidance::LoadTask(name); },
       L"Failed to load task");
 }
 
 void SelectTaskToSaveCommand::Do() {
   ActOnRow(
       *this, selectedRow, taskNames, kTaskListToSaveScreen,
-      [](HydroGuidance::TaskStore& store, const std::wstring& name) { return store.SaveTask(name); },
+      [](const std::wstring& name) { return HydroGuidance::SaveTask(name); },
       L"Failed to save task");
 }
 
@@ -101,8 +96,7 @@ void DeleteTaskFromLoadScreenCommand::Do() { AskToDeleteTask(*this, list_, kTask
 void DeleteTaskFromSaveScreenCommand::Do() { AskToDeleteTask(*this, list_, kTaskListToSaveScreen, true); }
 
 void PerformDeleteTaskCommand::Do() {
-  auto* store = Store();
-  if (!store || !store->DeleteTask(name_)) {
+  if (!HydroGuidance::DeleteTask(name_)) {
     ShowMessage(L"Failed to delete task");
     return;
   }
@@ -126,8 +120,7 @@ void RunSaveNewTaskScreenCommand::Do() {
 }
 
 void SaveNewTaskCommand::Do() {
-  auto* store = Store();
-  if (!store || !store->SaveTask(ReadSetting(kNewProjectName))) {
+  if (!HydroGuidance::SaveTask(ReadSetting(kNewProjectName))) {
     ShowMessage(L"Failed to save task");
     return;
   }
@@ -157,11 +150,7 @@ void SelectFileToSavePathCommand::Do() {
 }
 
 void SelectPointToLoadFromFileCommand::Do() {
-  auto* environment = GetEnvironment();
-  const bool read = environment && environment->state && environment->grid &&
-                    HydroGuidance::ImportSpecialPointFromShapefile(
-                        *environment->state, *environment->grid, Util::ToHostPathUtf8(shapefilePath), pointNumber);
-  if (!read) ShowMessage(L"Failed to read point");
+  if (!HydroGuidance::ImportSpecialPointFromShapefile(shapefilePath, pointNumber)) ShowMessage(L"Failed to read point");
   QueueSwitch(*this, kAddSpecialPointScreen);
 }
 

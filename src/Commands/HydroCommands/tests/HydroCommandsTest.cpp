@@ -893,6 +893,15 @@ TEST_F(HydroCommandsTest, SnakesNeedThreePointsAndAWholeStep) {
   Run(new PerformMakeSnakeCommand(&p[0], &p[1], &p[2]));
   ASSERT_EQ(state_->task.snakes.size(), 1u);
   EXPECT_EQ(state_->task.snakes[0].name, L"Snake 0");
+  Switches();
+
+  // More passes than a task holds: refused with the reason, and the field view follows.
+  const HydroGuidance::SpecialPoint far{true, {20000, 20, 0}, L"far"};
+  settings_[kParallelTracksPeriod] = L"1";
+  Run(new PerformMakeSnakeCommand(&p[0], &p[1], &far));
+  EXPECT_EQ(state_->task.snakes.size(), 1u);
+  EXPECT_EQ(Boxes(), std::vector<std::string>{"Too many passes: take a larger step"});
+  EXPECT_EQ(Switches(), std::vector<int>{127});
 }
 
 // Line and point files made by GDAL from GeoJSON, browsed and imported.
