@@ -1,8 +1,6 @@
 #include "Screens/CoGoScreens/CoGoLayerRingScreen.h"
 
-#include <array>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include <exception>
@@ -17,7 +15,6 @@
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModel/Points/LocalSystemConverter.h"
 #include "Screens/Bases/CoGoLayerPoints.h"
-#include "Surface/Map/ECEFTransformer.h"
 #include "Surface/Map/SurfacePointSources.h"
 #include "Survey/SurveySetting.h"
 
@@ -29,19 +26,11 @@ namespace {
 
 const char kOrderSetting[] = "Stng/Cogo/Common/AreaOrder";
 
-// What one read of the layer gathers: the points in list order and, for the hull, each point's
-// earth-centred position where it has one.
-struct PointsRead {
-  std::vector<MapControl::NamedPoint> points;
-  std::vector<std::optional<std::array<double, 3>>> earthCentred;
-};
-
 }  // namespace
 
 struct CoGoLayerRingScreen::RingRead {
   std::vector<MapControl::NamedPoint> points;
   CoGo::PointList plane;
-  std::vector<double> earthCentred;
   double hullVolume = std::nan("");
   int leftOut = 0;
   CoGoScreens::RingMeasure measure;
@@ -55,20 +44,12 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
   // A converter of the read's own: its plane follows the first point it converts, and the screen
   // takes it over with the ring, so that the ring's points go back to the map through that plane.
   ring.converter.reset(TransformationHelper::CreateICWSConverter(question.layerSystemText));
-  PointsRead read;
-  ECEFTransformer earthCentredOf;
+  std::vector<MapControl::NamedPoint> read;
   if (MapAccess::GetMapCommandFactory()) {
     CoGoScreens::VisitLayerPoints(
         question.layerIndex, question.alphabetical, question.layerSystem,
         [&](const _MapAnticorruptionLayer_::ShapeObject& shape, std::size_t, const CoordPoint& point) {
-          read.points.push_back({shape.Name.Value, point});
-          // One entry for every point loaded, in step with the points.
-          std::optional<std::array<double, 3>> earthCentred;
-          double x = 0, y = 0, z = 0;
-          if (question.withHull && !shape.Coords.Value.empty() &&
-              earthCentredOf.ToEcef(shape.Coords.Value.front(), x, y, z))
-            earthCentred = std::array<double, 3>{x, y, z};
-          read.earthCentred.push_back(earthCentred);
+          read.push_back({shape.Name.Value, point});
         });
   }
   // A point the layer's system cannot take (a record whose system does not convert into it, a
@@ -78,13 +59,7 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
   // whatever else the layer (or an earlier screen) put before it.
   const CS::KeyPair layerKeys = CS::SplitCompoundKey(question.layerSystemText);
   ring.converter->ResetOrigin();
-  for (std::size_t i = 0; i < read.points.size(); ++i) {
-    const MapControl::NamedPoint& named = read.points[i];
-    // The hull is of the layer's points in space: a point the ring leaves out still stands
-    // where its record says, when that position is known.
-    if (read.earthCentred[i])
-      ring.earthCentred.insert(ring.earthCentred.end(), read.earthCentred[i]->begin(),
-                               read.earthCentred[i]->end());
+  for (const MapControl::NamedPoint& named : read) {
     CoordPoint copy = named.coordinate;
     const bool inLayerSystem = copy.Keys == layerKeys && std::isfinite(copy.GetX()) && std::isfinite(copy.GetY()) &&
                                std::isfinite(copy.GetZ());
@@ -97,11 +72,13 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
   }
   ring.measure = CoGoScreens::MeasureRing(ring.plane);
   if (question.withHull) {
-    // The hull engine refuses what has no hull; its other failures are no volume either.
+    // The volume is the surface engine's hull of the layer as that engine reads it: every point
+    // shape's first record in space, whether or not the ring can take the point.
     try {
       double volume = 0;
-      if (ComputeHullVolume(ring.earthCentred, volume)) ring.hullVolume = std::fabs(volume);
+      if (ComputeLayerHullVolume(question.targetLayer, volume)) ring.hullVolume = std::fabs(volume);
     } catch (const std::exception&) {
+      ring.hullVolume = std::nan("");
     }
   }
   return ring;
@@ -110,8 +87,8 @@ CoGoLayerRingScreen::RingRead ReadRing(const CoGoLayerRingScreen::RingQuestion& 
 }  // namespace
 
 CoGoLayerRingScreen::CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title,
-                                         ImageResource_t chart, bool keepEarthCentred)
-    : BaseCoGoScreen(args), hullVolume_(std::nan("")), keepEarthCentred_(keepEarthCentred) {
+                                         ImageResource_t chart, bool withHull)
+    : BaseCoGoScreen(args), hullVolume_(std::nan("")), withHull_(withHull) {
   context_ = eC_String(title);
   AddLayerAndChart(chart);
 }
@@ -123,20 +100,20 @@ CoGoLayerRingScreen::~CoGoLayerRingScreen() {
   }
 }
 
-CoGoLayerRingScreen::RingQuestion CoGoLayerRingScreen::Question() const {
+CoGoLayerRingScreen::RingQuestion CoGoLayerRingScreen::Question() {
   RingQuestion question;
   question.layerIndex = SURVEY::GetSurveyLayerIndex();
   question.alphabetical = Settings::GetValueTextById(kOrderSetting) == L"Alphabetical";
   question.layerSystem = GetLayerSystemId();
   question.layerSystemText = LayerSystemText();
-  question.withHull = keepEarthCentred_;
+  question.withHull = withHull_;
+  if (withHull_) question.targetLayer = GetTargetLayerId();
   return question;
 }
 
 void CoGoLayerRingScreen::Apply(RingRead& ring) {
   points_ = std::move(ring.points);
   plane_ = std::move(ring.plane);
-  earthCentred_ = std::move(ring.earthCentred);
   hullVolume_ = ring.hullVolume;
   leftOut_ = ring.leftOut;
   inPlane_ = leftOut_ == 0;

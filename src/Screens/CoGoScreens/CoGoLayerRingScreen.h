@@ -29,15 +29,15 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
     GUID layerSystem{};
     std::wstring layerSystemText;
     bool withHull = false;
+    GUID targetLayer{};
   };
   struct RingRead;
 
  protected:
-  // With `keepEarthCentred` the read also keeps every point's first record in earth-centred
-  // coordinates (`earthCentred_`) and takes the volume of their hull (`hullVolume_`), so that a
-  // hull of the layer needs no second read.
+  // With `withHull` each read also takes the volume of the convex hull of the target layer's
+  // points in space (`hullVolume_`), from the surface engine.
   CoGoLayerRingScreen(const ScreenCreateArgs& args, const wchar_t* title, ImageResource_t chart,
-                      bool keepEarthCentred = false);
+                      bool withHull = false);
   // Called when the ring of a new order is in place.
   virtual void ShowRing() {}
   // A change of the order reads the ring again and shows it.
@@ -68,19 +68,16 @@ class CoGoLayerRingScreen : public BaseCoGoScreen, public Settings::IObjectObser
   CoGo::PointList plane_;
   bool inPlane_ = true;
   CoGoScreens::RingMeasure measure_;
-  // X, Y, Z of each layer point's first record (also of one the ring leaves out), as the surface
-  // engine takes a layer's points; records that do not convert to earth-centred are left out.
-  std::vector<double> earthCentred_;
-  // The volume of their hull (with `keepEarthCentred`); NaN when they have none.
+  // The volume of the layer's hull (with `withHull`); NaN when it has none.
   double hullVolume_;
 
  private:
-  RingQuestion Question() const;
+  RingQuestion Question();
   void Apply(RingRead& read);
   void ReadAgainInNewOrder();
 
   int leftOut_ = 0;
-  bool keepEarthCentred_;
+  bool withHull_;
   int countMinimum_ = 0;
   const wchar_t* tooFew_ = L"";
   CKP4LabelControl* countLabel_ = nullptr;

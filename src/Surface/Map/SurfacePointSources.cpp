@@ -65,10 +65,12 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
   filter.currentMapOnly = true;
   filter.SelectOnly(layerIndex);
   filter.sortMode = 2;
-  // Every point with its records in one query; where the store cannot answer it, the list and
-  // then each point on its own.
+  // Every point with its records in one query of the columns that place a point and give its
+  // solution (the CoGo area screen reads its layer's hull here as it opens, and the other
+  // columns were most of the read's time); where the store cannot answer it, the list and then
+  // each point on its own.
   std::vector<ShapeObject> shapes;
-  if (!MapAccess::ReadShapesWithCoords(filter, shapes)) {
+  if (!MapAccess::ReadShapePositions(filter, shapes)) {
     boost::shared_ptr<std::vector<ShapeObject>> listed;
     if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, true, true)))
       return SurfaceLayerRead::Failed;

@@ -42,6 +42,5 @@ void GetPointsFromTrajectory(SurfaceEngine& engine, ISurfaceScreens& screens, co
 // The volume of the convex hull of the layer's points. False when the layer is unknown, empty, or
 // its points have no hull (fewer than four, or flat): qhull's refusal is caught here.
 bool ComputeLayerHullVolume(const GUID& layer, double& volume);
-// The same over points already converted (earth-centred X, Y, Z, 3 per point), for a caller that
-// has read the layer itself.
+// The same over points already converted (earth-centred X, Y, Z, 3 per point).
 bool ComputeHullVolume(const std::vector<double>& xyz, double& volume);
