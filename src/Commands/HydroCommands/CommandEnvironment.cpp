@@ -14,6 +14,7 @@
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Settings/Views/ValueTextFunctions.h"
+#include "Utils/Generic/WideToInt.h"
 #include "Utils/Paths/ProgramPaths.h"
 
 namespace HydroGuidanceCommands {
@@ -63,10 +64,12 @@ int ReadIntSetting(const std::string& id) {
   return std::isfinite(value) ? static_cast<int>(value) : -1;
 }
 
+int ReadIntegerSetting(const std::string& id) { return Util::WideToInt(ReadSetting(id)); }
+
 HydroGuidance::GuidanceState* CurrentState() { return g_environment ? g_environment->state : nullptr; }
 
 int NewCurveKind() {
-  const int kind = HydroGuidance::ClampCurveKind(ReadIntSetting("Stng/HydroGuidance/ScreensSelection/CreateCurve"));
+  const int kind = HydroGuidance::ClampCurveKind(ReadIntegerSetting("Stng/HydroGuidance/ScreensSelection/CreateCurve"));
   // A snake (2) is no curve of these lists: it stays 2, and the commands add nothing for it.
   return kind == 0 || kind == HydroGuidance::kSpecialPointKind ? HydroGuidance::kTrackKind : kind;
 }

@@ -64,6 +64,7 @@ void HydroListScreen::FinishLayout(int* pickedIndex) {
 }
 
 void HydroListScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
+  CKP4BaseScreen::DoInitialize(dto);
   saved_ = dto;
   MakeUnfocussable(*this);
   const eC_String message = Localization::Translate(eC_String(waitText_), eC_String(context_)).Text;
@@ -77,14 +78,12 @@ bool HydroListScreen::DoDraw() {
 }
 
 void HydroListScreen::FillList() {
-  // The panel marks its first row as it takes the rows and the focus; the picked index stays
-  // as it starts until the user moves to a row.
+  // The panel marks its first row as it takes the rows; where the picked index keeps its
+  // initial value, it stays so until the user moves to a row.
   const int picked = life_->picked;
   ShowRows(ListRows());
   if (CKP4Window* window = GetMainWindow()) CKP4Window::HideMessageBox(window->GetFirstMessageBox());
-  CKP4BaseScreen::DoInitialize(saved_);
-  saved_.reset();
-  life_->picked = picked;
+  if (KeepsInitialPick()) life_->picked = picked;
   OnRowsListed();
 }
 

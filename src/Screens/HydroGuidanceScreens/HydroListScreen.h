@@ -61,6 +61,9 @@ class HydroListScreen : public CKP4BaseScreen {
   static std::vector<ListRow> TextRows(const std::vector<std::wstring>& texts);
   // Runs once the listed rows are shown and the screen is initialised over them.
   virtual void OnRowsListed() {}
+  // Whether the picked index keeps its initial value when the rows are listed (the panel marks
+  // its first row as it takes them); off, the panel's current row is the picked index at once.
+  virtual bool KeepsInitialPick() const { return true; }
   // Puts new rows into the panel, keeping its current row.
   void ShowRows(const std::vector<ListRow>& listed);
   void FillList();

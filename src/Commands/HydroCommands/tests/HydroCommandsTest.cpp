@@ -795,6 +795,18 @@ TEST_F(HydroCommandsTest, CurvesFromThePathAndFromPickedPointsAreNamedByKind) {
   EXPECT_EQ(state_->task.tracks.size(), tracks);
   EXPECT_EQ(state_->task.pipes.size() + state_->task.borders.size() + state_->task.snakes.size(), 2u);
   EXPECT_EQ(Switches(), std::vector<int>{127});
+
+  // The kind is read as an integer: a text that is not exactly one names no kind, and the
+  // picked points make a track.
+  for (const wchar_t* text : {L"4.5", L" 5", L"5.0", L"99999999999"}) {
+    settings_[kCreateCurve] = text;
+    const std::size_t before = state_->task.tracks.size();
+    Run(new BuildTrackFromPointsListCommand(&picked));
+    ASSERT_EQ(state_->task.tracks.size(), before + 1) << Util::WideToUtf8(text);
+    EXPECT_EQ(state_->task.tracks.back().name, L"New Track " + std::to_wstring(before)) << Util::WideToUtf8(text);
+    EXPECT_EQ(Switches(), std::vector<int>{132}) << Util::WideToUtf8(text);
+  }
+  EXPECT_EQ(state_->task.pipes.size() + state_->task.borders.size(), 2u);
 }
 
 TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {

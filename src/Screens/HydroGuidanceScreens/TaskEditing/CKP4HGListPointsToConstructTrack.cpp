@@ -3,8 +3,10 @@
 // build button makes the curve. The commands rebuild the rows and raise a flag; the screen
 // shows the new rows at its next 300 ms tick, keeping the current row.
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Commands/HydroCommands/CommandEnvironment.h"
 #include "Commands/HydroCommands/ConstructionListCommands.h"
 #include "Commands/HydroCommands/CurveBuildCommands.h"
+#include "Commands/HydroCommands/CurveEditCommands.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/HydroGuidanceScreens/TaskEditing/CKP4HGListPointsToConstructTrack.h"
@@ -19,7 +21,8 @@ using HydroGuidanceScreens::ListLife;
 CKP4HGListPointsToConstructTrack::CKP4HGListPointsToConstructTrack(const ScreenCreateArgs& args)
     : HydroListScreen(args, L"Track Base Points", L"Listing points...", L"Source Points", -1) {
   EnsureEnvironment();
-  int kind = CreateCurveKind();
+  // An integer reading: a text that is not exactly a whole number names no kind.
+  int kind = HydroGuidance::ClampCurveKind(hc::ReadIntegerSetting(hc::kCreateCurve));
   if (kind == HydroGuidance::kNoKind) kind = HydroGuidance::kTrackKind;
   ListLife& life = *Life();
   AddRowButton(L"Clear", MakeGuarded<hc::ClearSelInTrackConstructionListCommand>(&life.rows, &life.order, &life.changed));
@@ -49,7 +52,7 @@ void CKP4HGListPointsToConstructTrack::OnAnimationTimer() {
   CKP4PanelControl* list = GetList();
   const int current = list->GetSelectedIndex();
   list->SetModel(&life.rows);
-  if (current >= 0 && current < life.rows.GetNumberOfRows()) list->SelectRow(current);
+  list->SelectRow(current);
 }
 
 namespace {

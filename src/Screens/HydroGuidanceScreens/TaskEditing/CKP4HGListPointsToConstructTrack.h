@@ -15,4 +15,6 @@ class CKP4HGListPointsToConstructTrack : public HydroGuidanceScreens::HydroListS
 
  protected:
   std::vector<HydroGuidanceScreens::ListRow> ListRows() override;
+  // The panel's current row is the one "+/-" marks, the first point as soon as the rows are in.
+  bool KeepsInitialPick() const override { return false; }
 };

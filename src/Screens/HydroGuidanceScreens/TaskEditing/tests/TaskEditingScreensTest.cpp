@@ -404,12 +404,32 @@ TEST_F(TaskEditingScreensTest, TrackBasePointsNumberTheMarksAndBuildInMarkingOrd
   ASSERT_EQ(Task().pipes[0].points.size(), 3u);
   EXPECT_EQ(Task().pipes[0].points[1].x, Task().specialPoints[2].position.x);
 
+  // The kind is read as an integer: a text that is not exactly one names no kind, a track.
   for (const auto& [kind, captions] : std::vector<std::pair<std::wstring, std::vector<std::wstring>>>{
-           {L"1", {L"Clear", L"+/-"}}, {L"0", {L"Clear", L"+/-", L"Build Track"}}, {L"5", {L"Clear", L"+/-", L"Build Border"}}}) {
+           {L"1", {L"Clear", L"+/-"}},
+           {L"0", {L"Clear", L"+/-", L"Build Track"}},
+           {L"5", {L"Clear", L"+/-", L"Build Border"}},
+           {L"4.5", {L"Clear", L"+/-", L"Build Track"}},
+           {L" 4", {L"Clear", L"+/-", L"Build Track"}}}) {
     Write(hc::kCreateCurve, kind);
     Show(147);
     EXPECT_EQ(Captions(), captions);
   }
+}
+
+// Once the rows are in, the panel's current row is the first point: "+/-" before any tap marks it.
+TEST_F(TaskEditingScreensTest, TrackBasePointsMarkTheFirstPointBeforeAnyTap) {
+  AddPoints(2);
+  Write(hc::kCreateCurve, L"3");
+  Show(147);
+  auto* screen = dynamic_cast<CKP4HGListPointsToConstructTrack*>(Current());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetPicked(), 0);
+  Press(L"+/-");
+  screen->OnAnimationTimer();
+  EXPECT_EQ(screen->Order(), std::vector<int>{0});
+  EXPECT_EQ(screen->GetRowTexts(), (std::vector<std::wstring>{L"(1)P0", L"(-)P1"}));
+  EXPECT_EQ(screen->GetList()->GetSelectedIndex(), 0);
 }
 
 TEST_F(TaskEditingScreensTest, ListScreensTakeNoFocusYetStayUsable) {
