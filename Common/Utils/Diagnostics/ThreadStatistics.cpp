@@ -145,9 +145,8 @@ std::string ThreadStatistics::GetDumpFileName() {
     std::lock_guard<std::mutex> guard(FileNameLock());
     if (!FileNameOverride().empty()) return FileNameOverride();
   }
-  // The data folder, beside the trace and the program log: the program folder is the installed
-  // software, which a user's diagnostics must not fill (nor need write access to).
-  return Util::DataFolderFile("kp4_dump.txt");
+  // Beside the program, where a service technician collects it with the program's own files.
+  return Util::ProgramFolderFile("kp4_dump.txt");
 }
 
 void ThreadStatistics::Dump(const std::string& reason) {

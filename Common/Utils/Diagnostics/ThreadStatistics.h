@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide record of the program's threads: their names, activity times, latest logged
 // texts and processor usage. Its main product is the dump: a time-ordered report of what every
-// thread did lately, appended to "kp4_dump.txt" in the data folder whenever a guard catches a
+// thread did lately, appended to "kp4_dump.txt" in the program folder whenever a guard catches a
 // failure or the user asks for it.
 
 #include <cstdint>
@@ -47,7 +47,7 @@ class ThreadStatistics {
   // (and of several libraries of the process) never interleave. Never fails towards the caller.
   void Dump(const std::string& reason);
 
-  // The dump file; by default "kp4_dump.txt" in the data folder. Tests and the run script
+  // The dump file; by default "kp4_dump.txt" in the program folder. Tests and the run script
   // point it elsewhere; an empty name restores the default.
   static void SetDumpFileName(const std::string& path);
   static std::string GetDumpFileName();

@@ -271,13 +271,13 @@ TEST_F(SystemToolsScenario, ReconnectOpensTheCommunicationBoardAtTheNewIndex) {
 }
 
 // "Dump Threads Statistics" adds the thread report of the running program to the report file
-// in the data folder, beside the trace: the reason heads it and every thread that ran has its
-// last activity. The program's own folder is left alone.
-TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
+// in the program's folder: the reason heads it and every thread that ran has its last activity.
+// The data folder gets no report of its own.
+TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheProgramFolder) {
   StartSession(true);
-  const fs::path report = session_->DataFolder() / "kp4_dump.txt";
-  const fs::path programFolderReport = session_->ProgramFolder() / "kp4_dump.txt";
-  const std::size_t programFolderBefore = ReadWhole(programFolderReport).size();
+  const fs::path report = session_->ProgramFolder() / "kp4_dump.txt";
+  const fs::path dataFolderReport = session_->DataFolder() / "kp4_dump.txt";
+  const std::size_t dataFolderBefore = ReadWhole(dataFolderReport).size();
   // Other runs of the program add to the same file: only what follows this start counts.
   const std::size_t before = ReadWhole(report).size();
   Tap("System", kSystem);
@@ -297,7 +297,7 @@ TEST_F(SystemToolsScenario, TheThreadDumpIsWrittenToTheDataFolder) {
   // The GUI thread, which asked for the dump, is the program's main thread.
   EXPECT_NE(dump.find("|Main("), std::string::npos) << dump;
   EXPECT_NE(dump.find("Starting Main("), std::string::npos) << dump;
-  EXPECT_EQ(ReadWhole(programFolderReport).size(), programFolderBefore) << "the program's folder was written";
+  EXPECT_EQ(ReadWhole(dataFolderReport).size(), dataFolderBefore) << "the data folder was written";
 }
 
 // "Bluetooth Test" of the tests' menu and "System Alerts" of the managers switch to 266 and 401,

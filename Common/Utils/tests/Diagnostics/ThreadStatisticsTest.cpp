@@ -137,9 +137,9 @@ TEST_F(ThreadStatisticsTest, UnwritableFileStillWritesDebugOutput) {
   EXPECT_EQ(debug, (std::vector<std::wstring>{L"ThreadStatistics::Dump\n", L"nowhere"}));
 }
 
-TEST_F(ThreadStatisticsTest, TheDefaultDumpLiesInTheDataFolderNotTheProgramFolder) {
+TEST_F(ThreadStatisticsTest, TheDefaultDumpLiesInTheProgramFolder) {
   ThreadStatistics::SetDumpFileName("");
-  EXPECT_EQ(ThreadStatistics::GetDumpFileName(), Util::DataFolderFile("kp4_dump.txt"));
+  EXPECT_EQ(ThreadStatistics::GetDumpFileName(), Util::ProgramFolderFile("kp4_dump.txt"));
   ThreadStatistics::SetDumpFileName(DumpPath());
 }
 
