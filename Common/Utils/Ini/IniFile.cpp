@@ -1,7 +1,6 @@
 #include "Utils/Ini/IniFile.h"
 
 #include "Utils/FileSystem/AtomicFile.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -71,58 +70,43 @@ bool IniFile::Load(const std::wstring& path) {
   std::ifstream in(ToHostPathUtf8(path), std::ios::binary);
   if (!in) return false;
   std::string line;
-  std::size_t number = 0, refused = 0, firstRefused = 0;
   while (std::getline(in, line)) {
-    ++number;
-    // A byte-order mark (an editor on a PC writes one) is no part of the first line: left there,
-    // the first header would not read, its entries would fall into "[]" and be lost at the next
-    // save.
-    if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::wstring wide;
-    bool read = false;
     if (LineToWide(line, wide)) {
-      read = ReadLine(wide);
+      ReadLine(wide);
     } else if (LooksLikeHeader(line)) {
       // The entries of a section whose name cannot be read belong to no section that could be
       // saved: they are skipped with it.
       skipSection_ = true;
     }
-    if (!read && refused++ == 0) firstRefused = number;
-  }
-  if (refused != 0) {
-    Log(L"INI file " + path + L": " + std::to_wstring(refused) +
-        L" line(s) that would not read back as written were skipped, the first is line " +
-        std::to_wstring(firstRefused));
   }
   return true;
 }
 
-bool IniFile::ReadLine(const std::wstring& line) {
+void IniFile::ReadLine(const std::wstring& line) {
   const auto close = line.find_last_of(L']');
   if (!line.empty() && line.front() == L'[' && close != std::wstring::npos) {
     const std::wstring name = line.substr(1, close - 1);
     skipSection_ = HasLineBreak(name);
-    if (skipSection_) return false;
+    if (skipSection_) return;
     currentSection_ = name;
     Section& section = sections_[currentSection_];
     section.name = currentSection_;
     section.values.clear();
     // A header line is never also an entry: saved, the entry would be written as a key line
     // that reads as a header again, and the setting would be lost.
-    return line.find(L'=') == std::wstring::npos;
+    return;
   }
   const auto equals = line.find(L'=');
-  if (equals == std::wstring::npos) return true;
-  if (skipSection_) return false;
+  if (equals == std::wstring::npos || skipSection_) return;
   const std::wstring key = line.substr(0, equals);
   const std::wstring value = line.substr(equals + 1);
   // Load accepts exactly what SetValue stores, so whatever it reads, Save writes back as it was.
-  if (!IsStorable(currentSection_, key, value)) return false;
+  if (!IsStorable(currentSection_, key, value)) return;
   Section& section = sections_[currentSection_];
   section.name = currentSection_;
   section.values[key] = value;
-  return true;
 }
 
 std::string IniFile::ToText() const {

@@ -8,8 +8,8 @@
 // Lines are read whole, whatever their length. Load and Save round-trip: a key line that SetValue
 // would refuse (a carriage return or NUL left in it, a key that reads as a header), a line that
 // is not UTF-8, the entry part of a header line ("[S]=x") and the entries of a section whose
-// name could not be saved are skipped on reading, with one log line for the file, so the
-// next Save never writes an entry that would read back differently.
+// name could not be saved are skipped on reading, so the next Save never writes an entry that
+// would read back differently.
 //
 // Sections and keys are ordered by UTF-16 code units (case-sensitive, upper-case ASCII before
 // lower-case), which is also the order in which Save writes them.
@@ -87,8 +87,8 @@ class IniFile {
   }
 
  private:
-  // False when the line holds an entry that would not read back as written (it is skipped).
-  bool ReadLine(const std::wstring& line);
+  // Skips an entry that would not read back as written.
+  void ReadLine(const std::wstring& line);
   std::string ToText() const;
 
   std::map<std::wstring, Section, CodeUnitLess> sections_;

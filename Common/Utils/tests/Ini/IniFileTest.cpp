@@ -49,8 +49,9 @@ TEST_F(IniFileTest, LoadThenSaveGivesTheCanonicalBytes) {
       // Saved as a key line, the entry would read as a header again: it is skipped on reading.
       {"header with equals is only a header", "[a=b]\n", "[a=b]\n\n"},
       {"comments only count with equals", ";c=1\n#x\n;y\n", "[]\n;c=1\n\n"},
-      {"a byte-order mark is dropped", "\xEF\xBB\xBF[A]\nk=v\n", "[A]\nk=v\n\n"},
-      {"only the first line's", "[A]\n\xEF\xBB\xBFk=v\n", "[A]\n\xEF\xBB\xBFk=v\n\n"},
+      // A leading byte-order mark is part of the first line, which then reads as no header.
+      {"a byte-order mark hides the header", "\xEF\xBB\xBF[A]\nk=v\n", "[]\nk=v\n\n"},
+      {"a byte-order mark stays in a key", "[A]\n\xEF\xBB\xBFk=v\n", "[A]\n\xEF\xBB\xBFk=v\n\n"},
       {"last line without line feed", "[A]\nk=v", "[A]\nk=v\n\n"},
       {"carriage returns dropped", "[A]\r\nk=v\r\n\r\n", "[A]\nk=v\n\n"},
       {"long lines stay whole", "[A]\nk=" + longValue + "\n", "[A]\nk=" + longValue + "\n\n"},
