@@ -17,7 +17,6 @@ int BasicPort::Read(std::vector<unsigned char>& out, int timeoutMs) {
   out.clear();
   unsigned char buffer[kReadBufferSize];
   const int count = connection_->ReadWithTimeouts(buffer, kReadBufferSize, timeoutMs, kReadGapMs);
-  open_.store(connection_->IsOpen());
   if (count < 0) std::this_thread::sleep_for(std::chrono::milliseconds(kFailurePauseMs));
   if (count <= 0) return 0;
   out.assign(buffer, buffer + count);
@@ -27,7 +26,6 @@ int BasicPort::Read(std::vector<unsigned char>& out, int timeoutMs) {
 void BasicPort::AttachHandle(int handle) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   connection_->AttachSocket(handle);
-  open_.store(connection_->IsOpen());
 }
 
 int BasicPort::Open(const std::wstring& addressText) {
@@ -35,7 +33,6 @@ int BasicPort::Open(const std::wstring& addressText) {
   Close();
   PortAddress address;
   const bool opened = Communication::ParsePortAddress(addressText, address) && connection_->Open(address);
-  open_.store(connection_->IsOpen());
   if (!opened) return 0;
   if (address.kind == Communication::PortKind::Serial && address.baudRate != connection_->GetBaudRate())
     return connection_->SetBaudRate(address.baudRate, false) ? 1 : 0;
@@ -49,7 +46,6 @@ int BasicPort::Open() {
   const PortAddress* address = pending_ ? pending_.get() : current_.get();
   if (!address) return 0;
   const bool opened = connection_->Open(*address);
-  open_.store(connection_->IsOpen());
   if (opened && pending_) current_ = std::move(pending_);
   return opened ? 1 : 0;
 }
@@ -57,16 +53,13 @@ int BasicPort::Open() {
 void BasicPort::Close() {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   connection_->Close();
-  open_.store(false);
 }
 
-// Never waits for the lock: a read holds it for its whole time-out, and a screen that only asks
-// whether the port is open must not wait for that. While the port is busy the state after its
-// last operation answers.
+// Waits for an operation in progress (a read keeps the port for its time-out), so the answer is
+// the connection's state once that operation has ended.
 int BasicPort::IsOpen() {
-  std::unique_lock<std::recursive_mutex> hold(lock_, std::try_to_lock);
-  if (hold.owns_lock()) open_.store(connection_->IsOpen());
-  return open_.load() ? 1 : 0;
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  return connection_->IsOpen() ? 1 : 0;
 }
 
 int BasicPort::Write(const void* data, int length) {
@@ -76,7 +69,6 @@ int BasicPort::Write(const void* data, int length) {
   if (length == 0) return 1;
   if (!data || length < 0) return 0;
   const bool written = connection_->Write(data, length, -1) == length;
-  open_.store(connection_->IsOpen());
   return written ? 1 : 0;
 }
 

@@ -9,7 +9,6 @@
 #include "Utils/Streams/IByteReader.h"
 #include "Utils/Streams/IByteWriter.h"
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,7 +57,6 @@ class BasicPort : public IByteReader, public IByteWriter {
 
  private:
   std::recursive_mutex lock_;
-  std::atomic<bool> open_{false};
   std::unique_ptr<Communication::PortConnection> connection_;
   std::unique_ptr<Communication::PortAddress> pending_;
   std::unique_ptr<Communication::PortAddress> current_;

@@ -63,7 +63,7 @@ void ReadTcpFields(const std::vector<std::wstring>& fields, PortAddress& out) {
 
 }  // namespace
 
-int PortKindFromName(const std::wstring& word) {
+int ParsePortKind(const std::wstring& word) {
   std::wstring lower(word);
   for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
   if (lower == PortKindTcp) return PortKind::Tcp;
@@ -88,7 +88,7 @@ bool ParsePortAddress(const std::wstring& text, PortAddress& out) {
   const std::vector<std::wstring> fields = SplitFields(text);
   if (fields.empty()) return false;
   out.name = fields[0];
-  out.kind = PortKindFromName(fields[0]);
+  out.kind = ParsePortKind(fields[0]);
 
   switch (out.kind) {
     case PortKind::Serial:

@@ -40,7 +40,7 @@ class PortAddress {
 };
 
 // The kind code of a kind word (compared without regard to case, whole words only); 0 for none.
-int PortKindFromName(const std::wstring& word);
+int ParsePortKind(const std::wstring& word);
 
 // Fills `out` from the text; false for an empty text (out untouched), a text without fields and
 // an unknown kind word. Numbers are stored without a range test: the connection checks them when

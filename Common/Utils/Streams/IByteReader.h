@@ -8,6 +8,6 @@ class IByteReader {
   virtual ~IByteReader() = default;
 
   // Fills `out` with the bytes that were available or arrived within timeoutMs; 1 when at least one
-  // byte was delivered, 0 when none arrived, negative on a transport failure.
+  // byte was delivered, 0 otherwise (nothing arrived, or the transport failed).
   virtual int Read(std::vector<unsigned char>& out, int timeoutMs) = 0;
 };

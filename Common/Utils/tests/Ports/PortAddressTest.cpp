@@ -91,17 +91,17 @@ TEST(PortAddressTest, EmptyTextLeavesTheAddressUntouched) {
 }
 
 TEST(PortAddressTest, KindWordsMatchWholeWordsOnly) {
-  EXPECT_EQ(Communication::PortKindFromName(L"TcP"), 4);
-  EXPECT_EQ(Communication::PortKindFromName(L"SharedMem"), 8);
-  EXPECT_EQ(Communication::PortKindFromName(L"tcpip"), 0);
-  EXPECT_EQ(Communication::PortKindFromName(L""), 0);
+  EXPECT_EQ(Communication::ParsePortKind(L"TcP"), 4);
+  EXPECT_EQ(Communication::ParsePortKind(L"SharedMem"), 8);
+  EXPECT_EQ(Communication::ParsePortKind(L"tcpip"), 0);
+  EXPECT_EQ(Communication::ParsePortKind(L""), 0);
   // Every kind name parses to its code; an address written with a capital has the same kind.
-  EXPECT_EQ(Communication::PortKindFromName(Communication::PortKindTcp), 4);
-  EXPECT_EQ(Communication::PortKindFromName(Communication::PortKindUsb), 5);
-  EXPECT_EQ(Communication::PortKindFromName(Communication::PortKindBluetooth), 6);
-  EXPECT_EQ(Communication::PortKindFromName(Communication::PortKindVirtualSerial), 3);
-  EXPECT_EQ(Communication::PortKindFromName(Communication::PortKindSerial), 2);
-  EXPECT_EQ(Communication::PortKindFromName(Communication::PortKindSharedMem), 8);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindTcp), 4);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindUsb), 5);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindBluetooth), 6);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindVirtualSerial), 3);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindSerial), 2);
+  EXPECT_EQ(Communication::ParsePortKind(Communication::PortKindSharedMem), 8);
   Communication::PortAddress address;
   ASSERT_TRUE(Communication::ParsePortAddress(L"Serial" + Communication::PortAddressSeparator + L"COM0:115200", address));
   EXPECT_EQ(address.kind, 2);

@@ -223,25 +223,6 @@ class SharedMemoryPortTest : public TestSupport::TempRootsTest {
   std::unique_ptr<TCP::SocketHandle> channel_;
 };
 
-TEST_F(SharedMemoryPortTest, IsOpenAnswersWhileAReadWaitsOnTheQuietPort) {
-  ASSERT_NO_FATAL_FAILURE(OpenOnBoard(L"GTA2"));
-  BasicPort& port = *port_;
-  TCP::SocketHandle& channel = *channel_;
-  std::atomic<bool> reading{false}, readDone{false};
-  std::thread reader([&] {
-    std::vector<unsigned char> out;
-    reading = true;
-    port.Read(out, 3000);  // the board says nothing: the read keeps the port for its time-out
-    readDone = true;
-  });
-  while (!reading) std::this_thread::yield();
-  EXPECT_EQ(port.IsOpen(), 1);
-  EXPECT_FALSE(readDone) << "IsOpen waited for the read";
-  channel.Close();
-  reader.join();
-  EXPECT_EQ(port.IsOpen(), 0);
-}
-
 // A reader stopping on a quiet board: the cancel ends a read of an hour at once (or, sent before
 // the read began, the next read), takes effect once, and a cleared cancel cuts nothing short.
 TEST_F(SharedMemoryPortTest, ACancelEndsAReadOnTheQuietPortOnce) {
