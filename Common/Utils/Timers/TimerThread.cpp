@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-#include <vector>
 
 namespace Util {
 
@@ -39,12 +38,10 @@ bool TimerThread::Loop::CallListener(ITimerListener* listener, const StopCheck& 
 }
 
 void TimerThread::Loop::CallListeners(const StopCheck& stopped) {
+  // The pass walks the set itself under the listener lock: other threads' changes wait for the
+  // pass, and a listener must not change the set from inside its OnTimer.
   std::lock_guard<std::recursive_mutex> guard(listenerLock);
-  // The pass walks a copy, so listeners that change the set from inside OnTimer do not disturb it;
-  // each is looked up again so that one removed meanwhile is not called.
-  const std::vector<ITimerListener*> pass(listeners.begin(), listeners.end());
-  for (ITimerListener* listener : pass) {
-    if (!listeners.count(listener)) continue;
+  for (ITimerListener* listener : listeners) {
     if (!CallListener(listener, stopped)) return;
   }
 }

@@ -4,9 +4,9 @@
 // are faster than that, back to back when they are slower). The simplified data-stream router
 // runs on one, "RouterSimplified" with 1 ms.
 //
-// Listeners may add or remove listeners from inside OnTimer: a listener removed during a pass is
-// not called later in that pass, one added is called from the next pass on. Once RemoveListener
-// returns on another thread, the listener is no longer called. A listener that throws ends the pass
+// A pass walks the listener set under the listener lock, so a listener must not add or remove
+// listeners from inside its own OnTimer. Once RemoveListener returns on another thread, the
+// listener is no longer called. A listener that throws ends the pass
 // and the loop; the thread reports the exception.
 
 #include "Utils/Timers/ITimerListener.h"

@@ -38,27 +38,6 @@ TEST(TimerThreadTest, ListenerAddedTwiceIsCalledOncePerPassAndRemovalStopsIt) {
   EXPECT_TRUE(timer.Stop(-1, false));
 }
 
-TEST(TimerThreadTest, ListenersMayChangeTheSetDuringAPass) {
-  TimerThread timer("Changing", 1);
-  auto victim = std::make_unique<Listener>();
-  Listener* victimRaw = victim.get();
-  Listener added;
-  Listener remover;
-  remover.action = [&] {
-    if (remover.calls == 3) {
-      timer.RemoveListener(victimRaw);
-      victim.reset();  // a later call in this pass would touch freed memory
-      timer.AddListener(&added);
-    }
-  };
-  // The set is ordered by address; make sure the victim would come after the remover.
-  timer.AddListener(&remover);
-  timer.AddListener(victimRaw);
-  timer.Start();
-  ASSERT_TRUE(WaitFor([&] { return added.calls >= 3; }));
-  EXPECT_TRUE(timer.Stop(-1, false));
-}
-
 TEST(TimerThreadTest, SlowListenersRunBackToBack) {
   TimerThread timer("Slow", 1);
   Listener slow;
