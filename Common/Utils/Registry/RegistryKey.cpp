@@ -7,6 +7,21 @@ namespace {
 
 // The reader's buffer: 4096 bytes on the device, 2048 characters with the terminator.
 constexpr std::size_t kMaxTextWithTerminator = 2048;
+constexpr std::size_t kReadBufferBytes = 2 * kMaxTextWithTerminator;
+
+// A value that is not text, read as the device reads it: its bytes taken as 16-bit units in
+// machine order, up to the first zero unit.
+std::wstring BytesAsText(const std::vector<std::uint8_t>& data) {
+  std::wstring text;
+  for (std::size_t at = 0; at < data.size(); at += 2) {
+    const unsigned low = data[at];
+    const unsigned high = at + 1 < data.size() ? data[at + 1] : 0u;
+    const unsigned unit = low | (high << 8);
+    if (unit == 0) break;
+    text += static_cast<wchar_t>(unit);
+  }
+  return text;
+}
 
 std::wstring UpToNul(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
 
@@ -41,7 +56,11 @@ std::wstring RegistryKey::GetString(const std::wstring& name) const {
   if (!opened_) return {};
   Registry::Value value;
   if (store_.GetValue(root_, subKey_, name, value) != Registry::Status::Ok) return {};
-  if (value.type != Registry::ValueType::String && value.type != Registry::ValueType::ExpandString) return {};
+  if (value.type != Registry::ValueType::String && value.type != Registry::ValueType::ExpandString) {
+    const std::vector<std::uint8_t> data = value.Data();
+    if (data.size() > kReadBufferBytes) return {};
+    return BytesAsText(data);
+  }
   const std::wstring text = UpToNul(value.text);
   if (text.size() + 1 > kMaxTextWithTerminator) return {};
   return text;

@@ -49,8 +49,11 @@ TEST_F(TempRootsTest, RegistryKeyWritesAndReads) {
   EXPECT_EQ(key.GetString(L"Data Path"), L"abc");
   EXPECT_TRUE(key.SetExpandString(L"E", L"%x%"));
   EXPECT_EQ(key.GetString(L"E"), L"%x%");
-  EXPECT_TRUE(key.SetDword(L"N", 5));
-  EXPECT_EQ(key.GetString(L"N"), L"");
+  // A value that is not text reads as its bytes taken as 16-bit units, up to the first zero.
+  EXPECT_TRUE(key.SetDword(L"N", 0x00420041u));
+  EXPECT_EQ(key.GetString(L"N"), L"AB");
+  EXPECT_TRUE(key.SetDword(L"Z", 0x41000000u));
+  EXPECT_EQ(key.GetString(L"Z"), L"");
   EXPECT_EQ(key.GetString(L"missing"), L"");
   EXPECT_TRUE(key.SetString(L"Long", std::wstring(2048, L'x')));
   EXPECT_EQ(key.GetString(L"Long"), L"");
