@@ -14,8 +14,8 @@ class ITimerService {
   virtual bool IsStopRequested() = 0;
   virtual void SetPaused(bool paused) = 0;
   virtual bool WaitIdle(int timeoutMs) = 0;
-  // False (and nothing registered) for a period of 0 or less.
-  virtual bool AddTimer(int periodMs, TimerCallback callback) = 0;
+  // A period of 0 or less registers nothing.
+  virtual void AddTimer(int periodMs, TimerCallback callback) = 0;
   virtual void RemoveTimer(const void* owner) = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "Utils/Timers/TimerService.h"
 
-#include "Utils/Diagnostics/SehReport.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Time/Clock.h"
@@ -14,7 +12,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <set>
 #include <vector>
 
 namespace Util {
@@ -33,7 +30,6 @@ struct TimerService::Loop : public IRunnable {
 
   void Run() override;
   std::int64_t Tick(std::int64_t now, const StopCheck& stopped);
-  void CallOne(const TimerCallback& callback);
   void SleepFor(std::int64_t milliseconds);
   void Wake();
 
@@ -41,8 +37,6 @@ struct TimerService::Loop : public IRunnable {
   std::recursive_mutex lock;
   TimerSchedule schedule;
   std::vector<TimerCallback> scratch;
-  bool ticking = false;
-  std::set<const void*> removedDuringTick;
   std::atomic<bool> paused{false};
   std::atomic<std::uint64_t> pausedPasses{0};
   std::atomic<bool> busy{false};
@@ -61,12 +55,23 @@ void TimerService::Loop::Run() {
       continue;
     }
     busy = true;
-    const std::int64_t next = Tick(Now(), stopped);
+    // A callback's exception ends the worker (the thread reports it); a waiter in WaitIdle is
+    // released all the same.
+    struct TickEnd {
+      Loop& loop;
+      ~TickEnd() {
+        {
+          std::lock_guard<std::mutex> guard(loop.wakeLock);
+          loop.busy = false;
+        }
+        loop.idle.notify_all();
+      }
+    };
+    std::int64_t next = 0;
     {
-      std::lock_guard<std::mutex> guard(wakeLock);
-      busy = false;
+      TickEnd end{*this};
+      next = Tick(Now(), stopped);
     }
-    idle.notify_all();
     if (next <= 0) {
       SleepFor(kIdleSleepMs);
       continue;
@@ -78,28 +83,14 @@ void TimerService::Loop::Run() {
 std::int64_t TimerService::Loop::Tick(std::int64_t now, const StopCheck& stopped) {
   std::lock_guard<std::recursive_mutex> guard(lock);
   const std::int64_t next = schedule.Collect(now, scratch);
-  ticking = true;
-  removedDuringTick.clear();
-  // Index loop: a callback may add timers, which never touches the collected list.
+  // Index loop: a callback may add timers, which never touches the collected list. What a callback
+  // changes counts from the next tick; the callbacks collected for this one are all called.
   for (std::size_t i = 0; i < scratch.size(); ++i) {
     if (stopped()) break;
-    if (removedDuringTick.count(scratch[i].owner)) continue;
-    CallOne(scratch[i]);
+    if (scratch[i].callback.empty()) throw boost::bad_function_call();
+    scratch[i].callback();
   }
-  ticking = false;
-  removedDuringTick.clear();
   return next;
-}
-
-void TimerService::Loop::CallOne(const TimerCallback& callback) {
-  try {
-    if (callback.callback.empty()) throw boost::bad_function_call();
-    callback.callback();
-  } catch (const std::exception& error) {
-    ReportException(std::string(error.what()) + " (timer " + name + ")");
-  } catch (...) {
-    ReportException("Unknown exception (timer " + name + ")");
-  }
 }
 
 void TimerService::Loop::SleepFor(std::int64_t milliseconds) {
@@ -161,27 +152,18 @@ bool TimerService::WaitIdle(int timeoutMs) {
   return loop_->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), notBusy);
 }
 
-bool TimerService::AddTimer(int periodMs, TimerCallback callback) {
-  {
-    std::lock_guard<std::recursive_mutex> guard(loop_->lock);
-    if (!loop_->schedule.Add(periodMs, callback)) {
-      Log("TimerService " + loop_->name + ": refused timer period " + std::to_string(periodMs), true,
-          LogDefault);
-      return false;
-    }
-    // Re-added during a tick: its fresh registration counts from the next tick on.
-    loop_->removedDuringTick.erase(callback.owner);
-  }
-  // The worker is not woken: the new timer is first called when its present sleep ends (at the
-  // earliest due time of the others, or after the idle second), so a registration never costs
-  // the other timers an extra wake-up.
-  return true;
+void TimerService::AddTimer(int periodMs, TimerCallback callback) {
+  // A period of 0 or less is not registered: the grid step divides by it. The worker is not
+  // woken: the new timer is first called when its present sleep ends (at the earliest due time
+  // of the others, or after the idle second), so a registration never costs the other timers an
+  // extra wake-up.
+  std::lock_guard<std::recursive_mutex> guard(loop_->lock);
+  loop_->schedule.Add(periodMs, callback);
 }
 
 void TimerService::RemoveTimer(const void* owner) {
   std::lock_guard<std::recursive_mutex> guard(loop_->lock);
   loop_->schedule.Remove(owner);
-  if (loop_->ticking) loop_->removedDuringTick.insert(owner);
 }
 
 std::int64_t TimerService::Tick(std::int64_t now) {

@@ -5,9 +5,10 @@
 //
 // Callbacks run with the service's lock held: once RemoveTimer returns, the removed callbacks are
 // not called again. A callback may add or remove timers of its own service; the changes count
-// from the next tick, except that a removed callback is not called later in the running tick.
-// A callback that throws is reported and the others go on. Adding a timer does not wake the
-// worker: the timer is first called at the end of the worker's present sleep.
+// from the next tick, and the callbacks collected for the running tick are all called. A callback
+// that throws ends the tick and the worker, which reports it; no tick follows until Start, so
+// callbacks catch their own failures. Adding a timer does not wake the worker: the timer is first
+// called at the end of the worker's present sleep. A period of 0 or less registers nothing.
 
 #include "Utils/Timers/ITimerService.h"
 
@@ -43,7 +44,7 @@ class TimerService : public ITimerService {
   // How often the worker went round its loop paused, without a tick (a pause can be waited on).
   std::uint64_t GetPausedPasses() const;
   bool WaitIdle(int timeoutMs) override;
-  bool AddTimer(int periodMs, TimerCallback callback) override;
+  void AddTimer(int periodMs, TimerCallback callback) override;
   void RemoveTimer(const void* owner) override;
 
   // One tick at the given time: calls the due callbacks, returns the next due time (0: none).

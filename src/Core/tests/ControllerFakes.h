@@ -28,9 +28,8 @@ class RecordingTimers : public Util::ITimerService {
     events.push_back("wait " + std::to_string(timeoutMs));
     return true;
   }
-  bool AddTimer(int periodMs, Util::TimerCallback callback) override {
+  void AddTimer(int periodMs, Util::TimerCallback callback) override {
     entries.push_back({periodMs, std::move(callback)});
-    return true;
   }
   void RemoveTimer(const void* owner) override {
     removed.push_back(owner);

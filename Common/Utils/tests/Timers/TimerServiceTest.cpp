@@ -24,7 +24,7 @@ namespace {
 TEST(TimerServiceTest, CallsListenersPeriodicallyUntilRemoved) {
   TimerService service(Util::kCoreTimerName, Util::kCoreTimerToleranceMs);
   Listener listener;
-  ASSERT_TRUE(service.AddTimer(20, TimerCallback(&listener)));
+  service.AddTimer(20, TimerCallback(&listener));
   service.Start();
   EXPECT_TRUE(WaitFor([&] { return listener.calls >= 3; }));
   service.RemoveTimer(&listener);
@@ -66,27 +66,46 @@ TEST(TimerServiceTest, TimerAddedWhileTheWorkerSleepsIsFirstCalledWhenTheSleepEn
   EXPECT_TRUE(service.Stop(5000));
 }
 
-TEST(TimerServiceTest, ThrowingCallbackIsReportedAndOthersGoOn) {
-  TestSupport::TakeDump();
-  TimerService service("Throwing", 10);
-  Listener after;
-  service.AddTimer(15, TimerCallback([] { throw std::runtime_error("callback failed"); }, &service));
-  service.AddTimer(15, TimerCallback(boost::function<void()>(), &after));  // empty: reported, skipped
-  service.AddTimer(15, TimerCallback(&after));
-  service.Start();
-  EXPECT_TRUE(WaitFor([&] { return after.calls >= 3; }));
-  service.Stop(1000);
-  const std::string dump = TestSupport::TakeDump();
-  EXPECT_THAT(dump, ::testing::HasSubstr("Exception: callback failed (timer Throwing)"));
-  EXPECT_THAT(dump, ::testing::HasSubstr("(timer Throwing)"));
-  EXPECT_GE(TestSupport::CountReports(dump), 6);
+// A callback's exception (an empty function's too) ends the tick and the worker: the callbacks
+// after it are not called, the thread reports it, and no tick comes until the next Start.
+TEST(TimerServiceTest, ThrowingCallbackEndsTheTickAndTheWorkerUntilStart) {
+  const struct {
+    boost::function<void()> function;
+    std::string text;
+  } cases[] = {
+      {[] { throw std::runtime_error("callback failed"); }, "callback failed"},
+      {boost::function<void()>(), boost::bad_function_call().what()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TestSupport::TakeDump();
+    TimerService service("Throwing", 10);
+    Listener after;
+    service.AddTimer(15, TimerCallback(c.function, &service));
+    service.AddTimer(15, TimerCallback(&after));
+    const std::size_t threadsBefore = TestSupport::ThreadCount();
+    service.Start();
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::ThreadCount() == threadsBefore; }));
+    EXPECT_TRUE(service.WaitIdle(1000));
+    EXPECT_EQ(after.calls, 0);
+    const std::string dump = TestSupport::TakeDump();
+    EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
+    EXPECT_NE(dump.find(" Exception: " + c.text + " (Thread)\n"), std::string::npos) << dump;
+    // Started again, the worker ticks again (and ends at the same callback).
+    service.Start();
+    ASSERT_TRUE(WaitFor([&] { return TestSupport::ThreadCount() == threadsBefore; }));
+    EXPECT_EQ(TestSupport::CountReports(TestSupport::TakeDump()), 2);
+    EXPECT_TRUE(service.Stop(1000));
+  }
 }
 
-TEST(TimerServiceTest, RefusesNonPositivePeriods) {
+TEST(TimerServiceTest, NonPositivePeriodsRegisterNothing) {
   TimerService service("Refusing", 10);
   Listener listener;
-  EXPECT_FALSE(service.AddTimer(0, TimerCallback(&listener)));
-  EXPECT_FALSE(service.AddTimer(-1, TimerCallback(&listener)));
+  service.AddTimer(0, TimerCallback(&listener));
+  service.AddTimer(-1, TimerCallback(&listener));
+  EXPECT_EQ(service.Tick(static_cast<std::int64_t>(Util::GetTimeMs())), 0);
+  EXPECT_EQ(listener.calls, 0);
 }
 
 TEST(TimerServiceTest, StartReturnsEvenWhenTheWorkerEndsAtOnce) {
@@ -100,24 +119,21 @@ TEST(TimerServiceTest, StartReturnsEvenWhenTheWorkerEndsAtOnce) {
   EXPECT_TRUE(service.Stop(1000));
 }
 
-TEST(TimerServiceTest, CallbackRemovingAnotherOwnerStopsItsCallInTheSameTick) {
+// A removal inside a tick counts from the next tick: the callbacks collected for the running
+// one are all called.
+TEST(TimerServiceTest, CallbackRemovedDuringATickIsStillCalledInThatTick) {
   TimerService service("Removing", 10);
-  auto second = std::make_unique<Listener>();
-  Listener* secondRaw = second.get();
+  Listener second;
   std::atomic<int> firstCalls{0};
-  // Periods 10 and 10: both in one tick, the first runs before the second.
-  service.AddTimer(10, TimerCallback(
-                           [&] {
-                             if (++firstCalls == 2) {
-                               service.RemoveTimer(secondRaw);
-                               second.reset();  // a call now would touch freed memory
-                             }
-                           },
-                           &firstCalls));
-  service.AddTimer(10, TimerCallback(secondRaw));
-  service.Start();
-  EXPECT_TRUE(WaitFor([&] { return firstCalls >= 4; }));
-  service.Stop(1000);
+  // One period: both in each tick, the first runs before the second.
+  service.AddTimer(10, TimerCallback([&] { ++firstCalls; service.RemoveTimer(&second); }, &firstCalls));
+  service.AddTimer(10, TimerCallback(&second));
+  const std::int64_t now = static_cast<std::int64_t>(Util::GetTimeMs());
+  service.Tick(now);
+  EXPECT_EQ(second.calls, 1);
+  service.Tick(now + 1000);
+  EXPECT_EQ(firstCalls, 2);
+  EXPECT_EQ(second.calls, 1);
 }
 
 TEST(TimerServiceTest, PausedServiceDoesNotTickAndWaitIdleReturns) {
