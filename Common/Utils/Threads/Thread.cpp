@@ -15,6 +15,7 @@
 #include <exception>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace Util {
 
@@ -96,6 +97,25 @@ void Entry(std::shared_ptr<Control> control, unsigned generation) {
   control->changed.notify_all();
 }
 
+constexpr int kStartPollMs = 10;
+
+// The start wait: polls every 10 ms while the start is pending (or, with waitWhileIdle, while no
+// start came), counting 10 ms a sleep. False only when the counted wait passed the time-out, so
+// with a time-out that is a multiple of 10 it never fails.
+bool PollForStart(Control& control, int timeoutMs, bool waitWhileIdle) {
+  int counted = 0;
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> guard(control.lock);
+      if (!control.starting && !(waitWhileIdle && control.state.load() == Thread::Idle)) break;
+    }
+    if (timeoutMs >= 0 && counted >= timeoutMs) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kStartPollMs));
+    counted += kStartPollMs;
+  }
+  return timeoutMs < 0 || counted <= timeoutMs;
+}
+
 bool WaitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, int timeoutMs,
                const std::function<bool()>& done) {
   if (timeoutMs < 0) {
@@ -118,8 +138,8 @@ Thread::~Thread() {
     std::lock_guard<std::mutex> guard(control_->lock);
     if (control_->state == Running || control_->starting) control_->state = StopRequested;
   }
-  // A body that destroys its own thread can never be joined; it is given up at once, as one that
-  // outlives the join is.
+  // A body that destroys its own thread is given up at once, as one that outlives the join is:
+  // waiting out the join would hold that thread, with whatever its caller holds, for nothing.
   if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) {
     Abandon();
     return;
@@ -173,18 +193,36 @@ Thread::State Thread::GetState() const { return static_cast<State>(control_->sta
 
 bool Thread::Join(int timeoutMs) {
   std::unique_lock<std::mutex> lock(control_->lock);
-  if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) return false;
-  if (!WaitUntil(lock, control_->changed, timeoutMs,
-                 [this] { return control_->exited && !control_->starting; })) {
+  const auto ended = [this] { return control_->exited && !control_->starting; };
+  if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) {
+    // A thread never ends while it waits for itself: without a limit that would be a hang.
+    if (timeoutMs < 0) return false;
+    WaitUntil(lock, control_->changed, timeoutMs, [] { return false; });
     return false;
   }
+  const int state = control_->state.load();
+  if ((state == Idle || state == Finished) && !control_->starting) {
+    // At most a few instructions from its very end.
+    control_->changed.wait(lock, ended);
+    if (thread_.joinable()) thread_.join();
+    return true;
+  }
+  lock.unlock();
+  if (!PollForStart(*control_, timeoutMs, false)) return false;
+  lock.lock();
+  // The join has the whole time-out again, after the start wait.
+  if (!WaitUntil(lock, control_->changed, timeoutMs, ended)) return false;
   if (thread_.joinable()) thread_.join();
   return true;
 }
 
 bool Thread::WaitForStart(int timeoutMs) {
-  std::unique_lock<std::mutex> lock(control_->lock);
-  return WaitUntil(lock, control_->changed, timeoutMs, [this] { return !control_->starting; });
+  {
+    std::lock_guard<std::mutex> guard(control_->lock);
+    // Without a limit, a thread that was never started would be waited for for ever.
+    if (timeoutMs < 0 && !control_->starting && control_->state.load() == Idle) return true;
+  }
+  return PollForStart(*control_, timeoutMs, true);
 }
 
 void Thread::Abandon() {

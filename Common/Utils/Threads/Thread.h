@@ -50,10 +50,14 @@ class Thread {
   bool IsRunning() const;
   State GetState() const;
 
-  // Waits until the thread has ended; -1 waits without limit. True when no thread is (or any
-  // longer) active, false on time-out or when called from the thread itself.
+  // Waits until the thread has ended; -1 waits without limit. First a pending start is waited for
+  // in 10 ms polls (false when the counted wait passed the time-out), then the thread's end with
+  // the whole time-out. True when no thread is (or any longer) active, false on time-out. Called
+  // from the thread itself it waits out a time-out and answers false; with -1 it answers false
+  // at once.
   bool Join(int timeoutMs);
-  // Waits until a pending start has reached the body (or was cancelled); false on time-out.
+  // Polls every 10 ms while a start is pending or none came; false only when the counted wait
+  // passed the time-out. With -1 a thread that was never started answers true at once.
   bool WaitForStart(int timeoutMs);
 
   // Gives up a thread that does not end: it is detached, keeps running on its own, and this

@@ -352,4 +352,26 @@ TEST(ThreadTest, JoinFromOwnBodyFailsInsteadOfDeadlocking) {
   EXPECT_FALSE(body->joined);
 }
 
+// A thread cannot end while it waits for itself: a timed join from its body waits out its
+// time-out and fails.
+TEST(ThreadTest, TimedJoinFromOwnBodyWaitsOutItsTimeOut) {
+  struct SelfWait : IRunnable {
+    Thread* thread = nullptr;
+    bool joined = true;
+    std::chrono::steady_clock::duration took{};
+    void Run() override {
+      const auto start = std::chrono::steady_clock::now();
+      joined = thread->Join(40);
+      took = std::chrono::steady_clock::now() - start;
+    }
+  };
+  auto body = Make<SelfWait>();
+  Thread thread("SelfWait", body);
+  body->thread = &thread;
+  thread.Start();
+  ASSERT_TRUE(thread.Join(-1));
+  EXPECT_FALSE(body->joined);
+  EXPECT_GE(body->took, std::chrono::milliseconds(40));
+}
+
 }  // namespace
