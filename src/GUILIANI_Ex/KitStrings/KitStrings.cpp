@@ -25,7 +25,9 @@ eC_String Utf8ToGuilianiString(const std::string& text) { return WStringToGuilia
 
 namespace Util {
 
-void Log(const eC_String& text, bool newline, int category) {
+void Log(eC_String text, bool newline, int category) {
+  // Nothing is converted while logging is off.
+  if (!IsLoggingEnabled()) return;
   std::ostringstream out;
   OutputGuilianiString(out, text);
   Log(out.str(), newline, category);

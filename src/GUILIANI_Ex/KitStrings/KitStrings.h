@@ -21,5 +21,5 @@ eC_String Utf8ToGuilianiString(const std::string& text);
 
 namespace Util {
 // The kit-string form of the program log (single-byte text, as OutputGuilianiString writes it).
-void Log(const eC_String& text, bool newline = true, int category = LogDefault);
+void Log(eC_String text, bool newline = true, int category = LogDefault);
 }  // namespace Util
