@@ -94,11 +94,9 @@ int TimerThread::GetPeriod() const { return loop_->period.load(); }
 
 void TimerThread::Start() { thread_->Start(); }
 
-bool TimerThread::Stop(int timeoutMs, bool abandonIfHung) {
+void TimerThread::Stop(int timeoutMs, bool abandonIfHung) {
   thread_->RequestStop();
-  if (thread_->Join(timeoutMs)) return true;
-  if (abandonIfHung) thread_->Abandon();
-  return false;
+  if (!thread_->Join(timeoutMs) && abandonIfHung) thread_->Abandon();
 }
 
 bool TimerThread::IsStopRequested() const { return thread_->IsStopRequested(); }

@@ -36,7 +36,7 @@ class TimerThread {
   void Start();
   // -1 waits without limit; with abandonIfHung a thread that did not end in time is detached. The
   // loop ends after its current sleep or pass.
-  bool Stop(int timeoutMs, bool abandonIfHung);
+  void Stop(int timeoutMs, bool abandonIfHung);
   bool IsStopRequested() const;
 
   // False when a stop has been requested; otherwise calls the listener.

@@ -35,7 +35,7 @@ TEST(TimerThreadTest, ListenerAddedTwiceIsCalledOncePerPassAndRemovalStopsIt) {
   const int pacerNow = pacer.calls;
   ASSERT_TRUE(WaitFor([&] { return pacer.calls >= pacerNow + 5; }));
   EXPECT_EQ(a.calls, calls);
-  EXPECT_TRUE(timer.Stop(-1, false));
+  timer.Stop(-1, false);
 }
 
 TEST(TimerThreadTest, SlowListenersRunBackToBack) {
@@ -58,7 +58,7 @@ TEST(TimerThreadTest, StopDuringPassSkipsRemainingListeners) {
   std::atomic<bool> stopped{false};
   stopper.action = [&] {
     if (stopper.calls != 3) return;
-    EXPECT_FALSE(timer.Stop(0, false));  // cannot join itself, but the stop request stands
+    timer.Stop(0, false);  // cannot join itself, but the stop request stands
     stopped = true;
   };
   // Whichever of the two comes first in the set, the stopper's third pass is the last one.
@@ -66,7 +66,7 @@ TEST(TimerThreadTest, StopDuringPassSkipsRemainingListeners) {
   timer.AddListener(&stopper);
   timer.Start();
   ASSERT_TRUE(WaitFor([&] { return stopped.load(); }));
-  EXPECT_TRUE(timer.Stop(-1, false));
+  timer.Stop(-1, false);
   EXPECT_EQ(stopper.calls, 3);
   EXPECT_GE(other.calls, 2);
   EXPECT_LE(other.calls, 3);
@@ -88,7 +88,7 @@ TEST(TimerThreadTest, ThrowingListenerEndsThePassAndTheLoopAndTheThreadReportsIt
   // Called in the one pass only when it comes before the thrower in the set.
   const bool otherFirst = std::less<Util::ITimerListener*>()(&other, &thrower);
   EXPECT_EQ(other.calls, otherFirst ? 1 : 0);
-  EXPECT_TRUE(timer.Stop(-1, false));
+  timer.Stop(-1, false);
   const std::string dump = TestSupport::TakeDump();
   EXPECT_EQ(TestSupport::CountReports(dump), 2) << dump;
   EXPECT_NE(dump.find(" SEH: ExceptionCode = "), std::string::npos) << dump;
@@ -134,7 +134,8 @@ TEST(TimerThreadTest, StuckListenerIsAbandonedWhenAsked) {
   const std::size_t threadsBefore = TestSupport::ThreadCount();
   timer.Start();
   ASSERT_TRUE(WaitFor([&] { return stuck.calls == 1; }));
-  EXPECT_FALSE(timer.Stop(20, true));
+  timer.Stop(20, true);
+  EXPECT_FALSE(returned) << "the stuck listener was waited for";
   timer.SetPeriod(-3);
   EXPECT_EQ(timer.GetPeriod(), 1);
   // The abandoned run owns its loop; once released it sees its stop and ends without another pass.
