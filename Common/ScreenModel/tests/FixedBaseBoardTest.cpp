@@ -1,6 +1,7 @@
 // The fixed-base position from the model through the survey's fixed-base action to the board:
 // the simulated board's transcript shows the reference position the survey wrote.
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "Survey/tests/MapWorld/PointMapFixture.h"
 #include "Coordinates/SystemKeys.h"
 #include "Utils/Ports/PortConnection.h"
+#include "Utils/Receiver/GeodeticPosition.h"
 
 namespace ScreenModelsTest {
 namespace {
@@ -78,11 +80,17 @@ TEST_F(FixedBaseBoard, TheTypedBaseReachesTheBoardThroughTheSurveyAction) {
   auto base = dynamic_cast<SURVEY::SurveyFixedBaseStation*>(manager->GetCurrentAction());
   ASSERT_TRUE(base && base->HasReference());
   ASSERT_TRUE(Commands::SurveyCommands::SetReferencePositionToReceiver(base->GetReference()));
+  // The angles are compared as read back: the seconds of a converted angle may read 60.
   bool seen = false;
-  for (const auto& entry : sim.GetTranscript().Received())
-    if (entry.bytes.find("set,/par/ref/pos//geo,{W84,N47d30m00") != std::string::npos &&
-        entry.bytes.find("E015d12m00") != std::string::npos)
-      seen = true;
+  const std::string command = "set,/par/ref/pos//geo,";
+  for (const auto& entry : sim.GetTranscript().Received()) {
+    const std::size_t at = entry.bytes.find(command + "{W84,");
+    if (at == std::string::npos) continue;
+    const std::size_t end = entry.bytes.find('}', at);
+    ASSERT_NE(end, std::string::npos) << entry.bytes;
+    const Util::GeodeticPosition sent(entry.bytes.substr(at + command.size(), end + 1 - at - command.size()), true);
+    if (std::abs(sent.GetLatitude() - 47.5) < 1e-6 && std::abs(sent.GetLongitude() - 15.2) < 1e-6) seen = true;
+  }
   EXPECT_TRUE(seen);
   const std::string stored = sim.Parameter("/par/ref/pos//geo");
   EXPECT_NE(std::string::npos, stored.find("321.5")) << stored;

@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -31,21 +30,14 @@ std::string FormatDms(double angle, char positive, char negative, int degreeDigi
   if (!std::isfinite(angle) || std::fabs(angle) > kMaxAngle) return kUndefined;
   const char letter = angle >= 0 ? positive : negative;
   const double x = std::fabs(angle);
-  int degrees = static_cast<int>(x);
+  const int degrees = static_cast<int>(x);
   const double f = x - degrees;
-  int minutes = static_cast<int>(f * 60);
+  const int minutes = static_cast<int>(f * 60);
   const double seconds = (f - minutes * kOneSixtieth) * 3600;
-  // Seconds that round up to 60 are written as 0 of the next minute, and 60 minutes as the next
-  // degree: the text names the same place without a field out of its range.
+  // Only the stream rounds the seconds: a value just below a whole minute is written 60.00000 of
+  // the minute before, which reads back as the same angle.
   char text[32];
   std::snprintf(text, sizeof text, "%08.5f", seconds);
-  if (std::strtod(text, nullptr) >= 60.0) {
-    std::snprintf(text, sizeof text, "%08.5f", 0.0);
-    if (++minutes == 60) {
-      minutes = 0;
-      ++degrees;
-    }
-  }
   char result[48];
   std::snprintf(result, sizeof result, "%c%0*dd%02dm%ss", letter, degreeDigits, degrees, minutes, text);
   return result;

@@ -47,8 +47,8 @@ class GeodeticPosition {
 };
 
 // "N55d30m00.00000s" / "W037d30m00.00000s": the hemisphere letter, degrees (2 or 3 digits),
-// minutes and seconds with five decimals; seconds that round to 60 carry into the minutes, and
-// 60 minutes into the degrees.
+// minutes and seconds with five decimals; seconds are rounded by the stream alone, so a value
+// just below a whole minute is written "60.00000" with no carry.
 std::string FormatLatitudeDms(double degrees);
 std::string FormatLongitudeDms(double degrees);
 // Degrees of such a text (blanks around it allowed); NaN when a part is missing or no number.
