@@ -17,8 +17,6 @@ constexpr const char* kShortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"
 constexpr const char* kLongMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr std::uint32_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
-// Zone names are cut to this many characters.
-constexpr std::size_t kMaxZoneName = 32;
 // "Www Mmm dd hh:mm:ss yyyy\n" and its zero byte.
 constexpr int kAscTimeSize = 26;
 
@@ -37,9 +35,7 @@ std::uint32_t U(int value) { return static_cast<std::uint32_t>(value); }
 
 std::string ZoneName(const struct tm& time) {
   const TimeZoneState zone = GetTimeZoneState();
-  const std::string& name =
-      time.tm_isdst > 0 && !zone.daylightName.empty() ? zone.daylightName : zone.standardName;
-  return name.substr(0, kMaxZoneName);
+  return time.tm_isdst > 0 && !zone.daylightName.empty() ? zone.daylightName : zone.standardName;
 }
 
 // The text of one conversion; false for a character that is not one.

@@ -2,6 +2,7 @@
 
 #include "Utils/Time/WallClock.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -30,32 +31,43 @@ bool HostLocalTime(std::int64_t utcSeconds, struct tm& out) {
   return localtime_r(&t, &out) != nullptr;
 }
 
-// Standard (non-daylight) offset of the zone in seconds east of UTC, from a January and a July
-// instant of the same year: the smaller one is the standard offset in either hemisphere.
-long StandardOffsetAround(std::int64_t utcSeconds) {
+struct ZoneOffsets {
+  long standard = 0;  // seconds east of UTC outside daylight saving
+  long daylight = 0;  // seconds east of UTC during daylight saving (the standard one without it)
+};
+
+// The zone's two offsets in the year of the given time, from a January and a July instant: the
+// smaller one is the standard offset in either hemisphere.
+ZoneOffsets OffsetsAround(std::int64_t utcSeconds) {
   struct tm probe {};
-  if (!HostLocalTime(utcSeconds, probe)) return 0;
+  if (!HostLocalTime(utcSeconds, probe)) return {};
   const std::int64_t jan = DaysFromCivil(probe.tm_year + 1900, 1, 1) * kSecondsPerDay;
   const std::int64_t jul = DaysFromCivil(probe.tm_year + 1900, 7, 1) * kSecondsPerDay;
   struct tm a {
   }, b{};
-  if (!HostLocalTime(jan, a) || !HostLocalTime(jul, b)) return probe.tm_gmtoff;
-  return a.tm_gmtoff < b.tm_gmtoff ? a.tm_gmtoff : b.tm_gmtoff;
+  if (!HostLocalTime(jan, a) || !HostLocalTime(jul, b)) return {probe.tm_gmtoff, probe.tm_gmtoff};
+  return {std::min(a.tm_gmtoff, b.tm_gmtoff), std::max(a.tm_gmtoff, b.tm_gmtoff)};
+}
+
+// Zone names keep at most this many characters, as the zone record holds them.
+constexpr std::size_t kMaxZoneName = 32;
+
+std::string ZoneName(const char* name) {
+  return name != nullptr ? std::string(name).substr(0, kMaxZoneName) : std::string();
 }
 
 void RefreshZone(std::int64_t utcSeconds) {
   struct tm local {};
   if (!HostLocalTime(utcSeconds, local)) return;
-  const long standard = StandardOffsetAround(utcSeconds);
+  const ZoneOffsets offsets = OffsetsAround(utcSeconds);
   tzset();
   std::lock_guard<std::mutex> guard(ZoneLock());
   TimeZoneState& zone = Zone();
   zone.daylight = local.tm_isdst > 0;
   zone.bias = static_cast<int>(-local.tm_gmtoff);
-  zone.daylightBias =
-      zone.daylight ? static_cast<int>(-(local.tm_gmtoff - standard) / 60) : zone.daylightBias;
-  zone.standardName = tzname[0] != nullptr ? tzname[0] : "";
-  zone.daylightName = tzname[1] != nullptr ? tzname[1] : "";
+  zone.daylightBias = static_cast<int>(-(offsets.daylight - offsets.standard) / 60);
+  zone.standardName = ZoneName(tzname[0]);
+  zone.daylightName = ZoneName(tzname[1]);
 }
 
 int DaysBeforeMonth(int year, int month) {
@@ -80,7 +92,7 @@ TimeZoneState GetTimeZoneState() {
 
 void UpdateTimeZone(const SYSTEMTIME& whenUtc) {
   const std::int64_t seconds = SystemTimeToEpochSeconds(whenUtc);
-  if (seconds == kInvalidTime) return;
+  if (seconds == kInvalidEpochSeconds) return;
   RefreshZone(seconds);
 }
 
@@ -91,8 +103,10 @@ std::int64_t LocalOffsetSeconds(std::int64_t utcSeconds) {
 }
 
 std::int64_t TimeNow(std::int64_t* out) {
-  const std::int64_t seconds = FloorDiv(WallClockNowMs(), 1000);
-  RefreshZone(seconds);
+  SYSTEMTIME now{};
+  GetSystemTime(now);
+  UpdateTimeZone(now);
+  const std::int64_t seconds = SystemTimeToEpochSeconds(now);
   if (out != nullptr) *out = seconds;
   return seconds;
 }
@@ -152,16 +166,16 @@ struct tm* EpochSecondsToTm(const std::int64_t* time, struct tm* out, bool local
   EpochSecondsToSystemTime(time, record, local);
   if (record.wYear == 0) return nullptr;
   SystemTimeToTm(record, *out);
-  if (local) {
-    RefreshZone(*time);
-    out->tm_isdst = GetTimeZoneState().daylight ? 1 : 0;
-  }
+  // Both conversions leave the zone state at the time examined; only a local record is marked as
+  // daylight time (a UTC record never is, or "%Z" would name the summer zone for it).
+  RefreshZone(*time);
+  if (local) out->tm_isdst = GetTimeZoneState().daylight ? 1 : 0;
   return out;
 }
 
 std::int64_t SystemTimeToEpochSeconds(const SYSTEMTIME& time) {
   FILETIME fileTime{};
-  if (!SystemTimeToFileTime(time, fileTime)) return kInvalidTime;
+  if (!SystemTimeToFileTime(time, fileTime)) return kInvalidEpochSeconds;
   return (static_cast<std::int64_t>(FileTimeToTicks(fileTime)) - kFileTimeOfUnixEpoch) / 10000000;
 }
 

@@ -12,14 +12,17 @@
 
 namespace Util {
 
-// Returned by the calendar-time functions for an invalid time.
+// Returned by MakeTime for a time it cannot give.
 constexpr std::int64_t kInvalidTime = -1;
+// Returned by SystemTimeToEpochSeconds and TimeNow when the record is no valid date (all 32 low
+// bits set, as the 32-bit calendar functions answer).
+constexpr std::int64_t kInvalidEpochSeconds = 0xFFFFFFFFLL;
 
 struct TimeZoneState {
   int bias = 0;  // seconds; UTC = local time + bias
   bool daylight = false;
   int daylightBias = 0;  // minutes added to the standard bias while daylight saving is on
-  std::string standardName;
+  std::string standardName;  // at most 32 characters each
   std::string daylightName;
 };
 
@@ -31,7 +34,8 @@ void UpdateTimeZone(const SYSTEMTIME& whenUtc);
 // Local time minus UTC, in seconds, at the given UTC time.
 std::int64_t LocalOffsetSeconds(std::int64_t utcSeconds);
 
-// Seconds of the wall clock; also stored in *out when out is given.
+// Seconds of the wall clock; also stored in *out when out is given. kInvalidEpochSeconds when the
+// clock's record cannot be converted.
 std::int64_t TimeNow(std::int64_t* out);
 
 // Normalises the local-time record (carries in both directions, day of the year and of the week
@@ -45,7 +49,7 @@ struct tm* LocalTime(const std::int64_t* time);
 struct tm* LocalTimeInto(const std::int64_t* time, struct tm* out);
 struct tm* EpochSecondsToTm(const std::int64_t* time, struct tm* out, bool local);
 
-// kInvalidTime for a record that is not a valid date.
+// kInvalidEpochSeconds for a record that is not a valid date.
 std::int64_t SystemTimeToEpochSeconds(const SYSTEMTIME& time);
 // UTC or local record of the seconds; nothing is written for a time out of range.
 void EpochSecondsToSystemTime(const std::int64_t* time, SYSTEMTIME& out, bool local);

@@ -76,6 +76,23 @@ TimeMsForm SelectTimeMsForm(std::uint64_t frequency, int& shift) {
   return TimeMsForm::Division;
 }
 
+std::int64_t GetTimeMsByDivision() {
+  std::int64_t count = 0;
+  QueryPerformanceCount(count);
+  return static_cast<std::int64_t>(CountToMsByDivision(static_cast<std::uint64_t>(count), Choice().frequency));
+}
+
+std::int64_t GetTimeMsByShift() {
+  std::int64_t count = 0;
+  QueryPerformanceCount(count);
+  return static_cast<std::int64_t>(
+      CountToMsByShift(static_cast<std::uint64_t>(count), GetPerformanceFrequencyLog2()));
+}
+
+TimeMsFunction SelectTimeMsFunction() {
+  return Choice().form == TimeMsForm::Shift ? &GetTimeMsByShift : &GetTimeMsByDivision;
+}
+
 std::uint64_t GetTimeMs() {
   std::int64_t count = 0;
   if (!QueryPerformanceCount(count)) return 0;

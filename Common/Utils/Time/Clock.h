@@ -30,6 +30,12 @@ std::uint64_t CountToMsByDivision(std::uint64_t count, std::uint64_t frequency);
 std::uint64_t CountToMsByShift(std::uint64_t count, int shift);
 enum class TimeMsForm { Division, Shift };
 TimeMsForm SelectTimeMsForm(std::uint64_t frequency, int& shift);
+// The counter read now in milliseconds by each form (the counter's own frequency, or its
+// power-of-two exponent), and the one of the two the clock takes for this counter.
+std::int64_t GetTimeMsByDivision();
+std::int64_t GetTimeMsByShift();
+using TimeMsFunction = std::int64_t (*)();
+TimeMsFunction SelectTimeMsFunction();
 
 // The host's millisecond tick count; wraps after 2^32 ms.
 std::uint32_t TickCount();

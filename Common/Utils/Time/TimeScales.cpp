@@ -88,8 +88,8 @@ void UtcToGpsTime(int mjd, int msOfUtcDay, std::uint16_t& week, int& msOfWeek) {
   week = static_cast<std::uint16_t>(fullWeek);
 }
 
-// A week below 1024 is not a full week count: the day stays -1 while the time of day is still
-// converted (by the latest offset, the date being unknown). A negative time still names its week.
+// A week below 1024 is not a full week count: the day is -1 and the time of day is left as the
+// caller had it (a negative time still writes -1). A negative time still names its week's day.
 void GpsTimeToUtc(int week, int msOfWeek, int& mjd, int& msOfUtcDay) {
   const bool fullWeek = week >= kMinFullGpsWeek;
   const int gpsMjd = week * 7 + kMjdOfGpsEpoch + msOfWeek / kMsPerDay;
@@ -98,12 +98,12 @@ void GpsTimeToUtc(int week, int msOfWeek, int& mjd, int& msOfUtcDay) {
     msOfUtcDay = -1;
     return;
   }
+  if (!fullWeek) return;
   const int msOfGpsDay = msOfWeek % kMsPerDay;
-  const int offset = fullWeek ? GpsUtcOffsetSecondsAtGps(gpsMjd, msOfGpsDay) : LatestGpsUtcOffsetSeconds();
-  msOfUtcDay = msOfGpsDay - offset * 1000;
+  msOfUtcDay = msOfGpsDay - GpsUtcOffsetSecondsAtGps(gpsMjd, msOfGpsDay) * 1000;
   if (msOfUtcDay < 0) {
     msOfUtcDay += kMsPerDay;
-    if (fullWeek) --mjd;
+    --mjd;
   }
 }
 
@@ -114,16 +114,19 @@ void GpsSecondsToUtc(int week, double secondsOfWeek, int& mjd, double& secondsOf
     secondsOfUtcDay = -1.0;
     return;
   }
+  if (!fullWeek) {
+    mjd = -1;
+    return;
+  }
   const double days = std::floor(secondsOfWeek / 86400.0);
   const int gpsMjd = week * 7 + kMjdOfGpsEpoch + static_cast<int>(days);
   const double secondsOfGpsDay = secondsOfWeek - days * 86400.0;
-  mjd = fullWeek ? gpsMjd : -1;
-  const int offset = fullWeek ? GpsUtcOffsetSecondsAtGps(gpsMjd, static_cast<std::int64_t>(secondsOfGpsDay * 1000.0))
-                              : LatestGpsUtcOffsetSeconds();
-  secondsOfUtcDay = secondsOfGpsDay - offset;
+  mjd = gpsMjd;
+  secondsOfUtcDay =
+      secondsOfGpsDay - GpsUtcOffsetSecondsAtGps(gpsMjd, static_cast<std::int64_t>(secondsOfGpsDay * 1000.0));
   if (secondsOfUtcDay < 0.0) {
     secondsOfUtcDay += 86400.0;
-    if (fullWeek) --mjd;
+    --mjd;
   }
 }
 

@@ -56,6 +56,13 @@ TEST(Clock, TimeMsFormsAndPowersOfTwo) {
   const std::uint64_t count = 0xFFFFFFFFFFFFull * 1000;
   EXPECT_EQ(Util::CountToMsByDivision(count, 1000000), count / 1000);
   EXPECT_EQ(Util::CountToMsByShift(std::uint64_t(1) << 60, 20), (std::uint64_t(1) << 40) * 1000);
+  // The host counter counts nanoseconds (no power of two): the clock takes the division form,
+  // and both read the same counter as the clock does.
+  EXPECT_EQ(Util::SelectTimeMsFunction(), &Util::GetTimeMsByDivision);
+  const std::int64_t before = static_cast<std::int64_t>(Util::GetTimeMs());
+  const std::int64_t byDivision = Util::GetTimeMsByDivision();
+  EXPECT_GE(byDivision, before);
+  EXPECT_LE(byDivision, static_cast<std::int64_t>(Util::GetTimeMs()));
 
   const std::uint64_t a = Util::GetTimeMs();
   const std::uint64_t b = Util::GetTimeMs();
@@ -99,6 +106,14 @@ TEST_F(FixedClockTest, TimeNowAndBrokenDownTimes) {
   EXPECT_EQ(Util::TimeNow(&out), 1700000000);
   EXPECT_EQ(out, 1700000000);
   EXPECT_EQ(Util::TimeNow(nullptr), 1700000000);
+  {
+    // A clock before 1601 has no calendar record: the failure value, in out too.
+    const std::int64_t saved = nowMs_;
+    nowMs_ = -12000000000000;
+    EXPECT_EQ(Util::TimeNow(&out), 4294967295LL);
+    EXPECT_EQ(out, 4294967295LL);
+    nowMs_ = saved;
+  }
   const std::int64_t t = 1700000000;
   const struct tm* gm = Util::GmTime(&t);
   ASSERT_NE(gm, nullptr);
@@ -137,6 +152,24 @@ TEST_F(FixedClockTest, LocalTimeHandlesSouthernDaylightSaving) {
   ASSERT_NE(Util::LocalTimeInto(&july, &local), nullptr);
   EXPECT_EQ(local.tm_hour, 22);
   EXPECT_EQ(local.tm_isdst, 0);
+  // GmTime refreshes the zone state for the time it converts, and marks no UTC record as daylight.
+  const struct tm* gm = Util::GmTime(&january);
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->tm_isdst, 0);
+  EXPECT_TRUE(Util::GetTimeZoneState().daylight);
+  // The zone's daylight bias is stored at every refresh, in or out of daylight saving.
+  EXPECT_EQ(Util::GetTimeZoneState().daylightBias, -60);
+  SetZone("UTC0");
+  ASSERT_NE(Util::LocalTimeInto(&january, &local), nullptr);
+  EXPECT_EQ(Util::GetTimeZoneState().daylightBias, 0);
+}
+
+TEST_F(FixedClockTest, ZoneStateKeepsThirtyTwoCharactersOfEachName) {
+  SetZone("<ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789>-1<abcdefghijklmnopqrstuvwxyz0123456789>,M3.5.0,M10.5.0");
+  Util::TimeNow(nullptr);
+  const Util::TimeZoneState zone = Util::GetTimeZoneState();
+  EXPECT_EQ(zone.standardName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+  EXPECT_EQ(zone.daylightName, "abcdefghijklmnopqrstuvwxyz012345");
 }
 
 TEST_F(FixedClockTest, MakeTimeNormalisesAndRejectsTimesBefore1970) {
@@ -171,7 +204,7 @@ TEST_F(FixedClockTest, EpochSecondsAndRecords) {
   SYSTEMTIME record{2000, 1, 0, 1, 0, 0, 0, 0};
   EXPECT_EQ(Util::SystemTimeToEpochSeconds(record), 946684800);
   record.wDay = 32;
-  EXPECT_EQ(Util::SystemTimeToEpochSeconds(record), Util::kInvalidTime);
+  EXPECT_EQ(Util::SystemTimeToEpochSeconds(record), 4294967295LL);
   const std::int64_t t = 946684800 + 86400 * 59;  // 2000-02-29
   SYSTEMTIME out{};
   Util::EpochSecondsToSystemTime(&t, out, false);

@@ -79,11 +79,12 @@ TEST(TimeScales, UtcAndGpsTimeBothWays) {
   EXPECT_EQ(mjd, Util::DateToMjd(1999, 8, 21));
   EXPECT_EQ(ms, 86400000 - 3000);
 
-  // A rejected week keeps the day at -1 but still converts the time of day; a negative time
-  // still names its week's day.
+  // A rejected week gives day -1 and leaves the time of day alone; a negative time still names
+  // its week's day.
+  ms = 1234;
   Util::GpsTimeToUtc(1023, 10000, mjd, ms);
   EXPECT_EQ(mjd, -1);
-  EXPECT_EQ(ms, 86400000 + 10000 - Util::LatestGpsUtcOffsetSeconds() * 1000);
+  EXPECT_EQ(ms, 1234);
   Util::GpsTimeToUtc(2100, -5, mjd, ms);
   EXPECT_EQ(mjd, 2100 * 7 + 44244);
   EXPECT_EQ(ms, -1);
@@ -96,9 +97,10 @@ TEST(TimeScales, UtcAndGpsTimeBothWays) {
   Util::GpsSecondsToUtc(2100, -1.0, mjd, seconds);
   EXPECT_EQ(seconds, -1.0);
   EXPECT_EQ(mjd, 2100 * 7 + 44244);
+  seconds = 12.5;
   Util::GpsSecondsToUtc(1000, 100.0, mjd, seconds);
   EXPECT_EQ(mjd, -1);
-  EXPECT_DOUBLE_EQ(seconds, 100.0 - Util::LatestGpsUtcOffsetSeconds());
+  EXPECT_EQ(seconds, 12.5);
 }
 
 TEST(TimeScales, GlonassDayTime) {
