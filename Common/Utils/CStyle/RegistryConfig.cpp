@@ -11,6 +11,9 @@
 namespace Util {
 namespace {
 
+// The program's key as the C-style store spells it when it opens or makes it.
+constexpr const wchar_t* kConfigKey = L"Software\\KELVO GNSS\\KP4";
+
 bool ToRoot(RegistryRootId id, Registry::Root& root) {
   if (id == kRegistryLocalMachine)
     root = Registry::Root::LocalMachine;
@@ -79,9 +82,9 @@ int RegistryConfig_SelectRoot(RegistryConfig* store, RegistryRootId root) {
     if (store->keyOpen) return kResultFailed;
   }
   // The program keeps its values under HKEY_LOCAL_MACHINE whichever root is asked for.
-  int result = RegistryConfig_OpenKey(store, kRegistryLocalMachine, kProgramRegistryKey);
+  int result = RegistryConfig_OpenKey(store, kRegistryLocalMachine, kConfigKey);
   if (result != kResultOk)
-    result = RegistryConfig_CreateKey(store, kRegistryLocalMachine, kProgramRegistryKey);
+    result = RegistryConfig_CreateKey(store, kRegistryLocalMachine, kConfigKey);
   if (result != kResultOk) {
     store->currentRoot = kRegistryRootNone;
     return result;
@@ -101,9 +104,6 @@ int RegistryConfig_QueryValue(RegistryConfig* store, const wchar_t* name, void* 
   const Registry::Status status =
       ProgramRegistryStore().GetValue(root, store->keyPath, name != nullptr ? name : L"", value);
   store->lastStatus = RegistryStatusCode(status);
-  const bool isText =
-      value.type == Registry::ValueType::String || value.type == Registry::ValueType::ExpandString;
-  if (isText && *size >= sizeof(wchar_t)) static_cast<wchar_t*>(data)[0] = L'\0';
   if (status != Registry::Status::Ok) return kResultFailed;
   const std::vector<std::uint8_t> bytes = value.Data();
   if (bytes.size() > *size) {

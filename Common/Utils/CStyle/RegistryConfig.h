@@ -28,10 +28,10 @@ int RegistryConfig_SetKind(RegistryConfig* store, int kind);
 int RegistryConfig_GetKind(const RegistryConfig* store);
 int RegistryConfig_OpenKey(RegistryConfig* store, RegistryRootId root, const wchar_t* subKey);
 int RegistryConfig_CreateKey(RegistryConfig* store, RegistryRootId root, const wchar_t* subKey);
-// Opens the program's key "SOFTWARE\KELVO GNSS\KP4" below HKEY_LOCAL_MACHINE for either root.
+// Opens the program's key "Software\KELVO GNSS\KP4" below HKEY_LOCAL_MACHINE for either root.
 int RegistryConfig_SelectRoot(RegistryConfig* store, RegistryRootId root);
-// size: in the capacity in bytes, out the bytes stored. A text always arrives terminated; one that
-// does not fit gives 1 and an empty text (size then tells the bytes needed).
+// size: in the capacity in bytes, out the bytes stored. The value's bytes are copied whatever its
+// type; a value that does not fit gives 1, the buffer untouched (size then tells the bytes needed).
 int RegistryConfig_QueryValue(RegistryConfig* store, const wchar_t* name, void* data, std::uint32_t* size);
 int RegistryConfig_SetString(RegistryConfig* store, const wchar_t* name, const wchar_t* text);
 int RegistryConfig_SetStringUtf8(RegistryConfig* store, const wchar_t* name, const char* text);

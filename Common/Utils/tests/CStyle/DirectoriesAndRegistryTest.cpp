@@ -31,6 +31,11 @@ TEST_F(TempRootsTest, DirCreatePath) {
   EXPECT_EQ(Util::Dir_CreatePath(1, Path("file").c_str()), 1);
   EXPECT_EQ(Util::Dir_CreatePath(1, L"\\Mounted Volume\\YQ Data\\Maps"), 0);
   EXPECT_TRUE(fs::is_directory(Host("device/Mounted Volume/YQ Data/Maps")));
+  // A missing folder right below the device root is made, with what lies inside it.
+  EXPECT_EQ(Util::Dir_CreatePath(1, L"\\NewTop\\Sub"), 0);
+  EXPECT_TRUE(fs::is_directory(Host("device/NewTop/Sub")));
+  EXPECT_EQ(Util::Dir_CreatePath(1, L"\\Other"), 0);
+  EXPECT_TRUE(fs::is_directory(Host("device/Other")));
 }
 
 TEST_F(TempRootsTest, DirRemoveTreeRemovesWhatItCanAndStaysInside) {
@@ -66,6 +71,7 @@ TEST_F(TempRootsTest, RegistryConfigKeyLifecycle) {
   EXPECT_EQ(Util::RegistryConfig_SetString(&store, L"x", L"y"), 3);
 
   EXPECT_EQ(Util::RegistryConfig_SelectRoot(&store, Util::kRegistryLocalMachine), 0);
+  EXPECT_EQ(store.keyPath, L"Software\\KELVO GNSS\\KP4");
   EXPECT_EQ(Util::RegistryConfig_SelectRoot(&store, Util::kRegistryLocalMachine), 0);
   EXPECT_EQ(Util::RegistryConfig_OpenKey(&store, Util::kRegistryLocalMachine, L"Other"), 2);
   EXPECT_EQ(Util::RegistryConfig_SetString(&store, L"Data Path", L"\\Mounted Volume\\YQ Data"), 0);
@@ -86,12 +92,12 @@ TEST_F(TempRootsTest, RegistryConfigKeyLifecycle) {
   EXPECT_EQ(Util::RegistryConfig_QueryValue(&store, L"Empty", data, &size), 0);
   EXPECT_STREQ(data, L"");
 
-  // A text that does not fit is refused and the buffer still holds a terminated (empty) text.
+  // A text that does not fit is refused, whatever its type, and the buffer is left as it was.
   wchar_t exact[23];  // one character short of the text and its terminator
   std::fill(std::begin(exact), std::end(exact), L'x');
   size = sizeof(exact);
   EXPECT_EQ(Util::RegistryConfig_QueryValue(&store, L"Data Path", exact, &size), 1);
-  EXPECT_EQ(exact[0], L'\0');
+  EXPECT_EQ(exact[0], L'x');
   EXPECT_EQ(store.lastStatus, Util::WinError::MoreData);
   size = sizeof(data);
   EXPECT_EQ(Util::RegistryConfig_QueryValue(&store, L"Missing", data, &size), 1);
