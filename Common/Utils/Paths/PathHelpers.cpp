@@ -298,7 +298,23 @@ bool RemovePath(const std::wstring& path) {
   const std::string host = ToHostPathUtf8(trimmed);
   // Nothing there is what the caller asked for.
   struct stat info {};
-  if (!LstatHost(host, info) && errno == ENOENT) return true;
+  if (!LstatHost(host, info)) {
+    if (errno == ENOENT) return true;
+    SetLastErrorFromErrno();
+    return false;
+  }
+  if (S_ISLNK(info.st_mode)) return RemoveHostTree(host, TreeRemovalMode::StopAtFirstFailure);
+  if (!S_ISDIR(info.st_mode)) {
+    // Only a file that can be opened for reading is deleted as a file; any other is searched as
+    // a folder, which finds nothing to search, and stays.
+    if (::access(host.c_str(), R_OK) != 0) {
+      SetLastError(WinError::PathNotFound);
+      return false;
+    }
+    return RemoveHostTree(host, TreeRemovalMode::StopAtFirstFailure);
+  }
+  // The files of the whole tree go first, then the folders.
+  if (!RemoveHostFilesOfTree(host)) return false;
   return RemoveHostTree(host, TreeRemovalMode::StopAtFirstFailure);
 }
 

@@ -54,8 +54,10 @@ bool CreateDirectoryRecursive(const wchar_t* path);
 // without overwrite an existing target gives false and stays as it is.
 bool MoveFileTo(const std::wstring& source, const std::wstring& target, bool overwrite);
 bool CopyFileTo(const std::wstring& source, const std::wstring& target, bool overwrite);
-// Deletes a file, a symbolic link (not what it points to) or a folder tree. A path that names
-// nothing is removed already (true); false when anything could not be removed or the path is empty.
+// Deletes a file, a symbolic link (not what it points to) or a folder tree: every file of the tree
+// first, then the folders, stopping at the first failure. A file that cannot be opened for reading
+// stays (false). A path that names nothing is removed already (true); false when anything could
+// not be removed or the path is empty.
 bool RemovePath(const std::wstring& path);
 
 }  // namespace Util

@@ -51,7 +51,40 @@ bool RemoveAt(int parentFd, const char* name, TreeRemovalMode mode) {
   return ok;
 }
 
+// Deletes the files below the folder open as dirFd (the descriptor is taken over and closed).
+bool RemoveFilesIn(int dirFd) {
+  DIR* dir = ::fdopendir(dirFd);
+  if (dir == nullptr) {
+    ::close(dirFd);
+    return Fail();
+  }
+  bool ok = true;
+  while (ok) {
+    const dirent* entry = ::readdir(dir);
+    if (entry == nullptr) break;
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      ok = Fail();
+    } else if (!S_ISDIR(info.st_mode)) {
+      ok = ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0 || Fail();
+    } else {
+      const int subFd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      ok = subFd >= 0 ? RemoveFilesIn(subFd) : Fail();
+    }
+  }
+  ::closedir(dir);
+  return ok;
+}
+
 }  // namespace
+
+bool RemoveHostFilesOfTree(const std::string& hostFolder) {
+  if (hostFolder.empty()) return false;
+  const int dirFd = ::open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dirFd < 0) return Fail();
+  return RemoveFilesIn(dirFd);
+}
 
 bool RemoveHostTree(const std::string& hostPath, TreeRemovalMode mode) {
   if (hostPath.empty()) return false;

@@ -11,5 +11,8 @@ enum class TreeRemovalMode { StopAtFirstFailure, ContinueAfterFailure };
 
 // True when the path named something and all of it was removed; last error set otherwise.
 bool RemoveHostTree(const std::string& hostPath, TreeRemovalMode mode);
+// Deletes every file (and link) of the folder's whole tree, depth first, and leaves the folders;
+// false at the first file that cannot be deleted (last error set), the rest then kept.
+bool RemoveHostFilesOfTree(const std::string& hostFolder);
 
 }  // namespace Util

@@ -156,9 +156,17 @@ TEST_F(TempRootsTest, RemovePathOfNothingSucceedsAndNeverFollowsLinks) {
 
 TEST_F(TempRootsTest, RemovePathFailsOnAnUndeletableEntry) {
   Write("tree/locked/f", "x");
+  for (int i = 0; i < 8; ++i) fs::create_directories(Host("tree/empty" + std::to_string(i)));
   OpenToEveryone("tree");
   ::chmod(Host("tree/locked").c_str(), 0555);
   EXPECT_TRUE(RunUnprivileged([&] { return !Util::RemovePath(Path("tree")); }));
+  // The files of the whole tree go before any folder, so the failed file leaves every folder.
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(fs::is_directory(Host("tree/empty" + std::to_string(i)))) << i;
+  // A file that cannot be opened for reading is not deleted as a file.
+  Write("unreadable", "x");
+  ::chmod(Host("unreadable").c_str(), 0);
+  EXPECT_TRUE(RunUnprivileged([&] { return !Util::RemovePath(Path("unreadable")); }));
+  EXPECT_TRUE(fs::exists(Host("unreadable")));
   // The same user removes a tree without the locked folder: the lock is what stopped it.
   Write("open/sub/f", "x");
   OpenToEveryone("open");
