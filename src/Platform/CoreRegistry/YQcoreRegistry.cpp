@@ -19,7 +19,7 @@
 #include "Settings/Model/SettingObjectModel.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Commands/CommandHandler.h"
-#include "Utils/Diagnostics/SehReport.h"
+#include "Utils/Guard/SafeCall.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Time/Clock.h"
 #include "Utils/Timers/ITimerListener.h"
@@ -261,15 +261,7 @@ void YQcoreRegistry::CloseModules() {
 }
 
 bool YQcoreRegistry::DeinitializeModules() {
-  bool ok = false;
-  try {
-    CloseModules();
-    ok = true;
-  } catch (const std::exception& error) {
-    Util::ReportException(error.what());  // the report adds "Exception: "
-  } catch (...) {
-    Util::ReportException("Unknown exception");
-  }
+  const bool ok = Util::SafeCall([this] { CloseModules(); });
   Util::Log(Util::WideToUtf8(ok ? L"YQcoreRegistry::DeinitializeModules successful"
                                 : L"YQcoreRegistry::DeinitializeModules FAILED !!!"),
             true, Util::LogDefault);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -18,6 +23,7 @@
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Library/DllObject.h"
 #include "Utils/Threads/Thread.h"
 #include "Utils/Timers/TimerService.h"
@@ -146,8 +152,21 @@ TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHu
   registry->GetEventHub().Subscribe<YQcore::Events::ReceiverStateEvent>(
       this, [&published](const YQcore::Events::ReceiverStateEvent&) { ++published; });
   registry->PrepareForClosing();
+  const std::filesystem::path dump =
+      std::filesystem::temp_directory_path() / ("yq-core-close-" + std::to_string(::getpid()) + ".txt");
+  std::filesystem::remove(dump);
+  ThreadStatistics::SetDumpFileName(dump.string());
   EXPECT_FALSE(registry->DeinitializeModules());
+  ThreadStatistics::SetDumpFileName("");
   EXPECT_NE(log.Text().find(L"YQcoreRegistry::DeinitializeModules FAILED !!!"), std::wstring::npos);
+  // The close runs under the guarded call: the fault report comes first, then the text.
+  std::ifstream in(dump);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::filesystem::remove(dump);
+  const std::size_t fault = text.find("SEH: ExceptionCode = E06D7363");
+  ASSERT_NE(fault, std::string::npos) << text;
+  EXPECT_NE(text.find(" Exception: ", fault), std::string::npos) << text;
   // The device manager was left by the failed close; the destructor closes it while the hub
   // still hears it.
   registry.reset();
