@@ -4,6 +4,7 @@
 #include "Utils/Diagnostics/ExitSingleton.h"
 #include "Utils/Time/Clock.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -32,9 +33,16 @@ std::string ProgramLogFileName() {
   return DataFolderFile("KP4.log.txt");
 }
 
-// The process-wide program log; its file name is looked up at each open.
+// Set once the process-wide log has been destroyed at exit.
+std::atomic<bool> g_processLogGone{false};
+
+// The process-wide program log; its file name is looked up at each open. One made again by a line
+// logged later in the exit stays closed: its open would empty the file of the whole run.
 struct ProcessProgramLog : ProgramLog {
-  ProcessProgramLog() : ProgramLog(std::string()) {}
+  ProcessProgramLog() : ProgramLog(std::string()) {
+    if (g_processLogGone.load()) KeepClosed();
+  }
+  ~ProcessProgramLog() { g_processLogGone = true; }
 };
 
 ProgramLog& Process() {
@@ -63,6 +71,11 @@ void ProgramLog::OpenIfNeeded() {
     return;
   opened_ = true;
   log_.Write("Program started.", 1);
+}
+
+void ProgramLog::KeepClosed() {
+  std::lock_guard<std::recursive_mutex> guard(lock_);
+  opened_ = true;
 }
 
 void ProgramLog::Open() {

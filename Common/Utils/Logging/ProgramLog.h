@@ -27,6 +27,10 @@ class ProgramLog {
   void Close();
   void SetFileName(const std::string& fileName);
 
+ protected:
+  // From now on the log neither opens nor writes its file, as after Close.
+  void KeepClosed();
+
  private:
   void OpenIfNeeded();
 

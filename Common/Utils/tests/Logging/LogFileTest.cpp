@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 
 using Util::LogFile;
@@ -186,6 +188,32 @@ TEST(ProgramLogTest, AClosedLogIsNeitherReopenedNorEmptied) {
   log.Close();
   EXPECT_EQ(TestSupport::ReadFile(folder.File("KP4.log.txt")), closed);
   EXPECT_NE(closed.find("<2> - during the run\n"), std::string::npos) << closed;
+}
+
+// A line logged in the exit after the process-wide log was destroyed (a static destructor, a
+// later exit handler) must not open the file again: the open would empty the whole run's log.
+TEST(ProgramLogTest, ALineLoggedAfterTheExitTimeDestructionKeepsTheRunsLog) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child runs this test again from the start: it takes the parent's file.
+  constexpr const char* kInherited = "UTILS_TEST_EXIT_PROGRAM_LOG";
+  std::optional<TestSupport::TemporaryFolder> folder;
+  const char* inherited = std::getenv(kInherited);
+  if (!inherited) folder.emplace();
+  const std::string path = inherited ? std::string(inherited) : folder->File("KP4.log.txt");
+  ::setenv(kInherited, path.c_str(), 1);
+  EXPECT_EXIT(
+      {
+        // Registered before the log exists, so it runs after the log's own exit-time destruction.
+        std::atexit([] { Util::ProgramLogPrintf(1, "%s", "late in the exit"); });
+        Util::SetProgramLogFileName(path);
+        Util::ProgramLogPrintf(2, "%s", "during the run");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv(kInherited);
+  const std::string text = TestSupport::ReadFile(path);
+  EXPECT_NE(text.find("<2> - during the run\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("late in the exit"), std::string::npos) << text;
 }
 
 TEST(ProgramLogTest, ProcessLogGoesToTheChosenFile) {
