@@ -12,12 +12,14 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Util {
 namespace {
 
 constexpr int kStartWaitMs = 1000;
+constexpr int kIdlePollMs = 10;
 
 std::int64_t Now() { return static_cast<std::int64_t>(GetTimeMs()); }
 
@@ -42,7 +44,6 @@ struct TimerService::Loop : public IRunnable {
   std::atomic<bool> busy{false};
   std::mutex wakeLock;
   std::condition_variable wake;
-  std::condition_variable idle;
   bool wakePending = false;
 };
 
@@ -55,21 +56,15 @@ void TimerService::Loop::Run() {
       continue;
     }
     busy = true;
-    // A callback's exception ends the worker (the thread reports it); a waiter in WaitIdle is
-    // released all the same.
+    // A callback's exception ends the worker (the thread reports it); WaitIdle returns all the
+    // same.
     struct TickEnd {
-      Loop& loop;
-      ~TickEnd() {
-        {
-          std::lock_guard<std::mutex> guard(loop.wakeLock);
-          loop.busy = false;
-        }
-        loop.idle.notify_all();
-      }
+      std::atomic<bool>& busy;
+      ~TickEnd() { busy = false; }
     };
     std::int64_t next = 0;
     {
-      TickEnd end{*this};
+      TickEnd end{busy};
       next = Tick(Now(), stopped);
     }
     if (next <= 0) {
@@ -143,13 +138,12 @@ void TimerService::SetPaused(bool paused) { loop_->paused = paused; }
 std::uint64_t TimerService::GetPausedPasses() const { return loop_->pausedPasses.load(); }
 
 bool TimerService::WaitIdle(int timeoutMs) {
-  std::unique_lock<std::mutex> lock(loop_->wakeLock);
-  const auto notBusy = [this] { return !loop_->busy.load(); };
-  if (timeoutMs <= 0) {
-    loop_->idle.wait(lock, notBusy);
-    return true;
+  const std::uint64_t start = GetTimeMs();
+  while (loop_->busy.load()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kIdlePollMs));
+    if (timeoutMs > 0 && GetTimeMs() - start > static_cast<std::uint64_t>(timeoutMs)) return false;
   }
-  return loop_->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), notBusy);
+  return true;
 }
 
 void TimerService::AddTimer(int periodMs, TimerCallback callback) {
