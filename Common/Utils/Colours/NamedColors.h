@@ -28,8 +28,4 @@ const wchar_t* ColorToName(Rgba colour);
 std::uint32_t ReadRgbaAsArgb(const unsigned char* bytes);
 void WriteArgbAsRgba(std::uint32_t packed, unsigned char* bytes);
 
-// The names the map-layer screens use.
-inline Rgba ParseColorName(const wchar_t* name) { return ColorFromName(name); }
-inline const wchar_t* ColorNameOf(Rgba colour) { return ColorToName(colour); }
-
 }  // namespace Util

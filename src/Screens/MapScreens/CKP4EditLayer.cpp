@@ -146,7 +146,7 @@ CKP4EditLayer::CKP4EditLayer(const ScreenCreateArgs& args) : CKP4BaseScreen(args
 void CKP4EditLayer::DecorateColorEntry(CKP4ValueButtonControl* entry, const std::wstring& text) {
   if (!entry) return;
   try {
-    const Util::Rgba colour = Util::ParseColorName(text.c_str());
+    const Util::Rgba colour = Util::ColorFromName(text.c_str());
     const StyleColor look{colour.red, colour.green, colour.blue, 255};
     entry->SetNormalBackgroundColor(look);
     entry->SetPressedAndSelectedBackgroundColor(look);
@@ -204,7 +204,7 @@ void CKP4EditLayer::ApplyLayerEdits() {
     throw std::runtime_error("Can't get style");
   }
   const std::wstring colourName = Settings::GetValueTextById(EditLayerSettings::kColor);
-  const Util::Rgba colour = Util::ParseColorName(colourName.c_str());
+  const Util::Rgba colour = Util::ColorFromName(colourName.c_str());
   unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.opacity};
   bool first = false;
   bool second = false;

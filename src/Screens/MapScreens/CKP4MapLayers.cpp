@@ -205,7 +205,7 @@ void CKP4MapLayers::PrepareEditLayer(ScreenArgs* args) {
   Util::WriteArgbAsRgba(style->Color.Value, bytes);
   bytes[3] = 255;
   const Util::Rgba colour{bytes[0], bytes[1], bytes[2], bytes[3]};
-  Settings::SetValueTextById(EditLayerSettings::kColor, Util::ColorNameOf(colour), 0);
+  Settings::SetValueTextById(EditLayerSettings::kColor, Util::ColorToName(colour), 0);
   Settings::SetValueTextById(EditLayerSettings::kFont, style->Font.Value, 0);
   Settings::SetValueTextById(EditLayerSettings::kLineWidth, std::to_wstring(style->LineWidth.Value), 0);
   Settings::SetValueTextById(EditLayerSettings::kPreset, MapControl::GetLayerDrawingPresetName(*style), 0);

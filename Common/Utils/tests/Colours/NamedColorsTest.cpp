@@ -16,7 +16,7 @@ TEST(NamedColors, NamesAndColoursLookBothWays) {
   EXPECT_STREQ(Util::ColorToName({255, 0, 0, 255}), L"Red");
   EXPECT_STREQ(Util::ColorToName({255, 0, 0, 128}), L"Unknown");
   EXPECT_STREQ(Util::ColorToName({0, 0, 0, 255}), L"Unknown");
-  EXPECT_STREQ(Util::ColorNameOf(Util::ParseColorName(L"Sky Blue")), L"Sky Blue");
+  EXPECT_STREQ(Util::ColorToName(Util::ColorFromName(L"Sky Blue")), L"Sky Blue");
 
   // Every name reads back as itself, so no two entries share a colour.
   const wchar_t* names[] = {

@@ -77,7 +77,7 @@ TEST_F(EditLayerTest, ApplyWritesTheStyleAndTheNameFromTheEdits) {
   EXPECT_EQ(style->LineWidth.Value, 10);
   EXPECT_TRUE(style->Line.Value.empty());
   EXPECT_TRUE(style->FlagsBit0.Value && style->FlagsBit1.Value);
-  const Util::Rgba blue = Util::ParseColorName(L"Blue");
+  const Util::Rgba blue = Util::ColorFromName(L"Blue");
   unsigned char bytes[4];
   Util::WriteArgbAsRgba(style->Color.Value, bytes);
   // The store keeps the colour; readers take it as opaque.
@@ -154,7 +154,7 @@ TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
     EXPECT_EQ(chooser->GetScreenId(), BindingCommand::kListEditorScreen);
   }
   CKP4EditLayer::DecorateColorEntry(colour, L"Whine Red");
-  const Util::Rgba wine = Util::ParseColorName(L"Whine Red");
+  const Util::Rgba wine = Util::ColorFromName(L"Whine Red");
   EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
   EXPECT_EQ(colour->GetSelectedColor(), colour->GetEmptyColor()) << "the focused entry keeps its colour";
   EXPECT_EQ(colour->GetPressedColor(), colour->GetEmptyColor());
