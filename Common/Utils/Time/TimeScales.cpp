@@ -196,9 +196,10 @@ void DateTimeToUtc(int year, int month, int day, int msOfDay, int scale, int& mj
     offsetMs = kMoscowOffsetMs;
   }
   msOfUtcDay = msOfDay - offsetMs;
+  // The day before an invalid day is still negative, and so still invalid.
   if (msOfUtcDay < 0) {
     msOfUtcDay += kMsPerDay;
-    if (mjd >= 0) --mjd;
+    --mjd;
   }
 }
 

@@ -22,7 +22,7 @@ int LatestGpsUtcOffsetSeconds();
 void UtcToGpsTime(int mjd, int msOfUtcDay, int& week, int& msOfWeek);
 void UtcToGpsTime(int mjd, int msOfUtcDay, std::uint16_t& week, int& msOfWeek);
 // week must be the full count since 1980-01-06 (at least 1024); else mjd is -1 and the time of
-// day is still converted. A negative time gives -1 for it and leaves the week's day in mjd.
+// day is left as it was. A negative time gives -1 for it and leaves the week's day in mjd.
 void GpsTimeToUtc(int week, int msOfWeek, int& mjd, int& msOfUtcDay);
 void GpsSecondsToUtc(int week, double secondsOfWeek, int& mjd, double& secondsOfUtcDay);
 
@@ -34,6 +34,7 @@ void UtcToGlonassTime(int mjd, int msOfUtcDay, std::uint16_t& day, int& msOfMosc
 void GlonassTimeToUtc(int day, int msOfMoscowDay, int& mjd, int& msOfUtcDay);
 void GlonassSecondsToUtc(int day, double secondsOfMoscowDay, int& mjd, double& secondsOfUtcDay);
 
+// mjd -1 without a year; a time that falls into the day before makes mjd one less, -1 included.
 void DateTimeToUtc(int year, int month, int day, int msOfDay, int scale, int& mjd, int& msOfUtcDay);
 // Converts milliseconds within an hour between scales (GLONASS and UTC differ by whole hours);
 // GPS uses the latest offset of the table.

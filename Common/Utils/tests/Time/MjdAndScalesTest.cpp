@@ -126,6 +126,10 @@ TEST(TimeScales, DateTimeAndWithinHour) {
   EXPECT_EQ(ms, 86400000 - 8000);
   Util::DateTimeToUtc(2020, 1, 2, 10000, 4, mjd, ms);
   EXPECT_EQ(ms, -1);
+  // Without a year the day is -1, and the step back into the day before makes it one less.
+  Util::DateTimeToUtc(0, 1, 2, 1000, Util::kScaleGlonass, mjd, ms);
+  EXPECT_EQ(mjd, -2);
+  EXPECT_EQ(ms, 86400000 + 1000 - 10800000);
 
   int out = 0;
   Util::ConvertTimeWithinHour(Util::kScaleGps, 5000, Util::kScaleUtc, out);
