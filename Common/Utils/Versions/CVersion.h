@@ -16,7 +16,9 @@ class CVersion {
   CVersion(int major, int minor, int build, int revision)
       : major_(major), minor_(minor), build_(build), revision_(revision) {}
   explicit CVersion(const std::wstring& text) { Parse(text); }
-  virtual ~CVersion() = default;
+  // Not virtual, so the table of virtual operations starts with GetMajor. Nothing derives from
+  // this class.
+  ~CVersion() = default;
   CVersion(const CVersion&) = default;
   CVersion& operator=(const CVersion&) = default;
 
