@@ -4,13 +4,16 @@
 // caller's pool goes out of scope. Buffers never move once handed out.
 
 #include <deque>
+#include <new>
 #include <vector>
 
 namespace Dll {
 
 class IAutoReleasePool {
  public:
-  // A new zero-filled buffer of `size` bytes (1 byte when size is 0 or less).
+  // A new zero-filled buffer of `size` bytes (1 byte when size is 0); a negative size, a length
+  // that wrapped past the int range, throws std::bad_alloc instead of handing back a buffer the
+  // caller would then overrun.
   virtual void* Allocate(int size) = 0;
 
  protected:
@@ -24,6 +27,7 @@ class AutoReleasePool : public IAutoReleasePool {
   AutoReleasePool& operator=(const AutoReleasePool&) = delete;
 
   void* Allocate(int size) override {
+    if (size < 0) throw std::bad_alloc();
     buffers_.emplace_back(size > 0 ? static_cast<std::size_t>(size) : 1u, static_cast<unsigned char>(0));
     return buffers_.back().data();
   }

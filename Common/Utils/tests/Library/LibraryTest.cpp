@@ -87,6 +87,7 @@ TEST(AutoReleasePoolTest, BuffersAreZeroedDistinctAndStable) {
   for (int i = 0; i < 100; ++i) pool.Allocate(64);  // later buffers never move earlier ones
   EXPECT_STREQ(first, "first");
   EXPECT_NE(static_cast<void*>(first), static_cast<void*>(empty));
+  EXPECT_THROW(pool.Allocate(-1), std::bad_alloc);
 }
 
 }  // namespace
