@@ -138,12 +138,8 @@ Thread::~Thread() {
     std::lock_guard<std::mutex> guard(control_->lock);
     if (control_->state == Running || control_->starting) control_->state = StopRequested;
   }
-  // A body that destroys its own thread is given up at once, as one that outlives the join is:
-  // waiting out the join would hold that thread, with whatever its caller holds, for nothing.
-  if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) {
-    Abandon();
-    return;
-  }
+  // From the thread's own body the join waits out the stop time-out and fails; the run is then
+  // given up like any other that outlives it.
   if (!Join(stopTimeoutMs_)) Abandon();
 }
 

@@ -444,10 +444,14 @@ class ReleasingSink : public CollectingSink {
  public:
   int Dispatch(WQRM::IGnssMessage* message) override {
     const int result = CollectingSink::Dispatch(message);
-    if (DataStreamParser* parser = held.exchange(nullptr)) parser->Release();
+    if (DataStreamParser* parser = held.exchange(nullptr)) {
+      parser->Release();
+      released = true;
+    }
     return result;
   }
   std::atomic<DataStreamParser*> held{nullptr};
+  std::atomic<bool> released{false};
 };
 
 std::size_t ThreadCount() {
@@ -471,12 +475,13 @@ TEST(ParserThreadReleasedByItsListener, TheRunEndsOnItsOwnState) {
   sink.held = parser;
   parser->Start();
   parser->Write("RE002okRE002ok", 14);
-  // The last reference goes on the worker thread: the parser is destroyed under its own run,
-  // which then ends on the state the run owns.
-  const auto end = Clock::now() + std::chrono::seconds(2);
-  while ((sink.held.load() != nullptr || ThreadCount() != before) && Clock::now() < end)
-    std::this_thread::yield();
-  EXPECT_EQ(sink.held.load(), nullptr);
+  // The last reference goes on the worker thread: the parser is destroyed under its own run.
+  // Its joins wait out their time-outs (the worker cannot end while it waits for itself), the
+  // worker is abandoned, and the run then ends on the state it owns.
+  const auto end = Clock::now() + std::chrono::seconds(60);
+  while ((!sink.released.load() || ThreadCount() != before) && Clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(sink.released.load());
   EXPECT_EQ(ThreadCount(), before);
   EXPECT_GE(sink.Messages().size(), 1u);
 }

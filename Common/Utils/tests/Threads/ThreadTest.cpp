@@ -374,4 +374,30 @@ TEST(ThreadTest, TimedJoinFromOwnBodyWaitsOutItsTimeOut) {
   EXPECT_GE(body->took, std::chrono::milliseconds(40));
 }
 
+// A body that destroys its own Thread is not waited for by anyone but itself: the destructor's
+// join waits out the stop time-out, fails, and the run goes on abandoned to its end.
+TEST(ThreadTest, DestroyedFromOwnBodyWaitsOutTheStopTimeOutThenIsAbandoned) {
+  struct SelfDestroy : IRunnable {
+    std::unique_ptr<Thread> thread;
+    std::chrono::steady_clock::duration took{};
+    bool stopSeen = false;
+    std::promise<void> done;
+    void Run() override {
+      const auto start = std::chrono::steady_clock::now();
+      thread.reset();
+      took = std::chrono::steady_clock::now() - start;
+      stopSeen = Thread::IsCurrentRunStopRequested();
+      done.set_value();
+    }
+  };
+  auto body = Make<SelfDestroy>();
+  std::future<void> done = body->done.get_future();
+  body->thread = std::make_unique<Thread>("SelfDestroy", body);
+  body->thread->SetStopTimeout(40);
+  body->thread->Start();
+  ASSERT_EQ(done.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_GE(body->took, std::chrono::milliseconds(40));
+  EXPECT_TRUE(body->stopSeen);
+}
+
 }  // namespace
