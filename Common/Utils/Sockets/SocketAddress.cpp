@@ -39,11 +39,4 @@ bool SocketAddress::SetIPv4(std::uint32_t address, std::uint16_t port, int famil
   return !IsEmpty();
 }
 
-std::uint16_t SocketAddress::GetPort() const {
-  if (storage_.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in*>(&storage_)->sin_port);
-  if (storage_.ss_family == AF_INET6)
-    return ntohs(reinterpret_cast<const sockaddr_in6*>(&storage_)->sin6_port);
-  return 0;
-}
-
 }  // namespace TCP

@@ -29,8 +29,6 @@ class SocketAddress {
   bool Set(const std::wstring& host, const std::wstring& service, int family);
   // With hostOrder the address and port are converted to network order first.
   bool SetIPv4(std::uint32_t address, std::uint16_t port, int family, bool hostOrder);
-  // The port in host order (IPv4 and IPv6), else 0.
-  std::uint16_t GetPort() const;
 
   sockaddr* Data() { return reinterpret_cast<sockaddr*>(&storage_); }
   const sockaddr* Data() const { return reinterpret_cast<const sockaddr*>(&storage_); }

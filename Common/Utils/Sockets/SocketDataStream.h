@@ -6,6 +6,10 @@
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/SocketHandle.h"
 #include "Utils/Streams/DataStream.h"
+#include "Utils/Text/TextConversion.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 #include <string>
 #include <vector>
@@ -27,8 +31,7 @@ class DataStream<TCP::SocketHandle>
   explicit DataStream(int handle) {
     socket_.Attach(handle);
     TCP::SocketAddress peer;
-    if (socket_.GetPeerAddress(peer))
-      name_ = TCP::AddressToText(peer) + " : " + std::to_string(peer.GetPort());
+    if (socket_.GetPeerAddress(peer)) name_ = PeerName(peer);
   }
   DataStream(int handle, std::string name) : name_(std::move(name)) { socket_.Attach(handle); }
   ~DataStream() override { socket_.Detach(); }
@@ -64,6 +67,17 @@ class DataStream<TCP::SocketHandle>
   int GetDestinationKind() override { return DataStreamType::Socket; }
 
  private:
+  static std::string PeerName(const TCP::SocketAddress& peer) {
+    wchar_t host[64] = {};
+    TCP::AddressToText(host, 64, peer);
+    unsigned port = 0;
+    if (peer.GetFamily() == AF_INET)
+      port = ntohs(reinterpret_cast<const sockaddr_in*>(peer.Data())->sin_port);
+    else if (peer.GetFamily() == AF_INET6)
+      port = ntohs(reinterpret_cast<const sockaddr_in6*>(peer.Data())->sin6_port);
+    return Util::WideToUtf8(host) + " : " + std::to_string(port);
+  }
+
   TCP::SocketHandle socket_;
   std::string name_;
 };

@@ -127,7 +127,9 @@ char* NumericHostText(int family, const void* addressBytes, char* buffer, unsign
   return buffer;
 }
 
-std::string AddressToText(const SocketAddress& address) {
+namespace {
+
+std::string NumericAddressText(const SocketAddress& address) {
   char text[NI_MAXHOST] = {};
   const sockaddr* raw = address.Data();
   if (address.GetFamily() == AF_INET)
@@ -137,12 +139,14 @@ std::string AddressToText(const SocketAddress& address) {
   return text;
 }
 
+}  // namespace
+
 bool AddressToText(wchar_t* buffer, unsigned size, const SocketAddress& address) {
   if (!buffer || size <= 8) {
     SetLastError(Util::WinError::InsufficientBuffer);
     return false;
   }
-  return CopyWide(AddressToText(address), buffer, size);
+  return CopyWide(NumericAddressText(address), buffer, size);
 }
 
 std::uint16_t GetServicePort(const std::wstring& service) {
@@ -177,7 +181,7 @@ bool GetLocalHostAddressText(wchar_t* buffer, int size, int family) {
   }
   SocketAddress address;
   if (ResolveHostAddress(family, LocalHostName().c_str(), address) != 0) return false;
-  return CopyWide(AddressToText(address), buffer, static_cast<unsigned>(size));
+  return CopyWide(NumericAddressText(address), buffer, static_cast<unsigned>(size));
 }
 
 int ResolveHostAddress(int family, const char* host, SocketAddress& out) {

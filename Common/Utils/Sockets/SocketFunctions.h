@@ -34,7 +34,6 @@ bool FormatIPv4(wchar_t* buffer, unsigned size, std::uint32_t address, bool host
 // InvalidParameter. The buffer is emptied first; a null buffer gives null.
 char* NumericHostText(int family, const void* addressBytes, char* buffer, unsigned size);
 bool AddressToText(wchar_t* buffer, unsigned size, const SocketAddress& address);
-std::string AddressToText(const SocketAddress& address);
 // A text starting with a digit is a number (cut to 16 bits); anything else is a service name.
 std::uint16_t GetServicePort(const std::wstring& service);
 bool GetLocalHostName(wchar_t* buffer, unsigned size);

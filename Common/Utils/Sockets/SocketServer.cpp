@@ -115,8 +115,6 @@ int SocketServer::Send(const void* data, int length, const SocketAddress* target
   return core_->serverSocket.Send(data, length, target, timeoutMs);
 }
 
-SocketHandle* SocketServer::GetServerSocket() { return &core_->serverSocket; }
-
 void SocketServer::AddClient(int handle) { core_->AddClient(handle); }
 
 void SocketServer::RemoveClient(int handle) { core_->RemoveClient(handle); }

@@ -49,7 +49,6 @@ class SocketServer {
   bool Close();
   int Receive(char* buffer, int size, SocketAddress* sender, unsigned timeoutMs);
   int Send(const void* data, int length, const SocketAddress* target, unsigned timeoutMs);
-  SocketHandle* GetServerSocket();
 
   void AddClient(int handle);
   void RemoveClient(int handle);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DeviceManager/DataStreamRouter.h"
+#include "NetworkServices/Services/AddressText.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/SocketAddress.h"
@@ -69,6 +70,11 @@ bool TcpServer::Start(const TcpServerOptions& options) {
   const int family = options.host.find(':') == std::string::npos ? AF_INET : AF_INET6;
   int port = options.port;
   {
+    std::lock_guard<std::mutex> guard(startLock_);
+    started_ = false;
+    boundPort_ = 0;
+  }
+  {
     std::lock_guard<std::mutex> guard(serverLock_);
     server_.SetHandler(this);
     // Room for every logged-in client, every waiting one and the newcomer that drops the oldest.
@@ -79,8 +85,13 @@ bool TcpServer::Start(const TcpServerOptions& options) {
       Util::Log("TcpServer: cannot listen on " + options.host + ":" + std::to_string(options.port));
       return false;
     }
-    TCP::SocketAddress local;
-    if (server_.GetServerSocket()->GetLocalAddress(local)) port = local.GetPort();
+  }
+  {
+    // The accept thread begins with the handover; it only bounds a thread that never ran.
+    std::unique_lock<std::mutex> guard(startLock_);
+    if (startSeen_.wait_for(guard, std::chrono::milliseconds(kStopTimeoutMs), [this] { return started_; }) &&
+        boundPort_ != 0)
+      port = boundPort_;
   }
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -94,6 +105,17 @@ bool TcpServer::Start(const TcpServerOptions& options) {
   timer_ = std::thread([this] { RunTimer(); });
   Util::Log("TcpServer: listening on " + options.host + ":" + std::to_string(port));
   return true;
+}
+
+void TcpServer::OnServerStarted(TCP::SocketHandle* server) {
+  TCP::SocketAddress local;
+  const int bound = server->GetLocalAddress(local) ? AddressPort(local) : 0;
+  {
+    std::lock_guard<std::mutex> guard(startLock_);
+    boundPort_ = bound;
+    started_ = true;
+  }
+  startSeen_.notify_all();
 }
 
 void TcpServer::Stop() {

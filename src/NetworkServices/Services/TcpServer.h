@@ -75,6 +75,8 @@ class TcpServer final : public TCP::ISocketServerHandler {
   void Poll();
 
   // TCP::ISocketServerHandler
+  // On the accept thread as it begins: the port the listening socket is bound to.
+  void OnServerStarted(TCP::SocketHandle* server) override;
   TCP::ISocketDataHandler* CreateDataHandler(TCP::SocketHandle* server, int client) override;
   void OnClientDisconnected(TCP::SocketHandle* server, int client) override;
   // A client the socket server has no place for: its connection ends at once.
@@ -113,6 +115,12 @@ class TcpServer final : public TCP::ISocketServerHandler {
   int port_ = 0;
   std::uint64_t droppedOfEnded_ = 0;
   LoginBackoff backoff_;
+
+  // The bound port, handed over by the accept thread as it starts.
+  std::mutex startLock_;
+  std::condition_variable startSeen_;
+  bool started_ = false;
+  int boundPort_ = 0;
 
   std::mutex timerLock_;
   std::condition_variable timerWake_;

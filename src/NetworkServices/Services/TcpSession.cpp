@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "NetworkServices/Services/AddressText.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Sockets/SocketFunctions.h"
 #include "Utils/Sockets/SocketHandle.h"
@@ -21,8 +22,8 @@ std::pair<std::string, std::string> PeerOf(int client) {
   TCP::SocketAddress peer;
   std::pair<std::string, std::string> result;
   if (socket.GetPeerAddress(peer)) {
-    result.first = TCP::AddressToText(peer);
-    result.second = result.first + " : " + std::to_string(peer.GetPort());
+    result.first = AddressHost(peer);
+    result.second = result.first + " : " + std::to_string(AddressPort(peer));
   }
   socket.Detach();
   return result;

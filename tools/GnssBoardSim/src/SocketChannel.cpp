@@ -114,7 +114,7 @@ TcpChannel::TcpChannel(std::string portKey, Board& board, const Scenario& scenar
     return;
   TCP::SocketAddress local;
   local.SetIPv4(0, 0, AF_INET, true);
-  if (listener_.GetLocalAddress(local)) port_ = local.GetPort();
+  if (listener_.GetLocalAddress(local)) port_ = ntohs(reinterpret_cast<const sockaddr_in*>(local.Data())->sin_port);
 }
 
 int TcpChannel::AcceptClient() {

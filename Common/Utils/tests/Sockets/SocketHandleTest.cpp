@@ -59,11 +59,11 @@ TEST(SocketHandleTest, CreateRefusesAHeldSocketAndEmptyHostsAreTheLocalHostName)
   TCP::SocketAddress local;
   local.SetIPv4(0, 0, AF_INET, true);
   ASSERT_TRUE(server.GetLocalAddress(local));
-  EXPECT_NE(TCP::AddressToText(local), "0.0.0.0");
-  EXPECT_EQ(TCP::AddressToText(local), TCP::AddressToText(named));
+  EXPECT_NE(TestSupport::HostTextOf(local), "0.0.0.0");
+  EXPECT_EQ(TestSupport::HostTextOf(local), TestSupport::HostTextOf(named));
   // An empty remote host is the same machine by the same name.
   SocketHandle client;
-  EXPECT_TRUE(client.Connect(L"", L"", std::to_wstring(local.GetPort()), AF_INET, SOCK_STREAM));
+  EXPECT_TRUE(client.Connect(L"", L"", std::to_wstring(TestSupport::PortOf(local)), AF_INET, SOCK_STREAM));
 }
 
 TEST(SocketHandleTest, ConnectHandsTheServiceToTheResolverAsItIs) {
@@ -143,7 +143,7 @@ TEST(SocketStreamTest, WritesWholeBlocksAndReadsWithItsTimeout) {
                                 TCP::SocketAddress local;
                                 local.SetIPv4(0, 0, AF_INET, true);
                                 pair.client.GetLocalAddress(local);
-                                return local.GetPort();
+                                return TestSupport::PortOf(local);
                               }()));
   EXPECT_EQ(stream.GetSourceType(), 3);
   EXPECT_EQ(static_cast<Util::IDataDestination&>(stream).GetType(), 3);

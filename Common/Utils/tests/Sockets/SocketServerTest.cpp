@@ -24,7 +24,17 @@ using TestSupport::ConnectLoopback;
 // Records every call as a line; one data handler per connection (or none).
 class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDataHandler {
  public:
-  void OnServerStarted(SocketHandle*) override { Record("server started"); }
+  // Keeps the listening socket the run hands over, and the port it is bound to.
+  void OnServerStarted(SocketHandle* server) override {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      TCP::SocketAddress local;
+      local.SetIPv4(0, 0, AF_INET, true);
+      serverPort_ = server->GetLocalAddress(local) ? TestSupport::PortOf(local) : 0;
+      serverSocket_ = server;
+    }
+    Record("server started");
+  }
   void OnServerStopped(SocketHandle*) override { Record("server stopped"); }
   void OnSessionStarted(SocketHandle*) override { Record("session started"); }
   void OnSessionEnded(SocketHandle*) override {
@@ -76,6 +86,18 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
     std::unique_lock<std::mutex> hold(lock_);
     return changed_.wait_for(hold, std::chrono::milliseconds(timeoutMs),
                              [&] { return std::count(events.begin(), events.end(), event) >= count; });
+  }
+  // The listening socket of the run started last; null when none started in time.
+  SocketHandle* WaitForServerSocket(int* port = nullptr) {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait_for(hold, std::chrono::seconds(2), [&] { return serverSocket_ != nullptr; });
+    if (port) *port = serverPort_;
+    return serverSocket_;
+  }
+  void ForgetServerSocket() {
+    std::lock_guard<std::mutex> hold(lock_);
+    serverSocket_ = nullptr;
+    serverPort_ = 0;
   }
   bool WaitForData(std::size_t size) {
     std::unique_lock<std::mutex> hold(lock_);
@@ -132,6 +154,8 @@ class RecordingHandler : public TCP::ISocketServerHandler, public TCP::ISocketDa
   std::vector<std::string> events;
   int receiveWaits_ = 0;
   int failedAccepts_ = 0;
+  SocketHandle* serverSocket_ = nullptr;
+  int serverPort_ = 0;
   bool holdEndedSessions_ = false;
   std::mutex lock_;
   std::condition_variable changed_;
@@ -141,11 +165,11 @@ class SocketServerTest : public ::testing::Test {
  protected:
   int StartServer(int type = SOCK_STREAM) {
     server_.SetHandler(&handler_);
+    handler_.ForgetServerSocket();
     if (!server_.Start(L"127.0.0.1", L"0", AF_INET, type, TCP::CreateFlags::ReuseAddress)) return 0;
-    TCP::SocketAddress local;
-    local.SetIPv4(0, 0, AF_INET, true);
-    server_.GetServerSocket()->GetLocalAddress(local);
-    return local.GetPort();
+    int port = 0;
+    handler_.WaitForServerSocket(&port);
+    return port;
   }
   // Connects until the server serves the connection: a session of an earlier run that is still
   // ending counts against the limit, and a client that comes before it has gone is refused.
@@ -252,7 +276,7 @@ TEST_F(SocketServerTest, ARefusedClientIsLeftToItsHandler) {
   SocketHandle refused(handler_.kept[0]);
   TCP::SocketAddress peer;
   ASSERT_TRUE(refused.GetPeerAddress(peer));
-  EXPECT_EQ(peer.GetPort(), mine.GetPort());
+  EXPECT_EQ(TestSupport::PortOf(peer), TestSupport::PortOf(mine));
   refused.Close();
   char byte;
   EXPECT_EQ(eleventh.Receive(&byte, 1, nullptr, 2000), -1);
@@ -263,7 +287,7 @@ TEST_F(SocketServerTest, ARefusedClientIsLeftToItsHandler) {
 TEST_F(SocketServerTest, FailedAcceptsAreReportedWithoutAPause) {
   StartServer();
   ASSERT_TRUE(handler_.WaitFor("server started", 1));
-  server_.GetServerSocket()->Shutdown();  // every accept now fails at once
+  handler_.WaitForServerSocket()->Shutdown();  // every accept now fails at once
   // A pause of even 10 ms after each would take 10 s for these.
   EXPECT_TRUE(handler_.WaitForFailedAccepts(1000, 5000));
   EXPECT_TRUE(server_.Stop(2000));
@@ -372,18 +396,21 @@ TEST_F(SocketServerTest, UdpSessionRefusedByItsHandlerClosesTheSocketItself) {
   EXPECT_THAT(handler_.Events(), ElementsAre("server started", "session started", "data handler", "server stopped"));
   EXPECT_TRUE(server_.IsOpen());
   // The number is closed already: the object lets it go, so nothing closes it a second time.
-  server_.GetServerSocket()->Detach();
+  handler_.WaitForServerSocket()->Detach();
   SocketHandle again;
   EXPECT_TRUE(again.Create(L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_DGRAM, 0));
 }
 
 TEST(SocketServerWithoutHandlerTest, UdpSessionClosesTheSocketItself) {
+  // Nothing hands the listening socket out without a handler: the port is one a probe found free.
+  int port = 0;
+  {
+    SocketHandle probe;
+    port = TestSupport::ListenOnLoopback(probe, SOCK_DGRAM);
+  }
+  ASSERT_NE(port, 0);
   TCP::SocketServer server;
-  ASSERT_TRUE(server.Start(L"127.0.0.1", L"0", AF_INET, SOCK_DGRAM, 0));
-  TCP::SocketAddress local;
-  local.SetIPv4(0, 0, AF_INET, true);
-  ASSERT_TRUE(server.GetServerSocket()->GetLocalAddress(local));
-  const int port = local.GetPort();
+  ASSERT_TRUE(server.Start(L"127.0.0.1", std::to_wstring(port), AF_INET, SOCK_DGRAM, 0));
   // The session ends at once and frees the port.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   bool freed = false;
@@ -394,8 +421,6 @@ TEST(SocketServerWithoutHandlerTest, UdpSessionClosesTheSocketItself) {
   }
   EXPECT_TRUE(freed);
   EXPECT_TRUE(server.IsOpen());
-  // The number is closed already: the object lets it go, so the stop does not close it again.
-  server.GetServerSocket()->Detach();
   EXPECT_TRUE(server.Stop(10000));
 }
 
