@@ -166,10 +166,9 @@ struct tm* EpochSecondsToTm(const std::int64_t* time, struct tm* out, bool local
   EpochSecondsToSystemTime(time, record, local);
   if (record.wYear == 0) return nullptr;
   SystemTimeToTm(record, *out);
-  // Both conversions leave the zone state at the time examined; only a local record is marked as
-  // daylight time (a UTC record never is, or "%Z" would name the summer zone for it).
+  // Both conversions leave the zone state at the time examined and carry its daylight flag.
   RefreshZone(*time);
-  if (local) out->tm_isdst = GetTimeZoneState().daylight ? 1 : 0;
+  out->tm_isdst = GetTimeZoneState().daylight ? 1 : 0;
   return out;
 }
 

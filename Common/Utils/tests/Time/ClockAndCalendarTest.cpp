@@ -152,11 +152,12 @@ TEST_F(FixedClockTest, LocalTimeHandlesSouthernDaylightSaving) {
   ASSERT_NE(Util::LocalTimeInto(&july, &local), nullptr);
   EXPECT_EQ(local.tm_hour, 22);
   EXPECT_EQ(local.tm_isdst, 0);
-  // GmTime refreshes the zone state for the time it converts, and marks no UTC record as daylight.
+  // GmTime refreshes the zone state for the time it converts and carries its daylight flag.
   const struct tm* gm = Util::GmTime(&january);
   ASSERT_NE(gm, nullptr);
-  EXPECT_EQ(gm->tm_isdst, 0);
+  EXPECT_EQ(gm->tm_isdst, 1);
   EXPECT_TRUE(Util::GetTimeZoneState().daylight);
+  EXPECT_EQ(Util::GmTime(&july)->tm_isdst, 0);
   // The zone's daylight bias is stored at every refresh, in or out of daylight saving.
   EXPECT_EQ(Util::GetTimeZoneState().daylightBias, -60);
   SetZone("UTC0");
