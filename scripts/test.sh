@@ -102,11 +102,12 @@ export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 # No test, benchmark or gallery run reaches beyond the machine: the program's network layer
 # refuses every name and address outside loopback while this is set (and says so).
 export YQ_LOOPBACK_ONLY=${YQ_LOOPBACK_ONLY:-1}
-# While their settings are empty (a fresh device root, a factory reset) the update service and the
-# Internet probe take these instead of the built-in host, which the guard above would refuse and so
+# While their settings are empty (a fresh device root, a factory reset) the update service, the
+# Internet probe and the help desk take these instead of the built-in host, which the guard above would refuse and so
 # end the program that a test started: a port on loopback where nothing listens.
 export YQ_UPDATE_ENDPOINT=${YQ_UPDATE_ENDPOINT:-http://127.0.0.1:9/cgi-bin/wqgnss/cgi}
 export YQ_INTERNET_PROBE=${YQ_INTERNET_PROBE:-127.0.0.1:9}
+export YQ_HELPDESK_ENDPOINT=${YQ_HELPDESK_ENDPOINT:-http://127.0.0.1:9/cgi-bin/wqgnss/cgi}
 # Every test runs once: a test that fails once fails the run. A race shows up as a failure here
 # and under scripts/stress-tests.sh, never as a silent pass on a second try.
 (cd "$build" && ctest --output-on-failure --timeout 300 -j "$jobs") || status=$?

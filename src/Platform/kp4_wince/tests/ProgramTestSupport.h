@@ -43,6 +43,8 @@ class ProgramRootTest : public ::testing::Test {
     // loopback where nothing listens, unless the run gives its own.
     ::setenv("YQ_UPDATE_ENDPOINT", "http://127.0.0.1:9/cgi-bin/wqgnss/cgi", 0);
     ::setenv("YQ_INTERNET_PROBE", "127.0.0.1:9", 0);
+    // The help desk's client too, once the board's settings file is read.
+    ::setenv("YQ_HELPDESK_ENDPOINT", "http://127.0.0.1:9/cgi-bin/wqgnss/cgi", 0);
     for (const char* name : {"YQ_PROGRAM_DIR", "YQ_NAND_ROOT", "YQ_SDCARD_ROOT", "YQ_DATA_DIR", "YQ_GEODATA_DIR",
                              "YQ_REGISTRY_FILE", "DISPLAY"})
       ::unsetenv(name);
