@@ -4,9 +4,9 @@
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Repository/PackageChecks.h"
 #include "SoftwareUpdate/Service/PackagePaths.h"
-#include "SoftwareUpdate/Service/SafeExecute.h"
 #include "SoftwareUpdate/Service/SoftwareRepositoryClientEvents.h"
 #include "Utils/FileSystem/File.h"
+#include "Utils/Guard/SafeCall.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
@@ -134,7 +134,7 @@ bool DownloadStrategy::DownloadApplication(const ApplicationPtr& application) {
     command.endpoint = environment_.endpoint;
     CancelPredicate cancel = cancel_;
     command.cancelTest = [cancel] { return cancel ? cancel() : false; };
-    if (!SoftwareRepositoryClient::SafeExecute([&command] { command.DownloadApplicationFromInternet(); })) {
+    if (!Util::SafeCall([&command] { command.DownloadApplicationFromInternet(); })) {
       result = false;
     } else if (!command.errors.empty()) {
       for (const std::string& text : command.errors) ReportError(text);

@@ -63,7 +63,7 @@ ApplicationPtr ToApplication(const xUpdateServiceNS2__Application* source,
   if (source == nullptr) return application;
   if (source->ApplicationName == nullptr) return ApplicationPtr();
   application->SetName(source->ApplicationName->Name);
-  // A text that is no id throws; the caller's SafeExecute reports the operation as failed.
+  // A text that is no id throws; the caller's Util::SafeCall reports the operation as failed.
   application->SetUUID(boost::uuids::string_generator()(source->UUID));
   for (const xUpdateServiceNS2__ApplicationPart* sourcePart : source->ApplicationPart) {
     if (sourcePart == nullptr) continue;

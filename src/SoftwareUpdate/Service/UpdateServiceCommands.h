@@ -2,7 +2,7 @@
 // The conversation with the update web service and the reading of update descriptions from an
 // external file system, as three command records: the caller fills one, runs its operation
 // once on its own thread and reads errors and results back. Problems are short texts in the
-// record; nothing throws on purpose (callers run the operations under SafeExecute).
+// record; nothing throws on purpose (callers run the operations under Util::SafeCall).
 
 #include "SoftwareUpdate/Repository/ApplicationEntities.h"
 #include "SoftwareUpdate/Service/ServiceEndpoint.h"

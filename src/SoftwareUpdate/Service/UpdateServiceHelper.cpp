@@ -1,7 +1,7 @@
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
-#include "SoftwareUpdate/Service/SafeExecute.h"
+#include "Utils/Guard/SafeCall.h"
 #include "Utils/Logging/Log.h"
 
 #include <boost/make_shared.hpp>
@@ -39,7 +39,7 @@ UpdateInfoResult Helper::CollectUpdateInfo(const Applications& installed) const 
     const std::string machineId = environment_.machineId ? environment_.machineId() : std::string();
     SoftwareRepositoryClient::GetUpdateInfoFromInternetCmd command(installed, machineId, channel, hooks);
     command.endpoint = environment_.endpoint;
-    if (!SoftwareRepositoryClient::SafeExecute([&command] { command.RequestUpdateInfo(); }))
+    if (!Util::SafeCall([&command] { command.RequestUpdateInfo(); }))
       result.internetErrors.push_back("Get Update Info From Internet [exception]");
     else if (!command.errors.empty())
       result.internetErrors = command.errors;
@@ -48,7 +48,7 @@ UpdateInfoResult Helper::CollectUpdateInfo(const Applications& installed) const 
   }
   if (environment_.IsOn(kExternalFileSystemSettingId)) {
     SoftwareRepositoryClient::GetUpdateInfoFromExternalFileSystemCmd command(GetExternalRepositoryDirectory(), hooks);
-    if (!SoftwareRepositoryClient::SafeExecute([&command] { command.ReadApplicationInfoFromFileSystem(); }))
+    if (!Util::SafeCall([&command] { command.ReadApplicationInfoFromFileSystem(); }))
       result.fileSystemErrors.push_back("Get Update Info From FileSystem [exception]");
     else if (!command.errors.empty())
       result.fileSystemErrors = command.errors;

@@ -1,5 +1,4 @@
 #include "SoftwareUpdate/Service/InternetServiceClient.h"
-#include "SoftwareUpdate/Service/SafeExecute.h"
 #include "SoftwareUpdate/Service/ServiceClient.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 
@@ -105,25 +104,6 @@ TEST(ServiceClientTest, ThrowingOrMissingStrategyStillFreesTheClient) {
   client.GetCommandHandler().WaitIdle();
   EXPECT_FALSE(client.IsBusy());
   EXPECT_EQ(client.GetRequestCode(), 3);
-}
-
-// An operation's exception is reported through the thread statistics' dump; nothing to run is a failure.
-TEST(SafeExecuteTest, ExceptionsGoToTheDumpFileAndAnEmptyOperationFails) {
-  const std::filesystem::path dump =
-      std::filesystem::temp_directory_path() / ("yq-safe-execute-" + std::to_string(::getpid()) + ".txt");
-  std::filesystem::remove(dump);
-  ThreadStatistics::SetDumpFileName(dump.string());
-  EXPECT_TRUE(SoftwareRepositoryClient::SafeExecute([] {}));
-  EXPECT_FALSE(SoftwareRepositoryClient::SafeExecute(nullptr));
-  EXPECT_FALSE(SoftwareRepositoryClient::SafeExecute([] { throw std::runtime_error("boom"); }));
-  EXPECT_FALSE(SoftwareRepositoryClient::SafeExecute([] { throw 7; }));
-  ThreadStatistics::SetDumpFileName("");
-  std::ifstream in(dump);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("Exception: boom"), std::string::npos) << text.str();
-  EXPECT_NE(text.str().find("Exception: Unknown exception"), std::string::npos) << text.str();
-  std::filesystem::remove(dump);
 }
 
 TEST(ServiceClientTest, EveryListenerReceivesEachEventOnce) {

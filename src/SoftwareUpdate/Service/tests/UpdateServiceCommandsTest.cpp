@@ -301,7 +301,7 @@ TEST_F(UpdateServiceCommandsTest, AnInvalidUuidEndsTheOperationWithTheParsersExc
           return folder;
         }(),
         WebServiceCallHooks{});
-    // The caller's SafeExecute reports the whole read as failed.
+    // The caller's Util::SafeCall reports the whole read as failed.
     EXPECT_THROW(command.ReadApplicationInfoFromFileSystem(), std::runtime_error) << bad;
 
     cppUpdateServiceNS::xUpdateServiceNS2__Application answered;

@@ -2,10 +2,14 @@
 
 #include "Core/Events/CoreEventHub.h"
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
+#include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
 #include <boost/uuid/string_generator.hpp>
+
+#include <fstream>
+#include <sstream>
 
 namespace ServiceTest {
 namespace {
@@ -140,6 +144,41 @@ TEST_F(UpdateServiceHelperTest, ExternalRepositoryLiesOnTheCardWhenPresent) {
   environment.cardPresent = [] { return true; };
   setting = L"Updates/KP4";
   EXPECT_EQ(folder(), normal(Card() / "Updates" / "KP4"));
+}
+
+// A read of an update folder that throws (a package whose id is no UUID) is reported in the dump
+// as the device reports it, first as a fault under the thrown-exception code and then by its
+// text, and the check names that source as failed.
+TEST_F(UpdateServiceHelperTest, AThrowingFolderReadIsReportedAsAFaultThenByItsText) {
+  environment.settingOn = [](const char* id) {
+    return std::string(id) == ExtgSOAP::UpdateServiceHelper::kExternalFileSystemSettingId;
+  };
+  environment.settingText = [](const char*) { return std::wstring(L"Updates"); };
+  MakeOffer("2.0.0.3");
+  const fs::path package = Nand() / "Updates" / "board";
+  WritePackage(OfferFolder("2.0.0.3"), package, "2.0.0.3");
+  std::string xml;
+  {
+    std::ifstream in(package / "package.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    xml = text.str();
+  }
+  xml.replace(xml.find(kUuid), std::string(kUuid).size(), "not-a-uuid");
+  Write(package / "package.xml", xml);
+  const fs::path dump = root / "dump.txt";
+  ThreadStatistics::SetDumpFileName(dump.string());
+  const ExtgSOAP::UpdateServiceHelper::UpdateInfoResult result = Helper(environment).CollectUpdateInfo({});
+  ThreadStatistics::SetDumpFileName("");
+  EXPECT_EQ(result.fileSystemErrors, std::vector<std::string>{"Get Update Info From FileSystem [exception]"});
+  std::ifstream in(dump);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::size_t fault = text.str().find(" SEH: ExceptionCode = E06D7363 (Unknown description)");
+  const std::size_t reason = text.str().find(" Exception: ");
+  ASSERT_NE(fault, std::string::npos) << text.str();
+  ASSERT_NE(reason, std::string::npos) << text.str();
+  EXPECT_LT(fault, reason);
 }
 
 }  // namespace
