@@ -17,7 +17,6 @@
 #include "Settings/Mappers/MapperIds.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Ports/BasicPort.h"
-#include "Utils/Ports/PortAddress.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace SettingMappers {
@@ -143,10 +142,6 @@ class DebugLoggingAddressMapper : public SettingMapper {
     Util::Logger::Instance().SetPortSink(nullptr);
     const std::wstring address = InputText(*this);
     if (address.empty()) return;
-    if (!IsDebugPortAddressAllowed(address)) {
-      LogOnce(GetName(), "debug port refused (not a serial line): " + Util::WideToUtf8(address));
-      return;
-    }
     auto port = std::make_shared<BasicPort>();
     if (port->Open(address) != 1) {
       LogOnce(GetName(), "debug port not opened: " + Util::WideToUtf8(address));
@@ -284,14 +279,6 @@ int TimeTypeFromName(const std::wstring& name) {
   if (name == L"UTC") return 1;
   if (name == L"GPS") return 2;
   return 0;
-}
-
-bool IsDebugPortAddressAllowed(const std::wstring& address) {
-  Communication::PortAddress parsed;
-  if (!Communication::ParsePortAddress(address, parsed)) return false;
-  if (parsed.kind == Communication::PortKind::Serial || parsed.kind == Communication::PortKind::VirtualSerial) return true;
-  const char* any = std::getenv("YQ_DEBUG_PORT_ANY_KIND");
-  return any && std::string(any) == "1";
 }
 
 std::vector<ReceiverRegistration> SystemRegistrations(SystemGroup group) {

@@ -16,8 +16,5 @@ std::vector<ReceiverRegistration> SystemRegistrations(SystemGroup group);
 
 // "Local" 0, "UTC" 1, "GPS" 2; any other text 0.
 int TimeTypeFromName(const std::wstring& name);
-// True for the address kinds the debug log may be sent to without the developer switch
-// (YQ_DEBUG_PORT_ANY_KIND=1): serial lines only, so the log never leaves the device by itself.
-bool IsDebugPortAddressAllowed(const std::wstring& address);
 
 }  // namespace SettingMappers

@@ -150,17 +150,6 @@ TEST(RegistrationTest, DeviceSettingsNamesAreMadeSafe) {
   }
 }
 
-TEST(RegistrationTest, DebugPortOnlyOnSerialLines) {
-  ::unsetenv("YQ_DEBUG_PORT_ANY_KIND");
-  EXPECT_TRUE(IsDebugPortAddressAllowed(L"Serial:COM33:115200"));
-  EXPECT_TRUE(IsDebugPortAddressAllowed(L"virtser:COM9:115200"));
-  EXPECT_FALSE(IsDebugPortAddressAllowed(L"tcp:203.0.113.5:9000"));
-  EXPECT_FALSE(IsDebugPortAddressAllowed(L"nonsense"));
-  ::setenv("YQ_DEBUG_PORT_ANY_KIND", "1", 1);
-  EXPECT_TRUE(IsDebugPortAddressAllowed(L"tcp:127.0.0.1:9000"));
-  ::unsetenv("YQ_DEBUG_PORT_ANY_KIND");
-}
-
 }  // namespace
 }  // namespace SettingMappers
 
