@@ -9,7 +9,6 @@
 #include "Settings/Persistence/PrivateFile.h"
 #include "Settings/Persistence/StoredText.h"
 #include "Utils/Ini/IniFile.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/PathHelpers.h"
 #include "Utils/Text/TextConversion.h"
@@ -53,7 +52,7 @@ bool ReadSettingsFile(const std::wstring& path, Util::IniFile& file) {
   return !IsUnreadableThing(path) && file.Load(path);
 }
 
-IniFileWrapper::IniFileWrapper() : file_(new Util::IniFile()) {}
+IniFileWrapper::IniFileWrapper(bool ownerOnly) : file_(new Util::IniFile()), ownerOnly_(ownerOnly) {}
 IniFileWrapper::~IniFileWrapper() = default;
 
 bool IniFileWrapper::Open(const std::wstring& path) {
@@ -75,15 +74,12 @@ bool IniFileWrapper::Load() {
     file_->Clear();
     return true;
   }
-  Util::Log("Settings file could not be read, the values in memory are kept: " + Util::WideToUtf8(path_));
   return false;
 }
 
 bool IniFileWrapper::Save() {
   if (path_.empty()) return false;
-  if (SaveOwnerOnly(*file_, path_)) return true;
-  Util::Log("Settings file could not be written: " + Util::WideToUtf8(path_));
-  return false;
+  return ownerOnly_ ? SaveOwnerOnly(*file_, path_) : file_->Save(path_);
 }
 
 void IniFileWrapper::Close() {
@@ -129,7 +125,7 @@ bool IniFileWrapper::SaveTo(const std::wstring& path) {
   const bool haveCommon = file_->CopySection(kCommonSection, kCommonSection, exported);
   if (currentGroup_.empty() || !haveGroup || !haveCommon) return false;
   if (!CreateFolderOf(path)) return false;
-  return SaveOwnerOnly(exported, path);
+  return exported.Save(path);
 }
 
 bool IniFileWrapper::LoadFrom(const std::wstring& path, std::set<std::string>* ids) {

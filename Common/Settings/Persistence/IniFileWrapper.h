@@ -19,7 +19,9 @@ bool ReadSettingsFile(const std::wstring& path, Util::IniFile& file);
 
 class IniFileWrapper {
  public:
-  IniFileWrapper();
+  // ownerOnly: the file is saved readable by its owner only (the secret file); every other
+  // settings file gets the ordinary mode of new files.
+  explicit IniFileWrapper(bool ownerOnly = false);
   virtual ~IniFileWrapper();
   IniFileWrapper(const IniFileWrapper&) = delete;
   IniFileWrapper& operator=(const IniFileWrapper&) = delete;
@@ -29,7 +31,8 @@ class IniFileWrapper {
   // Re-reads the file. The new content replaces the old only when the file could be read: an
   // unreadable file keeps what is in memory (false); a file that no longer exists reads as empty.
   bool Load();
-  // Writes the file, readable by its owner only; false when it could not be written.
+  // Writes the file (atomically: a failed write leaves the old one); false when it could not be
+  // written. Nothing is logged: the caller keeps what was not written.
   bool Save();
   void Close();
   bool Delete();
@@ -63,6 +66,7 @@ class IniFileWrapper {
   std::unique_ptr<Util::IniFile> file_;
   std::wstring path_;
   bool open_ = false;
+  bool ownerOnly_ = false;
   std::wstring currentGroup_;
 };
 

@@ -6,7 +6,6 @@
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Objects/BaseSettingObject.h"
 #include "Settings/Persistence/IniFileWrapper.h"
-#include "Settings/Persistence/PrivateFile.h"
 #include "Settings/Persistence/SecretSettings.h"
 #include "Settings/Persistence/SettingsFileNames.h"
 #include "Settings/Persistence/StoredText.h"
@@ -49,7 +48,7 @@ void CopyKeys(const Util::IniFile& from, const std::wstring& fromSection, Util::
 const wchar_t* const SettingDB_Ini::kMainFileName = L"KP4Settings.ini";
 const wchar_t* const SettingDB_Ini::kSecretFileName = L"KP4Secrets.ini";
 
-SettingDB_Ini::SettingDB_Ini() : secrets_(new IniFileWrapper()) { files_.emplace_back(new IniFileWrapper()); }
+SettingDB_Ini::SettingDB_Ini() : secrets_(new IniFileWrapper(true)) { files_.emplace_back(new IniFileWrapper()); }
 SettingDB_Ini::~SettingDB_Ini() = default;
 
 IniFileWrapper* SettingDB_Ini::DeviceFile() { return files_.size() > 1 ? files_[1].get() : nullptr; }
@@ -205,7 +204,7 @@ bool SettingDB_Ini::SaveTo(const std::wstring& path) {
   std::wstring folder, name;
   Util::SplitPath(path, folder, name, true);
   if (!folder.empty() && !Util::CreateDirectoryRecursive(folder.c_str())) return false;
-  return SaveOwnerOnly(exported, path);
+  return exported.Save(path);
 }
 
 bool SettingDB_Ini::LoadFrom(const std::wstring& path, std::set<std::string>* ids) {

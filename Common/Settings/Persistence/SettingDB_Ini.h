@@ -4,7 +4,7 @@
 // takes the database's own lock, and no call reaches back into the framework.
 //
 // The values of secret ids (SecretSettings.h) live in a file of their own beside the main one,
-// "KP4Secrets.ini", owner-only like every settings file, and in no other: an export never holds
+// "KP4Secrets.ini", the one settings file readable by its owner only, and in no other: an export never holds
 // them, an import moves the ones it brings into the secret file, and a secret found in the main
 // or a device file (as earlier versions stored them) is moved there when that file is opened.
 //

@@ -7,6 +7,7 @@
 #include "Settings/Persistence/SettingsFileNames.h"
 #include "Settings/Persistence/StoredText.h"
 #include "Settings/tests/SettingsTestKit.h"
+#include "Utils/tests/Support/DefaultLogCapture.h"
 
 namespace SettingsTest {
 namespace {
@@ -15,6 +16,13 @@ int ModeOf(const std::string& hostPath) {
   struct stat info {};
   if (::stat(hostPath.c_str(), &info) != 0) return -1;
   return static_cast<int>(info.st_mode & 0777);
+}
+
+// The mode a new file gets from the process's umask; only the secret file is kept from others.
+int OrdinaryMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<int>(0666 & ~mask);
 }
 
 class SettingDatabaseTest : public ModelTest {};
@@ -32,7 +40,7 @@ TEST_F(SettingDatabaseTest, FirstStartWritesTheChangedValuesInTheFileFormat) {
       "[F2]\nStng/Units/Distance=LENGTH_US_FEET\n\n"
       "[GROUP]\nCUR_GROUP=F2\n\n",
       MainFile());
-  EXPECT_EQ(0600, ModeOf(Host("data/KP4Settings.ini")));
+  EXPECT_EQ(OrdinaryMode(), ModeOf(Host("data/KP4Settings.ini")));
 }
 
 TEST_F(SettingDatabaseTest, BackToTheDefaultIsWrittenOnceAValueIsStored) {
@@ -103,6 +111,7 @@ TEST_F(SettingDatabaseTest, FailedReloadKeepsTheSettingsInMemory) {
   const std::string saved = MainFile();
   const std::string file = Host("data/KP4Settings.ini");
   std::wstring value;
+  TestSupport::DefaultLogCapture log;
   // Unreadable for a plain user; something that is not a file at all for every user.
   ASSERT_EQ(0, ::chmod(file.c_str(), 0000));
   model.database.ReloadFiles();
@@ -115,6 +124,7 @@ TEST_F(SettingDatabaseTest, FailedReloadKeepsTheSettingsInMemory) {
   ASSERT_EQ(0, ::rmdir(file.c_str()));
   EXPECT_TRUE(model.database.SaveFiles());
   EXPECT_EQ(saved, MainFile());
+  EXPECT_EQ(log.Text(), "");  // the files fail silently; the caller keeps what it holds
 
   // A file that no longer exists reads as empty.
   ::unlink(Host("data/KP4Settings.ini").c_str());
@@ -132,7 +142,7 @@ TEST_F(SettingDatabaseTest, ExportAndImportAcrossGroups) {
       "[Common]\nStng/Common/System/Debug=on\nStng/Common/System/SettingsName=Rover\n\n"
       "[FN]\nStng/Units/Distance=LENGTH_US_FEET\n\n",
       Read("data/Settings/Field.ini"));
-  EXPECT_EQ(0600, ModeOf(Host("data/Settings/Field.ini")));
+  EXPECT_EQ(OrdinaryMode(), ModeOf(Host("data/Settings/Field.ini")));
 
   model.database.SetCurrentGroup(L"F4");
   std::set<std::string> ids;
@@ -221,7 +231,7 @@ TEST_F(SettingDatabaseTest, DeviceSettingsFileHoldsTheDeviceIdsAndExportsMerged)
   model.GetObject("Stng/Gnss/ASIC_Frequency")->SetValue(L"5", 1);
   EXPECT_EQ("[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[GROUP]\nCUR_GROUP=F2\n\n",
             Read("data/Settings/SubDB/R10 1234.ini"));
-  EXPECT_EQ(0600, ModeOf(Host("data/Settings/SubDB/R10 1234.ini")));
+  EXPECT_EQ(OrdinaryMode(), ModeOf(Host("data/Settings/SubDB/R10 1234.ini")));
   EXPECT_EQ(std::string::npos, MainFile().find("ASIC"));
 
   ASSERT_TRUE(model.database.SaveTo(Path("data/Settings/All.ini")));

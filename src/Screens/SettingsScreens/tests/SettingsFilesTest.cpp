@@ -36,7 +36,7 @@ class SettingsFilesTest : public SettingsScreensTest {
   SettingsFiles files_{L"/nonexistent"};
 };
 
-TEST_F(SettingsFilesTest, SaveWritesAnOwnerOnlyFileWithoutSecretsAndRecallBringsTheValuesBack) {
+TEST_F(SettingsFilesTest, SaveWritesAnOrdinaryFileWithoutSecretsAndRecallBringsTheValuesBack) {
   Settings::SetValue<std::wstring>(kFilesMask, L"15", 1);
   Settings::SetValue<std::wstring>(kSecret, L"hunter2", 1);
   ASSERT_TRUE(files_.Save(L"Field A"));
@@ -50,7 +50,9 @@ TEST_F(SettingsFilesTest, SaveWritesAnOwnerOnlyFileWithoutSecretsAndRecallBrings
   EXPECT_EQ(saved.find("TCP/Password"), std::string::npos);
   struct stat status {};
   ASSERT_EQ(::stat((root_ + "/data/Settings/Field A.ini").c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(status.st_mode & 0777, 0666u & ~mask) << "the export holds no secret and may be shared";
 
   Settings::SetValue<std::wstring>(kFilesMask, L"20", 1);
   Settings::SetValue<std::wstring>(kSecret, L"changed", 1);
