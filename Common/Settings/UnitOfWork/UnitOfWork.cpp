@@ -36,42 +36,47 @@ bool UnitOfWork::IsPending(ISettingObject* object) {
 void UnitOfWork::RegisterChange(ISettingObject* object, int mode) {
   if (!object) return;
   if (mode == kStoreAndMap) {
-    if (SaveNow(object) != SaveResult::kFailed) {
-      SettingBatch batch;
-      batch.insert(SettingObjectPtr(object));
-      RunMappers(batch);
-    }
+    SaveNow(object, true);
+    SettingBatch batch;
+    batch.insert(SettingObjectPtr(object));
+    RunMappers(batch);
   } else if (mode == kStoreWithoutMapping) {
-    SaveNow(object);
+    SaveNow(object, false);
   } else {
     ScopedLock lock(*this);
-    pending_.insert(SettingObjectPtr(object));
+    const SettingObjectPtr held(object);
+    pending_.insert(held);
+    // A new value: its mappers run at the commit, also where an older one failed to be written.
+    mapped_.erase(held);
   }
   if (observers_) observers_->Notify(object);
 }
 
-UnitOfWork::SaveResult UnitOfWork::SaveNow(ISettingObject* object) {
+void UnitOfWork::SaveNow(ISettingObject* object, bool mapsNow) {
   ScopedLock lock(*this);
-  if (!persistence_ || (state_ && !state_->IsPersistent(object->GetId()))) return SaveResult::kNotNeeded;
+  if (!persistence_ || (state_ && !state_->IsPersistent(object->GetId()))) return;
   const SettingObjectPtr held(object);
   try {
     persistence_->BeginTransaction();
     if (!persistence_->IsChanged(object) && unsaved_.count(held) == 0) {
       persistence_->RollbackTransaction();
-      return SaveResult::kNotNeeded;
+      return;
     }
     if (persistence_->Save(object) && persistence_->CommitTransaction()) {
       unsaved_.erase(held);
-      return SaveResult::kSaved;
+      mapped_.erase(held);
+      return;
     }
     ++saveFailures_;
   } catch (const std::exception&) {
     persistence_->RollbackTransaction();
     ++saveFailures_;
   }
+  // Written again at the next commit. The retry maps nothing of its own: a mode-1 change maps
+  // now, a mode-2 change never does; only a deferred change already waiting keeps its mapping.
+  if (mapsNow || pending_.count(held) == 0) mapped_.insert(held);
   unsaved_.insert(held);
   pending_.insert(held);
-  return SaveResult::kFailed;
 }
 
 void UnitOfWork::Commit() {
@@ -80,7 +85,12 @@ void UnitOfWork::Commit() {
     ScopedLock lock(*this);
     if (pending_.empty() || !persistence_) return;
     const std::vector<SettingObjectPtr> walk(pending_.begin(), pending_.end());
-    SettingBatch stillPending;
+    // A change maps once, at the commit that first tries to write it, whether or not the
+    // write reaches the disk; what did not is written again at the next commit.
+    const auto map = [&](const SettingObjectPtr& object) {
+      if (mapped_.count(object) == 0) batch.insert(object);
+    };
+    SettingBatch retry;
     SettingBatch written;
     size_t visited = 0;
     try {
@@ -92,18 +102,17 @@ void UnitOfWork::Commit() {
           continue;
         }
         if (!persistence_->IsChanged(object.get()) && unsaved_.count(object) == 0) continue;
+        map(object);
         if (persistence_->Save(object.get())) {
           written.insert(object);
         } else {
           ++saveFailures_;
-          stillPending.insert(object);
+          retry.insert(object);
         }
       }
       if (written.empty()) {
         persistence_->RollbackTransaction();
       } else if (persistence_->CommitTransaction()) {
-        batch.insert(written.begin(), written.end());
-        for (const SettingObjectPtr& object : written) unsaved_.erase(object);
         written.clear();
       } else {
         ++saveFailures_;
@@ -111,17 +120,21 @@ void UnitOfWork::Commit() {
     } catch (const std::exception&) {
       persistence_->RollbackTransaction();
       ++saveFailures_;
-      for (; visited < walk.size(); ++visited) stillPending.insert(walk[visited]);
+      for (; visited < walk.size(); ++visited) {
+        const SettingObjectPtr& object = walk[visited];
+        if (state_ && !state_->IsPersistent(object->GetId())) {
+          batch.insert(object);
+          continue;
+        }
+        map(object);
+        retry.insert(object);
+      }
     }
     // What was written but not committed to disk is written again next time.
-    for (const SettingObjectPtr& object : written) {
-      unsaved_.insert(object);
-      stillPending.insert(object);
-    }
-    for (const SettingObjectPtr& object : stillPending) {
-      if (state_ && state_->IsPersistent(object->GetId())) unsaved_.insert(object);
-    }
-    pending_.swap(stillPending);
+    retry.insert(written.begin(), written.end());
+    unsaved_ = retry;
+    mapped_ = retry;
+    pending_.swap(retry);
   }
   RunMappers(batch);
 }
@@ -134,6 +147,7 @@ void UnitOfWork::Rollback() {
     // Values kept in memory after a failed write are dropped: the files hold what is stored.
     if (!unsaved_.empty()) persistence_->RollbackTransaction();
     unsaved_.clear();
+    mapped_.clear();
     for (const SettingObjectPtr& object : pending_) {
       if (!persistence_->IsChanged(object.get())) continue;
       persistence_->Load(object.get());

@@ -6,8 +6,9 @@
 // every mode.
 //
 // A write that fails (the persistence refuses a value, a settings file cannot be written, or an
-// exception) is counted, not logged; the objects concerned stay pending and are written again at
-// the next commit, and their mappers run only once their values are stored.
+// exception) is counted, not logged. The change is mapped as if it had been written (mode 1 at
+// once, a deferred change at the commit), and the object stays pending: it is written again at
+// the next commit, which does not map it a second time.
 //
 // Locks: the unit of work's lock guards the pending set and the walks over it; object values are
 // read and restored with it held (the objects release their own lock before they register a
@@ -48,15 +49,16 @@ class UnitOfWork : public ICore_UnitOfWork, public Util::TSynch<UnitOfWork> {
   int GetSaveFailureCount() const { return saveFailures_.load(); }
 
  private:
-  enum class SaveResult { kNotNeeded, kSaved, kFailed };
-
-  SaveResult SaveNow(ISettingObject* object);
+  // mapsNow: the caller runs the object's mappers right after (mode 1).
+  void SaveNow(ISettingObject* object, bool mapsNow);
   void RunMappers(const SettingBatch& batch);
 
   SettingBatch pending_;
   // Pending objects whose last write failed: written again even when the store already holds
   // their text in memory.
   SettingBatch unsaved_;
+  // Unsaved objects whose mappers have run for the value that waits to be written.
+  SettingBatch mapped_;
   ICore_ObjectPersistence* persistence_ = nullptr;
   ICore_ObserverHandler* observers_ = nullptr;
   ICore_MapperModel* mappers_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "Settings/UnitOfWork/UnitOfWork.h"
 #include "Settings/tests/ModelTestKit.h"
+#include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Support/DefaultLogCapture.h"
 
 namespace SettingsTest {
@@ -138,7 +139,7 @@ TEST_F(UnitOfWorkTest, MapperModelFailureIsDroppedWithoutALogLine) {
   EXPECT_EQ(log.Text(), "");
 }
 
-TEST_F(FailingWriteTest, FailedCommitKeepsTheChangePendingAndMapsOnlyOnceStored) {
+TEST_F(FailingWriteTest, FailedCommitMapsTheChangeAndWritesItAgainAtTheNextCommit) {
   Set("Stng/Survey/Comment", L"stored", kStoreWithoutMapping);
   TestSupport::DefaultLogCapture log;
   BlockWrites();
@@ -146,28 +147,50 @@ TEST_F(FailingWriteTest, FailedCommitKeepsTheChangePendingAndMapsOnlyOnceStored)
   model->CommitChanges(true);
   EXPECT_EQ(model->Work().GetSaveFailureCount(), 1);
   EXPECT_TRUE(model->Work().HasPending());
-  EXPECT_TRUE(RunQueued().empty());
+  // The device takes the value the screen shows, while the file is still behind.
+  EXPECT_EQ(RunQueued(), std::vector<std::string>{"Stng/Survey/Comment"});
+  EXPECT_EQ(MapperLog::Instance().Runs()[0].values[0], L"lost?");
   // Kept for the next commit, without a word in the log.
+  EXPECT_EQ(log.Text().find("ettings file"), std::string::npos) << log.Text();
   EXPECT_EQ(log.Text().find("not stored"), std::string::npos) << log.Text();
 
+  model->CommitChanges(true);  // still failing: neither lost nor mapped again
+  EXPECT_TRUE(model->Work().HasPending());
   UnblockWrites();
   model->CommitChanges(true);
   EXPECT_NE(MainFile().find("Stng/Survey/Comment=lost?"), std::string::npos);
-  EXPECT_EQ(RunQueued(), std::vector<std::string>{"Stng/Survey/Comment"});
+  EXPECT_EQ(RunQueued().size(), 1u);
   EXPECT_FALSE(model->Work().HasPending());
 }
 
-TEST_F(FailingWriteTest, FailedImmediateWriteRunsNoMapperAndIsRetriedAtCommit) {
-  Object("Stng/Survey/Comment")->GetValue();
-  BlockWrites();
-  Set("Stng/Survey/Comment", L"now", kStoreAndMap);
-  EXPECT_EQ(model->Work().GetSaveFailureCount(), 1);
-  EXPECT_TRUE(RunQueued().empty());
+// Mode 1 maps at once and mode 2 never, whether the write succeeds or not; the retry at the commit
+// maps nothing, unless a newer deferred value came meanwhile.
+TEST_F(FailingWriteTest, FailedImmediateWriteMapsAsItsModeSaysAndIsRetriedAtCommit) {
+  struct Case {
+    int mode;
+    bool deferredAfter;
+    size_t mappedAtOnce;
+    size_t mappedInAll;
+  };
+  for (const Case& c : {Case{kStoreAndMap, false, 1, 1}, Case{kStoreWithoutMapping, false, 0, 0},
+                        Case{kStoreAndMap, true, 1, 2}, Case{kStoreWithoutMapping, true, 0, 1}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.deferredAfter ? ", then deferred" : ""));
+    MapperLog::Instance().Clear();
+    const int failures = model->Work().GetSaveFailureCount();
+    const std::wstring text = std::to_wstring(c.mode) + (c.deferredAfter ? L"d" : L"");
+    Object("Stng/Survey/Comment")->GetValue();
+    BlockWrites();
+    Set("Stng/Survey/Comment", text.c_str(), c.mode);
+    EXPECT_EQ(model->Work().GetSaveFailureCount(), failures + 1);
+    EXPECT_EQ(RunQueued().size(), c.mappedAtOnce);
+    if (c.deferredAfter) Set("Stng/Survey/Comment", (text + L"+").c_str(), kDeferChange);
 
-  UnblockWrites();
-  model->CommitChanges(true);
-  EXPECT_NE(MainFile().find("Stng/Survey/Comment=now"), std::string::npos);
-  EXPECT_EQ(RunQueued(), std::vector<std::string>{"Stng/Survey/Comment"});
+    UnblockWrites();
+    model->CommitChanges(true);
+    EXPECT_NE(MainFile().find("Stng/Survey/Comment=" + Util::WideToUtf8(text)), std::string::npos) << MainFile();
+    EXPECT_EQ(RunQueued().size(), c.mappedInAll);
+    EXPECT_FALSE(model->Work().HasPending());
+  }
 }
 
 TEST_F(FailingWriteTest, RollbackAfterAFailedWriteRestoresTheStoredValue) {
