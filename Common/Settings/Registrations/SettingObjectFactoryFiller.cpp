@@ -15,7 +15,6 @@ namespace Settings {
 
 const char* const kCurrentGroupSettingId = "Stng/Common/CurrentSetting/Fn";
 const char* const kUpdatePackageKeySettingId = "Stng/Support/UpdateFirmware/PackageKey";
-const char* const kUpdateAllowUnsignedSettingId = "Stng/Support/UpdateFirmware/AllowUnsigned";
 const char* const kFtpPusherAllowPlainFtpSettingId = "Stng/Communication/NetworkServices/ftp_pusher/settings/AllowPlainFtp";
 const char* const kSpectrumAllowPlainFtpSettingId = "Stng/Share/Spectrum/FTPServerSettings/AllowPlainFtp";
 
@@ -106,11 +105,9 @@ struct StoredSetting {
 };
 
 // The public key that update packages are checked against (a file name is looked up in the
-// program folder), and whether parts without a valid signature may still be installed.
+// program folder).
 const wchar_t kDefaultPackageKey[] = L"update-key.pem";
-const wchar_t kDefaultAllowUnsigned[] = L"off";
 using Stng_Support_UpdateFirmware_PackageKey = StoredSetting<kDefaultPackageKey>;
-using Stng_Support_UpdateFirmware_AllowUnsigned = StoredSetting<kDefaultAllowUnsigned>;
 
 // Where the update service is (empty: the built-in address), the CA file its https certificate is
 // checked against (empty: the system's store), and the host:port the reachability probe connects to
@@ -155,8 +152,6 @@ SettingObjectFactoryFiller::SettingObjectFactoryFiller(Factory::ISettingObjectFa
        &Stng_Common_CurrentSetting_Fn_F5::CreateView, kItemView},
       {kUpdatePackageKeySettingId, &Stng_Support_UpdateFirmware_PackageKey::Create,
        &Stng_Support_UpdateFirmware_PackageKey::CreateView, kTextView},
-      {kUpdateAllowUnsignedSettingId, &Stng_Support_UpdateFirmware_AllowUnsigned::Create,
-       &Stng_Support_UpdateFirmware_AllowUnsigned::CreateView, kTextView},
       {"Stng/Support/UpdateFirmware/ServiceAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,
        &Stng_Support_UpdateFirmware_EmptyText::CreateView, kTextView},
       {"Stng/Support/UpdateFirmware/ProbeAddress", &Stng_Support_UpdateFirmware_EmptyText::Create,

@@ -72,13 +72,11 @@ TEST_F(OwnRegistrationsTest, ChoiceListListsTheFiveGroupsInOrder) {
   EXPECT_EQ(item->GetItemCount(), 0);
 }
 
-TEST_F(OwnRegistrationsTest, UpdatePackageSettingsHaveTheirDefaultsAndAreStored) {
+// No switch lets an unsigned update part through: only the key is a setting.
+TEST_F(OwnRegistrationsTest, UpdatePackageKeyHasItsDefaultAndNoSwitchTurnsTheCheckOff) {
   EXPECT_EQ(Value(Settings::kUpdatePackageKeySettingId), L"update-key.pem");
-  EXPECT_EQ(Value(Settings::kUpdateAllowUnsignedSettingId), L"off");
-  Set(Settings::kUpdateAllowUnsignedSettingId, L"on", Settings::kStoreWithoutMapping);
-  EXPECT_EQ(Value(Settings::kUpdateAllowUnsignedSettingId), L"on");
-  EXPECT_NE(MainFile().find("AllowUnsigned"), std::string::npos);
   ASSERT_TRUE(views->FindView(Settings::kUpdatePackageKeySettingId, -1));
+  EXPECT_TRUE(Settings::IsDummySettingObject(Object("Stng/Support/UpdateFirmware/AllowUnsigned").get()));
 }
 
 // The plain-FTP switches are the program's own and set in the settings file only: stored, "off"

@@ -27,7 +27,6 @@ std::wstring SettingOr(const char* id, const wchar_t* fallback) {
 PartTrustPolicy PartTrustPolicy::FromSettings() {
   PartTrustPolicy policy;
   policy.publicKeyFile = Util::WideToUtf8(SettingOr(Settings::kUpdatePackageKeySettingId, L"update-key.pem"));
-  policy.allowUnsigned = SettingOr(Settings::kUpdateAllowUnsignedSettingId, L"off") == L"on";
   return policy;
 }
 
@@ -37,11 +36,9 @@ std::string PartTrustPolicy::ResolvedKeyFile() const {
   return (std::filesystem::path(Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Program))) / key).string();
 }
 
-bool PartTrustPolicy::Decide(bool verified) const { return verified || allowUnsigned; }
-
 bool PartTrustPolicy::IsPartTrusted(const std::string& folder, const std::string& uuidText,
                                     const Util::CVersion& version) const {
-  return Decide(PackageSignature::VerifyFolder(ResolvedKeyFile(), folder, uuidText, version));
+  return PackageSignature::VerifyFolder(ResolvedKeyFile(), folder, uuidText, version);
 }
 
 bool PartTrustPolicy::IsPartTrusted(const boost::uuids::uuid& uuid, const ApplicationPart& part) const {
@@ -59,7 +56,7 @@ bool PartTrustPolicy::IsPartTrusted(const boost::uuids::uuid& uuid, const Applic
                         PackageSignature::ReadFile(signaturePath, signature) &&
                         PackageSignature::Verify(key, PackageSignature::BuildManifest(uuidText, part.GetVersion(), files),
                                                  std::vector<unsigned char>(signature.begin(), signature.end()));
-  return Decide(verified);
+  return verified;
 }
 
 }  // namespace ApplicationNS

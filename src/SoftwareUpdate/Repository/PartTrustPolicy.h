@@ -1,7 +1,7 @@
 #pragma once
 // Whether a downloaded or copied application part may be marked "Available" and installed: its
-// "package.sig" must verify against the configured public key, unless unsigned parts are
-// explicitly allowed. The download and the install steps ask before a part is marked available
+// "package.sig" must verify against the configured public key; nothing lets an unsigned part
+// through. The download and the install steps ask before a part is marked available
 // and again just before anything of it is installed.
 
 #include "SoftwareUpdate/Repository/ApplicationEntities.h"
@@ -15,10 +15,9 @@ namespace ApplicationNS {
 struct PartTrustPolicy {
   // A PEM public key; a bare file name is looked up in the program folder.
   std::string publicKeyFile;
-  bool allowUnsigned = false;
 
-  // "Stng/Support/UpdateFirmware/PackageKey" and "Stng/Support/UpdateFirmware/AllowUnsigned";
-  // their defaults ("update-key.pem", off) while no settings model runs.
+  // "Stng/Support/UpdateFirmware/PackageKey"; its default ("update-key.pem") while no settings
+  // model runs.
   static PartTrustPolicy FromSettings();
 
   // The files of a folder against the folder's "package.sig".
@@ -27,9 +26,6 @@ struct PartTrustPolicy {
   bool IsPartTrusted(const boost::uuids::uuid& uuid, const ApplicationPart& part) const;
 
   std::string ResolvedKeyFile() const;
-
- private:
-  bool Decide(bool verified) const;
 };
 
 }  // namespace ApplicationNS

@@ -35,7 +35,6 @@ class UpdateFixture : public RepositoryTest::DeviceFixture {
     repository = std::make_unique<App::KP4DomainModel>(&App::GetInternalRepositoryDirectory, &App::GetCardRepositoryDirectory);
     environment.repository = repository.get();
     environment.trust.publicKeyFile = PublicKey();
-    environment.trust.allowUnsigned = false;
     environment.settingOn = [this](const char* id) { return settingsOn.count(id) > 0; };
   }
 

@@ -130,10 +130,9 @@ TEST_F(PackageSignatureTest, SignaturesAgreeWithOpenssl) {
             0);
 }
 
-TEST_F(PackageSignatureTest, PolicyRefusesUnsignedPartsUnlessAllowed) {
+TEST_F(PackageSignatureTest, PolicyRefusesUnsignedAndBadlySignedParts) {
   PartTrustPolicy policy = PartTrustPolicy::FromSettings();
   EXPECT_EQ(policy.publicKeyFile, "update-key.pem");
-  EXPECT_FALSE(policy.allowUnsigned);
   EXPECT_EQ(policy.ResolvedKeyFile(), std::string(YQ_TEST_TEMPLATE_DIR) + "/update-key.pem");
 
   // A part as the repository records it: its files under the internal root, "package.sig" one of them.
@@ -159,8 +158,6 @@ TEST_F(PackageSignatureTest, PolicyRefusesUnsignedPartsUnlessAllowed) {
   EXPECT_TRUE(policy.IsPartTrusted(id, part));
   policy.publicKeyFile = Key("two.pub");
   EXPECT_FALSE(policy.IsPartTrusted(id, part));
-  policy.allowUnsigned = true;
-  EXPECT_TRUE(policy.IsPartTrusted(id, part));
   EXPECT_EQ(log.Text(), L"");
 }
 

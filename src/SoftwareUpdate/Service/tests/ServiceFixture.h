@@ -79,7 +79,6 @@ class ServiceFixture : public RepositoryTest::DeviceFixture {
     environment.repository = model.get();
     environment.machineId = [] { return std::string("SN-0042"); };
     environment.trust.publicKeyFile = PublicKey();
-    environment.trust.allowUnsigned = false;
     environment.endpoint.timeouts.connectSeconds = 5;
     environment.endpoint.timeouts.sendSeconds = 5;
     environment.endpoint.timeouts.receiveSeconds = 5;
