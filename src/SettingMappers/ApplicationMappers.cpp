@@ -1,5 +1,6 @@
 #include "SettingMappers/ApplicationMappers.h"
 
+#include "Core/Controllers/MainControllerServices.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Services/FtpPusher/FtpUploadQueue.h"
 #include "SettingMappers/MapperHooks.h"
@@ -103,7 +104,8 @@ class UseCameraMaxResolutionMapper : public SettingMapper {
 class NetServerConnectionTypeMapper : public SettingMapper {
  public:
   std::string GetName() const override { return "NetServerConnectionTypeMapper"; }
-  void Execute() override { CallHook(GetName(), &MapperHooks::setNetServerConnectionType, InputText(*this)); }
+  // The automation host dials or drops its remote controller at once, not at the next periodic check.
+  void Execute() override { Core::ApplyRemoteControlSetting(); }
 };
 
 struct Entry {

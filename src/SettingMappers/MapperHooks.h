@@ -22,10 +22,9 @@ struct MapperHooks {
   std::function<double()> currentL1PhaseCenterHeight;
   std::function<double()> currentVerticalAntennaHeight;
 
-  // The application's own mappers: the screen framework's forced-redraw flag, the automation
-  // host's server connection type ("Serial", "Internet", ...), the survey type's action.
+  // The application's own mappers: the screen framework's forced-redraw flag, the survey type's
+  // action.
   std::function<void(bool forced)> setScreenRedrawForced = {};
-  std::function<void(const std::wstring& type)> setNetServerConnectionType = {};
   std::function<void()> applySurveyTypeSetting = {};
   // The application registry's two pushers; null while there are none.
   std::function<YQService::FtpUploadQueue*()> ftpPusher = {};

@@ -214,7 +214,9 @@ void MainController::UpdateAlarm() {
   Util::LogWithTime("UpdateAlarm", 0);
 }
 
-void MainController::UpdateRemoteControl() {
+void MainController::UpdateRemoteControl() { Core::ApplyRemoteControlSetting(); }
+
+void Core::ApplyRemoteControlSetting() {
   std::lock_guard<std::mutex> inUse(Core::RemoteControlUse());
   Core::IRemoteControlHost* services = Core::GetRemoteControlHost();
   if (!services) return;

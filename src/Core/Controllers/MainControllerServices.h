@@ -48,6 +48,11 @@ class IRemoteControlHost {
 void SetRemoteControlHost(IRemoteControlHost* host);
 IRemoteControlHost* GetRemoteControlHost();
 
+// Brings the installed host in line with "Stng/RemoteControl/Server/NetServerConnectionType"
+// now, as the periodic check does: the main controller's check and the setting's mapper both run
+// it. A std::domain_error of the host (busy switching) is ignored; the next run tries again.
+void ApplyRemoteControlSetting();
+
 // 60000 ms; the developer switch YQ_REMOTE_CONTROL_CHECK_MS (a positive number of milliseconds)
 // shortens it for the end-to-end tests.
 int RemoteControlCheckPeriodMs();

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include "Core/Controllers/MainControllerServices.h"
+#include "Core/Settings/SettingAccessors.h"
 #include "ModelTestKit.h"
 #include "Quillet/Quillet.h"
 #include "Services/FtpPusher/FtpPusherLight.h"
@@ -14,6 +16,7 @@
 #include "SettingMappers/RegisterSettingMappers.h"
 #include "Settings/Mappers/SettingMapper.h"
 #include "Settings/Model/SettingsAccess.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace SettingMappers {
 namespace {
@@ -62,12 +65,25 @@ TEST(ApplicationMappersTest, TheSwitchesStartAndStopThePushersAndTheHooksGetThei
   ResetLogOnce();
   YQService::FtpPusherLight light{YQService::FtpPushEnvironment{}};
   bool redraw = false;
-  std::wstring serverType;
+  // The automation host as the main controller's check sees it.
+  struct Host : Core::IRemoteControlHost {
+    bool IsRemoteControlActive() override { return active; }
+    std::string GetRemoteControlConnectionType() override { return type; }
+    bool HasIpAddress() override { return true; }
+    void SetRemoteControlEnabled(bool enabled) override {
+      switches.push_back(enabled);
+      active = enabled;
+      type = enabled ? Util::WideToUtf8(Settings::GetValueTextById("Stng/RemoteControl/Server/NetServerConnectionType"))
+                     : std::string();
+    }
+    bool active = false;
+    std::string type;
+    std::vector<bool> switches;
+  } host;
   int surveyTypeRuns = 0;
   MapperHooks hooks;
   hooks.ftpPusherLight = [&] { return static_cast<YQService::FtpUploadQueue*>(&light); };
   hooks.setScreenRedrawForced = [&](bool on) { redraw = on; };
-  hooks.setNetServerConnectionType = [&](const std::wstring& type) { serverType = type; };
   hooks.applySurveyTypeSetting = [&] { ++surveyTypeRuns; };
   SetMapperHooks(hooks);
   SettingsTest::ManualQueue queue;
@@ -109,8 +125,15 @@ TEST(ApplicationMappersTest, TheSwitchesStartAndStopThePushersAndTheHooksGetThei
   };
   runFor("Stng/Common/System/IsScreenRedrawForced", L"on");
   EXPECT_TRUE(redraw);
+  // The connection type takes effect at once: dialled, dialled again for another type, dropped.
+  Core::SetRemoteControlHost(&host);
   runFor("Stng/RemoteControl/Server/NetServerConnectionType", L"Internet");
-  EXPECT_EQ(serverType, L"Internet");
+  runFor("Stng/RemoteControl/Server/NetServerConnectionType", L"Internet");
+  runFor("Stng/RemoteControl/Server/NetServerConnectionType", L"Serial");
+  runFor("Stng/RemoteControl/Server/NetServerConnectionType", L"None");
+  EXPECT_EQ(host.switches, (std::vector<bool>{true, true, false}));
+  Core::SetRemoteControlHost(nullptr);
+  EXPECT_EQ(host.type, "");
   runFor("Stng/Survey/Actions/ActionType", L"Stake Point");
   EXPECT_EQ(surveyTypeRuns, 1);
   // No survey manager and no device manager: logged once, nothing breaks.
