@@ -4,7 +4,9 @@
 #include <wchar.h>
 
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 
 #include "Core/Settings/DisplayText.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -160,8 +162,12 @@ void ApplyTimeZoneSetting() {
   const double hours = Settings::GetValue<double>(kTimeZoneSettingId);
   TIME_ZONE_INFORMATION zone{};
   bool applied = false;
-  if (std::isfinite(hours) && std::fabs(hours) <= 24.0) {
-    zone.Bias = static_cast<std::int32_t>(std::trunc(hours * -60.0));
+  // The system decides which biases it takes; only a value that has no whole-minute bias at all
+  // (not a number, or past the bias field) is refused here, as converting it is undefined.
+  const double minutes = std::trunc(hours * -60.0);
+  if (std::isfinite(minutes) && minutes >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
+      minutes <= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+    zone.Bias = static_cast<std::int32_t>(minutes);
     const std::wstring name = Settings::GetDisplayTextById(kTimeZoneSettingId, false).substr(0, 31);
     name.copy(zone.StandardName, name.size());
     zone.StandardName[name.size()] = L'\0';

@@ -166,7 +166,9 @@ TEST_F(TimeTextsTest, TimeZonesMoveOnlyTheProgramsLocalTime) {
     const wchar_t* hours;
     int bias;
     const wchar_t* localTime;
-  } cases[] = {{L"3.5", -210, L"17:35:09"}, {L"-5", 300, L"09:05:09"}, {L"0", 0, L"14:05:09"}, {L"-0.99", 59, L"13:06:09"}};
+  } cases[] = {{L"3.5", -210, L"17:35:09"}, {L"-5", 300, L"09:05:09"}, {L"0", 0, L"14:05:09"},
+               // Past 24 hours by less than a minute: the bias is a whole day, which the zone takes.
+               {L"24.01", -1440, L"14:05:09"}, {L"-0.99", 59, L"13:06:09"}};
   for (const auto& c : cases) {
     Settings::SetValueTextById("Stng/Time/SystemTime/LocalTimeZone", c.hours, Settings::kStoreWithoutMapping);
     ApplyTimeZoneSetting();
