@@ -59,17 +59,12 @@ double ReadNumberSetting(const std::string& id) {
   return value;
 }
 
-int ReadIntSetting(const std::string& id) {
-  const double value = ReadNumberSetting(id);
-  return std::isfinite(value) ? static_cast<int>(value) : -1;
-}
-
-int ReadIntegerSetting(const std::string& id) { return Util::WideToInt(ReadSetting(id)); }
+int ReadIntSetting(const std::string& id) { return Util::WideToInt(ReadSetting(id)); }
 
 HydroGuidance::GuidanceState* CurrentState() { return g_environment ? g_environment->state : nullptr; }
 
 int NewCurveKind() {
-  const int kind = HydroGuidance::ClampCurveKind(ReadIntegerSetting("Stng/HydroGuidance/ScreensSelection/CreateCurve"));
+  const int kind = HydroGuidance::ClampCurveKind(ReadIntSetting("Stng/HydroGuidance/ScreensSelection/CreateCurve"));
   // A snake (2) is no curve of these lists: it stays 2, and the commands add nothing for it.
   return kind == 0 || kind == HydroGuidance::kSpecialPointKind ? HydroGuidance::kTrackKind : kind;
 }

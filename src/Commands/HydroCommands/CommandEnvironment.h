@@ -45,11 +45,9 @@ std::wstring ReadSetting(const std::string& id);
 bool ReadBoolSetting(const std::string& id);
 void WriteSetting(const std::string& id, const std::wstring& value);
 void WriteBoolSetting(const std::string& id, bool value);
-// A whole number setting; text that is no number reads as -1.
+// A setting read with the settings' integer reader: a text that is not exactly an integer
+// (blank, "4.5", " 4", "5.0", out of range) reads as the largest 32-bit integer.
 int ReadIntSetting(const std::string& id);
-// A setting read as an integer: a text that is not exactly one (blank, "4.5", too large) reads
-// as the largest 32-bit integer.
-int ReadIntegerSetting(const std::string& id);
 // Numbers as setting text (17 significant digits); text that is no number reads as NaN.
 double ReadNumberSetting(const std::string& id);
 void WriteNumberSetting(const std::string& id, double value);

@@ -852,6 +852,39 @@ TEST_F(HydroCommandsTest, ParallelTracksUseWholeMetresAndSideNames) {
   EXPECT_EQ(Switches(), std::vector<int>{127});
 }
 
+// Kinds, indexes and counts are read as integers: a text that is not exactly one names no kind
+// and no row, and a count read so lays no tracks on its side.
+TEST_F(HydroCommandsTest, IntegerSettingsTakeNoTextThatIsNotExactlyAnInteger) {
+  state_->task.AddPipe({true, L"cable", {{0, 0, 0}, {0, 50, 0}}});
+  state_->task.AddBorder({true, L"fence", {{0, 0, 0}, {50, 0, 0}}});
+  state_->task.AddPipe({true, L"duct", {{10, 0, 0}, {10, 50, 0}}});
+  const auto alongTracks = [&](const wchar_t* kind, const wchar_t* index) {
+    settings_[kCreateCurve] = kind;
+    settings_[PointFields::kTmpInd] = index;
+    const std::size_t before = state_->task.tracks.size();
+    Run(new FastAddTrackAlongCurveCommand);
+    Switches();
+    return state_->task.tracks.size() - before;
+  };
+  ASSERT_EQ(alongTracks(L"4", L"1"), 1u);
+  EXPECT_EQ(state_->task.tracks.back().name, L"duct_along");
+  for (const wchar_t* text : {L"4.5", L" 4", L"4.0", L"99999999999", L"", L"4x"}) {
+    EXPECT_EQ(alongTracks(text, L"0"), 0u) << "kind " << Util::WideToUtf8(text);
+    EXPECT_EQ(alongTracks(L"4", text), 0u) << "index " << Util::WideToUtf8(text);
+  }
+  EXPECT_EQ(alongTracks(L"4", L"1.5"), 0u) << "no truncation to row 1";
+
+  state_->task.tracks.clear();
+  state_->task.AddTrack({true, L"Line", {{0, 0, 0}, {100, 0, 0}}});
+  settings_[kParallelTracksPeriod] = L"3";
+  settings_[kParallelTracksLeft] = L"4.5";
+  settings_[kParallelTracksRight] = L"1";
+  Run(new PerformMakeParallelTracksCommand(&state_->task.tracks[0]));
+  ASSERT_EQ(state_->task.tracks.size(), 2u);
+  EXPECT_EQ(state_->task.tracks[1].name, L"Line Right 1");
+  EXPECT_EQ(Switches(), std::vector<int>{127});
+}
+
 // A step under a metre, or no number, would stack every copy on its source: refused with a
 // message, nothing added, and the builder stays open for another step.
 TEST_F(HydroCommandsTest, BuildersRefuseAStepUnderOneMetre) {

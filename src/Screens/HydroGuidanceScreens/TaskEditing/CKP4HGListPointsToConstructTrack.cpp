@@ -22,7 +22,7 @@ CKP4HGListPointsToConstructTrack::CKP4HGListPointsToConstructTrack(const ScreenC
     : HydroListScreen(args, L"Track Base Points", L"Listing points...", L"Source Points", -1) {
   EnsureEnvironment();
   // An integer reading: a text that is not exactly a whole number names no kind.
-  int kind = HydroGuidance::ClampCurveKind(hc::ReadIntegerSetting(hc::kCreateCurve));
+  int kind = HydroGuidance::ClampCurveKind(hc::ReadIntSetting(hc::kCreateCurve));
   if (kind == HydroGuidance::kNoKind) kind = HydroGuidance::kTrackKind;
   ListLife& life = *Life();
   AddRowButton(L"Clear", MakeGuarded<hc::ClearSelInTrackConstructionListCommand>(&life.rows, &life.order, &life.changed));

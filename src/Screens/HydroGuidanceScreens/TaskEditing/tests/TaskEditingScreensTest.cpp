@@ -507,7 +507,10 @@ TEST_F(TaskEditingScreensTest, CurveEditorFollowsTheKindAndDeletesAfterTheQuesti
     const wchar_t* source;
   };
   for (const Case& c : {Case{L"0", L"1", L"Edit Track", L"3"}, Case{L"3", L"1", L"Edit Track", L"3"},
-                        Case{L"5", L"0", L"Edit Border Line", L"5"}, Case{L"4", L"1", L"Edit Comm Line", L"1"}}) {
+                        Case{L"5", L"0", L"Edit Border Line", L"5"}, Case{L"4", L"1", L"Edit Comm Line", L"1"},
+                        // read as an integer: these texts name no kind, as 0 does
+                        Case{L"5.0", L"1", L"Edit Track", L"3"}, Case{L" 4", L"1", L"Edit Track", L"3"},
+                        Case{L"4.5", L"1", L"Edit Track", L"3"}}) {
     Write(hc::kCreateCurve, c.kind);
     Write(hc::PointFields::kTmpInd, c.index);
     Write(hc::kTrimStart, L"5");
