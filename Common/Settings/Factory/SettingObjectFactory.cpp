@@ -30,6 +30,4 @@ BaseSettingObject* SettingObjectFactory::Create(const std::string& id) const {
   return object;
 }
 
-bool SettingObjectFactory::IsRegistered(const std::string& id) const { return creators_.count(id) != 0; }
-
 }  // namespace Settings

@@ -22,7 +22,6 @@ class SettingObjectFactory : public Factory::ISettingObjectFactory {
   // A new object of the id with its id set, or null for an unregistered id. Throws std::bad_cast
   // when the creator gives no setting object. The reference count is left at 0.
   BaseSettingObject* Create(const std::string& id) const;
-  bool IsRegistered(const std::string& id) const;
 
  private:
   std::map<std::string, SettingObjectCreator> creators_;

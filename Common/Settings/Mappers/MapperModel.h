@@ -38,13 +38,13 @@ class MapperModel : public ICore_MapperModel, public IMapperModel, public Util::
   void ExecuteMapper(const std::string& id) override;
 
   void DetachCommandHandler();
-  bool HasCommandHandler();
   // Mappers already queued that run after this find no model (SettingMapper::GetModel is null).
   void DisconnectModel();
 
   SettingMapperFactory& GetFactory() { return factory_; }
 
  private:
+  bool HasCommandHandler();
   void Run(MapperRunList& runList, bool runAtOnce);
   bool Post(const boost::shared_ptr<SettingMapper>& mapper);
 

@@ -39,7 +39,6 @@ class SettingMapper : public Util::AbstractCommand {
 
   // A new reference to the input at index, or null past the last input.
   SettingObjectPtr GetSetting(unsigned index) const;
-  unsigned GetSettingCount() const { return static_cast<unsigned>(inputs_.size()); }
   void AddSetting(SettingObjectPtr setting);
   void SetSettings(const std::vector<SettingObjectPtr>& settings);
 

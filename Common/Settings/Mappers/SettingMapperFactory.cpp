@@ -28,11 +28,6 @@ void SettingMapperFactory::Register(const char* const& id, const MapperAttribute
   entries_[std::string(id)] = Entry{creator, attributes};
 }
 
-const MapperAttributes* SettingMapperFactory::FindAttributes(const std::string& id) const {
-  auto found = entries_.find(id);
-  return found == entries_.end() ? nullptr : &found->second.attributes;
-}
-
 void SettingMapperFactory::CreateMappersByMask(IObjectLoader& objects,
                                                const std::shared_ptr<MapperModelLink>& model,
                                                ISettingState& state, int mask, MapperRunList& runList) const {

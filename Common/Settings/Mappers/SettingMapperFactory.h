@@ -36,10 +36,6 @@ class SettingMapperFactory : public Factory::ISettingMapperFactory {
   void CreateMappersForSettings(const std::shared_ptr<MapperModelLink>& model, ISettingState& state,
                                 const SettingBatch& settings, MapperRunList& runList) const;
 
-  bool IsRegistered(const std::string& id) const { return entries_.count(id) != 0; }
-  // The attributes of a registered id, null otherwise.
-  const MapperAttributes* FindAttributes(const std::string& id) const;
-
  private:
   struct Entry {
     SettingMapperCreator creator;

@@ -7,7 +7,8 @@
 // "Stng/Support/UpdateFirmware/ServiceAddress" and "ProbeAddress" (default empty: the built-in
 // address, the service's host); and the FTP pushers' switch for
 // plain FTP, "AllowPlainFtp" (default "off") below "Stng/Communication/NetworkServices/ftp_pusher/
-// settings/" and "Stng/Share/Spectrum/FTPServerSettings/", which has no view.
+// settings/" and "Stng/Share/Spectrum/FTPServerSettings/", which has no view; and the hidden
+// service mode "Stng/Temporary/System/ExtendedMode" (default "off").
 
 namespace Settings {
 

@@ -78,7 +78,6 @@ TEST_F(MapperTest, SettingsSharingACreatorGetOneMapperWithTheOrderOfTheFirst) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list.begin()->first, 2);
   EXPECT_TRUE(list.begin()->second->IsQueued());
-  ASSERT_EQ(list.begin()->second->GetSettingCount(), 3u);
   auto expected = batch.begin();
   for (unsigned i = 0; i < 3; ++i, ++expected) EXPECT_EQ(list.begin()->second->GetSetting(i), *expected);
   EXPECT_FALSE(list.begin()->second->GetSetting(3));

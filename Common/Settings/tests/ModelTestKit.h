@@ -86,9 +86,9 @@ class RecordingMapper : public Settings::SettingMapper {
     MapperRun run;
     run.mapper = GetName();
     run.hadModel = GetModel() != nullptr;
-    for (unsigned i = 0; i < GetSettingCount(); ++i) {
-      run.ids.push_back(GetSetting(i)->GetId());
-      run.values.push_back(GetSetting(i)->GetValue());
+    for (unsigned i = 0; const Settings::SettingObjectPtr input = GetSetting(i); ++i) {
+      run.ids.push_back(input->GetId());
+      run.values.push_back(input->GetValue());
     }
     MapperLog::Instance().Add(run);
   }
