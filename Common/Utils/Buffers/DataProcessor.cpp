@@ -41,16 +41,13 @@ void DataProcessor::Start() {
 
 void DataProcessor::ReportLosses() {
   const std::uint64_t dropped = GetDroppedBytes();
-  const std::uint64_t refused = GetRefusedChunks();
-  if (dropped == reportedDropped_ && refused == reportedRefused_) return;
+  if (dropped == reportedDropped_) return;
   const std::uint64_t now = clock_();
   if (reportedOnce_ && now - lastReportMs_ < kLogIntervalMs) return;
-  Log("Data processor " + name_ + ": " + std::to_string(dropped - reportedDropped_) + " bytes dropped, " +
-      std::to_string(refused - reportedRefused_) + " chunks not taken");
+  Log("Data processor " + name_ + ": " + std::to_string(dropped - reportedDropped_) + " bytes dropped");
   reportedOnce_ = true;
   lastReportMs_ = now;
   reportedDropped_ = dropped;
-  reportedRefused_ = refused;
 }
 
 }  // namespace Util

@@ -4,8 +4,8 @@
 // is busy are merged into one.
 //
 // The queue is bounded (4 MiB by default): when the handler falls behind, the oldest queued bytes
-// are dropped. Dropped bytes and chunks the handler refused are counted and logged, at most one
-// line per minute per processor. Each step of the thread delivers to this object's handler under
+// are dropped. Dropped bytes are counted and logged, at most one line per minute per processor; a
+// chunk the handler does not take is lost without a word, as the router's destinations expect. Each step of the thread delivers to this object's handler under
 // its lock, so the derived class stops the thread before its handler goes.
 
 #include <cstdint>
@@ -45,7 +45,6 @@ class DataProcessor : public AutoBuffer, public virtual IConsumer::IListener, pu
   void Start() override;
 
   std::uint64_t GetDroppedBytes() const { return queue_->GetDroppedBytes(); }
-  std::uint64_t GetRefusedChunks() const { return Consumer().GetRefusedDeliveries(); }
 
   // Replaces the clock of the rate-limited loss report (milliseconds).
   void SetClock(const Clock& clock) { clock_ = clock; }
@@ -62,7 +61,6 @@ class DataProcessor : public AutoBuffer, public virtual IConsumer::IListener, pu
   bool reportedOnce_ = false;
   std::uint64_t lastReportMs_ = 0;
   std::uint64_t reportedDropped_ = 0;
-  std::uint64_t reportedRefused_ = 0;
 };
 
 }  // namespace Util

@@ -23,7 +23,7 @@ int SimpleConsumer::Process() {
   // keeps a listener removed meanwhile from being called.
   for (IListener* listener : listeners) {
     if (!IsListening(listener)) continue;
-    if (listener->OnData(chunk_) != 0) ++refused_;
+    listener->OnData(chunk_);  // a chunk a listener does not take is its own loss
   }
   return kChunkDelivered;
 }

@@ -7,8 +7,6 @@
 // again: a removal from another thread waits until the chunk being delivered has reached all
 // listeners; a removal from inside a delivery takes effect for the rest of that delivery.
 
-#include <atomic>
-#include <cstdint>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -30,9 +28,6 @@ class SimpleConsumer : public IConsumer {
   void RemoveAllListeners();
   bool HasListeners() const;
 
-  // Deliveries that a listener did not take (its result was not 0).
-  std::uint64_t GetRefusedDeliveries() const { return refused_; }
-
  private:
   bool IsListening(IListener* listener) const;
   void WaitForDelivery();
@@ -43,7 +38,6 @@ class SimpleConsumer : public IConsumer {
   std::set<IListener*> listeners_;
   // Held for the whole of a delivery; recursive, so a listener's own thread passes through it.
   std::recursive_mutex deliveryLock_;
-  std::atomic<std::uint64_t> refused_{0};
 };
 
 }  // namespace Util

@@ -220,6 +220,10 @@ class Handler : public Util::DataProcessor {
     open = true;
     changed.notify_all();
   }
+  void Close() {
+    std::lock_guard<std::mutex> lock(mutex);
+    open = false;
+  }
   void WaitUntilEntered(int count) {
     std::unique_lock<std::mutex> lock(mutex);
     changed.wait(lock, [&] { return entered >= count; });
@@ -250,31 +254,36 @@ TEST(DataProcessor, StartsWithItsFirstChunkAndMergesWhatQueuedMeanwhile) {
   EXPECT_EQ((std::vector<std::string>{"a", "bc"}), handler.Chunks());
 }
 
-TEST(DataProcessor, BoundedQueueDropsOldestAndReportsLossesRateLimited) {
+TEST(DataProcessor, BoundedQueueDropsOldestAndLogsOnlyTheDroppedBytesRateLimited) {
   TestSupport::LogCapture log;
   Handler handler(true, 8);
   std::uint64_t now = 1000;
   handler.SetClock([&] { return now; });
-  handler.result = 2;
+  handler.result = 2;  // every chunk refused: a refusal alone is never logged
   handler.GetListener()->OnData(B("0123"));
   handler.WaitUntilEntered(1);
   for (int i = 0; i < 5; ++i) handler.GetListener()->OnData(B("abcd"));
   EXPECT_EQ(12u, handler.GetDroppedBytes());
   handler.Open();
-  ASSERT_TRUE(Eventually([&] { return handler.GetRefusedChunks() == 2; }));
+  ASSERT_TRUE(Eventually([&] { return handler.Chunks().size() == 2; }));
   EXPECT_EQ((std::vector<std::string>{"0123", "abcdabcd"}), handler.Chunks());
-  handler.Stop();
+  handler.Close();
+  handler.GetListener()->OnData(B("x"));
+  handler.WaitUntilEntered(3);
+  for (int i = 0; i < 3; ++i) handler.GetListener()->OnData(B("wxyz"));
+  handler.Open();
+  ASSERT_TRUE(Eventually([&] { return handler.Chunks().size() == 4; }));
+  handler.Stop();  // the loss of the last chunk fell within the interval of the first line
 
-  handler.ReportLosses();  // within the interval of the report made while running
   now += Util::DataProcessor::kLogIntervalMs;
   handler.ReportLosses();
   handler.ReportLosses();  // nothing new since
-  std::size_t lines = 0;
-  const std::wstring head = L"Data processor dpo:out";
-  for (std::size_t at = log.Text().find(head); at != std::wstring::npos; at = log.Text().find(head, at + 1))
-    ++lines;
-  EXPECT_EQ(2u, lines);
-  EXPECT_NE(std::wstring::npos, log.Text().find(L"12 bytes dropped, 1 chunks not taken"));
+  std::vector<std::wstring> lines;
+  const std::wstring head = L"Data processor dpo:out: ";
+  const std::wstring text = log.Text();
+  for (std::size_t at = text.find(head); at != std::wstring::npos; at = text.find(head, at + 1))
+    lines.push_back(text.substr(at, text.find_first_of(L"\r\n", at) - at));
+  EXPECT_EQ((std::vector<std::wstring>{head + L"12 bytes dropped", head + L"4 bytes dropped"}), lines);
 }
 
 }  // namespace
