@@ -1,6 +1,5 @@
 #include "Settings/Model/SettingObjectModel.h"
 
-#include <exception>
 #include <vector>
 
 #include "Settings/Model/ObjectCache.h"
@@ -37,13 +36,15 @@ SettingObjectModel::SettingObjectModel(Util::ICommandHandler* mapperHandler, con
   unitOfWork_.SetCollaborators(&persistence_, &observers_, &mappers_, &state_);
   observers_.SetModel(this);
   state_.Initialize(this, &observers_);
+  saveSwitches_.Follow(observers_);
   const std::string folder = dataFolder.empty() ? Util::WideToUtf8(Util::GetDataDirectory()) : dataFolder;
-  if (!database_.Open(folder)) Util::Log("Settings file could not be opened in " + folder);
+  database_.Open(folder);
   persistence_.SetDatabase(&database_);
   database_.SetCurrentGroup(kDefaultSettingsGroup);
 }
 
 SettingObjectModel::~SettingObjectModel() {
+  saveSwitches_.Stop(observers_);
   mappers_.DetachCommandHandler();
   mappers_.DisconnectModel();
   for (const SettingObjectPtr& object : cache_->KeptAlive()) {
@@ -164,8 +165,7 @@ bool SettingObjectModel::SaveTo(const std::wstring& path) {
   try {
     CommitChanges(true);
     return database_.SaveTo(path);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("Settings export failed: ") + error.what());
+  } catch (...) {
     return false;
   }
 }
@@ -187,9 +187,12 @@ bool SettingObjectModel::LoadFrom(const std::wstring& path) {
     CommitChanges(false);
     SettingBatch settings = NonDefaultStoredSettings();
     std::set<std::string> fileIds;
+    bool loaded = false;
     {
       ScopedLock lock(*this);
-      if (!database_.LoadFrom(path, &fileIds)) return false;
+      // A file that could not be read still reloads and maps: the old non-default set is applied
+      // again, so the devices follow what the settings hold, whatever the answer.
+      loaded = database_.LoadFrom(path, &fileIds);
       ReloadWhere(IsNotTemporary);
     }
     observers_.NotifyWhere(IsNotTemporary);
@@ -198,9 +201,8 @@ bool SettingObjectModel::LoadFrom(const std::wstring& path) {
       if (!IsDummySettingObject(object.get())) settings.insert(object);
     }
     if (!settings.empty()) mappers_.ExecuteChanged(settings, false);
-    return true;
-  } catch (const std::exception& error) {
-    Util::Log(std::string("Settings import failed: ") + error.what());
+    return loaded;
+  } catch (...) {
     return false;
   }
 }
@@ -228,13 +230,14 @@ void SettingObjectModel::ResetToDefaultsKeeping(const std::set<std::string>& kep
       ScopedLock lock(*this);
       database_.Clear();
       for (const KeptValue& value : kept) database_.SetValue(value.id, value.text, value.flags);
-      if (!kept.empty() && !database_.SaveFiles()) Util::Log("Settings reset: the kept settings could not be written");
+      // A failed write leaves the kept values in memory; the caller writes them back and stores them.
+      if (!kept.empty()) database_.SaveFiles();
       ReloadWhere(IsNotTemporary);
     }
     observers_.NotifyWhere(IsNotTemporary);
     if (!settings.empty()) mappers_.ExecuteChanged(settings, runMappersAtOnce);
-  } catch (const std::exception& error) {
-    Util::Log(std::string("Settings reset failed: ") + error.what());
+  } catch (...) {
+    // A reset reports nothing: what was reset before the failure stays reset.
   }
 }
 

@@ -22,6 +22,7 @@
 #include "Settings/Observers/ObserverHandler.h"
 #include "Settings/Persistence/ObjectPersistence.h"
 #include "Settings/Persistence/SettingDB_Ini.h"
+#include "Settings/State/SaveSwitchFollower.h"
 #include "Settings/State/SettingState.h"
 #include "Settings/UnitOfWork/UnitOfWork.h"
 #include "Utils/Generic/TSynch.h"
@@ -110,6 +111,8 @@ class SettingObjectModel : public Dll::Object,
   std::shared_ptr<ObjectCache> cache_;
   MapperModel mappers_;
   SettingState state_;
+  // The two save switches follow their settings from construction to destruction.
+  SaveSwitchFollower saveSwitches_{state_};
 };
 
 // A new model over the program's data folder; destroyed by its Release.

@@ -19,13 +19,14 @@ void CustomStngObject::SetDefault(const wchar_t* text) {
 
 void CustomStngObject::InitializeOnce() {
   if (initialized_) return;
-  initialized_ = true;
   if (IsPersistent() && Persistence()) {
     Persistence()->Load(this);
   } else {
     StoreValue(GetDefault());
   }
   if (property_) property_->InitFromSettingText(HeldValue());
+  // Only once both sides hold the text: a load or property that threw is tried again next time.
+  initialized_ = true;
 }
 
 std::wstring CustomStngObject::GetValue() {

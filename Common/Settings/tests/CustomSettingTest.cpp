@@ -1,5 +1,7 @@
 // Custom settings made at run time, alone and tied to a screen model's property.
 
+#include <stdexcept>
+
 #include "Settings/Interfaces/ICustomProperty.h"
 #include "Settings/Objects/CustomStngObject.h"
 #include "Settings/Views/RuntimeSettings.h"
@@ -12,6 +14,10 @@ class FakeProperty : public Settings::ICustomProperty {
  public:
   void SetFromSettingText(const std::wstring& text) override { Change(text); }
   void InitFromSettingText(const std::wstring& text) override {
+    if (failInits > 0) {
+      --failInits;
+      throw std::runtime_error("not ready");
+    }
     ++inits;
     if (inits == 1) Change(text);
   }
@@ -40,6 +46,7 @@ class FakeProperty : public Settings::ICustomProperty {
   std::wstring value;
   bool enabled = true;
   int inits = 0;
+  int failInits = 0;
 
  private:
   void Raise() {
@@ -118,6 +125,19 @@ TEST_F(CustomSettingTest, PropertyAndSettingMirrorEachOther) {
   EXPECT_EQ(second.inits, 1);
   AsCustom(object)->AttachProperty(nullptr);
   model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+TEST_F(CustomSettingTest, InitialisationThatThrewIsTriedAgainAtTheNextAccess) {
+  const Settings::SettingObjectPtr object = Custom("Retried");
+  Settings::SetCustomDefault(object, L"start");
+  FakeProperty property;
+  property.failInits = 1;
+  AsCustom(object)->AttachProperty(&property);
+  EXPECT_THROW(object->GetValue(), std::runtime_error);
+  EXPECT_EQ(object->GetValue(), L"start");
+  EXPECT_EQ(property.value, L"start");
+  EXPECT_EQ(property.inits, 1);
+  AsCustom(object)->AttachProperty(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Settings/Objects/DummySettingObject.h"
 #include "Settings/tests/ModelTestKit.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/tests/Support/DefaultLogCapture.h"
 
 namespace SettingsTest {
 namespace {
@@ -92,6 +93,16 @@ TEST_F(SettingObjectModelTest, OnlyTheFiveGroupNamesAreAccepted) {
   EXPECT_EQ(model->GetCurrentGroup(), L"F5");
 }
 
+// A data folder that cannot be made leaves the settings in memory, without a word in the log.
+TEST_F(SettingObjectModelTest, AFolderThatCannotBeMadeIsNotLogged) {
+  Write("data/blocked", "a file where the folder would go");
+  TestSupport::DefaultLogCapture log;
+  auto* inMemory = new Settings::SettingObjectModel(&queue, Host("data/blocked/inner"));
+  EXPECT_FALSE(inMemory->Database().IsOpen());
+  Dll::ReleaseObject(inMemory);
+  EXPECT_EQ(log.Text(), "");
+}
+
 TEST_F(SettingObjectModelTest, EveryStartIsInGroupTwo) {
   model->SetCurrentGroup(L"F4");
   Reopen();
@@ -121,7 +132,65 @@ TEST_F(SettingObjectModelTest, ExportCommitsFirstAndImportMapsOldAndNewSettings)
   std::sort(mapped.begin(), mapped.end());
   EXPECT_EQ(mapped, (std::vector<std::string>{"Stng/Common/System/Debug", "Stng/Survey/Comment",
                                               "Stng/Units/Distance"}));
+}
+
+// A file that cannot be read answers false, yet the recall still reloads, tells the observers and
+// maps the settings held apart from their defaults, with no line of its own in the log.
+TEST_F(SettingObjectModelTest, FailedImportStillReloadsAndMapsTheStoredNonDefaultSettings) {
+  Set("Stng/Units/Distance", L"LENGTH_US_FEET", kStoreWithoutMapping);
+  Set("Stng/Common/System/Debug", L"on", kStoreWithoutMapping);
+  Set("Stng/Survey/Comment", L"pending", kDeferChange);
+  queue.RunAll();
+  MapperLog::Instance().Clear();
+  RecordingObserver observer;
+  model->GetObserverHandler()->Subscribe("Stng/Survey/Comment", &observer);
+  TestSupport::DefaultLogCapture log;
+
   EXPECT_FALSE(model->LoadFrom(DataPath("Settings/missing.ini")));
+  EXPECT_EQ(Value("Stng/Survey/Comment"), L"");  // rolled back
+  EXPECT_EQ(Value("Stng/Units/Distance"), L"LENGTH_US_FEET");
+  EXPECT_EQ(observer.Calls("Stng/Survey/Comment"), 2);  // the roll-back, then the reload
+  queue.RunAll();
+  std::vector<std::string> mapped = MapperIds();
+  std::sort(mapped.begin(), mapped.end());
+  EXPECT_EQ(mapped, (std::vector<std::string>{"Stng/Common/System/Debug", "Stng/Units/Distance"}));
+  EXPECT_EQ(log.Text(), "");
+  model->GetObserverHandler()->UnsubscribeAll(&observer);
+}
+
+Settings::ISettingObjectBuilderBase* OffSwitch() {
+  Settings::ISimpleSettingObjectBuilder* builder = CurrentFactory()->CreateSimple();
+  builder->SetDefault(L"off");
+  builder->SetValueType(Settings::kBooleanValue);
+  return builder;
+}
+
+// The switches follow their settings whoever writes them, with no screen open: a plain write, a
+// recalled file and a reset alike.
+TEST_F(SettingObjectModelTest, SaveSwitchesFollowTheirSettingsWhoeverWritesThem) {
+  const char* const temporaryId = "Stng/Common/SettingsModel/SaveTemporarySetting";
+  const char* const customId = "Stng/Common/SettingsModel/SaveCustomSetting";
+  model->GetObjectFactory()->Register(temporaryId, &OffSwitch);
+  model->GetObjectFactory()->Register(customId, &OffSwitch);
+  Settings::ISettingState* state = model->GetState();
+  const std::string temporary = "Stng/Temporary/SaveRecallSetting/SettingName";
+  const std::string custom = "Stng/__Custom__/Any";
+
+  Set(temporaryId, L"on", kDeferChange);
+  EXPECT_TRUE(state->IsPersistent(temporary));
+  EXPECT_FALSE(state->IsPersistent(custom));
+  Set(customId, L"on", kStoreWithoutMapping);
+  EXPECT_TRUE(state->IsPersistent(custom));
+
+  Write("data/Settings/recall.ini",
+        "[FN]\n[Common]\nStng/Common/SettingsModel/SaveTemporarySetting=off\n"
+        "Stng/Common/SettingsModel/SaveCustomSetting=on\n");
+  ASSERT_TRUE(model->LoadFrom(DataPath("Settings/recall.ini")));
+  EXPECT_FALSE(state->IsPersistent(temporary));
+  EXPECT_TRUE(state->IsPersistent(custom));
+
+  model->ResetToDefaults(false);
+  EXPECT_FALSE(state->IsPersistent(custom));
 }
 
 TEST_F(SettingObjectModelTest, ResetLeavesDefaultsAndMapsExactlyTheNonDefaultStoredSettings) {

@@ -176,7 +176,7 @@ TEST_F(OptionsScreensTest, SettingsBindingBoxFollowsAndSwitchesTheManagersBinder
   binder->SetEnabled(true);
 }
 
-TEST_F(OptionsScreensTest, SavingOfTemporarySettingsIsAppliedAtOnceOnlyWhileTheScreenIsOpen) {
+TEST_F(OptionsScreensTest, SavingOfTemporarySettingsIsAppliedAtOnceWithTheScreenOpenOrGone) {
   const char* const temporary = "Stng/Temporary/Application/RAMObjectStoreSize";
   Settings::SetValueTextById(temporary, L"4096", 0);
   EXPECT_EQ(Ini().find("RAMObjectStoreSize"), std::string::npos);
@@ -187,13 +187,14 @@ TEST_F(OptionsScreensTest, SavingOfTemporarySettingsIsAppliedAtOnceOnlyWhileTheS
   Settings::SetValueTextById(temporary, L"1024", 0);
   EXPECT_NE(Ini().find("RAMObjectStoreSize"), std::string::npos);
 
-  // Once the screen is gone a change of the switch is only stored, not applied.
+  // With the screen gone the settings model still follows the switch.
   Show(kHome);
   manager_->ClearScreenCache();
   Settings::SetValueTextById(SettingsModelOptionsScreen::kSaveTemporary, L"off", 0);
   Settings::SetValueTextById(temporary, L"512", 0);
   const std::string ini = Ini();
-  EXPECT_NE(ini.find("RAMObjectStoreSize=512"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("RAMObjectStoreSize=512"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("RAMObjectStoreSize=1024"), std::string::npos) << ini;
 }
 
 TEST_F(OptionsScreensTest, ImagesRenderingSwitchesTheGraphicsWrapperAtOnce) {
