@@ -7,7 +7,6 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "Screens/NetworkScreens/NetworkServiceRows.h"
 #include "Settings/Persistence/PrivateFile.h"
-#include "Settings/Persistence/SecretSettings.h"
 #include "Settings/Persistence/SettingsFileNames.h"
 #include "Utils/Ini/IniFile.h"
 #include "Utils/Paths/ProgramPaths.h"
@@ -34,7 +33,7 @@ const std::vector<std::string>& ApnProfiles::SettingIds() {
     std::vector<std::string> all{kClientTypeId};
     for (const char* service : {"rcv_client", "ntrip_client", "ntrip_server"}) {
       for (const SettingRow& row : RowsOf(service))
-        if (!row.id.empty() && !Settings::IsSecretSettingId(row.id)) all.push_back(row.id);
+        if (!row.id.empty()) all.push_back(row.id);
     }
     // Kept with the profile though no service screen shows them.
     for (const char* key : {"rcv_client/settings/RAW/isEnabled", "fenwic_client/isEnabled",

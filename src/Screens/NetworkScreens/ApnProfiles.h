@@ -1,9 +1,10 @@
 #pragma once
 // The connection profiles of the RTN APN screen: the network-service settings (the service type
-// and every service's switch, peer, login name, mount point and formats) saved under the
-// profile's name "Stng/Vrs/apn_name", one owner-only file "<name>.ini" in the folder "APN" of
-// the settings folder; "Stng/Vrs/SelectedAPN" names the profile in use. The passwords stay out
-// of the files: they live in the secret store only. A name that is no safe file name is refused.
+// and every service's switch, peer, login name, password, mount point and formats) saved under
+// the profile's name "Stng/Vrs/apn_name", one owner-only file "<name>.ini" in the folder "APN" of
+// the settings folder; "Stng/Vrs/SelectedAPN" names the profile in use. The passwords go with
+// the profile, so that recalling it logs in as it did; the file is readable by its owner only,
+// as the secret store is. A name that is no safe file name is refused.
 
 #include <string>
 #include <vector>

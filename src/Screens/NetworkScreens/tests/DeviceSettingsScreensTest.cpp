@@ -279,9 +279,9 @@ TEST_F(DeviceSettingsScreensTest, ConnectOnGprsSelectsTheAdapterConnection) {
   EXPECT_EQ(devices.GetInternetConnectionType(), 5);
 }
 
-// RTN APN saves the network-service settings as a profile named by "APN" and recalls it: saving
-// under another name than the selected profile's renames it (the old file goes), no password
-// reaches a file, and a name that is no plain file name writes nothing.
+// RTN APN saves the network-service settings as a profile named by "APN" and recalls it, the
+// services' passwords with them: saving under another name than the selected profile's renames
+// it (the old file goes), and a name that is no plain file name writes nothing.
 TEST_F(DeviceSettingsScreensTest, ApnProfilesAreSavedUnderTheirNameAndRecalled) {
   using NetworkScreens::ApnProfiles;
   const ApnProfiles profiles;
@@ -312,16 +312,21 @@ TEST_F(DeviceSettingsScreensTest, ApnProfilesAreSavedUnderTheirNameAndRecalled) 
   EXPECT_EQ(profiles.List(), std::vector<std::wstring>{L"Office"});
   EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Office");
   EXPECT_NE(fileText(L"Office").find("MOUNT1"), std::string::npos);
-  EXPECT_EQ(fileText(L"Office").find("s3cret"), std::string::npos);
+  EXPECT_NE(fileText(L"Office").find("s3cret"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(std::filesystem::path(profiles.PathOf(L"Office"))).permissions() &
+                (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
 
   Write(ApnProfiles::kNameSetting, L"Field");
   Write(mountPoint, L"MOUNT2");
+  Write(password, L"field-pw");
   EXPECT_EQ(run("Save"), "Saved.");
   EXPECT_EQ(profiles.List(), std::vector<std::wstring>{L"Field"});
   // With no profile selected a save adds one.
   Write(ApnProfiles::kSelectedSetting, L"");
   Write(ApnProfiles::kNameSetting, L"Office");
   Write(mountPoint, L"MOUNT3");
+  Write(password, L"office-pw");
   EXPECT_EQ(run("Save"), "Saved.");
   EXPECT_EQ(profiles.List(), (std::vector<std::wstring>{L"Field", L"Office"}));
 
@@ -329,7 +334,7 @@ TEST_F(DeviceSettingsScreensTest, ApnProfilesAreSavedUnderTheirNameAndRecalled) 
   EXPECT_EQ(run("Recall"), "Recalled.");
   EXPECT_EQ(Value(mountPoint), L"MOUNT2");
   EXPECT_EQ(Value(ApnProfiles::kSelectedSetting), L"Field");
-  EXPECT_EQ(Value(password), L"s3cret");
+  EXPECT_EQ(Value(password), L"field-pw");
 
   // A rename whose file cannot be written keeps the profile it would replace.
   std::filesystem::create_directories(std::filesystem::path(profiles.PathOf(L"Blocked")));
