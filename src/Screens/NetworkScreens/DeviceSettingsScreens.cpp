@@ -285,8 +285,8 @@ CKP4InternetConnectionScreen::CKP4InternetConnectionScreen(const ScreenCreateArg
 
 SetupNetServerConnScreen::SetupNetServerConnScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"NetServer COM Connection",
-                            {Value(L"Port Index", "Stng/RemoteControl/Server/Serial/PortIndex"),
-                             Value(L"Baud Rate", "Stng/RemoteControl/Server/Serial/Baudrate")}) {}
+                            {Value(L"Serial Port Index", "Stng/RemoteControl/Server/Serial/PortIndex"),
+                             Value(L"Serial Port Baudrate", "Stng/RemoteControl/Server/Serial/Baudrate")}) {}
 
 SetupNetServerTcpConnScreen::SetupNetServerTcpConnScreen(const ScreenCreateArgs& args)
     : CKP4SettingRowsScreen(args, L"NetServer TCP Conn.",

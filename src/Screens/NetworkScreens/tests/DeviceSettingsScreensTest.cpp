@@ -61,7 +61,7 @@ TEST_F(DeviceSettingsScreensTest, EachScreenShowsItsRowsAndMasksItsSecrets) {
        "Stng/Connection/GnssBoard/Internal/TCP/Password"},
       {CKP4InternetConnectionScreen::kScreenId, {"IP Address", "Port", "Login"}, "Password",
        "Stng/Connection/GnssBoard/Remote/TCP/Password"},
-      {SetupNetServerConnScreen::kScreenId, {"Port Index", "Baud Rate"}, nullptr, nullptr},
+      {SetupNetServerConnScreen::kScreenId, {"Serial Port Index", "Serial Port Baudrate"}, nullptr, nullptr},
       {SetupNetServerTcpConnScreen::kScreenId, {"Server IP", "Server Port"}, nullptr, nullptr},
   };
   for (const Case& c : cases) {
