@@ -4,6 +4,7 @@
 // the factory reset, and "Deutsch" chosen on "Language".
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -119,7 +120,10 @@ TEST_F(SettingsScenario, FieldASavedOnTheKeyboardBringsTheMaskAndTheDoubleClickM
   const fs::path saved = session_->DataFolder() / "Settings" / "Field A.ini";
   ASSERT_TRUE(fs::exists(saved));
   EXPECT_EQ(SavedValue(saved, "FN", "Stng/Gnss/elevation_mask"), "15");
-  EXPECT_EQ(fs::status(saved).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  // The export holds no secret: it gets the ordinary mode of new files, readable where it is shared.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(static_cast<unsigned>(fs::status(saved).permissions() & fs::perms::all), 0666u & ~mask);
   std::ifstream file(saved);
   const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(session_->Stop(), 0);
