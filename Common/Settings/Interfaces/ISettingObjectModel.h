@@ -41,9 +41,6 @@ class ISettingObjectModel : public IObjectLoader, public virtual Dll::IObject {
   // Import into the current group; the mappers of every setting concerned run.
   virtual bool LoadFrom(const std::wstring& path) = 0;
   virtual void ResetToDefaults(bool runMappersAtOnce) = 0;
-  // The same reset, but the kept settings never pass through their defaults: their stored values
-  // stay and their mappers do not run, so a link or a name they carry is never dropped midway.
-  virtual void ResetToDefaultsKeeping(const std::set<std::string>& keptIds, bool runMappersAtOnce) = 0;
   virtual void UseDeviceSettingsFile(const std::string& directory, const std::string& name) = 0;
   virtual void DropDeviceSettingsFile() = 0;
   virtual IMapperModel* GetMapperModel() = 0;

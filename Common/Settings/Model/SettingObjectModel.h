@@ -58,7 +58,6 @@ class SettingObjectModel : public Dll::Object,
   bool SaveTo(const std::wstring& path) override;
   bool LoadFrom(const std::wstring& path) override;
   void ResetToDefaults(bool runMappersAtOnce) override;
-  void ResetToDefaultsKeeping(const std::set<std::string>& keptIds, bool runMappersAtOnce) override;
   void UseDeviceSettingsFile(const std::string& directory, const std::string& name) override;
   void DropDeviceSettingsFile() override;
   IMapperModel* GetMapperModel() override;
@@ -69,6 +68,10 @@ class SettingObjectModel : public Dll::Object,
 
   // Detaches the mapper handler, then commits: pending changes are written, no mapper runs.
   void Shutdown();
+  // ResetToDefaults, but the kept settings never pass through their defaults: their stored values
+  // stay and their mappers do not run, so a link or a name they carry is never dropped midway
+  // (the automation's factory reset keeps the link its answer goes out on).
+  void ResetToDefaultsKeeping(const std::set<std::string>& keptIds, bool runMappersAtOnce);
 
   // For the run-time creation of custom objects and items.
   ICore_UnitOfWork* GetUnitOfWork() { return &unitOfWork_; }

@@ -10,6 +10,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Images/CxImage.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Model/SettingObjectModel.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Survey/SurveyManager.h"
 
@@ -73,7 +74,7 @@ void ResetToFactorySettingsAutoTestCommand::ExecuteRequest() {
   // timer's remote-control check, on its own thread, could read the default "None" meanwhile and
   // switch the link off, and the controller's release closes the connection while this request
   // waits, so its answer would never go out.
-  if (Settings::ISettingObjectModel* model = Settings::GetObjectModel())
+  if (auto* model = dynamic_cast<Settings::SettingObjectModel*>(Settings::GetObjectModel()))
     model->ResetToDefaultsKeeping(std::set<std::string>(kept.begin(), kept.end()), true);
   // Written back as they read before, so a change not yet committed survives the reset too.
   for (const auto& [id, text] : saved) Settings::SetValue<std::wstring>(*id, text, Settings::kStoreAndMap);
