@@ -3,6 +3,7 @@
 #include "Controls/BottomLine/BottomLineButtons.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
+#include "Screens/Bases/GuidancePanels/GuidanceOperations.h"
 #include "Screens/SurfaceScreens/CKP4SurfaceFieldControl.h"
 #include "Screens/SurfaceScreens/KitCommands/ModelCommands.h"
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
@@ -70,7 +71,9 @@ CKP4SurfaceActionScreen::CKP4SurfaceActionScreen(const ScreenCreateArgs& args)
   setOrigin(left);
   right_->Build(*this, *builder);
 
-  StartSurfaceReceiverListeners();
+  // The guidance engine's receiver listeners keep the state the view polls; they stay
+  // subscribed when the screen closes.
+  Guidance::SubscribeListeners();
 }
 
 CKP4SurfaceActionScreen::~CKP4SurfaceActionScreen() {

@@ -1,11 +1,8 @@
 #include "Screens/SurfaceScreens/SurfacePositionFeed.h"
 
 #include <cmath>
-#include <mutex>
 
-#include "DeviceManager/WQKP4DeviceManager.h"
-#include "Devices/GnssReceiver/WQReceiver.h"
-#include "Guidance/ReceiverInput.h"
+#include "Screens/Bases/GuidancePanels/GuidanceOperations.h"
 
 namespace {
 
@@ -65,7 +62,7 @@ void ReadGuidanceReceiver(SurfaceReceiverState& state) {
   int status = 0, rotationValid = 0;
   std::array<double, 3> position{}, velocity{};
   std::array<double, 4> rotation{};
-  Guidance::ReceiverInput::Instance().TakePositionAndRotation(status, position, velocity, rotationValid, rotation);
+  Guidance::TakePositionAndRotation(status, position, velocity, rotationValid, rotation);
   state = SurfaceReceiverState{};
   state.status = status;
   if (status == 0) return;
@@ -73,16 +70,4 @@ void ReadGuidanceReceiver(SurfaceReceiverState& state) {
   state.velocity = velocity;
   state.directionFresh = rotationValid != 0;
   if (rotationValid != 0) state.direction = rotation;
-}
-
-void StartSurfaceReceiverListeners() {
-  static std::mutex lock;
-  static const WQRM::IReceiverModel* subscribed = nullptr;
-  WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-  WQRM::WQReceiver* receiver = devices != nullptr ? devices->GetReceiver() : nullptr;
-  if (receiver == nullptr) return;
-  const WQRM::ReceiverModelPtr model = receiver->GetReceiverManager().GetReceiverModel();
-  std::lock_guard<std::mutex> guard(lock);
-  if (!model || model.get() == subscribed) return;
-  if (Guidance::ReceiverInput::Instance().SubscribeListeners(model.get())) subscribed = model.get();
 }

@@ -39,5 +39,3 @@ class SurfacePositionFeed {
 // The guidance receiver input as the 3D view reads it: a new "PV" replaces the kept state (a
 // fresh "MR" its direction); without one the last state stays.
 void ReadGuidanceReceiver(SurfaceReceiverState& state);
-// Subscribes the guidance receiver listeners to the current receiver once per receiver model.
-void StartSurfaceReceiverListeners();

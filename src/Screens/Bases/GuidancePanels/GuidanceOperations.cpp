@@ -45,6 +45,11 @@ bool TakeHeading(std::array<float, 4>& rotation, float& heading) {
   return ReceiverInput::Instance().TakeHeading(rotation, heading);
 }
 
+void TakePositionAndRotation(int& solutionType, std::array<double, 3>& position, std::array<double, 3>& velocity,
+                             int& rotationValid, std::array<double, 4>& rotation) {
+  ReceiverInput::Instance().TakePositionAndRotation(solutionType, position, velocity, rotationValid, rotation);
+}
+
 void RequestPointA() { Engine().State().RequestPointA(); }
 void FinishABCapture() { Engine().State().FinishABCapture(); }
 bool SetABLine(double aEast, double aNorth, double bEast, double bNorth) {

@@ -21,6 +21,10 @@ bool SubscribeListeners();
 // A new, accepted position (earth-centred); the RTK-fixed-only parameter decides which count.
 bool TakePosition(std::array<double, 3>& position, std::array<float, 3>& velocity, int& solutionType);
 bool TakeHeading(std::array<float, 4>& rotation, float& heading);
+// The last receiver state as the 3D surface view polls it: solution type 0 when no fresh "PV"
+// was kept; the rotation (q00, q01, q02, q12) with its valid flag from the last "MR".
+void TakePositionAndRotation(int& solutionType, std::array<double, 3>& position, std::array<double, 3>& velocity,
+                             int& rotationValid, std::array<double, 4>& rotation);
 
 // The AB capture, the boundary, coverage and tracking requests of the field state.
 void RequestPointA();
