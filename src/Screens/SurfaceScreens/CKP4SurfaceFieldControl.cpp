@@ -161,5 +161,5 @@ void CKP4SurfaceFieldControl::DrawTexts() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (gfx == nullptr || fonts == nullptr) return;
-  DrawSurfaceViewTexts(*gfx, *fonts, ComposeSurfaceViewTexts(engine_, feed_.GetStatus()));
+  DrawSurfaceViewTexts(*gfx, *fonts, ComposeSurfaceViewTexts(engine_, feed_.GetStatus()), GetAbsRect().x1);
 }

@@ -1,5 +1,6 @@
-// The gallery's states of the 3D surface screen: no model, a hull over a heap of points, and the
-// hull highlighted by a tap in the middle of the view; and the point "Get Point" opens on.
+// The gallery's states of the 3D surface screen: no model, a hull over a heap of points, the
+// hull highlighted by a tap in the middle of the view, and a distance read-out over the view;
+// and the point "Get Point" opens on.
 #include "Core/Settings/SettingAccessors.h"
 #include "ScreenFramework/Manager/ScreenManagerSettings.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
@@ -62,6 +63,15 @@ std::wstring& ActionTypeBefore() {
   GetSurfaceRenderer().DrawPicking();
   const CGUIRect area = surface->GetView()->GetAbsRect();
   surface->GetView()->DoClick((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
+});
+
+// The read-outs stand over the view's upper left corner; a measured distance gives a caption
+// and a value line.
+[[maybe_unused]] const bool measured = ShootStates::Register(kSurfaceScreenId, "measured", [](CKP4BaseScreen& screen) {
+  ShowHull(screen);
+  SurfaceMeasurement& measurement = GetSurfaceEngine().Measurement();
+  measurement.mode = 2;
+  measurement.SetResult(SurfaceVec3{}, 12.345);
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Screens/SurfaceScreens/SurfaceViewTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Enumerations/StyleEnumerations.h"
@@ -38,14 +39,16 @@ std::vector<SurfaceViewLine> ComposeSurfaceViewTexts(SurfaceEngine& engine, int 
   return lines;
 }
 
-void DrawSurfaceViewTexts(CGfxWrap& gfx, CFntWrap& fonts, const std::vector<SurfaceViewLine>& lines) {
+void DrawSurfaceViewTexts(CGfxWrap& gfx, CFntWrap& fonts, const std::vector<SurfaceViewLine>& lines,
+                          float viewLeft) {
+  const eC_Value x = std::max<eC_Value>(50, viewLeft);
   gfx.SetForegroundColor(43, 56, 143, 255);
   static const FontResource_t captionFont = FontResource_t_FromString(L"FNT_19_BOLD");
   static const FontResource_t valueFont = FontResource_t_FromString(L"FNT_25_BOLD");
   eC_Value y = 70;
   for (const SurfaceViewLine& line : lines) {
     fonts.SetFont(line.caption ? captionFont : valueFont);
-    fonts.Text(50, y, eC_String(line.text.c_str()));
+    fonts.Text(x, y, eC_String(line.text.c_str()));
     y += line.caption ? 25 : 35;
   }
 }

@@ -135,17 +135,24 @@ TEST_F(SurfaceViewLogicTest, ReadOutsShowTheMeasurementAndTheStatusesThatNeedSay
 }
 
 TEST(SurfaceViewTextsTest, ReadOutsStandAtFixedWindowPixelsCaptionsSpacedLessThanValues) {
-  CGfxWrapRecorder gfx;
-  CFntWrapRecorder fonts(&gfx);
-  for (const wchar_t* font : {L"FNT_19_BOLD", L"FNT_25_BOLD"}) fonts.LoadFont(FontResource_t_FromString(font), "", 19, 0);
-  DrawSurfaceViewTexts(gfx, fonts, {{"RTK Float", true}, {"Distance", true}, {"12.345", false}, {"Volume", true}});
-  std::vector<std::string> texts;
-  for (const std::string& call : gfx.GetCalls()) {
-    if (call.rfind("Text ", 0) != 0) continue;
-    // "Text <font> <x> <y> <text>": the font id is the theme's.
-    texts.push_back(call.substr(call.find(' ', 5) + 1));
-  }
-  EXPECT_EQ(texts, (std::vector<std::string>{"50 70 RTK Float", "50 95 Distance", "50 120 12.345", "50 155 Volume"}));
+  const auto drawn = [](float viewLeft) {
+    CGfxWrapRecorder gfx;
+    CFntWrapRecorder fonts(&gfx);
+    for (const wchar_t* font : {L"FNT_19_BOLD", L"FNT_25_BOLD"})
+      fonts.LoadFont(FontResource_t_FromString(font), "", 19, 0);
+    DrawSurfaceViewTexts(gfx, fonts, {{"RTK Float", true}, {"Distance", true}, {"12.345", false}, {"Volume", true}},
+                         viewLeft);
+    std::vector<std::string> texts;
+    for (const std::string& call : gfx.GetCalls()) {
+      if (call.rfind("Text ", 0) != 0) continue;
+      // "Text <font> <x> <y> <text>": the font id is the theme's.
+      texts.push_back(call.substr(call.find(' ', 5) + 1));
+    }
+    return texts;
+  };
+  EXPECT_EQ(drawn(40), (std::vector<std::string>{"50 70 RTK Float", "50 95 Distance", "50 120 12.345", "50 155 Volume"}));
+  // The screen's view begins at x 56: the read-outs begin there too, off the icon column.
+  EXPECT_EQ(drawn(56), (std::vector<std::string>{"56 70 RTK Float", "56 95 Distance", "56 120 12.345", "56 155 Volume"}));
 }
 
 TEST_F(SurfaceViewLogicTest, BladeMarkerOnlyWhenZoomedInBeyondOneAndAHalf) {
