@@ -9,7 +9,6 @@
 #include "Settings/Objects/BasicEnumeratorClass.h"
 #include "Settings/Objects/SettingObject.h"
 #include "Settings/Views/SettingView.h"
-#include "Utils/Logging/Log.h"
 
 namespace Settings {
 
@@ -36,14 +35,9 @@ struct Stng_Common_CurrentSetting_Fn {
       return model ? model->GetCurrentGroup() : default_;
     }
 
-    // Only "F1" to "F5" name a group; any other text is ignored.
+    // The model refuses (and logs) any text that names no group.
     void SetValue(const wchar_t* text, int /*mode*/) override {
-      const std::wstring group(text ? text : L"");
-      if (!IsSettingsGroupName(group)) {
-        Util::Log(L"Settings group refused: " + group);
-        return;
-      }
-      if (ISettingObjectModel* model = ModelOf(Loader())) model->SetCurrentGroup(group);
+      if (ISettingObjectModel* model = ModelOf(Loader())) model->SetCurrentGroup(text ? text : L"");
     }
 
     void ReloadValue() override {}

@@ -4,6 +4,7 @@
 #include "Settings/Registrations/SettingObjectFactoryFiller.h"
 #include "Settings/Views/SettingViewModel.h"
 #include "Settings/tests/ModelTestKit.h"
+#include "Utils/tests/Support/DefaultLogCapture.h"
 
 namespace SettingsTest {
 namespace {
@@ -38,8 +39,15 @@ TEST_F(OwnRegistrationsTest, CurrentGroupSettingReadsAndSwitchesTheModelsGroup) 
   group->SetValue(L"F4", Settings::kDeferChange);
   EXPECT_EQ(model->GetCurrentGroup(), L"F4");
 
-  for (const wchar_t* refused : {L"", L"F6", L"GROUP", L"Common"}) group->SetValue(refused, 0);
-  EXPECT_EQ(model->GetCurrentGroup(), L"F4");
+  {
+    TestSupport::DefaultLogCapture log;
+    for (const wchar_t* refused : {L"", L"F6", L"GROUP", L"Common"}) group->SetValue(refused, 0);
+    EXPECT_EQ(model->GetCurrentGroup(), L"F4");
+    // One line for each refusal, the model's.
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find("Settings group refused: F6"), text.rfind("Settings group refused: F6")) << text;
+    EXPECT_NE(text.find("Settings group refused: Common"), std::string::npos) << text;
+  }
   Set("Stng/Common/CurrentSetting/Fn/F1", L"on", Settings::kDeferChange);
   EXPECT_EQ(model->GetCurrentGroup(), L"F1");
   EXPECT_EQ(MainFile().find("CurrentSetting"), std::string::npos);
