@@ -5,17 +5,16 @@
 #include "AutoTests/Commands/HardwareKeys.h"
 #include "Commands/SurveyCommands/ScheduledSurveyStart.h"
 #include "Controls/Behaviours/LogBehaviour.h"
-#include "Controls/Window/CKP4Window.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Text/Translation.h"
 #include "Core/Units/CoordinateTexts.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Devices/CommunicationDevices/UHFModem/WQUhfTestModel.h"
 #include "Localization/Translate.h"
+#include "MyGUI/CMyGUI.h"
 #include "OnTime/IScheduleActions.h"
 #include "Platform/kp4_wince/KeyHandling.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
-#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenModel/Options/SettingsModelOptionsModel.h"
 #include "Survey/SurveyManager.h"
 #include "Utils/Logging/Log.h"
@@ -65,12 +64,8 @@ SCREEN_MODEL::SettingsModelOptionsModel::Targets ProgramOptionTargets() {
   targets.audioEnabled = [](bool enabled) {
     if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) devices->SetAudioEnabled(enabled);
   };
-  targets.stringResourceProviderKind = [](int kind) {
-    if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
-  };
-  targets.navigationKind = [](int kind) {
-    if (CKP4Window* window = GetMainWindow()) window->SetNavigationType(kind);
-  };
+  targets.stringResourceProviderKind = &SetStringResourceProviderKind;
+  targets.navigationKind = &SetMainWindowNavigation;
   return targets;
 }
 
@@ -78,8 +73,10 @@ SCREEN_MODEL::SettingsModelOptionsModel::Targets ProgramOptionTargets() {
 
 KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
   SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance();
-  Util::Log(survey ? "Creating ScreenAccessRules" : "ScreenAccessRules: no survey manager", true, Util::LogDefault);
-  if (!survey) return nullptr;
+  if (!survey) {
+    Util::Log("ScreenAccessRules: no survey manager", true, Util::LogDefault);
+    return nullptr;
+  }
   using ScreensAccess::CScreensAccessPermission;
   auto* rules =
       new CScreensAccessPermission(survey->GetEvent(SURVEY::kStartedEvent), survey->GetEvent(SURVEY::kStoppedEvent));
