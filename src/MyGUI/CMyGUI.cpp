@@ -16,6 +16,7 @@
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "Localization/Translate.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
+#include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Styles/Styles.h"
 #include "MyGUI/SchedulerThread.h"
 #include "Utils/Time/Clock.h"
@@ -162,4 +163,8 @@ void CMyGUI::Teardown() {
   if (imagesRequested_) FreeProgramImages();
   imagesRequested_ = false;
   schedulerThread_.reset();
+}
+
+void SetMainWindowNavigation(int kind) {
+  if (CKP4Window* window = GetMainWindow()) window->SetNavigationType(kind);
 }

@@ -83,3 +83,7 @@ class CMyGUI : public CGUI {
 
 // Registers the kit's standard control pictures under their ids.
 void RegisterKitStandardImages();
+
+// Hands the navigation kind to the main window's navigation switch; nothing while no main window
+// exists. The settings code calls it when the navigation provider setting is applied.
+void SetMainWindowNavigation(int kind);

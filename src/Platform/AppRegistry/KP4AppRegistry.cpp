@@ -288,3 +288,24 @@ void KP4AppRegistry::SetStringResourceProviderKind(int kind) {
   stringResourceProviderKind_ = kind;
   Localization::GetProviderHolder().SetKind(kind);
 }
+
+void* GetScreenAccessRules(const KP4AppRegistry* registry) { return registry ? registry->GetScreenAccessRules() : nullptr; }
+
+Util::CommandHandler* GetQuickTasksHandler() {
+  KP4AppRegistry* registry = GetAppRegistry();
+  YQcoreRegistry* core = registry ? registry->GetCoreRegistry() : nullptr;
+  return core ? core->GetQuickTasksHandler() : nullptr;
+}
+
+int GetStringResourceProviderKind() {
+  KP4AppRegistry* registry = GetAppRegistry();
+  return registry ? registry->GetStringResourceProviderKind() : 0;
+}
+
+void SetStringResourceProviderKind(int kind) {
+  if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
+}
+
+void ReleaseAutoTestManager() {
+  if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
+}

@@ -18,6 +18,10 @@
 #include "Core/Modules/ModuleManagerSlot.h"
 #include "MapControl/Render/MapRendererSlot.h"
 #include "ScreenModel/Core/ModelStorageSlot.h"
+
+namespace Util {
+class CommandHandler;
+}
 #include "Services/FtpPusher/FtpPusherSlot.h"
 #include "Utils/OpenGL/OglStateStackSlot.h"
 
@@ -138,3 +142,14 @@ class KP4AppRegistry {
 KP4AppRegistry* GetAppRegistry();
 // The Application installs its registry here (null when it goes).
 void SetAppRegistry(KP4AppRegistry* registry);
+
+// The free forms of the registry's operations that screens and settings code call; each answers
+// 0 or null, or does nothing, while no registry is installed.
+// The access rules module of the given registry (null for none); the rules' singleton reads it.
+void* GetScreenAccessRules(const KP4AppRegistry* registry);
+// The core registry's "CmdHnd_QuickTasks" queue; null while no core registry exists.
+Util::CommandHandler* GetQuickTasksHandler();
+int GetStringResourceProviderKind();
+void SetStringResourceProviderKind(int kind);
+// Takes the automation host out of the registry and destroys it.
+void ReleaseAutoTestManager();

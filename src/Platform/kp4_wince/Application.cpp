@@ -69,7 +69,7 @@ void OnStyleLoaded(StylesGen::IStyle*) {
 // as they stand.
 void ApplyStringResourceProviderSetting() {
   const int kind = Settings::GetValueTextById("Stng/Common/Language/StringResourceProvider") == L"ProtoBuf" ? 1 : 0;
-  if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
+  SetStringResourceProviderKind(kind);
 }
 
 std::unique_ptr<KP4AppRegistry::Factories>& ProgramFactoriesSlot() {

@@ -73,9 +73,7 @@ CMyGUI::Services ProgramGuiServices() {
     if (Application* application = GetApplication())
       if (IApplicationStrategy* running = application->GetStrategy()) running->ApplyTimeZone();
   };
-  gui.releaseAutomation = [] {
-    if (KP4AppRegistry* registry = GetAppRegistry()) registry->ReleaseAutoTestManager();
-  };
+  gui.releaseAutomation = &ReleaseAutoTestManager;
   // The idle time runs on the kit's clock, the one the loop's timers use.
   gui.makeInputWatcher = []() -> std::unique_ptr<IInputWatcher> {
     return std::make_unique<DisplayTurnOff>(

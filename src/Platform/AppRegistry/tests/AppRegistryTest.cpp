@@ -121,6 +121,36 @@ TEST_F(AppRegistryTest, TheProviderFollowsTheRegistrysKindFromItsConstruction) {
   Localization::GetProviderHolder().Release();
 }
 
+TEST_F(AppRegistryTest, TheFreeFormsReachTheInstalledRegistryAndAnswerNothingWithoutOne) {
+  EXPECT_EQ(GetStringResourceProviderKind(), 0);
+  SetStringResourceProviderKind(1);
+  ReleaseAutoTestManager();
+  EXPECT_EQ(GetQuickTasksHandler(), nullptr);
+  EXPECT_EQ(GetScreenAccessRules(nullptr), nullptr);
+  Localization::GetProviderHolder().Release();
+  {
+    KP4AppRegistry::Factories factories = Factories();
+    factories.automationHost = [] { return std::make_shared<int>(0); };
+    factories.screenAccessRules = [] { return std::make_shared<int>(0); };
+    KP4AppRegistry registry(factories);
+    SetAppRegistry(&registry);
+    registry.InitializeModules(nullptr);
+    SetStringResourceProviderKind(1);
+    EXPECT_EQ(registry.GetStringResourceProviderKind(), 1);
+    EXPECT_EQ(GetStringResourceProviderKind(), 1);
+    ASSERT_NE(GetQuickTasksHandler(), nullptr);
+    EXPECT_EQ(GetQuickTasksHandler(), GetCoreRegistry()->GetQuickTasksHandler());
+    EXPECT_NE(GetScreenAccessRules(&registry), nullptr);
+    EXPECT_EQ(GetScreenAccessRules(&registry), registry.GetScreenAccessRules());
+    ASSERT_TRUE(registry.HasAutomationHost());
+    ReleaseAutoTestManager();
+    EXPECT_FALSE(registry.HasAutomationHost());
+    registry.CloseModules();
+    SetAppRegistry(nullptr);
+  }
+  Localization::GetProviderHolder().Release();
+}
+
 TEST_F(AppRegistryTest, TheDefaultFactoriesMakeTheInstalledScheduleAndAlarmModels) {
   int made = 0;
   auto released = std::make_shared<int>(0);
