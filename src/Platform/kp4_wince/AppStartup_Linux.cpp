@@ -41,10 +41,19 @@ void AppStartup_Linux::Fail(int line, const char* message) {
   throw CGUIException(eC_String(message), eC_String("ERROR: "), kSourceFile, line);
 }
 
-void AppStartup_Linux::Init(NativeWindow*& window, int, int, int width, int height) {
+void AppStartup_Linux::Init(NativeWindow*& window, int x, int y, int width, int height) {
   // The running copy's window is handed out and brought to the front before the refusal, so the
-  // tear-down passes it on as the one that was found.
+  // tear-down passes it on as the one that was found. Another process's window with the
+  // program's class and title on the display is a running copy as well (one that runs without
+  // the single-instance lock, or beside a lock that could not be taken).
   window = openWindow;
+  if (!openWindow && !IsHeadlessRun()) {
+    if (const unsigned long other = X11Window::RaiseWindowNamed(nullptr, kWindowTitle)) {
+      otherWindow_.window = reinterpret_cast<void*>(other);
+      window = &otherWindow_;
+      Fail(kWindowExistsLine, "AppStartup::Init: Window already exists.\n");
+    }
+  }
   if (openWindow) {
     if (!openWindow->IsHeadless())
       X11Window::BringToFront(openWindow->display, reinterpret_cast<unsigned long>(openWindow->window));
@@ -52,7 +61,8 @@ void AppStartup_Linux::Init(NativeWindow*& window, int, int, int width, int heig
   }
   window_ = std::make_unique<NativeWindow>();
   if (!IsHeadlessRun()) {
-    x11Window_ = std::make_unique<X11Window>(nullptr, static_cast<unsigned>(width), static_cast<unsigned>(height), "YQ");
+    x11Window_ = std::make_unique<X11Window>(nullptr, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                                             kWindowTitle, x, y);
     if (!x11Window_->IsOpen()) {
       x11Window_.reset();
       window_.reset();
@@ -102,10 +112,8 @@ void AppStartup_Linux::Exit(NativeWindow*) {
   Util::Log("calling DestructGraphicsClasses");
   if (GetApplication() && GetApplication()->GetStrategy()) Strategy().DestructGraphicsClasses();
   Util::Log("DestructGraphicsClasses - done");
-  // The window goes after the graphics that drew into it.
-  x11Window_.reset();
-  if (window_ && openWindow == window_.get()) openWindow = nullptr;
-  window_.reset();
+  // The window stands, with its last picture, while the exit step closes the modules; it goes
+  // with the start-up object, after the graphics that drew into it.
   Util::Log("calling OnExit");
   if (GetApplication()) GetApplication()->OnExit();
   Util::Log("OnExit - done");

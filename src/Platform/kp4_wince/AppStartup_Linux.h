@@ -23,6 +23,8 @@ class AppStartup_Linux : public IAppStartup {
   static constexpr int kGraphicsLine = 40;
   static constexpr int kSoundLine = 50;
   static constexpr int kInputLine = 60;
+  // The window's class name and title, by which a second copy finds the running one.
+  static constexpr const char* kWindowTitle = "YQ";
 
   AppStartup_Linux();
   ~AppStartup_Linux() override;
@@ -39,6 +41,8 @@ class AppStartup_Linux : public IAppStartup {
 
   std::unique_ptr<X11Window> x11Window_;
   std::unique_ptr<NativeWindow> window_;
+  // Another process's window found by Init, handed out as the running copy's.
+  NativeWindow otherWindow_;
 };
 
 }  // namespace AppStartup

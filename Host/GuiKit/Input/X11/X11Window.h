@@ -12,9 +12,10 @@ class X11ConnectionGuard;
 
 class X11Window {
  public:
-  // Opens the display (null: DISPLAY) and maps the window; IsOpen tells whether it worked.
+  // Opens the display (null: DISPLAY) and maps the window at x, y; IsOpen tells whether it
+  // worked. The title is the window's class name too.
   explicit X11Window(const char* displayName = nullptr, unsigned width = 800, unsigned height = 480,
-                     const std::string& title = "YQ");
+                     const std::string& title = "YQ", int x = 0, int y = 0);
   X11Window(const X11Window&) = delete;
   X11Window& operator=(const X11Window&) = delete;
   ~X11Window();
@@ -38,6 +39,9 @@ class X11Window {
   // The watch pointer over the window (busy), or the window's own pointer again; false without
   // a window or with the connection lost.
   static bool SetBusyPointer(void* display, unsigned long window, bool busy);
+  // A shown window of any client on the display (null: DISPLAY) whose class name and title are
+  // both `title`, raised and given the keyboard focus; 0 when there is none or no display.
+  static unsigned long RaiseWindowNamed(const char* displayName, const std::string& title);
 
  private:
   void* display_ = nullptr;

@@ -11,11 +11,13 @@
 
 #include "GuiKit/Core/CGUIException.h"
 #include "GuiKit/Core/CGUITrace.h"
+#include "GuiKit/Input/X11/X11Window.h"
 #include "GuiKit/Sound/CSndWrap.h"
 #include "Platform/kp4_wince/AppStartup_Linux.h"
 #include "Platform/kp4_wince/AppStrategyQX.h"
 #include "Platform/kp4_wince/Application.h"
 #include "Utils/tests/Paths/TempRoots.h"
+#include "XvfbServer.h"
 
 namespace {
 
@@ -125,6 +127,75 @@ TEST_F(AppStartupLinuxTest, ASecondWindowIsRefusedAtItsPlace) {
                                      "AppStartup::Init: Window already exists.\n"});
   // The refused start-up hands on the running copy's window, which its tear-down is given.
   EXPECT_EQ(secondWindow, window);
+}
+
+// The window stands through the whole of Exit, the exit step that closes the modules included, and
+// goes with the start-up object: until then it is still the running copy's window.
+TEST_F(AppStartupLinuxTest, TheWindowOutlivesExitAndGoesWithTheStartUpObject) {
+  FailingStrategy strategy("");
+  auto first = std::make_unique<AppStartup::AppStartup_Linux>();
+  AppStartup::NativeWindow* window = nullptr;
+  {
+    Application application;
+    application.SetStrategy(&strategy);
+    first->Init(window, 0, 0, 800, 480);
+  }
+  ASSERT_NE(window, nullptr);
+  first->Exit(window);
+  AppStartup::AppStartup_Linux second;
+  AppStartup::NativeWindow* found = nullptr;
+  EXPECT_THROW(second.Init(found, 0, 0, 800, 480), CGUIException);
+  EXPECT_EQ(found, window);
+
+  first.reset();
+  Application application;
+  application.SetStrategy(&strategy);
+  AppStartup::AppStartup_Linux third;
+  AppStartup::NativeWindow* fresh = nullptr;
+  EXPECT_NO_THROW(third.Init(fresh, 0, 0, 800, 480));
+  EXPECT_NE(fresh, nullptr);
+}
+
+// A copy of the program that runs in a window of its own on the display (another process, here
+// a window with the program's class and title) is found there: it is brought to the front and
+// handed on, and the start-up is refused at its place with no window of its own.
+TEST_F(AppStartupLinuxTest, AnotherProcesssWindowOnTheDisplayIsTheRunningCopy) {
+  XvfbServer xvfb;
+  if (!xvfb.IsRunning()) GTEST_SKIP() << "Xvfb is not installed";
+  X11Window running(xvfb.Display().c_str(), 800, 480, AppStartup::AppStartup_Linux::kWindowTitle);
+  X11Window other(xvfb.Display().c_str(), 200, 100, "other");
+  ASSERT_TRUE(running.IsOpen() && other.IsOpen());
+  ASSERT_TRUE(other.BringToFront());
+  // The start-up looks on the display DISPLAY names, for this test only.
+  struct OnTheDisplay {
+    explicit OnTheDisplay(const std::string& display) {
+      ::unsetenv("YQ_HEADLESS");
+      ::setenv("DISPLAY", display.c_str(), 1);
+    }
+    ~OnTheDisplay() {
+      ::unsetenv("DISPLAY");
+      ::setenv("YQ_HEADLESS", "1", 1);
+    }
+  } onTheDisplay(xvfb.Display());
+
+  FailingStrategy strategy("");
+  Application application;
+  application.SetStrategy(&strategy);
+  {
+    AppStartup::AppStartup_Linux second;
+    AppStartup::NativeWindow* found = nullptr;
+    try {
+      second.Init(found, 0, 0, 800, 480);
+      ADD_FAILURE() << "a second window was made";
+    } catch (const CGUIException& e) {
+      EXPECT_EQ(e.GetLine(), 193);
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(reinterpret_cast<unsigned long>(found->window), running.GetWindowId());
+    EXPECT_TRUE(running.HasInputFocus()) << "the running copy is in front";
+    EXPECT_EQ(trace_->entries,
+              std::vector<std::string>{Expected("AppStartup::Init: Window already exists.\n", 193)});
+  }
 }
 
 }  // namespace
