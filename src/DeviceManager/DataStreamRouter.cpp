@@ -6,10 +6,13 @@
 #include "Utils/Buffers/ReaderThread.h"
 #include "Utils/Streams/IDataStream.h"
 
-namespace {
+class DataStreamRouter::SimpleDataProcessor {
+ public:
+  class DataProcessorOutputter;
+};
 
 // Writes each chunk to one destination: 0 when the destination took it, 2 when not.
-class DataProcessorOutputter : public Util::DataProcessor {
+class DataStreamRouter::SimpleDataProcessor::DataProcessorOutputter : public Util::DataProcessor {
  public:
   explicit DataProcessorOutputter(Util::IDataStream* destination)
       : Util::DataProcessor("dpo:" + destination->GetName(), true), destination_(destination) {}
@@ -21,9 +24,9 @@ class DataProcessorOutputter : public Util::DataProcessor {
   Util::IDataStream* const destination_;
 };
 
-}  // namespace
-
 class DataStreamRouter::Route {
+  using DataProcessorOutputter = SimpleDataProcessor::DataProcessorOutputter;
+
  public:
   explicit Route(Util::IDataStream* source) : reader_(source, source->GetName()) {}
   ~Route() {

@@ -31,6 +31,8 @@ class DataStreamRouter {
   std::size_t GetDestinationCount(Util::IDataStream* source);
 
   class Route;
+  // Holds the processor that writes a route's chunks to one destination (DataProcessorOutputter).
+  class SimpleDataProcessor;
 
  private:
   std::mutex lock_;
