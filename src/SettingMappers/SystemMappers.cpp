@@ -142,12 +142,9 @@ class DebugLoggingAddressMapper : public SettingMapper {
     Util::Logger::Instance().SetPortSink(nullptr);
     const std::wstring address = InputText(*this);
     if (address.empty()) return;
+    // As at the start-up: a port that does not open is dropped, unreported.
     auto port = std::make_shared<BasicPort>();
-    if (port->Open(address) != 1) {
-      LogOnce(GetName(), "debug port not opened: " + Util::WideToUtf8(address));
-      return;
-    }
-    Util::Logger::Instance().SetPortSink(port);
+    if (port->Open(address) == 1) Util::Logger::Instance().SetPortSink(port);
   }
 };
 
