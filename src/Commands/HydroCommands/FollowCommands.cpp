@@ -33,7 +33,7 @@ void SelectPointToFollowCommand::Do() {
     state->targetPoint = point.position;
     state->targetName = point.name;
     // The guidance step draws the line from the vessel to the target again.
-    HydroGuidance::SetGuideStrip(state->display, {}, {}, 1, HydroGuidance::GuidanceState::kGuideWidth * 0.5f);
+    HydroGuidance::SetGuideStrip(state->task.display, {}, {}, 1, HydroGuidance::GuidanceState::kGuideWidth * 0.5f);
     state->autoScale = state->autoScaleWhileGuiding = ReadBoolSetting(kIsAutoScale);
   }
   QueueSwitch(*this, kHydroGuidanceScreen);

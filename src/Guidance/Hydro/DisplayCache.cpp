@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Guidance/Hydro/Task.h"
+
 namespace HydroGuidance {
 
 namespace {
@@ -55,12 +57,27 @@ void BuildStrip(const Points& points, float width, Strip& strip) {
   strip.resize(hasPrevious ? written : 0);
 }
 
-DisplayCache::DisplayCache(SettingsSnapshot& settings) : settings_(settings) {
+namespace {
+
+SettingsSnapshot& BuiltInDisplaySettings() {
+  static SettingsSnapshot settings;
+  return settings;
+}
+
+}  // namespace
+
+DisplayCache::DisplayCache() : DisplayCache(BuiltInDisplaySettings()) {}
+
+DisplayCache::DisplayCache(SettingsSnapshot& settings) { UseSettings(settings); }
+
+void DisplayCache::UseSettings(SettingsSnapshot& settings) {
+  settings_ = &settings;
   InitDisplayDefaults(settings);
   if (settings.circleSegments < 3) settings.circleSegments = 3;
   const float r = settings.markerDiameter * 0.5f;
   const float a = -6.2831855f / static_cast<float>(settings.circleSegments);
   const float c = std::cos(a), s = std::sin(a);
+  circleFan.clear();
   circleFan.push_back({0, 0});
   Vertex2 p{r, 0};
   for (int i = 0; i < settings.circleSegments; ++i) {
@@ -90,7 +107,7 @@ void DisplayCache::SetGuideStrip(int index, const Yt::YVector3f& a, const Yt::YV
 void DisplayCache::RebuildTaskStrips(const Task& task) {
   const std::pair<const std::vector<Curve>*, std::vector<Strip>*> lists[] = {
       {&task.pipes, &pipeStrips}, {&task.tracks, &trackStrips}, {&task.borders, &borderStrips}};
-  const float widths[] = {settings_.pipeWidth, settings_.trackWidth, settings_.borderWidth};
+  const float widths[] = {settings_->pipeWidth, settings_->trackWidth, settings_->borderWidth};
   for (std::size_t l = 0; l < 3; ++l) {
     lists[l].second->resize(lists[l].first->size());
     for (std::size_t i = 0; i < lists[l].first->size(); ++i)
@@ -98,12 +115,12 @@ void DisplayCache::RebuildTaskStrips(const Task& task) {
   }
   snakeTrackStrips.resize(task.snakes.size());
   snakeLinkStrips.resize(task.snakes.size());
-  const float link = settings_.snakeLinkWidth;
+  const float link = settings_->snakeLinkWidth;
   for (std::size_t s = 0; s < task.snakes.size(); ++s) {
     const Snake& snake = task.snakes[s];
     const std::size_t m = snake.tracks.size();
     snakeTrackStrips[s].resize(m);
-    for (std::size_t i = 0; i < m; ++i) BuildStrip(snake.tracks[i].points, settings_.trackWidth, snakeTrackStrips[s][i]);
+    for (std::size_t i = 0; i < m; ++i) BuildStrip(snake.tracks[i].points, settings_->trackWidth, snakeTrackStrips[s][i]);
     snakeLinkStrips[s].assign(m < 2 ? 0 : m - 1, Strip{});
     for (std::size_t i = 0; i + 1 < m; ++i) {
       const Points& t0 = snake.tracks[i].points;
@@ -123,7 +140,7 @@ void DisplayCache::RebuildTaskStrips(const Task& task) {
 }
 
 void DisplayCache::UpdatePathStrip(const RecordedPath& path) {
-  const float h = settings_.pathWidth * 0.5f;
+  const float h = settings_->pathWidth * 0.5f;
   if (pathCount == 0 || pathRebuild) {
     pathRebuild = false;
     const int n = path.Count();
@@ -131,7 +148,7 @@ void DisplayCache::UpdatePathStrip(const RecordedPath& path) {
     pathHead = 0;
     Points points;
     for (int k = -(n - 1); k <= 0; ++k) points.push_back(path.At(k).position);
-    BuildStrip(points, settings_.pathWidth, pathStrip);
+    BuildStrip(points, settings_->pathWidth, pathStrip);
     const int built = static_cast<int>(pathStrip.size());
     pathStrip.resize(static_cast<std::size_t>(2 * path.Capacity()));
     pathCount = built;
@@ -162,7 +179,7 @@ void DisplayCache::RebuildMeasurement(const Yt::YVector3f& m1, const Yt::YVector
   if (count < 2) return;
   measureMarkers[1] = MovedFan(m2);
   measureLines.emplace_back();
-  BuildStrip({m1, m2}, settings_.measureWidth, measureLines.back());
+  BuildStrip({m1, m2}, settings_->measureWidth, measureLines.back());
 }
 
 }  // namespace HydroGuidance

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "Guidance/Hydro/Geometry.h"
 #include "Guidance/Hydro/RecordedPath.h"
 #include "Guidance/Hydro/SettingsSnapshot.h"
-#include "Guidance/Hydro/Task.h"
 
 namespace HydroGuidance {
+
+class Task;
 
 struct Vertex2 {
   float x = 0, y = 0;
@@ -23,12 +25,10 @@ using Fan = std::vector<Vertex2>;
 // an empty strip.
 void BuildStrip(const Points& points, float width, Strip& strip);
 
-struct DisplayCache {
-  explicit DisplayCache(SettingsSnapshot& settings);
-
+// The strips made from a task's lists and from the state's lines: they travel with the task.
+struct DisplayStrips {
   std::vector<Strip> pipeStrips, trackStrips, borderStrips;
   std::vector<Fan> pointMarkers;
-  std::vector<Vertex2> boatTriangle;
   std::vector<Strip> guideStrips;
   std::vector<std::vector<Strip>> snakeTrackStrips, snakeLinkStrips;
   Strip pathStrip;
@@ -37,6 +37,25 @@ struct DisplayCache {
   std::vector<Fan> measureMarkers;
   std::vector<Strip> measureLines;
   bool pathRebuild = false;
+};
+
+// The task's drawable part. The widths and the marker shape come from the settings of the state
+// that holds the task: a task assigned to another takes over the other's strips and keeps its
+// own settings and shapes, so a task loaded into a scratch copy and assigned back draws with the
+// state's widths.
+struct DisplayCache : DisplayStrips {
+  // Over the built-in display defaults, until a state binds its own.
+  DisplayCache();
+  explicit DisplayCache(SettingsSnapshot& settings);
+  DisplayCache(const DisplayCache&) = default;
+  DisplayCache& operator=(const DisplayCache& other) {
+    DisplayStrips::operator=(other);
+    return *this;
+  }
+  // Takes the settings' display defaults on their first use and draws with these settings.
+  void UseSettings(SettingsSnapshot& settings);
+
+  std::vector<Vertex2> boatTriangle;
   Fan circleFan;
 
   void SetGuideStrip(int index, const Yt::YVector3f& a, const Yt::YVector3f& b, float width);
@@ -47,7 +66,7 @@ struct DisplayCache {
 
  private:
   Fan MovedFan(const Yt::YVector3f& p) const;
-  const SettingsSnapshot& settings_;
+  const SettingsSnapshot* settings_ = nullptr;
 };
 
 // The display operations as the guidance step, the commands and the recalculation call them.

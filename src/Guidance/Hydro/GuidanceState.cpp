@@ -35,7 +35,8 @@ void ShiftCurves(std::vector<Curve>& curves, const Yt::YVector3d& s) {
 }  // namespace
 
 GuidanceState::GuidanceState(const IConversion& grid, const IConversion& ecef, FixRecords& fixes)
-    : display(settings), grid_(grid), ecef_(ecef), fixes_(fixes) {
+    : grid_(grid), ecef_(ecef), fixes_(fixes) {
+  task.display.UseSettings(settings);
   autoScale = settings.autoScale;
   RestartWhenChanged(headingFilter_, settings.HeadingFilterDepth);
   RestartWhenChanged(centredFilter_, settings.CenteredHeadingFilterDepth);
@@ -96,7 +97,7 @@ void GuidanceState::ResetState() {
 }
 
 void GuidanceState::Recalculate() {
-  RebuildTaskStrips(display, task);
+  RebuildTaskStrips(task.display, task);
   RebuildMeasurementStrips();
   if (followMode == 2) FindMarks();
 }
@@ -243,8 +244,8 @@ void GuidanceState::MoveOrigin(const Yt::YVector3d& point, int level, bool isGri
     originLevel = level;
   }
   Recalculate();
-  display.pathRebuild = true;
-  UpdatePathStrip(display, path);
+  task.display.pathRebuild = true;
+  UpdatePathStrip(task.display, path);
 }
 
 void GuidanceState::MoveOriginToFix() {
@@ -302,8 +303,8 @@ bool GuidanceState::DeleteSnake(int index) {
 
 void GuidanceState::ClearRecordedPath() {
   path.Clear();
-  display.pathHead = 0;
-  display.pathCount = 0;
+  task.display.pathHead = 0;
+  task.display.pathCount = 0;
 }
 
 // A re-capture that finds no displayed curve leaves follow mode 2 with both indexes at -1: the
@@ -460,10 +461,10 @@ void GuidanceState::GuidanceStep() {
     }
 
     if (!stopped) {
-      SetGuideStrip(display, vesselPosition, targetPoint, 1, kGuideWidth * 0.5f);
+      SetGuideStrip(task.display, vesselPosition, targetPoint, 1, kGuideWidth * 0.5f);
       if (markDistanceUsed != settings.WarningPointsAmbiguity) FindMarks();
     } else {
-      SetGuideStrip(display, zero, zero, 1, kGuideWidth);
+      SetGuideStrip(task.display, zero, zero, 1, kGuideWidth);
     }
 
     if (code != kOnPolyline && !stopped) {
@@ -471,11 +472,11 @@ void GuidanceState::GuidanceStep() {
       const Yt::YVector3f w(targetPoint.x - e.x, targetPoint.y - e.y, 0);
       const float length = w.Length2();
       if (length > 0)
-        SetGuideStrip(display, e + w * ((length + 5) / length), e, 0, kGuideWidth);
+        SetGuideStrip(task.display, e + w * ((length + 5) / length), e, 0, kGuideWidth);
       else
-        SetGuideStrip(display, zero, zero, 0, kGuideWidth);
+        SetGuideStrip(task.display, zero, zero, 0, kGuideWidth);
     } else {
-      SetGuideStrip(display, zero, zero, 0, kGuideWidth);
+      SetGuideStrip(task.display, zero, zero, 0, kGuideWidth);
     }
 
     if (settings.isCenterOnGuidedTrack && !freeMove) {
@@ -486,7 +487,7 @@ void GuidanceState::GuidanceStep() {
     }
   }
 
-  if (followMode == 1) SetGuideStrip(display, vesselPosition, targetPoint, 0, kGuideWidth);
+  if (followMode == 1) SetGuideStrip(task.display, vesselPosition, targetPoint, 0, kGuideWidth);
 
   speed = velocity.Length2();
 

@@ -63,8 +63,8 @@ class GuidanceState : public Guidance::IBoatPose {
 
   // Guide strips: 0 the guided ending (or the line to the target point), 1 the line from the
   // vessel to its nearest point; a zero-length line leaves its strip empty.
-  void UpdateRecordedPathStrip() { display.UpdatePathStrip(path); }
-  void RebuildMeasurementStrips() { RebuildMeasurement(display, measurePoint1, measurePoint2, measureMode); }
+  void UpdateRecordedPathStrip() { task.display.UpdatePathStrip(path); }
+  void RebuildMeasurementStrips() { RebuildMeasurement(task.display, measurePoint1, measurePoint2, measureMode); }
   void BeginFreeMove();
   void SetStatusText(const std::wstring& text, int duration);
   void ClearTaskLists();
@@ -97,7 +97,6 @@ class GuidanceState : public Guidance::IBoatPose {
 
   SettingsSnapshot settings;
   Task task;
-  DisplayCache display;
   RecordedPath path;
   std::wstring taskName = L"Unnamed";
   int followMode = 0;

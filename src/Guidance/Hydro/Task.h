@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Guidance/Hydro/DisplayCache.h"
 #include "Guidance/Hydro/Geometry.h"
 
 namespace HydroGuidance {
@@ -57,6 +58,9 @@ class Task {
   std::vector<Curve> borders;
   std::vector<Snake> snakes;
   std::vector<SpecialPoint> specialPoints;
+  // The strips of the lists above, the followed line, the recorded path and the measurement;
+  // the state that holds the task rebuilds them (GuidanceState::Recalculate).
+  DisplayCache display;
 
   int AddTrack(const Curve& curve);
   int AddPipe(const Curve& curve);

@@ -191,7 +191,7 @@ bool TaskStore::LoadTask(const std::wstring& name) {
   state_.vesselPosition = {static_cast<float>(vessel.x - frame.origin.x), static_cast<float>(vessel.y - frame.origin.y),
                            static_cast<float>(vessel.z - frame.origin.z)};
   state_.Recalculate();
-  state_.display.pathRebuild = true;
+  state_.task.display.pathRebuild = true;
   state_.UpdateRecordedPathStrip();
   if (setLastProject) setLastProject(name);
   state_.taskName = name;

@@ -855,7 +855,7 @@ void CKP4HGFieldControl::Tap(float x, float y) {
       const float radius = std::hypot(p.x - p2.x, p.y - p2.y);
       if (mode == 8) {
         state.task.HideNearestObject(p, radius);
-        HydroGuidance::RebuildTaskStrips(state.display, state.task);
+        HydroGuidance::RebuildTaskStrips(state.task.display, state.task);
       } else {
         state.task.EditNearestObject(p, radius);
       }

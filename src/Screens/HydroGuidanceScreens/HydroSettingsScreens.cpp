@@ -255,7 +255,7 @@ void ResetDebugDataCommand::Do() {
   state.vesselPosition = {};
   state.origin = {};
   state.Recalculate();
-  state.display.pathRebuild = true;
+  state.task.display.pathRebuild = true;
   state.UpdateRecordedPathStrip();
 }
 

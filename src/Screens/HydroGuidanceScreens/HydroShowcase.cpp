@@ -49,7 +49,7 @@ void FillShowcaseTask(HydroGuidance::GuidanceState& state) {
     point.solutionType = 4;
     state.path.Append(point, 0.5f);
   }
-  state.display.pathRebuild = true;
+  state.task.display.pathRebuild = true;
   state.UpdateRecordedPathStrip();
   state.vesselPosition = {0, -4.5f, 0};
   state.heading = {0.98f, 0.2f, 0};

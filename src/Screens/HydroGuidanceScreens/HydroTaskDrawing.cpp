@@ -33,13 +33,13 @@ class Layers {
   }
 
   void Path() {
-    const auto& ring = state_.display.pathStrip;
+    const auto& ring = state_.task.display.pathStrip;
     const int n = static_cast<int>(ring.size());
-    const int w = std::clamp(state_.display.pathHead, 0, n);
+    const int w = std::clamp(state_.task.display.pathHead, 0, n);
     if (n == 0) return;
     Colour(kRecordedPathColour);
     if (w >= 4) Strip(ring.data(), static_cast<std::size_t>(w));
-    if (state_.display.pathCount < n) return;
+    if (state_.task.display.pathCount < n) return;
     if (n - w >= 4) Strip(ring.data() + w, static_cast<std::size_t>(n - w));
     if (w > 0 && n >= 2) {
       // The strip that closes the ring: its last two vertices, then its first two.
@@ -51,7 +51,7 @@ class Layers {
 
   void Points() {
     const auto& points = state_.task.specialPoints;
-    const auto& markers = state_.display.pointMarkers;
+    const auto& markers = state_.task.display.pointMarkers;
     Colour(kPointsColour);
     const std::size_t count = std::min(points.size(), markers.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -66,7 +66,7 @@ class Layers {
   void Measurement() {
     if (state_.measureMode < 1) return;
     Colour(kMeasurementHelpersColour);
-    for (const auto& marker : state_.display.measureMarkers) {
+    for (const auto& marker : state_.task.display.measureMarkers) {
       if (marker.empty()) continue;
       if (thin_) {
         if (marker.size() > 1) canvas_.Draw(TaskPrimitive::LineStrip, marker.data() + 1, marker.size() - 1, sizeof(Vertex2));
@@ -75,7 +75,7 @@ class Layers {
       }
     }
     if (state_.measureMode == 2)
-      for (const auto& line : state_.display.measureLines) Strip(line);
+      for (const auto& line : state_.task.display.measureLines) Strip(line);
   }
 
   const GuidanceState& state_;
@@ -95,7 +95,7 @@ void DrawCurves(Layers& layers, const Objects& objects, const std::vector<Strip>
 void DrawTask(const GuidanceState& state, bool thin, ITaskCanvas& canvas) {
   Layers layers(state, thin, canvas);
   const Task& task = state.task;
-  const DisplayCache& display = state.display;
+  const DisplayCache& display = state.task.display;
   canvas.SetLineWidth(1);
   if (thin) {
     canvas.SetLineWidth(4);

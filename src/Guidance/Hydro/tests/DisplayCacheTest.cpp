@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Guidance/Hydro/DisplayCache.h"
+#include "Guidance/Hydro/Task.h"
 
 using HydroGuidance::Strip;
 using HydroGuidance::Vertex2;

@@ -213,10 +213,10 @@ TEST_F(HydroStateTest, FollowingATrackToItsEndStops) {
   EXPECT_EQ(state.followMode, 2);
   EXPECT_NEAR(state.targetDistance, 2, 1e-5);
   EXPECT_EQ(state.targetSide, -1);  // the track lies to the right (east) of a north-going vessel
-  const auto& line = state.display.guideStrips[1];
+  const auto& line = state.task.display.guideStrips[1];
   ASSERT_EQ(line.size(), 4u);
   EXPECT_NEAR(std::hypot(line[0].x - line[1].x, line[0].y - line[1].y), 0.2, 1e-5);
-  EXPECT_TRUE(state.display.guideStrips[0].empty());
+  EXPECT_TRUE(state.task.display.guideStrips[0].empty());
   state.vesselPosition = {50, 2, 0};
   state.GuidanceStep();
   EXPECT_EQ(state.targetSide, 1);
@@ -233,8 +233,8 @@ TEST_F(HydroStateTest, FollowingATrackToItsEndStops) {
   state.GuidanceStep();
   EXPECT_EQ(state.followMode, 2);
   // The guided ending reaches 5 m beyond the target point.
-  ASSERT_EQ(state.display.guideStrips[0].size(), 4u);
-  EXPECT_NEAR(state.display.guideStrips[0][0].x, 108, 1e-4);
+  ASSERT_EQ(state.task.display.guideStrips[0].size(), 4u);
+  EXPECT_NEAR(state.task.display.guideStrips[0][0].x, 108, 1e-4);
 }
 
 TEST_F(HydroStateTest, SnakeIsWalkedPassByPassThenStops) {
@@ -432,3 +432,26 @@ TEST_F(HydroStateTest, DeletionsKeepTheFollowStateOnWhatItNamed) {
 }
 
 }  // namespace
+
+// The strips are the task's own: a copy carries them, and a task assigned into the state (a load
+// read into a scratch task) is drawn with the state's widths, not the built-in ones.
+TEST_F(HydroStateTest, TheTaskCarriesItsStripsAndTheStateKeepsItsWidths) {
+  state.settings.trackWidth = 2;
+  state.task.AddTrack(Line({{0, 0, 0}, {10, 0, 0}}));
+  state.Recalculate();
+  ASSERT_EQ(state.task.display.trackStrips.size(), 1u);
+  ASSERT_FALSE(state.task.display.trackStrips[0].empty());
+  EXPECT_NEAR(std::fabs(state.task.display.trackStrips[0][0].y), 1, 1e-5);
+  const HydroGuidance::Task copy = state.task;
+  EXPECT_EQ(copy.display.trackStrips, state.task.display.trackStrips);
+
+  HydroGuidance::Task scratch;
+  scratch.AddTrack(Line({{0, 0, 0}, {0, 10, 0}}));
+  scratch.AddTrack(Line({{0, 0, 0}, {10, 0, 0}}));
+  state.task = scratch;
+  state.Recalculate();
+  ASSERT_EQ(state.task.display.trackStrips.size(), 2u);
+  ASSERT_FALSE(state.task.display.trackStrips[1].empty());
+  EXPECT_NEAR(std::fabs(state.task.display.trackStrips[1][0].y), 1, 1e-5) << "the state's width of 2 m";
+  EXPECT_EQ(state.task.display.circleFan, copy.display.circleFan);
+}

@@ -40,7 +40,7 @@ void FillLargeTask(HydroGuidance::GuidanceState& state) {
     point.solutionType = 4;
     state.path.Append(point, 0.1f);
   }
-  state.display.pathRebuild = true;
+  state.task.display.pathRebuild = true;
   state.UpdateRecordedPathStrip();
   state.settings.orientationType = true;
   state.autoScale = false;

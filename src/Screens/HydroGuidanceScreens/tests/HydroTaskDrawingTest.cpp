@@ -100,7 +100,7 @@ TEST_F(TaskDrawing, BandsByDefaultAndThinLinesThroughEverySecondVertex) {
     }
   }
   EXPECT_EQ(1u, CountIn(thin, HydroGuidance::kPointsColour, TaskPrimitive::Points));
-  EXPECT_EQ(state_.display.trackStrips[0].size() / 2, thin.calls[1].count);
+  EXPECT_EQ(state_.task.display.trackStrips[0].size() / 2, thin.calls[1].count);
 }
 
 TEST_F(TaskDrawing, HidingNonTrackedLeavesOnlyTheFollowedTrackWithBordersKept) {
@@ -115,7 +115,7 @@ TEST_F(TaskDrawing, HidingNonTrackedLeavesOnlyTheFollowedTrackWithBordersKept) {
   EXPECT_EQ(1u, CountIn(canvas, HydroGuidance::kBordersColour, TaskPrimitive::TriangleStrip));
   for (const auto& call : canvas.calls)
     if (call.red == Red(HydroGuidance::kCapturedTrackColour)) {
-      EXPECT_EQ(state_.display.trackStrips[1].data(), call.first);
+      EXPECT_EQ(state_.task.display.trackStrips[1].data(), call.first);
     }
 
   state_.settings.isHidingNonTracked = false;
@@ -125,11 +125,11 @@ TEST_F(TaskDrawing, HidingNonTrackedLeavesOnlyTheFollowedTrackWithBordersKept) {
 }
 
 TEST_F(TaskDrawing, AWrappedPathRingIsDrawnInTwoPiecesAndTheirJoint) {
-  HydroGuidance::Strip& ring = state_.display.pathStrip;
+  HydroGuidance::Strip& ring = state_.task.display.pathStrip;
   ring.assign(20, HydroGuidance::Vertex2{});
   for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = {float(i), 0};
-  state_.display.pathHead = 6;
-  state_.display.pathCount = 20;
+  state_.task.display.pathHead = 6;
+  state_.task.display.pathCount = 20;
   RecordingCanvas canvas;
   HydroGuidance::DrawTask(state_, false, canvas);
   std::vector<Call> path;
@@ -144,7 +144,7 @@ TEST_F(TaskDrawing, AWrappedPathRingIsDrawnInTwoPiecesAndTheirJoint) {
   EXPECT_EQ((std::vector<float>{18, 19, 0, 1}), path[2].xs);
 
   // Thin lines send half of each piece's vertices, rounded down: 5 give 2, 15 give 7, the joint 2.
-  state_.display.pathHead = 5;
+  state_.task.display.pathHead = 5;
   RecordingCanvas thin;
   HydroGuidance::DrawTask(state_, true, thin);
   std::vector<std::vector<float>> thinPath;
@@ -153,8 +153,8 @@ TEST_F(TaskDrawing, AWrappedPathRingIsDrawnInTwoPiecesAndTheirJoint) {
   EXPECT_EQ((std::vector<std::vector<float>>{{0, 2}, {5, 7, 9, 11, 13, 15, 17}, {18, 0}}), thinPath);
 
   // Not yet wrapped and too short for a strip: nothing.
-  state_.display.pathHead = 3;
-  state_.display.pathCount = 3;
+  state_.task.display.pathHead = 3;
+  state_.task.display.pathCount = 3;
   RecordingCanvas none;
   HydroGuidance::DrawTask(state_, false, none);
   for (const auto& call : none.calls) {
