@@ -124,11 +124,7 @@ void CommController::UpdateGSMGPRS() {
   if (!devices) return;
   Util::Log("MainController::UpdateGSMGPRS", true, kMainControllerLog);
   std::unique_lock<std::mutex> module(Core::GsmModuleLock(), std::try_to_lock);
-  if (!module.owns_lock()) {
-    Util::Log("MainController::UpdateGSMGPRS: the GSM self-test has the modem, this turn is skipped", true,
-              kMainControllerLog);
-    return;
-  }
+  if (!module.owns_lock()) return;
   devices->UpdateGprsStatus();
   if (devices->GsmNeedsStart()) devices->StartGsmConnection();
 }

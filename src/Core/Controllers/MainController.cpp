@@ -8,6 +8,7 @@
 
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "Core/Controllers/GnssControllers.h"
 #include "Core/Controllers/MainControllerServices.h"
 #include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -54,6 +55,7 @@ namespace {
 
 constexpr int kPortLog = 2;
 constexpr int kMainControllerLog = 6;
+constexpr int kSurveyListenerPeriodMs = 100;
 constexpr int kCpuLoadLog = 13;
 constexpr int kHeapInfoLog = 17;
 
@@ -68,6 +70,17 @@ bool BoardWorking() {
 MainController::MainController() { Util::Log("MainController::MainController", true, kMainControllerLog); }
 
 MainController::~MainController() = default;
+
+void MainController::Run(GnssControllers& gnss, Util::ITimerListener* surveyListener, Util::ITimerService& mainTimer,
+                         Util::ITimerService& lazyTimer) {
+  if (Util::IsLoggingEnabled()) Util::Log("MainController::Run Begin", true, kMainControllerLog);
+  gnss.Run(mainTimer);
+  RegisterTasks(mainTimer, lazyTimer);
+  if (surveyListener) mainTimer.AddTimer(kSurveyListenerPeriodMs, Util::TimerCallback(surveyListener));
+  mainTimer.Start();
+  lazyTimer.Start();
+  if (Util::IsLoggingEnabled()) Util::Log("MainController::Run End", true, kMainControllerLog);
+}
 
 void MainController::RegisterTasks(Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer) {
   mainTimer.AddTimer(1000, Util::TimerCallback(&userInput_));

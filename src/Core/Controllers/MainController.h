@@ -14,13 +14,20 @@
 
 namespace Util {
 class ITimerService;
+class ITimerListener;
 }
+class GnssControllers;
 
 class MainController {
  public:
   MainController();
   virtual ~MainController();
 
+  // The periodic work of the whole core, once, as the core registry's start ends: the GNSS
+  // controllers' and the communication tasks, this controller's tasks, the survey's listener
+  // (when it has one) every 100 ms on the main timer; then the main and the lazy timer start.
+  void Run(GnssControllers& gnss, Util::ITimerListener* surveyListener, Util::ITimerService& mainTimer,
+           Util::ITimerService& lazyTimer);
   void RegisterTasks(Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer);
   void Stop(Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer);
 

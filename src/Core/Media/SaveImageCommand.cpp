@@ -5,7 +5,6 @@
 #include "Core/Audio/AudioOutput.h"
 #include "Core/Media/Screenshots.h"
 #include "GuiKit/Images/CxImage.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace Commands {
@@ -16,8 +15,6 @@ SaveImageCommand::SaveImageCommand(boost::shared_ptr<CxImage> image, std::wstrin
 void SaveImageCommand::Execute() {
   written_ = image_ && SaveImageFile(*image_, path_, format_, chunked_);
   if (written_) {
-    // Written once the file is closed: a reader of the trace knows the picture is whole.
-    Util::Log(L"Image saved: " + path_, true, 0);
     Core::PlaySound(Core::kAcceptedSound);
     if (onSaved_) onSaved_(path_);
     return;
@@ -29,7 +26,6 @@ void SaveImageCommand::OnError(const std::exception&) { ReportFailure(); }
 
 void SaveImageCommand::ReportFailure() {
   ::unlink(Util::ToHostPathUtf8(path_).c_str());
-  Util::Log(L"Image not saved: " + path_, true, 0);
   Core::PlaySound(Core::kRefusedSound);
 }
 

@@ -32,8 +32,8 @@ bool Reserve(const std::wstring& path) {
   throw std::runtime_error(kNoUniqueName);
 }
 
-std::wstring FirstFreeName(const std::wstring& base, const std::wstring& extension, int attempts = kLastCounter) {
-  for (int i = 1; i <= attempts; ++i) {
+std::wstring FirstFreeName(const std::wstring& base, const std::wstring& extension) {
+  for (int i = 1; i <= kLastCounter; ++i) {
     const std::wstring candidate = base + (i == 1 ? std::wstring() : L"_" + std::to_wstring(i)) + extension;
     if (Reserve(candidate)) return candidate;
   }
@@ -55,8 +55,7 @@ std::string GetReceiverNamePrefix() {
   return Util::WideToUtf8(prefix);
 }
 
-std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder,
-                                     const std::wstring& extension) {
+std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder) {
   SYSTEMTIME now{};
   Core::GetLocalTime(now);
   CreateFolderIfMissing(folder);
@@ -69,20 +68,17 @@ std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstrin
   const std::wstring base = directory + L"/" + Util::Utf8ToWide(GetReceiverNamePrefix()) + L"_" +
                             SanitizeFileNameText(text) + L"_" + Two(now.wHour) + L"." + Two(now.wMinute) + L"." +
                             Two(now.wSecond) + L"-" + date;
-  // A bounded search: a folder crowded with names fails in a moment instead of holding the GUI
-  // thread; the extension can only be a plain one.
-  const std::wstring suffix = extension.empty() || extension.front() != L'.' ? L".png" : L"." + SanitizeFileNameText(extension.substr(1));
-  return FirstFreeName(base, suffix, kImageNameAttempts);
+  return FirstFreeName(base, std::wstring(L".png"));
 }
 
-std::wstring MakeUniqueMediaFileName(const std::wstring& text, const std::wstring& folder) {
+std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstring& folder) {
   SYSTEMTIME now{};
   Core::GetLocalTime(now);
   CreateFolderIfMissing(folder);
-  const std::wstring date = std::to_wstring(now.wYear) + Two(now.wMonth) + Two(now.wDay);
+  const std::wstring date = std::to_wstring(now.wYear) + L"." + Two(now.wMonth) + L"." + Two(now.wDay);
   const std::wstring directory = folder + L"/" + date;
   CreateFolderIfMissing(directory);
-  const std::wstring base = directory + L"/" + date + L" - " + Two(now.wHour) + Two(now.wMinute) + Two(now.wSecond) +
-                            L" - " + SanitizeFileNameText(text);
+  const std::wstring base = directory + L"/" + date + L" - " + Two(now.wHour) + L"." + Two(now.wMinute) + L"." +
+                            Two(now.wSecond) + L" - " + SanitizeFileNameText(text);
   return FirstFreeName(base, std::wstring(L".wav"));
 }

@@ -14,10 +14,7 @@ std::string GetReceiverNamePrefix();
 // Every character that is not a letter or a digit becomes "_".
 std::wstring SanitizeFileNameText(const std::wstring& text);
 
-// <folder>[/YYYYMMDD]/<prefix>_<text>_HH.MM.SS-YYYYMMDD[_n]<extension>; the extension names
-// what the file will hold (".jpg" for a JPEG photo). At most kImageNameAttempts names are tried.
-constexpr int kImageNameAttempts = 9999;
-std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder,
-                                     const std::wstring& extension = L".png");
-// <folder>/YYYYMMDD/YYYYMMDD - HHMMSS - <text>[_n].wav
-std::wstring MakeUniqueMediaFileName(const std::wstring& text, const std::wstring& folder);
+// <folder>[/YYYYMMDD]/<prefix>_<text>_HH.MM.SS-YYYYMMDD[_n].png
+std::wstring MakeUniqueImageFileName(const std::wstring& text, const std::wstring& folder, bool dateFolder);
+// <folder>/YYYY.MM.DD/YYYY.MM.DD - HH.MM.SS - <text>[_n].wav
+std::wstring MakeUniqueVoiceFileName(const std::wstring& text, const std::wstring& folder);

@@ -8,6 +8,7 @@
 #include "Core/tests/ControllerFakes.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Timers/ITimerService.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 #include <mutex>
 #include <thread>
@@ -106,13 +107,18 @@ TEST_F(CommControllerTest, RegistrationTableAndGates) {
   devices.gsmNeedsStart = true;
   timers.entries[4].callback.callback();
   EXPECT_EQ(devices.calls, (std::vector<std::string>{"gprs", "gsm start"}));
-  // While the GSM self-test holds the modem, the turn touches neither the modem nor its SIM.
+  // While the GSM self-test holds the modem, the turn touches neither the modem nor its SIM,
+  // and its trace is the one line of every turn.
   devices.calls.clear();
   {
+    TestSupport::LogCapture log(6);  // the main controller's category
     std::lock_guard<std::mutex> test(Core::GsmModuleLock());
     std::thread timerThread([&] { timers.entries[4].callback.callback(); });
     timerThread.join();
     EXPECT_TRUE(devices.calls.empty());
+    const std::wstring text = log.TextNow();
+    EXPECT_NE(text.find(L"MainController::UpdateGSMGPRS"), std::wstring::npos);
+    EXPECT_EQ(text.find(L"MainController::UpdateGSMGPRS:"), std::wstring::npos) << text;
   }
   timers.entries[4].callback.callback();
   EXPECT_EQ(devices.calls, (std::vector<std::string>{"gprs", "gsm start"}));

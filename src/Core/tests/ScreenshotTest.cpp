@@ -18,6 +18,7 @@
 #include "GuiKit/Images/CxImage.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Time/WallClock.h"
+#include "Utils/tests/Generic/LogCapture.h"
 
 namespace CoreTest {
 namespace {
@@ -57,9 +58,11 @@ class ScreenshotTest : public FixedClockTest {
 };
 
 TEST_F(ScreenshotTest, TwoShotsInOneSecondLeaveTwoUprightPngFiles) {
+  TestSupport::LogCapture log;
   ASSERT_TRUE(TakeScreenshot(L"Home", kMediaScreenshot, false));
   ASSERT_TRUE(TakeScreenshot(L"Home", kMediaScreenshot, false));
   longTasks->WaitIdle();
+  EXPECT_EQ(log.TextNow(), L"") << "a save writes nothing in the trace";
 
   const std::string folder = Util::ToHostPathUtf8(GetMapResourceFolder(kMediaScreenshot));
   EXPECT_EQ(folder, Host("data/ScreenShots"));
@@ -148,7 +151,11 @@ TEST_F(ScreenshotTest, RefusedAndFailedSavesLeaveNoFileAndSayNo) {
 
   // The save itself fails: its folder is gone by the time it runs.
   Commands::SaveImageCommand failing(image, Path("gone/shot.png"), kScreenshotFormat, false);
-  failing.Run();
+  {
+    TestSupport::LogCapture log;
+    failing.Run();
+    EXPECT_EQ(log.TextNow(), L"");
+  }
   EXPECT_EQ(audio.Played().back(), Core::kRefusedSound);
 
   // Chunked and whole saves write the same bytes.

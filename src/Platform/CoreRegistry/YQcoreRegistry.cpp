@@ -31,9 +31,6 @@ namespace {
 std::atomic<YQcoreRegistry*> coreRegistry{nullptr};
 
 constexpr int kTimerStopWaitMs = 10000;
-constexpr int kSurveyListenerPeriodMs = 100;
-
-constexpr int kMainControllerLog = 6;
 
 void LogStep(const char* text) { Util::Log(text, true, Util::LogDefault); }
 
@@ -140,16 +137,8 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
   // The modules that hand blocking work off the GUI thread find the queue here.
   Core::SetLongTasksHandler(longTasks_.get());
 
-  // The periodic work: the GNSS controllers every second, the main controller's tasks on both
-  // timers, the survey's 100 ms listener; then both timer threads start.
-  if (Util::IsLoggingEnabled()) Util::Log("MainController::Run Begin", true, kMainControllerLog);
-  gnssControllers_->Run(*timer_);
-  mainController_->RegisterTasks(*timer_, *lazyTimer_);
-  if (auto* autoStarter = dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()))
-    timer_->AddTimer(kSurveyListenerPeriodMs, Util::TimerCallback(autoStarter));
-  timer_->Start();
-  lazyTimer_->Start();
-  if (Util::IsLoggingEnabled()) Util::Log("MainController::Run End", true, kMainControllerLog);
+  mainController_->Run(*gnssControllers_, dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()),
+                       *timer_, *lazyTimer_);
 }
 
 void YQcoreRegistry::SetupSettingsModel(const Settings::SettingsTranslator& translator) {

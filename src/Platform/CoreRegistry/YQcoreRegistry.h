@@ -77,6 +77,13 @@ class YQcoreRegistry {
   SURVEY::SurveyManager* GetSurveyManager() const { return surveyManager_.get(); }
   int GetDeviceKind() const { return deviceKind_; }
   bool HasSettingsModel() const { return settingsModel_; }
+  // The settings model that InitializeModules set up (null before it and after CloseModules).
+  Settings::ISettingObjectModel* GetSettingObjectModel() const {
+    return settingsModel_ ? Settings::GetSettingObjectModel() : nullptr;
+  }
+  Settings::ISettingViewModel* GetSettingViewModel() const {
+    return settingsModel_ ? Settings::GetSettingViewModel() : nullptr;
+  }
 
  private:
   void SetupSettingsModel(const Settings::SettingsTranslator& translator);

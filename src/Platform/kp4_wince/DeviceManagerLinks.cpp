@@ -36,6 +36,7 @@
 #include "Platform/kp4_wince/ProgramMapReceiver.h"
 #include "Platform/kp4_wince/ProgramModuleRequests.h"
 #include "Platform/kp4_wince/ProgramSpectrum.h"
+#include "ReceiverServices/ReceiverParameters.h"
 #include "Utils/Time/ProgramPause.h"
 #include "Utils/Time/Sleeper.h"
 #include "Platform/kp4_wince/ProgramTimeReaders.h"
@@ -128,9 +129,13 @@ class GnssLink : public Core::IGnssReceiverLink {
   void DisconnectWithoutClosing() override {
     if (Receiver()) Receiver()->Disconnect(false);
   }
-  // The shared-memory channels have no line settings.
-  void SetControllerPortRate(const std::string&, int) override {}
-  void SetControllerPortRtsCts(const std::string&) override {}
+  // The board's own serial port, set through the command port's model; the answers are not asked.
+  void SetControllerPortRate(const std::string& port, int baudRate) override {
+    if (Receiver()) ReceiverParameters::SetPortRate(Receiver()->GetReceiverManager().GetReceiverModel(), port, baudRate);
+  }
+  void SetControllerPortRtsCts(const std::string& port) override {
+    if (Receiver()) ReceiverParameters::SetPortFlowControl(Receiver()->GetReceiverManager().GetReceiverModel(), port, true);
+  }
   // The board's own thermometer ("/par/pwr/thermo", else "/par/dev/thermo/out", as its identity
   // says), from the values the receiver polls.
   bool ReadBoardTemperature(double& degrees) override {

@@ -54,7 +54,7 @@ void CheckStorage(bool& internal, bool& card, bool report) {
 std::wstring NewVoiceFile(const std::wstring& folder) {
   if (folder.empty()) return std::wstring();
   try {
-    return MakeUniqueMediaFileName(L"Voice", folder);
+    return MakeUniqueVoiceFileName(L"Voice", folder);
   } catch (const std::exception&) {
     return std::wstring();
   }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -66,19 +67,14 @@ class SpectrumScenario : public ::testing::Test {
     });
     return files;
   }
-  // Every picture closed by the program: it writes "Image saved: <path>" in its trace once a
-  // picture's file is whole.
+  // Every picture whole: a PNG file ends with its IEND chunk once the program has closed it.
   bool Settled() const {
-    const std::string trace = session_->Trace();
+    static const std::string kPngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
     const std::vector<std::filesystem::path> pictures = SpectrumPictures();
     return std::all_of(pictures.begin(), pictures.end(), [&](const std::filesystem::path& file) {
-      const std::string name = file.filename().string();
-      for (std::size_t at = trace.find("Image saved: "); at != std::string::npos; at = trace.find("Image saved: ", at + 1)) {
-        const std::size_t end = trace.find_first_of("\r\n", at);
-        const std::string line = trace.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (line.size() >= name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0) return true;
-      }
-      return false;
+      std::ifstream in(file, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      return bytes.size() >= kPngEnd.size() && bytes.compare(bytes.size() - kPngEnd.size(), kPngEnd.size(), kPngEnd) == 0;
     });
   }
   std::string Value(const std::string& control, const std::string& property) {

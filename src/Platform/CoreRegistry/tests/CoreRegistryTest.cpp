@@ -105,6 +105,8 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   Util::Logger::Instance().EnableCategory(6, false);
   EXPECT_TRUE(registry->HasSettingsModel());
   EXPECT_NE(Settings::GetSettingObjectModel(), nullptr);
+  EXPECT_EQ(registry->GetSettingObjectModel(), Settings::GetSettingObjectModel());
+  EXPECT_NE(registry->GetSettingViewModel(), nullptr);
   ASSERT_NE(registry->GetQuickTasksHandler(), nullptr);
   EXPECT_EQ(registry->GetQuickTasksHandler()->GetName(), "CmdHnd_QuickTasks");
   EXPECT_EQ(registry->GetLongTasksHandler()->GetName(), "CmdHnd_LongTasks");
@@ -117,6 +119,7 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
 
   registry->PrepareForClosing();
   EXPECT_TRUE(registry->DeinitializeModules());
+  EXPECT_EQ(registry->GetSettingObjectModel(), nullptr);
   ExpectInOrder(log.Text(),
                 {L"Short Tasks Controller closing", L"Short Tasks Controller closing", L"Long Tasks Controller closing",
                  L"Long Tasks Controller closing", L"Timer closing", L"Timer closing", L"Main Controller closing",

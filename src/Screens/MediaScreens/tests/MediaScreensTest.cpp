@@ -678,10 +678,11 @@ TEST_F(VoiceScreenTest, StartRecordsIntoTheDatedMediaFolderAndStopAlwaysStops) {
   const fs::path file = Commands::CommandMicrophone::GetRecordingPath();
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(file.parent_path().parent_path(), Folder(kMediaVoice)) << "a dated sub-folder of the media folder";
-  // Named by the local date and time without separators: "20260104/20260104 - 102233 - Voice.wav".
+  // Named by the local date and time with "." between their parts: "2026.01.04/2026.01.04 - 10.22.33 - Voice.wav".
   const std::string day = file.parent_path().filename().string();
-  EXPECT_TRUE(std::regex_match(day, std::regex("[0-9]{8}"))) << day;
-  EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex(day + " - [0-9]{6} - Voice(_[0-9]+)?\\.wav")))
+  EXPECT_TRUE(std::regex_match(day, std::regex("[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}"))) << day;
+  EXPECT_TRUE(std::regex_match(file.filename().string(),
+                               std::regex(day + " - [0-9]{2}\\.[0-9]{2}\\.[0-9]{2} - Voice(_[0-9]+)?\\.wav")))
       << file.filename();
   ASSERT_TRUE(input_->IsRecording());
   clock_.Advance(1000);
