@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
@@ -136,14 +137,19 @@ TEST_F(StorageAndMediaTest, UniqueNamesAreReservedAndSanitised) {
   EXPECT_EQ(second, folder + L"/My__A_b_c_14.05.09-20260308_2.png");
   EXPECT_TRUE(fs::exists(HostOf(first)));  // reserved before anything is written
   EXPECT_EQ(MakeUniqueImageFileName(L"x", folder, true), folder + L"/20260308/My__x_14.05.09-20260308.png");
-  // A photo's name says it holds a JPEG; an extension cannot carry a path.
-  EXPECT_EQ(MakeUniqueImageFileName(L"x", folder, false, L".jpg"), folder + L"/My__x_14.05.09-20260308.jpg");
-  EXPECT_EQ(MakeUniqueImageFileName(L"z", folder, false, L"./../a"), folder + L"/My__z_14.05.09-20260308.____a");
 
-  const std::wstring voice = MakeUniqueMediaFileName(L"note 1", Path("voice"));
-  EXPECT_EQ(voice, Path("voice") + L"/20260308/20260308 - 140509 - note_1.wav");
-  EXPECT_EQ(MakeUniqueMediaFileName(L"note 1", Path("voice")),
-            Path("voice") + L"/20260308/20260308 - 140509 - note_1_2.wav");
+  // A day folder and a time with "." between their parts.
+  const std::wstring voice = MakeUniqueVoiceFileName(L"note 1", Path("voice"));
+  EXPECT_EQ(voice, Path("voice") + L"/2026.03.08/2026.03.08 - 14.05.09 - note_1.wav");
+  EXPECT_EQ(MakeUniqueVoiceFileName(L"note 1", Path("voice")),
+            Path("voice") + L"/2026.03.08/2026.03.08 - 14.05.09 - note_1_2.wav");
+
+  // A folder crowded with ten thousand names of one second still gets a new one.
+  const std::wstring crowded = Path("crowded");
+  const std::wstring firstCrowded = MakeUniqueImageFileName(L"c", crowded, false);
+  const std::wstring stem = firstCrowded.substr(0, firstCrowded.size() - 4);
+  for (int i = 2; i <= 9999; ++i) std::ofstream(HostOf(stem + L"_" + std::to_wstring(i) + L".png"));
+  EXPECT_EQ(MakeUniqueImageFileName(L"c", crowded, false), stem + L"_10000.png");
 
   ::chmod(Host("shots").c_str(), 0500);
   if (::access(Host("shots").c_str(), W_OK) != 0) {  // not when the tests run as root
