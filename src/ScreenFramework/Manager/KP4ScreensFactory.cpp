@@ -1,5 +1,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
+#include <boost/core/demangle.hpp>
+
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
@@ -30,9 +32,8 @@ void ShowAndLog(const eC_String& text) {
 const wchar_t kStdFormat[] = L"%1% %2%:\n%3%";
 
 eC_String StdExceptionText(const Localization::TranslatedText& format, const std::exception& e) {
-  // The run-time type as its type information spells it, as the exception messages name it.
   return (Localization::GuilianiStringBuilder::FromTranslatedText(format) % eC_String(kPlace)
-          % eC_String(std::string(typeid(e).name()), eC_String::Utf8)
+          % eC_String(boost::core::demangle(typeid(e).name()), eC_String::Utf8)
           % eC_String(std::string(e.what()), eC_String::Utf8))
       .GetString();
 }

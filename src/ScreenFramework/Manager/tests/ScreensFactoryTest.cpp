@@ -46,9 +46,9 @@ TEST_F(ScreensFactoryTest, FailedCreationsYieldNullAndAreReported) {
 
   EXPECT_EQ(Factory().CreateScreen(kThrowing, window_, 0, nullptr), nullptr);
   EXPECT_TRUE(MessageShown());
-  // The type's name as the platform's type information spells it.
-  EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen St13runtime_error:\nx");
-  EXPECT_EQ(Factory().GetLastCreationError(), "KP4ScreensFactory::CreateScreen St13runtime_error:\nx");
+  // The type's name as the program spells it, not the compiler's symbol for it.
+  EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen std::runtime_error:\nx");
+  EXPECT_EQ(Factory().GetLastCreationError(), "KP4ScreensFactory::CreateScreen std::runtime_error:\nx");
 
   EXPECT_EQ(Factory().CreateScreen(kKitThrowing, window_, 0, nullptr), nullptr);
   EXPECT_EQ(MessageText(), L"KP4ScreensFactory::CreateScreen GUILIANI exception:\nkit says no");
