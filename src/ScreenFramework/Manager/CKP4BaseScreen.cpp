@@ -144,48 +144,25 @@ bool CKP4BaseScreen::DoDraw() {
   return true;
 }
 
-namespace {
-
-// The frame and number of one automation object. The number stands on a white patch of its own
-// size: drawn straight over the control's caption, neither text could be read.
-void DrawAutoTestFrame(CGfxWrap& gfx, CFntWrap& fonts, bool numbers, const CGUIObject& object) {
-  const CGUIRect rect = object.GetAbsRect();
-  gfx.SetForegroundColor(0, 0, 255, 255);
-  gfx.Rect(rect.x1, rect.y1, rect.x2, rect.y2);
-  if (!numbers) return;
-  const std::string number = std::to_string(AutoTests::GetAutoTestNumber(object));
-  eC_Value width = 0;
-  eC_Value height = 0;
-  fonts.GetTextExtent(eC_String(number, eC_String::Utf8), width, height);
-  const eC_Value x = std::floor(object.GetAbsXPos() + object.GetWidth() * 0.5f - width * 0.5f + 0.5f);
-  const eC_Value y = std::floor(object.GetAbsYPos() + object.GetHeight() * 0.5f - height * 0.5f + 0.5f);
-  gfx.SetForegroundColor(255, 255, 255, 255);
-  gfx.FilledRect(x, y, x + width, y + height);
-  gfx.SetForegroundColor(0, 0, 255, 255);
-  AutoTests::DrawTextCentred(object, number);
-}
-
-// Every automation object inside the screen, depth first. A hidden object is left out with what
-// it holds: its number would stand over the control shown in its place.
-void DrawAutoTestFrames(CGfxWrap& gfx, CFntWrap& fonts, bool numbers, const CGUICompositeObject& parent) {
-  for (std::size_t i = 0; i < parent.GetNumberOfChildren(); ++i) {
-    const CGUIObject* child = parent.GetChild(i);
-    if (!child || child->IsInvisible()) continue;
-    if (dynamic_cast<const AutoTests::IAutoTestIdentifiable*>(child)) DrawAutoTestFrame(gfx, fonts, numbers, *child);
-    if (const auto* composite = dynamic_cast<const CGUICompositeObject*>(child))
-      DrawAutoTestFrames(gfx, fonts, numbers, *composite);
-  }
-}
-
-}  // namespace
-
 bool CKP4BaseScreen::DoPostDraw() {
   if (!g_frameOverlay) return true;
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return true;
   static const FontResource_t font = FontByName(L"FNT_16_BOLD");
-  DrawAutoTestFrames(*gfx, *fonts, UseFont(*fonts, font), *this);
+  const bool numbers = UseFont(*fonts, font);
+  for (std::size_t i = 0; i < GetNumberOfChildren(); ++i) {
+    const CGUIObject* child = GetChild(i);
+    // A hidden child is left out: its number would stand over the number of the control shown
+    // in its place, and neither could be read.
+    if (!child || child->IsInvisible()) continue;
+    const CGUIRect rect = child->GetAbsRect();
+    gfx->SetForegroundColor(255, 255, 255, 192);
+    gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
+    if (!numbers) continue;
+    gfx->SetForegroundColor(0, 0, 255, 255);
+    AutoTests::DrawTextCentred(*child, std::to_string(AutoTests::GetAutoTestNumber(*child)));
+  }
   return true;
 }
 

@@ -328,20 +328,25 @@ std::vector<std::string> CallsStartingWith(const std::vector<std::string>& calls
   return found;
 }
 
-TEST_F(BaseScreenTest, TheFrameOverlayFramesAndNumbersEveryAutomationObjectOfTheScreen) {
+TEST_F(BaseScreenTest, TheFrameOverlayWhitensAndNumbersEveryShownChildOfTheScreen) {
   DummyScreen* screen = Build(kPlainA);
-  // A control of the screen, one inside a group, and a hidden one; the screen's plain kit
-  // objects (its timer, "first" and "second") are no automation objects.
+  // Beside the screen's own "first" and "second" (plain kit objects) and its hidden timer: a
+  // control, a group holding another, and a hidden control over the first.
   auto* direct = new Numbered(screen, 100, 200, 80, 40);
   auto* group = new CGUICompositeObject(screen, 0, 0, 400, 400);
-  auto* nested = new Numbered(group, 300, 300, 60, 20);
+  new Numbered(group, 300, 300, 60, 20);
   auto* hidden = new Numbered(screen, 100, 200, 80, 40);
   hidden->SetInvisible(true);
   CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
 
+  const std::string whiten = "SetForegroundColor 255 255 255 192";
+  const std::vector<std::string> fills = {Recorded("FilledRect", {10, 60, 210, 110}),
+                                          Recorded("FilledRect", {10, 120, 210, 170}),
+                                          Recorded("FilledRect", {100, 200, 180, 240}),
+                                          Recorded("FilledRect", {0, 0, 400, 400})};
   CKP4BaseScreen::SetFrameOverlay(true);
   screen->DoPostDraw();
-  EXPECT_EQ(CallsStartingWith(gfx_->GetCalls(), "Rect ").size(), 2u) << "the frames without their numbers: no font";
+  EXPECT_EQ(CallsStartingWith(gfx_->GetCalls(), "FilledRect"), fills) << "no font: the fills without numbers";
   EXPECT_TRUE(CallsStartingWith(gfx_->GetCalls(), "Text ").empty());
   CKP4BaseScreen::SetFrameOverlay(false);
   CFntWrap::GetInstance()->LoadFont(FontResource_t_FromString(L"FNT_16_BOLD"), "bold.ttf", 16, 0);
@@ -353,23 +358,22 @@ TEST_F(BaseScreenTest, TheFrameOverlayFramesAndNumbersEveryAutomationObjectOfThe
   screen->DoPostDraw();
   CKP4BaseScreen::SetFrameOverlay(false);
   const std::vector<std::string> calls = gfx_->GetCalls();
-  const std::vector<std::string> frames = CallsStartingWith(calls, "Rect ");
-  EXPECT_EQ(frames, (std::vector<std::string>{Recorded("Rect", {100, 200, 180, 240}),
-                                              Recorded("Rect", {300, 300, 360, 320})}))
-      << "a frame, not a fill, around the control and the nested one; none around the hidden one";
+  EXPECT_EQ(CallsStartingWith(calls, "FilledRect"), fills)
+      << "each shown direct child's whole rectangle, in child order; nothing inside the group";
+  EXPECT_TRUE(CallsStartingWith(calls, "Rect ").empty()) << "no outlines";
+  // Every fill is translucent white, every number opaque blue over it.
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].rfind("FilledRect", 0) == 0) {
+      EXPECT_EQ(calls.at(i - 1), whiten) << i;
+    }
+    if (calls[i].rfind("Text ", 0) == 0) {
+      EXPECT_EQ(calls.at(i - 1), "SetForegroundColor 0 0 255 255") << i;
+    }
+  }
   std::vector<std::string> numbers;
   for (const std::string& call : CallsStartingWith(calls, "Text ")) numbers.push_back(call.substr(call.rfind(' ') + 1));
-  EXPECT_EQ(numbers, (std::vector<std::string>{NumberOf(*direct), NumberOf(*nested)}));
-  // The number stands on a white patch its own size, not on the whole control.
-  eC_Value width = 0;
-  eC_Value height = 0;
-  CFntWrap::GetInstance()->GetTextExtent(eC_String(NumberOf(*direct)), width, height);
-  const eC_Value x = std::floor(140 - width / 2 + 0.5f);
-  const eC_Value y = std::floor(220 - height / 2 + 0.5f);
-  const std::vector<std::string> patches = CallsStartingWith(calls, "FilledRect");
-  ASSERT_FALSE(patches.empty());
-  EXPECT_EQ(patches.front(), Recorded("FilledRect", {x, y, x + width, y + height}));
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "SetForegroundColor 255 255 255 192"), 0);
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", NumberOf(*direct), NumberOf(*group)}))
+      << "the screen's first control is number 1";
 
   // A control that reaches past the left edge: its number stands where half a pixel rounds up,
   // as over every other control (floor of the centre plus one half).
