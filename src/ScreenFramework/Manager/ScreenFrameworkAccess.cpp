@@ -65,22 +65,13 @@ void ShowMessageBoxWithCommand(const eC_String& text, const CGUICommandPtr& comm
   Show(params);
 }
 
-void ShowMessageBoxWithCommandAndClose(const eC_String& text, const CGUICommandPtr& command,
-                                       const CGUICommandPtr& closeCommand) {
-  MessageBoxParams params;
-  params.text = text;
-  params.singleCommand = command;
-  params.closeCommand = closeCommand;
-  Show(params);
+void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
+                                const CGUICommandPtr& yesCommand) {
+  ShowMessageBoxWithCommands(text, noCommand, yesCommand, CGUICommandPtr());
 }
 
 void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
-                                const CGUICommandPtr& yesCommand) {
-  ShowMessageBoxWithCommandsAndClose(text, noCommand, yesCommand, CGUICommandPtr());
-}
-
-void ShowMessageBoxWithCommandsAndClose(const eC_String& text, const CGUICommandPtr& noCommand,
-                                        const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand) {
+                                const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand) {
   MessageBoxParams params;
   params.kind = MessageBoxParams::kNoYes;
   params.text = text;

@@ -40,10 +40,8 @@ ObjectIdGenerator* GetIdGenerator();
 // and "Yes"; a delay above 0 closes the box by itself.
 void ShowMessageBox(const eC_String& text, float delay, int kind);
 void ShowMessageBoxWithCommand(const eC_String& text, const CGUICommandPtr& command);
-void ShowMessageBoxWithCommandAndClose(const eC_String& text, const CGUICommandPtr& command,
-                                       const CGUICommandPtr& closeCommand);
 void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
                                 const CGUICommandPtr& yesCommand);
 // The close command is posted when the box is hidden or replaced by the next message.
-void ShowMessageBoxWithCommandsAndClose(const eC_String& text, const CGUICommandPtr& noCommand,
-                                        const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand);
+void ShowMessageBoxWithCommands(const eC_String& text, const CGUICommandPtr& noCommand,
+                                const CGUICommandPtr& yesCommand, const CGUICommandPtr& closeCommand);

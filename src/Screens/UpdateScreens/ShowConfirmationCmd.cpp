@@ -33,5 +33,5 @@ void ShowConfirmationCmd::Do() {
       answer(given);
     }));
   };
-  ShowMessageBoxWithCommandsAndClose(question_, make(false), make(true), make(false));
+  ShowMessageBoxWithCommands(question_, make(false), make(true), make(false));
 }
