@@ -104,6 +104,7 @@ void CKP4HomeScreen::BuildBottomLine() {
 void CKP4HomeScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   BaseIconsScreen::DoInitialize(dto);
   PreparePointListRequest();
+  InvalidateArea();
 }
 
 void CKP4HomeScreen::PreparePointListRequest() {
@@ -129,7 +130,7 @@ void CKP4HomeScreen::OnDeactivate() {
 }
 
 void CKP4HomeScreen::DoAnimate(const eC_Value&) {
-  ShowStatusMessage(eC_String(GetCurrentDateTimeText()));
+  ShowStatusMessage(eC_String(FormatCurrentDateTime()));
   ShowSupportAlert(ReadSystemValue(kNewHelpDeskMessagesValue) != 0 || ReadSystemValue(kAvailableUpdatesValue) != 0);
 }
 
