@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Pool/CriticalErrorBox.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace Styles {
@@ -114,9 +115,9 @@ bool ThemeLoader::ReadStyleFiles() {
       }
       if (hook) {
         hook(report);
-      } else {
-        // Themes are read before the program's window and kit exist, and the host has no box of
-        // its own: the box's caption and text go to standard error.
+      } else if (!ShowCriticalErrorBox("Critical error", report)) {
+        // A headless run has no display to show the box on: its caption and text go to
+        // standard error, and start-up stops all the same.
         std::fprintf(stderr, "Critical error: %s\n", report.c_str());
       }
       return false;

@@ -43,8 +43,8 @@ class ThemeLoader : public Dll::Object, public virtual IThemeLoader {
   // file system lists them.
   bool ReadStyleFiles();
 
-  // Shown when a style file cannot be read ("Critical error"); without a hook the caption and the
-  // text go to standard error.
+  // Told when a style file cannot be read; without a hook the "Critical error" box shows the text
+  // (ShowCriticalErrorBox), and a headless run writes the caption and text to standard error.
   using CriticalErrorHook = std::function<void(const std::string& text)>;
   static void SetCriticalErrorHook(CriticalErrorHook hook);
 

@@ -252,9 +252,17 @@ TEST_F(StyleFolder, ThemesMapNumbersToStylesAndAFailingFileStopsTheLoad) {
   EXPECT_FALSE(loader->LoadThemes());
   Styles::ThemeLoader::SetCriticalErrorHook(nullptr);
   EXPECT_EQ(shown, "Can't load style from \"" + (folder_ / "c.plain").string() + "\"");
-  // Without a hook the box's caption and text reach standard error.
+  // Without a hook a headless run writes the box's caption and text to standard error.
+  const char* display = std::getenv("YQ_HEADLESS");
+  const std::string headlessBefore = display ? display : "";
+  ::setenv("YQ_HEADLESS", "1", 1);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(loader->LoadThemes());
+  if (headlessBefore.empty()) {
+    ::unsetenv("YQ_HEADLESS");
+  } else {
+    ::setenv("YQ_HEADLESS", headlessBefore.c_str(), 1);
+  }
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Critical error: Can't load style from \"" +
                                                         (folder_ / "c.plain").string() + "\""),
             std::string::npos);
