@@ -1,15 +1,14 @@
 #include "Pool/StylePool.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <vector>
 
 #include "Pool/CriticalErrorBox.h"
+#include "Utils/Paths/FileList.h"
 #include "Utils/Text/TextConversion.h"
+#include "Utils/Time/Stopwatch.h"
 
 namespace Styles {
 
@@ -24,13 +23,6 @@ std::mutex& HookMutex() {
 ThemeLoader::CriticalErrorHook& Hook() {
   static ThemeLoader::CriticalErrorHook hook;
   return hook;
-}
-
-bool HasPlainExtension(const std::string& name) {
-  if (name.size() < 6) return false;
-  std::string tail = name.substr(name.size() - 6);
-  std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-  return tail == ".plain";
 }
 
 }  // namespace
@@ -52,9 +44,15 @@ void StylePool::Clear() {
   themes_.clear();
 }
 
+void StylePool::OnDuplicateStyle(StylesGen::IStyle*, StylesGen::IStyle*) {}
+
 void StylePool::AddStyle(std::unique_ptr<StylesGen::StylePlainWrapper> style) {
   const std::wstring id = style->GetId();
-  if (styles_.count(id) != 0) return;
+  auto held = styles_.find(id);
+  if (held != styles_.end()) {
+    OnDuplicateStyle(held->second.get(), style.get());
+    return;
+  }
   style->SetOwner(this);
   styles_.emplace(id, std::move(style));
 }
@@ -82,28 +80,23 @@ void ThemeLoader::SetCriticalErrorHook(CriticalErrorHook hook) {
 }
 
 bool ThemeLoader::LoadThemes() {
-  const auto start = std::chrono::steady_clock::now();
-  if (!ReadStyleFiles()) return false;
+  Util::PerformanceTimer timer;
+  // Joined with "/": the folder is a host path.
+  if (!ReadStyleFiles(folder_ + L"/" + L"*" + L".plain")) return false;
   std::ostringstream timing;
-  timing << "Overall styles loading time " << std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count()
-         << " sec";
+  timing << "Overall styles loading time " << timer.GetElapsedSeconds() << " sec";
   WriteDebugOutput(timing.str());
   pool_->RegisterThemeTables();
   pool_->SetTheme(1);
   return true;
 }
 
-bool ThemeLoader::ReadStyleFiles() {
+bool ThemeLoader::ReadStyleFiles(const std::wstring& mask) {
   pool_->Clear();
-  std::vector<std::string> names;
-  std::error_code error;
+  const Util::FileList entries(mask);
   const std::string folder = Util::WideToUtf8(folder_);
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (HasPlainExtension(name)) names.push_back(name);
-  }
-  for (const std::string& name : names) {
-    const std::string path = folder + "/" + name;
+  for (const Util::FileEntry& entry : entries.Entries()) {
+    const std::string path = folder + "/" + Util::WideToUtf8(entry.name);
     auto style = reader_.Load(Util::Utf8ToWide(path));
     if (!style) {
       const std::string report = "Can't load style from \"" + path + "\"";

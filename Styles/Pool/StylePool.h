@@ -19,8 +19,11 @@ class StylePool : public Dll::Object, public virtual IStylePool {
   int GetTheme() const override { return theme_; }
   void Clear() override;
 
-  StylesGen::IStyle* GetStyleById(const std::wstring& id);
-  // A style arriving under an id already held is dropped (the first one read stays).
+  // The style held under `id`, or null.
+  virtual StylesGen::IStyle* GetStyleById(const std::wstring& id);
+  // Told when a style arrives under an id already held, before the newcomer is dropped (the
+  // first one read stays); does nothing here.
+  virtual void OnDuplicateStyle(StylesGen::IStyle* held, StylesGen::IStyle* newcomer);
   void AddStyle(std::unique_ptr<StylesGen::StylePlainWrapper> style);
   void SetThemeTable(int theme, const ThemeTable& table);
   void RegisterThemeTables();
@@ -39,9 +42,9 @@ class ThemeLoader : public Dll::Object, public virtual IThemeLoader {
  public:
   ThemeLoader(StylePool* pool, std::wstring stylesFolder, StyleLoadedCallback onStyleLoaded);
   bool LoadThemes() override;
-  // The ".plain" files of the folder (any letter case, regular files and not), in the order the
-  // file system lists them.
-  bool ReadStyleFiles();
+  // The entries that match `mask` (the styles folder, "/" and "*.plain"; any letter case, regular
+  // files and not), in the order the file system lists them.
+  bool ReadStyleFiles(const std::wstring& mask);
 
   // Told when a style file cannot be read; without a hook the "Critical error" box shows the text
   // (ShowCriticalErrorBox), and a headless run writes the caption and text to standard error.

@@ -198,9 +198,30 @@ TEST_F(StyleFolder, FileAccessFaultsThrow) {
   EXPECT_EQ(message(Write("empty.plain", "")), "Can't map file");
   fs::create_directories(folder_ / "dir.plain");
   EXPECT_EQ(message((folder_ / "dir.plain").string()), "Can't open file");
+  // The listing does not leave folders out: the loader meets the same fault.
+  fs::create_directories(folder_ / "only" / "x.plain");
+  auto* pool = new Styles::StylePool();
+  auto* loader = new Styles::ThemeLoader(pool, Util::Utf8ToWide((folder_ / "only").string()), nullptr);
+  try {
+    loader->LoadThemes();
+    ADD_FAILURE() << "a folder named like a style file was not read";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Can't open file");
+  }
+  loader->Release();
+  pool->Release();
 }
 
 std::string MinimalStyle(const std::string& id) { return "<Style id=\"" + id + "\"><Common/></Style>"; }
+
+// Names each duplicate it is told of: the based-on texts of the held style and the newcomer.
+class DuplicateWatchingPool : public Styles::StylePool {
+ public:
+  std::vector<std::string> told;
+  void OnDuplicateStyle(StylesGen::IStyle* held, StylesGen::IStyle* newcomer) override {
+    told.push_back(Util::WideToUtf8(held->GetBasedOn()) + "<" + Util::WideToUtf8(newcomer->GetBasedOn()));
+  }
+};
 
 TEST_F(StyleFolder, FilesAreReadInTheOrderTheFileSystemListsThem) {
   // One id in three files, told apart by their based-on texts: the first file listed stays.
@@ -209,7 +230,7 @@ TEST_F(StyleFolder, FilesAreReadInTheOrderTheFileSystemListsThem) {
           "<Style id=\"si_HomeScreen_Grey\" basedOn=\"" + std::string(name) + "\"><Common/></Style>");
   const std::vector<std::string> listed = ListedStyleFiles();
   ASSERT_EQ(listed.size(), 3u);
-  auto* pool = new Styles::StylePool();
+  auto* pool = new DuplicateWatchingPool();
   auto* loader = new Styles::ThemeLoader(pool, Util::Utf8ToWide(folder_.string()), nullptr);
   ASSERT_TRUE(loader->LoadThemes());
   std::size_t at = 0;
@@ -219,6 +240,10 @@ TEST_F(StyleFolder, FilesAreReadInTheOrderTheFileSystemListsThem) {
     at = found;
   }
   EXPECT_EQ(Util::WideToUtf8(pool->GetStyle(6)->GetBasedOn()) + ".plain", listed.front());
+  // The pool is told of each later file's style, with the one it keeps.
+  auto stem = [](const std::string& name) { return name.substr(0, name.size() - 6); };
+  EXPECT_EQ(pool->told, (std::vector<std::string>{stem(listed[0]) + "<" + stem(listed[1]),
+                                                  stem(listed[0]) + "<" + stem(listed[2])}));
   loader->Release();
   pool->Release();
 }
