@@ -219,8 +219,7 @@ void PlainPolicy<CKP4IconCheckboxButtonControl>::UpdateSetting(CKP4IconCheckboxB
 template <>
 void PlainPolicy<CKP4CheckBoxControl2>::UpdateControl(CKP4CheckBoxControl2* control,
                                                       const SettingObjectPtr& setting) const {
-  const bool on = Settings::GetObjectBool(setting);
-  if (on != control->IsSelected()) control->SetChecked(on);
+  control->SetChecked(Settings::GetObjectBool(setting));
 }
 template <>
 void PlainPolicy<CKP4CheckBoxControl2>::UpdateSetting(CKP4CheckBoxControl2* control,
@@ -234,7 +233,7 @@ template <>
 void PlainPolicy<CKP4AdvancedCheckboxButtonControl>::UpdateControl(CKP4AdvancedCheckboxButtonControl* control,
                                                                    const SettingObjectPtr& setting) const {
   const bool on = Settings::GetObjectBool(setting);
-  if (on != control->IsChecked()) control->GetCheckMark()->SetChecked(on);
+  control->GetCheckMark()->SetChecked(on);
   CKP4ButtonControl* button = control->GetButtonControl();
   Binding::CommandStash& stash = Binding::StashOf(*control);
   if (on) {

@@ -278,6 +278,28 @@ TEST_F(ControlBindersTest, ACheckedAdvancedCheckBoxLendsItsButtonCommandUntilUnc
   EXPECT_EQ(box->GetButtonControl()->GetCommand().get(), command.get());
 }
 
+// Every update sets the check mark again, so whoever watches the check box hears each one, also
+// one that brings the value it shows already.
+TEST_F(ControlBindersTest, EveryUpdateOfAnAdvancedCheckBoxTellsTheCheckMarksObservers) {
+  struct Counter : KP4Observer {
+    int heard = 0;
+    void Update(CGUIObject*) override { ++heard; }
+  } counter;
+  auto* box = Make<CKP4AdvancedCheckboxButtonControl>(585);
+  binder_->Bind(box, kDark);
+  box->GetCheckMark()->Attach(&counter);
+  Write(kDark, L"on");
+  kit_.Idle();
+  EXPECT_EQ(counter.heard, 1);
+  const Settings::SettingObjectPtr dark = Settings::GetObjectById(kDark);
+  dark->SetEnabled(false);  // an update with the value unchanged
+  kit_.Idle();
+  EXPECT_EQ(counter.heard, 2);
+  EXPECT_TRUE(box->IsChecked());
+  EXPECT_EQ(Value(kDark), L"on") << "the equal value written back changes nothing";
+  box->GetCheckMark()->Detach(&counter);
+}
+
 TEST_F(ControlBindersTest, BoundButtonsOpenTheEditorUnlessTheyHaveACommand) {
   auto* plain = Make<CKP4ButtonControl>(590);
   auto* own = Make<CKP4ButtonControl>(591);
