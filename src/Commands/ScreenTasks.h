@@ -24,8 +24,9 @@ class BaseScreenTaskFactory {
 class BaseScreenTaskManager {
  public:
   virtual ~BaseScreenTaskManager() = default;
-  // The factory's task for the screen id, when there is one, runs with the screen and phase.
-  void OnScreenShown(CKP4BaseScreen* screen, int screenId, int phase);
+  // The factory's task for the screen's id, when there is one, runs with the screen and phase.
+  // Defined with the base screen (ScreenFramework/Manager), which alone knows the screen's id.
+  void OnScreenShown(CKP4BaseScreen* screen, int phase);
 
   std::shared_ptr<BaseScreenTaskFactory> factory;
 };

@@ -313,7 +313,12 @@ void CKP4BaseScreen::OnTimer() {
 void CKP4BaseScreen::NotifyTaskManager(int phase) {
   if (!screenArgs_) return;
   const std::shared_ptr<BaseScreenTaskManager> manager = screenArgs_->taskManager;
-  if (manager) manager->OnScreenShown(this, screenId_, phase);
+  if (manager) manager->OnScreenShown(this, phase);
+}
+
+void BaseScreenTaskManager::OnScreenShown(CKP4BaseScreen* screen, int phase) {
+  if (!factory || !screen) return;
+  if (const std::shared_ptr<BaseScreenTask> task = factory->GetTask(screen->GetScreenId())) task->Run(screen, phase);
 }
 
 void CKP4BaseScreen::NotifyScreenShown() {
