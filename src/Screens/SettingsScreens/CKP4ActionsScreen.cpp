@@ -46,11 +46,18 @@ CKP4ActionsScreen::CKP4ActionsScreen(const ScreenCreateArgs& args) : CKP4BaseScr
   builder->BeginRadioGroup();
   const int count = SettingsScreens::GetDeviceFacts().isExtendedMode() ? 12 : kPlainTypes;
   for (int type = 1; type <= count; ++type) {
-    CKP4AdvancedRadioButtonControl* button = ActionSelection::AddActionTypeButton(
-        *builder, ScreenBases::Text(kSurveyTypes[type - 1], L"Actions"), type);
+    CKP4AdvancedRadioButtonControl* button =
+        AddActionTypeButton(ScreenBases::Text(kSurveyTypes[type - 1], L"Actions"), type);
     button->SetIcons(kSurveyTypeImages[type - 1][0], kSurveyTypeImages[type - 1][1]);
     buttons_.push_back(button);
     if (type % 2 == 0) grid.NextRow();
   }
   grid.Arrange();
+}
+
+void CKP4ActionsScreen::SelectActionType(int type) { ActionSelection::SelectActionType(type); }
+
+CKP4AdvancedRadioButtonControl* CKP4ActionsScreen::AddActionTypeButton(const Localization::TranslatedText& caption,
+                                                                       int type) {
+  return ActionSelection::AddActionTypeButton(*builder, caption, type);
 }
