@@ -153,6 +153,17 @@ const std::wstring& RootOf(const Roots& roots, FolderRoot root) {
   return roots.device;
 }
 
+// The device has no current folder: a path without its leading "\\" is taken from the root. Only
+// the device's own places are read so here, as every other relative text is a host path.
+bool NamesDevicePlace(const std::wstring& path) {
+  if (path.empty() || IsSeparator(path.front())) return false;
+  const std::wstring rooted = L"\\" + path;
+  for (const Mapping& mapping : kMappings) {
+    if (StartsWithComponent(rooted, mapping.prefix)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::wstring GetFolderRoot(FolderRoot root) { return RootOf(Snapshot(), root); }
@@ -161,7 +172,8 @@ bool IsFolderRootOverridden(FolderRoot root) { return !Env(EnvName(root)).empty(
 
 std::wstring GetRegistryFile() { return Snapshot().registryFile; }
 
-std::wstring ToHostPath(const std::wstring& path) {
+std::wstring ToHostPath(const std::wstring& given) {
+  const std::wstring path = NamesDevicePlace(given) ? L"\\" + given : given;
   std::wstring host;
   if (!path.empty() && path.front() == L'\\') {
     const Roots roots = Snapshot();

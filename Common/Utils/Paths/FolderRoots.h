@@ -31,8 +31,8 @@ extern const wchar_t* const kInternalVolumeName;  // "\Mounted Volume"
 extern const wchar_t* const kStorageCardName;     // "\Storage Card"
 
 // Device path ("\" first) -> the host path below the matching root, compared without regard to
-// case, with every "\" turned into "/". A path that does not start with "\" keeps its place (only
-// its separators change).
+// case, with every "\" turned into "/"; a place named without its "\" ("Storage Card\x") is taken
+// from the root, as on the device. Any other path keeps its place (only its separators change).
 std::wstring ToHostPath(const std::wstring& path);
 // The same in UTF-8, as the host's file calls take it.
 std::string ToHostPathUtf8(const std::wstring& path);

@@ -19,16 +19,23 @@ std::int64_t ReadFreeSpace(const std::string& hostPath) {
   return static_cast<std::int64_t>(figures.f_bavail) * static_cast<std::int64_t>(figures.f_frsize);
 }
 
-// Only absolute paths: the device has no current folder, and a relative text must not create
+// Only paths that lead to an absolute host folder: the device has no current folder (its places
+// named without the leading "\\" are taken from the root), and a relative text must not create
 // folders wherever the process happens to run.
 bool MakeFolder(const std::wstring& path) {
-  if (path.empty() || !Util::IsPathSeparator(path[0])) return false;
-  return ::mkdir(Util::ToHostPathUtf8(path).c_str(), 0755) == 0 || Util::DirectoryExists(path);
+  const std::string host = Util::ToHostPathUtf8(path);
+  if (host.empty() || host.front() != '/') return false;
+  return ::mkdir(host.c_str(), 0755) == 0 || Util::DirectoryExists(path);
 }
 
 }  // namespace
 
-std::wstring GetStorageCardPath() { return Util::FileSystem::FindStorageCardFolder(); }
+std::wstring GetStorageCardPath() {
+  // The card's folder as the root lists it: its name, without the root's "\\".
+  std::wstring card = Util::FileSystem::FindStorageCardFolder();
+  while (!card.empty() && Util::IsPathSeparator(card.front())) card.erase(card.begin());
+  return card;
+}
 
 std::wstring GetMountedVolumePath() { return Util::FileSystem::GetNandRootDir(); }
 

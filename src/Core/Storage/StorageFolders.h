@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-// "\Storage Card" while a card is mounted, else empty.
+// The card's folder name as the root lists it, "Storage Card", while a card is mounted, else empty.
 std::wstring GetStorageCardPath();
 // "\Mounted Volume".
 std::wstring GetMountedVolumePath();
@@ -19,14 +19,15 @@ std::int64_t GetInternalFreeSpace();
 // The free space of the volume that holds path (the nearest existing folder along it).
 std::int64_t GetFreeSpaceOf(const std::wstring& path);
 
-// "\Storage Card\YQ Data", created when missing. Without a card: empty, and nothing is created
-// anywhere, so callers skip the card place.
+// The card's folder name and "\YQ Data" ("Storage Card\YQ Data"), created when missing. Without a
+// card the path starts at the root: "\YQ Data", made in the device's root.
 std::wstring GetYQDataFolder();
 // The device path "\Mounted Volume\GeoData", created when missing (a failed creation is ignored);
 // the coordinate systems reach its host folder through CS::GetHostGeoDataFolder.
 std::wstring GetGeoDataFolder();
 
-// Folders are made only for absolute paths (device or host); a relative text creates nothing.
+// Folders are made only for absolute paths (device, host, or a device place named without its "\");
+// any other relative text creates nothing.
 // Creates one folder level when no folder of that name exists.
 void CreateFolderIfMissing(const std::wstring& path);
 // Creates every missing folder along the path; true only when the folder exists at the end.

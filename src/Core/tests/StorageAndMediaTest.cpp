@@ -50,9 +50,10 @@ TEST_F(StorageAndMediaTest, CardFolderOnlyWithACard) {
   EXPECT_EQ(GetStorageResourceFolder(kMediaScreenshot), L"") << "a card's folder needs the card";
 
   InsertCard();
-  EXPECT_EQ(GetStorageCardPath(), L"\\Storage Card");
+  // The card's name as the root lists it; the device takes the data folder from the root.
+  EXPECT_EQ(GetStorageCardPath(), L"Storage Card");
   const std::wstring data = GetYQDataFolder();
-  EXPECT_EQ(data, L"\\Storage Card\\YQ Data");
+  EXPECT_EQ(data, L"Storage Card\\YQ Data");
   EXPECT_TRUE(fs::is_directory(Host("device/Storage Card/YQ Data")));
   EXPECT_EQ(GetYQDataFolder(), data);
   struct statvfs figures {};
@@ -107,7 +108,7 @@ TEST_F(StorageAndMediaTest, FoldersByKind) {
   EXPECT_EQ(GetMapResourceFolder(kMediaBackgroundMaps), GetProgramFolder() + L"/BackgroundMaps");
   EXPECT_EQ(GetMapResourceFolder(13), L"");
   EXPECT_TRUE(fs::is_directory(HostOf(data + L"/ScreenShots")));
-  EXPECT_EQ(GetStorageResourceFolder(kMediaScreenshot), L"\\Storage Card\\YQ Data/ScreenShots");
+  EXPECT_EQ(GetStorageResourceFolder(kMediaScreenshot), L"Storage Card\\YQ Data/ScreenShots");
   EXPECT_TRUE(fs::is_directory(Host("device/Storage Card/YQ Data/ScreenShots")));
 
   // Map kinds: the map's own folders inside, the map's name on the card.
@@ -117,7 +118,7 @@ TEST_F(StorageAndMediaTest, FoldersByKind) {
   maps.currentMap.name = L"Field 7";
   EXPECT_EQ(GetMapResourceFolder(kMediaBottomCameraPhoto), Path("maps/Field 7/Pictures"));
   EXPECT_TRUE(fs::is_directory(Host("maps/Field 7/Pictures")));
-  EXPECT_EQ(GetStorageResourceFolder(kMediaRawData), L"\\Storage Card\\YQ Data/Maps/Field 7/Raw Data");
+  EXPECT_EQ(GetStorageResourceFolder(kMediaRawData), L"Storage Card\\YQ Data/Maps/Field 7/Raw Data");
   maps.currentMap.name = L"../../etc";
   EXPECT_EQ(GetStorageResourceFolder(kMediaSurveyPhotoAndVoice), L"");
 }

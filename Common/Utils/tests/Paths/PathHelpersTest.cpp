@@ -96,6 +96,11 @@ TEST_F(TempRootsTest, DevicePathsLandInTheirRoots) {
   EXPECT_EQ(Util::ToHostPath(L"\\YQ Data"), Path("device/YQ Data"));
   EXPECT_EQ(Util::ToHostPath(L"\\Mounted VolumeX"), Path("device/Mounted VolumeX"));
   EXPECT_EQ(Util::ToHostPath(L"rel\\x"), L"rel/x");
+  // The device takes a path without its leading "\\" from the root; its places are found so too.
+  EXPECT_EQ(Util::ToHostPath(L"Storage Card\\YQ Data"), Path("device/Storage Card/YQ Data"));
+  EXPECT_EQ(Util::ToHostPath(L"storage card"), Path("device/Storage Card"));
+  EXPECT_EQ(Util::ToHostPath(L"Mounted Volume\\GeoData\\g.db3"), Path("device/Mounted Volume/GeoData/g.db3"));
+  EXPECT_EQ(Util::ToHostPath(L"Storage Cards\\x"), L"Storage Cards/x");
   Set("YQ_GEODATA_DIR", Host("geo"));
   Util::ReloadFolderRoots();
   EXPECT_EQ(Util::ToHostPath(L"\\Mounted Volume\\GeoData\\CoordinateSystemDB.db3"),
