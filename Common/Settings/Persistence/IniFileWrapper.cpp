@@ -115,8 +115,9 @@ bool IniFileWrapper::GetValue(const std::string& id, bool common, std::wstring& 
 }
 
 bool IniFileWrapper::SetValue(const std::string& id, const std::wstring& value, bool common) {
-  return file_->SetValue(common ? std::wstring(kCommonSection) : GroupSection(), Util::Utf8ToWide(id),
-                         ToStoredText(value));
+  file_->SetValue(common ? std::wstring(kCommonSection) : GroupSection(), Util::Utf8ToWide(id),
+                  ToStoredText(value));
+  return true;
 }
 
 bool IniFileWrapper::SaveTo(const std::wstring& path) {

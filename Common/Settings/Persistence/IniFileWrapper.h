@@ -44,7 +44,7 @@ class IniFileWrapper {
 
   // True when stored; value is then the setting's text.
   bool GetValue(const std::string& id, bool common, std::wstring& value) const;
-  // False when the id cannot be a key of the file ("=", a line break, a header-like text).
+  // In memory only; always true (the in-memory file itself leaves out a key it cannot hold).
   bool SetValue(const std::string& id, const std::wstring& value, bool common);
 
   // Export of the current group (as "FN") and "Common"; false, nothing written, when either

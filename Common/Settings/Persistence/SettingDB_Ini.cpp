@@ -178,16 +178,13 @@ bool SettingDB_Ini::SetValue(const TObjectId<std::string>& id, const std::wstrin
   Lock lock(lock_);
   IniFileWrapper& file = FileFor(id, flags);
   const bool common = (flags & kCommonSetting) != 0;
-  if (file.SetValue(id, value, common)) {
-    if (&file == files_[0].get() && (flags & kDeviceSetting) && !DeviceFile()) {
-      const std::wstring section = common ? std::wstring(kCommonSection) : file.GroupSection();
-      const std::wstring key = Util::Utf8ToWide(id);
-      writtenWithoutDevice_[{section, key}] = file.File().GetValue(section, key, kNotStored);
-    }
-    return true;
+  file.SetValue(id, value, common);
+  if (&file == files_[0].get() && (flags & kDeviceSetting) && !DeviceFile()) {
+    const std::wstring section = common ? std::wstring(kCommonSection) : file.GroupSection();
+    const std::wstring key = Util::Utf8ToWide(id);
+    writtenWithoutDevice_[{section, key}] = file.File().GetValue(section, key, kNotStored);
   }
-  Util::Log("Setting not stored, its id cannot be a key of the settings file: " + id.Text());
-  return false;
+  return true;
 }
 
 bool SettingDB_Ini::SaveTo(const std::wstring& path) {
@@ -229,21 +226,21 @@ void SettingDB_Ini::Clear() {
   Lock lock(lock_);
   for (auto& file : files_) file->Clear();
   secrets_->Clear();
-  if (!DeviceFile()) deviceFileBehind_ = true;
+  if (DeviceFile()) return;
+  // Before any receiver answered, the file of the one that answers next (in this run or, should
+  // the program end first, at a later start) would bring its older values back over the reset.
+  deviceFileBehind_ = true;
   ClearStoredDeviceFiles();
 }
 
 void SettingDB_Ini::ClearStoredDeviceFiles() {
   if (folder_.empty() && deviceFolder_.empty()) return;
   const std::wstring folder = deviceFolder_.empty() ? DeviceSettingsFolder(folder_) : deviceFolder_;
-  const std::wstring open = DeviceFile() ? Util::CombinePath(deviceFolder_, Util::Utf8ToWide(deviceFileName_) + L".ini")
-                                         : std::wstring();
   std::error_code failed;
   for (const auto& entry : std::filesystem::directory_iterator(Util::ToHostPathUtf8(folder), failed)) {
     std::error_code ignored;
     if (!entry.is_regular_file(ignored) || entry.path().extension() != ".ini") continue;
     const std::wstring path = Util::CombinePath(folder, Util::Utf8ToWide(entry.path().filename().string()));
-    if (path == open) continue;
     IniFileWrapper file;
     if (!file.Open(path)) continue;
     file.SetCurrentGroup(files_[0]->GetCurrentGroup());

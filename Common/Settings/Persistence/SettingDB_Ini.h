@@ -50,10 +50,11 @@ class SettingDB_Ini : public ISettingDB {
   bool LoadFrom(const std::wstring& path, std::set<std::string>* ids) override;
   void GetStoredIds(std::set<std::string>& ids) override;
   void Clear() override;
-  // Clear (the factory reset) also clears the current group of every receiver's file on disk in
-  // the device folder (the one last used, else DeviceSettingsFolder of the main folder), not only
-  // the one in use: no older value is left for a receiver's next connection, or for the next start
-  // when the program ended before its receiver answered, to take up again.
+  // Clear (the factory reset) clears the files in use. Made while no device file is open, it also
+  // clears the current group of every receiver's file on disk in the device folder (the one last
+  // used, else DeviceSettingsFolder of the main folder): no older value is left for the next start
+  // to take up again when the program ends before its receiver answers. With a device file open,
+  // the other receivers' files keep their own sets.
   //
   // A name that is not a plain file name (see SettingsFileNames.h) is refused: the device file in
   // use, if any, is dropped and the device ids stay in the main file. After a Clear or LoadFrom
@@ -77,7 +78,7 @@ class SettingDB_Ini : public ISettingDB {
   void SwitchDeviceFile(const std::string& folder, const std::string& name);
   // Moves every secret value of the file into the secret file; both saved when one moved.
   void MoveSecretsOut(IniFileWrapper& file);
-  // Clears the current group of the device files on disk that are not open.
+  // Clears the current group of the device files on disk (none is open).
   void ClearStoredDeviceFiles();
   // The other way, for the values an earlier version kept in the secret file (it took every id
   // whose last name held "key", "pin", ... for a secret): each goes to the main file, unless that

@@ -290,22 +290,29 @@ TEST_F(SettingDatabaseTest, AResetOrRecallBeforeTheReceiversFileOpensIsNotUndone
   EXPECT_EQ(L"5", stored()) << "an ordinary switch";
 }
 
-// A factory reset leaves no receiver's file on disk with a value of the reset group, whether a
-// receiver's file was in use or none was yet (a program that ends before its receiver answers
-// never opens one, and its next start would take the old values up again); other groups stay.
-TEST_F(SettingDatabaseTest, AResetLeavesNoReceiversFileWithAnOlderValue) {
+// A factory reset clears the reset group of the files in use; other groups stay. Made before any
+// receiver answered, it leaves no receiver's file on disk with an older value of that group (a
+// program that ends before its receiver answers never opens one, and its next start would take
+// the old values up again). With a receiver's file open, the other receivers' files keep theirs.
+TEST_F(SettingDatabaseTest, AResetClearsTheReceiversFilesOnlyWhenNoneIsOpen) {
   const std::string kept = "[F2]\nStng/Gnss/ASIC_Frequency=5\n\n[F3]\nStng/Gnss/ASIC_Frequency=6\n\n[GROUP]\nCUR_GROUP=F3\n\n";
-  for (const char* inUse : {"", "R10"}) {
+  const struct {
+    const char* inUse;
+    bool otherKeeps;
+  } cases[] = {{"", false}, {"R10", true}};
+  for (const auto& c : cases) {
     for (const char* name : {"R10", "R11"}) Write(std::string("data/Settings/SubDB/") + name + ".ini", kept);
     OpenModel();
-    if (*inUse) model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), inUse);
+    if (*c.inUse) model.database.UseDeviceSettingsFile(Host("data/Settings/SubDB"), c.inUse);
     model.database.Clear();
     ASSERT_TRUE(model.database.SaveFiles());
     model.database.Close();
     for (const char* name : {"R10", "R11"}) {
       const std::string file = Read(std::string("data/Settings/SubDB/") + name + ".ini");
-      EXPECT_EQ(file.find("ASIC_Frequency=5"), std::string::npos) << "in use: " << inUse << ", " << name << ":\n" << file;
-      EXPECT_NE(file.find("ASIC_Frequency=6"), std::string::npos) << "in use: " << inUse << ", " << name << ":\n" << file;
+      const bool keeps = std::string(name) == "R11" && c.otherKeeps;
+      EXPECT_EQ(keeps, file.find("ASIC_Frequency=5") != std::string::npos)
+          << "in use: " << c.inUse << ", " << name << ":\n" << file;
+      EXPECT_NE(file.find("ASIC_Frequency=6"), std::string::npos) << "in use: " << c.inUse << ", " << name << ":\n" << file;
     }
   }
 }
@@ -400,12 +407,17 @@ TEST_F(SettingDatabaseTest, ValuesAnEarlierVersionTookForSecretsAreReadWhereThey
   EXPECT_NE(Read("data/Settings/SubDB/R1.ini").find(usePin + "=off"), std::string::npos);
 }
 
-TEST_F(SettingDatabaseTest, IdsThatCannotBeKeysAreRefusedNotWritten) {
+// A write into the database is in memory only and always succeeds; a key the file cannot hold
+// is left out by the file itself, quietly, and what is written stays well formed.
+TEST_F(SettingDatabaseTest, AWriteAlwaysSucceedsAndAKeyTheFileCannotHoldIsLeftOut) {
   OpenModel();
-  EXPECT_FALSE(model.database.SetValue("Stng/__Custom__/a=b", L"x", 16));
-  EXPECT_FALSE(model.database.SetValue("Stng/__Custom__/a\nb", L"x", 16));
+  TestSupport::DefaultLogCapture log;
+  for (const char* id : {"Stng/__Custom__/a=b", "Stng/__Custom__/a\nb"})
+    EXPECT_TRUE(model.database.SetValue(id, L"x", 16)) << id;
+  EXPECT_TRUE(model.database.SetValue("Stng/__Custom__/plain", L"y", 16));
+  EXPECT_EQ("", log.Text());
   EXPECT_TRUE(model.database.SaveFiles());
-  EXPECT_EQ("[GROUP]\nCUR_GROUP=F2\n\n", MainFile());
+  EXPECT_EQ("[F2]\nStng/__Custom__/plain=y\n\n[GROUP]\nCUR_GROUP=F2\n\n", MainFile());
 }
 
 }  // namespace
