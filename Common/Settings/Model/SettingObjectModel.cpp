@@ -128,10 +128,14 @@ void SettingObjectModel::ReloadWhere(const IdPredicate& selects) {
 void SettingObjectModel::ReloadDeviceIdsKeepingPending() {
   // The unit of work's lock is held over the whole walk, so no change registers between an
   // object's pending check and its load; an edit whose value is set but not yet registered is
-  // left alone by the object itself.
+  // checked and left alone under the object's own lock, which the load takes again.
   UnitOfWork::ScopedLock pendingLock(unitOfWork_);
   cache_->ForEach([this](ISettingObject* object) {
-    if (IsDeviceId(object->GetId()) && !unitOfWork_.IsPending(object)) persistence_.LoadUnlessEditUnderWay(object);
+    if (!IsDeviceId(object->GetId()) || unitOfWork_.IsPending(object)) return;
+    auto* valueObject = dynamic_cast<SimpleSettingObject*>(object);
+    if (!valueObject) return;
+    SimpleSettingObject::ScopedLock editLock(*valueObject);
+    if (!valueObject->IsEditUnderWay()) persistence_.Load(object);
   });
 }
 

@@ -47,14 +47,6 @@ bool ObjectPersistence::Load(ISettingObject* object) {
   }
 }
 
-bool ObjectPersistence::LoadUnlessEditUnderWay(ISettingObject* object) {
-  SimpleSettingObject* valueObject = AsValueObject(object);
-  if (!valueObject) return false;
-  SimpleSettingObject::ScopedLock lock(*valueObject);
-  if (valueObject->IsEditUnderWay()) return false;
-  return Load(object);
-}
-
 bool ObjectPersistence::Save(ISettingObject* object) {
   if (!object || !database_) return false;
   const std::wstring value = object->GetValue();

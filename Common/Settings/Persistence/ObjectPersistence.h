@@ -22,9 +22,6 @@ class ObjectPersistence : public ICore_ObjectPersistence {
   bool Save(ISettingObject* object) override;
   bool IsChanged(ISettingObject* object) override;
   bool ReadStored(ISettingObject* object, std::wstring& text) override;
-  // Load, unless an edit of the object is under way (checked and loaded under its lock): false
-  // then, and the edited value stays.
-  bool LoadUnlessEditUnderWay(ISettingObject* object);
 
  private:
   ISettingDB* database_ = nullptr;
