@@ -232,7 +232,7 @@ bool E2eSession::Start(std::string& error) {
     error = "the device root could not be prepared";
     return false;
   }
-  if (!StartPeripheral(error) || !StartBoard(error)) return false;
+  if (!StartPeripheral(error) || !StartCommBoard(error) || !StartBoard(error)) return false;
   if (options_.boardStarted && !options_.boardStarted(root_)) {
     error = "the board's preparation failed";
     return false;
@@ -409,12 +409,14 @@ bool E2eSession::StartBoard(std::string& error) {
   return false;
 }
 
-bool E2eSession::StartPeripheral(std::string& error) {
-  if (options_.peripheral.empty()) return true;
-  const fs::path log = root_ / "peripheral.txt";
-  peripheral_ = Spawn(options_.peripheral, ChildEnvironment({{"YQ_DEVICE_ROOT", root_.string()}}), log);
-  if (peripheral_ < 0) {
-    error = "the simulator " + options_.peripheral.front() + " could not be started";
+namespace {
+// Starts a simulator whose first output line ends with the path of the device it offers, and
+// reads that path.
+bool SpawnDeviceSimulator(const std::vector<std::string>& arguments, const fs::path& root, const fs::path& log,
+                          pid_t& pid, std::string& device, std::string& error) {
+  pid = Spawn(arguments, ChildEnvironment({{"YQ_DEVICE_ROOT", root.string()}}), log);
+  if (pid < 0) {
+    error = "the simulator " + arguments.front() + " could not be started";
     return false;
   }
   const auto deadline = Clock::now() + std::chrono::seconds(30);
@@ -424,13 +426,13 @@ bool E2eSession::StartPeripheral(std::string& error) {
     if (end != std::string::npos) {
       const std::string line = output.substr(0, end);
       const std::size_t blank = line.find_last_of(' ');
-      peripheralDevice_ = blank == std::string::npos ? line : line.substr(blank + 1);
-      if (!peripheralDevice_.empty() && peripheralDevice_.front() == '/') return true;
+      device = blank == std::string::npos ? line : line.substr(blank + 1);
+      if (!device.empty() && device.front() == '/') return true;
       error = "the simulator printed no device: " + output;
       return false;
     }
-    if (WaitExit(peripheral_, std::chrono::milliseconds(0)) != -2) {
-      peripheral_ = -1;
+    if (WaitExit(pid, std::chrono::milliseconds(0)) != -2) {
+      pid = -1;
       error = "the simulator ended: " + output;
       return false;
     }
@@ -439,6 +441,45 @@ bool E2eSession::StartPeripheral(std::string& error) {
   error = "the simulator printed no device";
   return false;
 }
+
+// Whether a port map ("NAME=PATH;...") names the port.
+bool PortMapNames(const std::string& map, const std::string& port) {
+  std::istringstream entries(map);
+  for (std::string entry; std::getline(entries, entry, ';');) {
+    const std::size_t equals = entry.find('=');
+    std::string name = entry.substr(0, equals);
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    if (name == port) return true;
+  }
+  return false;
+}
+
+constexpr char kCommBoardPort[] = "COM2";
+}  // namespace
+
+bool E2eSession::StartPeripheral(std::string& error) {
+  if (options_.peripheral.empty()) return true;
+  return SpawnDeviceSimulator(options_.peripheral, root_, root_ / "peripheral.txt", peripheral_, peripheralDevice_,
+                              error);
+}
+
+bool E2eSession::CommBoardPortGiven() const {
+  if (!options_.peripheral.empty() && options_.peripheralPort == kCommBoardPort) return true;
+  const auto map = options_.programEnvironment.find("YQ_PORT_MAP");
+  return map != options_.programEnvironment.end() && PortMapNames(map->second, kCommBoardPort);
+}
+
+bool E2eSession::StartCommBoard(std::string& error) {
+  if (!options_.commBoard || CommBoardPortGiven()) return true;
+  if (!SpawnDeviceSimulator({E2E_COMBOARD_SIM, "--transcript", (root_ / "comboard-transcript.txt").string()}, root_,
+                            root_ / "comboard.txt", commBoard_, commBoardDevice_, error)) {
+    error = "the communication board: " + error;
+    return false;
+  }
+  return true;
+}
+
+std::string E2eSession::CommBoardTranscript() const { return ReadFile(root_ / "comboard-transcript.txt"); }
 
 int E2eSession::WaitPeripheral(int waitMs) {
   if (peripheral_ <= 0) return -1;
@@ -495,6 +536,10 @@ bool E2eSession::StartProgram(std::string& error) {
     std::string& map = environment["YQ_PORT_MAP"];
     map = options_.peripheralPort + "=" + peripheralDevice_ + (map.empty() ? "" : ";" + map);
   }
+  if (!commBoardDevice_.empty()) {
+    std::string& map = environment["YQ_PORT_MAP"];
+    map = std::string(kCommBoardPort) + "=" + commBoardDevice_ + (map.empty() ? "" : ";" + map);
+  }
   program_ = Spawn({E2E_YQ_PROGRAM}, ChildEnvironment(environment), root_ / "program.txt");
   if (program_ < 0) {
     error = "YQ could not be started";
@@ -527,6 +572,13 @@ int E2eSession::Stop() {
     const int code = EndChild(peripheral_, std::chrono::seconds(10), &signal);
     peripheral_ = -1;
     ReportSimulatorFault(SimulatorFault(options_.peripheral.front(), code, signal, PeripheralOutput()));
+  }
+  if (commBoard_ > 0) {
+    int signal = 0;
+    const int code = EndChild(commBoard_, std::chrono::seconds(10), &signal);
+    commBoard_ = -1;
+    ReportSimulatorFault(SimulatorFault("the communication board simulator", code, signal,
+                                        ReadFile(root_ / "comboard.txt")));
   }
   const std::string output = ending && !root_.empty() ? ReadFile(root_ / "program.txt") : std::string();
   // A leak checker that could not finish (its tracer's crash, "Tracer caught signal 11") checked

@@ -75,6 +75,11 @@ struct SessionOptions {
   // through YQ_PORT_MAP as `peripheralPort` ("COM7"). Empty: none.
   std::vector<std::string> peripheral;
   std::string peripheralPort;
+  // The communication board simulator on the program's board port "COM2", so that the program's
+  // rate detection finds a board at its first try; not started where the walk maps "COM2" itself
+  // (or makes it the peripheral's port). False: the port is left unmapped, a board that is not
+  // there, whose model waits out its detection on each of its eleven connect tries.
+  bool commBoard = true;
   // Told of a simulator (the board, the peripheral) that ended with a sanitizer's report, an error
   // exit code, a crash or a hang; empty: the running test fails with the reason and the end of
   // the simulator's output.
@@ -147,6 +152,8 @@ class E2eSession {
   int WaitPeripheral(int waitMs);
   // What the extra simulator printed (its standard output and error).
   std::string PeripheralOutput() const;
+  // What the communication board on "COM2" heard and said; empty when none runs.
+  std::string CommBoardTranscript() const;
   // YQ's trace file, with the part it moved aside at its cap ("YQ_TRACE.txt.1") first.
   std::string Trace() const;
   // Waits until the transcript holds the text; false when it did not within the wait.
@@ -201,6 +208,8 @@ class E2eSession {
   bool AwaitReady(std::string& error);
   bool StartBoard(std::string& error);
   bool StartPeripheral(std::string& error);
+  bool StartCommBoard(std::string& error);
+  bool CommBoardPortGiven() const;
   bool StartProgram(std::string& error);
   void ReportSimulatorFault(const std::string& fault) const;
 
@@ -212,6 +221,8 @@ class E2eSession {
   pid_t board_ = -1;
   pid_t peripheral_ = -1;
   std::string peripheralDevice_;
+  pid_t commBoard_ = -1;
+  std::string commBoardDevice_;
   pid_t program_ = -1;
   mutable int programStatus_ = -2;  // -2 while running
   std::map<std::string, int> screenIds_;

@@ -17,6 +17,9 @@ TEST(BackLedsScenario, TheLedsPopupOpensOnTheStoredBackLeds) {
   E2e::E2eSession session(std::move(options));
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error << "\n" << session.Trace().substr(0, 4000);
+  // The stored switches reach the device through their mapper, which runs after the mappers that
+  // switch the communication board's modules (about a second each at the board's 600 baud).
+  ASSERT_TRUE(session.WaitForTrace("Post execute BackLedsMapper", 60000)) << session.TraceTail();
   ASSERT_TRUE(session.Run("SwitchToScreen(\"LEDs\")").Ok());
   ASSERT_EQ(session.CurrentScreenId(), kLeds) << session.CurrentScreenObject();
   const auto checked = [&](const std::string& control) {

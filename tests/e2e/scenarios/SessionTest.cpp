@@ -32,6 +32,12 @@ TEST(E2eSessionTest, StartsTheBoardAndTheProgramWhichDialsAndEndsBothCleanly) {
   EXPECT_TRUE(E2e::ListeningTcpPorts(program).empty());
   // The board hears the program's receiver connection.
   EXPECT_TRUE(session.WaitForTranscript("print,/par/rcv/model", 60000));
+  // The communication board on "COM2" hears the program's rate detection.
+  const auto probed = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (session.CommBoardTranscript().find("state phone") == std::string::npos &&
+         std::chrono::steady_clock::now() < probed)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_NE(session.CommBoardTranscript().find("state phone"), std::string::npos) << session.CommBoardTranscript();
   EXPECT_EQ(session.Stop(), 0) << session.Trace().substr(0, 2000);
   EXPECT_NE(::kill(program, 0), 0) << "the program is gone";
   EXPECT_NE(session.Trace().find("AppEntryPoint completed"), std::string::npos);
