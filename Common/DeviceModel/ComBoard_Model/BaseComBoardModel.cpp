@@ -44,11 +44,9 @@ void BaseComBoardModel::Reset() {
 bool BaseComBoardModel::Connect() {
   ScopedLock guard(*this);
   if (connectAttempts_++ >= kConnectAttempts) return false;
+  // The open's result is what the caller gets; the line is set up and the rate sought either way,
+  // and the attempt limit above is what ends the tries on a port that never opens.
   const bool opened = port_->Open(address_) != 0 && port_->IsOpen() != 0;
-  // A port that did not open carries nothing: detection on it would only hold the board's lock
-  // through its 6.7 s of waits (for each of the 11 attempts, callers on the GUI thread included)
-  // and log probes that never went out.
-  if (!opened) return false;
   Communication::PortConnection* line = port_->GetPort();
   line->SetStopBits(kTwoStopBits);
   if (detectedBaudRate_ > 0 && replyTimeoutMs_ > 0) {

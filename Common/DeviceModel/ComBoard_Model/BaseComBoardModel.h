@@ -62,9 +62,9 @@ class BaseComBoardModel : public Util::TSynch<BaseComBoardModel> {
   virtual bool Resume() = 0;
   virtual void SetSuspended(bool suspended) = 0;
 
-  // Opens the port and settles the rate; the result is that of the open (a port that did not
-  // open gets no detection). False without touching the port once 11 calls came since the last
-  // Reset.
+  // Opens the port and settles the rate (also on a port that did not open: the stop bits, the
+  // rate and the detection's waits and probes); the result is that of the open. False without
+  // touching the port once 11 calls came since the last Reset.
   bool Connect();
   // Closes the port and forgets the rate, the reply time-out and the attempts.
   void Reset();

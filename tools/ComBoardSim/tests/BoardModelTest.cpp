@@ -221,21 +221,35 @@ TEST(BoardModel, StateValues) {
 TEST(BoardModel, UnreachableBoardGivesNoValueAndStopsAfterElevenConnects) {
   BoardBench bench("", L"COM60");
   bench.model->SetPortAddress(L"Serial:COM_NOWHERE_60:115200");
+  // Each of the first eleven calls sets the line up and runs the whole detection on the port that
+  // did not open (both rates' settle, three tries at each), and still reports the failed open.
+  for (int call = 1; call <= 11; ++call) {
+    bench.sleeper.Clear();
+    const ProgramLogTail log;
+    EXPECT_FALSE(bench.model->Connect()) << "call " << call;
+    EXPECT_NE(std::string::npos, log.Text().find("BAUD RATE DETECTION STARTED")) << "call " << call << log.Text();
+    EXPECT_NE(std::string::npos, log.Text().find("STATE PHONE")) << "call " << call << log.Text();
+    EXPECT_EQ(2 * 1000 + 3 * 1500 + 3 * 50, bench.sleeper.TotalMs()) << "call " << call;
+  }
+  EXPECT_EQ(-1, bench.model->GetDetectedBaudRate());
+  EXPECT_EQ(-1, bench.model->GetReplyTimeout());
   {
-    // A port that did not open gets no detection: no waits under the board's lock, no probes.
+    // From the twelfth call on nothing reaches the port: no waits, no probes, at once.
+    bench.sleeper.Clear();
     const ProgramLogTail log;
     EXPECT_FALSE(bench.model->Connect());
-    EXPECT_EQ(std::string::npos, log.Text().find("STATE PHONE")) << log.Text();
+    EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC"))) << "no value, not a tiny number";
+    EXPECT_EQ(L"", bench.model->GetTestState());
     EXPECT_EQ(0, bench.sleeper.TotalMs());
+    EXPECT_EQ(std::string::npos, log.Text().find("STATE PHONE")) << log.Text();
+    EXPECT_EQ(std::string::npos, log.Text().find("BAUD RATE DETECTION STARTED")) << log.Text();
   }
-  EXPECT_TRUE(std::isnan(bench.model->GetStateValue("MDMADC"))) << "no value, not a tiny number";
-  for (int i = 0; i < 11; ++i) bench.model->GetTestState();
-  EXPECT_EQ(13, bench.model->GetConnectAttempts()) << "every operation tried again";
-  const long long waited = bench.sleeper.TotalMs();
-  EXPECT_FALSE(bench.model->Connect());
-  EXPECT_EQ(waited, bench.sleeper.TotalMs()) << "no port access after eleven attempts";
+  EXPECT_EQ(14, bench.model->GetConnectAttempts()) << "every operation tried again";
   bench.model->Reset();
   EXPECT_EQ(0, bench.model->GetConnectAttempts());
+  bench.sleeper.Clear();
+  EXPECT_FALSE(bench.model->Connect());
+  EXPECT_EQ(2 * 1000 + 3 * 1500 + 3 * 50, bench.sleeper.TotalMs()) << "a Reset lets it try again";
 }
 
 TEST(BoardModel, HighSysclockSwitch) {
