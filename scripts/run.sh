@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
 # Builds the program and runs it on the simulated GNSS board:
 #
-#   bash scripts/run.sh [YQ arguments, e.g. --exit-after 20]
+#   bash scripts/run.sh [--exit-after SECONDS] [YQ arguments]
 #
 # Installs what is missing, builds YQ and the board simulator (Release with debug info, in
 # build/run), makes a device root (build/run/device unless YQ_DEVICE_ROOT is set), starts
 # gnss-board-sim on "sharedmem:GTA1", "GTA2" and "GTA3" there (the command, raw-data and
 # corrections ports; the last is the board's serial port A, where the built-in board takes every
-# correction source; the board's own TCP client port has no channel), then YQ with the arguments given;
-# the simulator is stopped by its process id when YQ ends, and YQ's exit code is the script's.
+# correction source; the board's own TCP client port has no channel), then YQ with the other arguments
+# (YQ reads none); with --exit-after the script ends YQ by SIGTERM after that many seconds, which YQ
+# takes as its exit command. The simulator is stopped by its process id when YQ ends, and YQ's exit
+# code is the script's.
 # YQ opens an X11 window when DISPLAY is set and draws headless otherwise (YQ_HEADLESS=1 forces
 # headless). The trace is <device root>/Mounted Volume/YQ Data/YQ_TRACE.txt, the board's
 # transcript <device root>/board-transcript.txt.
 set -euo pipefail
+exit_after=
+args=()
+while (($#)); do
+  case $1 in
+    --exit-after)
+      [[ $# -ge 2 && $2 =~ ^[0-9]+([.][0-9]+)?$ ]] || { echo "usage: run.sh [--exit-after SECONDS] [YQ arguments]" >&2; exit 2; }
+      exit_after=$2
+      shift 2
+      ;;
+    *)
+      args+=("$1")
+      shift
+      ;;
+  esac
+done
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${YQ_RUN_BUILD_DIR:-$top/build/run}
 jobs=${YQ_JOBS:-$(nproc)}
@@ -48,7 +65,12 @@ for _ in $(seq 1 100); do
 done
 
 status=0
-"$program" "$@" || status=$?
+if [[ -n $exit_after ]]; then
+  # --foreground keeps YQ in the terminal's process group, so Ctrl+C still reaches it.
+  timeout --foreground --preserve-status -s TERM "$exit_after" "$program" "${args[@]}" || status=$?
+else
+  "$program" "${args[@]}" || status=$?
+fi
 stop_board
 trace="$YQ_DEVICE_ROOT/Mounted Volume/YQ Data/YQ_TRACE.txt"
 if [[ -f "$trace" ]]; then

@@ -1,12 +1,7 @@
-// The entry of the process YQ.
-//
-//   YQ [--exit-after SECONDS]
-//
-// --exit-after ends the program after the given time as its exit command does (code 0 after the
-// normal tear-down); SIGTERM and SIGINT do the same at once.
+// The entry of the process YQ. Its arguments are handed on as the command line and read by
+// nothing. A run ends by the exit key, the window's close button, SIGTERM or SIGINT (code 0 after
+// the normal tear-down); a timed run is ended from outside by SIGTERM (scripts/run.sh does so).
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -17,25 +12,20 @@
 #include "Platform/kp4_wince/ProgramOptions.h"
 #include "Utils/Diagnostics/CrashHandler.h"
 #include "Utils/Logging/Log.h"
-#include "Utils/Text/TextConversion.h"
 
 int main(int argc, char** argv) {
-  AppStartup::ProgramOptions options;
-  std::string error;
-  if (!AppStartup::ParseProgramOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "YQ: %s\nusage: YQ [--exit-after SECONDS]\n", error.c_str());
-    return 2;
-  }
   // A processor fault writes the crash report and ends the process.
   Util::InstallCrashHandler();
   AppStartup::InstallProgramScreenHooks();
   int result = 0;
   {
-    AppStartup::ExitRequests exitRequests(options.exitAfter);
+    AppStartup::ExitRequests exitRequests;
     exitRequests.InstallSignalHandlers();
     auto startup = std::make_unique<AppStartup::AppStartup_Linux>();
     auto strategy = std::make_unique<AppStrategyQX>();
-    result = AppStartup::RunProgram(options.commandLine, strategy.get(), startup.get());
+    std::wstring commandLine = AppStartup::CommandLineText(argc, argv);
+    result = AppStartup::RunProgram(commandLine, strategy.get(), startup.get());
+    commandLine.clear();
     strategy.reset();
     startup.reset();
   }

@@ -3,9 +3,9 @@
 // before the minimum date, the input media reads the 24-key layout, and the power-off step has
 // nothing to store.
 
-#include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "Platform/kp4_wince/AppStrategyWCE.h"
 
-class AppStrategyQX : public AppStrategyLinux {
+class AppStrategyQX : public AppStrategyWCE {
  public:
   void OnUpdateSystemTime() override;
   void CreateInputMedia(AppStartup::NativeWindow* window) override;

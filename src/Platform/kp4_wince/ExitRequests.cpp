@@ -33,11 +33,11 @@ void PostExit(const char* reason) {
 
 }  // namespace
 
-ExitRequests::ExitRequests(std::chrono::milliseconds exitAfter, Action action)
+ExitRequests::ExitRequests(Action action)
     : action_(action ? std::move(action) : Action(&PostExit)) {
   if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) pipe_[0] = pipe_[1] = -1;
   requestFd.store(pipe_[1]);
-  watcher_ = std::thread([this, exitAfter] { Watch(exitAfter); });
+  watcher_ = std::thread([this] { Watch(); });
 }
 
 ExitRequests::~ExitRequests() {
@@ -76,28 +76,13 @@ void ExitRequests::Request(Reason reason) {
   errno = saved;
 }
 
-void ExitRequests::Watch(std::chrono::milliseconds exitAfter) {
-  using Clock = std::chrono::steady_clock;
-  const bool limited = exitAfter.count() >= 0;
-  const Clock::time_point deadline = Clock::now() + (limited ? exitAfter : std::chrono::milliseconds(0));
-  bool timeLimitPosted = false;
+void ExitRequests::Watch() {
+  if (pipe_[0] < 0) return;
   for (;;) {
-    int timeoutMs = -1;
-    if (limited && !timeLimitPosted) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      timeoutMs = left > 0 ? static_cast<int>(left) : 0;
-    }
     pollfd entry{pipe_[0], POLLIN, 0};
-    const int ready = pipe_[0] >= 0 ? ::poll(&entry, 1, timeoutMs) : (timeoutMs < 0 ? -1 : 0);
-    if (ready < 0 && pipe_[0] < 0) return;
-    if (ready < 0) {
+    if (::poll(&entry, 1, -1) < 0) {
       if (errno == EINTR) continue;
       return;
-    }
-    if (ready == 0) {
-      timeLimitPosted = true;
-      action_("time limit");
-      continue;
     }
     char bytes[16];
     const ssize_t count = ::read(pipe_[0], bytes, sizeof bytes);

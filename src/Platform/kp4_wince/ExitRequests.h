@@ -1,13 +1,11 @@
 #pragma once
 // The program ends on request from outside as it does from its own exit key: SIGTERM and SIGINT
 // (and a lost display connection) write to a self-pipe, and a watcher thread then posts
-// Commands::ExitCommand on the kit's command queue; with an exit delay the watcher posts the
-// same command once the delay is over. The exit key itself cannot serve a lost display: screens
-// and the input lock may keep a key from the key handler.
-// Either way the loop ends after its turn and the normal tear-down follows. The watcher is
-// joined when the object goes, before main returns.
+// Commands::ExitCommand on the kit's command queue. The exit key itself cannot serve a lost
+// display: screens and the input lock may keep a key from the key handler.
+// The loop then ends after its turn and the normal tear-down follows. The watcher is joined when
+// the object goes, before main returns.
 
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -18,8 +16,7 @@ class ExitRequests {
   // What is done on a request; posting the exit command by default (tests record).
   using Action = std::function<void(const char* reason)>;
 
-  // A negative delay: no time limit.
-  explicit ExitRequests(std::chrono::milliseconds exitAfter, Action action = nullptr);
+  explicit ExitRequests(Action action = nullptr);
   ~ExitRequests();
   ExitRequests(const ExitRequests&) = delete;
   ExitRequests& operator=(const ExitRequests&) = delete;
@@ -32,7 +29,7 @@ class ExitRequests {
   static void Request(Reason reason = Reason::kSignal);
 
  private:
-  void Watch(std::chrono::milliseconds exitAfter);
+  void Watch();
 
   Action action_;
   int pipe_[2] = {-1, -1};

@@ -12,7 +12,7 @@
 #include "HelpDesk/help_desk_device/DeviceManagerCounters.h"
 #include "HelpDesk/help_desk_device/DeviceManagerStateSource.h"
 #include "HelpDesk/help_desk_service/HelpDeskServiceAddress.h"
-#include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "Platform/kp4_wince/AppStrategyWCE.h"
 #include "ScreenModel/Media/ViewListenModel.h"
 #include "Screens/FnSummary/SummaryBuilder.h"
 #include "SettingMappers/OnReceiverWorkStarted.h"
@@ -81,7 +81,7 @@ class HelpDeskModule {
 }  // namespace
 
 std::string ProgramHelpDeskServiceAddress() {
-  const Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+  const Util::RegistryKey key(AppStrategyWCE::kRegistryKey, Registry::Root::LocalMachine);
   const std::wstring address = key.GetString(kHelpDeskServiceValue);
   return address.empty() ? ExtgSOAP::DefaultHelpDeskServiceAddress() : Util::WideToUtf8(address);
 }

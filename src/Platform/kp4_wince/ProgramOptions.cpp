@@ -1,7 +1,5 @@
 #include "Platform/kp4_wince/ProgramOptions.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "Coordinates/IFormatSettingsReader.h"
@@ -25,35 +23,13 @@
 
 namespace AppStartup {
 
-namespace {
-constexpr double kLongestExitAfterSeconds = 86400;
-}
-
-bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string& error) {
+std::wstring CommandLineText(int argc, char** argv) {
+  std::wstring text;
   for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (!options.commandLine.empty()) options.commandLine += L" ";
-    options.commandLine += Util::Utf8ToWide(argument);
-    if (argument != "--exit-after") {
-      error = "unknown option " + argument;
-      return false;
-    }
-    if (i + 1 >= argc) {
-      error = "--exit-after needs a number of seconds";
-      return false;
-    }
-    const std::string value = argv[++i];
-    options.commandLine += L" " + Util::Utf8ToWide(value);
-    char* end = nullptr;
-    const double seconds = std::strtod(value.c_str(), &end);
-    if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(seconds) || seconds < 0 ||
-        seconds > kLongestExitAfterSeconds) {
-      error = "--exit-after: a number of seconds from 0 to 86400";
-      return false;
-    }
-    options.exitAfter = std::chrono::milliseconds(static_cast<long long>(std::llround(seconds * 1000)));
+    if (i > 1) text += L' ';
+    text += Util::Utf8ToWide(argv[i]);
   }
-  return true;
+  return text;
 }
 
 CMyGUI::Services ProgramGuiServices() {

@@ -2,7 +2,6 @@
 // The command line of YQ and the program run around WinMain: the program's own factories and
 // services installed for the run and removed after it.
 
-#include <chrono>
 #include <string>
 
 #include "MyGUI/CMyGUI.h"
@@ -13,16 +12,9 @@ namespace AppStartup {
 
 class IAppStartup;
 
-struct ProgramOptions {
-  // Negative: no time limit.
-  std::chrono::milliseconds exitAfter{-1};
-  // The arguments as one text (WinMain does not read it further).
-  std::wstring commandLine;
-};
-
-// False with a message for an unknown option or a time that is not a number of seconds from 0
-// to 86400 (fractions allowed).
-bool ParseProgramOptions(int argc, char** argv, ProgramOptions& options, std::string& error);
+// The arguments after the program's name as one text, separated by blanks: the command line
+// that WinMain is handed. The program reads none of it: any arguments start it as none do.
+std::wstring CommandLineText(int argc, char** argv);
 
 // What the GUI root asks of the program: the language, the time zone, the running flag, the
 // automation host and the display's turn-off.

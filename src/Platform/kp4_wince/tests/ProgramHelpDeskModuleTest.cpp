@@ -20,7 +20,7 @@
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/ProgramHelpDeskModule.h"
 #include "Platform/kp4_wince/ProgramModules.h"
-#include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "Platform/kp4_wince/AppStrategyWCE.h"
 #include "Quillet/Quillet.h"
 #include "Screens/FnSummary/SummaryBuilder.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -147,7 +147,7 @@ TEST_F(ProgramHelpDeskModuleTest, TheServiceAddressIsTheProgramsRegistryValueEls
   Util::ReloadFolderRoots();
   EXPECT_EQ(AppStartup::ProgramHelpDeskServiceAddress(), ExtgSOAP::DefaultHelpDeskServiceAddress());
   {
-    Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+    Util::RegistryKey key(AppStrategyWCE::kRegistryKey, Registry::Root::LocalMachine);
     ASSERT_TRUE(key.SetString(AppStartup::kHelpDeskServiceValue, L"https://127.0.0.1:9443/cgi-bin/wqgnss/cgi"));
   }
   EXPECT_EQ(AppStartup::ProgramHelpDeskServiceAddress(), "https://127.0.0.1:9443/cgi-bin/wqgnss/cgi");

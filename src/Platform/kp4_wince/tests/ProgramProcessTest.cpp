@@ -133,12 +133,17 @@ class ProgramOnBoardTest : public ProgramRootTest {
   pid_t program_ = -1;
 };
 
-TEST_F(ProgramRootTest, ExitAfterEndsWithTheTearDownInOrderAndCodeZero) {
-  const pid_t pid = Start({"--exit-after", "1"});
+// The command line is handed on unread: arguments the program knows nothing of start it as
+// none do, and it runs until it is ended.
+TEST_F(ProgramRootTest, AnyArgumentsStartTheProgramAsNoneDo) {
+  const pid_t pid = Start({"--exit-after", "1", "--no-such-option", "-x"});
   ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForTrace("Starting application..."));
+  EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "the program ended by itself";
+  ::kill(pid, SIGTERM);
   EXPECT_EQ(Wait(pid), 0);
   ExpectInOrder(Trace(), ProgramTest::TearDownLines());
-  ExpectInOrder(Trace(), {"Exit requested: time limit", "GUI destructing"});
+  ExpectInOrder(Trace(), {"Exit requested: signal", "GUI destructing"});
   // The start-up's registry values.
   std::ifstream registry(root / "device" / "registry.txt");
   const std::string values((std::istreambuf_iterator<char>(registry)), {});
@@ -150,8 +155,14 @@ TEST_F(ProgramRootTest, ExitAfterEndsWithTheTearDownInOrderAndCodeZero) {
 // A user's run writes no trace file until its output is switched on at run time.
 TEST_F(ProgramRootTest, WithoutBeingAskedTheStartUpLeavesTheTraceFileOff) {
   ::unsetenv("YQ_TRACE_FILE");
-  const pid_t pid = Start({"--exit-after", "1"});
+  const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
+  // Without a trace the lock tells that the program is past its signal handlers.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(LockFile()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(std::filesystem::exists(LockFile()));
+  ::kill(pid, SIGTERM);
   EXPECT_EQ(Wait(pid), 0);
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "YQ_TRACE.txt"));
 }
@@ -167,10 +178,10 @@ TEST_F(ProgramRootTest, SigtermDuringTheLoopEndsInOrderWithCodeZero) {
 }
 
 TEST_F(ProgramRootTest, ASecondInstanceReturnsZeroAtOnceAndSilently) {
-  const pid_t first = Start({"--exit-after", "60"});
+  const pid_t first = Start({});
   ASSERT_GT(first, 0);
   ASSERT_TRUE(WaitForTrace("Starting application..."));
-  const pid_t second = Start({"--exit-after", "60"});
+  const pid_t second = Start({});
   EXPECT_EQ(Wait(second, std::chrono::seconds(30)), 0);
   EXPECT_EQ(Count("Init Sound Ids"), 1u);
   EXPECT_EQ(Count("AppEntryPoint completed"), 0u);
@@ -180,7 +191,7 @@ TEST_F(ProgramRootTest, ASecondInstanceReturnsZeroAtOnceAndSilently) {
 
 TEST_F(ProgramRootTest, ALockHeldFromOutsideKeepsTheProgramFromStarting) {
   std::filesystem::create_directories(LockFile().parent_path());
-  const std::string command = "flock '" + LockFile().string() + "' '" + std::string(YQ_PROGRAM) + "' --exit-after 60";
+  const std::string command = "flock '" + LockFile().string() + "' timeout -s TERM 120 '" + std::string(YQ_PROGRAM) + "'";
   FILE* run = ::popen(command.c_str(), "r");
   ASSERT_NE(run, nullptr);
   const int status = ::pclose(run);
@@ -194,7 +205,7 @@ TEST_F(ProgramRootTest, ABrokenThemeEndsTheStartWithCodeOne) {
   std::filesystem::create_directories(program / "Styles");
   std::ofstream(program / "Styles" / "si_HomeScreen_Grey.plain") << "<Style><not closed";
   ::setenv("YQ_PROGRAM_DIR", program.c_str(), 1);
-  const pid_t pid = Start({"--exit-after", "60"});
+  const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
   EXPECT_EQ(Wait(pid), 1);
   const std::string trace = Trace();
@@ -204,13 +215,14 @@ TEST_F(ProgramRootTest, ABrokenThemeEndsTheStartWithCodeOne) {
   EXPECT_EQ(trace.find("Starting application..."), std::string::npos);
   // No lock is left behind: the next start runs.
   ::unsetenv("YQ_PROGRAM_DIR");
-  const pid_t next = Start({"--exit-after", "0"});
-  EXPECT_EQ(Wait(next), 0);
+  const pid_t next = Start({});
+  ASSERT_GT(next, 0);
+  EXPECT_EQ(EndOnceTraced(next), 0);
 }
 
 TEST_F(ProgramRootTest, AMissingRendererTakesTheLoadFailureWithCodeOne) {
   ::setenv("YQ_PROGRAM_DIR", LinkedProgramFolder("libCartavel.so").c_str(), 1);
-  const pid_t pid = Start({"--exit-after", "60"});
+  const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
   EXPECT_EQ(Wait(pid), 1);
   EXPECT_NE(Trace().find("Can't load library "), std::string::npos);
@@ -221,9 +233,9 @@ TEST_F(ProgramRootTest, InAnX11WindowTheProgramRunsAndEndsTheSameWay) {
   if (!server.IsRunning()) GTEST_SKIP() << "no Xvfb";
   ::setenv("DISPLAY", server.Display().c_str(), 1);
   ::unsetenv("YQ_HEADLESS");
-  const pid_t pid = Start({"--exit-after", "1"});
+  const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(Wait(pid), 0);
+  EXPECT_EQ(EndOnceTraced(pid), 0);
   ::unsetenv("DISPLAY");
   ExpectInOrder(Trace(), ProgramTest::TearDownLines());
 }
@@ -235,7 +247,7 @@ TEST_F(ProgramRootTest, OnTheDesktopTheKeypadKeysOpenTheScreensAndTheCloseButton
   if (!keyboard.IsAvailable()) GTEST_SKIP() << "the X test extension is not available";
   ::setenv("DISPLAY", server.Display().c_str(), 1);
   ::unsetenv("YQ_HEADLESS");
-  const pid_t pid = Start({"--exit-after", "120"});
+  const pid_t pid = Start({});
   ::unsetenv("DISPLAY");
   ASSERT_GT(pid, 0);
   // A switch drops the input that queued up while it ran: each press waits until the switch
@@ -275,7 +287,7 @@ TEST_F(ProgramRootTest, OnTheDesktopTheKeypadKeysOpenTheScreensAndTheCloseButton
   keyboard.RequestClose(window);
   EXPECT_EQ(Wait(pid), 0);
   ExpectInOrder(Trace(), ProgramTest::TearDownLines());
-  EXPECT_EQ(Trace().find("Exit requested: "), std::string::npos) << "the time limit, not the close button, ended it";
+  EXPECT_EQ(Trace().find("Exit requested: "), std::string::npos) << "a signal, not the close button, ended it";
 }
 
 // The X server going away (Xvfb killed, the desktop session ended) ends the program as its
@@ -286,7 +298,7 @@ TEST_F(ProgramRootTest, WhenTheXServerGoesAwayTheProgramEndsInOrderWithCodeZero)
   if (!server.IsRunning()) GTEST_SKIP() << "no Xvfb";
   ::setenv("DISPLAY", server.Display().c_str(), 1);
   ::unsetenv("YQ_HEADLESS");
-  const pid_t pid = Start({"--exit-after", "120"});
+  const pid_t pid = Start({});
   ::unsetenv("DISPLAY");
   ASSERT_GT(pid, 0);
   // The Home screen drawn into the window.
@@ -296,20 +308,33 @@ TEST_F(ProgramRootTest, WhenTheXServerGoesAwayTheProgramEndsInOrderWithCodeZero)
   const std::string trace = Trace();
   ExpectInOrder(trace, ProgramTest::TearDownLines());
   ExpectInOrder(trace, {"Starting application...", "Exit requested: display connection lost", "GUI destructing"});
-  EXPECT_EQ(trace.find("Exit requested: time limit"), std::string::npos);
 }
 
 TEST_F(ProgramRootTest, NoRunSetsTheHostClockOrReboots) {
   if (::access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "no strace";
   const std::string calls = (root / "calls.txt").string();
-  // The leak checker cannot run under a tracer.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=clock_settime,settimeofday,reboot -o '" + calls + "' '" +
-                              std::string(YQ_PROGRAM) + "' --exit-after 1";
-  const int status = std::system(command.c_str());
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && !std::filesystem::exists(calls))
-    GTEST_SKIP() << "strace cannot trace here";
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::filesystem::path pidFile = root / "program.pid";
+  // The shell names its own process, which then becomes the program, so the program can be
+  // ended by its id while strace follows it. The leak checker cannot run under a tracer.
+  const pid_t tracer =
+      Start({"-f", "-qq", "-e", "trace=clock_settime,settimeofday,reboot", "-o", calls, "/bin/sh", "-c",
+             "echo $$ > '" + pidFile.string() + ".part' && mv '" + pidFile.string() + ".part' '" + pidFile.string() +
+                 "' && ASAN_OPTIONS=detect_leaks=0 exec '" + std::string(YQ_PROGRAM) + "'"},
+            "/usr/bin/strace");
+  ASSERT_GT(tracer, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool tracerEnded = false;
+  while (!std::filesystem::exists(pidFile) && !tracerEnded && std::chrono::steady_clock::now() < deadline) {
+    tracerEnded = ::waitpid(tracer, nullptr, WNOHANG) == tracer;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (tracerEnded) GTEST_SKIP() << "strace cannot trace here";
+  pid_t program = 0;
+  std::ifstream(pidFile) >> program;
+  ASSERT_GT(program, 0);
+  ASSERT_TRUE(WaitForTrace("Starting application..."));
+  ::kill(program, SIGTERM);
+  EXPECT_EQ(Wait(tracer), 0);
   std::ifstream in(calls);
   std::string line, seen;
   while (std::getline(in, line))
@@ -324,7 +349,7 @@ TEST_F(ProgramRootTest, AWindowThatCannotBeMadeEndsWithTheTearDownAndCodeOne) {
   // A display that does not exist: the window fails inside the guarded region.
   ::setenv("DISPLAY", ":65000", 1);
   ::unsetenv("YQ_HEADLESS");
-  const pid_t pid = Start({"--exit-after", "60"});
+  const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
   const int code = Wait(pid);
   ::unsetenv("DISPLAY");
@@ -337,9 +362,9 @@ TEST_F(ProgramRootTest, AWindowThatCannotBeMadeEndsWithTheTearDownAndCodeOne) {
 
 TEST_F(ProgramRootTest, TheFirstStartMakesTheApplicationRepositoryFromTheProgramsTemplate) {
   ASSERT_TRUE(std::filesystem::is_regular_file(ProgramTest::ProgramFolder() / "Application.db3"));
-  const pid_t pid = Start({"--exit-after", "1"});
+  const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(Wait(pid), 0);
+  EXPECT_EQ(EndOnceTraced(pid), 0);
   std::filesystem::path made;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "device"))
     if (entry.path().filename() == "Application.db3") made = entry.path();

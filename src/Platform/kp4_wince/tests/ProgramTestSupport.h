@@ -54,6 +54,16 @@ class ProgramRootTest : public ::testing::Test {
     std::ofstream(DataFolder() / "KP4Settings.ini") << "[Common]\nStng/Common/System/Debug=on\n";
   }
   void TearDown() override {
+    // A check that failed before its run was ended leaves no process behind: the program runs
+    // until something ends it. Only a child not yet reaped is still ours to kill.
+    for (const pid_t pid : Started()) {
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+      }
+    }
+    Started().clear();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
   }
@@ -96,6 +106,7 @@ class ProgramRootTest : public ::testing::Test {
     argv.push_back(nullptr);
     pid_t pid = -1;
     if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    Started().push_back(pid);
     return pid;
   }
   // The exit code; -1 for a process that was ended by a signal or did not end within the limit
@@ -113,6 +124,14 @@ class ProgramRootTest : public ::testing::Test {
     return -1;
   }
 
+  // Ends a started program as a timed run is ended from outside: SIGTERM once `line` is in its
+  // trace (the signal handlers are in place long before). The exit code, as Wait gives it.
+  int EndOnceTraced(pid_t pid, const std::string& line = "Starting application...") const {
+    EXPECT_TRUE(WaitForTrace(line)) << "never traced: " << line;
+    ::kill(pid, SIGTERM);
+    return Wait(pid);
+  }
+
   // Each line found after the one before it.
   static void ExpectInOrder(const std::string& text, const std::vector<std::string>& lines) {
     std::size_t at = 0;
@@ -124,6 +143,12 @@ class ProgramRootTest : public ::testing::Test {
   }
 
   std::filesystem::path root;
+
+ private:
+  static std::vector<pid_t>& Started() {
+    static std::vector<pid_t> pids;
+    return pids;
+  }
 };
 
 // The folder roots and program paths the process keeps, read again from the environment: after a

@@ -1,4 +1,4 @@
-// The pieces of the start-up that need no window: options, the single-instance lock, the exit
+// The pieces of the start-up that need no window: the command line, the single-instance lock, the exit
 // requests, the key table, the strategies and the Application's end paths.
 
 #include <arpa/inet.h>
@@ -48,37 +48,21 @@ namespace {
 
 using namespace AppStartup;
 
-struct OptionCase {
-  std::vector<std::string> arguments;
-  bool accepted;
-  long long exitAfterMs;
-};
-
-TEST(ProgramOptionsTest, ExitAfterTakesSecondsAndRefusesTheRest) {
-  const std::vector<OptionCase> cases = {
-      {{}, true, -1},
-      {{"--exit-after", "20"}, true, 20000},
-      {{"--exit-after", "0.25"}, true, 250},
-      {{"--exit-after", "0"}, true, 0},
-      {{"--exit-after"}, false, -1},
-      {{"--exit-after", "-1"}, false, -1},
-      {{"--exit-after", "20s"}, false, -1},
-      {{"--exit-after", "nan"}, false, -1},
-      {{"--exit-after", "86401"}, false, -1},
-      {{"--other"}, false, -1},
+// Whatever the arguments, they are handed on as one text and nothing refuses them.
+TEST(CommandLineTextTest, AnyArgumentsBecomeTheCommandLineUnread) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::wstring text;
+  } cases[] = {
+      {{}, L""},
+      {{"--exit-after", "20"}, L"--exit-after 20"},
+      {{"--other"}, L"--other"},
+      {{"-x", "", "Grüße"}, L"-x  Grüße"},
   };
-  for (const OptionCase& test : cases) {
+  for (const auto& test : cases) {
     std::vector<char*> argv{const_cast<char*>("YQ")};
     for (const std::string& argument : test.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    ProgramOptions options;
-    std::string error;
-    const bool accepted = ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), options, error);
-    EXPECT_EQ(accepted, test.accepted) << (test.arguments.empty() ? "" : test.arguments.back());
-    if (accepted) {
-      EXPECT_EQ(options.exitAfter.count(), test.exitAfterMs);
-    } else {
-      EXPECT_FALSE(error.empty());
-    }
+    EXPECT_EQ(CommandLineText(static_cast<int>(argv.size()), argv.data()), test.text);
   }
 }
 
@@ -128,24 +112,19 @@ class Recorded {
   std::vector<std::string> reasons_;
 };
 
-TEST(ExitRequestsTest, ASignalTheTimeLimitAndALostDisplayEachRequestTheExit) {
+TEST(ExitRequestsTest, ASignalAndALostDisplayEachRequestTheExit) {
   Recorded recorded;
   {
-    ExitRequests requests(std::chrono::milliseconds(-1), [&](const char* reason) { recorded.Add(reason); });
+    ExitRequests requests([&](const char* reason) { recorded.Add(reason); });
     requests.InstallSignalHandlers();
     ::raise(SIGTERM);
     ASSERT_TRUE(recorded.WaitFor(1));
   }
   EXPECT_EQ(recorded.Reasons(), std::vector<std::string>{"signal"});
   {
-    ExitRequests requests(std::chrono::milliseconds(0), [&](const char* reason) { recorded.Add(reason); });
-    ASSERT_TRUE(recorded.WaitFor(2));
-  }
-  EXPECT_EQ(recorded.Reasons().back(), "time limit");
-  {
-    ExitRequests requests(std::chrono::milliseconds(-1), [&](const char* reason) { recorded.Add(reason); });
+    ExitRequests requests([&](const char* reason) { recorded.Add(reason); });
     ExitRequests::Request(ExitRequests::Reason::kDisplayLost);
-    ASSERT_TRUE(recorded.WaitFor(3));
+    ASSERT_TRUE(recorded.WaitFor(2));
   }
   EXPECT_EQ(recorded.Reasons().back(), "display connection lost");
   // After the object went, a request reaches nothing.
@@ -155,7 +134,8 @@ TEST(ExitRequestsTest, ASignalTheTimeLimitAndALostDisplayEachRequestTheExit) {
 TEST(ExitRequestsTest, TheDefaultActionPostsTheExitCommand) {
   CGUICommandHandler::Instance().RemoveAllCommands();
   {
-    ExitRequests requests(std::chrono::milliseconds(0));
+    ExitRequests requests;
+    ExitRequests::Request();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!CGUICommandHandler::Instance().HasPendingCommands() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -316,7 +296,7 @@ TEST_F(StrategyTest, TheEditionKeepsTheClockFromRunningBeforeTheMinimumDate) {
 
 TEST_F(StrategyTest, WithoutABoardTheGenericStrategySetsTheMinimumDate) {
   TestSupport::LogCapture log;
-  AppStrategyLinux strategy;
+  AppStrategyWCE strategy;
   Util::SetWallClockSource([] { return MsOf(2026, 3, 8); });
   strategy.OnUpdateSystemTime();
   EXPECT_EQ(Util::WallClockNowMs(), MsOf(2011, 1, 27));
@@ -327,14 +307,14 @@ TEST_F(StrategyTest, InitializeWritesTheRegistryValuesAndAddsTheKitTraceOnce) {
   Util::InitProgramPaths(L"YQ", L"YQ", L"1.2.3");
   std::filesystem::create_directories(Host("program"));
   {
-    Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+    Util::RegistryKey key(AppStrategyWCE::kRegistryKey, Registry::Root::LocalMachine);
     key.SetString(L"GNSS Board", L"old board");
   }
   AppStrategyQX strategy;
   EXPECT_TRUE(strategy.Initialize());
   EXPECT_TRUE(strategy.Initialize());
   EXPECT_TRUE(CGUITrace::Instance().HasFileTrace());
-  Util::RegistryKey key(AppStrategyLinux::kRegistryKey, Registry::Root::LocalMachine);
+  Util::RegistryKey key(AppStrategyWCE::kRegistryKey, Registry::Root::LocalMachine);
   EXPECT_EQ(key.GetString(L"KP4 Software"), L"1.2.3");
   EXPECT_EQ(key.GetString(L"KP4 Path"), Util::GetProgramDirectory());
   EXPECT_EQ(key.GetString(L"Data Path"), Util::GetDataDirectory());

@@ -1,4 +1,4 @@
-#include "Platform/kp4_wince/AppStrategyLinux.h"
+#include "Platform/kp4_wince/AppStrategyWCE.h"
 
 #include <cstdlib>
 #include <memory>
@@ -30,7 +30,7 @@
 #define YQ_VERSION_TEXT "0.0.0"
 #endif
 
-SYSTEMTIME AppStrategyLinux::MinimumDate() {
+SYSTEMTIME AppStrategyWCE::MinimumDate() {
   SYSTEMTIME date{};
   date.wYear = 2011;
   date.wMonth = 1;
@@ -39,7 +39,7 @@ SYSTEMTIME AppStrategyLinux::MinimumDate() {
   return date;
 }
 
-bool AppStrategyLinux::Initialize() {
+bool AppStrategyWCE::Initialize() {
   // The memory division of the device has no counterpart here.
   CGUITrace& trace = CGUITrace::Instance();
   if (!trace.HasFileTrace()) trace.AddFileTrace(Util::WideToUtf8(Util::GetProgramDirectory()));
@@ -60,9 +60,9 @@ bool AppStrategyLinux::Initialize() {
   return true;
 }
 
-std::unique_ptr<IKeyHandler> AppStrategyLinux::CreateKeyHandler() { return std::make_unique<KeyHandler_PC>(); }
+std::unique_ptr<IKeyHandler> AppStrategyWCE::CreateKeyHandler() { return std::make_unique<KeyHandler_PC>(); }
 
-void AppStrategyLinux::OnUpdateSystemTime() {
+void AppStrategyWCE::OnUpdateSystemTime() {
   SYSTEMTIME time = MinimumDate();
   const AppStartup::DeviceServices& board = AppStartup::GetDeviceServices();
   SYSTEMTIME fromBoard{};
@@ -74,17 +74,17 @@ void AppStrategyLinux::OnUpdateSystemTime() {
                 .str());
 }
 
-void AppStrategyLinux::GetScreenRect(ScreenRect& rect) { rect = ScreenRect{0, 0, 800, 480}; }
+void AppStrategyWCE::GetScreenRect(ScreenRect& rect) { rect = ScreenRect{0, 0, 800, 480}; }
 
-void AppStrategyLinux::GetStylesPath(std::wstring& path) { path = Util::GetProgramDirectory() + L"/Styles"; }
+void AppStrategyWCE::GetStylesPath(std::wstring& path) { path = Util::GetProgramDirectory() + L"/Styles"; }
 
-void AppStrategyLinux::GetSecondProductName(std::wstring& name) { GetProductName(name); }
+void AppStrategyWCE::GetSecondProductName(std::wstring& name) { GetProductName(name); }
 
-void AppStrategyLinux::GetVersionText(std::wstring& text) { text = Util::Utf8ToWide(YQ_VERSION_TEXT); }
+void AppStrategyWCE::GetVersionText(std::wstring& text) { text = Util::Utf8ToWide(YQ_VERSION_TEXT); }
 
-void AppStrategyLinux::GetThirdProductName(std::wstring& name) { GetProductName(name); }
+void AppStrategyWCE::GetThirdProductName(std::wstring& name) { GetProductName(name); }
 
-void AppStrategyLinux::SetupGraphicsAndFonts(AppStartup::NativeWindow* window) {
+void AppStrategyWCE::SetupGraphicsAndFonts(AppStartup::NativeWindow* window) {
   if (!CGfxWrapEGL_Kelvo::Instance()) {
     void* nativeWindow = window ? window->window : nullptr;
     void* nativeDisplay = window ? window->display : nullptr;
@@ -94,14 +94,14 @@ void AppStrategyLinux::SetupGraphicsAndFonts(AppStartup::NativeWindow* window) {
   if (!CFntWrapFreeTypeGLEx::CreateInstance(0)) throw std::runtime_error("the font wrapper could not be set up");
 }
 
-void AppStrategyLinux::SetupImageDecoders() {
+void AppStrategyWCE::SetupImageDecoders() {
   CGUIImageLoader::Instance().AddDecoder(new CGUIImageDecoderPNG());
   CGfxWrapEGL_Kelvo::AddImageDecoder(new CGUIImageDecoderPNG());
 }
 
-void AppStrategyLinux::CreateInputMedia(AppStartup::NativeWindow* window) { CreateInputMediaWithLayout(window, 3, false); }
+void AppStrategyWCE::CreateInputMedia(AppStartup::NativeWindow* window) { CreateInputMediaWithLayout(window, 3, false); }
 
-void AppStrategyLinux::CreateInputMediaWithLayout(AppStartup::NativeWindow* window, int layout,
+void AppStrategyWCE::CreateInputMediaWithLayout(AppStartup::NativeWindow* window, int layout,
                                                   bool readCodesAsTheyCome) {
   InputEventProcessing::KeyMap* keys = InputEventProcessing::CreateKeyMap(layout);
   InputEventProcessing::InputEventProcessorInterface* processor =
@@ -117,24 +117,24 @@ void AppStrategyLinux::CreateInputMediaWithLayout(AppStartup::NativeWindow* wind
   CGUIInputWindowsEx::CreateInstance(window ? window->window : nullptr, processor, std::move(source));
 }
 
-void AppStrategyLinux::SetupResourceFile() {
+void AppStrategyWCE::SetupResourceFile() {
   CGUIResourceFileHandler::SetResourcePathPrefix(Util::WideToUtf8(Util::GetProgramDirectory()) + "/");
   CGUIResourceFileHandler::SetResourceDataFile("GUIResources.dat");
 }
 
-void AppStrategyLinux::DestructGraphicsClasses() { CGfxWrapEGL_Kelvo::DeleteInstance(); }
+void AppStrategyWCE::DestructGraphicsClasses() { CGfxWrapEGL_Kelvo::DeleteInstance(); }
 
-void AppStrategyLinux::ApplyTimeZone() { ApplyTimeZoneSetting(); }
+void AppStrategyWCE::ApplyTimeZone() { ApplyTimeZoneSetting(); }
 
-void AppStrategyLinux::StoreActiveSyncInformation() {
+void AppStrategyWCE::StoreActiveSyncInformation() {
   // The power-off driver of the device does not exist here; the board's power cut follows.
   Util::Log(L"3. FWU1: Device not found \n");
   Util::Log(L"5. WINCE is no longer active @@@@@ \n");
 }
 
-void AppStrategyLinux::FlushFileSystem() { ::sync(); }
+void AppStrategyWCE::FlushFileSystem() { ::sync(); }
 
-bool AppStrategyLinux::RestartDevice() {
+bool AppStrategyWCE::RestartDevice() {
   const AppStartup::DeviceServices& board = AppStartup::GetDeviceServices();
   return board.restartDevice ? board.restartDevice() : false;
 }

@@ -10,7 +10,7 @@ namespace Util {
 class RegistryKey;
 }
 
-class AppStrategyLinux : public IApplicationStrategy {
+class AppStrategyWCE : public IApplicationStrategy {
  public:
   static constexpr const wchar_t* kRegistryKey = L"SOFTWARE\\KELVO GNSS\\KP4";
   // The earliest date the clock may show (also the fallback when no board gives the time).
