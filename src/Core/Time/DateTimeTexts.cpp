@@ -152,7 +152,7 @@ std::wstring FormatDateTimeIso(const SYSTEMTIME& time) {
   return FormatTimePicture(time, L"yyyy'-'MM'-'dd") + L" " + FormatTimePicture(time, L"HH':'mm':'ss");
 }
 
-std::wstring GetCurrentDateTimeText() {
+std::wstring FormatCurrentDateTime() {
   SYSTEMTIME now{};
   GetCurrentTime(now);
   return FormatLongDate(now) + L"\n" + FormatTimeOfDay(now);

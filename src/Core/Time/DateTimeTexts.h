@@ -21,7 +21,7 @@ std::wstring FormatTimeOfDay(const SYSTEMTIME& time);
 // "yyyy-MM-dd HH:mm:ss", always 24-hour.
 std::wstring FormatDateTimeIso(const SYSTEMTIME& time);
 // The long date, "\n" and the time of day of GetCurrentTime.
-std::wstring GetCurrentDateTimeText();
+std::wstring FormatCurrentDateTime();
 
 // The zone of "Stng/Time/SystemTime/LocalTimeZone" (hours east of UTC) becomes the program's time
 // zone, named by the setting's display text cut to 31 characters. A value that is not a number

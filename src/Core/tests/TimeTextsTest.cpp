@@ -131,12 +131,12 @@ TEST_F(TimeTextsTest, InvalidAndReferenceTimes) {
   // GPS time before the first epoch.
   Settings::SetValueTextById("Stng/Time/SystemTime/Type", L"GPS", Settings::kStoreWithoutMapping);
   EXPECT_EQ(GetTimeType(), kGpsTimeType);
-  EXPECT_EQ(GetCurrentDateTimeText(), L"\n");
+  EXPECT_EQ(FormatCurrentDateTime(), L"\n");
   Core::SetLastEpochTimeReader([](SYSTEMTIME& out) {
     out = Make(2020, 2, 29, 23, 59, 58);
     return true;
   });
-  EXPECT_EQ(GetCurrentDateTimeText(), L"Saturday, February 29, 2020\n23:59:58");
+  EXPECT_EQ(FormatCurrentDateTime(), L"Saturday, February 29, 2020\n23:59:58");
   Core::SetLastEpochTimeReader([](SYSTEMTIME& out) {
     out = SYSTEMTIME{};
     return true;
@@ -157,7 +157,7 @@ TEST_F(TimeTextsTest, TimeTypesSelect) {
     EXPECT_EQ(SelectByTimeType(10, 11, 12), 10 + c.type);
   }
   Settings::SetValueTextById("Stng/Time/SystemTime/Type", L"UTC", Settings::kStoreWithoutMapping);
-  EXPECT_EQ(GetCurrentDateTimeText(), L"Sunday, March 08, 2026\n14:05:09");
+  EXPECT_EQ(FormatCurrentDateTime(), L"Sunday, March 08, 2026\n14:05:09");
 }
 
 TEST_F(TimeTextsTest, TimeZonesMoveOnlyTheProgramsLocalTime) {

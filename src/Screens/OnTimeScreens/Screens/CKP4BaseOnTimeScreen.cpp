@@ -69,7 +69,7 @@ void CKP4BaseOnTimeScreen::OnDeactivate() {
   CGUITimer::Instance().RemoveAllAnimationCallbacks(this);
 }
 
-void CKP4BaseOnTimeScreen::DoAnimate(const eC_Value&) { ShowStatusMessage(eC_String(GetCurrentDateTimeText())); }
+void CKP4BaseOnTimeScreen::DoAnimate(const eC_Value&) { ShowStatusMessage(eC_String(FormatCurrentDateTime())); }
 
 eC_String CKP4BaseOnTimeScreen::MakeDaysText(const std::string& group) {
   std::array<bool, 7> days{};
