@@ -94,7 +94,9 @@ std::shared_ptr<const MapAccess::SignalStatistics> ProgramMapReceiver::Statistic
 
 int ProgramMapReceiver::RemoveLogFile(const std::string& name, int timeoutMs) {
   WQRM::WQReceiver* receiver = devices_.GetReceiver();
-  return receiver ? RemoveLogFileOn(receiver->GetReceiverModel(WQRM::Command), name, timeoutMs) : 0;
+  // The receiver's file manager is the raw-data port's (WQReceiver::GetFileManager); its files are
+  // removed over that port.
+  return receiver ? RemoveLogFileOn(receiver->GetReceiverModel(WQRM::RawData), name, timeoutMs) : 0;
 }
 
 void InstallMapReceiver(WQKP4DeviceManager& devices) {

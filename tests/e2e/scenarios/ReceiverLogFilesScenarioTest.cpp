@@ -98,6 +98,11 @@ TEST_F(ReceiverLogFilesScenario, DeletingTheRawDataOnTheReceiverRemovesTheBoards
   // digits, and the tag's number depends on how many requests the program made before (a busy
   // machine's slower start polls more).
   const std::string transcript = session_->Transcript();
+  // The receiver's file manager is its raw-data port's: the request comes in on that port, which
+  // the sessions serve as the board's "/dev/ser/c" (the command port is "/dev/ser/b").
+  const std::size_t line = transcript.rfind('\n', transcript.find(command)) + 1;
+  const std::string heard = transcript.substr(line, transcript.find('\n', line) - line);
+  EXPECT_NE(heard.find("RX dev/ser/c %"), std::string::npos) << heard;
   const std::size_t asked = transcript.rfind('%', transcript.find(command) - 2);
   const std::string tag = transcript.substr(asked, transcript.find(command) - asked);
   char head[8];
