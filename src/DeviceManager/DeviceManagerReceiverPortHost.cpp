@@ -1,7 +1,6 @@
 #include "DeviceManager/DeviceManagerReceiverPortHost.h"
 
 #include "DeviceManager/WQKP4DeviceManager.h"
-#include "Utils/Logging/Log.h"
 
 int DeviceManagerReceiverPortHost::GetControllingMode() {
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
@@ -30,19 +29,14 @@ void DeviceManagerReceiverPortHost::ConfigureReceiverPortInput(int portMode, con
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   // One read: the receiver may go between two.
   WQRM::WQReceiver* receiver = manager ? manager->GetReceiver() : nullptr;
-  if (!receiver) {
-    Util::Log("ConfigureReceiverPortInput: no receiver");
-    return;
-  }
+  // Without a receiver there is no port to configure; the change is not reported.
+  if (!receiver) return;
   receiver->GetReceiverManager().ConfigureReceiverPort_Input(static_cast<unsigned>(portMode), portName);
 }
 
 void DeviceManagerReceiverPortHost::ConfigureReceiverPortOutput(int messageSet, int period, const std::string& portName) {
   WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
   WQRM::WQReceiver* receiver = manager ? manager->GetReceiver() : nullptr;
-  if (!receiver) {
-    Util::Log("ConfigureReceiverPortOutput: no receiver");
-    return;
-  }
+  if (!receiver) return;
   receiver->GetReceiverManager().ConfigureReceiverPort_Output(messageSet, period, portName);
 }
