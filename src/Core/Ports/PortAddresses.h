@@ -5,8 +5,8 @@
 // of that moment.
 //
 // Fields come from settings and are joined by ":"; a field that holds ":" would shift the others
-// (a password read as a port, say), so such an address is refused (empty) and the refusal is
-// logged without any field's value. Addresses carry the receiver's console password: log them
+// (a password read as a port, say), so such an address is refused (empty), which the port layer
+// then cannot open, as any address it cannot parse. Addresses carry the console password: log them
 // only through MaskPortAddressForLog.
 
 #include <string>
