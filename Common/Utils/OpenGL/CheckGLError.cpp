@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "Utils/Logging/Log.h"
+#include "Utils/Logging/DebugOutput.h"
 
 namespace Ogl {
 
@@ -37,7 +37,8 @@ void ReportFailure(const std::string& what) {
   if (reporter) {
     reporter(what);
   } else {
-    Util::Log("OpenGL check failed: " + what);
+    // The developer's channel, not the program log: the device's users never read these.
+    Util::OutputDebugText(L"OpenGL check failed: " + std::wstring(what.begin(), what.end()) + L"\n");
   }
 }
 

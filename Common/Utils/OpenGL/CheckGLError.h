@@ -9,7 +9,7 @@ void CheckGLError();
 
 namespace Ogl {
 // Where failed checks are reported before the exception (the developer's debugger output on the
-// device). Default: the program log. Headless runs never block on it.
+// device). Default: the debugger output (Util::OutputDebugText). Headless runs never block on it.
 using FailureReporter = std::function<void(const std::string& what)>;
 void SetFailureReporter(FailureReporter reporter);
 void ReportFailure(const std::string& what);

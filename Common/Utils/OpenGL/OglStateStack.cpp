@@ -16,9 +16,9 @@ void OglStateStack::Push() {
 }
 
 void OglStateStack::Pop() {
-  OglStatePtr newest = std::move(states_.back());
+  // A Restore that throws leaves its entry on the stack.
+  states_.back()->Restore();
   states_.pop_back();
-  newest->Restore();
 }
 
 void OglStateStack::Begin2D() {
@@ -59,10 +59,11 @@ void OglStateStack::Begin2D() {
     glMatrixMode(GL_MODELVIEW);
     while (states_.size() > before) {
       try {
-        Pop();
+        states_.back()->Restore();
       } catch (...) {
         Ogl::ClearGLErrors();
       }
+      states_.pop_back();
     }
     throw;
   }

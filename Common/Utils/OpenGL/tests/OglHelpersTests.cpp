@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "GlContextFixture.h"
 #include "GuiKit/Images/CxImage.h"
+#include "Utils/Logging/DebugOutput.h"
+#include "Utils/Logging/Logger.h"
 #include "Utils/OpenGL/CheckGLError.h"
 #include "Utils/OpenGL/GlBatchDrawer.h"
 #include "Utils/OpenGL/OglHelpers.h"
@@ -70,6 +73,25 @@ TEST_F(OglHelpers, WrappersSetTheirStateAndErrorsThrow) {
   EXPECT_NO_THROW(CheckGLError());  // consumed by the read
   OpenGL::Texture2D none(false);
   EXPECT_THROW(none.Bind(), std::runtime_error);
+}
+
+// A failed check is the developer's note on the debugger output, never a line of the program's
+// log or trace file; a release build only throws.
+TEST_F(OglHelpers, AFailedCheckGoesToTheDebuggerOutputOnly) {
+  std::wstring debugText;
+  Util::SetDebugOutputSink([&](const std::wstring& text) { debugText += text; });
+  const unsigned outputs = Util::Logger::Instance().GetOutputs();
+  Util::Logger::Instance().SetOutput(false, outputs);
+  Util::Logger::Instance().SetOutput(true, Util::LogOutput::Statistics);
+  glEnable(0xFFFF);
+  EXPECT_THROW(CheckGLError(), std::runtime_error);
+  Util::Logger::Instance().SetOutput(true, outputs);
+  Util::SetDebugOutputSink(nullptr);
+#ifndef NDEBUG
+  EXPECT_EQ(debugText, L"OpenGL check failed: GL error 1280\n");
+#else
+  EXPECT_EQ(debugText, L"");
+#endif
 }
 
 TEST_F(OglHelpers, ATextureDestructorNeverThrowsAndClearsThePendingError) {
