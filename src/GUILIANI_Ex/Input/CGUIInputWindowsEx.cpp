@@ -46,12 +46,12 @@ void CGUIInputWindowsEx::InjectKeyPress(int key) {
 
 void CGUIInputWindowsEx::PostEvent(std::unique_ptr<CGUIEvent> event) {
   if (!event) return;
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<FairLock> lock(mutex_);
   queue_.push_back({std::move(event), clock_()});
 }
 
 bool CGUIInputWindowsEx::HasPendingEvents() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<FairLock> lock(mutex_);
   return !queue_.empty() || handedOut_;
 }
 
@@ -63,16 +63,12 @@ void CGUIInputWindowsEx::SetInputLocked(bool locked) {
 void CGUIInputWindowsEx::DiscardPendingInput() { CGUIInputWindows::DiscardPendingInput(); }
 
 std::unique_ptr<CGUIEvent> CGUIInputWindowsEx::GetEvent(unsigned timeoutMs) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    // The event of the last turn has been dispatched and the commands it posted have run.
-    handedOut_ = false;
-  }
-  // The window wait runs without the lock: the automation's request thread asks HasPendingEvents
-  // between two looks at the interface, and a turn that held the lock through its wait kept it
-  // nearly all the time, so the request waited out wait after wait for its turn at the lock.
+  // The lock covers the window wait too; it is served in turn, so another thread's post or
+  // question waits at most this one wait and its event is served by a later turn.
+  std::lock_guard<FairLock> lock(mutex_);
+  // The event of the last turn has been dispatched and the commands it posted have run.
+  handedOut_ = false;
   std::unique_ptr<CGUIEvent> real = CGUIInputWindows::GetEvent(timeoutMs);
-  std::lock_guard<std::mutex> lock(mutex_);
   if (real) queue_.push_back({std::move(real), clock_()});
   if (queue_.empty()) return nullptr;
   InputEventProcessing::QueuedInputEvent entry = std::move(queue_.front());

@@ -3,16 +3,17 @@
 // threads inject events (served first in, first out with the real ones), an input lock, the
 // program's event processing and a trace line per event (log category 15).
 //
-// A turn (`GetEvent`) waits for a window event without the media's lock, so other threads post
-// and ask at any time; a post neither wakes that wait nor shortens the next one, and its event is
-// served once the wait under way has ended.
+// A turn (`GetEvent`) holds the media's lock for its whole run, the wait for a window event
+// included; the lock is served in turn, so another thread's post or question waits at most one
+// wait. A post neither wakes that wait nor shortens the next one; its event is served by a later
+// turn.
 
 #include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 
+#include "GUILIANI_Ex/Input/FairLock.h"
 #include "GUILIANI_Ex/Input/InputEventProcessor.h"
 #include "GuiKit/Input/CGUIInputWindows.h"
 
@@ -51,7 +52,7 @@ class CGUIInputWindowsEx : public CGUIInputWindows, private InputEventProcessing
   std::unique_ptr<InputEventProcessing::InputEventProcessorInterface> processor_;
   std::atomic<int> lockCount_{0};
   Clock clock_;
-  mutable std::mutex mutex_;
+  mutable FairLock mutex_;
   std::deque<InputEventProcessing::QueuedInputEvent> queue_;
   bool handedOut_ = false;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
+#include "GUILIANI_Ex/Input/FairLock.h"
 #include "GuiKit/Input/INativeEventSource.h"
 #include "GuiKit/Input/ScriptedEventSource.h"
 #include "Utils/Logging/Log.h"
@@ -218,9 +219,9 @@ class HeldSource : public INativeEventSource {
   bool released_ = false;
 };
 
-// The automation asks whether injected input is still pending, and posts taps, from its own
-// thread while the GUI thread waits for window input: neither may wait for that wait to end.
-TEST(InputMediaTurns, OtherThreadsPostAndAskWhileTheTurnWaitsForInput) {
+// The turn holds the media's lock through its window wait; another thread's question and post
+// are answered once that wait has ended, and the event is served by a later turn.
+TEST(InputMediaTurns, OtherThreadsPostAndAskAfterTheTurnsWait) {
   auto source = std::make_unique<HeldSource>();
   HeldSource* held = source.get();
   CGUIInputWindowsEx media(nullptr, new InputEventProcessor_QX(CreateKeyMap(4)), std::move(source), [] { return 0.0; });
@@ -232,16 +233,33 @@ TEST(InputMediaTurns, OtherThreadsPostAndAskWhileTheTurnWaitsForInput) {
     media.PostEvent(std::make_unique<CGUIKeyboardEvent>(ET_KEYDOWN, 0, 0x41, GK_NONE));
     return std::make_pair(before, media.HasPendingEvents());
   });
-  const bool answeredInside = asked.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   held->Release();
   gui.join();
-  EXPECT_TRUE(answeredInside) << "the other thread waited for the GUI thread's wait";
   const auto [before, after] = asked.get();
   EXPECT_FALSE(before);
   EXPECT_TRUE(after);
-  // The turn whose wait the post came in serves it once that wait has ended.
+  if (served == nullptr) served = media.GetEvent(0);
   ASSERT_NE(served, nullptr);
   EXPECT_EQ(served->GetType(), ET_KEYDOWN);
+}
+
+// The lock is served in the order it was asked for: a thread that asks while the GUI thread's
+// turn holds it gets it before that thread's next turn, however fast that turn follows.
+TEST(InputMediaTurns, TheLockGoesToTheThreadThatAskedDuringTheTurn) {
+  FairLock lock;
+  std::vector<char> order;
+  lock.lock();  // the GUI thread's turn, waiting for window input
+  std::thread other([&] {
+    std::lock_guard<FairLock> guard(lock);
+    order.push_back('o');
+  });
+  while (lock.Queued() < 2) std::this_thread::yield();  // the other thread is waiting
+  lock.unlock();
+  lock.lock();  // the next turn
+  order.push_back('g');
+  lock.unlock();
+  other.join();
+  EXPECT_EQ(order, (std::vector<char>{'o', 'g'}));
 }
 
 // What the logger writes to its port while it lives; the logger's state is put back after.
