@@ -53,7 +53,7 @@ class IScreenServices {
                             const CGUICommandPtr& yesCommand) = 0;
   // The screen manager's switch: it asks the access rules (and shows its own refusal), then
   // switches with history and animation.
-  virtual void SwitchToScreen(int screenId, const ScreenArgsPtr& args, int mode) = 0;
+  virtual void SwitchToScreen(int screenId, ScreenArgsPtr args, int mode) = 0;
   // The history entry before the current screen, and the one before that; Home (168) with empty
   // arguments when there is none.
   virtual HistoryEntry GetPreviousScreen() = 0;
@@ -69,11 +69,9 @@ class IScreenServices {
     return true;
   }
   // Apply of the current screen's model: true when the screen has none or it accepted; false
-  // with the model's error text otherwise. The model's error text is cleared either way.
-  virtual bool ApplyCurrentModel(eC_String& error) {
-    error = eC_String();
-    return true;
-  }
+  // with the model's error text (UTF-8) in `message` otherwise. The model's error text is
+  // cleared either way.
+  virtual bool ApplyCurrentModel(std::string& message) { return true; }
 };
 
 // GUI thread. The services are not owned; null removes them.

@@ -16,11 +16,8 @@ namespace {
 // The screen services with the screen manager's current-model slot.
 class ModelScreenServices : public RecordingScreenServices {
  public:
-  bool ApplyCurrentModel(eC_String& error) override {
-    std::string text;
-    const bool applied = SCREEN_MODEL::ApplyCurrentModel(currentModel, text);
-    error = eC_String(text.c_str());
-    return applied;
+  bool ApplyCurrentModel(std::string& message) override {
+    return SCREEN_MODEL::ApplyCurrentModel(currentModel, message);
   }
   SCREEN_MODEL::BaseScreenModel* currentModel = nullptr;
 };

@@ -46,9 +46,9 @@ bool ApplySettingsCommand::CanExecute() {
 
 void ApplySettingsCommand::Execute() {
   IScreenServices* services = GetScreenServices();
-  eC_String error;
-  if (services && !services->ApplyCurrentModel(error)) {
-    services->ShowMessageBox(error, 0.0f, 1);
+  std::string message;
+  if (services && !services->ApplyCurrentModel(message)) {
+    services->ShowMessageBox(eC_String(message.c_str()), 0.0f, 1);
     return;
   }
   CloseSettingsTransaction(true);

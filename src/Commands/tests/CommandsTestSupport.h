@@ -36,7 +36,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
     questions.push_back({text.ToUtf8(), no, yes});
   }
 
-  void SwitchToScreen(int screenId, const ScreenArgsPtr& args, int mode) override {
+  void SwitchToScreen(int screenId, ScreenArgsPtr args, int mode) override {
     switches.push_back({screenId, args, mode});
   }
   Commands::HistoryEntry GetPreviousScreen() override { return previous; }
@@ -52,9 +52,9 @@ class RecordingScreenServices : public Commands::IScreenServices {
     if (prepare) prepare(preparedScreen);
     return true;
   }
-  bool ApplyCurrentModel(eC_String& error) override {
+  bool ApplyCurrentModel(std::string& message) override {
     ++applies;
-    error = modelError;
+    message = modelError.ToUtf8();
     return modelError.IsEmpty();
   }
 

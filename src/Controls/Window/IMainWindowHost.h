@@ -14,7 +14,8 @@ class IMainWindowHost {
  public:
   // The window registers when it is built and unregisters (null) when it goes.
   virtual void SetMainWindow(CKP4Window* window) = 0;
-  virtual void AnimationStep(const eC_Value& tickFactor) = 0;
+  // One tick of the slide with the kit's tick factor; true while the slide goes on.
+  virtual bool AnimationStep(const float& ticks) = 0;
   // Null while there is no current screen.
   virtual CGUICompositeObject* GetCurrentScreenObject() = 0;
   virtual IKeyScreen* GetCurrentKeyScreen() = 0;

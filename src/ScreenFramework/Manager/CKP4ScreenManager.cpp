@@ -1,11 +1,12 @@
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 
 #include <boost/lexical_cast.hpp>
+#include <boost/shared_ptr.hpp>
 
 #include <sstream>
 #include <vector>
 
-#include "Controls/Navigator/INavigablePanel.h"
+#include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Input/CGUIInputMedia.h"
 #include "GuiKit/Input/CGUIInputWindows.h"
@@ -35,6 +36,9 @@
 namespace {
 
 CKP4ScreenManager* g_instance = nullptr;
+
+// Made with the program's static objects, released at exit.
+const boost::shared_ptr<Dummy_IPanelNavigator> g_dummyPanelNavigator(new Dummy_IPanelNavigator);
 
 void LogTimed(const char* text) {
   if (Util::IsLoggingEnabled()) Util::LogWithTime(text, Util::LogDefault);
@@ -118,7 +122,7 @@ void CKP4ScreenManager::ShowAccessRefusal(const std::vector<std::wstring>& reaso
   ShowMessageBox(text, 0.0f, 1);
 }
 
-void CKP4ScreenManager::SwitchToScreen(int screenId, const ScreenArgsPtr& args, int mode) {
+void CKP4ScreenManager::SwitchToScreen(int screenId, ScreenArgsPtr args, int mode) {
   screenId = RedirectActionScreen(screenId, ReadText(ScreenManagerSettings::kActionType));
   if (ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission()) {
     std::vector<std::wstring> reasons;
@@ -279,12 +283,7 @@ void CKP4ScreenManager::UnregisterAnimationTimer() {
   if (mainWindow_) CGUITimer::Instance().RemoveAnimationCallback(mainWindow_);
 }
 
-void CKP4ScreenManager::AnimationStep(const eC_Value& tickFactor) {
-  const float ticks = tickFactor;
-  StepAnimation(ticks);
-}
-
-bool CKP4ScreenManager::StepAnimation(const float& ticks) {
+bool CKP4ScreenManager::AnimationStep(const float& ticks) {
   if (switchMode_ == kNoAnimation || !animating_) {
     UnregisterAnimationTimer();
     if (animating_) {
@@ -419,8 +418,6 @@ void CKP4ScreenManager::RecallScreenDto(CKP4BaseScreen* screen) {
   LogManager("RecallScreenDto END");
 }
 
-IRefreshable* CKP4ScreenManager::GetCurrentScreen() { return currentScreen_; }
-
 eC_String CKP4ScreenManager::GetCurrentScreenCaption() {
   return currentScreen_ ? currentScreen_->GetCaption() : eC_String();
 }
@@ -436,14 +433,20 @@ void CKP4ScreenManager::SetMainWindow(CKP4Window* window) {
     screenCache_.Forget();
   }
   mainWindow_ = window;
-  screenAreas_.clear();
 }
 
 CGUICompositeObject* CKP4ScreenManager::GetCurrentScreenObject() { return currentScreen_; }
 
 IKeyScreen* CKP4ScreenManager::GetCurrentKeyScreen() { return currentScreen_ ? keyScreen_.get() : nullptr; }
 
+CGUICompositeObject* CKP4ScreenManager::GetStatusBar() const { return mainWindow_ ? mainWindow_->GetStatusBar() : nullptr; }
+
 CKP4BottomLine* CKP4ScreenManager::GetBottomLine() const { return mainWindow_ ? mainWindow_->GetBottomLine() : nullptr; }
+
+CKP4Label* CKP4ScreenManager::GetBottomLineLabel() const {
+  CKP4BottomLine* bottomLine = GetBottomLine();
+  return bottomLine ? bottomLine->GetCaptionLabel() : nullptr;
+}
 
 CKP4MessageBox* CKP4ScreenManager::GetMessageBox(int index) const {
   return mainWindow_ ? mainWindow_->GetMessageBox(index) : nullptr;
@@ -453,7 +456,7 @@ Navigation* CKP4ScreenManager::GetNavigation() const { return mainWindow_ ? &mai
 
 IPanelNavigator* CKP4ScreenManager::GetPanelNavigator() const {
   CKP4BottomLine* bottomLine = GetBottomLine();
-  if (!bottomLine) return &NullPanelNavigator::Instance();
+  if (!bottomLine) return g_dummyPanelNavigator.get();
   return &bottomLine->GetNavigator();
 }
 
@@ -499,11 +502,8 @@ const CGUIRect& CKP4ScreenManager::GetScreenArea(int kind) {
 
 KP4ScreensFactory* CKP4ScreenManager::GetScreensFactory() const { return KP4ScreensFactory::Instance(); }
 
-bool CKP4ScreenManager::ApplyCurrentModel(eC_String& error) {
-  std::string text;
-  const bool applied = SCREEN_MODEL::ApplyCurrentModel(currentModel_, text);
-  error = applied ? eC_String() : eC_String(text.c_str());
-  return applied;
+bool CKP4ScreenManager::ApplyCurrentModel(std::string& message) {
+  return SCREEN_MODEL::ApplyCurrentModel(currentModel_, message);
 }
 
 void CKP4ScreenManager::ClearScreenCache() { screenCache_.Clear(currentScreen_, oldScreen_); }

@@ -18,8 +18,10 @@
 
 #include "Commands/CommandSink.h"
 #include "Commands/ScreenServices.h"
+#include "Controls/Navigator/INavigablePanel.h"
 #include "Controls/Window/IMainWindowHost.h"
 #include "GuiKit/Core/CGUIRect.h"
+#include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/CKP4BaseScreenDto.h"
 #include "ScreenFramework/Manager/IKeyHandler.h"
 #include "ScreenFramework/Manager/ScreenCache.h"
@@ -27,10 +29,9 @@
 #include "Settings/Interfaces/ISettingObject.h"
 
 class CGUIObject;
-class CKP4BaseScreen;
 class CKP4BottomLine;
+class CKP4Label;
 class CKP4MessageBox;
-class IPanelNavigator;
 struct MessageBoxParams;
 class CKP4Window;
 class KP4Binder;
@@ -46,6 +47,17 @@ class IStyle;
 namespace SCREEN_MODEL {
 class BaseScreenModel;
 }
+
+// The navigator handed out while the main window has no bottom line: every operation does
+// nothing, and the panel it gives is null. One shared instance.
+class Dummy_IPanelNavigator : public IPanelNavigator {
+ public:
+  void SetPanel(INavigablePanel*) override {}
+  INavigablePanel* GetPanel() const override { return nullptr; }
+  void Update() override {}
+  void OnNavigateBeyond(int) override {}
+  void Rebuild() override {}
+};
 
 class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHost {
  public:
@@ -82,16 +94,15 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   static CKP4ScreenManager* Instance();
 
   // Switching.
-  void SwitchToScreen(int screenId, const ScreenArgsPtr& args, int mode) override;
+  void SwitchToScreen(int screenId, ScreenArgsPtr args, int mode) override;
   bool PrepareScreenSwitching(int screenId, const ScreenArgsPtr& args, int mode);
   // Prepare, the caller's work on the new screen, then the slide and the bars; the switch is
   // always completed once prepared (also when `prepare` throws), so no request is left waiting.
   bool SwitchToPreparedScreen(int screenId, const ScreenArgsPtr& args, int mode,
                               const std::function<void(CGUIObject* screen)>& prepare) override;
   void BeginScreenAnimation();
-  // The main window's timer tick; StepAnimation is the step itself (true while the slide goes on).
-  void AnimationStep(const eC_Value& tickFactor) override;
-  bool StepAnimation(const float& ticks);
+  // The main window's timer tick (the kit's tick factor); true while the slide goes on.
+  bool AnimationStep(const float& ticks) override;
   void PostAnimationSteps();
   CKP4BaseScreen* CreateScreen(int screenId, const ScreenArgsPtr& args);
   void SafeInitializeScreen(CKP4BaseScreen* screen);
@@ -112,21 +123,26 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
 
   // Screens, window and bars.
   CKP4BaseScreen* GetCurrentBaseScreen() const { return currentScreen_; }
-  IRefreshable* GetCurrentScreen() override;
+  CKP4BaseScreen* GetCurrentScreen() override { return currentScreen_; }
   eC_String GetCurrentScreenCaption() override;
   // Called by the window itself (null when it goes: the screens go with its tree).
   void SetMainWindow(CKP4Window* window) override;
   CGUICompositeObject* GetCurrentScreenObject() override;
   IKeyScreen* GetCurrentKeyScreen() override;
   CKP4Window* GetMainWindow() const { return mainWindow_; }
+  CGUICompositeObject* GetStatusBar() const;
   CKP4BottomLine* GetBottomLine() const;
+  // The bottom line's caption label; null without a bottom line.
+  CKP4Label* GetBottomLineLabel() const;
   CKP4MessageBox* GetMessageBox(int index) const;
   Navigation* GetNavigation() const;
-  // The bottom line's navigator; without a bottom line the shared one that does nothing.
+  // The bottom line's navigator; without a bottom line the shared Dummy_IPanelNavigator.
   IPanelNavigator* GetPanelNavigator() const;
   float GetStatusBarHeight() const;
   float GetBottomLineHeight() const;
   void RaiseBars();
+  // Computed at the first request for the kind, from the main window's size and bar heights
+  // then, and kept for the rest of the run.
   const CGUIRect& GetScreenArea(int kind);
   KP4ScreensFactory* GetScreensFactory() const;
   ObjectIdGenerator* GetIdGenerator() const { return idGenerator_.get(); }
@@ -136,8 +152,9 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   // Models.
   void SetCurrentModel(SCREEN_MODEL::BaseScreenModel* model) { currentModel_ = model; }
   SCREEN_MODEL::BaseScreenModel* GetCurrentModel() const { return currentModel_; }
-  // The apply command's question goes to the current model (true without one).
-  bool ApplyCurrentModel(eC_String& error) override;
+  // The apply command's question goes to the current model (true without one); on a refusal
+  // `message` takes the model's text.
+  bool ApplyCurrentModel(std::string& message) override;
 
   // Cache.
   void ClearScreenCache();

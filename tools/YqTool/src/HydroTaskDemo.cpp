@@ -26,7 +26,7 @@ class PrintingScreenServices : public Commands::IScreenServices {
   IRefreshable* GetCurrentScreen() override { return nullptr; }
   eC_String GetCurrentScreenCaption() override { return eC_String(); }
   void ShowQuestion(const eC_String& text, const CGUICommandPtr&, const CGUICommandPtr&) override { Print(text); }
-  void SwitchToScreen(int, const ScreenArgsPtr&, int) override {}
+  void SwitchToScreen(int, ScreenArgsPtr, int) override {}
   Commands::HistoryEntry GetPreviousScreen() override { return {}; }
   Commands::HistoryEntry GetSecondPreviousScreen() override { return {}; }
   void ShowMessageBox(const eC_String& text, float, int) override { Print(text); }

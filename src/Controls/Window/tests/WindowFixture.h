@@ -37,7 +37,10 @@ class FakeHost : public IMainWindowHost {
     log.push_back(window ? "window set" : "window cleared");
     this->window = window;
   }
-  void AnimationStep(const eC_Value&) override { ++animationSteps; }
+  bool AnimationStep(const float&) override {
+    ++animationSteps;
+    return false;
+  }
   CGUICompositeObject* GetCurrentScreenObject() override { return screen; }
   IKeyScreen* GetCurrentKeyScreen() override { return screen; }
 

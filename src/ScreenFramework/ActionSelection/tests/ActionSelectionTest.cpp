@@ -15,7 +15,7 @@ class RecordingServices : public Commands::IScreenServices {
   IRefreshable* GetCurrentScreen() override { return nullptr; }
   eC_String GetCurrentScreenCaption() override { return eC_String(); }
   void ShowQuestion(const eC_String&, const CGUICommandPtr&, const CGUICommandPtr&) override {}
-  void SwitchToScreen(int screenId, const ScreenArgsPtr& args, int mode) override {
+  void SwitchToScreen(int screenId, ScreenArgsPtr args, int mode) override {
     switches.push_back(screenId);
     modes.push_back(mode);
     EXPECT_EQ(args, nullptr);

@@ -52,16 +52,18 @@ class RefusingModel : public SCREEN_MODEL::BaseScreenModel {
 
 TEST_F(ScreenManagerTest, TheApplyCommandReachesTheCurrentModel) {
   RefusingModel model;
-  eC_String error(L"stale");
-  EXPECT_TRUE(manager_->ApplyCurrentModel(error));  // no model: nothing to refuse
-  EXPECT_TRUE(error.IsEmpty());
+  std::string message;
+  EXPECT_TRUE(manager_->ApplyCurrentModel(message));  // no model: nothing to refuse
+  EXPECT_EQ(message, "");
   manager_->SetCurrentModel(&model);
   Commands::IScreenServices* services = manager_.get();
-  EXPECT_FALSE(services->ApplyCurrentModel(error));
-  EXPECT_TRUE(error == eC_String(L"Name exists"));
+  EXPECT_FALSE(services->ApplyCurrentModel(message));
+  EXPECT_EQ(message, "Name exists");
+  EXPECT_EQ(model.GetErrorText(), "") << "the model's text is cleared";
+  message.clear();
   model.refuse = false;
-  EXPECT_TRUE(services->ApplyCurrentModel(error));
-  EXPECT_TRUE(error.IsEmpty());
+  EXPECT_TRUE(services->ApplyCurrentModel(message));
+  EXPECT_EQ(message, "");
   manager_->SetCurrentModel(nullptr);
 }
 
@@ -69,19 +71,19 @@ TEST_F(ScreenManagerTest, TheApplyCommandReachesTheCurrentModel) {
 // with the last one's); a model-bound screen taken back from the cache is not built again, and
 // its model answers "Apply" all the same.
 TEST_F(ScreenManagerTest, ACachedModelScreenShownAgainAnswersApplyThroughItsModel) {
-  eC_String error;
+  std::string error;
   manager_->SwitchToScreen(kCachedWithModel, nullptr, 0);
   ASSERT_EQ(CurrentId(), kCachedWithModel);
   CKP4BaseScreen* first = Current();
   EXPECT_FALSE(manager_->ApplyCurrentModel(error));
-  EXPECT_TRUE(error == eC_String(L"Refused"));
+  EXPECT_EQ(error, "Refused");
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
   EXPECT_TRUE(manager_->ApplyCurrentModel(error)) << "a screen without a model answered with another's";
   manager_->SwitchToScreen(kCachedWithModel, nullptr, 0);
   ASSERT_EQ(Current(), first) << "not taken from the cache";
-  error = eC_String();
+  error.clear();
   EXPECT_FALSE(manager_->ApplyCurrentModel(error));
-  EXPECT_TRUE(error == eC_String(L"Refused"));
+  EXPECT_EQ(error, "Refused");
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
 }
 
@@ -224,6 +226,20 @@ TEST_F(ScreenManagerTest, TheSlideRunsOnTheWindowTimerAndIgnoresFurtherRequests)
   EXPECT_EQ(KP4ScreensFactory::Instance()->IsRegistered(kHome), true);
 }
 
+// The window's hook is told by each tick whether the slide goes on.
+TEST_F(ScreenManagerTest, EachTickTellsWhetherTheSlideGoesOn) {
+  settings_[ScreenManagerSettings::kScreenAnimation] = L"on";
+  settings_[ScreenManagerSettings::kSwitchingSpeed] = L"300";
+  manager_->SwitchToScreen(kPlainA, nullptr, 1);
+  ASSERT_TRUE(manager_->IsSwitching());
+  int goingOn = 0;
+  while (goingOn < 10 && manager_->AnimationStep(1.0f)) ++goingOn;
+  EXPECT_EQ(goingOn, 3) << "800 px at 300 a tick: three ticks move, the fourth ends the slide";
+  EXPECT_FALSE(manager_->IsSwitching());
+  EXPECT_FALSE(manager_->AnimationStep(1.0f)) << "no slide";
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(window_));
+}
+
 // A screen whose drawing fails while the slide takes its snapshot, arriving or leaving: the
 // failure goes on to the caller, and the switch is completed as one without a slide, so the next
 // request is taken.
@@ -352,6 +368,36 @@ TEST_F(ScreenManagerTest, BarsFollowTheCurrentScreen) {
   const CGUIRect& area = manager_->GetScreenArea(1);
   EXPECT_EQ(area.y2, 480 - bottomLine->GetHeight());
   EXPECT_EQ(manager_->GetScreenArea(3).y2, 480);
+}
+
+// The window's parts as the manager hands them out, and what stands in for a missing bottom line.
+TEST_F(ScreenManagerTest, TheWindowsBarsAndTheSharedDummyNavigatorWithoutABottomLine) {
+  EXPECT_EQ(manager_->GetBottomLineLabel(), window_->GetBottomLine()->GetCaptionLabel());
+  EXPECT_EQ(manager_->GetStatusBar(), window_->GetStatusBar());
+  EXPECT_EQ(manager_->GetCurrentScreen(), Current());
+  manager_->SetMainWindow(nullptr);
+  IPanelNavigator* dummy = manager_->GetPanelNavigator();
+  ASSERT_NE(dynamic_cast<Dummy_IPanelNavigator*>(dummy), nullptr);
+  EXPECT_EQ(manager_->GetPanelNavigator(), dummy) << "one shared instance";
+  EXPECT_EQ(dummy->GetPanel(), nullptr);
+  EXPECT_EQ(manager_->GetBottomLineLabel(), nullptr);
+  EXPECT_EQ(manager_->GetStatusBar(), nullptr);
+  manager_->SetMainWindow(window_);
+}
+
+// An area is computed at its first request and kept for the run, also when the window or its
+// bars change later.
+TEST_F(ScreenManagerTest, AScreenAreaIsComputedOnceForTheRun) {
+  const float statusBarHeight = manager_->GetStatusBarHeight();
+  const CGUIRect first = manager_->GetScreenArea(2);
+  EXPECT_EQ(first.y1, statusBarHeight);
+  manager_->SetMainWindow(nullptr);
+  auto* bar = new CGUICompositeObject(window_, 0, 0, 800, statusBarHeight + 17, 3);
+  window_->SetStatusBar(bar);
+  manager_->SetMainWindow(window_);
+  EXPECT_EQ(manager_->GetStatusBarHeight(), statusBarHeight + 17);
+  EXPECT_EQ(manager_->GetScreenArea(2).y1, first.y1);
+  EXPECT_EQ(manager_->GetScreenArea(0).y1, statusBarHeight + 17) << "a kind asked first now";
 }
 
 TEST_F(ScreenManagerTest, APreparedSwitchHandsOverTheNewScreenAndAlwaysCompletes) {

@@ -52,7 +52,7 @@ void SlideStep(benchmark::State& state) {
         next = next == kWalkSettingsId ? kWalkHomeId : kWalkSettingsId;
         state.ResumeTiming();
       }
-      world.Manager().StepAnimation(1.0f);
+      world.Manager().AnimationStep(1.0f);
       CGfxWrap::GetInstance()->Refresh();
       root.Redraw();
     }
