@@ -25,7 +25,6 @@ class CKP4DeviceSearchScreen : public CKP4BaseScreen {
   // search runs in the tap's command and the screen shows its answer when it returns.
   CKP4DeviceSearchScreen(const ScreenCreateArgs& args, const wchar_t* context, Search search, bool onGuiThread = false);
 
-  bool IsValueEditor() const override { return true; }
   // The base properties, "ListState" (the state line as shown) and "Waiting" (on while the
   // search runs).
   AutoTests::PropertyMap GetAutoTestProperties() const override;

@@ -25,8 +25,7 @@ class CKP4MountPointsScreen : public CKP4BaseScreen {
   explicit CKP4MountPointsScreen(const ScreenCreateArgs& args);
   ~CKP4MountPointsScreen() override;
 
-  // Its pick belongs to the edits of the screen that opened it.
-  bool IsValueEditor() const override { return true; }
+  // Leaving the list cancels a request still running.
   void OnDeactivate() override;
   // The base properties, "ListState" (the state line as shown) and "Waiting" (on while the
   // request runs).
