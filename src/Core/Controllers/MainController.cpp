@@ -53,7 +53,6 @@ int RemoteControlCheckPeriodMs() {
 
 namespace {
 
-constexpr int kPortLog = 2;
 constexpr int kMainControllerLog = 6;
 constexpr int kSurveyListenerPeriodMs = 100;
 constexpr int kCpuLoadLog = 13;
@@ -246,8 +245,3 @@ void Core::ApplyRemoteControlSetting() {
   }
 }
 
-void OnHangedCommand(std::string name) {
-  if (!Util::IsLoggingEnabled()) return;
-  Util::Log("Hanged command:", false, kPortLog);
-  Util::Log(name, true, kPortLog);
-}

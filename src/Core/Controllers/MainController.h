@@ -54,5 +54,3 @@ class MainController {
 
 // "fixed = <n> / <bytes>; big block = <n> / <bytes>;" over the process's heaps.
 std::string BuildHeapInfoText();
-// The hanged quick-task command: "Hanged command:" and the name in the "Port" log category.
-void OnHangedCommand(std::string name);

@@ -1,5 +1,9 @@
 #include "Core/Controllers/SharedMemoryBoardParameters.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "ReceiverConnection/CommandLanguage.h"
 #include "Utils/Time/Clock.h"
 
@@ -39,6 +43,13 @@ std::string SharedMemoryBoardParameters::GetParameter(const std::string& name, i
     const int got = connection_.ReadWithTimeout(buffer, sizeof buffer, static_cast<int>(deadline - now));
     if (got > 0) received.append(buffer, static_cast<std::size_t>(got));
   }
+}
+
+void InstallSharedMemoryDeviceKindProbes() {
+  DeviceKindProbes probes;
+  probes.boardParameters = [] { return std::unique_ptr<IBoardParameterSource>(new SharedMemoryBoardParameters()); };
+  probes.wait = [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
+  SetDeviceKindProbes(std::move(probes));
 }
 
 }  // namespace Core

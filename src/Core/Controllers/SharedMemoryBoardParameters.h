@@ -23,4 +23,9 @@ class SharedMemoryBoardParameters : public IBoardParameterSource {
   int nextTag_ = 0;
 };
 
+// Installs the program's probes of the device kind: the GNSS board's model over "sharedmem:GTA1",
+// with the 200 ms waits between attempts on the calling thread. The power board on
+// "Serial:COM2:115200" is not asked (no MCU power board here).
+void InstallSharedMemoryDeviceKindProbes();
+
 }  // namespace Core

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "Utils/Logging/Log.h"
 
 namespace Core {
 
@@ -30,7 +29,6 @@ const char* MediaErrorText(int code) {
 }
 
 void CollectError(int code) {
-  Util::Log(MediaErrorText(code), false, 0);
   ErrorCollector collector;
   {
     std::lock_guard<std::mutex> guard(collectorLock);

@@ -44,7 +44,7 @@ namespace Core {
 using ErrorCollector = std::function<void(int code)>;
 // An empty function uninstalls.
 void SetErrorCollector(ErrorCollector collector);
-// Logs the error's text and hands the code to the installed collector.
+// Hands the code to the installed collector, which shows the errors to the user later.
 void CollectError(int code);
 // The user-visible text of the screenshot codes 20 to 22 ("" for other codes).
 const char* MediaErrorText(int code);

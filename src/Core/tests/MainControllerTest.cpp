@@ -219,20 +219,13 @@ TEST(RemoteControlCheck, PeriodIsAMinuteUnlessTheDeveloperSwitchShortensIt) {
   ::unsetenv("YQ_REMOTE_CONTROL_CHECK_MS");
 }
 
-TEST_F(MainControllerTest, HeapTextCpuLinesAndHangedCommands) {
+TEST_F(MainControllerTest, HeapTextAndCpuLines) {
   const std::string heap = BuildHeapInfoText();
   EXPECT_EQ(heap.rfind("fixed = ", 0), 0u);
   EXPECT_NE(heap.find("; big block = "), std::string::npos);
   EXPECT_EQ(heap.back(), ';');
   TestSupport::LogCapture log;
-  OnHangedCommand("CmdHnd_QuickTasks:SlowCommand");
-  EXPECT_EQ(log.Text().find(L"Hanged command:"), std::wstring::npos);  // the "Port" category is off
   Util::Logger& logger = Util::Logger::Instance();
-  const bool portWasOn = logger.IsCategoryEnabled(2);
-  logger.EnableCategory(2, true);
-  OnHangedCommand("CmdHnd_QuickTasks:SlowCommand");
-  logger.EnableCategory(2, portWasOn);
-  EXPECT_NE(log.Text().find(L"Hanged command:CmdHnd_QuickTasks:SlowCommand"), std::wstring::npos);
   MainController controller;
   const bool cpuWasOn = logger.IsCategoryEnabled(13);
   logger.EnableCategory(13, false);

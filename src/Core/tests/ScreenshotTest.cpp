@@ -90,7 +90,11 @@ TEST_F(ScreenshotTest, TwoShotsInOneSecondLeaveTwoUprightPngFiles) {
 TEST_F(ScreenshotTest, PlacesWithoutRoomOrCardAreSkipped) {
   Settings::SetValueTextById("Stng/Common/DisplayAudio/ScreenShotsStorage/InternalMemory", L"off", Settings::kDeferChange);
   Settings::SetValueTextById("Stng/Common/DisplayAudio/ScreenShotsStorage/SDCard", L"on", Settings::kDeferChange);
-  EXPECT_FALSE(TakeScreenshot(L"x", kMediaScreenshot, false));
+  {
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(TakeScreenshot(L"x", kMediaScreenshot, false));
+    EXPECT_EQ(log.TextNow(), L"") << "the collector shows the error later; the trace has none";
+  }
   EXPECT_EQ(errors, std::vector<int>{COLLECT_ERROR::e_NO_SD_CARD});
 
   fs::create_directories(Host("device/Storage Card"));

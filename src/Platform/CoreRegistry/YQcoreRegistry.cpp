@@ -31,6 +31,7 @@ namespace {
 std::atomic<YQcoreRegistry*> coreRegistry{nullptr};
 
 constexpr int kTimerStopWaitMs = 10000;
+constexpr int kPortLog = 2;
 
 void LogStep(const char* text) { Util::Log(text, true, Util::LogDefault); }
 
@@ -77,14 +78,16 @@ YQcoreRegistry::YQcoreRegistry(Factories factories)
 YQcoreRegistry::~YQcoreRegistry() {
   YQcoreRegistry* self = this;
   coreRegistry.compare_exchange_strong(self, nullptr);
+  // The map data access first; late users of the shutdown had it until now.
+  ReleaseMapQueries();
   mapAccess_.reset();
+  MapAccess::CloseMapDataAccess();
   // Threads first, so nothing runs into a module that goes.
   lazyTimer_.reset();
   timer_.reset();
   quickTasks_.reset();
   if (longTasks_) Core::SetLongTasksHandler(nullptr);
   longTasks_.reset();
-  ReleaseMapQueries();
   gnssControllers_.reset();
   mainController_.reset();
   surveyManager_.reset();
@@ -108,7 +111,7 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
   if (deviceManager_) deviceManager_->SetEventHub(eventHub_.get());
 
   Replace(quickTasks_, std::make_unique<Util::CommandHandler>(Util::kQuickTasksHandlerName, Util::kQuickTasksLimit));
-  quickTasks_->hangListeners.Connect([](std::string name) { OnHangedCommand(std::move(name)); },
+  quickTasks_->hangListeners.Connect([](std::string name) { YQcoreRegistry::OnHangedCommand(std::move(name)); },
                                      static_cast<const void*>(this));
   Replace(timer_, std::make_unique<Util::TimerService>(Util::kCoreTimerName, Util::kCoreTimerToleranceMs));
   Replace(lazyTimer_, std::make_unique<Util::TimerService>(Util::kCoreLazyTimerName, Util::kCoreTimerToleranceMs));
@@ -235,10 +238,6 @@ void YQcoreRegistry::CloseModules() {
   LogClosed(L"Device Manager closing");
 
   LogClosing(L"Domain Model closing");
-  ReleaseMapQueries();
-  // The map data access goes with the modules that run its commands, not at the process's end.
-  mapAccess_.reset();
-  MapAccess::CloseMapDataAccess();
   domainModel_.reset();
 
   LogClosing(L"Domain Model closing [Setting Model Registry]");
@@ -249,10 +248,15 @@ void YQcoreRegistry::CloseModules() {
   LogClosed(L"Domain Model closing");
 }
 
-bool YQcoreRegistry::DeinitializeModules() {
+void YQcoreRegistry::OnHangedCommand(std::string name) {
+  if (!Util::IsLoggingEnabled()) return;
+  Util::Log("Hanged command:", false, kPortLog);
+  Util::Log(name, true, kPortLog);
+}
+
+void YQcoreRegistry::DeinitializeModules() {
   const bool ok = Util::SafeCall([this] { CloseModules(); });
   Util::Log(Util::WideToUtf8(ok ? L"YQcoreRegistry::DeinitializeModules successful"
                                 : L"YQcoreRegistry::DeinitializeModules FAILED !!!"),
             true, Util::LogDefault);
-  return ok;
 }

@@ -63,9 +63,12 @@ class YQcoreRegistry {
   // The run-time change of the controlling mode (1 internal board, 2 external receiver); it runs
   // as a command on "CmdHnd_QuickTasks". False when there are no timers or the handler refused.
   bool ChangeConnectionMode(int newMode);
-  // CloseModules, with every exception caught and reported; false when one escaped.
-  bool DeinitializeModules();
+  // CloseModules, with every exception caught and reported ("... successful" / "... FAILED !!!").
+  void DeinitializeModules();
   void CloseModules();
+  // A quick-task command that hangs: "Hanged command:" and its name in the "Port" log category,
+  // when logging is on.
+  static void OnHangedCommand(std::string name);
 
   CoreEventHub& GetEventHub() { return *eventHub_; }
   Util::CommandHandler* GetQuickTasksHandler() const { return quickTasks_.get(); }

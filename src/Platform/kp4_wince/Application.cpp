@@ -12,6 +12,7 @@
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "Core/Controllers/SharedMemoryBoardParameters.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -158,6 +159,9 @@ bool Application::Start() {
   ThreadStatistics::Instance().SetTitle("");
   Step("Init Sound Ids");
   InitSoundIds();
+  // The core registry asks the device kind first: the GNSS board's answer over its shared memory
+  // decides it before the marker files and the program's name.
+  Core::InstallSharedMemoryDeviceKindProbes();
   Step("KP4AppRegistry::InitializeModules");
   registry_->InitializeModules(strategy_);
   // The survey asks the screen models (fixed base, action screen, stake target) through these.

@@ -118,7 +118,7 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
                              L"MainController::Run Begin", L"MainController::Run End"});
 
   registry->PrepareForClosing();
-  EXPECT_TRUE(registry->DeinitializeModules());
+  registry->DeinitializeModules();
   EXPECT_EQ(registry->GetSettingObjectModel(), nullptr);
   ExpectInOrder(log.Text(),
                 {L"Short Tasks Controller closing", L"Short Tasks Controller closing", L"Long Tasks Controller closing",
@@ -132,19 +132,20 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
                                    L"Domain Model closing"})
     EXPECT_NE(Find(log.Text(), std::wstring(L"sec] : ") + confirmed + L"\n"), std::wstring::npos) << confirmed;
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
-  EXPECT_EQ(Core::GetMapQueries(), nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams",
                                              "disconnect", "close"}));
-  // The map data access is released with the modules; the hub stays for late users until the
-  // registry goes.
-  EXPECT_EQ(registry->GetMapAccess(), nullptr);
-  EXPECT_EQ(MapAccess::GetMapDomainInfo(), nullptr);
-  EXPECT_EQ(MapAccess::GetMapCommandFactory(), nullptr);
+  // The map data access and the hub stay for late users of the shutdown until the registry goes.
+  EXPECT_NE(registry->GetMapAccess(), nullptr);
+  EXPECT_NE(MapAccess::GetMapDomainInfo(), nullptr);
+  EXPECT_NE(Core::GetMapQueries(), nullptr);
   // The screens' slot reads the hub of the registry alive now.
   EXPECT_EQ(GetCoreEventHub(), &registry->GetEventHub());
   registry.reset();
   EXPECT_EQ(GetCoreRegistry(), nullptr);
   EXPECT_EQ(GetCoreEventHub(), nullptr);
+  EXPECT_EQ(MapAccess::GetMapDomainInfo(), nullptr);
+  EXPECT_EQ(MapAccess::GetMapCommandFactory(), nullptr);
+  EXPECT_EQ(Core::GetMapQueries(), nullptr);
 }
 
 TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHubLast) {
@@ -159,7 +160,7 @@ TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHu
       std::filesystem::temp_directory_path() / ("yq-core-close-" + std::to_string(::getpid()) + ".txt");
   std::filesystem::remove(dump);
   ThreadStatistics::SetDumpFileName(dump.string());
-  EXPECT_FALSE(registry->DeinitializeModules());
+  registry->DeinitializeModules();
   ThreadStatistics::SetDumpFileName("");
   EXPECT_NE(log.Text().find(L"YQcoreRegistry::DeinitializeModules FAILED !!!"), std::wstring::npos);
   // The close runs under the guarded call: the fault report comes first, then the text.
@@ -212,7 +213,7 @@ TEST_F(CoreRegistryTest, TheCloseEndsATimerTaskWaitingForTheBoard) {
   registry.PrepareForClosing();
   EXPECT_TRUE(stopAskedBeforeHold);
   EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams"}));
-  EXPECT_TRUE(registry.DeinitializeModules());
+  registry.DeinitializeModules();
 }
 
 TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
@@ -220,7 +221,21 @@ TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
   registry.InitializeModules(Untranslated());
   registry.PrepareForClosing();
   registry.DisconnectGnssBoardWithoutNegotiation();
-  EXPECT_TRUE(registry.DeinitializeModules());
+  TestSupport::LogCapture log;
+  registry.DeinitializeModules();
+  EXPECT_NE(log.Text().find(L"YQcoreRegistry::DeinitializeModules successful"), std::wstring::npos);
+}
+
+TEST_F(CoreRegistryTest, AHangedCommandIsLoggedInThePortCategory) {
+  TestSupport::LogCapture log;
+  YQcoreRegistry::OnHangedCommand("CmdHnd_QuickTasks:SlowCommand");
+  EXPECT_EQ(log.Text().find(L"Hanged command:"), std::wstring::npos);  // the "Port" category is off
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool portWasOn = logger.IsCategoryEnabled(2);
+  logger.EnableCategory(2, true);
+  YQcoreRegistry::OnHangedCommand("CmdHnd_QuickTasks:SlowCommand");
+  logger.EnableCategory(2, portWasOn);
+  EXPECT_NE(log.Text().find(L"Hanged command:CmdHnd_QuickTasks:SlowCommand"), std::wstring::npos);
 }
 
 }  // namespace
