@@ -50,7 +50,7 @@ class BaseScreenModel;
 
 // The navigator handed out while the main window has no bottom line: every operation does
 // nothing, and the panel it gives is null. One shared instance.
-class Dummy_IPanelNavigator : public IPanelNavigator {
+class Dummy_IPanelNavigator final : public IPanelNavigator {
  public:
   void SetPanel(INavigablePanel*) override {}
   INavigablePanel* GetPanel() const override { return nullptr; }
