@@ -365,8 +365,7 @@ void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& object
       if (button) AutoTests::AddAutoTestObject(objects, button);
   }
   if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestChildren(objects, *statusBar);
-  // Every automation object the screen holds, a control inside a composite as well.
-  AutoTests::AddAutoTestDescendants(objects, *this);
+  AutoTests::AddAutoTestChildren(objects, *this);
   // The main window's box is no object of the screen for the automation service; the program's
   // own walks read what a shown box says through it when the environment asks for it.
   if (CKP4Window* window = MessageBoxForAutomation() ? ::GetMainWindow() : nullptr) {

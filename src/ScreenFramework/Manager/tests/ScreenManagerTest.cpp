@@ -472,7 +472,7 @@ class Identifiable : public CGUIObject, public AutoTests::AutoTestIdentifiableBa
   }
 };
 
-TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreEveryObjectItHoldsBehindTheScreenAndBothBars) {
+TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreItsDirectChildrenBehindTheScreenAndBothBars) {
   manager_->SwitchToScreen(kPlainA, nullptr, 0);
   CKP4BaseScreen* screen = Current();
   ASSERT_NE(screen, nullptr);
@@ -485,12 +485,13 @@ TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreEveryObjectItHoldsBehind
   screen->CollectAutoTestObjects(objects);
   EXPECT_EQ(objects.at("CurrentScreen"), screen) << "the first insert wins over a child's id";
   EXPECT_EQ(objects.at("Direct"), direct);
-  EXPECT_EQ(objects.at("Nested"), nested) << "a control inside a composite is the screen's too";
+  EXPECT_EQ(objects.count("Nested"), 0u) << "a control inside a composite is that composite's";
   CKP4BottomLine* bottom = window_->GetBottomLine();
   EXPECT_EQ(objects.at("BottomStatusBar:Minus"), bottom->GetLeftButton());
   EXPECT_EQ(objects.at("BottomStatusBar:Plus"), bottom->GetRightButton());
   EXPECT_EQ(screen->FindAutoTestObject("Direct"), direct);
-  EXPECT_EQ(screen->FindAutoTestObject("Nested"), nested);
+  EXPECT_EQ(screen->FindAutoTestObject("Nested"), nullptr);
+  EXPECT_EQ(nested->GetParent()->GetParent(), group);
   EXPECT_EQ(screen->FindAutoTestObject("direct"), nullptr);
   // The main window's box in front of the screen is none of its objects.
   window_->GetFirstMessageBox().Show(MessageBoxParams());

@@ -350,11 +350,11 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
     bool listed = false;
     for (const auto& entry : objects) listed = listed || dynamic_cast<const CGUIObject*>(entry.second) == output;
     EXPECT_TRUE(listed);
-    // The keys inside the key set are the screen's objects too.
+    // The keys inside the key set belong to the key set, not to the screen's direct children.
     for (const CGUIObject* key : Keyboard()->GetKeySetControl()->GetKeyButtons()) {
       bool found = false;
       for (const auto& entry : objects) found = found || dynamic_cast<const CGUIObject*>(entry.second) == key;
-      EXPECT_TRUE(found) << key->GetID();
+      EXPECT_FALSE(found) << key->GetID();
     }
     EXPECT_TRUE(bottomLine->IsInvisible());
     EXPECT_EQ(statusBar->IsInvisible(), kind == Settings::kMultilineTextView);
