@@ -32,10 +32,7 @@ void ObjectSnapshot_snapshot::Attach(CGUIObject* object) {
 }
 
 void ObjectSnapshot_snapshot::Detach() {
-  if (CGUICompositeObject* composite = Composite()) {
-    composite->EndSnapshotDrawing(false);
-    composite->InvalidateArea();
-  }
+  if (CGUICompositeObject* composite = Composite()) composite->EndSnapshotDrawing(false);
   ObjectSnapshotRenderer::Detach();
 }
 
