@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <boost/shared_ptr.hpp>
+
 #include "GuiKit/Gles/CGfxWrapEGL_OGLES1_1.h"
 #include "GuiKit/Images/CGUIImageDecoder.h"
 
 class CGfxWrapEGL_Kelvo : public CGfxWrapEGL_OGLES1_1 {
  public:
-  using DecoderList = std::list<std::shared_ptr<CGUIImageDecoder>>;
+  using DecoderList = std::list<boost::shared_ptr<CGUIImageDecoder>>;
   using MemoryImageFiles = std::map<std::wstring, std::vector<unsigned char>>;
 
   // False when an instance exists, and when EGL or GL could not be set up (no instance is then
