@@ -80,12 +80,12 @@ void CMyGUI::SetupResourcesAndHome() {
     RequestProgramImages();
     imagesRequested_ = true;
   }
-  if (CFntWrapFreeTypeGLEx* fonts = CFntWrapFreeTypeGLEx::Instance())
-    fonts->SetFixedFont(Settings::GetValueBoolById("Stng/Common/System/IsFixedFont"));
   if (CGfxWrapEGL_Kelvo* gfx = CGfxWrapEGL_Kelvo::Instance())
     gfx->SetImageBlitsDisabled(!Settings::GetValueBoolById("Stng/Common/System/EnableImagesRendering"));
   RegisterInvFonts();
   RegisterLanguageNeutralFonts();
+  if (CFntWrapFreeTypeGLEx* fonts = CFntWrapFreeTypeGLEx::Instance())
+    fonts->SetFixedFont(Settings::GetValueBoolById("Stng/Common/System/IsFixedFont"));
 
   Localization::GetProviderHolder().SetLanguageHandlers([this] { OnLanguageChanging(); },
                                                        [this] { OnLanguageChanged(); });
