@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Core/Settings/SettingAccessors.h"
-#include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
 #include "Settings/Interfaces/ISettingObject.h"
 #include "Settings/Interfaces/ISettingViewModel.h"
@@ -24,7 +23,8 @@ void LanguageSettingFollower::OnChanged(Settings::ISettingObject* object) {
 void LanguageSettingFollower::ApplyLanguageSetting() {
   if (Settings::ISettingViewModel* views = Settings::GetViewModel()) views->ClearCache();
   const std::wstring code = Settings::GetValueTextById(kSettingId);
-  if (Localization::IsKnownLanguage(code))
-    if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
-      provider->SetLanguage(code.c_str());
+  // Whatever the setting holds goes to the translation service, which reads a language file only
+  // for the languages it has.
+  if (Localization::IStringResourceProvider* provider = GetStringResourceProvider())
+    provider->SetLanguage(code.c_str());
 }

@@ -115,9 +115,16 @@ TEST_F(ProgramStartStepsTest, TheLanguageOfARecalledSettingsFileReachesTheTransl
 
     Settings::SetValueTextById("Stng/Gnss/elevation_mask", L"12", 2);
     EXPECT_TRUE(posted.empty()) << "another setting hands nothing over";
+    // A text that names no language is handed over too: the texts fall back to their source
+    // texts (the provider reads no file for it) and the switch raises its events like any other.
+    bool switched = false;
+    Localization::GetProviderHolder().SetLanguageHandlers(nullptr, [&] { switched = true; });
     Settings::SetValueTextById(kLanguage, L"../../etc/x", 2);
     runPosted();
-    EXPECT_EQ(std::wstring(provider->GetLanguage()), L"de-DE") << "a text that names no language is not handed over";
+    Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+    EXPECT_EQ(std::wstring(provider->GetLanguage()), L"../../etc/x");
+    EXPECT_TRUE(switched);
+    EXPECT_EQ(Localization::TranslateToWString(L"Back", L""), L"Back");
   }
   Settings::SetValueTextById(kLanguage, L"pl-PL", 2);
   EXPECT_TRUE(posted.empty()) << "a follower gone hears nothing";
