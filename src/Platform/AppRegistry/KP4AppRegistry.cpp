@@ -284,7 +284,7 @@ void KP4AppRegistry::DisconnectGnssBoardWithoutNegotiation() {
 
 void KP4AppRegistry::ReleaseAutoTestManager() { automationHost_.reset(); }
 
-void KP4AppRegistry::SetStringResourceProviderKind(int kind) {
+void KP4AppRegistry::SetStringResourceProviderType(int kind) {
   stringResourceProviderKind_ = kind;
   Localization::GetProviderHolder().SetKind(kind);
 }
@@ -303,7 +303,7 @@ int GetStringResourceProviderKind() {
 }
 
 void SetStringResourceProviderKind(int kind) {
-  if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderKind(kind);
+  if (KP4AppRegistry* registry = GetAppRegistry()) registry->SetStringResourceProviderType(kind);
 }
 
 void ReleaseAutoTestManager() {

@@ -102,7 +102,7 @@ class KP4AppRegistry {
   bool HasAutomationHost() const { return automationHost_ != nullptr; }
   bool HasScreenManager() const { return screenManager_ != nullptr; }
   int GetStringResourceProviderKind() const { return stringResourceProviderKind_; }
-  void SetStringResourceProviderKind(int kind);
+  void SetStringResourceProviderType(int kind);
 
  private:
   Factories factories_;

@@ -115,7 +115,7 @@ TEST_F(AppRegistryTest, TheProviderFollowsTheRegistrysKindFromItsConstruction) {
     EXPECT_EQ(registry.GetStringResourceProviderKind(), 0);
     ASSERT_NE(GetStringResourceProvider(), nullptr);
     EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 0);
-    registry.SetStringResourceProviderKind(1);
+    registry.SetStringResourceProviderType(1);
     EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 1);
   }
   Localization::GetProviderHolder().Release();
