@@ -1,7 +1,6 @@
 #include "Commands/HydroCommands/CurveBuildCommands.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "Commands/HydroCommands/CommandEnvironment.h"
@@ -163,9 +162,10 @@ void PerformMakeParallelTracksCommand::Do() {
   const float period = WholePeriod();
   const int left = ReadIntSetting(kParallelTracksLeft), right = ReadIntSetting(kParallelTracksRight);
   const auto add = [&](int count, float sign, const wchar_t* side) {
-    // A count whose text is no integer reads as the largest one: taken as a count it would lay
-    // tracks until memory ran out, so that side gets none.
-    if (count == std::numeric_limits<int>::max()) return;
+    // A count whose text is no integer reads as the largest one, and the editor takes nine
+    // digits: either would lay tracks until memory ran out, so a side asking for more passes
+    // than a task lays gets none.
+    if (count > HydroGuidance::Snake::kMaximumPasses) return;
     for (int i = 1; i <= count; ++i) {
       const int added = state->task.MakeParallelTrack(source.points, sign * static_cast<float>(i) * period, -1, -1);
       if (added >= 0) state->task.tracks[static_cast<std::size_t>(added)].name = source.name + side + std::to_wstring(i);

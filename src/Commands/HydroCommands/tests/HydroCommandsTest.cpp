@@ -883,6 +883,14 @@ TEST_F(HydroCommandsTest, IntegerSettingsTakeNoTextThatIsNotExactlyAnInteger) {
   ASSERT_EQ(state_->task.tracks.size(), 2u);
   EXPECT_EQ(state_->task.tracks[1].name, L"Line Right 1");
   EXPECT_EQ(Switches(), std::vector<int>{127});
+
+  // A typed count past the most passes a task lays is refused for its side as well.
+  state_->task.tracks.resize(1);
+  settings_[kParallelTracksLeft] = L"999999999";
+  settings_[kParallelTracksRight] = L"2";
+  Run(new PerformMakeParallelTracksCommand(&state_->task.tracks[0]));
+  ASSERT_EQ(state_->task.tracks.size(), 3u);
+  EXPECT_EQ(state_->task.tracks[2].name, L"Line Right 2");
 }
 
 // A step under a metre, or no number, would stack every copy on its source: refused with a
