@@ -48,6 +48,10 @@ class HelpScreensScenario : public ::testing::Test {
   }
   // Home, Support, "Update Software" (the support screen's first button, with the focus).
   void OpenUpdateNow() {
+    // The update level the screen is built with comes from the receiver-name mapper, which runs
+    // after the mappers that switch the communication board's modules (about a second each at the
+    // board's 600 baud): a screen opened before it has no level's buttons.
+    ASSERT_TRUE(session_.WaitForTrace("Post execute HiddenModeSwitchMapper", 60000)) << session_.TraceTail();
     ASSERT_TRUE(session_.Tap("Support").Ok());
     ASSERT_TRUE(Reached(kSupport));
     ASSERT_TRUE(session_.Run("PressHardwareKey(ACTION)").Ok());

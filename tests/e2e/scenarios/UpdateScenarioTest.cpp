@@ -184,6 +184,10 @@ class UpdateScenario : public ::testing::Test {
   }
   // Home, Support, "Update Software": the screen checks at once.
   void OpenUpdateNow() {
+    // The update level the screen is built with comes from the receiver-name mapper, which runs
+    // after the mappers that switch the communication board's modules (about a second each at the
+    // board's 600 baud): a screen opened before it has no level's buttons.
+    ASSERT_TRUE(session_->WaitForTrace("Post execute HiddenModeSwitchMapper", 60000)) << session_->TraceTail();
     ASSERT_TRUE(session_->Run("PressHardwareKey(HOME)").Ok());
     ASSERT_EQ(session_->CurrentScreenId(), kHome);
     ASSERT_TRUE(session_->Tap("Support").Ok());
@@ -414,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceFault{"soap-fault", {"--fault", "soap-fault"}, {}, false, "No Connection!", 60, "", 0},
         ServiceFault{"stall", {"--fault", "stall", "--stall-ms", "60000"}, {}, false, "No Connection!", 30, "", 0},
         // Retried without bound by default: the refusal stays shown while the download goes on.
-        ServiceFault{"corrupt", {"--fault", "corrupt"}, {}, true, "Connection interrupted!", 60,
+        // Each pass reads the versions again, the communication board's at its 600 baud among them.
+        ServiceFault{"corrupt", {"--fault", "corrupt"}, {}, true, "Connection interrupted!", 120,
                      "Error: MD5Sum is incorrect", 0},
         // One pass, one request for each offer: the update ends with both still to take.
         ServiceFault{"corrupt-one-pass",
