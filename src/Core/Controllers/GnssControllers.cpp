@@ -14,8 +14,6 @@
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Views/ValueTextFunctions.h"
-#include "Utils/Commands/AbstractCommand.h"
-#include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Threads/Thread.h"
@@ -219,30 +217,6 @@ void ChangeConnectionModeWithTimers(int deviceKind, int newMode, Util::ITimerSer
   link->ApplyControllingMode();
   mainTimer.SetPaused(false);
   lazyTimer.SetPaused(false);
-}
-
-namespace {
-
-class ChangeConnectionModeCommand : public Util::AbstractCommand {
- public:
-  ChangeConnectionModeCommand(int kind, int mode, Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer)
-      : kind_(kind), mode_(mode), mainTimer_(mainTimer), lazyTimer_(lazyTimer) {}
-  std::string GetName() const override { return "ChangeConnectionMode"; }
-  void Execute() override { ChangeConnectionModeWithTimers(kind_, mode_, mainTimer_, lazyTimer_); }
-
- private:
-  int kind_;
-  int mode_;
-  Util::ITimerService& mainTimer_;
-  Util::ITimerService& lazyTimer_;
-};
-
-}  // namespace
-
-bool ChangeConnectionMode(int deviceKind, int newMode, Util::ICommandHandler& quickTasks,
-                          Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer) {
-  return quickTasks.Post(boost::shared_ptr<Util::AbstractCommand>(
-      new ChangeConnectionModeCommand(deviceKind, newMode, mainTimer, lazyTimer)));
 }
 
 void WriteAntennaCalibrationSettings(int antennaType, const std::vector<double>& values, int writeMode) {

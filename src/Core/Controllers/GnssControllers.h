@@ -13,7 +13,6 @@
 
 namespace Util {
 class ITimerService;
-class ICommandHandler;
 }  // namespace Util
 
 class GnssBoardController : public Util::ITimerListener {
@@ -57,12 +56,8 @@ int ReadConnectionMode();
 void WriteConnectionModeSetting(int mode);
 // At start-up, before the devices exist: the controlling mode from the setting and the kind.
 void InitConnectionMode(int deviceKind);
-// The run-time change of the controlling mode. It always runs as a command on the quick-task
-// handler (never on a timer thread, which would wait for itself), pausing both timers while the
-// devices switch; false when the handler refused it.
-bool ChangeConnectionMode(int deviceKind, int newMode, Util::ICommandHandler& quickTasks,
-                          Util::ITimerService& mainTimer, Util::ITimerService& lazyTimer);
-// The change itself, as the quick-task command runs it.
+// The run-time change of the controlling mode, on the thread of the connection-mode mapper (the
+// settings model queues it on "CmdHnd_QuickTasks"): both timers paused while the devices switch.
 void ChangeConnectionModeWithTimers(int deviceKind, int newMode, Util::ITimerService& mainTimer,
                                     Util::ITimerService& lazyTimer);
 // Antenna type 1 internal, 2 external: six calibration values (cut or padded with 0).

@@ -244,7 +244,7 @@ TEST_F(GnssControllersTest, AnAntennaReadCutShortByTheCloseChangesNothing) {
   EXPECT_EQ(receiver.storedInput, 2);
 }
 
-TEST_F(GnssControllersTest, ConnectionModesByKindAndChangesOnTheQuickTasks) {
+TEST_F(GnssControllersTest, ConnectionModesByKindAndChangesWithPausedTimers) {
   const struct {
     int kind;
     const wchar_t* setting;
@@ -264,8 +264,7 @@ TEST_F(GnssControllersTest, ConnectionModesByKindAndChangesOnTheQuickTasks) {
   receiver.mode = 1;
   ChangeConnectionModeWithTimers(1, 1, mainTimer, lazyTimer);
   EXPECT_TRUE(receiver.log.empty());  // already in force: not even the survey ends
-  ASSERT_TRUE(ChangeConnectionMode(1, 2, *quickTasks, mainTimer, lazyTimer));
-  quickTasks->WaitIdle();
+  ChangeConnectionModeWithTimers(1, 2, mainTimer, lazyTimer);
   EXPECT_EQ(receiver.mode, 2);
   EXPECT_EQ(receiver.log, (std::vector<std::string>{"end survey", "apply mode 2"}));
   EXPECT_EQ(mainTimer.events, (std::vector<std::string>{"pause", "wait 10000", "resume"}));

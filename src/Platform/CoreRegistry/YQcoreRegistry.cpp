@@ -195,9 +195,8 @@ void YQcoreRegistry::DisconnectGnssBoardWithoutNegotiation() {
   if (deviceManager_) deviceManager_->DisconnectReceiver(false);
 }
 
-bool YQcoreRegistry::ChangeConnectionMode(int newMode) {
-  if (!quickTasks_ || !timer_ || !lazyTimer_) return false;
-  return ::ChangeConnectionMode(deviceKind_, newMode, *quickTasks_, *timer_, *lazyTimer_);
+void YQcoreRegistry::ChangeConnectionMode(int newMode) {
+  if (timer_ && lazyTimer_) ChangeConnectionModeWithTimers(deviceKind_, newMode, *timer_, *lazyTimer_);
 }
 
 void YQcoreRegistry::CloseModules() {

@@ -60,9 +60,9 @@ class YQcoreRegistry {
   void InitializeModules(const Settings::SettingsTranslator& translator);
   void PrepareForClosing();
   void DisconnectGnssBoardWithoutNegotiation();
-  // The run-time change of the controlling mode (1 internal board, 2 external receiver); it runs
-  // as a command on "CmdHnd_QuickTasks". False when there are no timers or the handler refused.
-  bool ChangeConnectionMode(int newMode);
+  // The run-time change of the controlling mode (1 internal board, 2 external receiver), on the
+  // calling thread (the connection-mode mapper's).
+  void ChangeConnectionMode(int newMode);
   // CloseModules, with every exception caught and reported ("... successful" / "... FAILED !!!").
   void DeinitializeModules();
   void CloseModules();
