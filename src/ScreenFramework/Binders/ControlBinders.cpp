@@ -37,13 +37,15 @@ void WriteBool(const Settings::SettingObjectPtr& setting, bool value) {
   Settings::SetObjectValue(setting, Settings::BoolToValueText(value), 0);
 }
 
+CGUICommandPtr MakeEditorOpener(const Settings::SettingObjectPtr& setting) {
+  auto* command = new BindingCommand;
+  command->SetSettingId(setting->GetId().Text());
+  return CGUICommandPtr(command);
+}
+
 // A button that shows a setting opens the setting's editor unless it has a command of its own.
 void PrepareButton(CKP4Button& inner, const Settings::SettingObjectPtr& setting) {
-  if (!inner.GetCommand()) {
-    auto* command = new BindingCommand;
-    command->SetSettingId(setting->GetId().Text());
-    inner.SetCommand(CGUICommandPtr(command));
-  }
+  if (!inner.GetCommand()) inner.SetCommand(MakeEditorOpener(setting));
   inner.SetBehaviour(new ClickBehaviour);
 }
 
@@ -89,7 +91,9 @@ using Settings::SettingObjectPtr;
 template <>
 void TBaseControlBinder<CKP4ButtonControl>::PrepareControl(CKP4ButtonControl* control,
                                                          const SettingObjectPtr& setting) const {
-  PrepareButton(*control->GetInnerButton(), setting);
+  // The control's own SetCommand, which refreshes the control from its new command.
+  if (!control->GetCommand()) control->SetCommand(Binding::MakeEditorOpener(setting));
+  control->GetInnerButton()->SetBehaviour(new ClickBehaviour);
 }
 template <>
 void TBaseControlBinder<CKP4ButtonControl>::UpdateControl(CKP4ButtonControl* control,
