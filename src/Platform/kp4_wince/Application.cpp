@@ -30,6 +30,7 @@
 #include "Platform/kp4_wince/ProgramSurveyScreens.h"
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Map/MapModel.h"
+#include "ScreenModel/Options/SettingsModelOptionsModel.h"
 #include "ScreenModel/SurveyLinks/SurveyScreenLinks.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -65,13 +66,6 @@ void OnStyleLoaded(StylesGen::IStyle*) {
   if (devices.isTestMode && devices.isTestMode() && devices.beep) devices.beep();
 }
 
-
-// The provider the language setting names: "ProtoBuf" the language files, anything else the texts
-// as they stand.
-void ApplyStringResourceProviderSetting() {
-  const int kind = Settings::GetValueTextById("Stng/Common/Language/StringResourceProvider") == L"ProtoBuf" ? 1 : 0;
-  SetStringResourceProviderKind(kind);
-}
 
 std::unique_ptr<KP4AppRegistry::Factories>& ProgramFactoriesSlot() {
   static std::unique_ptr<KP4AppRegistry::Factories> factories;
@@ -173,7 +167,8 @@ bool Application::Start() {
   Step("setup settings model");
   SetupSettingsModel();
   AppStartup::ApplyAudioDeviceSetting(WQKP4DeviceManager::GetInstance());
-  ApplyStringResourceProviderSetting();
+  // The provider the language setting names, through the options model's targets installed above.
+  SCREEN_MODEL::SettingsModelOptionsModel::ApplyStringResourceProvider();
 
   Step("ThemeLoader::LoadThemes");
   std::wstring stylesPath;
