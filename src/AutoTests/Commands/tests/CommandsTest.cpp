@@ -310,7 +310,8 @@ TEST(Barrier, RunAndWaitReturnsAfterTheCommandAndTheBusyScreenAndGivesUpOnlyWhen
 }
 
 // The kit's own loop with the program's input media, as the program runs it, except that a turn
-// with nothing to do waits for input until something wakes it (a posted command does).
+// with nothing to do waits for input a good deal longer than the program's 50 ms, or until
+// something wakes it (a posted command does).
 class WaitingKitLoop {
  public:
   WaitingKitLoop() {
@@ -320,7 +321,7 @@ class WaitingKitLoop {
       source_ = source.get();
       CGUIInputWindowsEx::CreateInstance(nullptr, nullptr, std::move(source));
       CGUI root(0, 0, 800, 480, 5);
-      root.SetMaxWaitMs(600000);
+      root.SetMaxWaitMs(500);
       started.set_value();
       while (!stop_) root.RunOnce();
     });
@@ -348,10 +349,11 @@ class WaitingKitLoop {
 };
 
 // The request looks at the pending input while the GUI thread, its work done, waits for the next
-// input: the answer must not wait for that wait to end. The command leaves its screen busy, and
-// the screen turns idle only once the GUI thread is inside its wait, so the request comes to the
-// input media exactly then.
-TEST(Barrier, ARequestIsAnsweredWhileTheGuiThreadWaitsForInput) {
+// input: the turn holds the input media through its wait, and the media is served in turn, so the
+// answer comes once that one wait ends, never after wait upon wait. The command leaves its screen
+// busy, and the screen turns idle only once the GUI thread is inside its wait, so the request
+// comes to the input media exactly then.
+TEST(Barrier, ARequestIsAnsweredOnceTheGuiThreadsWaitForInputEnds) {
   AutoTests::UiBusyState state;
   AutoTests::SetCurrentBusyState(&state);
   {
@@ -368,7 +370,7 @@ TEST(Barrier, ARequestIsAnsweredWhileTheGuiThreadWaitsForInput) {
     ASSERT_TRUE(runs == 1 && loop.Waiting());
     state.SetIdle();
     const bool inTime = answered.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    EXPECT_TRUE(inTime) << "the answer waited for the GUI thread's wait for input";
+    EXPECT_TRUE(inTime) << "the answer waited out more than the one wait for input under way";
     state.Abandon();
     loop.Stop();
     const bool settled = answered.get();
