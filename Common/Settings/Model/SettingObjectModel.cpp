@@ -106,10 +106,30 @@ std::wstring SettingObjectModel::ReadGroupValue(const std::string& id, const std
     const bool selected = ReadGroupValue(item->GetParentId(), group) == item->GetItemName();
     return selected ? OnText() : OffText();
   }
-  if (!dynamic_cast<SimpleSettingObject*>(object.get())) return GetObject(id)->GetValue();
+  if (!dynamic_cast<SimpleSettingObject*>(object.get())) return ReadInGroup(id, group);
   std::wstring value;
   if (database_.GetGroupValue(id, object->GetFlags(), group, value)) return value;
   return object->GetDefault();
+}
+
+std::wstring SettingObjectModel::ReadInGroup(const std::string& id, const std::wstring& group) {
+  // Such an object works its value out itself, from whatever group is current: a temporary one,
+  // kept out of the cache, is asked while the database stands on the group. The model lock keeps
+  // every other creation out until the old group is back.
+  struct GroupSwitch {
+    SettingDB_Ini& database;
+    const std::wstring previous;
+    const bool switched;
+    GroupSwitch(SettingDB_Ini& db, const std::wstring& group)
+        : database(db), previous(db.GetCurrentGroup()), switched(previous != group) {
+      if (switched) database.SetCurrentGroup(group);
+    }
+    ~GroupSwitch() {
+      if (switched) database.SetCurrentGroup(previous);
+    }
+  } groupSwitch(database_, group);
+  const SettingObjectPtr temporary(CreateConnected(id));
+  return temporary ? temporary->GetValue() : std::wstring();
 }
 
 std::wstring SettingObjectModel::GetCurrentGroup() {

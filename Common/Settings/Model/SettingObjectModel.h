@@ -47,8 +47,9 @@ class SettingObjectModel : public Dll::Object,
   SettingObjectModel& operator=(const SettingObjectModel&) = delete;
 
   SettingObjectPtr GetObject(const std::string& id) override;
-  // The value text of id in the named group (stored text or default), read without switching the
-  // current group and without creating a live object.
+  // The value text of id in the named group (stored text or default). No object enters the cache
+  // and the current group is the same when it returns; an object that is not a value object is
+  // read as a temporary one while the group is current for a moment, under the model lock.
   std::wstring GetGroupValue(const std::string& id, const std::wstring& group) override;
   std::wstring GetCurrentGroup() override;
   void SetCurrentGroup(const std::wstring& group) override;
@@ -99,6 +100,7 @@ class SettingObjectModel : public Dll::Object,
 
   BaseSettingObject* CreateConnected(const std::string& id);
   std::wstring ReadGroupValue(const std::string& id, const std::wstring& group);
+  std::wstring ReadInGroup(const std::string& id, const std::wstring& group);
   // Loads every live object that the predicate selects (called under the model lock).
   void ReloadWhere(const IdPredicate& selects);
   // The same for a switch of the receiver's file: an edit still waiting for its commit is newer

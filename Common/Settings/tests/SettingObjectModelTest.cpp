@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "Settings/Interfaces/ISettingObjectModel.h"
+#include "Settings/Objects/BaseSettingObject.h"
 #include "Settings/Objects/DummySettingObject.h"
 #include "Settings/tests/ModelTestKit.h"
 #include "Utils/Text/TextConversion.h"
@@ -52,6 +54,41 @@ TEST_F(SettingObjectModelTest, GroupValueIsReadWithoutSwitchingTheGroup) {
   EXPECT_EQ(model->GetCurrentGroup(), L"F2");
   EXPECT_EQ(distance->GetValue(), L"LENGTH_METRIC");
   EXPECT_EQ(Object("Stng/Units/Distance"), distance);
+  EXPECT_EQ(model->LiveObjectCount(), 1u);
+}
+
+// Not a value object: it works its text out from the distance unit of whatever group is current.
+class DistanceShownInCurrentGroup : public Settings::BaseSettingObject {
+ public:
+  static Settings::ISettingObjectBuilderBase* Create() { return new DistanceShownInCurrentGroup; }
+  const std::wstring& GetDefault() const override {
+    static const std::wstring none;
+    return none;
+  }
+  std::wstring GetValue() override {
+    auto* model = dynamic_cast<Settings::ISettingObjectModel*>(Loader());
+    if (!model) return L"unconnected";
+    return L"shown as " + model->GetGroupValue("Stng/Units/Distance", model->GetCurrentGroup());
+  }
+  void SetValue(const wchar_t*, int) override {}
+  void ReloadValue() override {}
+};
+
+TEST_F(SettingObjectModelTest, GroupValueOfAComputedSettingIsWorkedOutInThatGroup) {
+  Write("data/KP4Settings.ini", "[F4]\nStng/Units/Distance=LENGTH_US_FEET\n");
+  Reopen();
+  const std::string id = "Stng/Units/DistanceShown";
+  model->GetObjectFactory()->Register(id.c_str(), &DistanceShownInCurrentGroup::Create);
+
+  EXPECT_EQ(model->GetGroupValue(id, L"F4"), L"shown as LENGTH_US_FEET");
+  EXPECT_EQ(model->LiveObjectCount(), 0u);
+
+  const Settings::SettingObjectPtr shown = Object(id);
+  EXPECT_EQ(model->GetGroupValue(id, L"F4"), L"shown as LENGTH_US_FEET");
+  EXPECT_EQ(model->GetGroupValue(id, L"F2"), L"shown as LENGTH_METRIC");
+  EXPECT_EQ(model->GetCurrentGroup(), L"F2");
+  EXPECT_EQ(shown->GetValue(), L"shown as LENGTH_METRIC");
+  EXPECT_EQ(Object(id), shown);
   EXPECT_EQ(model->LiveObjectCount(), 1u);
 }
 
