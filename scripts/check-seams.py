@@ -17,6 +17,9 @@ ends with it, and an unqualified call installs the seam only where the calling f
 scope without a qualifier (the seam is global, or the file opens its namespace or class, or names
 the scope elsewhere: a using-directive, argument-dependent lookup). Seams are listed by their plain name,
 or by "Scope::Name" where two scopes declare the same name.
+  4. A developer switch the program reads from its environment (a line whose name begins with
+     "YQ_") is listed with what the program does when it is unset; its line goes stale when no
+     product source reads it with getenv any more.
 Exit 0 when every seam is installed or listed; otherwise one line per finding and a count.
 """
 import os
@@ -166,17 +169,37 @@ def listed_defaults():
     return listed
 
 
+def read_switches(names):
+    """The environment switches of names that some product source reads with getenv."""
+    read = set()
+    for root in ROOTS:
+        for folder, _, files in os.walk(os.path.join(TOP, root)):
+            for file in files:
+                path = os.path.join(folder, file)
+                if not file.endswith((".cpp", ".h")) or NOT_PRODUCT.search(path):
+                    continue
+                with open(path, errors="replace") as f:
+                    text = f.read()
+                read |= {n for n in names if f'getenv("{n}")' in text}
+    return read
+
+
 def main():
     seams = declared_seams()
     shown = display_names(seams)
     uninstalled = {shown[k] for k in set(seams) - called_names(seams)}
     listed = listed_defaults()
+    switches = {n for n in listed if n.startswith("YQ_")}
+    findings_switches = [f"listed switch no product source reads, drop its line: {n}"
+                         for n in sorted(switches - read_switches(switches))]
+    listed = {n: why for n, why in listed.items() if n not in switches}
     findings = [f"not installed by the program and not listed: {n} ({sorted(seams[k]['stems'])[0]}.h)"
                 for k, n in sorted(shown.items(), key=lambda item: item[1])
                 if n in uninstalled and n not in listed]
     findings += [f"listed but installed or gone, drop its line: {n}"
                  for n in sorted(set(listed) - uninstalled)]
     findings += [f"listed without a reason: {n}" for n, why in sorted(listed.items()) if why is None]
+    findings += findings_switches
     for f in findings:
         print(f)
     print(f"{len(findings)} findings; {len(seams)} seams, {len(uninstalled)} on their defaults")
