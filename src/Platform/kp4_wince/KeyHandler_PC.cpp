@@ -2,7 +2,6 @@
 
 #include "Platform/kp4_wince/KeyHandling.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
-#include "Survey/SurveyManager.h"
 
 bool KeyHandler_PC::HandleKey(CKP4BaseScreen* screen, int key) {
   AppStartup::KeyScreen view;
@@ -12,7 +11,7 @@ bool KeyHandler_PC::HandleKey(CKP4BaseScreen* screen, int key) {
     view.rightButtonCommand = screen->GetBottomLineButtons().right.command;
     view.invalidate = [screen] { screen->InvalidateArea(); };
     const int id = view.screenId;
-    view.actionScreenToggleTarget = [id] { return GetActionScreenToggleTarget(id, SURVEY::GetCurrentSurveyActionType()); };
+    view.actionScreenToggleTarget = [id] { return GetActionScreenToggleTarget(id); };
   }
   view.toggleFrames = [] { CKP4BaseScreen::SetFrameOverlay(!CKP4BaseScreen::IsFrameOverlay()); };
   return AppStartup::HandleProgramKey(view, key);

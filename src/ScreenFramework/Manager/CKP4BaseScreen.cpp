@@ -34,6 +34,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Styles.h"
+#include "Survey/SurveyManager.h"
 #include "Utils/Logging/Log.h"
 
 namespace {
@@ -418,7 +419,11 @@ void DrawCenteredTextFormat(const eC_String& format, int value) {
   DrawCenteredText(eC_String(text));
 }
 
-int GetActionScreenToggleTarget(int screenId, int surveyActionType) {
+int GetActionScreenToggleTarget(int screenId) {
+  return GetActionScreenToggleTargetFor(screenId, screenId == 354 ? SURVEY::GetCurrentSurveyActionType() : 0);
+}
+
+int GetActionScreenToggleTargetFor(int screenId, int surveyActionType) {
   if (screenId == 2) return 354;
   if (screenId == 354) {
     switch (surveyActionType) {

@@ -167,6 +167,8 @@ void ShowWaitMessage(const eC_String& text);
 void DrawCenteredText(const eC_String& text);
 void DrawCenteredTextFormat(const eC_String& format, int value);
 
-// The screen the action-screen key goes to from `screenId`; `surveyActionType` is the current
-// survey action's type (1..14, 0 none).
-int GetActionScreenToggleTarget(int screenId, int surveyActionType);
+// The screen the action-screen key goes to from `screenId`, with the current survey action's
+// type (SURVEY::GetCurrentSurveyActionType).
+int GetActionScreenToggleTarget(int screenId);
+// The same for a given survey action type (1..14, 0 none).
+int GetActionScreenToggleTargetFor(int screenId, int surveyActionType);

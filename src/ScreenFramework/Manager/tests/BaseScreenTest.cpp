@@ -303,7 +303,11 @@ TEST_F(BaseScreenTest, BottomLineButtonsBuildersAndToggleTargets) {
   };
   for (const Case& c : {Case{2, 0, 354}, Case{354, 0, 2}, Case{354, 12, 213}, Case{354, 13, 216}, Case{354, 14, 212},
                         Case{354, 3, 2}, Case{77, 12, 2}})
-    EXPECT_EQ(GetActionScreenToggleTarget(c.screen, c.type), c.target) << c.screen << " " << c.type;
+    EXPECT_EQ(GetActionScreenToggleTargetFor(c.screen, c.type), c.target) << c.screen << " " << c.type;
+  // With no survey action running the type is none.
+  EXPECT_EQ(GetActionScreenToggleTarget(354), 2);
+  EXPECT_EQ(GetActionScreenToggleTarget(2), 354);
+  EXPECT_EQ(GetActionScreenToggleTarget(77), 2);
 }
 
 // A control the automation can find.
