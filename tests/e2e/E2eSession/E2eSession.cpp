@@ -471,8 +471,14 @@ bool E2eSession::CommBoardPortGiven() const {
 
 bool E2eSession::StartCommBoard(std::string& error) {
   if (!options_.commBoard || CommBoardPortGiven()) return true;
-  if (!SpawnDeviceSimulator({E2E_COMBOARD_SIM, "--transcript", (root_ / "comboard-transcript.txt").string()}, root_,
-                            root_ / "comboard.txt", commBoard_, commBoardDevice_, error)) {
+  // The board's clock runs high from the start: the detection then finds it at its second rate
+  // (about 8 s once), and each later command costs tens of milliseconds instead of the second and
+  // a half of 600 baud, which the walks paid on every module switch, query and version read.
+  const fs::path scenario = root_ / "comboard-scenario.txt";
+  std::ofstream(scenario) << "clock high\n";
+  if (!SpawnDeviceSimulator({E2E_COMBOARD_SIM, "--scenario", scenario.string(), "--transcript",
+                             (root_ / "comboard-transcript.txt").string()},
+                            root_, root_ / "comboard.txt", commBoard_, commBoardDevice_, error)) {
     error = "the communication board: " + error;
     return false;
   }

@@ -75,8 +75,8 @@ struct SessionOptions {
   // through YQ_PORT_MAP as `peripheralPort` ("COM7"). Empty: none.
   std::vector<std::string> peripheral;
   std::string peripheralPort;
-  // The communication board simulator on the program's board port "COM2", so that the program's
-  // rate detection finds a board at its first try; not started where the walk maps "COM2" itself
+  // The communication board simulator on the program's board port "COM2" (its clock high from the
+  // start), so that the program's first rate detection finds a board; not started where the walk maps "COM2" itself
   // (or makes it the peripheral's port). False: the port is left unmapped, a board that is not
   // there, whose model waits out its detection on each of its eleven connect tries.
   bool commBoard = true;
