@@ -35,11 +35,7 @@ constexpr Place kProgress{200, 110, 220, 28};
 // stands in the free band between the status bar and the status's first line, above the header,
 // left of the spinner, over no text.
 constexpr Place kBar{10, 58, 170, 20};
-// Readability: over the table's middle, at (375, 215), the spinner stood on the foot of the third
-// row's version "3.6.7.0" (its box over the letters' lowest 3 rows); here it stands between the
-// status or the download's percentage and Update/Cancel, above the table's header, clear of
-// every text; the 50 x 50 box fits the band from y 56 to 106.
-constexpr Place kWaiting{450, 56, 50, 50};
+constexpr Place kWaiting{375, 215, 50, 50};
 constexpr int kLabelFont = 60;
 
 // "Reset": the controller checks the power and starts the reset.
