@@ -16,7 +16,6 @@
 #include "Settings/Views/ValueTextFunctions.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Text/TextConversion.h"
-#include "Utils/Threads/Thread.h"
 #include "Utils/Timers/ITimerService.h"
 
 namespace Core {
@@ -149,9 +148,6 @@ void GnssAntennaController::OnTimer() {
   Core::IGnssReceiverLink* link = Core::GetGnssReceiverLink();
   if (!link || !BoardReady(*link)) return;
   const int input = link->ReadAntennaInput();
-  // A read the program's close cut short says nothing about the input: the reference antenna
-  // stays as it is stored.
-  if (Util::Thread::IsCurrentRunStopRequested()) return;
   if (input == lastInput_) return;
   if (input == 1) link->SetReferenceAntennaId(link->InternalAntennaId());
   if (input == 2) link->SetReferenceAntennaId(Settings::GetValueTextById("Stng/Antenna/external/name"));

@@ -218,10 +218,9 @@ TEST_F(GnssControllersTest, TemperatureAndAntennaInput) {
   EXPECT_EQ(receiver.storedInput, 2);
 }
 
-// The close cuts the antenna read of a running timer task short (its reply not awaited): what
-// it gives then is no reading, so the reference antenna stays. The same read off the closing
-// timer counts.
-TEST_F(GnssControllersTest, AnAntennaReadCutShortByTheCloseChangesNothing) {
+// A read made while the close has asked the timer to stop is still the input: it is applied
+// and stored like any other (the close's command hold refuses the board write itself).
+TEST_F(GnssControllersTest, AnAntennaReadDuringTheCloseIsAppliedAndStored) {
   receiver.boardState = 2;
   receiver.antennaInput = 2;
   GnssAntennaController antenna;
@@ -238,9 +237,8 @@ TEST_F(GnssControllersTest, AnAntennaReadCutShortByTheCloseChangesNothing) {
   timer.Start();
   ran.get_future().wait();
   timer.Stop(0);
-  EXPECT_TRUE(receiver.log.empty());
-  EXPECT_EQ(receiver.storedInput, 0);
-  antenna.OnTimer();
+  ASSERT_EQ(receiver.log.size(), 1u);
+  EXPECT_EQ(receiver.log[0].rfind("antenna ", 0), 0u);
   EXPECT_EQ(receiver.storedInput, 2);
 }
 
