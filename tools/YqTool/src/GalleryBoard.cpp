@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "BoardScenario.h"
+#include "ComBoardSimulator.h"
 #include "Scenario.h"
 #include "Simulator.h"
 
@@ -10,6 +12,7 @@ namespace YqTool {
 GalleryBoard::GalleryBoard() = default;
 
 GalleryBoard::~GalleryBoard() {
+  if (commBoard_) commBoard_->Stop();
   if (board_) board_->Stop();
 }
 
@@ -38,6 +41,16 @@ bool GalleryBoard::Start(const std::string& scenarioFile, std::string& error) {
   if (!board_->Start()) {
     error = "the simulated board did not start";
     board_.reset();
+    return false;
+  }
+  // The program's board port, mapped in this process while the board lives; its clock high from
+  // the start, as the walks' board runs (each command then costs milliseconds).
+  ComBoardSim::BoardScenario commBoard;
+  commBoard.startHigh = true;
+  commBoard_ = std::make_unique<ComBoardSim::ComBoardSimulator>(commBoard);
+  if (commBoard_->Open(L"COM2").empty() || !commBoard_->Start()) {
+    error = "the simulated communication board did not start";
+    commBoard_.reset();
     return false;
   }
   return true;

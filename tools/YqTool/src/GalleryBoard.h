@@ -1,14 +1,20 @@
 #pragma once
 // The simulated board of a gallery run: the gallery's fixed scenario (gallery/gallery-board.txt)
 // served in this process on the program's three board channels ("sharedmem:GTA1..3" of the
-// device root), so the screens that show the receiver draw its values instead of placeholders.
-// Start it after the device root is in place and before the program; it stops with the object.
+// device root), so the screens that show the receiver draw its values instead of placeholders;
+// beside it the communication board on the program's board port "COM2", which the program would
+// otherwise seek through its whole rate detection on each of its first connects (the update
+// check's board firmware among them). Start it after the device root is in place and before the
+// program; both stop with the object.
 
 #include <memory>
 #include <string>
 
 namespace GnssSim {
 class Simulator;
+}
+namespace ComBoardSim {
+class ComBoardSimulator;
 }
 
 namespace YqTool {
@@ -31,6 +37,7 @@ class GalleryBoard {
 
  private:
   std::unique_ptr<GnssSim::Simulator> board_;
+  std::unique_ptr<ComBoardSim::ComBoardSimulator> commBoard_;
   GalleryPosition position_;
 };
 

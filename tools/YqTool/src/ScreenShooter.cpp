@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Images/CxImage.h"
 #include "GuiKit/Loop/CGUI.h"
+#include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/AppStartup_Linux.h"
 #include "Platform/kp4_wince/AppStrategyQX.h"
 #include "Platform/kp4_wince/ProgramModules.h"
@@ -40,6 +42,8 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "ScreenFramework/Shoot/ShootStates.h"
+#include "Utils/Commands/AbstractCommand.h"
+#include "Utils/Commands/CommandHandler.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 
@@ -73,6 +77,8 @@ struct Plan {
   // The solutions' times seen since the receiver's start mappers ran (the first may have been
   // measured before they did).
   std::set<std::int64_t> solutionsAfterMappers;
+  // Set by a marker posted behind the mappers the start queued (null until it is posted).
+  std::shared_ptr<std::atomic<bool>> queuedMappersRun;
   // RGBA of the "initial" picture of the screen being drawn (its states follow it).
   int firstLookScreen = 0;
   std::vector<unsigned char> firstLook;
@@ -191,6 +197,33 @@ bool ReceiverSettled(Plan& plan) {
   return plan.solutionsAfterMappers.size() >= 3;
 }
 
+// A command that only says it ran: posted to the quick tasks' queue, which runs in order, it runs
+// once everything posted before it has.
+class QueueMarker : public Util::AbstractCommand {
+ public:
+  explicit QueueMarker(std::shared_ptr<std::atomic<bool>> ran) : ran_(std::move(ran)) {}
+  std::string GetName() const override { return "GalleryQueueMarker"; }
+  void Execute() override { ran_->store(true); }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> ran_;
+};
+
+// Whether the mappers the start queued (the program's and the receiver's start) have run: those
+// that switch the communication board's modules take about a second each, and the screens that
+// show what a later one applies (the LEDs pop-up's back LEDs) would read what stood before it in
+// one order of the gallery and not in the other.
+bool QueuedMappersRun(Plan& plan) {
+  if (!plan.queuedMappersRun) {
+    Util::CommandHandler* quickTasks = GetQuickTasksHandler();
+    if (!quickTasks) return false;
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    if (!quickTasks->Post(boost::shared_ptr<Util::AbstractCommand>(new QueueMarker(ran)))) return false;
+    plan.queuedMappersRun = ran;
+  }
+  return plan.queuedMappersRun->load();
+}
+
 // Turns of the loop between showing a screen and taking its picture: the first runs the
 // commands the screen posted while it was built, the second draws what they changed.
 constexpr int kSettleTurns = 2;
@@ -221,17 +254,17 @@ class ShootStep : public CGUICommand {
         // that never answers still leaves a gallery).
         // The mappers of the receiver's start come after its first solution: until they ran,
         // the positions are the antenna's, not the pole tip's the program shows from then on.
-        if (!ReceiverSettled(*plan_)) {
+        if (!ReceiverSettled(*plan_) || !QueuedMappersRun(*plan_)) {
           if (std::chrono::steady_clock::now() < plan_->boardDeadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             Post(new ShootStep(plan_, Phase::Begin));
             return;
           }
           // Said, so that a check whose first pictures differ between runs names its cause.
-          std::fprintf(stderr, "the board had not settled (position %d, start mappers %d, antenna input %d); "
-                               "the first screens show what stood then\n",
+          std::fprintf(stderr, "the board had not settled (position %d, start mappers %d, antenna input %d, "
+                               "queued mappers %d); the first screens show what stood then\n",
                        ReceiverHasPosition() ? 1 : 0, SettingMappers::GetReceiverStartsApplied(),
-                       AntennaInputKnown() ? 1 : 0);
+                       AntennaInputKnown() ? 1 : 0, plan_->queuedMappersRun && plan_->queuedMappersRun->load() ? 1 : 0);
         }
         // The bar ticks once a second: the first screen would be drawn before its first tick
         // with the board's figures still unread ("--" satellites). One tick now, as its timer
