@@ -1,7 +1,7 @@
 // The radio states the spectrum readers record, as the start-up answers them over the device
 // manager: nothing on without the boards, the communication board's module states once the
-// program's device manager has its board set; and the analyzer's measurement service, there
-// while the device manager is up.
+// program's device manager has its board set (the fixture's simulated board); and the
+// analyzer's measurement service, there while the device manager is up.
 
 #include "ProgramTestSupport.h"
 
@@ -33,8 +33,11 @@ TEST_F(ProgramSpectrumTest, TheProgramsDeviceManagerAnswersThroughItsBoardSet) {
   AppStartup::ProgramSpectrumRadios radios(*manager);
   std::string states;
   EXPECT_TRUE(radios.ReadModuleStates(states)) << "the board set is there, whatever its board says";
-  // No board answers here: its state text has no module switched on.
-  for (int module = 0; module < 3; ++module) EXPECT_FALSE(radios.IsModuleOn(states, module)) << module;
+  // The fixture's board on "COM2" answers: the state text has its modules as it holds them (the
+  // phone on from power-up, the others off).
+  ASSERT_TRUE(commBoard->IsModuleOn(ComBoardSim::ComBoardSimulator::Phone));
+  for (int module = 0; module < 3; ++module)
+    EXPECT_EQ(radios.IsModuleOn(states, module), commBoard->IsModuleOn(module)) << module << ": " << states;
   {
     SCREEN_MODEL::EnvironmentAnalyzerModel analyzer;
     EXPECT_NE(analyzer.GetMeasurementService(), nullptr) << "installed with the device manager";

@@ -1,7 +1,8 @@
 #pragma once
 // A device root per test for the real program: the program folder of the build tree (or a copy
 // of it made of links, with one entry replaced), a settings file with the whole log switched on,
-// and a way to start YQ as a process, wait for its trace and signal it.
+// a simulated communication board on the program's board port, and a way to start YQ as a
+// process, wait for its trace and signal it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -17,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BoardScenario.h"
+#include "ComBoardSimulator.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 
@@ -52,6 +56,19 @@ class ProgramRootTest : public ::testing::Test {
     // read back.
     ::setenv("YQ_TRACE_FILE", "1", 1);
     std::ofstream(DataFolder() / "KP4Settings.ini") << "[Common]\nStng/Common/System/Debug=on\n";
+    // The device's communication board on its port "COM2", for the program in this process and
+    // the ones it starts: without one, the board model runs its whole rate detection (seconds,
+    // under the board's lock) on each of its first connects, and every run waits through them.
+    // Its clock runs high from the start, as the walks' board does: found at the detection's
+    // second rate, once, and every later command costs milliseconds, not 600 baud's second and
+    // a half.
+    ComBoardSim::BoardScenario board;
+    board.startHigh = true;
+    commBoard = std::make_unique<ComBoardSim::ComBoardSimulator>(board);
+    const std::string commBoardPath = commBoard->Open();
+    ASSERT_FALSE(commBoardPath.empty()) << "no pseudo-terminal for the communication board";
+    ASSERT_TRUE(commBoard->Start());
+    ::setenv("YQ_PORT_MAP", ("COM2=" + commBoardPath).c_str(), 1);
   }
   void TearDown() override {
     // A check that failed before its run was ended leaves no process behind: the program runs
@@ -64,6 +81,9 @@ class ProgramRootTest : public ::testing::Test {
       }
     }
     Started().clear();
+    if (commBoard) commBoard->Stop();
+    commBoard.reset();
+    ::unsetenv("YQ_PORT_MAP");
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
   }
@@ -143,6 +163,7 @@ class ProgramRootTest : public ::testing::Test {
   }
 
   std::filesystem::path root;
+  std::unique_ptr<ComBoardSim::ComBoardSimulator> commBoard;
 
  private:
   static std::vector<pid_t>& Started() {
