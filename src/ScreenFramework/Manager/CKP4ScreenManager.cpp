@@ -284,12 +284,14 @@ void CKP4ScreenManager::UnregisterAnimationTimer() {
 }
 
 bool CKP4ScreenManager::AnimationStep(const float& ticks) {
-  if (switchMode_ == kNoAnimation || !animating_) {
+  if (switchMode_ == kNoAnimation) {
     UnregisterAnimationTimer();
-    if (animating_) {
-      animating_ = false;
-      PostAnimationSteps();
-    }
+    animating_ = false;
+    PostAnimationSteps();
+    return false;
+  }
+  if (!animating_) {
+    UnregisterAnimationTimer();
     return false;
   }
   const double step = static_cast<double>(ticks) * switchingSpeed_;

@@ -240,6 +240,18 @@ TEST_F(ScreenManagerTest, EachTickTellsWhetherTheSlideGoesOn) {
   EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(window_));
 }
 
+// A tick while the switch runs without a slide completes the switch again: the screen is
+// activated once more and the window leaves the timer.
+TEST_F(ScreenManagerTest, ATickWithoutASlideCompletesTheSwitch) {
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  ASSERT_FALSE(manager_->IsSwitching());
+  CGUITimer::Instance().AddAnimationCallback(window_, 40);
+  ScreenLog().clear();
+  EXPECT_FALSE(manager_->AnimationStep(1.0f));
+  EXPECT_EQ(ScreenLog(), (std::vector<std::string>{"activate 11"}));
+  EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(window_));
+}
+
 // A screen whose drawing fails while the slide takes its snapshot, arriving or leaving: the
 // failure goes on to the caller, and the switch is completed as one without a slide, so the next
 // request is taken.
