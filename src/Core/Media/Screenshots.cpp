@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Core/Audio/AudioOutput.h"
+#include "Core/Controllers/SystemRecords.h"
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Media/SaveImageCommand.h"
@@ -59,6 +60,13 @@ namespace {
 
 bool HasRoom(std::int64_t freeBytes) { return freeBytes >= kScreenshotSpaceBytes; }
 
+// The device's system state says whether a card is in, as the storage helpers read it; without
+// one (the tools) the device list it is filled from answers.
+bool StorageCardPresent() {
+  const Core::ISystemStateRecords* records = Core::GetSystemStateRecords();
+  return records ? records->IsStorageCardPresent() : Util::IsStorageDevicePresent();
+}
+
 // Writes the bytes over the file; a failure removes the file so nothing half-written stays.
 bool WriteOver(const std::wstring& path, const std::vector<uint8_t>& bytes, bool chunked) {
   const std::string host = Util::ToHostPathUtf8(path);
@@ -88,7 +96,7 @@ void AppendFiles(const std::wstring& folder, const wchar_t* extension, bool full
 std::vector<std::wstring> ListKindFiles(int kind, const wchar_t* extension, bool fullPath) {
   std::vector<std::wstring> files;
   AppendFiles(GetMapResourceFolder(kind), extension, fullPath, files);
-  if (Util::IsStorageDevicePresent()) AppendFiles(GetStorageResourceFolder(kind), extension, fullPath, files);
+  if (StorageCardPresent()) AppendFiles(GetStorageResourceFolder(kind), extension, fullPath, files);
   return files;
 }
 
@@ -101,7 +109,7 @@ bool CheckInternalMemoryForScreenshot(int kind) {
 }
 
 bool CheckStorageCardForScreenshot() {
-  if (!Util::IsStorageDevicePresent() || GetStorageCardPath().empty()) {
+  if (!StorageCardPresent()) {
     Core::CollectError(COLLECT_ERROR::e_NO_SD_CARD);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "Core/Controllers/SystemRecords.h"
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
 #include "Core/Media/SaveImageCommand.h"
@@ -110,6 +111,49 @@ TEST_F(ScreenshotTest, PlacesWithoutRoomOrCardAreSkipped) {
   ASSERT_EQ(played.size(), 3u);
   EXPECT_EQ(played[1], Core::kRefusedSound);
   EXPECT_EQ(played[2], Core::kRefusedSound);
+}
+
+// Only the card flag of the system state is read; the rest of the records go nowhere.
+class CardFlagRecords : public Core::ISystemStateRecords {
+ public:
+  void SetMemoryInfo(const Core::MemoryInfo&) override {}
+  void SetMemoryDivision(const std::string&, const std::string&) override {}
+  void SetStorageCardPresent(bool present) override { cardPresent = present; }
+  bool IsStorageCardPresent() const override { return cardPresent; }
+  void SetStorageCardSpace(const Core::DiskSpaceRecord&) override {}
+  void SetInternalSpace(const Core::DiskSpaceRecord&) override {}
+  void SetLedStates(const std::array<std::uint8_t, 18>&) override {}
+  void SetMemoryLossTrackers(const std::array<Core::MemoryLossTracker, 3>&) override {}
+  bool cardPresent = false;
+};
+
+// Between two refreshes of the system state the medium and the card flag can disagree (a card
+// just pulled or just put in): the card check and the card's listing go by the flag.
+TEST_F(ScreenshotTest, TheCardCheckAndListingGoByTheSystemStatesCardFlag) {
+  fs::create_directories(Host("device/Storage Card"));
+  const std::wstring cardFolder = GetStorageResourceFolder(kMediaScreenshot);
+  ASSERT_FALSE(cardFolder.empty());
+  std::ofstream(Util::ToHostPathUtf8(cardFolder) + "/On_card.png") << "png";
+  CardFlagRecords records;
+  Core::SetSystemStateRecords(&records);
+  const struct {
+    bool flag;
+    bool medium;
+    bool passes;
+    std::vector<int> errors;
+    std::size_t listed;
+  } cases[] = {{false, true, false, {COLLECT_ERROR::e_NO_SD_CARD}, 0},
+               {true, true, true, {}, 1},
+               {true, false, false, {COLLECT_ERROR::e_NO_FREE_STORAGE_CARD_MEMORY_FOR_SCREENSHOT}, 0}};
+  for (const auto& c : cases) {
+    if (!c.medium) fs::rename(Host("device/Storage Card"), Host("device/pulled"));
+    records.cardPresent = c.flag;
+    errors.clear();
+    EXPECT_EQ(CheckStorageCardForScreenshot(), c.passes) << c.flag << c.medium;
+    EXPECT_EQ(errors, c.errors) << c.flag << c.medium;
+    EXPECT_EQ(ListScreenshotFiles(false).size(), c.listed) << c.flag << c.medium;
+  }
+  Core::SetSystemStateRecords(nullptr);
 }
 
 // The spectrum upload's pictures reach the upload queue once written; other kinds and failed
