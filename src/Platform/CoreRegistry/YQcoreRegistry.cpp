@@ -76,8 +76,6 @@ YQcoreRegistry::YQcoreRegistry(Factories factories)
 }
 
 YQcoreRegistry::~YQcoreRegistry() {
-  YQcoreRegistry* self = this;
-  coreRegistry.compare_exchange_strong(self, nullptr);
   // The map data access first; late users of the shutdown had it until now.
   ReleaseMapQueries();
   mapAccess_.reset();
@@ -100,7 +98,9 @@ YQcoreRegistry::~YQcoreRegistry() {
     Settings::CloseSettingsModel();
     settingsModel_ = false;
   }
-  // Last: device threads may publish until the device manager has closed.
+  // Last: device threads may publish until the device manager has closed. The slot answers null
+  // from here on, so a late publisher skips rather than reaching a hub that is gone.
+  InstallCoreEventHub(nullptr);
   eventHub_.reset();
 }
 

@@ -51,8 +51,8 @@ class YQcoreRegistry {
   // Publishes the object as the process-wide core registry.
   YQcoreRegistry();
   explicit YQcoreRegistry(Factories factories);
-  // Clears the process-wide pointer; the event hub goes last, after every module that may
-  // publish into it.
+  // Leaves the process-wide pointer as it is; the event hub goes last, after every module that
+  // may publish into it, and its slot answers null from then on.
   ~YQcoreRegistry();
   YQcoreRegistry(const YQcoreRegistry&) = delete;
   YQcoreRegistry& operator=(const YQcoreRegistry&) = delete;

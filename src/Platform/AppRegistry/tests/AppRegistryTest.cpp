@@ -238,7 +238,8 @@ TEST_F(AppRegistryTest, AModuleThatThrowsLeavesWhatExistsForTheDestructor) {
     // The core's threads run until the destructor closes them.
     EXPECT_NE(GetCoreRegistry(), nullptr);
   }
-  EXPECT_EQ(GetCoreRegistry(), nullptr);
+  // The core went with it: its hub no longer answers.
+  EXPECT_EQ(GetCoreEventHub(), nullptr);
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
 }
 

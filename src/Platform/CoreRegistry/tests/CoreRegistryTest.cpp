@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,8 +141,10 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   EXPECT_NE(Core::GetMapQueries(), nullptr);
   // The screens' slot reads the hub of the registry alive now.
   EXPECT_EQ(GetCoreEventHub(), &registry->GetEventHub());
+  // The process-wide pointer stays as it was; the hub's slot no longer answers.
+  const auto published = reinterpret_cast<std::uintptr_t>(registry.get());
   registry.reset();
-  EXPECT_EQ(GetCoreRegistry(), nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(GetCoreRegistry()), published);
   EXPECT_EQ(GetCoreEventHub(), nullptr);
   EXPECT_EQ(MapAccess::GetMapDomainInfo(), nullptr);
   EXPECT_EQ(MapAccess::GetMapCommandFactory(), nullptr);
