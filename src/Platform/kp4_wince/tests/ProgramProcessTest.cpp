@@ -60,6 +60,12 @@ int FreeLoopbackPort() {
   return 0;
 }
 
+// The program's ends and refusals: its exit codes, its single instance, a broken theme. A suite
+// of their own, as each start without a board spends the device-kind query's 20 s looking for one.
+class ProgramExitTest : public ProgramRootTest {};
+// The single instance and a start refused by a broken theme, for the same reason.
+class ProgramInstanceTest : public ProgramRootTest {};
+
 // The program on the simulated board, started the way scripts/run.sh starts them: the board on
 // "sharedmem:GTA1..3" of the device root, then YQ.
 class ProgramOnBoardTest : public ProgramRootTest {
@@ -135,7 +141,7 @@ class ProgramOnBoardTest : public ProgramRootTest {
 
 // The command line is handed on unread: arguments the program knows nothing of start it as
 // none do, and it runs until it is ended.
-TEST_F(ProgramRootTest, AnyArgumentsStartTheProgramAsNoneDo) {
+TEST_F(ProgramExitTest, AnyArgumentsStartTheProgramAsNoneDo) {
   const pid_t pid = Start({"--exit-after", "1", "--no-such-option", "-x"});
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(WaitForTrace("Starting application..."));
@@ -153,7 +159,7 @@ TEST_F(ProgramRootTest, AnyArgumentsStartTheProgramAsNoneDo) {
 }
 
 // A user's run writes no trace file until its output is switched on at run time.
-TEST_F(ProgramRootTest, WithoutBeingAskedTheStartUpLeavesTheTraceFileOff) {
+TEST_F(ProgramExitTest, WithoutBeingAskedTheStartUpLeavesTheTraceFileOff) {
   ::unsetenv("YQ_TRACE_FILE");
   const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
@@ -167,7 +173,7 @@ TEST_F(ProgramRootTest, WithoutBeingAskedTheStartUpLeavesTheTraceFileOff) {
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "YQ_TRACE.txt"));
 }
 
-TEST_F(ProgramRootTest, SigtermDuringTheLoopEndsInOrderWithCodeZero) {
+TEST_F(ProgramExitTest, SigtermDuringTheLoopEndsInOrderWithCodeZero) {
   const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(WaitForTrace("Starting application..."));
@@ -177,7 +183,7 @@ TEST_F(ProgramRootTest, SigtermDuringTheLoopEndsInOrderWithCodeZero) {
   ExpectInOrder(Trace(), {"Exit requested: signal", "GUI destructing"});
 }
 
-TEST_F(ProgramRootTest, ASecondInstanceReturnsZeroAtOnceAndSilently) {
+TEST_F(ProgramInstanceTest, ASecondInstanceReturnsZeroAtOnceAndSilently) {
   const pid_t first = Start({});
   ASSERT_GT(first, 0);
   ASSERT_TRUE(WaitForTrace("Starting application..."));
@@ -189,7 +195,7 @@ TEST_F(ProgramRootTest, ASecondInstanceReturnsZeroAtOnceAndSilently) {
   EXPECT_EQ(Wait(first), 0);
 }
 
-TEST_F(ProgramRootTest, ALockHeldFromOutsideKeepsTheProgramFromStarting) {
+TEST_F(ProgramInstanceTest, ALockHeldFromOutsideKeepsTheProgramFromStarting) {
   std::filesystem::create_directories(LockFile().parent_path());
   const std::string command = "flock '" + LockFile().string() + "' timeout -s TERM 120 '" + std::string(YQ_PROGRAM) + "'";
   FILE* run = ::popen(command.c_str(), "r");
@@ -200,7 +206,7 @@ TEST_F(ProgramRootTest, ALockHeldFromOutsideKeepsTheProgramFromStarting) {
   EXPECT_EQ(Trace(), "");
 }
 
-TEST_F(ProgramRootTest, ABrokenThemeEndsTheStartWithCodeOne) {
+TEST_F(ProgramInstanceTest, ABrokenThemeEndsTheStartWithCodeOne) {
   const std::filesystem::path program = LinkedProgramFolder("Styles");
   std::filesystem::create_directories(program / "Styles");
   std::ofstream(program / "Styles" / "si_HomeScreen_Grey.plain") << "<Style><not closed";
@@ -220,7 +226,7 @@ TEST_F(ProgramRootTest, ABrokenThemeEndsTheStartWithCodeOne) {
   EXPECT_EQ(EndOnceTraced(next), 0);
 }
 
-TEST_F(ProgramRootTest, AMissingRendererTakesTheLoadFailureWithCodeOne) {
+TEST_F(ProgramExitTest, AMissingRendererTakesTheLoadFailureWithCodeOne) {
   ::setenv("YQ_PROGRAM_DIR", LinkedProgramFolder("libCartavel.so").c_str(), 1);
   const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
