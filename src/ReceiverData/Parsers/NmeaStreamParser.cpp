@@ -41,7 +41,6 @@ bool NmeaStreamParser::ReadProprietaryId(ParseBuffer* input, std::string& id) {
     if (!input->ReadByte(c)) return false;
     work.push_back(c);
     if (c == ',') return true;
-    if (static_cast<int>(id.size()) >= kMaxProprietaryIdLength) return false;
     id += c;
   }
 }

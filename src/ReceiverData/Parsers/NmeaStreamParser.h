@@ -10,8 +10,6 @@ class NmeaStreamParser : public CParserData {
  public:
   static constexpr const char* kName = "NMEA";
   static constexpr const char* kProprietaryAddress = "PTPSR";
-  // The longest "PTPSR" id taken; a longer first field is not a sentence of ours.
-  static constexpr int kMaxProprietaryIdLength = 16;
 
   NmeaStreamParser() : CParserData(kName) {}
 

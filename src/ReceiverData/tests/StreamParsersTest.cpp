@@ -203,16 +203,16 @@ TEST(NmeaStreamParser, Vectors) {
   EXPECT_EQ(ParseOnce(parser.get(), ptpsr).talker, "");
 }
 
-TEST(NmeaStreamParser, ProprietaryIdIsBounded) {
+TEST(NmeaStreamParser, ProprietaryIdRunsToTheFirstComma) {
+  // The id is the whole first field, however long; the field's bytes count in the checksum.
   ParserDataPtr parser(new TUnknown<NmeaStreamParser>());
   parser->SetUseDefaultMaxLength(1);
-  const Bytes longest =
-      NmeaSentence("PTPSR," + Repeat('A', NmeaStreamParser::kMaxProprietaryIdLength) + ",1");
-  const Bytes tooLong = NmeaSentence("PTPSR," + Repeat('A', 100) + ",1");
-  EXPECT_EQ(ParseOnce(parser.get(), longest).result, 1);
-  const ParseOutcome outcome = ParseOnce(parser.get(), tooLong);
-  EXPECT_EQ(outcome.result, 0);
-  EXPECT_LE(outcome.consumed, 6 + 1 + NmeaStreamParser::kMaxProprietaryIdLength + 1);
+  const Bytes longId = Repeat('A', 100);
+  const Bytes sentence = NmeaSentence("PTPSR," + longId + ",1");
+  const ParseOutcome outcome = ParseOnce(parser.get(), sentence);
+  EXPECT_EQ(outcome.result, 1);
+  EXPECT_EQ(outcome.id, longId);
+  EXPECT_EQ(outcome.claimed, sentence);
 }
 
 TEST(RtcmParser, Vectors) {
