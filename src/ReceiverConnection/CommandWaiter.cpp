@@ -49,10 +49,8 @@ void CommandWaiter::OnReply(const char* tag, bool ok, const char* text, int leng
   std::lock_guard<std::mutex> guard(lock_);
   if (tag == nullptr || tag_ != tag) return;
   lastActivity_ = clock_->NowMs();
-  // A later complete reply for the same tag supersedes the earlier one: the command's answer is
-  // the newest the board gave.
-  if (text != nullptr && length > 0) reply_.assign(text, static_cast<std::size_t>(length));
-  else reply_.clear();
+  // Appended: a reply that comes in several tagged parts is collected whole by a collecting wait.
+  if (text != nullptr && length > 0) reply_.append(text, static_cast<std::size_t>(length));
   failed_ = !ok;
   signalled_ = true;
   signal_.notify_all();

@@ -274,7 +274,6 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
                                     int followingTimeoutMs, WaitMode mode, bool force) {
   if (!IsConnected()) return ReplyCode::NoConnection;
   if (!force && !state_.CanCommand()) return ReplyCode::NotAccepting;
-  reply.clear();
   std::string line, tag;
   BuildCommandLine(command, line, tag, true, true);
   CommandWaiter waiter(clock_);

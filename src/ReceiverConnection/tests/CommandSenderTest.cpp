@@ -50,10 +50,10 @@ TEST_F(CommandSenderTest, AnErrorReplyIsTriedThreeTimesWithOneTag) {
 
 TEST_F(CommandSenderTest, SilenceIsATimeOutOnTheManualClock) {
   StartSerial("fault 0 silence 1000\n");
-  std::string reply;
+  std::string reply = "kept";
   const int code = WhileAdvancing([&] { return core_->GetParameter("/par/rcv/model", reply, 3000); }, 1000);
   EXPECT_EQ(code, ReplyCode::Timeout);
-  EXPECT_TRUE(reply.empty());
+  EXPECT_EQ(reply, "kept") << "no reply came, so none is copied out";
   EXPECT_EQ(core_->GetStatistic(Statistic::TimedOut), 3);
   EXPECT_EQ(WaitForReceived("print,/par/rcv/model", 3).size(), 3u);
 }

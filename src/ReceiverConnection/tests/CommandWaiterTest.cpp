@@ -63,7 +63,7 @@ TEST_F(CommandWaiterTest, SilenceEndsAStrictWait) {
   EXPECT_FALSE(Drive([&] { return waiter_.WaitStrict(1000); }, [](std::int64_t) {}));
 }
 
-TEST_F(CommandWaiterTest, ACollectingWaitEndsWithTheLastReplyThatCameWithinTheGap) {
+TEST_F(CommandWaiterTest, ACollectingWaitJoinsThePartsThatCameWithinTheGap) {
   const std::int64_t start = clock_->NowMs();
   Drive(
       [&] {
@@ -75,8 +75,8 @@ TEST_F(CommandWaiterTest, ACollectingWaitEndsWithTheLastReplyThatCameWithinTheGa
         if (now - start == 1000) waiter_.OnReply("12", false, "second", 6);
       });
   std::string reply;
-  EXPECT_TRUE(waiter_.GetReply(reply));
-  EXPECT_EQ(reply, "second");
+  EXPECT_TRUE(waiter_.GetReply(reply)) << "the last part was an error reply";
+  EXPECT_EQ(reply, "first,second");
 }
 
 TEST_F(CommandWaiterTest, ADisconnectionIsRememberedForALaterRead) {
