@@ -53,6 +53,8 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
   CGUICommandPtr rowOpen(rowOpen_);
   rename_ = new Commands::RenameMap();
   CGUICommandPtr rename(rename_);
+  deleteMap_ = new Commands::DeleteMap();
+  CGUICommandPtr deleteMap(deleteMap_);
   // Before any row is chosen the commands hold the empty name: open and rename find no map, and
   // the delete has nothing to remove.
 
@@ -65,7 +67,7 @@ CKP4MapsManageScreen::CKP4MapsManageScreen(const ScreenCreateArgs& args)
   open_ = builder->AddCommandButton(ManageText(L"Open"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rowOpen] { rowOpen->Do(); }, {})));
   renameButton_ = builder->AddCommandButton(ManageText(L"Rename"), CGUICommandPtr(new MapScreenStuff::GuardedCommand([rename] { rename->Do(); }, {})));
   const CGUICommandPtr question = Commands::MakeQuestionCommand(
-      CGUICommandPtr(new MapScreenStuff::GuardedCommand([name = selected_] { DeleteSelected(*name); }, {})),
+      CGUICommandPtr(new MapScreenStuff::GuardedCommand([deleteMap] { deleteMap->Do(); }, {})),
       ManageText(L"Delete Confirmation").Text, ManageText(L"Do you really want to delete?").Text,
       ManageText(L"Do Not Delete").Text, ManageText(L"Delete").Text, true);
   delete_ = builder->AddCommandButton(
@@ -111,15 +113,17 @@ void CKP4MapsManageScreen::OnSelected(const std::wstring& name) {
   bottomOpen_->mapName = eC_String(name);
   rowOpen_->mapName = eC_String(name);
   rename_->mapName = eC_String(name);
+  deleteMap_->mapName = eC_String(name);
   for (CKP4ButtonControl* button : {open_, renameButton_, delete_})
     if (button) button->Refresh();
 }
 
 // As a rename, a delete that fails goes back without a word: the list read again still shows the
-// map. The store refuses the open map and a name that cannot be a folder.
+// map. The store refuses the open map, and the command a name that cannot be a folder.
 void CKP4MapsManageScreen::DeleteSelected(const std::wstring& name) {
-  if (!name.empty()) Commands::DeleteStoredMap(name);
-  Commands::BackScreenCommand().Do();
+  Commands::DeleteMap remove;
+  remove.mapName = eC_String(name);
+  remove.Do();
 }
 
 bool MapsManageScreenRegistered() { return registered; }

@@ -12,6 +12,7 @@
 class CKP4ButtonControl;
 class CKP4PanelControl;
 namespace Commands {
+class DeleteMap;
 class OpenMapScreen;
 class RenameMap;
 }  // namespace Commands
@@ -49,6 +50,8 @@ class CKP4MapsManageScreen : public CKP4BaseScreen {
   Commands::OpenMapScreen* bottomOpen_ = nullptr;
   Commands::OpenMapScreen* rowOpen_ = nullptr;
   Commands::RenameMap* rename_ = nullptr;
+  // Kept alive by the question's Yes, which runs after this screen is gone.
+  Commands::DeleteMap* deleteMap_ = nullptr;
   std::shared_ptr<std::wstring> selected_ = std::make_shared<std::wstring>();
   std::unique_ptr<SelectionObserver> selection_;
 };

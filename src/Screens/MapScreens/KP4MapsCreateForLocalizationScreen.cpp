@@ -114,7 +114,7 @@ CKP4MapsScreateForLocalizationScreen::CKP4MapsScreateForLocalizationScreen(const
 
   GridLayout& grid = builder->GetGrid();
   builder->PushColumnWidth(GetWidth() - 2 * layout.GetLeftBound());
-  builder->AddValueCommandButton(Text(L"Name"), "Stng/Maps/DbName", MapScreenStuff::MakeMapNameEditorCommand(kContext),
+  builder->AddValueCommandButton(Text(L"Name"), "Stng/Maps/DbName", MapScreenStuff::MakeMapNameEditorCommand(),
                                  nullptr);
   grid.SetRowGapNormal();
   grid.NextRow();

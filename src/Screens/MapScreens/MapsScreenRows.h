@@ -3,7 +3,6 @@
 // favourites (a favourite without a transformation is replaced by WGS-84 first) and the keyboard
 // on the map's name and abbreviation.
 
-#include <functional>
 #include <string>
 
 #include "GuiKit/Commands/CGUICommand.h"
@@ -20,22 +19,12 @@ std::wstring CurrentMapName();
 // The favourites are made ready for a new or re-systemed map: a transformable selection, this
 // screen to come back to, no favourites without a transformation listed. Then the row.
 void AddMapCoordinateSystemRow(ScreenBuilder& builder, const eC_String& context, int returnScreenId);
-// What the keyboard opened with and what the user confirmed on it.
-struct MapNameEdit {
-  std::wstring openedName;
-  std::wstring openedAbbreviation;
-  std::wstring name;
-  std::wstring abbreviation;
-};
-using MapNameConfirmed = std::function<void(const MapNameEdit& edit)>;
-// The keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv" together (name, "$", abbreviation);
-// its OK writes both settings, tells `confirmed` (when set) and goes back.
-void OpenMapNameEditor(const eC_String& context, const MapNameConfirmed& confirmed = {});
-CGUICommandPtr MakeMapNameEditorCommand(const eC_String& context, const MapNameConfirmed& confirmed = {});
+// The keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv" together (name, "$", abbreviation),
+// through the name editor's models; its OK writes both settings and goes back.
+CGUICommandPtr MakeMapNameEditorCommand();
 // The name row (the keyboard on "Stng/Maps/DbName" and "Stng/Maps/DbAbrv") and the coordinate
 // system row, one above the other across the width; the grid is arranged.
-void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId,
-                             float width, const MapNameConfirmed& confirmed = {});
+void AddMapNameAndSystemRows(ScreenBuilder& builder, const eC_String& context, int returnScreenId, float width);
 // The selected favourite's name; empty when there is none.
 std::wstring SelectedFavoriteName();
 

@@ -20,6 +20,7 @@
 #include "Screens/MapScreens/MapsScreenRows.h"
 #include "Screens/MapScreens/MovePointScreen.h"
 #include "Screens/MapScreens/tests/MapListScreensFixture.h"
+#include "Screens/MapScreens/tests/NameEditorModels.h"
 
 bool MapsScreenRegistered();
 bool MapsManageScreenRegistered();
@@ -35,7 +36,19 @@ class MapsScreensTest : public MapListScreensTest {
   void SetUp() override {
     MapListScreensTest::SetUp();
     ASSERT_TRUE(MapsScreenRegistered() && MapsManageScreenRegistered() && MapsCreateScreenRegistered());
+    names_ = std::make_unique<NameEditorModels>(*models_);
+    Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
+    environment.models = names_.get();
+    Commands::SetMapCommandEnvironment(environment);
   }
+  void TearDown() override {
+    Commands::MapCommandEnvironment environment = Commands::GetMapCommandEnvironment();
+    environment.models = nullptr;
+    Commands::SetMapCommandEnvironment(environment);
+    MapListScreensTest::TearDown();
+    names_.reset();
+  }
+  std::unique_ptr<NameEditorModels> names_;
   fs::path MapsRoot() const { return root_ / "data" / "Maps"; }
 };
 
@@ -160,6 +173,38 @@ TEST_F(MapsScreensTest, NamesThatLeaveTheRootFailAsAnyCreateAndOthersAreMade) {
     RunUntilIdle();
     create = Show<CKP4MapsCreateScreen>(CKP4MapsCreateScreen::kScreenId);
     ASSERT_NE(create, nullptr);
+  }
+}
+
+// The name rows of 199 and 205 open the keyboard through the name editor's models: both hold the
+// two settings as the keyboard opens; OK writes the typed pair to the settings and the edited
+// model, the earlier model keeps what was there before, and the screen comes back.
+TEST_F(MapsScreensTest, TheNameRowsEditThroughTheNameModels) {
+  ASSERT_TRUE(MapsModifyCurrentScreenRegistered());
+  for (const int screen : {CKP4MapsCreateScreen::kScreenId, CKP4MapsModifyCurrentScreen::kScreenId}) {
+    SCOPED_TRACE(screen);
+    Settings::SetValueTextById("Stng/Maps/DbName", L"Alpha", 0);
+    Settings::SetValueTextById("Stng/Maps/DbAbrv", L"AL", 0);
+    manager_->SwitchToScreen(screen, nullptr, 1);
+    RunUntilIdle();
+    ASSERT_EQ(CurrentId(), screen);
+    auto* name = dynamic_cast<CKP4ValueButtonControl*>(Current()->FindAutoTestObject("Name"));
+    ASSERT_NE(name, nullptr);
+    Run(name->GetCaptionButton()->GetCommand());
+    EXPECT_EQ(*names_->Edited()->GetName(), L"Alpha");
+    EXPECT_EQ(*names_->Edited()->GetAbbreviation(), L"AL");
+    EXPECT_EQ(*names_->Old()->GetName(), L"Alpha");
+    EXPECT_EQ(*names_->Old()->GetAbbreviation(), L"AL");
+    KeyboardEditorState& keyboard = GetKeyboardEditorState();
+    ASSERT_TRUE(keyboard.converter && keyboard.okCommand);
+    EXPECT_EQ(keyboard.converter->GetValueText(), L"Alpha$AL");
+    keyboard.converter->SetValueText(L"Beta$BE");
+    Run(keyboard.okCommand);
+    EXPECT_EQ(CurrentId(), screen) << "OK goes back to the screen that opened the keyboard";
+    EXPECT_EQ(Settings::GetValueTextById("Stng/Maps/DbName"), L"Beta");
+    EXPECT_EQ(Settings::GetValueTextById("Stng/Maps/DbAbrv"), L"BE");
+    EXPECT_EQ(*names_->Edited()->GetName(), L"Beta");
+    EXPECT_EQ(*names_->Old()->GetName(), L"Alpha");
   }
 }
 
