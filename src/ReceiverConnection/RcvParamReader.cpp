@@ -8,7 +8,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,19 +17,11 @@ namespace WQRM {
 
 class RcvParamReader::Loop : public IRunnable {
  public:
-  struct Pending {
-    std::uint64_t sequence;
-    int tag;
-    std::string name;
-    std::int64_t sentMs;
-  };
-
   explicit Loop(ReceiverConnectionCore& core) : core_(core) {}
 
   void Run() override;
   bool IsReady() const;
   bool Pause(std::int64_t ms);
-  void ForgetOld(std::int64_t nowMs);
 
   ReceiverConnectionCore& core_;
   mutable std::mutex lock_;
@@ -40,8 +31,7 @@ class RcvParamReader::Loop : public IRunnable {
   std::recursive_mutex deliveryLock_;
   std::map<std::string, std::set<IParameterListener*>> subscriptions_;
   PollSchedule schedule_;
-  std::deque<Pending> pending_;  // in send order
-  std::uint64_t sequence_ = 0;
+  std::map<int, std::string> pending_;  // tag to name
   std::atomic<bool> stopping_{false};
   std::mutex pauseLock_;
   std::condition_variable pauseSignal_;
@@ -128,15 +118,6 @@ void RcvParamReader::ClearSubscriptions() {
   std::lock_guard<std::recursive_mutex> delivered(loop_->deliveryLock_);
 }
 
-void RcvParamReader::ClearPending() {
-  std::lock_guard<std::mutex> guard(loop_->lock_);
-  loop_->pending_.clear();
-}
-
-std::size_t RcvParamReader::GetPendingCount() const {
-  std::lock_guard<std::mutex> guard(loop_->lock_);
-  return loop_->pending_.size();
-}
 
 bool RcvParamReader::Loop::IsReady() const {
   const ReceiverModelState& state = const_cast<ReceiverConnectionCore&>(core_).GetState();
@@ -146,11 +127,6 @@ bool RcvParamReader::Loop::IsReady() const {
 bool RcvParamReader::Loop::Pause(std::int64_t ms) {
   std::unique_lock<std::mutex> lock(pauseLock_);
   return !core_.GetClock()->WaitFor(lock, pauseSignal_, ms, [this] { return stopping_.load(); });
-}
-
-void RcvParamReader::Loop::ForgetOld(std::int64_t nowMs) {
-  while (!pending_.empty() && (nowMs - pending_.front().sentMs > kPendingLifeMs || pending_.size() > kMostPending))
-    pending_.pop_front();
 }
 
 void RcvParamReader::Loop::Run() {
@@ -171,14 +147,13 @@ void RcvParamReader::Loop::Run() {
       const std::int64_t now = core_.GetClock()->NowMs();
       std::vector<std::string> due;
       next = schedule_.CollectDue(now, due);
-      ForgetOld(now);
       for (const std::string& name : due) {
         if (subscriptions_.count(name) == 0) continue;
         const int tag = std::atoi(NextTag().c_str());
         work.emplace_back(tag, name);
-        pending_.push_back({++sequence_, tag, name, now});
+        // After the counter wrapped, a tag still waiting from long ago now stands for this request.
+        pending_[tag] = name;
       }
-      ForgetOld(now);
     }
     for (const auto& request : work) {
       if (!IsReady()) break;
@@ -198,18 +173,16 @@ void RcvParamReader::OnReply(const char* tagText, bool ok, const char* text, int
   std::lock_guard<std::recursive_mutex> delivering(loop_->deliveryLock_);
   {
     std::lock_guard<std::mutex> guard(loop_->lock_);
-    const auto request = std::find_if(loop_->pending_.begin(), loop_->pending_.end(),
-                                      [&](const Loop::Pending& p) { return p.tag == tag; });
+    const auto request = loop_->pending_.find(tag);
     if (request == loop_->pending_.end()) return;
-    const auto subscription = loop_->subscriptions_.find(request->name);
+    const auto subscription = loop_->subscriptions_.find(request->second);
     if (subscription == loop_->subscriptions_.end()) return;
-    name = request->name;
+    name = request->second;
     listeners = subscription->second;
-    // Older requests (sent before this one) are answered or lost by now.
     loop_->pending_.erase(loop_->pending_.begin(), std::next(request));
   }
   const std::string value(text != nullptr ? text : "", text != nullptr && length > 0 ? static_cast<std::size_t>(length) : 0);
-  for (IParameterListener* listener : listeners) listener->OnParameter(name.c_str(), value.c_str(), value.c_str(), ok);
+  for (IParameterListener* listener : listeners) listener->OnParameter(name.c_str(), value.c_str(), text != nullptr ? text : "", ok);
 }
 
 }  // namespace WQRM

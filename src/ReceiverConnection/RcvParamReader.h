@@ -1,9 +1,8 @@
 #pragma once
 // The parameter reader "RcvParamReader" of one port: every subscribed parameter is printed at its
 // period with a tagged request that is not waited for; the tagged reply goes to every listener of
-// the name. Requests wait in a pending table ordered by when they were sent (tags wrap, so their
-// values say nothing about age), bounded by age and by size: a board that stops answering cannot
-// make it grow without end.
+// the name. A handled reply also answers every request with a lower tag: those were asked before
+// it, answered or lost.
 
 #include <cstdint>
 #include <memory>
@@ -30,8 +29,6 @@ class RcvParamReader : private IReplyListener {
  public:
   static constexpr std::int64_t kToleranceMs = 10;
   static constexpr int kIdleMs = 1000;
-  static constexpr std::int64_t kPendingLifeMs = 30000;
-  static constexpr std::size_t kMostPending = 1000;
 
   explicit RcvParamReader(ReceiverConnectionCore& core);
   ~RcvParamReader() override;
@@ -45,18 +42,7 @@ class RcvParamReader : private IReplyListener {
   bool IsParameterSubscribed(const std::string& name) const;
   void UnsubscribeParameter(const std::string& name, IParameterListener* listener);
   void UnsubscribeParameterListener(IParameterListener* listener);
-  // The other names of the same three.
-  void PollParameter(const std::string& name, IParameterListener* listener, int periodMs) {
-    SubscribeParameter(name, listener, periodMs);
-  }
-  void StopPollingParameter(const std::string& name, IParameterListener* listener) {
-    UnsubscribeParameter(name, listener);
-  }
-  void StopPolling(IParameterListener* listener) { UnsubscribeParameterListener(listener); }
   void ClearSubscriptions();
-  // Also forgets the requests still waiting for a reply (a disconnect).
-  void ClearPending();
-  std::size_t GetPendingCount() const;
 
  private:
   // The subscriptions, the pending requests and the polling loop: shared with the thread's run.

@@ -65,7 +65,6 @@ bool ReceiverModel::ListPorts(int kind, std::vector<PortDescriptor>& out) {
 
 void ReceiverModel::Disconnect() {
   parameters_.ClearSubscriptions();
-  parameters_.ClearPending();
   core_.Close();
 }
 

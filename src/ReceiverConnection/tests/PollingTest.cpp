@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 
@@ -104,7 +105,6 @@ TEST_F(ParamReaderTest, TwoPeriodsDeliverAtTheirRoundedPeriods) {
   const std::size_t ids = values.Count("/par/rcv/id=YQSIM0001");
   EXPECT_EQ(ids + values.Count("/par/rcv/id=simulated error (error)"), 2u) << ::testing::PrintToString(values.seen);
   EXPECT_EQ(values.Count("/par/rcv/id=simulated error (error)"), 1u);  // an ER is delivered too
-  EXPECT_EQ(reader.GetPendingCount(), 0u);
   reader.UnsubscribeParameterListener(&values);
   EXPECT_FALSE(reader.IsParameterSubscribed("/par/rcv/model"));
 }
@@ -122,18 +122,31 @@ TEST_F(ParamReaderTest, NothingIsAskedWhileFrozen) {
   EXPECT_TRUE(values.seen.empty());
 }
 
-TEST_F(ParamReaderTest, UnansweredRequestsDoNotPileUp) {
+// Requests wait for their reply however long it takes; a handled reply also answers every request
+// with a lower tag, so their replies no longer count.
+TEST_F(ParamReaderTest, ALateReplyIsDeliveredAndAnswersEveryLowerTag) {
   StartSerial("fault 0 silence 1000\n");
   Values values;
   RcvParamReader reader(*core_);
   reader.SubscribeParameter("/par/rcv/model", &values, 500);
-  for (int i = 0; i < 100; ++i) {  // 50 s without an answer
+  for (std::size_t i = 1; i <= 80; ++i) {  // 40 s without an answer
+    ASSERT_GE(WaitForReceived("print,/par/rcv/model", i).size(), i);
     WaitUntilPausing();
     clock_->Advance(500);
   }
-  WaitUntilPausing();
-  EXPECT_GT(reader.GetPendingCount(), 0u);
-  EXPECT_LE(reader.GetPendingCount(), static_cast<std::size_t>(RcvParamReader::kPendingLifeMs / 500 + 1));
+  const auto asked = ReceivedWith("print,/par/rcv/model");
+  const auto reply = [&](const std::string& tag, const std::string& text) {
+    const std::string body = "%" + tag + "%" + text;
+    char length[4];
+    std::snprintf(length, sizeof length, "%03X", static_cast<unsigned>(body.size()));
+    const std::string frame = "RE" + std::string(length) + body;
+    core_->GetReplyListener().OnFrame(frame.data(), static_cast<int>(frame.size()));
+  };
+  reply(asked[1].tag, "late");
+  reply(asked[0].tag, "older");
+  reply(asked.back().tag, "newest");
+  std::lock_guard<std::mutex> guard(values.lock);
+  EXPECT_EQ(values.seen, (std::vector<std::string>{"/par/rcv/model=late", "/par/rcv/model=newest"}));
 }
 
 // The owner of a listener frees it as soon as its removal returns, so a removal asked while a reply
