@@ -6,6 +6,8 @@
 #include "Core/Maps/MapHelpers.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapAccess/LayerObject.h"
+#include "Survey/SurveyManager.h"
 
 namespace Commands {
 
@@ -13,6 +15,17 @@ namespace {
 
 void Write(const std::string& key, const std::wstring& text) {
   if (!key.empty()) SetSettingText(key, text);
+}
+
+// The number of the current map's layer with this id; -1 when the map has none such.
+int LayerNumberOf(const boost::uuids::uuid& layer) {
+  auto factory = MapAccess::GetMapCommandFactory();
+  boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
+  if (!factory || !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) || !layers)
+    return -1;
+  for (const auto& candidate : *layers)
+    if (candidate.ID.Value == layer) return candidate.LayerNum.Value;
+  return -1;
 }
 
 }  // namespace
@@ -33,6 +46,10 @@ bool MapLookupsAdapter::LoadPointCoordinates(const GUID& id, CoordPoint& point) 
 
 void MapLookupsAdapter::WritePointProperties(const SURVEY::SurveySettingKeys& keys,
                                              const _MapAnticorruptionLayer_::ShapeObject& shape) {
+  // The point is measured again into its own layer; a layer the current map does not have leaves
+  // the survey's layer as it was.
+  const int layer = LayerNumberOf(shape.Layer.Value);
+  if (layer >= 0 && layer <= 9) SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(layer);
   Write(keys.comment, shape.CodeComment.Value);
   Write(keys.codeNumber, std::to_wstring(shape.CodeID.Value));
   Write(keys.codeDescription, shape.CodeDescription.Value);

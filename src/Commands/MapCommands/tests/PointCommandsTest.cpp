@@ -296,6 +296,7 @@ TEST_F(PointCommands, PlayAndDeleteAResourceOfAPoint) {
 
 #include "Commands/MapCommands/MapLookupsAdapter.h"
 #include "Core/Maps/MapCommandQueries.h"
+#include "Survey/SurveyManager.h"
 
 namespace MapCommandsTest {
 namespace {
@@ -316,6 +317,12 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
   Core::SetMapQueries(nullptr);
 
   ShapeObject shape;
+  boost::shared_ptr<std::vector<LayerObject>> layers;
+  ASSERT_TRUE(MapAccess::ExecuteMapCommand(
+      MapAccess::GetMapCommandFactory()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
+  ASSERT_GE(layers->size(), 4u);
+  shape.Layer = (*layers)[3].ID.Value;
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
   shape.CodeDescription = std::wstring(L"oak");
   shape.InfoNames = std::vector<std::wstring>{L"height"};
   shape.InfoValues = std::vector<std::wstring>{L"12"};
@@ -325,6 +332,12 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
   EXPECT_EQ(Commands::GetSettingText(keys.codeDescription), L"oak");
   ASSERT_FALSE(keys.attributeValues.empty());
   EXPECT_EQ(Commands::GetSettingText(keys.attributeValues[0]), L"12");
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndexProperty().GetValue(), 3) << "the point's own layer";
+  // A layer the map does not have leaves the survey's layer alone.
+  shape.Layer = boost::uuids::uuid{{9, 9, 9}};
+  lookups.WritePointProperties(keys, shape);
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndexProperty().GetValue(), 3);
+  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
 }
 
 }  // namespace
