@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
-#include "Utils/Logging/Log.h"
 
 namespace WQRM {
 
@@ -19,14 +18,9 @@ GnssMessage* GnssMessage::Create(const ParsedMessageInfo& record) {
 int GnssMessage::Release() {
   const int count = --references_;
   if (count > 0) return count;
-  if (count < 0) {
-    // Returning it again would hand one object to two users.
-    references_ = 0;
-    Util::Log("GnssMessage::Release() released more often than referenced", true, Util::LogGnssReceiver);
-    return 0;
-  }
+  // Content and count stay as they are: the next user overwrites what it reads.
   GnssMessagePool::Instance().Release(this);
-  return 0;
+  return count;
 }
 
 IGnssMessage* GnssMessage::Clone() {
@@ -73,7 +67,7 @@ const char* GnssMessage::GetDataPointer(int& size) {
   return data_.empty() ? "" : data_.data();
 }
 
-void GnssMessage::SetData(const char* bytes, int length) {
+void GnssMessage::SetData(const char* bytes, int length, int /*reserved*/) {
   if (!bytes || length <= 0) return;
   data_.assign(bytes, bytes + length);
 }

@@ -43,7 +43,7 @@ class GnssMessage : public IGnssMessage {
   void GetData(std::vector<char>& out) override;
   const char* GetDataPointer(int& size) override;
   std::uint8_t GetPrefixLength() override { return prefixLength_; }
-  void SetData(const char* bytes, int length) override;
+  void SetData(const char* bytes, int length, int reserved = 0) override;
   void SetPrefixLength(int value) override { prefixLength_ = static_cast<std::uint8_t>(value & 0xFF); }
 
   void SetStatus(int status) { status_ = static_cast<std::int8_t>(status); }

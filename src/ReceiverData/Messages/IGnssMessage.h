@@ -31,8 +31,8 @@ class IGnssMessage {
   // Never null: a message without bytes answers an empty text and size 0.
   virtual const char* GetDataPointer(int& size) = 0;
   virtual std::uint8_t GetPrefixLength() = 0;
-  // A length of 0 or below keeps the previous bytes.
-  virtual void SetData(const char* bytes, int length) = 0;
+  // A length of 0 or below keeps the previous bytes. The third argument is accepted and ignored.
+  virtual void SetData(const char* bytes, int length, int reserved = 0) = 0;
   // Keeps the low 8 bits.
   virtual void SetPrefixLength(int value) = 0;
 

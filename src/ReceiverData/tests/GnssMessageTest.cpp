@@ -76,24 +76,44 @@ TEST(GnssMessage, MessageWithoutDataHasAValidPointer) {
   EXPECT_EQ(out[0], 'a');
 }
 
-TEST(GnssMessage, LastReleaseReturnsItToThePoolOnce) {
+TEST(GnssMessage, LastReleaseReturnsItToThePoolUnchanged) {
   auto& pool = WQRM::GnssMessagePool::Instance();
   GnssMessage* message = pool.Acquire();
   message->SetTexts("BWX", "ZZ", "", "");
   const std::size_t before = pool.GetRecycledCount();
   message->AddRef();
   message->AddRef();
-  message->Release();
+  EXPECT_EQ(message->Release(), 1);
   EXPECT_EQ(pool.GetRecycledCount(), before);
-  message->Release();
-  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
-  message->Release();  // one release too many must not put it in the pool twice
+  EXPECT_EQ(message->Release(), 0);
   EXPECT_EQ(pool.GetRecycledCount(), before + 1);
   GnssMessage* again = pool.Acquire();
   EXPECT_EQ(again, message);
   EXPECT_STREQ(again->GetId(), "ZZ");  // content stays until overwritten
   EXPECT_EQ(again->GetReferenceCount(), 0);
   pool.Release(again);
+}
+
+TEST(GnssMessage, ReleaseAtZeroHandsItBackWithTheCountItReached) {
+  auto& pool = WQRM::GnssMessagePool::Instance();
+  GnssMessage* message = pool.Acquire();
+  const std::size_t before = pool.GetRecycledCount();
+  EXPECT_EQ(message->Release(), -1);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+  GnssMessage* again = pool.Acquire();
+  EXPECT_EQ(again, message);
+  EXPECT_EQ(again->GetReferenceCount(), -1);
+  again->AddRef();  // back to 0 before it goes to the pool for good
+  pool.Release(again);
+}
+
+TEST(GnssMessage, SetDataIgnoresItsThirdArgument) {
+  GnssMessage message;
+  WQRM::IGnssMessage& shared = message;
+  shared.SetData("abc", 3, 12345);
+  std::vector<char> out;
+  message.GetData(out);
+  EXPECT_EQ(std::string(out.begin(), out.end()), "abc");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class FakeMessage : public IGnssMessage {
     return text_.c_str();
   }
   std::uint8_t GetPrefixLength() override { return 0; }
-  void SetData(const char* bytes, int length) override {
+  void SetData(const char* bytes, int length, int /*reserved*/ = 0) override {
     if (length > 0) text_.assign(bytes, static_cast<std::size_t>(length));
   }
   void SetPrefixLength(int) override {}
