@@ -37,7 +37,7 @@ bool RtcmParser::ReadRtcmWord(ParseBuffer* input, ParsedMessageInfo* info, std::
     work.push_back(static_cast<char>(byte));
     if (!RtcmWord::IsWordByte(byte)) return false;
   }
-  word = RtcmWord::Assemble(Bytes(work));
+  word = RtcmWord::AssembleRtcmWord(Bytes(work));
   if (previous & 1u) word ^= RtcmWord::kDataMask;
   if (!RtcmWord::CheckGpsParity(word, (previous & 2u) != 0, (previous & 1u) != 0)) {
     info->AddError(ParserError::kParity);
@@ -67,7 +67,7 @@ bool RtcmParser::Detect(ParseBuffer* input, ParsedMessageInfo* info) {
     if (!RtcmWord::IsWordByte(byte)) return false;
   }
 
-  std::uint32_t word = RtcmWord::Assemble(Bytes(work));
+  std::uint32_t word = RtcmWord::AssembleRtcmWord(Bytes(work));
   if (inverted) word ^= RtcmWord::kDataMask;
   if (!RtcmWord::CheckGpsParity(word, false, inverted) && !RtcmWord::CheckGpsParity(word, true, inverted)) {
     info->AddError(ParserError::kParity);

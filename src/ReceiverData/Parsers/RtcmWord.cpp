@@ -39,7 +39,7 @@ std::uint32_t AppendByte(std::uint32_t word, unsigned char byte) {
   return (word << 6) | reversed;
 }
 
-std::uint32_t Assemble(const unsigned char* bytes) {
+std::uint32_t AssembleRtcmWord(const unsigned char* bytes) {
   std::uint32_t word = 0;
   for (int i = 0; i < kBytesPerWord; ++i) word = AppendByte(word, bytes[i]);
   return word;

@@ -17,7 +17,7 @@ inline bool IsWordByte(unsigned char byte) { return (byte & 0xC0) == 0x40; }
 std::uint32_t AppendByte(std::uint32_t word, unsigned char byte);
 
 // Assembles a word from five bytes.
-std::uint32_t Assemble(const unsigned char* bytes);
+std::uint32_t AssembleRtcmWord(const unsigned char* bytes);
 
 // The six parity bits of the GPS navigation message (IS-GPS-200) for the data bits of the word
 // and the last two parity bits of the previous word.

@@ -49,7 +49,7 @@ TEST(RtcmWord, FixtureWordsPassParity) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(stream.data());
   std::uint32_t previous = 0;
   for (std::size_t offset = 0; offset + 5 <= stream.size(); offset += 5) {
-    std::uint32_t word = RtcmWord::Assemble(bytes + offset);
+    std::uint32_t word = RtcmWord::AssembleRtcmWord(bytes + offset);
     if (previous & 1u) word ^= RtcmWord::kDataMask;
     EXPECT_TRUE(RtcmWord::CheckGpsParity(word, (previous & 2u) != 0, (previous & 1u) != 0)) << offset;
     previous = word;
