@@ -55,12 +55,14 @@ void CKP4PanelNavigator::ApplyTextStyles() {
 }
 
 void CKP4PanelNavigator::ApplyTextStyle(int kind, CKP4IconButton& button) const {
-  // The current page's dot is light: its caption is dark, or a caption on it cannot be read. A
-  // theme applied after the pages were marked must not give it the light caption back.
+  // The current page's dot is white, and so is the theme's caption (1:1): on the dot the caption
+  // is dark (14:1). Focused or pressed, the button shows the blue dots, where the theme's active
+  // caption reads (4.6:1) and the dark one would not (3.0:1). A theme applied after the pages
+  // were marked must not give the dot the light caption back.
   if (kind == NavigatorCommand::kCurrentPage) {
     TextStyleValues current = normalText_;
     current.SetColor(kCurrentPageText);
-    button.ApplyTextStyle(current, current);
+    button.ApplyTextStyle(current, activeText_);
   } else {
     button.ApplyTextStyle(normalText_, activeText_);
   }

@@ -274,6 +274,13 @@ TEST_F(PanelNavigatorTest, TheCurrentPageKeepsItsDarkCaptionWhenTheStyleIsApplie
   };
   const StyleColor dark = captionColour(0);
   ASSERT_FALSE(dark == captionColour(1));
+  // Focused, the dot is blue and the theme's active caption reads on it.
+  const auto focusedColour = [&](std::size_t i) {
+    return entries.at(i).second->GetLabel()->GetTextColor(CGUIText::COLOR_FOCUSSED);
+  };
+  EXPECT_EQ(focusedColour(0), navigator_->GetActiveTextStyle().GetColor().AsUint32());
+  EXPECT_EQ(entries.at(0).second->GetLabel()->GetTextColor(CGUIText::COLOR_HIGHLIGHTED),
+            entries.at(1).second->GetLabel()->GetTextColor(CGUIText::COLOR_HIGHLIGHTED));
   navigator_->ApplyButtonStyle(DefaultTemplates(), nullptr);
   EXPECT_TRUE(captionColour(0) == dark);
   navigator_->SetButtonFont(navigator_->GetNormalTextStyle().GetFont() + 1);
