@@ -2,6 +2,19 @@
 
 #include "Controls/Choices/ChoiceLayout.h"
 
+namespace {
+
+// The row's mark takes the focus, so the action key clicks the mark. Like a plain kit radio
+// button it leaves the click to the row, which selects it and tells the row's observers (a
+// bound setting listens at the row, not at the mark).
+class RowRadioMark : public CKP4RadioButtonControl2 {
+ public:
+  using CKP4RadioButtonControl2::CKP4RadioButtonControl2;
+  bool DoClick(eC_Value, eC_Value) override { return false; }
+};
+
+}  // namespace
+
 CKP4RadioButtonControl::CKP4RadioButtonControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                                                const StylesGen::IControlTemplates& templates,
                                                const StylesGen::StyleGroup* style, ObjectHandle_t id)
@@ -12,7 +25,7 @@ CKP4RadioButtonControl::CKP4RadioButtonControl(CGUICompositeObject* parent, eC_V
   caption_->SetFocussable(false);
 
   const auto mark = CheckMarkSize();
-  mark_ = new CKP4RadioButtonControl2(this, width - mark.first - 15, (height - mark.second) / 2, mark.first, mark.second);
+  mark_ = new RowRadioMark(this, width - mark.first - 15, (height - mark.second) / 2, mark.first, mark.second);
   mark_->SetFocussable(true);
   mark_->SetClickThrough(true);
   for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {

@@ -81,6 +81,30 @@ TEST_F(ChoiceControlsTest, ATapSelectsExactlyOneAndTheSelectedOneAgainChangesNot
   EXPECT_EQ(observer_.updates, 3);
 }
 
+// The action key clicks the focused object, and a row keeps its focus on its mark: the row is
+// still the one that selects and tells its observers (a bound setting listens there).
+TEST_F(ChoiceControlsTest, TheActionKeyOnAFocusedRowSelectsItAndTellsTheRow) {
+  radios_[1]->FocusFirst();
+  ASSERT_EQ(CGUIFocus::GetFocussedObject(), radios_[1]->GetRadioMark());
+  source_->PostKeyPress(0x0D);  // Return: the action key
+  RunUntilIdle();
+  EXPECT_TRUE(radios_[1]->IsChecked());
+  EXPECT_EQ(observer_.updates, 1);
+  EXPECT_EQ(indexes_->indexes, (std::vector<float>{1}));
+
+  auto* box = new CKP4CheckBoxControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 0);
+  box->SetYPos(300);
+  CountingObserver boxObserver;
+  box->Attach(&boxObserver);
+  box->FocusFirst();
+  ASSERT_TRUE(box->ContainsFocus());
+  source_->PostKeyPress(0x0D);
+  RunUntilIdle();
+  EXPECT_TRUE(box->IsChecked());
+  EXPECT_EQ(boxObserver.updates, 1);
+  box->Detach(&boxObserver);
+}
+
 TEST_F(ChoiceControlsTest, SelectingMovesTheFocusOnlyWhenItIsInTheGroup) {
   radios_[0]->FocusFirst();
   radios_[2]->Select();
