@@ -29,24 +29,6 @@ void CKP4CenterdImageButtonControl::SetImages(ImageResource_t normal, ImageResou
   Show(ContainsFocus());
 }
 
-void CKP4CenterdImageButtonControl::SetGlyphTint(const CGUIColor& tint) {
-  glyphTinted_ = true;
-  glyphTint_ = tint;
-  ApplyGlyphTint();
-}
-
-void CKP4CenterdImageButtonControl::SetGrayedOut(bool grayedOut) {
-  CKP4ButtonControl::SetGrayedOut(grayedOut);
-  ApplyGlyphTint();
-}
-
-void CKP4CenterdImageButtonControl::ApplyGlyphTint() {
-  if (glyphTinted_ && !IsGrayedOut())
-    image_->SetTint(glyphTint_);
-  else
-    image_->ClearTint();
-}
-
 void CKP4CenterdImageButtonControl::GetFocus() {
   CKP4ButtonControl::GetFocus();
   Show(true);

@@ -18,21 +18,13 @@ class CKP4CenterdImageButtonControl : public CKP4ButtonControl {
   void SetImages(ImageResource_t normal, ImageResource_t focused);
   CKP4Image* GetImage() const { return image_; }
 
-  // The glyph in this colour while the button can be used (a white glyph on a light face); a
-  // greyed button has the theme's dark face and shows its glyph as drawn.
-  void SetGlyphTint(const CGUIColor& tint);
-  void SetGrayedOut(bool grayedOut) override;
-
   void GetFocus() override;
   void LoseFocus(CGUIObject* next) override;
 
  private:
   void Show(bool focused);
-  void ApplyGlyphTint();
 
   CKP4Image* image_;
-  bool glyphTinted_ = false;
-  CGUIColor glyphTint_;
   ImageResourceRef normal_;
   ImageResourceRef focused_;
 };
