@@ -1,6 +1,7 @@
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Controls/Base/CKP4BGCompositeObject.h"
 #include "Controls/Base/FocusPolicy.h"
@@ -37,6 +38,7 @@ void CKP4PanelNavigator::ApplyButtonStyle(const StylesGen::IControlTemplates& te
                                           const StylesGen::StyleGroup* style) {
   const StylesGen::IBGContainer container(*StyleOrDefault(style, templates.GetButton()));
   gap_ = templates.GetLayout().GetHorizontalGap();
+  leftBound_ = templates.GetLayout().GetLeftBound();
   styleNormalText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelNormal()));
   styleActiveText_ = Centred(TextStyleValues::FromStyle(container.GetItemLabelActive()));
   ApplyTextStyles();
@@ -192,8 +194,13 @@ void CKP4PanelNavigator::Arrange() {
   eC_Value gap = gap_;
   if (count > 1 && count * kButtonSize + (count - 1) * gap > GetWidth())
     gap = std::max<eC_Value>(0, (GetWidth() - count * kButtonSize) / (count - 1));
+  // Centred in whole pixels inside the layout's side bounds, as a centred grid row is.
+  gap = std::trunc(gap);
   const eC_Value rowWidth = count > 0 ? count * kButtonSize + (count - 1) * gap : 0;
-  eC_Value x = (GetWidth() - rowWidth) / 2;
+  const auto freeSpace = static_cast<long long>(std::trunc(GetWidth() - 2 * leftBound_) - rowWidth);
+  eC_Value x = leftBound_ + static_cast<eC_Value>(freeSpace / 2);
+  // Vertically centred in the bar's caption strip: a grid row here would start below the status
+  // bar's height (60 px down in the 45 px strip), off the screen's bottom edge.
   const eC_Value y = (GetHeight() - kButtonSize) / 2;
   for (const auto& entry : buttons_.Entries()) {
     entry.second->SetXPos(x);

@@ -73,6 +73,8 @@ class CKP4PanelNavigator : public CGUICompositeObject, public IPanelNavigator {
   int visibleItems_ = NavigatorButtonList::kDefaultVisibleItems;
   // The layout's gap between the cells of a row, between every two buttons.
   eC_Value gap_ = 0;
+  // The layout's side bound: the row is centred between the two.
+  eC_Value leftBound_ = 0;
   bool endButtons_ = false;
   std::optional<int> buttonFont_;
   NavigatorButtonList buttons_;

@@ -246,6 +246,14 @@ TEST_F(PanelNavigatorTest, TheButtonsStandTheLayoutsGapApart) {
   for (std::size_t i = 1; i < entries.size(); ++i)
     EXPECT_EQ(entries[i].second->GetRelXPos() - entries[i - 1].second->GetRelXPos(), 41 + gap) << i;
   EXPECT_EQ(entries.front().second->GetRelXPos(), (navigator_->GetWidth() - (4 * 41 + 3 * gap)) / 2);
+  // An odd free space is split in whole pixels, the odd one to the right, as a centred row is.
+  pages.SetPageCount(5);
+  navigator_->Rebuild();
+  const eC_Value bound = DefaultTemplates().GetLayout().GetLeftBound();
+  const eC_Value freeSpace = navigator_->GetWidth() - 2 * bound - (5 * 41 + 4 * gap);
+  ASSERT_NE(static_cast<int>(freeSpace) % 2, 0) << "a case with an odd free space";
+  EXPECT_EQ(navigator_->GetButtons().Entries().front().second->GetRelXPos(),
+            bound + static_cast<eC_Value>(static_cast<int>(freeSpace) / 2));
 
   // A row too long for the bar with the whole gap takes a smaller one and stays inside.
   Pages many(40);
