@@ -7,7 +7,6 @@
 #include "Commands/MapCommands/MapAccessSteps.h"
 #include "Commands/MapCommands/PointCommands.h"
 #include "Commands/SwitchToScreen.h"
-#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
@@ -48,23 +47,6 @@ GUID RowResource(const CGUITableModel* model, int row) {
   return value ? value->GetValue() : GUID{};
 }
 
-// The kit button inside Play consumes its click once it has posted the command, so the click
-// would never rise to the screen: this behaviour keeps the button's click behaviour (log line,
-// double-click mode) and, when that lets the click through, hands it to the screen first.
-class PlayClickBehaviour : public ClickBehaviour {
- public:
-  explicit PlayClickBehaviour(CKP4AudioFilesScreen& screen) : screen_(screen) {}
-  bool DoClick(eC_Value absX, eC_Value absY) override {
-    if (ClickBehaviour::DoClick(absX, absY)) return true;
-    screen_.DoClick(absX, absY);
-    // The button still posts its command.
-    return false;
-  }
-
- private:
-  CKP4AudioFilesScreen& screen_;
-};
-
 const bool registered = RegisterScreen(CKP4AudioFilesScreen::kScreenId, L"Audio Files", &CreateScreen<CKP4AudioFilesScreen>, 8, 0);
 
 }  // namespace
@@ -86,7 +68,6 @@ CKP4AudioFilesScreen::CKP4AudioFilesScreen(const ScreenCreateArgs& args)
     select_ = builder->AddCommandButton(AudioText(L"Select"), selectCommand_, &tableButton.Storage());
     playCommand_ = CGUICommandPtr(new Commands::PlaySoundResource(kAudioResourceType));
     play_ = builder->AddCommandButton(AudioText(L"Play"), playCommand_);
-    play_->GetInnerButton()->SetBehaviour(new PlayClickBehaviour(*this));
     // After "Yes" the note is removed; the screen is then built again and reads the list again.
     auto* remove = new Commands::DeleteResource(kAudioResourceType, AudioText(L"Do you really want to delete?").Text);
     remove->SetCommand(CGUICommandPtr(new Commands::DelegatedCommand([] {
@@ -119,13 +100,8 @@ void CKP4AudioFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 bool CKP4AudioFilesScreen::DoClick(eC_Value absX, eC_Value absY) {
   if (!play_ || CGUIFocus::GetPressedObject() != play_->GetInnerButton()) return BaseListScreen::DoClick(absX, absY);
   Util::Log(L"if (pressed == m_pButtomPlaySound->GetButton())", true, 0);
-  _MapAnticorruptionLayer_::ResourceObject resource;
-  if (Commands::ReadResource(selected_, resource)) {
-    const std::wstring path = resource.Path.Value;
-    Util::Log(L"filename=", false, 0);
-    Util::Log(path.c_str(), true, 0);
-    if (IAudioPlayback* audio = Audio()) audio->PlaySnd(path);
-  }
+  // The button's own command (PlaySoundResource) plays the note for this tap: playing it here too
+  // would start it twice and log its file twice.
   return true;
 }
 

@@ -905,9 +905,9 @@ TEST_F(AudioFilesTest, NotesAreListedPlayedAndDeletedThroughTheirCommands) {
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
 }
 
-// A tap on Play reaches the screen's own click: it logs the line of the pressed-button test and
-// plays the chosen note; the button's command then plays it too.
-TEST_F(AudioFilesTest, TapOnPlayIsHandledByTheScreenAndByTheCommand) {
+// A tap on Play reaches the screen's own click, which logs the line of the pressed-button test;
+// the button's command plays the chosen note, once.
+TEST_F(AudioFilesTest, TapOnPlayLogsThePressAndPlaysTheNoteOnce) {
   AddNote(L"P1", MapMedia() / "P1.wav");
   CKP4AudioFilesScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
@@ -918,15 +918,13 @@ TEST_F(AudioFilesTest, TapOnPlayIsHandledByTheScreenAndByTheCommand) {
   source_->PostTap(int((area.x1 + area.x2) / 2), int((area.y1 + area.y2) / 2));
   RunUntilIdle();
   const std::wstring said = log.TextNow();
-  const std::wstring pressed = L"if (pressed == m_pButtomPlaySound->GetButton())\n";
-  const std::size_t line = said.find(pressed);
-  ASSERT_NE(line, std::wstring::npos) << Util::WideToUtf8(said);
-  const std::size_t first = said.find(L"filename=", line);
-  ASSERT_EQ(first, line + pressed.size()) << Util::WideToUtf8(said);
+  EXPECT_NE(said.find(L"if (pressed == m_pButtomPlaySound->GetButton())\n"), std::wstring::npos)
+      << Util::WideToUtf8(said);
+  const std::size_t first = said.find(L"filename=");
+  ASSERT_NE(first, std::wstring::npos) << Util::WideToUtf8(said);
   EXPECT_NE(said.substr(first, said.find(L'\n', first) - first).find(L"P1.wav"), std::wstring::npos)
       << Util::WideToUtf8(said);
-  EXPECT_NE(said.find(L"filename=", first + 1), std::wstring::npos) << "the command plays it too\n"
-                                                                     << Util::WideToUtf8(said);
+  EXPECT_EQ(said.find(L"filename=", first + 1), std::wstring::npos) << "played once\n" << Util::WideToUtf8(said);
 
   // Any other tap is not the screen's: the line is not logged again.
   const std::size_t before = log.TextNow().size();
