@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,8 +92,10 @@ struct RelativePointModel {
 };
 
 // The position handed to the enter-position screen: NaN coordinates are unset.
+// A coordinate that is NaN is unset: the enter-position model takes a position only when none is.
 struct EnterPositionRecord {
-  std::array<double, 3> coordinates{{0.0, 0.0, 0.0}};
+  std::array<double, 3> coordinates{{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::quiet_NaN()}};
   GUID coordinateSystemId{};
 };
 

@@ -147,6 +147,8 @@ TEST_F(AddPoint, PolygonStartAndItsTwoErrors) {
 }
 
 TEST_F(AddPoint, EnterPositionAndPointsListSwitches) {
+  // A record nobody filled names no position: the model keeps the one it has.
+  for (const double unset : Commands::EnterPositionRecord().coordinates) EXPECT_TRUE(std::isnan(unset));
   Commands::EnterPositionRecord given;
   given.coordinates = {{1, 2, 3}};
   auto command = Commands::MakeEnterPositionCommand(given);
