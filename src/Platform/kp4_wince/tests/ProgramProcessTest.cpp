@@ -18,7 +18,6 @@
 
 namespace {
 
-using ProgramTest::ProgramRootTest;
 
 // Reads until `wanted` was seen, the peer closed or the limit ran out.
 bool ReadUntil(TCP::SocketHandle& socket, const std::string& wanted, std::string& seen,
@@ -60,32 +59,32 @@ int FreeLoopbackPort() {
   return 0;
 }
 
-// The program's ends and refusals: its exit codes, its single instance, a broken theme. A suite
-// of their own, as each start without a board spends the device-kind query's 20 s looking for one.
-class ProgramExitTest : public ProgramRootTest {};
-// The single instance and a start refused by a broken theme, for the same reason.
-class ProgramInstanceTest : public ProgramRootTest {};
-
-// The program on the simulated board, started the way scripts/run.sh starts them: the board on
-// "sharedmem:GTA1..3" of the device root, then YQ.
-class ProgramOnBoardTest : public ProgramRootTest {
+// Every start here has the simulated board, laid out as scripts/run.sh lays it out (the board on
+// "sharedmem:GTA1..3" of the device root, then YQ): without one, each start spends the device-kind
+// query's 20 s looking for a board before it goes on.
+class ProgramRootTest : public ProgramTest::ProgramRootTest {
  protected:
+  void SetUp() override {
+    ProgramTest::ProgramRootTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StartBoard()) << "the simulated board did not lay out its ports";
+  }
   void TearDown() override {
-    StopProgram();
-    if (HasFailure()) std::cout << ServerLines() << "\nthe trace's last lines:\n" << TraceTail(80);
     if (board_ > 0) {
       ::kill(board_, SIGTERM);
       Wait(board_, std::chrono::seconds(20));
     }
-    ProgramRootTest::TearDown();
+    ProgramTest::ProgramRootTest::TearDown();
   }
 
+  pid_t board_ = -1;
+
+ private:
   bool StartBoard() {
     const std::string scenario = std::string(YQ_SOURCE_DIR) + "/tools/GnssBoardSim/scenarios/stakeout-walk.txt";
     const std::string transcript = (root / "device" / "board-transcript.txt").string();
     std::filesystem::create_directories(root / "device" / "run");
-    // As scripts/run.sh lays the board out: corrections on serial port A, the board's own TCP
-    // client port without a channel.
+    // Corrections on serial port A, the board's own TCP client port without a channel.
     board_ = Start({"--scenario", scenario, "--sharedmem", "GTA1=/dev/ser/b", "--sharedmem", "GTA2=/dev/ser/c",
                     "--sharedmem", "GTA3=/dev/ser/a", "--port", "/dev/tcpcl/a", "--transcript", transcript},
                    GNSS_BOARD_SIM);
@@ -99,6 +98,20 @@ class ProgramOnBoardTest : public ProgramRootTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+  }
+};
+
+// The program's ends and refusals: its exit codes, its single instance, a broken theme.
+class ProgramExitTest : public ProgramRootTest {};
+class ProgramInstanceTest : public ProgramRootTest {};
+
+// The program at work on the board: its network services.
+class ProgramOnBoardTest : public ProgramRootTest {
+ protected:
+  void TearDown() override {
+    StopProgram();
+    if (HasFailure()) std::cout << ServerLines() << "\nthe trace's last lines:\n" << TraceTail(80);
+    ProgramRootTest::TearDown();
   }
 
   // The settings, with the whole log on, in the main file's common and group sections and in
@@ -135,7 +148,6 @@ class ProgramOnBoardTest : public ProgramRootTest {
     program_ = -1;
   }
 
-  pid_t board_ = -1;
   pid_t program_ = -1;
 };
 
@@ -396,7 +408,6 @@ TEST_F(ProgramOnBoardTest, TheTcpServerLetsALoggedInClientDriveTheBoardAndRefuse
                  {"Stng/Communication/NetworkServices/tcp_server/settings/IPAddress", "192.168.001.017"},
                  {"Stng/Communication/NetworkServices/tcp_server/settings/Password", password},
                  {"Stng/Gnss/ReceiveData/TCPServerFormat", "Command Mode"}});
-  ASSERT_TRUE(StartBoard());
   // The cable adapter on the loopback interface, as the end-to-end walks have it.
   ::setenv("YQ_NET_ADAPTER_MAP", "SMSC91181=lo", 1);
   const pid_t pid = program_ = Start({});
