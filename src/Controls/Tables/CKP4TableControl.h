@@ -38,7 +38,8 @@ class CKP4TableControl : public CGUICompositeObject, public IHintable {
   eC_String GetHint() const override { return rows_ ? rows_->GetHint() : eC_String(); }
   // Answered by the main window's navigation policy.
   bool FocusFirst() override;
-  void SetHintTextId(int textId) {
+  // The table's own virtual operation after the composite's: the hint from a kit text id.
+  virtual void SetHintTextId(int textId) {
     if (rows_) rows_->SetHintTextId(textId);
   }
 

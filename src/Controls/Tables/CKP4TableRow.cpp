@@ -42,11 +42,9 @@ void CKP4TableRow::CreateCells() {
     rest -= w;
     CGUIObject* cell = item->CreateControl(this, x, 0, cellWidth, GetHeight());
     if (!cell) continue;
-    // The focus sits on the first cell: the rows a panel links are walked from it as from the row.
-    for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
-      const ObjectHandle_t linked = GetNeighbour(direction);
-      cell->SetNeighbour(direction, first && linked != NEIGHBOUR_SEARCH ? linked : NEIGHBOUR_NONE);
-    }
+    // 1 sends a move on from the parent: the window's navigation walks the rows a panel links
+    // from the row that holds the focused cell.
+    for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) cell->SetNeighbour(direction, NEIGHBOUR_NONE);
     cell->SetFocussable(first);
     cell->SetClickThrough(!first);
     first = false;

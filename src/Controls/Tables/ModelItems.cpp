@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Controls/Base/CKP4BGCompositeObject.h"
 #include "Controls/Base/ReadableColour.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
 #include "GuiKit/Values/CGUITableModel.h"
@@ -18,7 +19,20 @@ CGUIObject* CKP4ModelItemText::CreateControl(CGUICompositeObject* parent, eC_Val
 
 namespace {
 
-const StyleColor kLightThemeText{255, 255, 255, 255};
+// Small texts (the rows' fonts are 16 and 20 px) read at 4.5:1 against their ground; the aim
+// stands a little above, as the pieces a row is drawn with come out a shade off its colour
+// (#4a5157 for #4a5057).
+constexpr double kSmallTextContrast = 4.6;
+
+// The item's colour as the cell shows it: as given where it reads on the row it stands on, else
+// moved towards white or black by the least share that reads. Models chose their colours for
+// light rows (a dark red, blue, grey or black), which the dark themes' rows swallow. The themes
+// draw a row at rest in its empty colour; a label outside a styled row keeps the colour given.
+StyleColor ShownColour(const StyleColor& colour, const CGUIObject& label) {
+  const auto* row = dynamic_cast<const CKP4BGCompositeObject*>(label.GetParent());
+  if (!row || row->GetEmptyColor().opacity == 0) return colour;
+  return ReadableAgainst(colour, row->GetEmptyColor(), kSmallTextContrast);
+}
 
 }  // namespace
 
@@ -29,10 +43,9 @@ void CKP4ModelItemText::UpdateControl(CGUIObject* control) {
   } else if (auto* label = dynamic_cast<CKP4Label*>(control)) {
     label->SetTextIfChanged(text_);
     if (colour_.AsUint32() != 0) {
-      // Every theme's table rows are dark under light texts; a label is reused from row to row,
-      // so its current colour says nothing about the theme.
+      // From the model's colour each time: a label is reused from row to row.
       TextStyleValues style = label->GetTextStyle();
-      style.SetColor(ReadableOn(colour_, kLightThemeText));
+      style.SetColor(ShownColour(colour_, *label));
       label->ApplyTextStyle(style);
     }
   }
@@ -63,14 +76,11 @@ CGUIObject* CKP4ModelItemImage::CreateControl(CGUICompositeObject* parent, eC_Va
   const ImageResource_t none[5] = {0, 0, 0, 0, 0};
   auto* button = new CellIconButton(parent, x, y, width, height, none, eC_String(), CGUICommandPtr());
   SetButtonImages(*button, normal_, pressed_, focused_);
-  // The button stands at the cell's left edge, ahead of the indent the row gives its texts, and
-  // as far down as centres the picture (rounded down); a picture taller than the cell starts at
-  // its top.
+  // The picture is centred in the cell's height (rounded down) and never placed above its top.
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
   const eC_Value imageHalf = gfx ? static_cast<eC_Value>(gfx->GetImgHeight(normal_)) / 2 : 0;
   const eC_Value cellHalf = height / 2;
-  button->SetXPos(0);
-  button->SetYPos(cellHalf > imageHalf ? std::floor(cellHalf - imageHalf) : 0);
+  button->SetIconOffset(0, cellHalf > imageHalf ? std::floor(cellHalf - imageHalf) : 0);
   return button;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Tables/ColumnModel.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/RowObservers.h"
 #include "Controls/Tables/tests/TableFixture.h"
 
@@ -64,15 +65,9 @@ TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
   CKP4ModelItemText coloured(eC_String("Green"), StyleColor{25, 255, 25, 255});
   coloured.UpdateControl(label);
   EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{25, 255, 25, 255}));
-  // A colour made for light rows is lightened on the themes' dark rows, from the model's colour
-  // each time (the label is reused row after row).
-  CKP4ModelItemText dark(eC_String("Red"), StyleColor{192, 0, 0, 255});
-  dark.UpdateControl(label);
-  const StyleColor shown = label->GetTextStyle().GetColor();
-  EXPECT_EQ(shown, ReadableOn(StyleColor{192, 0, 0, 255}, StyleColor{255, 255, 255, 255}));
-  EXPECT_NE(shown, (StyleColor{192, 0, 0, 255}));
-  dark.UpdateControl(label);
-  EXPECT_EQ(label->GetTextStyle().GetColor(), shown);
+  CKP4ModelItemText faint(eC_String("Faint"), StyleColor{0, 0, 0, 1});
+  faint.UpdateControl(label);
+  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{0, 0, 0, 1})) << "outside a styled row: as given";
   plain.ClearControl(label);
   EXPECT_EQ(CellText(label), "");
 
@@ -80,6 +75,36 @@ TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
   plain.UpdateControl(&button);
   EXPECT_EQ(button.GetLabel()->GetText(), eC_String("North"));
   EXPECT_EQ(plain.GetKind(), CKP4ModelItem::kText);
+}
+
+// A cell shows the model's colour as given where it reads at 4.5:1 on its row at rest (a light
+// row), and otherwise moved by the least share that reads (the dark themes' rows under the
+// screens' dark reds, blues, greys and black), from the model's colour each time.
+TEST_F(ModelItemsTest, ACellColourIsShownAsGivenWhereItReadsOnItsRow) {
+  auto* row = new CKP4TableRow(root_.get(), 300, 40, DefaultTemplates(), nullptr, 0);
+  const StyleColor dark = row->GetEmptyColor();
+  ASSERT_LT(ContrastRatio(dark, StyleColor{192, 0, 0, 255}), 4.5) << "the theme's rows are dark";
+  const StyleColor colours[] = {{192, 0, 0, 255}, {200, 5, 5, 255}, {0, 0, 192, 255}, {128, 128, 128, 255},
+                                {0, 0, 0, 255}};
+  CKP4ModelItemText plain(eC_String("text"));
+  auto* label = dynamic_cast<CKP4Label*>(plain.CreateControl(row, 0, 0, 100, 40));
+  ASSERT_NE(label, nullptr);
+  for (const StyleColor& colour : colours) {
+    CKP4ModelItemText item(eC_String("text"), colour);
+    item.UpdateControl(label);
+    const StyleColor shown = label->GetTextStyle().GetColor();
+    EXPECT_GE(ContrastRatio(shown, dark), 4.5) << int(colour.red) << "," << int(colour.blue);
+    EXPECT_LT(ContrastRatio(shown, dark), 4.8) << "the least change that reads";
+    EXPECT_EQ(shown, ReadableAgainst(colour, dark, 4.6));
+    item.UpdateControl(label);
+    EXPECT_EQ(label->GetTextStyle().GetColor(), shown) << "from the model's colour again";
+  }
+  row->SetNormalBackgroundColor(StyleColor{255, 255, 255, 255});
+  for (const StyleColor& colour : {colours[0], colours[1], colours[2], colours[4]}) {
+    CKP4ModelItemText item(eC_String("text"), colour);
+    item.UpdateControl(label);
+    EXPECT_EQ(label->GetTextStyle().GetColor(), colour) << "reads on a light row as given";
+  }
 }
 
 // A status table keeps its fixed row count whatever the source answers, and a larger model is
@@ -122,24 +147,26 @@ TEST_F(ModelItemsTest, ImageItemsShowTheirImagesAndClearToTheEmptyImage) {
   EXPECT_EQ(button->GetIconImage(1), 100);
 }
 
-// The picture's button stands at the cell's left edge, whatever indent the row passes, and as
-// far down as centres the picture in the cell's height (rounded down), or at its top when the
-// picture is taller than the cell; the picture is drawn at the button's corner.
-TEST_F(ModelItemsTest, AnImageItemsPictureStandsAtTheLeftAndInTheMiddleOfTheCell) {
+// The picture's button fills its cell; the picture stands at the button's left edge and as far
+// down as centres it in the cell's height (rounded down), or at its top when it is taller.
+TEST_F(ModelItemsTest, AnImageItemsPictureStandsInTheMiddleOfItsCell) {
   CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
   const struct {
     unsigned imageHeight;
     eC_Value cellHeight;
-    eC_Value y;
     const char* blit;
-  } cases[] = {{21, 40, 9, "BlitImgExt 100 0 9 20 21 255"}, {50, 40, 0, "BlitImgExt 100 0 0 20 50 255"}};
+  } cases[] = {{21, 40, "BlitImgExt 100 104 9 20 21 255"},
+               {15, 40, "BlitImgExt 100 104 12 20 15 255"},
+               {50, 40, "BlitImgExt 100 104 0 20 50 255"},
+               {30, 20, "BlitImgExt 100 104 0 20 30 255"}};
   for (const auto& c : cases) {
     gfx_->SetImageSize(100, 20, c.imageHeight);
     CKP4ModelItemImage item(100, 101, 102);
-    CGUIObject* button = item.CreateControl(&parent, 4, 0, 100, c.cellHeight);
+    CGUIObject* button = item.CreateControl(&parent, 104, 0, 90, c.cellHeight);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->GetRelXPos(), 0) << c.blit;
-    EXPECT_EQ(button->GetRelYPos(), c.y) << c.blit;
+    EXPECT_EQ(button->GetRelXPos(), 104) << c.blit;
+    EXPECT_EQ(button->GetRelYPos(), 0) << c.blit;
+    EXPECT_EQ(button->GetWidth(), 90) << c.blit;
     EXPECT_EQ(button->GetHeight(), c.cellHeight) << c.blit;
     gfx_->ClearCalls();
     button->DoDraw();

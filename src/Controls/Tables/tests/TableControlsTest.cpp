@@ -135,7 +135,15 @@ TEST_F(TableControlsTest, CellsFollowTheColumnWidths) {
   EXPECT_TRUE(row->GetCell(0)->IsFocussable());
   EXPECT_FALSE(row->GetCell(1)->IsFocussable());
   EXPECT_TRUE(row->GetCell(1)->IsClickThrough());
-  EXPECT_EQ(row->GetCell(1)->GetNeighbour(DIR_DOWN), CGUIObject::NEIGHBOUR_NONE);
+  // Linked rows too: a move from a cell goes on from its row.
+  row->SetLowerNeighbour(77);
+  row->SetRightNeighbour(78);
+  row->SetModel(&model);
+  for (std::size_t cell = 0; cell < row->GetCellCount(); ++cell) {
+    for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
+      EXPECT_EQ(row->GetCell(cell)->GetNeighbour(direction), CGUIObject::NEIGHBOUR_NONE) << cell << " " << direction;
+    }
+  }
 }
 
 TEST_F(TableControlsTest, TheSameModelHandedAgainBringsItsNewColumns) {
