@@ -123,9 +123,8 @@ void CKP4IconButton::Refresh() {
   SetIconImages(icons);
   const bool available = command->CanExecute();
   SetDisabled(!available);
-  // The kit's own grey: the command's third image stays at the current position until the
-  // button's situation changes (focus, pointer, grey).
-  CGUIIconButton::SetGrayedOut(!available);
+  // Greyed through this class, so the current position shows the button's situation again.
+  SetGrayedOut(!available);
   InvalidateArea();
 }
 

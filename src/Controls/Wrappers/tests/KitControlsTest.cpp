@@ -170,8 +170,9 @@ TEST_F(KitControlsTest, AnIconButtonFollowsItsCommand) {
   EXPECT_TRUE(button->IsInvisible());
 }
 
-// The refresh puts the command's third image at the current position, greyed or not; only a
-// later change of the button's situation (focus, pointer, grey) replaces it.
+// The refresh takes the command's images by position and then greys the button through its own
+// grey, so the current position shows the image of the button's situation (focused: the
+// command's third; greyed or at rest: its first) and never a pointer-over image of its own.
 TEST_F(KitControlsTest, ARefreshedIconButtonShowsItsCommandsImagesByPosition) {
   SmartPtr::SharedPtr<ToggleCommand> command(new ToggleCommand);
   command->SetImage(31);
@@ -183,13 +184,16 @@ TEST_F(KitControlsTest, ARefreshedIconButtonShowsItsCommandsImagesByPosition) {
     button->Refresh();
     EXPECT_EQ(button->GetIconImage(1), 31) << available;
     EXPECT_EQ(button->GetIconImage(2), 32) << available;
-    EXPECT_EQ(button->GetIconImage(3), 33) << available;
+    EXPECT_EQ(button->GetIconImage(3), 31) << available;
     EXPECT_EQ(button->GetIconImage(4), 31) << available;
     EXPECT_EQ(button->GetIconImage(5), 33) << available;
     EXPECT_EQ(button->IsGrayedOut(), !available);
   }
-  button->SetGrayedOut(false);
-  EXPECT_EQ(button->GetIconImage(3), 31) << "the situation's image once the button changes";
+  command->available = true;
+  button->Refresh();
+  ASSERT_TRUE(button->RequestFocus());
+  button->Refresh();
+  EXPECT_EQ(button->GetIconImage(3), 33) << "focused: the focused image";
 }
 
 TEST_F(KitControlsTest, UnderThePointerAnIconButtonShowsItsSituation) {
