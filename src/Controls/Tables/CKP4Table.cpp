@@ -55,9 +55,10 @@ void CKP4Table::SetBackgroundKind(int kind) {
 
 void CKP4Table::SetRowPositions(int start, int step) {
   for (int i = 0; i < GetRowCount(); ++i) {
-    // Past the int range is no row, like any row beyond the model.
+    // Each row by its own index: below zero or past the int range is no row, like any row
+    // beyond the model.
     const long long row = static_cast<long long>(start) + static_cast<long long>(i) * step;
-    rows_[i]->ShowRow(start < 0 || row > INT_MAX ? -1 : static_cast<int>(row));
+    rows_[i]->ShowRow(row < 0 || row > INT_MAX ? -1 : static_cast<int>(row));
   }
   InvalidateArea();
 }

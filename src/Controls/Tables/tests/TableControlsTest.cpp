@@ -227,6 +227,12 @@ TEST_F(TableControlsTest, NegativeAndHugeRowPositionsShowNoRow) {
   table->SetModel(&model);
   table->SetRowPositions(-8, 1);
   EXPECT_TRUE(table->GetRow(0)->IsGrayedOut());
+  // A start before the model still shows the rows that reach it.
+  table->SetRowPositions(-1, 1);
+  EXPECT_TRUE(table->GetRow(0)->IsGrayedOut());
+  EXPECT_FALSE(table->GetRow(1)->IsGrayedOut());
+  EXPECT_EQ(table->GetRow(1)->GetShownRow(), 0);
+  EXPECT_EQ(CellText(table->GetRow(1)->GetCell(0)), "r0c0");
   table->SetRowPositions(2147483647, 2);
   EXPECT_TRUE(table->GetRow(1)->IsGrayedOut());
   EXPECT_EQ(table->GetRow(1)->GetShownRow(), 0);
