@@ -22,10 +22,10 @@
 #include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Text/CKP4TextControl.h"
 #include "GuiKit/Drawing/CFntWrap.h"
+#include "Localization/Translate.h"
 #include "ScreenFramework/Binders/BindingCommand.h"
 #include "ScreenFramework/Binders/ControlBinders.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Settings/Objects/DummySettingObject.h"
 #include "Settings/Views/ValueTextFunctions.h"
 
 using Localization::TranslatedText;
@@ -35,12 +35,8 @@ namespace {
 
 const StyleGroup* Or(const StyleGroup* given, const StyleGroup& fallback) { return given ? given : &fallback; }
 
-// A setting the model really holds (not the null id, not the shared stand-in for unknown ids).
-bool HasSettingObject(const std::string& settingId) {
-  if (Settings::IsNullId(settingId)) return false;
-  const Settings::SettingObjectPtr object = Settings::GetObjectById(settingId);
-  return object && !Settings::IsDummySettingObject(object.get());
-}
+// The model answers every id, an unknown one with its shared stand-in object.
+bool HasSettingObject(const std::string& settingId) { return Settings::GetObjectById(settingId) != nullptr; }
 
 CGUICommandPtr MakeBindingCommand(const std::string& settingId) {
   auto* command = new BindingCommand;
@@ -545,7 +541,7 @@ CKP4LabelControl* ScreenBuilder::AddWideLabel(const TranslatedText& caption, con
 }
 
 CKP4LabelControl* ScreenBuilder::AddBoundLabel(const std::string& settingId, const StyleGroup* style, bool fit) {
-  auto* label = AddControl<CKP4LabelControl>(TranslatedText(), 0, style);
+  auto* label = AddControl<CKP4LabelControl>(Localization::Translate(eC_String(""), eC_String("No name group")), 0, style);
   Bind(label, settingId);
   if (fit) label->SizeToText();
   return label;

@@ -367,9 +367,16 @@ TEST_F(ScreenBuilderTest, BoundOperationsShowTheirSettingAndValueRowsOpenTheValu
   ASSERT_NE(opener, nullptr);
   EXPECT_EQ(opener->GetSettingId(), kDevice);
   EXPECT_FALSE(row->GetValueLabel()->GetLabel()->GetText().IsEmpty());
-  // An unknown value setting gives no editor.
-  auto* plain = builder_->AddAdvancedRadioButton(kCaption, nullptr, kDark, "Stng/No/Such");
-  EXPECT_FALSE(plain->GetButtonControl()->GetCommand());
+  // The model answers an unknown value id with its stand-in, so such a row is given its opener
+  // too, with a click behaviour, as the check-box group's rows are.
+  auto* unknown = builder_->AddAdvancedRadioButton(kCaption, nullptr, kDark, "Stng/No/Such");
+  auto* unknownOpener = dynamic_cast<BindingCommand*>(unknown->GetButtonControl()->GetCommand().get());
+  ASSERT_NE(unknownOpener, nullptr);
+  EXPECT_EQ(unknownOpener->GetSettingId(), "Stng/No/Such");
+  EXPECT_NE(dynamic_cast<ClickBehaviour*>(unknown->GetButtonControl()->GetInnerButton()->GetBehaviour()), nullptr);
+  Write(kDark, L"off");  // a checked row keeps its command aside
+  auto* checkRow = builder_->AddGroupedAdvancedCheckBox(kCaption, kDark, "Stng/No/Such");
+  EXPECT_NE(dynamic_cast<BindingCommand*>(checkRow->GetButtonControl()->GetCommand().get()), nullptr);
   auto* value = builder_->AddValueButton(kCaption, kDevice, 0);
   EXPECT_NE(dynamic_cast<BindingCommand*>(value->GetCaptionButton()->GetCommand().get()), nullptr);
 }
