@@ -16,8 +16,8 @@ void ShowMessageBoxCommand::Do() {
 }
 
 void InvalidateAllCommand::Execute() {
-  // The root holds the main window: the whole of it is redrawn.
-  if (CGUI* root = CGUI::GetInstance()) root->InvalidateArea();
+  if (IScreenServices* services = GetScreenServices())
+    if (CGUIObject* window = services->GetMainWindowObject()) window->InvalidateArea();
 }
 
 }  // namespace Commands

@@ -72,6 +72,8 @@ class IScreenServices {
   // with the model's error text (UTF-8) in `message` otherwise. The model's error text is
   // cleared either way.
   virtual bool ApplyCurrentModel(std::string& message) { return true; }
+  // The main window (the kit object holding the bars and the screens); null without one.
+  virtual CGUIObject* GetMainWindowObject() { return nullptr; }
 };
 
 // GUI thread. The services are not owned; null removes them.

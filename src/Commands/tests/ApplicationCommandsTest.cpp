@@ -17,10 +17,19 @@ TEST_F(CommandsTest, MessageBoxesAndRedraws) {
   EXPECT_EQ(services_.boxes[0].text, "Saved");
   EXPECT_EQ(services_.boxes[1].kind, 1);
 
+  // The redraw covers the main window, wherever it lies, and no more.
+  auto* window = new CGUIObject(root_.get(), 10, 20, 300, 200);  // the root owns it
+  services_.mainWindow = window;
   gfx_->Refresh();
   root_->Redraw();
   EXPECT_FALSE(gfx_->HasInvalidatedArea());
   Commands::ExecuteCommand(CGUICommandPtr(new Commands::InvalidateAllCommand));
-  EXPECT_TRUE(gfx_->HasInvalidatedArea());
+  ASSERT_TRUE(gfx_->HasInvalidatedArea());
+  const CGUIRect area = gfx_->GetInvalidatedRect();
+  EXPECT_EQ(area.x1, 10);
+  EXPECT_EQ(area.y1, 20);
+  EXPECT_EQ(area.x2, 310);
+  EXPECT_EQ(area.y2, 220);
   EXPECT_EQ(services_.screen.refreshes, 1);
+  services_.mainWindow = nullptr;
 }

@@ -52,6 +52,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
     if (prepare) prepare(preparedScreen);
     return true;
   }
+  CGUIObject* GetMainWindowObject() override { return mainWindow; }
   bool ApplyCurrentModel(std::string& message) override {
     ++applies;
     message = modelError.ToUtf8();
@@ -76,6 +77,7 @@ class RecordingScreenServices : public Commands::IScreenServices {
   RecordingScreen screen;
   eC_String caption;
   CGUIObject* preparedScreen = nullptr;
+  CGUIObject* mainWindow = nullptr;
   bool refuseSwitch = false;
   eC_String modelError;
   int applies = 0;

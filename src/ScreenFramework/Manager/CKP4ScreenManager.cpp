@@ -508,6 +508,8 @@ bool CKP4ScreenManager::ApplyCurrentModel(std::string& message) {
   return SCREEN_MODEL::ApplyCurrentModel(currentModel_, message);
 }
 
+CGUIObject* CKP4ScreenManager::GetMainWindowObject() { return mainWindow_; }
+
 void CKP4ScreenManager::ClearScreenCache() { screenCache_.Clear(currentScreen_, oldScreen_); }
 
 void CKP4ScreenManager::ShowMessageBox(const eC_String& text, float timeoutSeconds, int kind) {

@@ -155,6 +155,7 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   // The apply command's question goes to the current model (true without one); on a refusal
   // `message` takes the model's text.
   bool ApplyCurrentModel(std::string& message) override;
+  CGUIObject* GetMainWindowObject() override;
 
   // Cache.
   void ClearScreenCache();
