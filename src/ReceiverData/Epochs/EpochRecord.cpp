@@ -3,7 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Utils/Logging/Log.h"
 
 namespace WQRM {
 namespace {
@@ -23,11 +22,7 @@ boost::intrusive_ptr<EpochRecord> EpochRecord::Acquire() {
 int EpochRecord::Release() {
   const int count = --references_;
   if (count > 0) return count;
-  if (count < 0) {
-    references_ = 0;
-    Util::Log("EpochRecord::Release() released more often than referenced", true, Util::LogGnssReceiver);
-    return 0;
-  }
+  references_ = 0;
   Reset();
   EpochRecordPool::Instance().Release(this);
   return 0;

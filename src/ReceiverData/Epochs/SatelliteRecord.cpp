@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "ReceiverData/Epochs/EpochRecord.h"
-#include "Utils/Logging/Log.h"
 
 namespace WQRM {
 namespace {
@@ -43,11 +42,7 @@ SatellitePtr SatelliteRecord::Acquire() { return SatellitePtr(SatelliteRecordPoo
 int SatelliteRecord::Release() {
   const int count = --references_;
   if (count > 0) return count;
-  if (count < 0) {
-    references_ = 0;
-    Util::Log("SatelliteRecord::Release() released more often than referenced", true, Util::LogGnssReceiver);
-    return 0;
-  }
+  references_ = 0;
   Reset();
   SatelliteRecordPool::Instance().Release(this);
   return 0;

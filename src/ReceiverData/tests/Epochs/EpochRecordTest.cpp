@@ -109,4 +109,25 @@ TEST(EpochRecord, ResetOnLastReleaseKeepsOnlyBlockOneAndSolutionTypes) {
   EXPECT_EQ(satellite->GetReferenceCount(), 0);  // back in its pool
 }
 
+TEST(EpochRecord, AReleaseBelowZeroResetsAndRecyclesAgain) {
+  auto& pool = WQRM::EpochRecordPool::Instance();
+  EpochRecord* r = EpochRecord::Acquire().detach();
+  const std::size_t before = pool.GetRecycledCount();
+  EXPECT_EQ(r->Release(), 0);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+  r->SetFlags(0x1234);
+  EXPECT_EQ(r->Release(), 0);  // one release too many
+  EXPECT_EQ(r->GetReferenceCount(), 0);
+  EXPECT_EQ(r->GetFlags(), 0u);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 2);
+  {
+    // The pool now holds the object twice: taking both and dropping them puts it back once.
+    WQRM::EpochRecordPtr a = EpochRecord::Acquire();
+    WQRM::EpochRecordPtr b = EpochRecord::Acquire();
+    EXPECT_EQ(a.get(), r);
+    EXPECT_EQ(b.get(), r);
+  }
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+}
+
 }  // namespace

@@ -143,4 +143,25 @@ TEST(SatelliteRecord, ComesBackFromThePoolEmpty) {
   EXPECT_TRUE(std::isnan(again->GetFrequencies()[0]));
 }
 
+TEST(SatelliteRecord, AReleaseBelowZeroResetsAndRecyclesAgain) {
+  auto& pool = WQRM::SatelliteRecordPool::Instance();
+  SatelliteRecord* s = SatelliteRecord::Acquire().detach();
+  const std::size_t before = pool.GetRecycledCount();
+  EXPECT_EQ(s->Release(), 0);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+  s->SetIndex(40);
+  EXPECT_EQ(s->Release(), 0);  // one release too many
+  EXPECT_EQ(s->GetReferenceCount(), 0);
+  EXPECT_EQ(s->GetIndex(), 32767);
+  EXPECT_EQ(pool.GetRecycledCount(), before + 2);
+  {
+    // The pool now holds the object twice: taking both and dropping them puts it back once.
+    WQRM::SatellitePtr a = SatelliteRecord::Acquire();
+    WQRM::SatellitePtr b = SatelliteRecord::Acquire();
+    EXPECT_EQ(a.get(), s);
+    EXPECT_EQ(b.get(), s);
+  }
+  EXPECT_EQ(pool.GetRecycledCount(), before + 1);
+}
+
 }  // namespace
