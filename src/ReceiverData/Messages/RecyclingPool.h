@@ -102,7 +102,6 @@ T* RecyclingPool<T>::Acquire() {
 
 template <class T>
 void RecyclingPool<T>::Release(T* object) {
-  if (!object) return;
   std::lock_guard<std::mutex> guard(lock_);
   recycled_.push_back(object);
 }

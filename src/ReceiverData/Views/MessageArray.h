@@ -28,7 +28,8 @@ class MessageArray {
     count_ = count;
   }
   // Whole elements of a byte span; empty for a null pointer or a span shorter than one element.
-  MessageArray(const void* data, int byteLength, bool /*fromBytes*/) {
+  // A pointer to T itself takes the count form above.
+  MessageArray(const void* data, int byteLength) {
     if (!data || byteLength < static_cast<int>(sizeof(T))) return;
     data_ = static_cast<const T*>(data);
     count_ = byteLength / static_cast<int>(sizeof(T));
@@ -76,7 +77,7 @@ MessageArray<T> MakeMessageArray(const char* frame, int frameLength) {
   if (!frame) return {};
   int length = frameLength;
   const char* body = GetMessageBody(frame, length);
-  return MessageArray<T>(body, length, true);
+  return MessageArray<T>(static_cast<const void*>(body), length);
 }
 
 inline StatusArray MakeStatusArray(const char* frame, int frameLength) {

@@ -43,6 +43,21 @@ TEST(RecyclingPool, LastReleasedIsFirstReused) {
   pool.Release(b);
 }
 
+TEST(RecyclingPool, ReleaseTakesWhatItIsGivenUnchecked) {
+  auto& pool = RecyclingPool<Pooled>::Instance();
+  Pooled* object = pool.Acquire();
+  const std::size_t before = pool.GetRecycledCount();
+  object->value = 5;
+  pool.Release(nullptr);
+  pool.Release(object);  // not reset by the pool
+  EXPECT_EQ(pool.GetRecycledCount(), before + 2);
+  EXPECT_EQ(pool.Acquire(), object);
+  EXPECT_EQ(object->value, 5);
+  EXPECT_EQ(pool.Acquire(), nullptr);
+  object->value = 0;
+  pool.Release(object);
+}
+
 TEST(RecyclingPool, ResetAndReturnedExactlyOnce) {
   auto& pool = RecyclingPool<Pooled>::Instance();
   Pooled* object = pool.Acquire();

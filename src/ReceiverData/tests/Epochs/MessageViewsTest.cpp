@@ -45,6 +45,19 @@ TEST(MessageViews, ElementCounts) {
   EXPECT_EQ(WQRM::MakeMessageArray<WQRM::BodyElement<4>>(nullptr, 20).data(), nullptr);
 }
 
+TEST(MessageViews, ConstructorsTakeACountOrAByteLength) {
+  using Four = WQRM::BodyElement<4>;
+  const char bytes[9] = {};
+  const WQRM::MessageArray<Four> fromBytes(bytes, 9);
+  EXPECT_EQ(fromBytes.size(), 2);
+  EXPECT_EQ(static_cast<const void*>(fromBytes.data()), static_cast<const void*>(bytes));
+  EXPECT_EQ((WQRM::MessageArray<Four>(bytes, 3).data()), nullptr);
+  EXPECT_EQ((WQRM::MessageArray<Four>(static_cast<const char*>(nullptr), 8).size()), 0);
+  const Four elements[3] = {};
+  EXPECT_EQ((WQRM::MessageArray<Four>(elements, 3).size()), 3);
+  EXPECT_EQ((WQRM::MessageArray<Four>(static_cast<const Four*>(nullptr), 3).size()), 0);
+}
+
 TEST(MessageViews, StatusViewAndBounds) {
   const std::string five = Frame("SS", BytesBody({1, 2, 3, 4, 9}));
   const WQRM::StatusArray ss = WQRM::MakeStatusArray(five.data(), static_cast<int>(five.size()));
