@@ -80,8 +80,6 @@ KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
   using ScreensAccess::CScreensAccessPermission;
   auto* rules =
       new CScreensAccessPermission(survey->GetEvent(SURVEY::kStartedEvent), survey->GetEvent(SURVEY::kStoppedEvent));
-  // A survey already running (started before the rules existed) blocks from the first switch on.
-  rules->SetState(ScreensAccess::SurveyIsStarted, SURVEY::IsSurveyStarted());
   ScreensAccess::SetScreensAccessPermission(rules);
   return KP4AppRegistry::ModulePtr(rules, [](CScreensAccessPermission* owned) {
     if (ScreensAccess::GetScreensAccessPermission() == owned) ScreensAccess::SetScreensAccessPermission(nullptr);
