@@ -11,6 +11,7 @@
 // it is never lost (at worst it is applied to what the read already showed). EndLoaded() when
 // the screen goes or its state machine leaves the loaded state.
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -65,6 +66,11 @@ class MapModel : public BaseScreenModel {
 
   CoordPoint GetCurrentCoordinate() const { return currentCoordinate; }
   void SetSelectedObjectId(const GUID& id) { selectedObjectId = id; }
+  // The object and the three values the map controller gave with it.
+  void SetSelectedObject(const GUID& id, const std::array<double, 3>& values) {
+    selectedObjectId = id;
+    selectedObjectValues = values;
+  }
   // Replaces the saved view (the old record is freed).
   void SaveView(const Cartavel::ViewState& view) { savedView = std::make_unique<Cartavel::ViewState>(view); }
 
@@ -74,6 +80,7 @@ class MapModel : public BaseScreenModel {
   Util::BlockingQueue<EventPtr> eventQueue;
   std::atomic<bool> mapLoaded{false};
   GUID selectedObjectId{};
+  std::array<double, 3> selectedObjectValues{{0.0, 0.0, 0.0}};
   CoordPoint currentCoordinate;
   std::unique_ptr<Cartavel::ViewState> savedView;
 

@@ -92,7 +92,6 @@ struct RelativePointModel {
 };
 
 // The position handed to the enter-position screen: NaN coordinates are unset.
-// A coordinate that is NaN is unset: the enter-position model takes a position only when none is.
 struct EnterPositionRecord {
   std::array<double, 3> coordinates{{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
                                      std::numeric_limits<double>::quiet_NaN()}};
@@ -115,6 +114,8 @@ class IMapScreenModels {
 
   // The map model.
   virtual void SetSelectedObject(const GUID& id, const std::array<double, 3>& values) = 0;
+  // The 16 bytes of the id made zero; the values stay.
+  virtual void ClearSelectedObjectId() = 0;
   virtual GUID GetSelectedObject() = 0;
   virtual CoordPoint GetCurrentCoordinate() = 0;
 

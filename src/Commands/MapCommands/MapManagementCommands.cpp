@@ -39,7 +39,7 @@ void StopAndEndSurvey() {
 }
 
 void ClearSelectedObject(IMapScreenModels* models) {
-  if (models != nullptr) models->SetSelectedObject(GUID{}, {{0.0, 0.0, 0.0}});
+  if (models != nullptr) models->ClearSelectedObjectId();
 }
 
 // After the current map changed: its name in the memory storage. False when it cannot be read.

@@ -59,8 +59,12 @@ void ProgramMapScreenModels::SetNameKeyboardArgs(const CGUICommandPtr& okCommand
   SetKeyboardEditorArgs(editor);
 }
 
-void ProgramMapScreenModels::SetSelectedObject(const GUID& id, const std::array<double, 3>&) {
-  GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(id);
+void ProgramMapScreenModels::SetSelectedObject(const GUID& id, const std::array<double, 3>& values) {
+  GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObject(id, values);
+}
+
+void ProgramMapScreenModels::ClearSelectedObjectId() {
+  GetProgramScreenModel<SCREEN_MODEL::MapModel>()->SetSelectedObjectId(GUID{});
 }
 
 GUID ProgramMapScreenModels::GetSelectedObject() {
@@ -133,6 +137,7 @@ Commands::RelativePointModel& ProgramMapScreenModels::GetRelativePointModel() {
   relativePoint_.comment = screen->Comment.GetValue();
   relativePoint_.block = MapControl::PointAttributeBlockOf(screen->GetCodeSettings());
   relativePoint_.originIsLastPoint = screen->UseLastAddedPoint;
+  relativePoint_.originIsSelectedObject = screen->ChosenFromList;
   return relativePoint_;
 }
 
@@ -140,6 +145,7 @@ void ProgramMapScreenModels::RelativePointModelFilled() {
   SCREEN_MODEL::KP4MapAddPointRelativeModel* screen = GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
   screen->Name.SetValue(relativePoint_.pointName);
   screen->UseLastAddedPoint = relativePoint_.originIsLastPoint;
+  screen->ChosenFromList = relativePoint_.originIsSelectedObject;
   // The screen takes its start values again at its next showing.
   screen->Reinitialise = true;
 }

@@ -28,6 +28,7 @@ class ProgramMapScreenModels : public Commands::IMapScreenModels {
 
   // The values of an added point are not kept: the map model selects by id only.
   void SetSelectedObject(const GUID& id, const std::array<double, 3>& values) override;
+  void ClearSelectedObjectId() override;
   GUID GetSelectedObject() override;
   CoordPoint GetCurrentCoordinate() override;
 

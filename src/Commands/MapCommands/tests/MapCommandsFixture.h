@@ -78,6 +78,7 @@ class FakeScreenModels : public Commands::IMapScreenModels {
     selected = id;
     selectedValues = values;
   }
+  void ClearSelectedObjectId() override { selected = GUID{}; }
   GUID GetSelectedObject() override { return selected; }
   CoordPoint GetCurrentCoordinate() override { return cursor; }
   GUID GetEditPointId() override { return editPoint; }

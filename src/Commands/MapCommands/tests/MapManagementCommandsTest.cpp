@@ -172,6 +172,7 @@ TEST_F(MapManagement, OpenSwitchesOnlyToAMapThatCanBeChosen) {
   CreateMap(L"Other", L"O");
   survey_.started = true;
   models_.selected = GUID{5, 5, 5, {5}};
+  models_.selectedValues = {{1.0, 2.0, 3.0}};
   const std::size_t switches = services_.switches.size();
   auto* open = new Commands::OpenMapScreen();
   open->mapName = "Missing";
@@ -186,6 +187,7 @@ TEST_F(MapManagement, OpenSwitchesOnlyToAMapThatCanBeChosen) {
   EXPECT_EQ(services_.switches.back().screenId, Commands::kMapScreenId);
   EXPECT_EQ(models_.currentMapName, L"Site");
   EXPECT_EQ(models_.selected, GUID{});
+  EXPECT_EQ(models_.selectedValues[2], 3.0) << "only the id is cleared";
   EXPECT_EQ(systems_.calls.back(), "load");
 }
 

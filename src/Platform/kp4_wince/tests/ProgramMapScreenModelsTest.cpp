@@ -66,8 +66,10 @@ TEST(ProgramMapScreenModels, SelectionAndActionObjectsLiveInTheProgramsModels) {
   models.SetSelectedObject(SomeId(1), {{1.0, 2.0, 3.0}});
   EXPECT_EQ(SomeId(1), map->selectedObjectId);
   EXPECT_EQ(SomeId(1), models.GetSelectedObject());
-  models.SetSelectedObject(GUID{}, {{0.0, 0.0, 0.0}});
+  EXPECT_EQ(2.0, map->selectedObjectValues[1]) << "the values the controller gave with the object";
+  models.ClearSelectedObjectId();
   EXPECT_EQ(GUID{}, map->selectedObjectId);
+  EXPECT_EQ(3.0, map->selectedObjectValues[2]) << "a map change clears the id alone";
 
   map->currentCoordinate.SetX(10.0).SetY(20.0).SetZ(30.0);
   const CoordPoint current = models.GetCurrentCoordinate();
@@ -152,10 +154,12 @@ TEST(ProgramMapScreenModels, AddPointPolygonAndRelativePointCommandsShareTheScre
   SCREEN_MODEL::KP4MapAddPointRelativeModel* relative =
       GetProgramScreenModel<SCREEN_MODEL::KP4MapAddPointRelativeModel>();
   relative->UseLastAddedPoint = false;
+  relative->ChosenFromList = true;
   relative->Reinitialise = false;
   Commands::SwitchToAddRelativePointScreen().Execute();
   EXPECT_EQ(controller->GetDrawingRecord()->ProposeNextPointName(), relative->Name.GetValue());
   EXPECT_TRUE(relative->UseLastAddedPoint);
+  EXPECT_FALSE(relative->ChosenFromList) << "the origin is the figure's last point, not a chosen object";
   EXPECT_TRUE(relative->Reinitialise) << "the screen starts afresh";
   relative->Name.SetValue(L"Kerb 2");
   relative->Comment.SetValue(L"north side");

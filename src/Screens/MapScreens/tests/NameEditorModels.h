@@ -49,6 +49,7 @@ class NameEditorModels : public Commands::IMapScreenModels {
   }
 
   void SetSelectedObject(const GUID& id, const std::array<double, 3>&) override { selected = id; }
+  void ClearSelectedObjectId() override { selected = GUID{}; }
   GUID GetSelectedObject() override { return selected; }
   CoordPoint GetCurrentCoordinate() override { return CoordPoint(); }
   GUID GetEditPointId() override { return editPoint; }
