@@ -1,6 +1,7 @@
 #include "Controls/Labels/KP4LabelControlWithCaption.h"
 
 #include <cmath>
+#include <optional>
 
 KP4LabelControlWithCaption::KP4LabelControlWithCaption(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                                                        const StylesGen::IControlTemplates& templates,
@@ -14,7 +15,9 @@ KP4LabelControlWithCaption::KP4LabelControlWithCaption(CGUICompositeObject* pare
 }
 
 void KP4LabelControlWithCaption::SetValueStyle(const StylesGen::StyleGroup& labelTemplate) {
-  value_->SetTextStyle(TextStyleValues::FromStyle(StylesGen::ILabel(labelTemplate).GetItemHeading()));
+  const std::optional<StylesGen::ILabel> label = StylesGen::TemplateCast<StylesGen::ILabel>(labelTemplate);
+  if (!label) return;
+  value_->SetTextStyle(TextStyleValues::FromStyle(label->GetItemHeading()));
 }
 
 void KP4LabelControlWithCaption::SetValueWordWrap(bool wrap) { value_->GetLabel()->SetWordWrap(wrap); }

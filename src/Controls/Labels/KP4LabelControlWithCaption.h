@@ -14,6 +14,7 @@ class KP4LabelControlWithCaption : public CGUICompositeObject {
   void SetCaption(const eC_String& text) { caption_->SetTextIfChanged(text); }
   void SetValue(const eC_String& text) { value_->SetTextIfChanged(text); }
   // The value label takes the label template's "ItemHeading/" style; the caption keeps its own.
+  // Another kind of template changes nothing.
   void SetValueStyle(const StylesGen::StyleGroup& labelTemplate);
   // A value wider than the control goes on below the caption, broken at its blanks, instead of
   // running past the control's edge (the Fn summary's cells). Off by default: a screen that has

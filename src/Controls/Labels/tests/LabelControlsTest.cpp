@@ -76,6 +76,21 @@ TEST_F(LabelControlsTest, TheValueStartsBehindTheCaptionAndGrowsByWholeLines) {
   }
 }
 
+TEST_F(LabelControlsTest, OnlyALabelTemplateRestylesTheValue) {
+  auto* label = new KP4LabelControlWithCaption(root_.get(), 300, 40, DefaultTemplates(), nullptr, 0);
+  const auto font = [&] { return label->GetValueLabel()->GetLabel()->GetFont(); };
+  const auto colour = [&] { return label->GetValueLabel()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD); };
+  const int before = font();
+  const auto beforeColour = colour();
+  label->SetValueStyle(DefaultTemplates().GetButton().Storage());
+  EXPECT_EQ(font(), before) << "a button template is no label template";
+  EXPECT_EQ(colour(), beforeColour);
+  const StylesGen::ILabel bold = DefaultTemplates().GetLabelBold();
+  label->SetValueStyle(bold.Storage());
+  EXPECT_EQ(font(), TextStyleValues::FromStyle(bold.GetItemHeading()).GetFont());
+  delete label;
+}
+
 TEST_F(LabelControlsTest, AValueWiderThanTheCellWrapsAtItsBlanksBelowTheCaption) {
   // A cell 60 wide holds 15 characters a line; the caption "ab" leads the value by 3 blanks.
   struct Case {
