@@ -78,8 +78,7 @@ KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
     return nullptr;
   }
   using ScreensAccess::CScreensAccessPermission;
-  auto* rules =
-      new CScreensAccessPermission(survey->GetEvent(SURVEY::kStartedEvent), survey->GetEvent(SURVEY::kStoppedEvent));
+  auto* rules = new CScreensAccessPermission();
   ScreensAccess::SetScreensAccessPermission(rules);
   return KP4AppRegistry::ModulePtr(rules, [](CScreensAccessPermission* owned) {
     if (ScreensAccess::GetScreensAccessPermission() == owned) ScreensAccess::SetScreensAccessPermission(nullptr);

@@ -3,20 +3,24 @@
 #include <atomic>
 
 #include "Localization/Translate.h"
+#include "Survey/SurveyManager.h"
 
 namespace ScreensAccess {
 
-CScreensAccessPermission::CScreensAccessPermission(Event& surveyStarted, Event& surveyStopped)
-    : table_(std::make_shared<Table>()), started_(surveyStarted), stopped_(surveyStopped) {
+CScreensAccessPermission::CScreensAccessPermission() : table_(std::make_shared<Table>()) {
   Rule survey;
   survey.blockedScreens = {4, 97, 249};
   survey.reason = Localization::TranslateToWString(L"survey is started", L"MyModel");
   table_->rules.emplace(SurveyIsStarted, std::move(survey));
 
+  SURVEY::SurveyManager* manager = SURVEY::SurveyManager::GetInstance();
+  if (manager == nullptr) return;
+  started_ = &manager->GetEvent(SURVEY::kStartedEvent);
+  stopped_ = &manager->GetEvent(SURVEY::kStoppedEvent);
   const std::shared_ptr<Table> table = table_;
   const EventHandling::EventKey key = EventHandling::KeyOf(this);
-  started_.Subscribe([table] { Apply(*table, SurveyIsStarted, true); }, key);
-  stopped_.Subscribe([table] { Apply(*table, SurveyIsStarted, false); }, key);
+  started_->Subscribe([table] { Apply(*table, SurveyIsStarted, true); }, key);
+  stopped_->Subscribe([table] { Apply(*table, SurveyIsStarted, false); }, key);
 }
 
 CScreensAccessPermission::~CScreensAccessPermission() {
@@ -24,9 +28,10 @@ CScreensAccessPermission::~CScreensAccessPermission() {
     std::lock_guard<std::mutex> lock(table_->lock);
     table_->closed = true;
   }
+  // The survey manager outlives the rules (it closes after the registry's modules).
   const EventHandling::EventKey key = EventHandling::KeyOf(this);
-  started_.Unsubscribe(key);
-  stopped_.Unsubscribe(key);
+  if (started_ != nullptr) started_->Unsubscribe(key);
+  if (stopped_ != nullptr) stopped_->Unsubscribe(key);
 }
 
 void CScreensAccessPermission::Apply(Table& table, EState id, bool active) {
@@ -48,11 +53,6 @@ bool CScreensAccessPermission::IsAccessible(int screenId, std::vector<std::wstri
     reasons.push_back(rule.reason);
   }
   return accessible;
-}
-
-bool CScreensAccessPermission::IsAccessible(int screenId) const {
-  std::vector<std::wstring> reasons;
-  return IsAccessible(screenId, reasons);
 }
 
 namespace {

@@ -30,8 +30,9 @@ class CScreensAccessPermission {
   };
   using Event = EventHandling::TEvent<>;
 
-  // Subscribes to the survey manager's "started" (1) and "stopped" (2) events.
-  CScreensAccessPermission(Event& surveyStarted, Event& surveyStopped);
+  // Subscribes to the survey manager's "started" (1) and "stopped" (2) events; the survey manager
+  // exists by then (without one the rule is moved by SetState alone).
+  CScreensAccessPermission();
   ~CScreensAccessPermission();
   CScreensAccessPermission(const CScreensAccessPermission&) = delete;
   CScreensAccessPermission& operator=(const CScreensAccessPermission&) = delete;
@@ -39,8 +40,6 @@ class CScreensAccessPermission {
   // True when no active rule blocks the screen; `reasons` is emptied first and receives the
   // reason of each blocking rule.
   bool IsAccessible(int screenId, std::vector<std::wstring>& reasons) const;
-  // The same decision for a caller that needs no reasons.
-  bool IsAccessible(int screenId) const;
   // An id without a rule changes nothing.
   void SetState(EState id, bool active);
 
@@ -53,8 +52,8 @@ class CScreensAccessPermission {
   static void Apply(Table& table, EState id, bool active);
 
   std::shared_ptr<Table> table_;
-  Event& started_;
-  Event& stopped_;
+  Event* started_ = nullptr;
+  Event* stopped_ = nullptr;
 };
 
 // The program's one object (installed by the module registry; null until then).

@@ -5,21 +5,24 @@
 #include <vector>
 
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
+#include "Survey/SurveyManager.h"
 
 using ScreensAccess::CScreensAccessPermission;
 
 namespace {
 
+// The survey manager whose "started" and "stopped" events the rules follow.
 struct Survey {
-  CScreensAccessPermission::Event started;
-  CScreensAccessPermission::Event stopped;
+  SURVEY::SurveyManager manager;
+  CScreensAccessPermission::Event& started = manager.GetEvent(SURVEY::kStartedEvent);
+  CScreensAccessPermission::Event& stopped = manager.GetEvent(SURVEY::kStoppedEvent);
 };
 
 }  // namespace
 
 TEST(ScreensAccessTest, ASurveyBlocksItsThreeScreensUntilItStops) {
   Survey survey;
-  CScreensAccessPermission rules(survey.started, survey.stopped);
+  CScreensAccessPermission rules;
   std::vector<std::wstring> reasons{L"left from before"};
   for (int id : {4, 97, 249, 168}) {
     EXPECT_TRUE(rules.IsAccessible(id, reasons)) << id;
@@ -31,21 +34,21 @@ TEST(ScreensAccessTest, ASurveyBlocksItsThreeScreensUntilItStops) {
   for (int id : {4, 97, 249}) {
     EXPECT_FALSE(rules.IsAccessible(id, reasons)) << id;
     EXPECT_EQ(reasons, std::vector<std::wstring>{L"survey is started"});
-    EXPECT_FALSE(rules.IsAccessible(id));
   }
   EXPECT_TRUE(rules.IsAccessible(168, reasons));
   EXPECT_TRUE(reasons.empty());
 
   std::thread([&] { survey.stopped.Raise(); }).join();
   survey.stopped.Raise();
-  EXPECT_TRUE(rules.IsAccessible(4));
+  EXPECT_TRUE(rules.IsAccessible(4, reasons));
+  EXPECT_TRUE(reasons.empty());
   rules.SetState(static_cast<ScreensAccess::EState>(7), true);  // no such rule
-  EXPECT_TRUE(rules.IsAccessible(97));
+  EXPECT_TRUE(rules.IsAccessible(97, reasons));
 }
 
 TEST(ScreensAccessTest, EventsAfterTheRulesWentReachNothing) {
   Survey survey;
-  auto rules = std::make_unique<CScreensAccessPermission>(survey.started, survey.stopped);
+  auto rules = std::make_unique<CScreensAccessPermission>();
   EXPECT_EQ(survey.started.SubscriberCount(), 1u);
   rules.reset();
   EXPECT_EQ(survey.started.SubscriberCount(), 0u);
@@ -57,7 +60,7 @@ TEST(ScreensAccessTest, ARaiseThatOutlivesTheRulesIsHarmless) {
   // A raise copies its handlers before calling them: here the first handler (key 0) destroys
   // the rules, and the rules' own handler, already copied, still runs afterwards.
   Survey survey;
-  auto rules = std::make_unique<CScreensAccessPermission>(survey.started, survey.stopped);
+  auto rules = std::make_unique<CScreensAccessPermission>();
   survey.started.Subscribe([&] { rules.reset(); }, 0);
   survey.started.Raise();
   EXPECT_EQ(rules, nullptr);
@@ -68,7 +71,7 @@ TEST(ScreensAccessTest, ARaiseThatOutlivesTheRulesIsHarmless) {
 // extended mode, are open before and during a survey.
 TEST(ScreensAccessTest, TheSurveyRuleIsTheOnlyRule) {
   Survey survey;
-  CScreensAccessPermission rules(survey.started, survey.stopped);
+  CScreensAccessPermission rules;
   std::vector<std::wstring> reasons;
   for (const bool surveying : {false, true}) {
     if (surveying) survey.started.Raise();

@@ -15,7 +15,9 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Commands/ApplicationCommands.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -117,10 +119,11 @@ bool WantsExtendedMode(int screenId) {
 // is drawn with the survey stopped, as a user stops it before opening the screen. A state that
 // made another survey type over a running survey leaves the rules blocking with no survey
 // running (a user cannot change the type while surveying): they are set to the survey's real
-// state, as the program sets them at its start. True when anything changed.
+// state. True when anything changed.
 bool StopSurveyHoldingBack(int screenId) {
   ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission();
-  if (!rules || rules->IsAccessible(screenId)) return false;
+  std::vector<std::wstring> reasons;
+  if (!rules || rules->IsAccessible(screenId, reasons)) return false;
   if (SURVEY::IsSurveyStarted()) SURVEY::StopAndEndSurvey();
   rules->SetState(ScreensAccess::SurveyIsStarted, SURVEY::IsSurveyStarted());
   return true;
@@ -131,7 +134,8 @@ bool StopSurveyHoldingBack(int screenId) {
 bool Settled(int screenId) {
   if (ExtendedModeOn() != WantsExtendedMode(screenId)) return false;
   const ScreensAccess::CScreensAccessPermission* rules = ScreensAccess::GetScreensAccessPermission();
-  return !rules || rules->IsAccessible(screenId) || SURVEY::IsSurveyStarted();
+  std::vector<std::wstring> reasons;
+  return !rules || rules->IsAccessible(screenId, reasons) || SURVEY::IsSurveyStarted();
 }
 
 bool ReceiverHasPosition() {

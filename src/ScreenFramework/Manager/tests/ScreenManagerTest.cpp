@@ -88,9 +88,7 @@ TEST_F(ScreenManagerTest, ACachedModelScreenShownAgainAnswersApplyThroughItsMode
 }
 
 TEST_F(ScreenManagerTest, SwitchCases) {
-  ScreensAccess::CScreensAccessPermission::Event started;
-  ScreensAccess::CScreensAccessPermission::Event stopped;
-  ScreensAccess::CScreensAccessPermission rules(started, stopped);
+  ScreensAccess::CScreensAccessPermission rules;
   ScreensAccess::SetScreensAccessPermission(&rules);
   rules.SetState(ScreensAccess::SurveyIsStarted, true);
 

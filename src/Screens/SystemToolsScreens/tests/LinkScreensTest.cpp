@@ -223,9 +223,7 @@ TEST_F(LinkScreensTest, NetServerSerialStaysOperableWhileTheReceiverUsesTheSeria
 }
 
 TEST_F(LinkScreensTest, NetServerOpensWithoutTheExtendedMode) {
-  ScreensAccess::CScreensAccessPermission::Event started;
-  ScreensAccess::CScreensAccessPermission::Event stopped;
-  ScreensAccess::CScreensAccessPermission rules(started, stopped);
+  ScreensAccess::CScreensAccessPermission rules;
   ScreensAccess::SetScreensAccessPermission(&rules);
   SetSystem(2, false);
   Open(NetServerConnectionScreen::kScreenId);

@@ -102,9 +102,7 @@ TEST_F(SystemToolsScreensTest, PowerOptionsWritesTheAutoStart) {
 
 // Only the menus keep these screens for the extended mode: a switch to them opens them in either.
 TEST_F(SystemToolsScreensTest, DeviceScreensOpenWhateverTheExtendedMode) {
-  ScreensAccess::CScreensAccessPermission::Event started;
-  ScreensAccess::CScreensAccessPermission::Event stopped;
-  ScreensAccess::CScreensAccessPermission rules(started, stopped);
+  ScreensAccess::CScreensAccessPermission rules;
   ScreensAccess::SetScreensAccessPermission(&rules);
   for (const bool extended : {false, true}) {
     SetSystem(1, extended);
