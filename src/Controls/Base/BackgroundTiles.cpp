@@ -14,35 +14,44 @@ bool IsOrContains(const CGUIObject& self, const CGUIObject* object) {
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 
-struct ThreeChoice {
-  int BackgroundPartsValues::*left;
-  int BackgroundPartsValues::*centre;
-  int BackgroundPartsValues::*right;
-};
-
 using P = BackgroundPartsValues;
+using ThreeField = int (P::*)() const;
+
+struct ThreeChoice {
+  ThreeField left;
+  ThreeField centre;
+  ThreeField right;
+};
 
 // Left cap, centre strip and right cap of each container shape.
 const std::array<ThreeChoice, 15> kThreePartShapes = {{
-    {&P::ImgCornersLeft, &P::ImgCornersCentre, &P::ImgCornersRight},                          // single
-    {&P::ImgCornersLeftTop, &P::ImgCornersCentreTop, &P::ImgCornersRightTop},                 // top
-    {&P::ImgCornersLeftRectangle, &P::ImgCornersCentreHorizontal, &P::ImgCornersRightRectangle},  // centre
-    {&P::ImgCornersLeftBottom, &P::ImgCornersCentreBottom, &P::ImgCornersRightBottom},        // bottom
-    {&P::ImgCornersLeft, &P::ImgCornersCentre, &P::ImgCornersRightTopRectangle},              // left
-    {&P::ImgCornersCentre, &P::ImgCornersCentre, &P::ImgCornersRight},                        // right
-    {&P::ImgCornersLeftTop, &P::ImgCornersCentreTop, &P::ImgCornersRightTopRectangle},        // top left
-    {&P::ImgCornersCentreTop, &P::ImgCornersCentreTop, &P::ImgCornersRightTopRectangle},      // top centre
-    {&P::ImgCornersCentreTop, &P::ImgCornersCentreTop, &P::ImgCornersRightTop},               // top right
-    {&P::ImgCornersLeftRectangle, &P::ImgCornersCentreBottom, &P::ImgCornersRightRectangle},  // centre left
-    {&P::ImgCornersCentreBottom, &P::ImgCornersCentreBottom, &P::ImgCornersRightRectangle},   // centre centre
-    {&P::ImgCornersCentreBottom, &P::ImgCornersCentreBottom, &P::ImgCornersRightRectangle},   // centre right
-    {&P::ImgCornersLeftBottom, &P::ImgCornersCentreBottom, &P::ImgCornersRightRectangle},     // bottom left
-    {&P::ImgCornersCentreBottom, &P::ImgCornersCentreBottom, &P::ImgCornersRightRectangle},   // bottom centre
-    {&P::ImgCornersCentreBottom, &P::ImgCornersCentreBottom, &P::ImgCornersRightBottom},      // bottom right
+    {&P::GetImgCornersLeft, &P::GetImgCornersCentre, &P::GetImgCornersRight},           // single
+    {&P::GetImgCornersLeftTop, &P::GetImgCornersCentreTop, &P::GetImgCornersRightTop},  // top
+    {&P::GetImgCornersLeftRectangle, &P::GetImgCornersCentreHorizontal,
+     &P::GetImgCornersRightRectangle},                                                           // centre
+    {&P::GetImgCornersLeftBottom, &P::GetImgCornersCentreBottom, &P::GetImgCornersRightBottom},  // bottom
+    {&P::GetImgCornersLeft, &P::GetImgCornersCentre, &P::GetImgCornersRightTopRectangle},        // left
+    {&P::GetImgCornersCentre, &P::GetImgCornersCentre, &P::GetImgCornersRight},                  // right
+    {&P::GetImgCornersLeftTop, &P::GetImgCornersCentreTop, &P::GetImgCornersRightTopRectangle},  // top left
+    {&P::GetImgCornersCentreTop, &P::GetImgCornersCentreTop,
+     &P::GetImgCornersRightTopRectangle},                                                 // top centre
+    {&P::GetImgCornersCentreTop, &P::GetImgCornersCentreTop, &P::GetImgCornersRightTop},  // top right
+    {&P::GetImgCornersLeftRectangle, &P::GetImgCornersCentreBottom,
+     &P::GetImgCornersRightRectangle},  // centre left
+    {&P::GetImgCornersCentreBottom, &P::GetImgCornersCentreBottom,
+     &P::GetImgCornersRightRectangle},  // centre centre
+    {&P::GetImgCornersCentreBottom, &P::GetImgCornersCentreBottom,
+     &P::GetImgCornersRightRectangle},  // centre right
+    {&P::GetImgCornersLeftBottom, &P::GetImgCornersCentreBottom,
+     &P::GetImgCornersRightRectangle},  // bottom left
+    {&P::GetImgCornersCentreBottom, &P::GetImgCornersCentreBottom,
+     &P::GetImgCornersRightRectangle},  // bottom centre
+    {&P::GetImgCornersCentreBottom, &P::GetImgCornersCentreBottom,
+     &P::GetImgCornersRightBottom},  // bottom right
 }};
 
 using N = NinePartsImagesValues;
-using NineField = int N::*;
+using NineField = int (N::*)() const;
 
 // The replaced tiles of each shape: bottom edge, right edge, top-left, top-right, bottom-left,
 // bottom-right; null keeps the start tile.
@@ -51,24 +60,36 @@ struct NineSubstitution {
 };
 
 const std::array<NineSubstitution, 15> kNinePartShapes = {{
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},                                           // single
-    {&N::ImgCenter, nullptr, nullptr, nullptr, &N::ImgLeft, &N::ImgRight},                            // top
-    {&N::ImgCenter, nullptr, &N::ImgTopLeftCorner, &N::ImgTopRightCorner, &N::ImgLeft, &N::ImgRight},  // centre
-    {nullptr, nullptr, &N::ImgTopLeftCorner, &N::ImgTopRightCorner, nullptr, nullptr},                // bottom
-    {nullptr, &N::ImgCenter, nullptr, &N::ImgTop, nullptr, &N::ImgBottom},                            // left
-    {nullptr, nullptr, &N::ImgTopLeftCorner, nullptr, &N::ImgBottomLeftCorner, nullptr},              // right
-    {&N::ImgCenter, &N::ImgCenter, nullptr, &N::ImgTop, &N::ImgLeft, &N::ImgCenter},                  // top left
-    {&N::ImgCenter, &N::ImgCenter, &N::ImgTopLeftCorner, &N::ImgTop, &N::ImgLeft, &N::ImgCenter},     // top centre
-    {&N::ImgCenter, nullptr, &N::ImgTopLeftCorner, nullptr, &N::ImgLeft, &N::ImgRight},               // top right
-    {&N::ImgCenter, &N::ImgCenter, &N::ImgTopLeftCorner, &N::ImgTop, &N::ImgLeft, &N::ImgCenter},     // centre left
-    {&N::ImgCenter, &N::ImgCenter, &N::ImgTopLeftCorner, &N::ImgTop, &N::ImgLeft, &N::ImgCenter},     // centre centre
-    {&N::ImgCenter, nullptr, &N::ImgTopLeftCorner, &N::ImgTopRightCorner, &N::ImgLeft, &N::ImgRight},  // centre right
-    {nullptr, &N::ImgCenter, &N::ImgTopLeftCorner, &N::ImgTop, nullptr, &N::ImgBottom},               // bottom left
-    {nullptr, &N::ImgCenter, &N::ImgTopLeftCorner, &N::ImgTop, &N::ImgBottomLeftCorner, &N::ImgBottom},  // bottom centre
-    {nullptr, nullptr, &N::ImgTopLeftCorner, &N::ImgTopRightCorner, &N::ImgBottomLeftCorner, nullptr},  // bottom right
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},                          // single
+    {&N::GetImgCenter, nullptr, nullptr, nullptr, &N::GetImgLeft, &N::GetImgRight},  // top
+    {&N::GetImgCenter, nullptr, &N::GetImgTopLeftCorner, &N::GetImgTopRightCorner, &N::GetImgLeft,
+     &N::GetImgRight},                                                                          // centre
+    {nullptr, nullptr, &N::GetImgTopLeftCorner, &N::GetImgTopRightCorner, nullptr, nullptr},    // bottom
+    {nullptr, &N::GetImgCenter, nullptr, &N::GetImgTop, nullptr, &N::GetImgBottom},             // left
+    {nullptr, nullptr, &N::GetImgTopLeftCorner, nullptr, &N::GetImgBottomLeftCorner, nullptr},  // right
+    {&N::GetImgCenter, &N::GetImgCenter, nullptr, &N::GetImgTop, &N::GetImgLeft,
+     &N::GetImgCenter},  // top left
+    {&N::GetImgCenter, &N::GetImgCenter, &N::GetImgTopLeftCorner, &N::GetImgTop, &N::GetImgLeft,
+     &N::GetImgCenter},  // top centre
+    {&N::GetImgCenter, nullptr, &N::GetImgTopLeftCorner, nullptr, &N::GetImgLeft,
+     &N::GetImgRight},  // top right
+    {&N::GetImgCenter, &N::GetImgCenter, &N::GetImgTopLeftCorner, &N::GetImgTop, &N::GetImgLeft,
+     &N::GetImgCenter},  // centre left
+    {&N::GetImgCenter, &N::GetImgCenter, &N::GetImgTopLeftCorner, &N::GetImgTop, &N::GetImgLeft,
+     &N::GetImgCenter},  // centre centre
+    {&N::GetImgCenter, nullptr, &N::GetImgTopLeftCorner, &N::GetImgTopRightCorner, &N::GetImgLeft,
+     &N::GetImgRight},  // centre right
+    {nullptr, &N::GetImgCenter, &N::GetImgTopLeftCorner, &N::GetImgTop, nullptr,
+     &N::GetImgBottom},  // bottom left
+    {nullptr, &N::GetImgCenter, &N::GetImgTopLeftCorner, &N::GetImgTop, &N::GetImgBottomLeftCorner,
+     &N::GetImgBottom},  // bottom centre
+    {nullptr, nullptr, &N::GetImgTopLeftCorner, &N::GetImgTopRightCorner, &N::GetImgBottomLeftCorner,
+     nullptr},  // bottom right
 }};
 
-int Pick(const N& parts, NineField substitute, int start) { return substitute ? parts.*substitute : start; }
+int Pick(const N& parts, NineField substitute, int start) {
+  return substitute ? (parts.*substitute)() : start;
+}
 
 }  // namespace
 
@@ -79,45 +100,46 @@ BackgroundLook ChooseBackgroundLook(const CGUIObject& control) {
   return BackgroundLook::Empty;
 }
 
-std::vector<BackgroundTile> ThreePartTiles(const BackgroundPartsValues& parts, int shape, float absX, float absY,
-                                             float width, float height, IImageSizes& sizes) {
+std::vector<BackgroundTile> ThreePartTiles(const BackgroundPartsValues& parts, int shape, float absX,
+                                           float absY, float width, float height, IImageSizes& sizes) {
   if (shape < 0 || shape >= static_cast<int>(kThreePartShapes.size())) return {};
   const int x = Floor(absX), y = Floor(absY), w = Floor(width), h = Floor(height);
-  const int left = sizes.ImageWidth(parts.ImgCornersLeft);
-  const int right = sizes.ImageWidth(parts.ImgCornersRight);
+  const int left = sizes.ImageWidth(parts.GetImgCornersLeft());
+  const int right = sizes.ImageWidth(parts.GetImgCornersRight());
   const int centre = w - left - right;
   const ThreeChoice& choice = kThreePartShapes[static_cast<std::size_t>(shape)];
 
   std::vector<BackgroundTile> tiles;
-  if (centre > 0) tiles.push_back({parts.*choice.centre, x + left, y, centre, h});
-  tiles.push_back({parts.*choice.left, x, y, left, h});
-  tiles.push_back({parts.*choice.right, x + w - right, y, right, h});
+  if (centre > 0) tiles.push_back({(parts.*choice.centre)(), x + left, y, centre, h});
+  tiles.push_back({(parts.*choice.left)(), x, y, left, h});
+  tiles.push_back({(parts.*choice.right)(), x + w - right, y, right, h});
   return tiles;
 }
 
-std::vector<BackgroundTile> NinePartTiles(const NinePartsImagesValues& parts, int shape, float absX, float absY,
-                                            float width, float height, IImageSizes& sizes) {
+std::vector<BackgroundTile> NinePartTiles(const NinePartsImagesValues& parts, int shape, float absX,
+                                          float absY, float width, float height, IImageSizes& sizes) {
   const int x = Floor(absX), y = Floor(absY);
-  const int l = sizes.ImageWidth(parts.ImgLeft);
-  const int r = sizes.ImageWidth(parts.ImgRight);
-  const int t = sizes.ImageHeight(parts.ImgTop);
-  const int b = sizes.ImageHeight(parts.ImgBottom);
+  const int l = sizes.ImageWidth(parts.GetImgLeft());
+  const int r = sizes.ImageWidth(parts.GetImgRight());
+  const int t = sizes.ImageHeight(parts.GetImgTop());
+  const int b = sizes.ImageHeight(parts.GetImgBottom());
   const int cw = Floor(width - static_cast<float>(l) - static_cast<float>(r));
   const int ch = Floor(height - static_cast<float>(t) - static_cast<float>(b));
   if (cw <= 0 || ch <= 0) return {};
 
   NineSubstitution s{};
-  if (shape >= 1 && shape < static_cast<int>(kNinePartShapes.size())) s = kNinePartShapes[static_cast<std::size_t>(shape)];
+  if (shape >= 1 && shape < static_cast<int>(kNinePartShapes.size()))
+    s = kNinePartShapes[static_cast<std::size_t>(shape)];
 
   return {
-      {parts.ImgCenter, x + l, y + t, cw, ch},
-      {parts.ImgTop, x + l, y, cw, t},
-      {Pick(parts, s.bottom, parts.ImgBottom), x + l, y + t + ch, cw, b},
-      {parts.ImgLeft, x, y + t, l, ch},
-      {Pick(parts, s.right, parts.ImgRight), x + l + cw, y + t, r, ch},
-      {Pick(parts, s.topLeft, parts.ImgTopLeftRound), x, y, l, t},
-      {Pick(parts, s.topRight, parts.ImgTopRightRound), x + l + cw, y, r, t},
-      {Pick(parts, s.bottomLeft, parts.ImgBottomLeftRound), x, y + t + ch, l, b},
-      {Pick(parts, s.bottomRight, parts.ImgBottomRightRound), x + l + cw, y + t + ch, r, b},
+      {parts.GetImgCenter(), x + l, y + t, cw, ch},
+      {parts.GetImgTop(), x + l, y, cw, t},
+      {Pick(parts, s.bottom, parts.GetImgBottom()), x + l, y + t + ch, cw, b},
+      {parts.GetImgLeft(), x, y + t, l, ch},
+      {Pick(parts, s.right, parts.GetImgRight()), x + l + cw, y + t, r, ch},
+      {Pick(parts, s.topLeft, parts.GetImgTopLeftRound()), x, y, l, t},
+      {Pick(parts, s.topRight, parts.GetImgTopRightRound()), x + l + cw, y, r, t},
+      {Pick(parts, s.bottomLeft, parts.GetImgBottomLeftRound()), x, y + t + ch, l, b},
+      {Pick(parts, s.bottomRight, parts.GetImgBottomRightRound()), x + l + cw, y + t + ch, r, b},
   };
 }

@@ -42,7 +42,8 @@ std::vector<CGUIObject*> ChildrenOf(const CGUICompositeObject& composite) {
 CKP4BGCompositeObject::CKP4BGCompositeObject(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                                              const StylesGen::IControlTemplates& templates,
                                              const StylesGen::StyleGroup* style, ObjectHandle_t id)
-    : CGUICompositeObject(parent, 0, 0, width, height, id), style_(StyleOrDefault(style, templates.GetBGContainer())) {
+    : CGUICompositeObject(parent, 0, 0, width, height, id),
+      style_(StyleOrDefault(style, templates.GetBGContainer())) {
   const StylesGen::IBGContainer container(*style_);
   shape_ = container.GetShape();
   backgrounds_ = BackgroundSetValues::FromStyle(container.GetBackgrounds());
@@ -102,17 +103,20 @@ void CKP4BGCompositeObject::ClaimBackgroundImages() {
     if (image != 0) claims.emplace_back(image);
   };
   auto claimThree = [&](const BackgroundPartsValues& v) {
-    for (int image : {v.ImgCornersCentreBottom, v.ImgCornersCentreHorizontal, v.ImgCornersCentreTop,
-                      v.ImgCornersCentre, v.ImgCornersLeftBottom, v.ImgCornersLeftRectangle, v.ImgCornersLeftTop,
-                      v.ImgCornersLeft, v.ImgCornersRightBottom, v.ImgCornersRightRectangle,
-                      v.ImgCornersRightTopRectangle, v.ImgCornersRightTop, v.ImgCornersRight}) {
+    for (int image :
+         {v.GetImgCornersCentreBottom(), v.GetImgCornersCentreHorizontal(), v.GetImgCornersCentreTop(),
+          v.GetImgCornersCentre(), v.GetImgCornersLeftBottom(), v.GetImgCornersLeftRectangle(),
+          v.GetImgCornersLeftTop(), v.GetImgCornersLeft(), v.GetImgCornersRightBottom(),
+          v.GetImgCornersRightRectangle(), v.GetImgCornersRightTopRectangle(), v.GetImgCornersRightTop(),
+          v.GetImgCornersRight()}) {
       claim(image);
     }
   };
   auto claimNine = [&](const NinePartsImagesValues& v) {
-    for (int image : {v.ImgCenter, v.ImgTop, v.ImgBottom, v.ImgLeft, v.ImgRight, v.ImgTopLeftCorner,
-                      v.ImgTopRightCorner, v.ImgBottomLeftCorner, v.ImgBottomRightCorner, v.ImgTopLeftRound,
-                      v.ImgTopRightRound, v.ImgBottomLeftRound, v.ImgBottomRightRound}) {
+    for (int image : {v.GetImgCenter(), v.GetImgTop(), v.GetImgBottom(), v.GetImgLeft(), v.GetImgRight(),
+                      v.GetImgTopLeftCorner(), v.GetImgTopRightCorner(), v.GetImgBottomLeftCorner(),
+                      v.GetImgBottomRightCorner(), v.GetImgTopLeftRound(), v.GetImgTopRightRound(),
+                      v.GetImgBottomLeftRound(), v.GetImgBottomRightRound()}) {
       claim(image);
     }
   };
@@ -168,7 +172,8 @@ void CKP4BGCompositeObject::DrawBackground() {
 
 int CKP4BGCompositeObject::ComputeState() const {
   if (IsGrayedOut()) return vs_Disabled;
-  if (IsOrContains(this, CGUIFocus::GetFocussedObject()) || IsOrContains(this, CGUIFocus::GetPressedObject())) {
+  if (IsOrContains(this, CGUIFocus::GetFocussedObject()) ||
+      IsOrContains(this, CGUIFocus::GetPressedObject())) {
     return vs_Active;
   }
   return vs_Normal;

@@ -9,22 +9,26 @@ std::vector<int> ToList(const StylesGen::ImageResourceRange& range) {
 }
 
 auto Fields(const BackgroundPartsValues& v) {
-  return std::tie(v.ImgCornersCentreBottom, v.ImgCornersCentreHorizontal, v.ImgCornersCentreTop, v.ImgCornersCentre,
-                  v.ImgCornersLeftBottom, v.ImgCornersLeftRectangle, v.ImgCornersLeftTop, v.ImgCornersLeft,
-                  v.ImgCornersRightBottom, v.ImgCornersRightRectangle, v.ImgCornersRightTopRectangle,
-                  v.ImgCornersRightTop, v.ImgCornersRight);
+  return std::make_tuple(v.GetImgCornersCentreBottom(), v.GetImgCornersCentreHorizontal(),
+                         v.GetImgCornersCentreTop(), v.GetImgCornersCentre(), v.GetImgCornersLeftBottom(),
+                         v.GetImgCornersLeftRectangle(), v.GetImgCornersLeftTop(), v.GetImgCornersLeft(),
+                         v.GetImgCornersRightBottom(), v.GetImgCornersRightRectangle(),
+                         v.GetImgCornersRightTopRectangle(), v.GetImgCornersRightTop(),
+                         v.GetImgCornersRight());
 }
 
 auto Fields(const NinePartsImagesValues& v) {
-  return std::tie(v.ImgCenter, v.ImgTop, v.ImgBottom, v.ImgLeft, v.ImgRight, v.ImgTopLeftCorner, v.ImgTopRightCorner,
-                  v.ImgBottomLeftCorner, v.ImgBottomRightCorner, v.ImgTopLeftRound, v.ImgTopRightRound,
-                  v.ImgBottomLeftRound, v.ImgBottomRightRound);
+  return std::make_tuple(v.GetImgCenter(), v.GetImgTop(), v.GetImgBottom(), v.GetImgLeft(), v.GetImgRight(),
+                         v.GetImgTopLeftCorner(), v.GetImgTopRightCorner(), v.GetImgBottomLeftCorner(),
+                         v.GetImgBottomRightCorner(), v.GetImgTopLeftRound(), v.GetImgTopRightRound(),
+                         v.GetImgBottomLeftRound(), v.GetImgBottomRightRound());
 }
 
 auto Fields(const TopStatusBarPartsValues& v) {
-  return std::tie(v.LANImages, v.GPSImages, v.BluetoothImages, v.UHFImages, v.GSMImages, v.WiFiImages, v.ActionImages,
-                  v.MapImages, v.DisplayAudioImages, v.BatteryImages, v.Title, v.Button, v.ButtonGPS, v.ButtonMap,
-                  v.ButtonAction, v.Border);
+  return std::tie(v.GetLANImages(), v.GetGPSImages(), v.GetBluetoothImages(), v.GetUHFImages(),
+                  v.GetGSMImages(), v.GetWiFiImages(), v.GetActionImages(), v.GetMapImages(),
+                  v.GetDisplayAudioImages(), v.GetBatteryImages(), v.GetTitle(), v.GetButton(),
+                  v.GetButtonGPS(), v.GetButtonMap(), v.GetButtonAction(), v.GetBorder());
 }
 
 }  // namespace
@@ -45,43 +49,47 @@ bool TextStyleValues::operator==(const TextStyleValues& o) const {
 
 BackgroundPartsValues BackgroundPartsValues::FromStyle(const StylesGen::IBackgroundParts& style) {
   BackgroundPartsValues v;
-  v.ImgCornersCentreBottom = style.GetImgCornersCentreBottom();
-  v.ImgCornersCentreHorizontal = style.GetImgCornersCentreHorizontal();
-  v.ImgCornersCentreTop = style.GetImgCornersCentreTop();
-  v.ImgCornersCentre = style.GetImgCornersCentre();
-  v.ImgCornersLeftBottom = style.GetImgCornersLeftBottom();
-  v.ImgCornersLeftRectangle = style.GetImgCornersLeftRectangle();
-  v.ImgCornersLeftTop = style.GetImgCornersLeftTop();
-  v.ImgCornersLeft = style.GetImgCornersLeft();
-  v.ImgCornersRightBottom = style.GetImgCornersRightBottom();
-  v.ImgCornersRightRectangle = style.GetImgCornersRightRectangle();
-  v.ImgCornersRightTopRectangle = style.GetImgCornersRightTopRectangle();
-  v.ImgCornersRightTop = style.GetImgCornersRightTop();
-  v.ImgCornersRight = style.GetImgCornersRight();
+  v.ImgCornersCentreBottom_ = style.GetImgCornersCentreBottom();
+  v.ImgCornersCentreHorizontal_ = style.GetImgCornersCentreHorizontal();
+  v.ImgCornersCentreTop_ = style.GetImgCornersCentreTop();
+  v.ImgCornersCentre_ = style.GetImgCornersCentre();
+  v.ImgCornersLeftBottom_ = style.GetImgCornersLeftBottom();
+  v.ImgCornersLeftRectangle_ = style.GetImgCornersLeftRectangle();
+  v.ImgCornersLeftTop_ = style.GetImgCornersLeftTop();
+  v.ImgCornersLeft_ = style.GetImgCornersLeft();
+  v.ImgCornersRightBottom_ = style.GetImgCornersRightBottom();
+  v.ImgCornersRightRectangle_ = style.GetImgCornersRightRectangle();
+  v.ImgCornersRightTopRectangle_ = style.GetImgCornersRightTopRectangle();
+  v.ImgCornersRightTop_ = style.GetImgCornersRightTop();
+  v.ImgCornersRight_ = style.GetImgCornersRight();
   return v;
 }
 
-bool BackgroundPartsValues::operator==(const BackgroundPartsValues& o) const { return Fields(*this) == Fields(o); }
+bool BackgroundPartsValues::operator==(const BackgroundPartsValues& o) const {
+  return Fields(*this) == Fields(o);
+}
 
 NinePartsImagesValues NinePartsImagesValues::FromStyle(const StylesGen::INinePartsBGImages& style) {
   NinePartsImagesValues v;
-  v.ImgCenter = style.GetImgCenter();
-  v.ImgTop = style.GetImgTop();
-  v.ImgBottom = style.GetImgBottom();
-  v.ImgLeft = style.GetImgLeft();
-  v.ImgRight = style.GetImgRight();
-  v.ImgTopLeftCorner = style.GetImgTopLeftCorner();
-  v.ImgTopRightCorner = style.GetImgTopRightCorner();
-  v.ImgBottomLeftCorner = style.GetImgBottomLeftCorner();
-  v.ImgBottomRightCorner = style.GetImgBottomRightCorner();
-  v.ImgTopLeftRound = style.GetImgTopLeftRound();
-  v.ImgTopRightRound = style.GetImgTopRightRound();
-  v.ImgBottomLeftRound = style.GetImgBottomLeftRound();
-  v.ImgBottomRightRound = style.GetImgBottomRightRound();
+  v.ImgCenter_ = style.GetImgCenter();
+  v.ImgTop_ = style.GetImgTop();
+  v.ImgBottom_ = style.GetImgBottom();
+  v.ImgLeft_ = style.GetImgLeft();
+  v.ImgRight_ = style.GetImgRight();
+  v.ImgTopLeftCorner_ = style.GetImgTopLeftCorner();
+  v.ImgTopRightCorner_ = style.GetImgTopRightCorner();
+  v.ImgBottomLeftCorner_ = style.GetImgBottomLeftCorner();
+  v.ImgBottomRightCorner_ = style.GetImgBottomRightCorner();
+  v.ImgTopLeftRound_ = style.GetImgTopLeftRound();
+  v.ImgTopRightRound_ = style.GetImgTopRightRound();
+  v.ImgBottomLeftRound_ = style.GetImgBottomLeftRound();
+  v.ImgBottomRightRound_ = style.GetImgBottomRightRound();
   return v;
 }
 
-bool NinePartsImagesValues::operator==(const NinePartsImagesValues& o) const { return Fields(*this) == Fields(o); }
+bool NinePartsImagesValues::operator==(const NinePartsImagesValues& o) const {
+  return Fields(*this) == Fields(o);
+}
 
 BackgroundSetValues BackgroundSetValues::FromStyle(const StylesGen::IBackgroundSet& style) {
   BackgroundSetValues set;
@@ -103,31 +111,33 @@ NinePartsSetValues NinePartsSetValues::FromStyle(const StylesGen::INinePartsBGSe
 
 TopStatusBarBorderValues TopStatusBarBorderValues::FromStyle(const StylesGen::ITopStatusBarBorder& style) {
   TopStatusBarBorderValues v;
-  v.Normal = style.GetNormal();
-  v.Selected = style.GetSelected();
-  v.Pressed = style.GetPressed();
+  v.Normal_ = style.GetNormal();
+  v.Selected_ = style.GetSelected();
+  v.Pressed_ = style.GetPressed();
   return v;
 }
 
 TopStatusBarPartsValues TopStatusBarPartsValues::FromStyle(const StylesGen::ITopStatusBarParts& style) {
   TopStatusBarPartsValues v;
-  v.LANImages = ToList(style.GetLANImages());
-  v.GPSImages = ToList(style.GetGPSImages());
-  v.BluetoothImages = ToList(style.GetBluetoothImages());
-  v.UHFImages = ToList(style.GetUHFImages());
-  v.GSMImages = ToList(style.GetGSMImages());
-  v.WiFiImages = ToList(style.GetWiFiImages());
-  v.ActionImages = ToList(style.GetActionImages());
-  v.MapImages = ToList(style.GetMapImages());
-  v.DisplayAudioImages = ToList(style.GetDisplayAudioImages());
-  v.BatteryImages = ToList(style.GetBatteryImages());
-  v.Title = TextStyleValues::FromStyle(style.GetTitle());
-  v.Button = TextStyleValues::FromStyle(style.GetButton());
-  v.ButtonGPS = TextStyleValues::FromStyle(style.GetButtonGPS());
-  v.ButtonMap = TextStyleValues::FromStyle(style.GetButtonMap());
-  v.ButtonAction = TextStyleValues::FromStyle(style.GetButtonAction());
-  v.Border = TopStatusBarBorderValues::FromStyle(style.GetBorder());
+  v.LANImages_ = ToList(style.GetLANImages());
+  v.GPSImages_ = ToList(style.GetGPSImages());
+  v.BluetoothImages_ = ToList(style.GetBluetoothImages());
+  v.UHFImages_ = ToList(style.GetUHFImages());
+  v.GSMImages_ = ToList(style.GetGSMImages());
+  v.WiFiImages_ = ToList(style.GetWiFiImages());
+  v.ActionImages_ = ToList(style.GetActionImages());
+  v.MapImages_ = ToList(style.GetMapImages());
+  v.DisplayAudioImages_ = ToList(style.GetDisplayAudioImages());
+  v.BatteryImages_ = ToList(style.GetBatteryImages());
+  v.Title_ = TextStyleValues::FromStyle(style.GetTitle());
+  v.Button_ = TextStyleValues::FromStyle(style.GetButton());
+  v.ButtonGPS_ = TextStyleValues::FromStyle(style.GetButtonGPS());
+  v.ButtonMap_ = TextStyleValues::FromStyle(style.GetButtonMap());
+  v.ButtonAction_ = TextStyleValues::FromStyle(style.GetButtonAction());
+  v.Border_ = TopStatusBarBorderValues::FromStyle(style.GetBorder());
   return v;
 }
 
-bool TopStatusBarPartsValues::operator==(const TopStatusBarPartsValues& o) const { return Fields(*this) == Fields(o); }
+bool TopStatusBarPartsValues::operator==(const TopStatusBarPartsValues& o) const {
+  return Fields(*this) == Fields(o);
+}

@@ -44,20 +44,41 @@ class RecordingPainter : public IBackgroundPainter {
 // Every field a distinct id, 1 to 13 in the record's order.
 BackgroundPartsValues NumberedThreeParts() {
   BackgroundPartsValues v;
-  int* fields[] = {&v.ImgCornersCentreBottom, &v.ImgCornersCentreHorizontal, &v.ImgCornersCentreTop,
-                   &v.ImgCornersCentre, &v.ImgCornersLeftBottom, &v.ImgCornersLeftRectangle, &v.ImgCornersLeftTop,
-                   &v.ImgCornersLeft, &v.ImgCornersRightBottom, &v.ImgCornersRightRectangle,
-                   &v.ImgCornersRightTopRectangle, &v.ImgCornersRightTop, &v.ImgCornersRight};
-  for (int i = 0; i < 13; ++i) *fields[i] = i + 1;
+  using P = BackgroundPartsValues;
+  void (P::*setters[])(int) = {&P::SetImgCornersCentreBottom,
+                               &P::SetImgCornersCentreHorizontal,
+                               &P::SetImgCornersCentreTop,
+                               &P::SetImgCornersCentre,
+                               &P::SetImgCornersLeftBottom,
+                               &P::SetImgCornersLeftRectangle,
+                               &P::SetImgCornersLeftTop,
+                               &P::SetImgCornersLeft,
+                               &P::SetImgCornersRightBottom,
+                               &P::SetImgCornersRightRectangle,
+                               &P::SetImgCornersRightTopRectangle,
+                               &P::SetImgCornersRightTop,
+                               &P::SetImgCornersRight};
+  for (int i = 0; i < 13; ++i) (v.*setters[i])(i + 1);
   return v;
 }
 
 NinePartsImagesValues NumberedNineParts() {
   NinePartsImagesValues v;
-  int* fields[] = {&v.ImgCenter, &v.ImgTop, &v.ImgBottom, &v.ImgLeft, &v.ImgRight, &v.ImgTopLeftCorner,
-                   &v.ImgTopRightCorner, &v.ImgBottomLeftCorner, &v.ImgBottomRightCorner, &v.ImgTopLeftRound,
-                   &v.ImgTopRightRound, &v.ImgBottomLeftRound, &v.ImgBottomRightRound};
-  for (int i = 0; i < 13; ++i) *fields[i] = i + 1;
+  using N = NinePartsImagesValues;
+  void (N::*setters[])(int) = {&N::SetImgCenter,
+                               &N::SetImgTop,
+                               &N::SetImgBottom,
+                               &N::SetImgLeft,
+                               &N::SetImgRight,
+                               &N::SetImgTopLeftCorner,
+                               &N::SetImgTopRightCorner,
+                               &N::SetImgBottomLeftCorner,
+                               &N::SetImgBottomRightCorner,
+                               &N::SetImgTopLeftRound,
+                               &N::SetImgTopRightRound,
+                               &N::SetImgBottomLeftRound,
+                               &N::SetImgBottomRightRound};
+  for (int i = 0; i < 13; ++i) (v.*setters[i])(i + 1);
   return v;
 }
 
@@ -72,7 +93,7 @@ std::vector<int> Images(const std::vector<BackgroundTile>& tiles) {
 TEST(BackgroundTilesTest, ThreePartImagesByShape) {
   // (centre, left, right) in drawing order, ids as numbered above.
   const std::vector<std::vector<int>> expected = {
-      {4, 8, 13}, {3, 7, 12}, {2, 6, 10}, {1, 5, 9}, {4, 8, 11}, {4, 4, 13}, {3, 7, 11}, {3, 3, 11},
+      {4, 8, 13}, {3, 7, 12}, {2, 6, 10}, {1, 5, 9},  {4, 8, 11}, {4, 4, 13}, {3, 7, 11}, {3, 3, 11},
       {3, 3, 12}, {1, 6, 10}, {1, 1, 10}, {1, 1, 10}, {1, 5, 10}, {1, 1, 10}, {1, 1, 9},
   };
   FixedSizes sizes;
@@ -131,7 +152,8 @@ namespace {
 
 class LookControl : public CKP4BGContainer {
  public:
-  explicit LookControl(CGUICompositeObject* parent) : CKP4BGContainer(parent, 200, 60, DefaultTemplates(), nullptr, 0) {}
+  explicit LookControl(CGUICompositeObject* parent)
+      : CKP4BGContainer(parent, 200, 60, DefaultTemplates(), nullptr, 0) {}
   void OnStateChanged(const int&) override {}
 };
 
@@ -176,8 +198,8 @@ TEST_F(BackgroundDrawingTest, AGreyedControlDrawsItsDisabledImagesWhilePressed) 
 
   const float x = control_->GetAbsXPos(), y = control_->GetAbsYPos();
   if (control_->GetBackgroundType() == StylesGen::bg_ThreeParts) {
-    auto expected = ThreePartTiles(control_->GetBackgrounds().Disabled(), control_->GetShape(), x, y, 200, 60,
-                                    painter_);
+    auto expected =
+        ThreePartTiles(control_->GetBackgrounds().Disabled(), control_->GetShape(), x, y, 200, 60, painter_);
     if (control_->GetRenderingMode() == StylesGen::rm_Guiliani) {
       EXPECT_EQ(painter_.blits, expected);
     } else {
@@ -186,8 +208,8 @@ TEST_F(BackgroundDrawingTest, AGreyedControlDrawsItsDisabledImagesWhilePressed) 
       EXPECT_EQ(painter_.tints, std::vector<uint32_t>{control_->GetDisabledColor().AsUint32()});
     }
   } else {
-    EXPECT_EQ(painter_.tinted, NinePartTiles(control_->GetNinePartsBackgrounds().Disabled(), control_->GetShape(),
-                                              x, y, 200, 60, painter_));
+    EXPECT_EQ(painter_.tinted, NinePartTiles(control_->GetNinePartsBackgrounds().Disabled(),
+                                             control_->GetShape(), x, y, 200, 60, painter_));
   }
   EXPECT_FALSE(painter_.blits.empty() && painter_.tinted.empty());
 

@@ -38,10 +38,10 @@ TEST(StyleValuesTest, BackgroundSetsKeepTheStateOrder) {
   EXPECT_EQ(set.Selected(), BackgroundPartsValues::FromStyle(style.GetSelected()));
   EXPECT_EQ(set.Empty(), BackgroundPartsValues::FromStyle(style.GetEmpty()));
   EXPECT_EQ(set.Disabled(), BackgroundPartsValues::FromStyle(style.GetDisabled()));
-  EXPECT_NE(set.Empty().ImgCornersLeft, 0);
+  EXPECT_NE(set.Empty().GetImgCornersLeft(), 0);
 
   BackgroundSetValues changed = set;
-  changed.Disabled().ImgCornersRight += 1;
+  changed.Disabled().SetImgCornersRight(changed.Disabled().GetImgCornersRight() + 1);
   EXPECT_NE(changed, set);
 
   const auto nine = DefaultTemplates().GetBGContainer().GetNinePartsBackgrounds();
@@ -52,15 +52,19 @@ TEST(StyleValuesTest, BackgroundSetsKeepTheStateOrder) {
 TEST(StyleValuesTest, StatusBarListsCompareByLengthThenElements) {
   const auto parts = DefaultStyle().Root().GetTopStatusBar().GetNormal();
   const TopStatusBarPartsValues read = TopStatusBarPartsValues::FromStyle(parts);
-  EXPECT_EQ(read.BatteryImages.size(), parts.GetBatteryImages().size());
-  EXPECT_EQ(read.Border, TopStatusBarBorderValues::FromStyle(parts.GetBorder()));
+  EXPECT_EQ(read.GetBatteryImages().size(), parts.GetBatteryImages().size());
+  EXPECT_EQ(read.GetBorder(), TopStatusBarBorderValues::FromStyle(parts.GetBorder()));
 
   TopStatusBarPartsValues longer = read;
-  longer.BatteryImages.push_back(0);
+  TopStatusBarPartsValues::ImageList battery = longer.GetBatteryImages();
+  battery.push_back(0);
+  longer.SetBatteryImages(battery);
   EXPECT_NE(longer, read);
   TopStatusBarPartsValues same = read;
   EXPECT_EQ(same, read);
-  same.Title.SetFont(same.Title.GetFont() + 1);
+  TextStyleValues title = same.GetTitle();
+  title.SetFont(title.GetFont() + 1);
+  same.SetTitle(title);
   EXPECT_NE(same, read);
 }
 

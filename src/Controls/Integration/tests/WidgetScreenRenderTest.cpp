@@ -91,7 +91,7 @@ TEST_F(WidgetScreenRenderTest, AScriptedSessionChangesWhatTheScreenShows) {
   second->available = false;
   other->Refresh();
   Turn();
-  const int centreImage = other->GetBackgrounds().Disabled().ImgCornersCentre;
+  const int centreImage = other->GetBackgrounds().Disabled().GetImgCornersCentre();
   EXPECT_TRUE(SameColour(Pixel(200, 270), PictureCentreOver(centreImage), 16));
   source_->PostTap(200, 270);
   Turn();

@@ -179,7 +179,7 @@ TEST_F(SettingsScreenRenderTest, TouchingButtonsJoinAndAreDrawnAtTheirGridPositi
   EXPECT_EQ(top->GetAbsYPos(), builder_->GetGrid().area.y1);
   EXPECT_EQ(bottom->GetAbsYPos(), top->GetAbsYPos() + top->GetHeight());
   kit_.Idle();
-  const CGUIColor strip = PictureCentreOver(top->GetBackgrounds().Empty().ImgCornersCentre);
+  const CGUIColor strip = PictureCentreOver(top->GetBackgrounds().Empty().GetImgCornersCentre());
   const auto inStrip = [](const CKP4ButtonControl& button) {
     return KitScreenshot::ReadPixel(static_cast<int>(button.GetAbsXPos() + 30),
                                     static_cast<int>(button.GetAbsYPos() + button.GetHeight() / 2));
@@ -209,7 +209,7 @@ TEST_F(SettingsScreenRenderTest, AGreyedMenuButtonsCaptionIsDrawnInTheGreyedText
   greyed->SetGrayedOut(true);
   CGUIFocus::SetFocussedObject(nullptr);
   kit_.Idle();
-  const CGUIColor strip = PictureCentreOver(enabled->GetBackgrounds().Empty().ImgCornersCentre);
+  const CGUIColor strip = PictureCentreOver(enabled->GetBackgrounds().Empty().GetImgCornersCentre());
   const auto caption = [&strip](const CKP4ButtonControl& button) {
     CGUIColor farthest = strip;
     int distance = -1;

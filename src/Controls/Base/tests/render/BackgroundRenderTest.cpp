@@ -13,7 +13,8 @@ namespace {
 
 class PlainControl : public CKP4BGContainer {
  public:
-  explicit PlainControl(CGUICompositeObject* parent) : CKP4BGContainer(parent, 300, 60, DefaultTemplates(), nullptr, 0) {}
+  explicit PlainControl(CGUICompositeObject* parent)
+      : CKP4BGContainer(parent, 300, 60, DefaultTemplates(), nullptr, 0) {}
   void OnStateChanged(const int&) override {}
 };
 
@@ -22,7 +23,9 @@ CGUIColor FilePixelOverBlack(int image, int x, int y) {
   CxImage picture;
   EXPECT_TRUE(picture.Load(std::string(PROGRAM_TREE) + "/" + ImageCatalogue::GetPath(image))) << image;
   const uint32_t rgba = picture.GetPixelRGBA(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-  const auto over = [&](int shift) { return static_cast<uint8_t>(((rgba >> shift) & 0xFF) * (rgba & 0xFF) / 255); };
+  const auto over = [&](int shift) {
+    return static_cast<uint8_t>(((rgba >> shift) & 0xFF) * (rgba & 0xFF) / 255);
+  };
   return {over(24), over(16), over(8), 255};
 }
 
@@ -47,21 +50,23 @@ class BackgroundRenderTest : public ProgramImagesRenderTest {
   // The left cap, the middle of the strip and the right cap against the state's picture files.
   void ExpectThreeParts(const BackgroundPartsValues& parts, const char* look) {
     const int h = 60, capY = h / 2;
-    const int left = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.ImgCornersLeft));
-    const int right = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.ImgCornersRight));
-    const int leftH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.ImgCornersLeft));
-    const int rightH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.ImgCornersRight));
+    const int left = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.GetImgCornersLeft()));
+    const int right = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.GetImgCornersRight()));
+    const int leftH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.GetImgCornersLeft()));
+    const int rightH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.GetImgCornersRight()));
     ASSERT_GT(left, 1);
     ASSERT_GT(right, 1);
     // Caps are stretched to the control's height: compare rows in the same proportion.
-    EXPECT_TRUE(SameColour(Pixel(100 + left / 2, 100 + capY), FilePixelOverBlack(parts.ImgCornersLeft, left / 2, leftH / 2), 12))
+    EXPECT_TRUE(SameColour(Pixel(100 + left / 2, 100 + capY),
+                           FilePixelOverBlack(parts.GetImgCornersLeft(), left / 2, leftH / 2), 12))
         << look << " left cap";
     EXPECT_TRUE(SameColour(Pixel(400 - right + right / 2, 100 + capY),
-                           FilePixelOverBlack(parts.ImgCornersRight, right / 2, rightH / 2), 12))
+                           FilePixelOverBlack(parts.GetImgCornersRight(), right / 2, rightH / 2), 12))
         << look << " right cap";
-    const int centreH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.ImgCornersCentre));
-    const int centreW = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.ImgCornersCentre));
-    EXPECT_TRUE(SameColour(Pixel(250, 100 + capY), FilePixelOverBlack(parts.ImgCornersCentre, centreW / 2, centreH / 2), 12))
+    const int centreH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.GetImgCornersCentre()));
+    const int centreW = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.GetImgCornersCentre()));
+    EXPECT_TRUE(SameColour(Pixel(250, 100 + capY),
+                           FilePixelOverBlack(parts.GetImgCornersCentre(), centreW / 2, centreH / 2), 12))
         << look << " centre";
   }
 
@@ -95,11 +100,12 @@ TEST_F(BackgroundRenderTest, EachLookShowsItsThemePictures) {
 }
 
 TEST_F(BackgroundRenderTest, TheOpenGlPathTintsThePictures) {
-  const int image = control_->GetBackgrounds().Empty().ImgCornersCentre;
+  const int image = control_->GetBackgrounds().Empty().GetImgCornersCentre();
   control_->SetDrawBackground(false);
   class TintedPainter : public CGUICompositeObject {
    public:
-    TintedPainter(CGUICompositeObject* parent, int image) : CGUICompositeObject(parent, 0, 0, 800, 480), image_(image) {}
+    TintedPainter(CGUICompositeObject* parent, int image)
+        : CGUICompositeObject(parent, 0, 0, 800, 480), image_(image) {}
     bool DoDraw() override {
       GetBackgroundPainter().DrawTinted({{image_, 500, 300, 100, 40}}, StyleColor{255, 0, 0, 255});
       GetBackgroundPainter().DrawTinted({{image_, 500, 400, 100, 40}}, StyleColor{255, 255, 255, 255});
