@@ -262,7 +262,7 @@ AutoTests::PropertyMap CKP4PanelControl::GetAutoTestProperties() const {
   properties.emplace(AutoTests::PropertyKey("Text", 0), text);
   properties.emplace("FormattedText", formatted);
   properties.emplace("SelectedIndex", std::to_string(selectedIndex_));
-  properties.emplace("Content", SerializeTableContent());
+  properties.emplace("Content", SerializeContent());
   return properties;
 }
 
@@ -272,7 +272,7 @@ AutoTests::MethodList CKP4PanelControl::GetAutoTestMethods() const {
   return methods;
 }
 
-std::string CKP4PanelControl::SerializeTableContent() const {
+std::string CKP4PanelControl::SerializeContent() const {
   RpcSerialization::YqTableContent content;
   const int columns = model_ ? model_->GetNumberOfColumns() : 0;
   for (int column = 0; column < columns; ++column) content.add_titles(model_->GetColumnName(column).ToUtf8());

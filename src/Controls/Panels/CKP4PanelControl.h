@@ -74,7 +74,7 @@ class CKP4PanelControl : public CGUICompositeObject,
   AutoTests::MethodList GetAutoTestMethods() const override;
   // The model's column titles as a YqTableContent message in protobuf wire form; the bytes may
   // hold zeros (an empty title), so carry them with their length.
-  std::string SerializeTableContent() const;
+  std::string SerializeContent() const;
 
   int GetSelectedIndex() const { return selectedIndex_; }
   CKP4TableControl* GetLeftTable() const { return left_; }

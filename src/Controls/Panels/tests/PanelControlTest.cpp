@@ -222,12 +222,12 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
 
 TEST_F(PanelControlTest, ContentCarriesEveryColumnTitleInUtf8) {
   CKP4PanelControl* panel = MakePanel(2);
-  EXPECT_EQ(panel->SerializeTableContent(), "") << "no model, no columns";
+  EXPECT_EQ(panel->SerializeContent(), "") << "no model, no columns";
   CGUITableModel model;
   model.AddColumn(eC_String(L"H\u00F6he"));
   model.AddColumn(eC_String(""));
   panel->SetModel(&model);
-  EXPECT_EQ(panel->SerializeTableContent(), std::string("\x0A\x05H\xC3\xB6he\x0A\x00", 9));
+  EXPECT_EQ(panel->SerializeContent(), std::string("\x0A\x05H\xC3\xB6he\x0A\x00", 9));
 }
 
 TEST_F(PanelControlTest, APanelThatGoesLeavesItsNavigatorAndObservers) {
