@@ -86,9 +86,10 @@ void AppStrategyWCE::GetThirdProductName(std::wstring& name) { GetProductName(na
 
 void AppStrategyWCE::SetupGraphicsAndFonts(AppStartup::NativeWindow* window) {
   if (!CGfxWrapEGL_Kelvo::Instance()) {
+    // No display handle: the wrapper opens the default display itself and makes the surface of
+    // the program's window there, as window ids are the server's, not one connection's.
     void* nativeWindow = window ? window->window : nullptr;
-    void* nativeDisplay = window ? window->display : nullptr;
-    if (!CGfxWrapEGL_Kelvo::CreateInstance(nativeWindow, nativeDisplay))
+    if (!CGfxWrapEGL_Kelvo::CreateInstance(nativeWindow, nullptr))
       throw std::runtime_error("the EGL graphics wrapper could not be set up");
   }
   if (!CFntWrapFreeTypeGLEx::CreateInstance(0)) throw std::runtime_error("the font wrapper could not be set up");

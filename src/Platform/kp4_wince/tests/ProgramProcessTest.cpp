@@ -45,6 +45,17 @@ std::string SwitchLines(const std::string& trace) {
   return lines;
 }
 
+// Whether the mapped top-level window named `title` on `display` shows anything but black within
+// the limit: the program's frames reached it.
+bool WindowShowsAFrame(const std::string& display, const std::string& title,
+                       std::chrono::seconds limit = std::chrono::seconds(60)) {
+  XTestKeyboard server(display);
+  for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+       std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    if (server.ShowsMoreThanBlack(server.FindWindow(title))) return true;
+  return false;
+}
+
 // A loopback port nobody listens on now, below the range the kernel hands out to clients: the
 // program binds it only at its first upkeep, seconds later, and under a loaded run another test's
 // client connection could take a port from that range in between and keep the server from listening.
@@ -253,6 +264,10 @@ TEST_F(ProgramRootTest, InAnX11WindowTheProgramRunsAndEndsTheSameWay) {
   ::unsetenv("YQ_HEADLESS");
   const pid_t pid = Start({});
   ASSERT_GT(pid, 0);
+  ASSERT_TRUE(WaitForTrace("Starting application..."));
+  // The graphics open the default display on a connection of their own; the window made on the
+  // program's connection still shows their frames.
+  EXPECT_TRUE(WindowShowsAFrame(server.Display(), "YQ"));
   EXPECT_EQ(EndOnceTraced(pid), 0);
   ::unsetenv("DISPLAY");
   ExpectInOrder(Trace(), ProgramTest::TearDownLines());

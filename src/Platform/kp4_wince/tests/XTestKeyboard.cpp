@@ -83,3 +83,17 @@ void XTestKeyboard::RequestClose(unsigned long window) {
   XSendEvent(display, window, False, NoEventMask, &event);
   XSync(display, False);
 }
+
+bool XTestKeyboard::ShowsMoreThanBlack(unsigned long window) {
+  auto* display = static_cast<Display*>(display_);
+  XWindowAttributes attributes{};
+  if (!display || !window || !XGetWindowAttributes(display, window, &attributes)) return false;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return false;
+  bool drawn = false;
+  for (int y = 0; y < image->height && !drawn; y += 8)
+    for (int x = 0; x < image->width && !drawn; x += 8) drawn = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+  XDestroyImage(image);
+  return drawn;
+}

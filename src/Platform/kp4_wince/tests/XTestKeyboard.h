@@ -1,7 +1,7 @@
 #pragma once
 // Presses keys through the X server's test extension, as a keyboard would: the server routes
 // them to the window with the input focus, so they take the path of real key presses. Also the
-// window manager's close request. Without the extension (not built in, or the server lacks it)
+// window manager's close request, and a look at what a window shows. Without the extension (not built in, or the server lacks it)
 // IsAvailable is false and the tests skip.
 
 #include <string>
@@ -23,6 +23,8 @@ class XTestKeyboard {
   bool Tap(unsigned long keySym, bool control = false);
   // What a window manager sends when its close button is clicked.
   void RequestClose(unsigned long window);
+  // Whether the window's picture holds a pixel other than black, its own background.
+  bool ShowsMoreThanBlack(unsigned long window);
 
  private:
   void* display_ = nullptr;
