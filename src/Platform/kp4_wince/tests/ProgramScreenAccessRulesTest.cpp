@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/kp4_wince/ProgramSeams.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "Survey/SurveyManager.h"
@@ -20,7 +23,16 @@ TEST(ProgramScreenAccessRulesTest, MadeSilentlyAndPublishedWhileTheModuleLives) 
     EXPECT_EQ(log.Text().find(L"ScreenAccessRules"), std::wstring::npos) << std::string(log.Text().begin(), log.Text().end());
   }
   ASSERT_NE(rules, nullptr);
-  EXPECT_NE(ScreensAccess::GetScreensAccessPermission(), nullptr);
+  ScreensAccess::CScreensAccessPermission* published = ScreensAccess::GetScreensAccessPermission();
+  ASSERT_NE(published, nullptr);
+  // Inactive from the start; the survey manager's own events move the rule.
+  std::vector<std::wstring> reasons;
+  EXPECT_TRUE(published->IsAccessible(249, reasons));
+  survey.GetEvent(SURVEY::kStartedEvent).Raise();
+  EXPECT_FALSE(published->IsAccessible(249, reasons));
+  EXPECT_EQ(reasons, std::vector<std::wstring>{L"survey is started"});
+  survey.GetEvent(SURVEY::kStoppedEvent).Raise();
+  EXPECT_TRUE(published->IsAccessible(249, reasons));
   rules.reset();
   EXPECT_EQ(ScreensAccess::GetScreensAccessPermission(), nullptr);
 }
