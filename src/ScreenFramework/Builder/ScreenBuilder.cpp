@@ -586,12 +586,6 @@ CKP4IconSliderControl* ScreenBuilder::AddIconSlider(const eC_String& leftHint, c
 
 CKP4PanelControl* ScreenBuilder::AddPanel(int rowCount, bool header, const StyleGroup* style) {
   auto* panel = CreateControl<CKP4PanelControl>(0, style);
-  // A list that would reach under the bottom line, which hides its lower rows' edges, shows the
-  // rows that fit above it; the navigator pages through the rest.
-  if (grid_.HasMetrics()) {
-    const float bottom = grid_.area.y2 + grid_.Metrics().GetUpBound();
-    rowCount = panel->RowsThatFit(rowCount, header, bottom - grid_.GetCurrentRowTop());
-  }
   panel->Build(rowCount, 2, header);
   panel->SetRowObjectIds(0, GetIdGenerator().Reserve(rowCount));
   panel->SetRowObjectIds(1, GetIdGenerator().Reserve(rowCount));

@@ -200,24 +200,22 @@ TEST_F(ScreenBuilderTest, ListsGetTheirRowsIdsAndLooks) {
   EXPECT_EQ(table->GetHint().ToUtf8(), "The hint");
 }
 
-TEST_F(ScreenBuilderTest, AListThatWouldReachUnderTheBottomLineShowsTheRowsThatFitAboveIt) {
+TEST_F(ScreenBuilderTest, AListBuildsTheRowsItIsAskedForWhereverItStarts) {
   GridLayout& grid = builder_->GetGrid();
   const float bottom = grid.area.y2 + Layout().GetUpBound();
   CKP4PanelControl* fits = builder_->AddPanel(3, true, nullptr);
   EXPECT_EQ(fits->GetRowsPerPage(), 2 * 3) << "both tables' rows";
   grid.NextRow();
-  // Below a block that leaves room for only part of the ten rows asked for.
-  CKP4PanelControl* probe = builder_->AddPanel(1, true, nullptr);
-  const float row = probe->HeightFor(2, true) - probe->HeightFor(1, true);
+  // Below a block that leaves room for only part of the ten rows asked for: the grid places
+  // rows that do not fit past the bottom edge, and the list keeps every row and id it asked for.
+  grid.AddSpacer(10, bottom - grid.GetCurrentRowTop() - fits->HeightFor(4, true));
   grid.NextRow();
-  grid.AddSpacer(10, bottom - grid.GetCurrentRowTop() - grid.GetRowGap(grid.currentRow) - probe->HeightFor(4, true) -
-                         row / 2);
-  grid.NextRow();
-  CKP4PanelControl* cut = builder_->AddPanel(10, true, nullptr);
-  EXPECT_EQ(cut->GetRowsPerPage(), 2 * 4);
+  const ObjectHandle_t before = builder_->GetIdGenerator().GetLastId();
+  CKP4PanelControl* tall = builder_->AddPanel(10, true, nullptr);
+  EXPECT_EQ(tall->GetRowsPerPage(), 2 * 10);
+  EXPECT_EQ(builder_->GetIdGenerator().GetLastId(), before + 1 + 2 * 10) << "the panel, then ten ids per column";
   grid.Arrange();
-  EXPECT_LE(cut->GetRelYPos() + cut->GetHeight(), bottom);
-  EXPECT_GT(cut->GetRelYPos() + cut->GetHeight() + row, bottom) << "a fifth row would not fit";
+  EXPECT_GT(tall->GetRelYPos() + tall->GetHeight(), bottom);
 }
 
 TEST_F(ScreenBuilderTest, CaptionsCarryTextHintAndTheSourceAsTestId) {
