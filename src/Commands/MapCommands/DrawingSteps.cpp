@@ -39,4 +39,16 @@ std::wstring ProposeDrawingPointName(IDrawingRecord* record) {
   return record != nullptr ? record->ProposeNextPointName() : std::wstring();
 }
 
+void FillDrawPolySetting(IDrawingRecord* record, const RelativePointModel& model) {
+  FillDrawPolySetting(record, PointAttributes{model.pointName, model.comment, &model.block});
+}
+
+void StoreDrawingPointName(IDrawingRecord* record, const RelativePointModel& model) {
+  StoreDrawingPointName(record, model.pointName);
+}
+
+void ProposeDrawingPointName(IDrawingRecord* record, RelativePointModel& model) {
+  model.pointName = ProposeDrawingPointName(record);
+}
+
 }  // namespace Commands

@@ -26,4 +26,10 @@ void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attribut
 void StoreDrawingPointName(IDrawingRecord* record, const std::wstring& name);
 std::wstring ProposeDrawingPointName(IDrawingRecord* record);
 
+// The same steps between the drawing record and the relative-point model: its name and comment
+// and its block copied, its name stored, the proposed name written into it.
+void FillDrawPolySetting(IDrawingRecord* record, const RelativePointModel& model);
+void StoreDrawingPointName(IDrawingRecord* record, const RelativePointModel& model);
+void ProposeDrawingPointName(IDrawingRecord* record, RelativePointModel& model);
+
 }  // namespace Commands

@@ -71,7 +71,7 @@ void SwitchToAddRelativePointScreen::Execute() {
   RelativePointModel& model = models->GetRelativePointModel();
   model.originIsLastPoint = true;
   model.originIsSelectedObject = false;
-  model.pointName = ProposeDrawingPointName(DrawingRecord().get());
+  ProposeDrawingPointName(DrawingRecord().get(), model);
   models->RelativePointModelFilled();
   PostSwitch(kAddRelativePointScreenId);
 }
@@ -81,8 +81,8 @@ void AddRelativePointCommand::Execute() {
   if (models == nullptr || Env().controller == nullptr) return;
   const RelativePointModel& model = models->GetRelativePointModel();
   const std::shared_ptr<IDrawingRecord> record = DrawingRecord();
-  StoreDrawingPointName(record.get(), model.pointName);
-  FillDrawPolySetting(record.get(), PointAttributes{model.pointName, model.comment, &model.block});
+  StoreDrawingPointName(record.get(), model);
+  FillDrawPolySetting(record.get(), model);
   Env().controller->AddPoint(point_);
 }
 
