@@ -166,5 +166,5 @@ void CMyGUI::Teardown() {
 }
 
 void SetMainWindowNavigation(int kind) {
-  if (CKP4Window* window = GetMainWindow()) window->SetNavigationType(kind);
+  if (CKP4Window* window = GetMainWindow()) window->SetNavigationMode(kind);
 }

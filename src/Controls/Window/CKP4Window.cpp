@@ -91,7 +91,7 @@ CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style
   SetBehaviour(new ClickBehaviour());
   if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(this);
   navigation_ = std::make_unique<NearestObjectNavigation>(*this);
-  SetNavigationType(NavigationModeOf(navigationProvider));
+  SetNavigationMode(NavigationModeOf(navigationProvider));
   SetFocusInsideHandler([](CGUICompositeObject& container) {
     Navigation* navigation = GetWindowNavigation();
     return navigation ? navigation->EnterContainer(&container) : FocusFirstChild(container);
@@ -203,7 +203,7 @@ void CKP4Window::DoAnimate(const eC_Value& tickFactor) {
   if (IMainWindowHost* host = GetMainWindowHost()) host->AnimationStep(tickFactor);
 }
 
-bool CKP4Window::MoveFocusInDirection(CGUIDirection_t direction) {
+bool CKP4Window::FindFocusInDirection(CGUIDirection_t direction) {
   CGUIObject* focused = CGUIFocus::GetFocussedObject();
   if (!focused) return false;
   if (navigation_->Navigate(direction, focused)) return true;
@@ -227,7 +227,7 @@ void CKP4Window::GetFocus() {
   CGUICompositeObject::GetFocus();
 }
 
-void CKP4Window::SetNavigationType(int type) {
+void CKP4Window::SetNavigationMode(int type) {
   if (navigation_ && navigation_->GetType() == type) return;
   navigation_ = Navigation::Make(type, *this);
 }

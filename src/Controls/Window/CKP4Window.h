@@ -42,12 +42,14 @@ class CKP4Window : public CGUICompositeObject, public IKeyPressHost {
   void DoAnimate(const eC_Value& tickFactor) override;
   // An arrow key the kit's own rule left: the policy's neighbour walk, then (while switched on)
   // the direction search on the current screen, then the nearest object in the direction.
-  bool MoveFocusInDirection(CGUIDirection_t direction) override;
+  bool FindFocusInDirection(CGUIDirection_t direction);
+  // The kit's hook for that search.
+  bool MoveFocusInDirection(CGUIDirection_t direction) override { return FindFocusInDirection(direction); }
   void GetFocus() override;
 
   // Installs the policy of the type (0 first/last, 1 nearest object, else the dummy) unless the
   // current one is of that type already.
-  void SetNavigationType(int type);
+  void SetNavigationMode(int type);
   Navigation& GetNavigation() { return *navigation_; }
   // Before each screen switch: bars enabled and visible, the navigator detached, the hint
   // followed again.

@@ -58,7 +58,7 @@ TEST_F(PanelKeysTest, TheArrowKeysWalkAPanelsRowsAsTheWindowsPolicySays) {
   } cases[] = {{Navigation::kNearestObject, {3}}, {Navigation::kFirstLast, {3}}, {Navigation::kDummy, {3}}};
   CKP4PanelControl* panel = MakePanel();
   for (const auto& c : cases) {
-    window_->SetNavigationType(c.policy);
+    window_->SetNavigationMode(c.policy);
     chosen_.rows.clear();
     ASSERT_TRUE(panel->GetLeftTable()->GetRow(0)->GetChild(0)->RequestFocus()) << c.policy;
     Press(kKeyDown);   // the left table's next row

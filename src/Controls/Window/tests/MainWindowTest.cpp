@@ -201,10 +201,10 @@ TEST_F(MainWindowTest, NavigationSettingValuesChooseThePolicy) {
   EXPECT_EQ(CKP4Window::NavigationModeOf(""), 2);
   EXPECT_EQ(CKP4Window::NavigationModeOf("nearest"), 2);
   Navigation* before = &window_->GetNavigation();
-  window_->SetNavigationType(1);
+  window_->SetNavigationMode(1);
   EXPECT_EQ(&window_->GetNavigation(), before) << "the same mode keeps the policy";
   for (int mode : {0, 2, 7, 1}) {
-    window_->SetNavigationType(mode);
+    window_->SetNavigationMode(mode);
     EXPECT_EQ(window_->GetNavigation().GetType(), mode == 7 ? 2 : mode);
   }
   CKP4Window dummy(nullptr, DefaultStyle(), "Dummy");
@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, ControlsAnswerFocusRequestsThroughThePolicy) {
   EXPECT_TRUE(navigator.FocusFirst());
   EXPECT_TRUE(navigator.GetButtons().Entries()[0].second->HasFocus());
 
-  window_->SetNavigationType(Navigation::kDummy);
+  window_->SetNavigationMode(Navigation::kDummy);
   CGUIFocus::SetFocussedObject(nullptr);
   EXPECT_TRUE(navigator.FocusFirst()) << "the dummy policy reports success";
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), nullptr) << "and does nothing";

@@ -41,7 +41,7 @@ TEST_F(NavigationTest, NearestFollowsNeighbourIdsThroughTheParents) {
   inner->SetNeighbour(DIR_UP, CGUIObject::NEIGHBOUR_NONE);
   group->SetNeighbour(DIR_UP, 600);
   inner->RequestFocus();
-  EXPECT_TRUE(window_->MoveFocusInDirection(DIR_UP));
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_UP));
   EXPECT_TRUE(side_->HasFocus());
 }
 
@@ -59,7 +59,7 @@ TEST_F(NavigationTest, NearestMovesToTheNearestObjectForAnOpenDirection) {
 TEST_F(NavigationTest, NeighbourWalkPassesOverARefusingNeighbour) {
   Build();
   for (int mode : {Navigation::kNearestObject, Navigation::kFirstLast}) {
-    window_->SetNavigationType(mode);
+    window_->SetNavigationMode(mode);
     column_[0]->SetNeighbour(DIR_DOWN, 501);
     column_[1]->SetNeighbour(DIR_DOWN, 502);
     column_[1]->SetGrayedOut(true);
@@ -96,7 +96,7 @@ TEST_F(NavigationTest, TheNearestObjectMoveRunsFromTheFocusedObjectWhateverEnded
     column_[0]->SetNeighbour(DIR_DOWN, c.link);
     host_.screen->SetNeighbour(DIR_DOWN, c.screenLink);
     column_[0]->RequestFocus();
-    EXPECT_TRUE(window_->MoveFocusInDirection(DIR_DOWN)) << c.what;
+    EXPECT_TRUE(window_->FindFocusInDirection(DIR_DOWN)) << c.what;
     EXPECT_TRUE(column_[1]->HasFocus()) << c.what;
   }
   static_cast<void>(low);
@@ -125,30 +125,30 @@ TEST_F(NavigationTest, APanelNamingItselfIsSearchedAgainWithoutTheControlTheMove
 // Past the neighbour ids FirstLast has no order of its own: the nearest object in the
 // direction takes the focus, and past the last one nothing does (no wrap to the first).
 TEST_F(NavigationTest, FirstLastLeavesAnOpenDirectionToTheNearestObject) {
-  window_->SetNavigationType(Navigation::kFirstLast);
+  window_->SetNavigationMode(Navigation::kFirstLast);
   Build();
   column_[1]->RequestFocus();
   Press(kKeyDown);
   EXPECT_TRUE(column_[2]->HasFocus());
   Press(kKeyDown);
   EXPECT_TRUE(column_[2]->HasFocus());
-  EXPECT_FALSE(window_->MoveFocusInDirection(DIR_DOWN));
+  EXPECT_FALSE(window_->FindFocusInDirection(DIR_DOWN));
 }
 
 // With the direction search on, it comes before the nearest-object move: what shares the focused
 // object's rows wins over an object nearer by centres beside them.
 TEST_F(NavigationTest, TheDirectionSearchComesBeforeTheNearestObject) {
   for (int mode : {Navigation::kNearestObject, Navigation::kFirstLast}) {
-    window_->SetNavigationType(mode);
+    window_->SetNavigationMode(mode);
     Build();
     auto* beside = new CGUIObject(host_.screen, 130, 70, 50, 50, 610);
     window_->SetSpatialNavigation(true);
     column_[0]->RequestFocus();
-    EXPECT_TRUE(window_->MoveFocusInDirection(DIR_RIGHT)) << mode;
+    EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT)) << mode;
     EXPECT_TRUE(side_->HasFocus()) << mode;
     window_->SetSpatialNavigation(false);
     column_[0]->RequestFocus();
-    EXPECT_TRUE(window_->MoveFocusInDirection(DIR_RIGHT)) << mode;
+    EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT)) << mode;
     EXPECT_TRUE(beside->HasFocus()) << mode << ": without it the nearest object";
     for (CGUIObject* object : {static_cast<CGUIObject*>(beside), side_, column_[0], column_[1], column_[2]}) {
       host_.screen->RemoveObject(object);
@@ -158,7 +158,7 @@ TEST_F(NavigationTest, TheDirectionSearchComesBeforeTheNearestObject) {
 }
 
 TEST_F(NavigationTest, DummyNeverMovesTheFocusButAcceptsFocusRequests) {
-  window_->SetNavigationType(Navigation::kDummy);
+  window_->SetNavigationMode(Navigation::kDummy);
   Build();
   column_[0]->RequestFocus();
   for (CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN}) {
@@ -175,18 +175,18 @@ TEST_F(NavigationTest, DummyNeverMovesTheFocusButAcceptsFocusRequests) {
 }
 
 TEST_F(NavigationTest, SpatialNavigationSearchesTheCurrentScreen) {
-  window_->SetNavigationType(Navigation::kDummy);
+  window_->SetNavigationMode(Navigation::kDummy);
   Build();
   // Nearer by centres, but beside the focused object's rows: only what shares its rows counts.
   auto* beside = new CGUIObject(host_.screen, 130, 70, 50, 50, 610);
   window_->SetSpatialNavigation(true);
   column_[0]->RequestFocus();
-  EXPECT_TRUE(window_->MoveFocusInDirection(DIR_RIGHT));
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT));
   EXPECT_TRUE(side_->HasFocus());
   // Switched off, only the nearest-object move is left: nearer by centres wins.
   window_->SetSpatialNavigation(false);
   column_[0]->RequestFocus();
-  EXPECT_TRUE(window_->MoveFocusInDirection(DIR_RIGHT));
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_RIGHT));
   EXPECT_TRUE(beside->HasFocus());
 }
 
@@ -194,17 +194,17 @@ TEST_F(NavigationTest, SpatialNavigationSearchesTheCurrentScreen) {
 // lies below within the button's columns wins over an object nearer by centres beside them.
 TEST_F(NavigationTest, TheDirectionSearchAlsoStartsFromOutsideTheScreen) {
   host_.screen->downAnswer = 0;
-  window_->SetNavigationType(Navigation::kDummy);
+  window_->SetNavigationMode(Navigation::kDummy);
   auto* bar = new CGUIObject(window_, 300, 0, 100, 30, 900);
   auto* below = new CGUIObject(host_.screen, 300, 200, 100, 50, 901);
   auto* beside = new CGUIObject(host_.screen, 420, 0, 50, 50, 902);
   window_->SetSpatialNavigation(true);
   bar->RequestFocus();
-  EXPECT_TRUE(window_->MoveFocusInDirection(DIR_DOWN));
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_DOWN));
   EXPECT_TRUE(below->HasFocus());
   window_->SetSpatialNavigation(false);
   bar->RequestFocus();
-  EXPECT_TRUE(window_->MoveFocusInDirection(DIR_DOWN));
+  EXPECT_TRUE(window_->FindFocusInDirection(DIR_DOWN));
   EXPECT_TRUE(beside->HasFocus()) << "without it the nearest object";
 }
 
@@ -269,7 +269,7 @@ TEST_F(NavigationTest, AMoveIntoAContainerGoesOnWithItsDirectionAndWhereItCameFr
   EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_RIGHT, start));
   EXPECT_TRUE(lowNear->HasFocus()) << "nearest to the panel's left edge at the start's height";
 
-  window_->SetNavigationType(Navigation::kFirstLast);
+  window_->SetNavigationMode(Navigation::kFirstLast);
   start->RequestFocus();
   EXPECT_TRUE(window_->GetNavigation().Navigate(DIR_RIGHT, start));
   EXPECT_TRUE(top->HasFocus()) << "rightwards from the first child";

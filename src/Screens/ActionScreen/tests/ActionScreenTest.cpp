@@ -273,7 +273,7 @@ TEST_F(ActionScreenTest, TheCentrePanelReplacesTheMapAndItsBackTileClosesIt) {
 // the nearest tile, since the tiles stand where their kinds put them rather than in a grid; on
 // other screens the policy alone decides.
 TEST_F(ActionScreenTest, WithThePolicyThatNeverMovesAnArrowStillReachesTheNearestTile) {
-  window_->SetNavigationType(CKP4Window::NavigationModeOf("Dummy"));
+  window_->SetNavigationMode(CKP4Window::NavigationModeOf("Dummy"));
   ASSERT_NE(OpenActionScreen(), nullptr);
   ASSERT_TRUE(Tile(L"Antenna")->FocusFirst());
   EXPECT_TRUE(CGUIFocus::MoveFocus(window_->GetParent(), DIR_RIGHT));

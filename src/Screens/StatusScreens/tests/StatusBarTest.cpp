@@ -158,11 +158,11 @@ TEST_F(StatusBarTest, TheRingOfScreenIdsAndOfFocusNeighbours) {
 // Asked to take the focus, the bar lets the window's policy choose: with "Dummy" it reports
 // success and focuses nothing.
 TEST_F(StatusBarTest, TheBarAnswersTheFocusRequestThroughTheWindowsPolicy) {
-  window_->SetNavigationType(Navigation::kDummy);
+  window_->SetNavigationMode(Navigation::kDummy);
   CGUIFocus::SetFocussedObject(nullptr);
   EXPECT_TRUE(bar_->FocusFirst());
   EXPECT_EQ(CGUIFocus::GetFocussedObject(), nullptr);
-  window_->SetNavigationType(Navigation::kFirstLast);
+  window_->SetNavigationMode(Navigation::kFirstLast);
   EXPECT_TRUE(bar_->FocusFirst());
   EXPECT_TRUE(bar_->ContainsFocus());
 }
