@@ -206,14 +206,8 @@ void CKP4MultiValueButton::Arrange() {
   }
 }
 
-AutoTests::PropertyMap ValueButtonBase::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
-  properties.emplace("Text", GetCaption().ToUtf8());
-  return properties;
-}
-
 AutoTests::PropertyMap CKP4ValueButtonControl::GetAutoTestProperties() const {
-  AutoTests::PropertyMap properties = ValueButtonBase::GetAutoTestProperties();
+  AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
   properties.emplace("Value", GetValueText().ToUtf8());
   return properties;
 }

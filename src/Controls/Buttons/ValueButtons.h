@@ -15,8 +15,6 @@ class ValueButtonBase : public CKP4BGContainer, public KP4Subject {
   void SetCaption(const eC_String& text);
   // As given, also when the button shows it on two lines.
   eC_String GetCaption() const { return caption_; }
-  // The base properties and "Text", the caption.
-  AutoTests::PropertyMap GetAutoTestProperties() const override;
   CKP4Button* GetCaptionButton() const { return captionButton_; }
   // A new value style re-applies the current state.
   void SetNormalValueTextStyle(const TextStyleValues& style);

@@ -19,8 +19,8 @@ TEST_F(ValueButtonsTest, TheValueSharesTheCaptionsAreaAndItsStateStyles) {
   button->SetValueText("Metre");
   EXPECT_EQ(button->GetCaption(), eC_String("Units"));
   EXPECT_EQ(button->GetHint(), eC_String("The length unit"));
-  EXPECT_EQ(button->GetAllPropertyValues().at("Text"), "Units");
   EXPECT_EQ(button->GetAllPropertyValues().at("Value"), "Metre");
+  EXPECT_EQ(button->GetAllPropertyValues().count("Text"), 0u) << "the caption is no property of its own";
   const CGUIText& value = *button->GetValueLabel()->GetLabel();
   EXPECT_EQ(button->GetValueLabel()->GetRelXPos(), 0);
   EXPECT_EQ(value.GetTextWidth(), 400 - button->GetTextIndent() - button->GetRightTextIndent() - 15);
