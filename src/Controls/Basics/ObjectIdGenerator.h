@@ -10,8 +10,9 @@ class ObjectIdGenerator {
  public:
   static constexpr std::int32_t kBlockSize = 100000;
 
-  // Block 0, last id 0: the screen manager sets the block before the first screen is built.
-  ObjectIdGenerator() = default;
+  // Starts in block 0, so the first id is 98: a fresh generator never hands out 1, which the kit
+  // reads as "no neighbour".
+  ObjectIdGenerator() { Rewind(); }
 
   // Starts the block of a screen about to be created.
   void SetBlock(std::int32_t block);

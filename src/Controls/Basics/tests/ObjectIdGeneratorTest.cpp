@@ -12,17 +12,12 @@ TEST(ObjectIdGeneratorTest, ControlsOfAScreenFollowTheScreenIdInTheirBlock) {
   EXPECT_EQ(ids.GetOrCreate(0), 5300103);
 }
 
-TEST(ObjectIdGeneratorTest, AFreshGeneratorStartsInBlockZeroAtLastIdZero) {
+TEST(ObjectIdGeneratorTest, AFreshGeneratorNeverHandsOutTheNoNeighbourId) {
   ObjectIdGenerator created;
-  EXPECT_EQ(created.GetBlock(), 0);
-  EXPECT_EQ(created.GetLastId(), 0);
-  EXPECT_EQ(created.GetOrCreate(0), 1);
+  EXPECT_EQ(created.GetOrCreate(0), 98);
   ObjectIdGenerator reserving;
-  EXPECT_EQ(reserving.Reserve(2), 1);
-  EXPECT_EQ(reserving.GetOrCreate(0), 3);
-  // The block's numbering begins only once a block is set.
-  reserving.SetBlock(0);
-  EXPECT_EQ(reserving.GetOrCreate(0), 98);
+  EXPECT_EQ(reserving.Reserve(2), 98);
+  EXPECT_EQ(reserving.GetOrCreate(0), 100);
 }
 
 TEST(ObjectIdGeneratorTest, AGivenIdIsKeptAndDoesNotAdvance) {
