@@ -40,7 +40,7 @@ void SkyPlot::AddSatellite(const eC_String& label, float elevation, float azimut
 }
 
 SkyPlot* SkyPlot::SetTitle(const Localization::TranslatedText& text) {
-  caption_->SetTextAndHint(text.Text, text.Text);
+  caption_->SetTextAndHint(text.Text, text.Hint);
   return this;
 }
 

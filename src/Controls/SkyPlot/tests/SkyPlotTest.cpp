@@ -64,6 +64,16 @@ TEST_F(SkyPlotTest, ThePlotSquareIsTheLargestCentredSquareBelowTheCaption) {
   }
 }
 
+TEST_F(SkyPlotTest, TheTitleShowsTheTextAndKeepsItsHint) {
+  SkyPlot* plot = Plot(0, 0, 300, 223);
+  Localization::TranslatedText title;
+  title.Text = eC_String("GPS");
+  title.Hint = eC_String("Satellites of GPS");
+  EXPECT_EQ(plot->SetTitle(title), plot);
+  EXPECT_EQ(plot->GetCaption()->GetLabel()->GetText(), eC_String("GPS"));
+  EXPECT_EQ(plot->GetCaption()->GetHint(), eC_String("Satellites of GPS"));
+}
+
 TEST_F(SkyPlotTest, ProjectionPutsNorthUpAndAzimuthClockwise) {
   SkyPlot* plot = Plot(0, 0, 200, 223);  // square (0, 23)-(200, 223), centre (100, 123)
   struct Case {
