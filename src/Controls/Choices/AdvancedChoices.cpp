@@ -97,11 +97,10 @@ void CAdvancedCheckboxGroup::SetCurrent(CKP4AdvancedCheckboxButtonControl* membe
   if (current_) current_->GetCheckMark()->SetChecked(false);
   current_ = member;
   const CGUIObject* focused = CGUIFocus::GetFocussedObject();
-  const bool focusInGroup =
-      focused && std::any_of(members_.begin(), members_.end(), [focused](const CKP4AdvancedCheckboxButtonControl* m) {
-        return focused == m || focused->IsDescendantOf(m);
-      });
-  if (member && focusInGroup) member->FocusFirst();
+  const bool memberFocused =
+      focused && std::any_of(members_.begin(), members_.end(),
+                             [focused](const CKP4AdvancedCheckboxButtonControl* m) { return focused == m; });
+  if (member && memberFocused) member->FocusFirst();
 }
 
 void CAdvancedCheckboxGroup::RemoveMember(CKP4AdvancedCheckboxButtonControl* member) {

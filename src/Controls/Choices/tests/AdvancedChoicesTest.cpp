@@ -67,8 +67,14 @@ TEST_F(AdvancedChoicesTest, AtMostOneCheckedAndTheCheckedOneUnchecksAgain) {
   for (auto* row : rows) EXPECT_FALSE(row->IsChecked());
   EXPECT_EQ(group->GetCurrent(), rows[2]);
 
-  rows[1]->GetCheckMark()->SetChecked(true);  // checking through the mark moves the current member
+  // Checking through the mark moves the current member; the focus moves with it only from a
+  // member itself, not from a part inside one.
+  rows[0]->GetButtonControl()->FocusFirst();
+  CGUIObject* inner = CGUIFocus::GetFocussedObject();
+  ASSERT_NE(inner, rows[0]);
+  rows[1]->GetCheckMark()->SetChecked(true);
   EXPECT_EQ(group->GetCurrent(), rows[1]);
+  EXPECT_EQ(CGUIFocus::GetFocussedObject(), inner);
   delete rows[1];
   EXPECT_EQ(group->GetCurrent(), nullptr);
   delete group;
