@@ -85,9 +85,10 @@ class IReceiverModel {
   virtual void RemoveStreamListener(IStreamListener* listener) = 0;
   void AddOutputListener(IStreamListener* listener) { AddStreamListener(listener); }
   void RemoveOutputListener(IStreamListener* listener) { RemoveStreamListener(listener); }
-  // The bytes no stream parser recognises; null removes the listener. 1 once a port was attached.
+  // The bytes no stream parser recognises; null removes the listener. The listener stays for the
+  // parser of every later port; 1 when a parser exists now (a port was attached once).
   virtual int SetDropCallback(IDropListener* listener) = 0;
-  virtual int GetStatistic(int kind) = 0;
+  virtual int GetStatistic(int kind, int arg) = 0;
 
   virtual int Subscribe(IGnssMessageListener* listener, const char* format, const char* id) = 0;
   virtual void Unsubscribe(IGnssMessageListener* listener) = 0;

@@ -39,7 +39,8 @@ class MessageDispatcher : public IParsedMessageSink {
   void Unsubscribe(IGnssMessageListener* listener);
   // Keys stay once made, so this stays true after the last listener left.
   bool HasSubscribers() const { return hasKeys_.load(); }
-  bool HasMessageListeners() const { return HasSubscribers(); }
+  // Whether some key still holds a listener: what the link's parser feed depends on.
+  bool HasMessageListeners() const;
 
   int RegisterEpochListener(IEpochListener* listener);
   void UnregisterEpochListener(IEpochListener* listener) { assembler_.RemoveEpochListener(listener); }

@@ -221,25 +221,27 @@ void ReceiverConnectionCore::UnregisterEpochListener(IEpochListener* listener) {
 
 void ReceiverConnectionCore::AttachFeedIfNeeded() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  if (feedRegistered_ || !(dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners())) return;
+  if (feedRegistered_ || !(dispatcher_.HasMessageListeners() || dispatcher_.HasEpochListeners())) return;
   reading_.AddListener(ReceiverModelMode::Stream, &feed_);
   feedRegistered_ = true;
 }
 
 void ReceiverConnectionCore::DetachFeedIfUnused() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  if (!feedRegistered_ || dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners()) return;
+  if (!feedRegistered_ || dispatcher_.HasMessageListeners() || dispatcher_.HasEpochListeners()) return;
   reading_.RemoveListener(ReceiverModelMode::Stream, &feed_);
   feedRegistered_ = false;
 }
 
-void ReceiverConnectionCore::SetDropCallback(IDropListener* listener) {
+int ReceiverConnectionCore::SetDropCallback(IDropListener* listener) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   dropListener_ = listener;
-  if (parser_) parser_->SetDropCallback(listener);
+  if (!parser_) return 0;
+  parser_->SetDropCallback(listener);
+  return 1;
 }
 
-int ReceiverConnectionCore::GetStatistic(int kind) const {
+int ReceiverConnectionCore::GetStatistic(int kind, int) const {
   switch (kind) {
     case Statistic::DroppedBytes: {
       std::lock_guard<std::recursive_mutex> guard(lock_);

@@ -98,7 +98,8 @@ class ReceiverConnectionCore {
   void DetachFeedIfUnused();
   EpochDelimiters* GetEpochDelimiters() { return dispatcher_.GetEpochDelimiters(); }
   EpochAssembler* GetEpochAssembler() { return dispatcher_.GetEpochAssembler(); }
-  void SetDropCallback(IDropListener* listener);
+  // Kept for the parser of every port attached later too; 1 when a parser exists now.
+  int SetDropCallback(IDropListener* listener);
 
   // --- stream detectors beyond the standard five
   // Keeps the detector (the receiver's cycle-slip lines, say): a clone of it is in the stream
@@ -144,7 +145,8 @@ class ReceiverConnectionCore {
   ReadingThread::ModeEvent& GetModeEvent() { return reading_.GetModeEvent(); }
   ReadingThread& GetReadingThread() { return reading_; }
 
-  int GetStatistic(int kind) const;
+  // `arg` goes nowhere: the parser's dropped count takes none.
+  int GetStatistic(int kind, int arg = 0) const;
   ReceiverModelState& GetState() { return state_; }
   const std::shared_ptr<Util::IWaitClock>& GetClock() const { return clock_; }
 

@@ -83,8 +83,7 @@ void ReceiverModel::UnsubscribeParameter(const char* name, IParameterListener* l
 }
 
 int ReceiverModel::SetDropCallback(IDropListener* listener) {
-  core_.SetDropCallback(listener);
-  return core_.GetPort() ? 1 : 0;
+  return core_.SetDropCallback(listener);
 }
 
 int ReceiverModel::Subscribe(IGnssMessageListener* listener, const char* format, const char* id) {

@@ -52,7 +52,7 @@ class ReceiverModel : public IReceiverModel {
   void AddStreamListener(IStreamListener* listener) override { core_.AddStreamListener(listener); }
   void RemoveStreamListener(IStreamListener* listener) override { core_.RemoveStreamListener(listener); }
   int SetDropCallback(IDropListener* listener) override;
-  int GetStatistic(int kind) override { return core_.GetStatistic(kind); }
+  int GetStatistic(int kind, int arg) override { return core_.GetStatistic(kind, arg); }
   int Subscribe(IGnssMessageListener* listener, const char* format, const char* id) override;
   void Unsubscribe(IGnssMessageListener* listener) override { core_.Unsubscribe(listener); }
   int RegisterEpochListener(IEpochListener* listener) override { return core_.RegisterEpochListener(listener); }

@@ -64,7 +64,7 @@ bool ReceiverManager::IsConnected() const {
 
 int ReceiverManager::GetStatistic(int kind) const {
   const ReceiverModelPtr model = GetReceiverModel();
-  return model ? model->GetStatistic(kind) : 0;
+  return model ? model->GetStatistic(kind, 0) : 0;
 }
 
 int ReceiverManager::GetParameter(const std::string& path, std::string& value) {

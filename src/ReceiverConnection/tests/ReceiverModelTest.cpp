@@ -85,7 +85,7 @@ TEST_F(ReceiverModelTest, TheModelAsADataSourceAndDestination) {
   EXPECT_EQ(destination.Write(buffer), 0);
   EXPECT_EQ(source.GetType(), Util::DataStreamType::Receiver);
   EXPECT_EQ(destination.GetType(), Util::DataStreamType::Receiver);
-  EXPECT_EQ(idle->GetStatistic(Statistic::DroppedBytes), 0);
+  EXPECT_EQ(idle->GetStatistic(Statistic::DroppedBytes, 0), 0);
   EXPECT_EQ(idle->SetDropCallback(nullptr), 0);
 
   ReceiverModelPtr model = StartLocalModel();
@@ -101,6 +101,9 @@ TEST_F(ReceiverModelTest, TheModelAsADataSourceAndDestination) {
     return received.find("%raw%ZK_YQ") != std::string::npos;
   });
   EXPECT_NE(received.find("%raw%ZK_YQ"), std::string::npos);
+  EXPECT_EQ(model->SetDropCallback(nullptr), 1);
+  ASSERT_TRUE(model->ReleasePort());
+  EXPECT_EQ(model->SetDropCallback(nullptr), 1) << "the port's parser stays after the port left";
 }
 
 }  // namespace
