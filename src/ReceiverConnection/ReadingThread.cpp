@@ -56,17 +56,8 @@ bool ReadingThread::Stop() {
   thread_->RequestStop();
   loop_->current = ReceiverModelMode::Stopped;
   loop_->InterruptAll();
-  PortHandle port;
-  {
-    std::lock_guard<std::mutex> guard(loop_->portLock);
-    port = loop_->port;
-  }
-  // A quiet port's read would otherwise run to its time-out (half a second) before the stop is
-  // seen; the disconnect of each port waited that long. A cancel the read did not take goes, so
-  // the port's next reader is not cut short.
-  if (port) port->CancelRead();
+  // The read under way ends on its own time-out (up to half a second on a quiet port).
   const bool joined = thread_->Join(-1);
-  if (port) port->ClearCancel();
   loop_->current = ReceiverModelMode::Stopped;
   return joined;
 }

@@ -13,7 +13,6 @@ bool ByName(const ReceiverFileInfo& a, const ReceiverFileInfo& b) { return a.nam
 }  // namespace
 
 int ReceiverFileManager::ReadFileList(std::vector<FileListEntry>& out) {
-  out.clear();
   std::string reply;
   const int code = core_.GetParameter(kFileListPath, reply, kListTimeoutMs);
   if (code != ReplyCode::Done) return code;

@@ -21,7 +21,8 @@ class ReceiverFileManager {
   explicit ReceiverFileManager(ReceiverConnectionCore& core) : core_(core), stream_(core) {}
 
   bool IsConnected() const { return core_.IsConnected(); }
-  // Every file of the board's memory; false when the list could not be read whole.
+  // Every file of the board's memory, appended to `out`; false when the list could not be read
+  // whole.
   bool ListFiles(std::vector<FileListEntry>& out) { return ReadFileList(out) == ReplyCode::Done; }
   // The same with the reply code; the entries read before a syntax error are kept and the code
   // is then 0.

@@ -75,7 +75,9 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   EXPECT_EQ(entries[0].time.year, 2024);
   EXPECT_EQ(entries[0].time.second, 6);
   std::vector<char> bytes;
-  ASSERT_TRUE(files.Fetch(entries[0].name, bytes)) << state_.GetDownloadError();
+  // The stream's reads poll on the connection's clock: it goes on about as fast as real time.
+  const auto fetch = [&](const std::string& name) { return WhileAdvancing([&] { return files.Fetch(name, bytes); }, 1); };
+  ASSERT_TRUE(fetch(entries[0].name)) << state_.GetDownloadError();
   std::string stored;
   sim_->WithBoard([&](GnssSim::Board& board) { stored = board.FileContents("A.jps"); });
   EXPECT_EQ(bytes.size(), stored.size());
@@ -86,12 +88,12 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   std::string value;
   EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
   EXPECT_EQ(files.GetConnectionText(), "");
-  EXPECT_FALSE(files.Fetch("missing.jps", bytes));
+  EXPECT_FALSE(fetch("missing.jps"));
   EXPECT_NE(files.GetConnectionText(), "");
 }
 
-// The list is the board's alone, also when it is empty: what the caller's vector held goes.
-TEST_F(FileStreamTest, TheListHoldsTheBoardsFilesOnlyAndAnEmptyMemoryIsNoFailure) {
+// The board's files are appended to what the caller's vector held; an empty memory is no failure.
+TEST_F(FileStreamTest, TheListIsAppendedAndAnEmptyMemoryIsNoFailure) {
   for (const std::string& files : {std::string("file A.jps 100\n"), std::string()}) {
     StartSerial(files);
     {
@@ -101,7 +103,10 @@ TEST_F(FileStreamTest, TheListHoldsTheBoardsFilesOnlyAndAnEmptyMemoryIsNoFailure
       EXPECT_TRUE(manager.ListFiles(entries)) << files;
       std::vector<std::string> names;
       for (const auto& e : entries) names.push_back(e.name);
-      EXPECT_EQ(names, files.empty() ? std::vector<std::string>{} : std::vector<std::string>{"A.jps"}) << files;
+      const std::vector<std::string> kept{"left over", ""};
+      std::vector<std::string> expected = kept;
+      if (!files.empty()) expected.push_back("A.jps");
+      EXPECT_EQ(names, expected) << files;
     }
     core_.reset();
     sim_.reset();
@@ -155,6 +160,10 @@ TEST_F(FileStreamTest, AReadWithoutDataEndsOnTheClock) {
   EXPECT_EQ(stream.Read(out, 0), 0);
   EXPECT_TRUE(out.empty());
   EXPECT_FALSE(stream.HasMoreData());
+  // Nothing comes: whole steps of 50 ms until 120 ms have passed, so 150 in all.
+  const std::int64_t start = clock_->NowMs();
+  EXPECT_EQ(WhileAdvancing([&] { return stream.Read(out, 120); }, 10), 0);
+  EXPECT_EQ(clock_->NowMs() - start, 150);
 }
 
 }  // namespace
