@@ -18,7 +18,7 @@ bool BlockReceiver::Open(IBlockStream* stream, IMillisecondClock* clock, int tim
   lastError_ = NoError;
   readTimeoutMs_ = timeoutMs >= 0 ? timeoutMs / 10 : timeoutMs;
   blockSize_ = std::clamp(blockSize, 1, kMaxBlockSize);
-  data_.assign(static_cast<std::size_t>(kMaxBlockSize), 0);
+  data_.fill(0);
   position_ = validEnd_ = 0;
   expected_ = 0;
   lastCrc_ = 0;

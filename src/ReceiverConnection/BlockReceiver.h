@@ -4,8 +4,8 @@
 // (send the expected block), ACK (accepted, send the next) and "!" (cancel). Read hands the data
 // out as a plain byte stream. One thread uses a receiver; it has no lock.
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 namespace WQRM {
 
@@ -74,7 +74,8 @@ class BlockReceiver {
   int blockSize_ = 0;
   std::uint8_t type_ = 0;
   std::uint16_t number_ = 0;
-  std::vector<char> data_;
+  // Part of the object, so that a download allocates nothing.
+  std::array<char, kMaxBlockSize> data_{};
   std::uint16_t receivedCrc_ = 0;
   int position_ = 0;
   int validEnd_ = 0;

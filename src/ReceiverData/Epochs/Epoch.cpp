@@ -76,7 +76,10 @@ void Epoch::Clear() {
     messages.swap(messages_);
     record.swap(record_);
   }
-  // Released outside the lock: the last release of each returns it to its own pool.
+  // Released outside the lock, the messages before the record: the last release of each
+  // returns it to its own pool.
+  messages.clear();
+  record.reset();
 }
 
 }  // namespace WQRM
