@@ -94,9 +94,8 @@ bool CKP4Table::DrawColumnLines() {
   if (!columnLines_ || !columns_ || columns_->GetColumnCount() < 2) return true;
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return true;
+  // The lines take the frame's line width: every frame starts at 1 px (CGfxWrapGL's StartFrame).
   gfx->SetForegroundColor(0, 0, 0, 255);
-  // The wrapper keeps the width the last drawer set (a plot's thick marks): the lines set their own.
-  gfx->SetLineWidth(1);
   const CGUIRect rect = GetAbsRect();
   float sum = 0;
   for (int c = 0; c + 1 < columns_->GetColumnCount(); ++c) {

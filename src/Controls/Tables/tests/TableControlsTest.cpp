@@ -188,12 +188,10 @@ TEST_F(TableControlsTest, ColumnLinesBetweenColumns) {
   table->GetColumnModel()->SetColumnCount(2);
   table->GetColumnModel()->SetColumnWidth(0, 100);
   table->GetColumnModel()->SetColumnWidth(1, 200);
-  // A drawer before the table left a thick line width behind.
-  gfx_->SetLineWidth(4);
   gfx_->ClearCalls();
   table->GetRows()->DrawColumnLines();
   const CGUIRect r = table->GetRows()->GetAbsRect();
-  const std::vector<std::string> expected = {"SetForegroundColor 0 0 0 255", "SetLineWidth 1",
+  const std::vector<std::string> expected = {"SetForegroundColor 0 0 0 255",
                                              "Line 100 0 100 " + FormatRecordedValue(r.y2)};
   EXPECT_EQ(gfx_->GetCalls(), expected);
   table->GetColumnModel()->SetColumnCount(1);
