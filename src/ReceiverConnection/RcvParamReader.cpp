@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -31,7 +32,7 @@ class RcvParamReader::Loop : public IRunnable {
   std::recursive_mutex deliveryLock_;
   std::map<std::string, std::set<IParameterListener*>> subscriptions_;
   PollSchedule schedule_;
-  std::map<int, std::string> pending_;  // tag to name
+  std::deque<std::pair<int, std::string>> pending_;  // tag and name, in send order
   std::atomic<bool> stopping_{false};
   std::mutex pauseLock_;
   std::condition_variable pauseSignal_;
@@ -151,9 +152,9 @@ void RcvParamReader::Loop::Run() {
         if (subscriptions_.count(name) == 0) continue;
         const int tag = std::atoi(NextTag().c_str());
         work.emplace_back(tag, name);
-        // After the counter wrapped, a tag still waiting from long ago now stands for this request.
-        pending_[tag] = name;
+        pending_.emplace_back(tag, name);
       }
+      while (pending_.size() > kMostPending) pending_.pop_front();
     }
     for (const auto& request : work) {
       if (!IsReady()) break;
@@ -173,7 +174,8 @@ void RcvParamReader::OnReply(const char* tagText, bool ok, const char* text, int
   std::lock_guard<std::recursive_mutex> delivering(loop_->deliveryLock_);
   {
     std::lock_guard<std::mutex> guard(loop_->lock_);
-    const auto request = loop_->pending_.find(tag);
+    const auto request = std::find_if(loop_->pending_.begin(), loop_->pending_.end(),
+                                      [&](const std::pair<int, std::string>& p) { return p.first == tag; });
     if (request == loop_->pending_.end()) return;
     const auto subscription = loop_->subscriptions_.find(request->second);
     if (subscription == loop_->subscriptions_.end()) return;

@@ -1,8 +1,10 @@
 #pragma once
 // The parameter reader "RcvParamReader" of one port: every subscribed parameter is printed at its
 // period with a tagged request that is not waited for; the tagged reply goes to every listener of
-// the name. A handled reply also answers every request with a lower tag: those were asked before
-// it, answered or lost.
+// the name. A handled reply also answers every request sent before it, answered or lost. The
+// pending requests are kept in send order, not by tag: after the tag counter wraps, a late reply
+// to a high tag would otherwise count every request since the wrap as answered. With no later
+// reply nothing would ever leave that order, so it holds at most the newest kMostPending.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,7 @@ class RcvParamReader : private IReplyListener {
  public:
   static constexpr std::int64_t kToleranceMs = 10;
   static constexpr int kIdleMs = 1000;
+  static constexpr std::size_t kMostPending = 1000;
 
   explicit RcvParamReader(ReceiverConnectionCore& core);
   ~RcvParamReader() override;

@@ -123,8 +123,8 @@ TEST_F(ParamReaderTest, NothingIsAskedWhileFrozen) {
 }
 
 // Requests wait for their reply however long it takes; a handled reply also answers every request
-// with a lower tag, so their replies no longer count.
-TEST_F(ParamReaderTest, ALateReplyIsDeliveredAndAnswersEveryLowerTag) {
+// sent before it, so their replies no longer count.
+TEST_F(ParamReaderTest, ALateReplyIsDeliveredAndAnswersEveryEarlierRequest) {
   StartSerial("fault 0 silence 1000\n");
   Values values;
   RcvParamReader reader(*core_);
