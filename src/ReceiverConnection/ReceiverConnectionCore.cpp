@@ -254,7 +254,7 @@ int ReceiverConnectionCore::GetStatistic(int kind, int) const {
   }
 }
 
-int ReceiverConnectionCore::Attempt(CommandWaiter& waiter, const std::string& line, std::string& reply,
+int ReceiverConnectionCore::Attempt(ReplyWaiter& waiter, const std::string& line, std::string& reply,
                                     int firstTimeoutMs, int followingTimeoutMs, WaitMode mode, bool force) {
   if (!channel_.WriteString(line.c_str(), force)) return ReplyCode::False;
   if (mode == WaitMode::Strict) {
@@ -278,13 +278,8 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
   if (!force && !state_.CanCommand()) return ReplyCode::NotAccepting;
   std::string line, tag;
   BuildCommandLine(command, line, tag, true, true);
-  CommandWaiter waiter(clock_);
+  ReplyWaiter waiter(clock_);
   waiter.SetTag(tag);
-  {
-    std::lock_guard<std::mutex> guard(waitersLock_);
-    if (commandsHeld_) return ReplyCode::NotAccepting;
-    waiters_.push_back(&waiter);
-  }
   // Whatever is still pending under this tag belongs to a command long gone.
   replies_.ForgetPending(tag);
   replies_.AddListener(&waiter);
@@ -292,10 +287,6 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     result = Attempt(waiter, line, reply, firstTimeoutMs, followingTimeoutMs, mode, force);
     if (result == ReplyCode::Done) break;
-    if (waiter.IsInterrupted()) {
-      result = ReplyCode::NotAccepting;
-      break;
-    }
     if (!IsConnected()) {
       result = ReplyCode::NoConnection;
       break;
@@ -308,23 +299,7 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
     waiter.Reset();
   }
   replies_.RemoveListener(&waiter);
-  {
-    std::lock_guard<std::mutex> guard(waitersLock_);
-    waiters_.erase(std::remove(waiters_.begin(), waiters_.end(), &waiter), waiters_.end());
-  }
   return result;
-}
-
-void ReceiverConnectionCore::HoldCommands(bool held) {
-  std::lock_guard<std::mutex> guard(waitersLock_);
-  commandsHeld_ = held;
-  if (held)
-    for (CommandWaiter* waiter : waiters_) waiter->Interrupt();
-}
-
-bool ReceiverConnectionCore::AreCommandsHeld() const {
-  std::lock_guard<std::mutex> guard(waitersLock_);
-  return commandsHeld_;
 }
 
 int ReceiverConnectionCore::Print(const std::string& path, std::string& reply, int firstTimeoutMs,

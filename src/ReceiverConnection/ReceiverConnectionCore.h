@@ -18,7 +18,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "ReceiverConnection/CommandLanguage.h"
-#include "ReceiverConnection/CommandWaiter.h"
+#include "ReceiverConnection/ReplyWaiter.h"
 #include "ReceiverConnection/MessageDispatcher.h"
 #include "ReceiverConnection/ParserFeed.h"
 #include "ReceiverConnection/PortChannel.h"
@@ -132,11 +132,6 @@ class ReceiverConnectionCore {
   bool SendCommand(const std::string& command);
   bool PrintNoWait(const std::string& path, std::string& tag, bool generate);
   bool SetNoWait(const std::string& path, const std::string& value, std::string& tag);
-  // While held, a command waiting for its reply gives up at once and a new one is not sent
-  // (NotAccepting, forced or not): the program's closing lets no worker wait out a board that
-  // does not answer. Released, commands go as before.
-  void HoldCommands(bool held);
-  bool AreCommandsHeld() const;
 
   // --- reading modes
   int GetReadingMode() const { return reading_.GetMode(); }
@@ -155,7 +150,7 @@ class ReceiverConnectionCore {
   // A started parser with the standard detectors and the kept ones; null when it cannot start.
   boost::intrusive_ptr<ReceiverStreamParser> BuildParser();
   void StopParser();
-  int Attempt(CommandWaiter& waiter, const std::string& line, std::string& reply, int firstTimeoutMs,
+  int Attempt(ReplyWaiter& waiter, const std::string& line, std::string& reply, int firstTimeoutMs,
               int followingTimeoutMs, WaitMode mode, bool force);
 
   ReceiverModelState& state_;
@@ -178,10 +173,6 @@ class ReceiverConnectionCore {
   std::vector<AddedDetector> addedDetectors_;
   bool feedRegistered_ = false;
   std::atomic<int> status_{0};
-  // The commands waiting now, for a hold to end them.
-  mutable std::mutex waitersLock_;
-  std::vector<CommandWaiter*> waiters_;
-  bool commandsHeld_ = false;
   std::atomic<int> failedAttempts_{0};
   std::atomic<int> timeouts_{0};
 };

@@ -97,10 +97,9 @@ void WQReceiver::BlockStartWork(bool blocked) {
 }
 
 void WQReceiver::HoldCommands(bool held) {
+  // The ports' commands are not held: a waiting command ends by its reply, its time-out or the
+  // disconnection the close sends.
   LogLine(held ? "WQReceiver::HoldCommands" : "WQReceiver::HoldCommands released");
-  for (const int port : {Command, RawData, Corrections})
-    if (auto* model = dynamic_cast<ReceiverModel*>(ports_.GetReceiverModel(port).get()))
-      model->GetConnection().HoldCommands(held);
 }
 
 void WQReceiver::CreateOrientationReader() {

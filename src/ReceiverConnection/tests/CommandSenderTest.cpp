@@ -99,37 +99,6 @@ TEST_F(CommandSenderTest, OnlyAForcedCommandPassesWhileOutputIsOff) {
   EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
 }
 
-// The close's hold: a command waiting for a silent board (on the manual clock, never moved on,
-// its wait would not end on its own) gives up at once without a further attempt, whichever way
-// it waits; while held nothing new is sent; released, commands go and time out as before.
-TEST_F(CommandSenderTest, AHoldEndsTheWaitForASilentBoardAndRefusesNewCommandsUntilReleased) {
-  StartSerial("fault 0 silence 1000\n");
-  const struct {
-    const char* path;
-    int gapMs;  // 0: a strict wait
-  } waits[] = {{"/par/rcv/model", 0}, {"/par/rcv/id", 500}};
-  for (const auto& wait : waits) {
-    SCOPED_TRACE(wait.path);
-    std::string reply;
-    auto waiting = std::async(std::launch::async, [&] {
-      return wait.gapMs ? core_->GetParameter(wait.path, reply, 3000, wait.gapMs)
-                        : core_->GetParameter(wait.path, reply, 3000);
-    });
-    WaitForReceived(std::string("print,") + wait.path, 1);
-    core_->HoldCommands(true);
-    EXPECT_EQ(waiting.get(), ReplyCode::NotAccepting);
-    EXPECT_EQ(ReceivedWith(std::string("print,") + wait.path).size(), 1u);
-    EXPECT_TRUE(core_->AreCommandsHeld());
-    EXPECT_EQ(core_->SetParameter("/par/pos/msint", "200", 3000), ReplyCode::NotAccepting);
-    EXPECT_TRUE(ReceivedWith("/par/pos/msint").empty());
-    core_->HoldCommands(false);
-  }
-  std::string reply;
-  EXPECT_EQ(WhileAdvancing([&] { return core_->GetParameter("/par/rcv/ver", reply, 3000); }, 1000),
-            ReplyCode::Timeout);
-  EXPECT_EQ(WaitForReceived("print,/par/rcv/ver", 3).size(), 3u);
-}
-
 class PartCounter : public IReplyListener {
  public:
   void OnReply(const char*, bool, const char*, int) override { ++replies; }

@@ -1,7 +1,7 @@
 // The waiter of one command: its tag only, error replies, waits extended by parts of a long reply
 // and collecting waits, all on the manual clock.
 
-#include "ReceiverConnection/CommandWaiter.h"
+#include "ReceiverConnection/ReplyWaiter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace WQRM {
 namespace {
 
-class CommandWaiterTest : public ::testing::Test {
+class ReplyWaiterTest : public ::testing::Test {
  protected:
   void SetUp() override { waiter_.SetTag("12"); }
   // Advances the clock in steps while `call` waits, running `each` after every step.
@@ -26,10 +26,10 @@ class CommandWaiterTest : public ::testing::Test {
     return result.get();
   }
   std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
-  CommandWaiter waiter_{clock_};
+  ReplyWaiter waiter_{clock_};
 };
 
-TEST_F(CommandWaiterTest, OnlyItsOwnTagCounts) {
+TEST_F(ReplyWaiterTest, OnlyItsOwnTagCounts) {
   waiter_.OnReply("123", true, "x", 1);
   waiter_.OnReply("1", true, "x", 1);
   waiter_.OnReplyProgress("123");
@@ -40,7 +40,7 @@ TEST_F(CommandWaiterTest, OnlyItsOwnTagCounts) {
   EXPECT_FALSE(waiter_.Wait(0));
 }
 
-TEST_F(CommandWaiterTest, AnErrorReplyWakesWithFailedSet) {
+TEST_F(ReplyWaiterTest, AnErrorReplyWakesWithFailedSet) {
   waiter_.OnReply("12", false, "bad", 3);
   EXPECT_TRUE(waiter_.Wait(0));
   std::string reply;
@@ -48,7 +48,7 @@ TEST_F(CommandWaiterTest, AnErrorReplyWakesWithFailedSet) {
   EXPECT_EQ(reply, "bad");
 }
 
-TEST_F(CommandWaiterTest, PartsKeepAStrictWaitGoingPastItsTimeOut) {
+TEST_F(ReplyWaiterTest, PartsKeepAStrictWaitGoingPastItsTimeOut) {
   const std::int64_t start = clock_->NowMs();
   const bool got = Drive([&] { return waiter_.WaitStrict(1000); },
                          [&](std::int64_t now) {
@@ -59,11 +59,11 @@ TEST_F(CommandWaiterTest, PartsKeepAStrictWaitGoingPastItsTimeOut) {
   EXPECT_GE(clock_->NowMs() - start, 4000);
 }
 
-TEST_F(CommandWaiterTest, SilenceEndsAStrictWait) {
+TEST_F(ReplyWaiterTest, SilenceEndsAStrictWait) {
   EXPECT_FALSE(Drive([&] { return waiter_.WaitStrict(1000); }, [](std::int64_t) {}));
 }
 
-TEST_F(CommandWaiterTest, ACollectingWaitJoinsThePartsThatCameWithinTheGap) {
+TEST_F(ReplyWaiterTest, ACollectingWaitJoinsThePartsThatCameWithinTheGap) {
   const std::int64_t start = clock_->NowMs();
   Drive(
       [&] {
@@ -79,7 +79,7 @@ TEST_F(CommandWaiterTest, ACollectingWaitJoinsThePartsThatCameWithinTheGap) {
   EXPECT_EQ(reply, "first,second");
 }
 
-TEST_F(CommandWaiterTest, ADisconnectionIsRememberedForALaterRead) {
+TEST_F(ReplyWaiterTest, ADisconnectionIsRememberedForALaterRead) {
   std::string reply;
   waiter_.OnDisconnected();  // no command waits on it yet
   EXPECT_TRUE(waiter_.GetReply(reply));

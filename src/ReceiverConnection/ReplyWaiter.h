@@ -14,12 +14,12 @@
 
 namespace WQRM {
 
-class CommandWaiter : public IReplyListener {
+class ReplyWaiter : public IReplyListener {
  public:
-  explicit CommandWaiter(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
-  ~CommandWaiter() override = default;
-  CommandWaiter(const CommandWaiter&) = delete;
-  CommandWaiter& operator=(const CommandWaiter&) = delete;
+  explicit ReplyWaiter(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
+  ~ReplyWaiter() override = default;
+  ReplyWaiter(const ReplyWaiter&) = delete;
+  ReplyWaiter& operator=(const ReplyWaiter&) = delete;
 
   // Arms the waiter for a tag: no activity yet, nothing signalled.
   void SetTag(const std::string& tag);
@@ -37,10 +37,6 @@ class CommandWaiter : public IReplyListener {
   void OnReply(const char* tag, bool ok, const char* text, int length) override;
   void OnReplyProgress(const char* tag) override;
   void OnDisconnected() override;
-  // Ends the wait at once as failed, and every later wait of this waiter too: the command is
-  // given up (the program is closing).
-  void Interrupt();
-  bool IsInterrupted() const;
 
   // Strict wait: returns once a reply came; a reply in progress extends the wait by `timeoutMs`
   // after each part. False when nothing came in time (the caller's time-out).
@@ -57,10 +53,7 @@ class CommandWaiter : public IReplyListener {
   std::string tag_;
   std::string reply_;
   bool failed_ = true;
-  bool interrupted_ = false;
   std::int64_t lastActivity_ = 0;
 };
-
-using ReplyWaiter = CommandWaiter;
 
 }  // namespace WQRM
