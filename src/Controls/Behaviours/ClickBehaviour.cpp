@@ -10,7 +10,9 @@ namespace {
 
 std::atomic<bool> g_doubleClick{false};
 // Until the first key release the mode applies to every click, as after a pointer release.
-int g_clickFilter = 1;
+// The screen manager's flag while it lives; this stand-in otherwise.
+int g_standInClickFilter = 1;
+int* g_clickFilter = &g_standInClickFilter;
 std::weak_ptr<const void> g_lastClicked;
 
 bool SameObject(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
@@ -26,13 +28,14 @@ bool ClickBehaviour::DoClick(eC_Value absX, eC_Value absY) {
   LogBehaviour::DoClick(absX, absY);
   const CGUIObject* pressed = CGUIFocus::GetPressedObject();
   const std::weak_ptr<const void> pressedToken = pressed ? pressed->GetLifeToken() : std::weak_ptr<const void>();
-  const bool swallow = g_clickFilter == 1 && !SameObject(pressedToken, g_lastClicked) && g_doubleClick.load();
+  const bool swallow = *g_clickFilter == 1 && !SameObject(pressedToken, g_lastClicked) && g_doubleClick.load();
   g_lastClicked = pressedToken;
   return swallow;
 }
 
 void ClickBehaviour::SetDoubleClickMode(bool on) { g_doubleClick.store(on); }
 bool ClickBehaviour::GetDoubleClickMode() { return g_doubleClick.load(); }
-void ClickBehaviour::SetClickFilter(int filter) { g_clickFilter = filter; }
-int ClickBehaviour::GetClickFilter() { return g_clickFilter; }
+void ClickBehaviour::UseClickFilter(int* flag) { g_clickFilter = flag ? flag : &g_standInClickFilter; }
+void ClickBehaviour::SetClickFilter(int filter) { *g_clickFilter = filter; }
+int ClickBehaviour::GetClickFilter() { return *g_clickFilter; }
 void ClickBehaviour::ResetLastClicked() { g_lastClicked.reset(); }

@@ -19,6 +19,9 @@ class ClickBehaviour : public LogBehaviour {
   static void SetDoubleClickMode(bool on);
   static bool GetDoubleClickMode();
   // 1 after a pointer release, 0 after a key release (the main window writes it); 1 at start.
+  // The flag is the screen manager's: it hands its member over with UseClickFilter while it
+  // lives (null gives it back); without one a stand-in of this file, starting at 1, holds it.
+  static void UseClickFilter(int* flag);
   static void SetClickFilter(int filter);
   static int GetClickFilter();
   // Forgets the last clicked object (start of a run, tests).

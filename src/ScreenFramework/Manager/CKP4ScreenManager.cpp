@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Input/CGUIInputMedia.h"
 #include "GuiKit/Input/CGUIInputWindows.h"
@@ -81,6 +82,7 @@ CKP4ScreenManager::CKP4ScreenManager(std::unique_ptr<IKeyHandler> keyHandler)
       keyScreen_(std::make_unique<KeyScreen>(*this)) {
   g_instance = this;
   SetBinder(binder_.get());
+  ClickBehaviour::UseClickFilter(&clickFilter_);
   SetMainWindowHost(this);
   SetCommandSink(&commandSink_);
   Commands::SetScreenServices(this);
@@ -92,7 +94,10 @@ CKP4ScreenManager::~CKP4ScreenManager() {
   if (GetCommandSink() == &commandSink_) SetCommandSink(nullptr);
   if (GetMainWindowHost() == this) SetMainWindowHost(nullptr);
   if (GetBinder() == binder_.get()) SetBinder(nullptr);
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) {
+    ClickBehaviour::UseClickFilter(nullptr);
+    g_instance = nullptr;
+  }
 }
 
 CKP4ScreenManager* CKP4ScreenManager::Instance() { return g_instance; }

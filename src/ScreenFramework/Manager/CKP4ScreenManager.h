@@ -156,6 +156,9 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   // `message` takes the model's text.
   bool ApplyCurrentModel(std::string& message) override;
   CGUIObject* GetMainWindowObject() override;
+  // The click-filter flag (1 after a pointer release, 0 after a key release; 1 at start): the
+  // main window writes it and the buttons' click behaviours read it.
+  int GetClickFilterFlag() const { return clickFilter_; }
 
   // Cache.
   void ClearScreenCache();
@@ -194,6 +197,7 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   CKP4BaseScreen* currentScreen_ = nullptr;
   SCREEN_MODEL::BaseScreenModel* currentModel_ = nullptr;
   CKP4Window* mainWindow_ = nullptr;
+  int clickFilter_ = 1;
   int switchMode_ = kNoAnimation;
   std::map<int, CKP4BaseScreenDtoPtr> screenDtos_;
   ScreenCache screenCache_;

@@ -7,6 +7,7 @@
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/SwitchToScreen.h"
+#include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/BottomLine/CKP4LongClickableButton.h"
 #include "ScreenFramework/Switching/ScreenSwitchingStrategy.h"
@@ -527,6 +528,18 @@ TEST(ReadIntSettingTest, DecimalTextOrTheLargestInteger) {
                         Case{L"12x", 2147483647}, Case{L"99999999999", 2147483647}})
     EXPECT_EQ(ReadIntText(c.text), c.value);
   EXPECT_EQ(ReadIntSetting(Settings::SettingObjectPtr()), 2147483647);
+}
+
+TEST_F(ScreenManagerTest, TheClickFilterIsTheManagersFlagThatTheMainWindowWrites) {
+  EXPECT_EQ(manager_->GetClickFilterFlag(), 1);
+  constexpr unsigned kVkDown = 0x28;
+  source_->PostKeyPress(kVkDown);
+  RunUntilIdle();
+  EXPECT_EQ(manager_->GetClickFilterFlag(), 0) << "a key release";
+  EXPECT_EQ(ClickBehaviour::GetClickFilter(), 0) << "the buttons read the manager's flag";
+  source_->PostTap(400, 200);
+  RunUntilIdle();
+  EXPECT_EQ(manager_->GetClickFilterFlag(), 1) << "a pointer release";
 }
 
 TEST_F(ScreenManagerTest, KeysReachTheCurrentScreenThroughTheWindow) {
