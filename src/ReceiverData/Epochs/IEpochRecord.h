@@ -3,6 +3,7 @@
 // filled has its validity flag set (EpochFlags); an unset double is a quiet NaN.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct DataLinkRecord {
   std::int32_t value1 = 0;
   std::int32_t value2 = 0;
   std::int32_t value3 = 0;
-  double value = 0.0;
+  double value = std::numeric_limits<double>::quiet_NaN();  // until parsed
 };
 
 // Six date-time blocks: 1 receiver ("RD", "~~"), 2 NMEA, 3 GPS week time ("GT"), 4-6 unused;

@@ -77,7 +77,6 @@ bool ReadList(const std::vector<char>& body, ReadItem readItem) {
 bool ParseDataLinkList(const std::vector<char>& body, std::vector<DataLinkRecord>& list) {
   return ReadList(body, [&list](TokenCursor& cursor) {
     DataLinkRecord link;
-    link.value = std::numeric_limits<double>::quiet_NaN();
     link.first = cursor.NextChar();
     link.second = cursor.NextChar();
     link.identifier = cursor.Next().c_str();

@@ -68,6 +68,7 @@ TEST(MessageSet, SatellitesInViewAddUpOverGroups) {
 }
 
 TEST(TextLists, DataLinks) {
+  EXPECT_TRUE(std::isnan(WQRM::DataLinkRecord{}.value));  // until parsed
   std::vector<WQRM::DataLinkRecord> links;
   EXPECT_TRUE(WQRM::ParseDataLinkList(Text("DL,x,0"), links));
   EXPECT_TRUE(links.empty());
