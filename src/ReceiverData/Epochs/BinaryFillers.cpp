@@ -93,21 +93,21 @@ void CopyWords(const unsigned char* body, std::array<std::uint32_t, 10>& words) 
 }  // namespace
 
 int FillTimeFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
-  if (const unsigned char* clock = FirstElement(GetView<Msg::DO>(set))) {
+  if (const unsigned char* clock = FirstElement(GetView<MessageIdTraits::DO>(set))) {
     record.TimeRecord().clockWords[0] = ReadU4(clock, 0);
     record.TimeRecord().clockWords[1] = ReadU4(clock, 4);
     record.SetFlags(kFlagClock);
   }
   int found = 0;
-  if (const unsigned char* tod = FirstElement(GetView<Msg::TimeOfDay>(set))) {
+  if (const unsigned char* tod = FirstElement(GetView<MessageIdTraits::TimeOfDay>(set))) {
     FillTimeOfDay(tod, record);
     found = 1;
   }
-  if (const unsigned char* date = FirstElement(GetView<Msg::RD>(set))) {
+  if (const unsigned char* date = FirstElement(GetView<MessageIdTraits::RD>(set))) {
     FillDate(date, record);
     found = 1;
   }
-  if (const unsigned char* gt = FirstElement(GetView<Msg::GT>(set))) {
+  if (const unsigned char* gt = FirstElement(GetView<MessageIdTraits::GT>(set))) {
     FillGpsTime(gt, record);
     found = 1;
   }
@@ -116,15 +116,15 @@ int FillTimeFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
 
 int FillPositionFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   int found = 0;
-  if (const unsigned char* pg = FirstElement(GetView<Msg::PG>(set))) {
+  if (const unsigned char* pg = FirstElement(GetView<MessageIdTraits::PG>(set))) {
     FillFromPg(pg, record);
     found = 1;
   }
-  if (const unsigned char* vg = FirstElement(GetView<Msg::VG>(set))) {
+  if (const unsigned char* vg = FirstElement(GetView<MessageIdTraits::VG>(set))) {
     FillFromVg(vg, record);
     found = 1;
   }
-  if (const unsigned char* pv = FirstElement(GetView<Msg::PV>(set))) {
+  if (const unsigned char* pv = FirstElement(GetView<MessageIdTraits::PV>(set))) {
     FillFromPv(pv, record);
     found = 1;
   }
@@ -133,7 +133,7 @@ int FillPositionFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& recor
 }
 
 int FillDopFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
-  const unsigned char* dp = FirstElement(GetView<Msg::DP>(set));
+  const unsigned char* dp = FirstElement(GetView<MessageIdTraits::DP>(set));
   if (!dp) return 0;
   EpochDopRecord& dop = record.DopRecordImpl();
   dop.hdop = ReadF4(dp, 0);
@@ -144,7 +144,7 @@ int FillDopFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
 }
 
 int FillRmsFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
-  const unsigned char* sg = FirstElement(GetView<Msg::SG>(set));
+  const unsigned char* sg = FirstElement(GetView<MessageIdTraits::SG>(set));
   if (!sg) return 0;
   record.PositionRecord().sg = {ReadF4(sg, 0), ReadF4(sg, 4)};
   record.VelocityRecord().sg = {ReadF4(sg, 8), ReadF4(sg, 12)};
@@ -153,7 +153,7 @@ int FillRmsFromBinary(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
 }
 
 int FillErrorsFromPv(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
-  const unsigned char* pv = FirstElement(GetView<Msg::PV>(set));
+  const unsigned char* pv = FirstElement(GetView<MessageIdTraits::PV>(set));
   if (!pv) return 0;
   record.PositionRecord().geodetic[3] = ReadF4(pv, 24);
   record.VelocityRecord().vg[3] = ReadF4(pv, 40);
@@ -163,11 +163,11 @@ int FillErrorsFromPv(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
 
 int FillCovariances(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   int found = 0;
-  if (const unsigned char* sp = FirstElement(GetView<Msg::SP>(set))) {
+  if (const unsigned char* sp = FirstElement(GetView<MessageIdTraits::SP>(set))) {
     CopyWords(sp, record.PositionRecord().spWords);
     found = 1;
   }
-  if (const unsigned char* sv = FirstElement(GetView<Msg::SV>(set))) {
+  if (const unsigned char* sv = FirstElement(GetView<MessageIdTraits::SV>(set))) {
     CopyWords(sv, record.VelocityRecord().svWords);
     found = 1;
   }
@@ -193,11 +193,11 @@ int FillAttitude(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
   auto& attitude = record.Attitude();
   AttitudeTriple triple{attitude[0], attitude[1], attitude[2]};
   bool filled = false;
-  if (const unsigned char* mr = FirstElement(GetView<Msg::MR>(set))) {
+  if (const unsigned char* mr = FirstElement(GetView<MessageIdTraits::MR>(set))) {
     filled = AttitudeFromRotation(reinterpret_cast<const char*>(mr), triple);
   }
   if (!filled) {
-    if (const unsigned char* vg = FirstElement(GetView<Msg::VG>(set))) {
+    if (const unsigned char* vg = FirstElement(GetView<MessageIdTraits::VG>(set))) {
       filled = HeadingFromVelocity(reinterpret_cast<const char*>(vg), triple);
     }
   }
@@ -207,9 +207,9 @@ int FillAttitude(Epoch& /*epoch*/, MessageSet& set, EpochRecord& record) {
 }
 
 int ApplyPoleTilt(Epoch& epoch, MessageSet& set, EpochRecord& record) {
-  const unsigned char* mr = FirstElement(GetView<Msg::MR>(set));
+  const unsigned char* mr = FirstElement(GetView<MessageIdTraits::MR>(set));
   Triple geodetic{kNaN, kNaN, kNaN};
-  if (const unsigned char* pg = FirstElement(GetView<Msg::PG>(set))) {
+  if (const unsigned char* pg = FirstElement(GetView<MessageIdTraits::PG>(set))) {
     geodetic = {ReadF8(pg, 0), ReadF8(pg, 8), ReadF8(pg, 16)};
   }
   EpochPositionRecord& position = record.PositionRecord();

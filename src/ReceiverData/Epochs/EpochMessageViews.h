@@ -20,7 +20,7 @@ namespace WQRM {
     }                                                  \
   };
 
-namespace Msg {
+namespace MessageIdTraits {
 YQ_RECEIVER_MESSAGE(MR, "MR", 20)
 YQ_RECEIVER_MESSAGE(PG, "PG", 29)
 YQ_RECEIVER_MESSAGE(VG, "VG", 16)
@@ -54,7 +54,7 @@ YQ_RECEIVER_MESSAGE(PS, "PS", 1)
 YQ_RECEIVER_MESSAGE(SG, "SG", 17)
 YQ_RECEIVER_MESSAGE(SP, "SP", 41)
 YQ_RECEIVER_MESSAGE(SV, "SV", 41)
-}  // namespace Msg
+}  // namespace MessageIdTraits
 
 #undef YQ_RECEIVER_MESSAGE
 
@@ -77,7 +77,7 @@ MessageArray<typename Id::Element> GetView(MessageSet& set) {
 // The "SS" body with its last byte kept apart.
 inline StatusArray GetStatusView(MessageSet& set) {
   int size = 0;
-  const char* frame = GetRawFrame<Msg::SS>(set, size);
+  const char* frame = GetRawFrame<MessageIdTraits::SS>(set, size);
   return MakeStatusArray(frame, size);
 }
 

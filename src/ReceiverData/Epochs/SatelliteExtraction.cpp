@@ -20,8 +20,8 @@ constexpr int kPsCountsLength = 8;
 // An epoch bound to no receiver remembers nothing.
 std::vector<std::uint8_t> SatelliteIndexList(Epoch& epoch, MessageSet& set) {
   EpochSource* source = epoch.GetSource();
-  if (set.FindMessage(Msg::SI::kId)) {
-    const auto si = GetView<Msg::SI>(set);
+  if (set.FindMessage(MessageIdTraits::SI::kId)) {
+    const auto si = GetView<MessageIdTraits::SI>(set);
     const auto* bytes = reinterpret_cast<const unsigned char*>(si.data());
     if (source) source->RememberSatelliteIndices(bytes, si.size());
     return std::vector<std::uint8_t>(bytes, bytes + si.size());
@@ -64,7 +64,7 @@ void ApplySignalWord(MessageSet& set, EpochRecord& record, int slot) {
 
 // The k-th byte to the k-th GLONASS satellite; other satellites are passed over.
 void ApplySlotNumbers(MessageSet& set, EpochRecord& record) {
-  const auto nn = GetView<Msg::NN>(set);
+  const auto nn = GetView<MessageIdTraits::NN>(set);
   std::int32_t next = 0;
   for (int position = 0; position < record.GetSatelliteCount(); ++position) {
     SatellitePtr satellite = record.SatelliteAt(position);
@@ -88,7 +88,7 @@ void ApplyStatus(MessageSet& set, EpochRecord& record) {
 }
 
 void ApplyPositionStatistics(MessageSet& set, EpochRecord& record) {
-  const auto ps = GetView<Msg::PS>(set);
+  const auto ps = GetView<MessageIdTraits::PS>(set);
   if (ps.empty()) return;
   const auto* b = reinterpret_cast<const unsigned char*>(ps.data());
   record.PositionRecord().solutionType = b[0];
@@ -121,31 +121,31 @@ int ExtractSatellites(Epoch& epoch, MessageSet& set, EpochRecord& record) {
   }
 
   ApplySlotNumbers(set, record);
-  ApplyPerSatellite<Msg::EL>(set, record, [](SatelliteRecord& s, const unsigned char* e) {
+  ApplyPerSatellite<MessageIdTraits::EL>(set, record, [](SatelliteRecord& s, const unsigned char* e) {
     s.SetElevation(static_cast<std::int8_t>(e[0]));
   });
-  ApplyPerSatellite<Msg::AZ>(set, record, [](SatelliteRecord& s, const unsigned char* e) {
+  ApplyPerSatellite<MessageIdTraits::AZ>(set, record, [](SatelliteRecord& s, const unsigned char* e) {
     std::uint16_t degrees = 0;
     ConvertWithNoData(e[0], degrees, 2.0);
     s.SetAzimuth(degrees);
   });
-  ApplyDoppler<Msg::DC>(set, record, 0);
-  ApplyDoppler<Msg::D1>(set, record, 1);
-  ApplyDoppler<Msg::D2>(set, record, 3);
-  ApplyDoppler<Msg::D3>(set, record, 2);
-  ApplyDoppler<Msg::D5>(set, record, 4);
-  ApplyCn0<Msg::EC>(set, record, 0);
-  ApplyCn0<Msg::E1>(set, record, 1);
-  ApplyCn0<Msg::E2>(set, record, 3);
-  ApplyCn0<Msg::E3>(set, record, 2);
-  ApplyCn0<Msg::E5>(set, record, 4);
-  ApplyPerSatellite<Msg::SC>(
+  ApplyDoppler<MessageIdTraits::DC>(set, record, 0);
+  ApplyDoppler<MessageIdTraits::D1>(set, record, 1);
+  ApplyDoppler<MessageIdTraits::D2>(set, record, 3);
+  ApplyDoppler<MessageIdTraits::D3>(set, record, 2);
+  ApplyDoppler<MessageIdTraits::D5>(set, record, 4);
+  ApplyCn0<MessageIdTraits::EC>(set, record, 0);
+  ApplyCn0<MessageIdTraits::E1>(set, record, 1);
+  ApplyCn0<MessageIdTraits::E2>(set, record, 3);
+  ApplyCn0<MessageIdTraits::E3>(set, record, 2);
+  ApplyCn0<MessageIdTraits::E5>(set, record, 4);
+  ApplyPerSatellite<MessageIdTraits::SC>(
       set, record, [](SatelliteRecord& s, const unsigned char* e) { s.SetCycleSlipsL1(ReadU2(e, 0)); });
-  ApplyPerSatellite<Msg::S2>(
+  ApplyPerSatellite<MessageIdTraits::S2>(
       set, record, [](SatelliteRecord& s, const unsigned char* e) { s.SetCycleSlipsL2(ReadU2(e, 0)); });
-  ApplySignalWord<Msg::SignalC>(set, record, 0);
-  ApplySignalWord<Msg::Signal2>(set, record, 3);
-  ApplySignalWord<Msg::Signal3>(set, record, 2);
+  ApplySignalWord<MessageIdTraits::SignalC>(set, record, 0);
+  ApplySignalWord<MessageIdTraits::Signal2>(set, record, 3);
+  ApplySignalWord<MessageIdTraits::Signal3>(set, record, 2);
   ApplyStatus(set, record);
   ApplyPositionStatistics(set, record);
   ApplySkyList(epoch, set, record, "gs", &ParseSatelliteList);

@@ -84,17 +84,17 @@ TEST(MessageViews, PerIdViewsFindTheFirstMessageExactly) {
   set.AddMessage(sc.get());
   set.AddMessage(lower.get());
   set.AddMessage(second.get());
-  const auto view = WQRM::GetView<WQRM::Msg::SC>(set);
+  const auto view = WQRM::GetView<WQRM::MessageIdTraits::SC>(set);
   ASSERT_EQ(view.size(), 2);
   EXPECT_EQ(view.at(1)->bytes[0], 8);
-  EXPECT_EQ(WQRM::GetView<WQRM::Msg::SignalC>(set).size(), 1);
+  EXPECT_EQ(WQRM::GetView<WQRM::MessageIdTraits::SignalC>(set).size(), 1);
   int size = 99;
-  EXPECT_EQ(WQRM::GetRawFrame<WQRM::Msg::PV>(set, size), nullptr);
+  EXPECT_EQ(WQRM::GetRawFrame<WQRM::MessageIdTraits::PV>(set, size), nullptr);
   EXPECT_EQ(size, 99);
-  EXPECT_NE(WQRM::GetRawFrame<WQRM::Msg::SC>(set, size), nullptr);
+  EXPECT_NE(WQRM::GetRawFrame<WQRM::MessageIdTraits::SC>(set, size), nullptr);
   EXPECT_EQ(size, 10);
   std::string id;
-  EXPECT_TRUE(WQRM::Msg::TimeOfDay::GetId(id));
+  EXPECT_TRUE(WQRM::MessageIdTraits::TimeOfDay::GetId(id));
   EXPECT_EQ(id, "~~");
 }
 
