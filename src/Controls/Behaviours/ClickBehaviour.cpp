@@ -28,7 +28,8 @@ bool ClickBehaviour::DoClick(eC_Value absX, eC_Value absY) {
   LogBehaviour::DoClick(absX, absY);
   const CGUIObject* pressed = CGUIFocus::GetPressedObject();
   const std::weak_ptr<const void> pressedToken = pressed ? pressed->GetLifeToken() : std::weak_ptr<const void>();
-  const bool swallow = *g_clickFilter == 1 && !SameObject(pressedToken, g_lastClicked) && g_doubleClick.load();
+  const bool fromTouch = *g_clickFilter == 1;
+  const bool swallow = fromTouch && !SameObject(pressedToken, g_lastClicked) && g_doubleClick.load();
   g_lastClicked = pressedToken;
   return swallow;
 }

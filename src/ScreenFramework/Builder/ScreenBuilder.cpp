@@ -541,7 +541,8 @@ CKP4LabelControl* ScreenBuilder::AddWideLabel(const TranslatedText& caption, con
 }
 
 CKP4LabelControl* ScreenBuilder::AddBoundLabel(const std::string& settingId, const StyleGroup* style, bool fit) {
-  auto* label = AddControl<CKP4LabelControl>(Localization::Translate(eC_String(""), eC_String("No name group")), 0, style);
+  const TranslatedText empty = Localization::Translate(eC_String(""), eC_String("No name group"));
+  auto* label = AddControl<CKP4LabelControl>(empty, 0, style);
   Bind(label, settingId);
   if (fit) label->SizeToText();
   return label;
