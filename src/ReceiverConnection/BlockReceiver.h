@@ -38,7 +38,6 @@ class BlockReceiver {
     BoardAborted = 7, BadLength = 8, UnknownType = 9, StreamError = 10
   };
 
-  BlockReceiver() = default;
   BlockReceiver(IBlockStream* stream, IMillisecondClock* clock, int timeoutMs, int blockSize);
   BlockReceiver(const BlockReceiver&) = delete;
   BlockReceiver& operator=(const BlockReceiver&) = delete;
