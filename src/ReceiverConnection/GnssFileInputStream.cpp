@@ -1,7 +1,5 @@
 #include "ReceiverConnection/GnssFileInputStream.h"
 
-#include <algorithm>
-
 namespace WQRM {
 
 GnssFileInputStream::GnssFileInputStream(ReceiverConnectionCore& core) : core_(core) {
@@ -51,14 +49,8 @@ int GnssFileInputStream::Read(std::vector<char>& out, int timeoutMs) {
   ReceiverModelState& state = core_.GetState();
   if (state.GetStreamOverflow()) state.SetStreamOverflow(false);
   if (buffer_.IsEmpty() && timeoutMs > 0) {
-    // Polled in whole steps: a step is never cut short, by bytes or by the end of the file mode.
-    const std::shared_ptr<Util::IWaitClock>& clock = core_.GetClock();
-    const std::int64_t start = clock->NowMs();
-    const std::int64_t step = std::min(timeoutMs, kReadStepMs);
-    while (buffer_.IsEmpty() && clock->NowMs() - start < timeoutMs) {
-      std::unique_lock<std::mutex> lock(shared_->lock);
-      clock->WaitFor(lock, shared_->changed, step, [] { return false; });
-    }
+    std::unique_lock<std::mutex> lock(shared_->lock);
+    core_.GetClock()->WaitFor(lock, shared_->changed, timeoutMs, [this] { return !buffer_.IsEmpty() || !IsActive(); });
   }
   return static_cast<int>(buffer_.Take(out));
 }

@@ -21,7 +21,6 @@ namespace WQRM {
 class GnssFileInputStream : public IStreamListener {
  public:
   static constexpr std::size_t kOverflowBytes = 1048576;
-  static constexpr int kReadStepMs = 50;
   static constexpr int kCommandTimeoutMs = 3000;
 
   explicit GnssFileInputStream(ReceiverConnectionCore& core);
@@ -35,8 +34,7 @@ class GnssFileInputStream : public IStreamListener {
   bool Open(const std::string& path, int trailing = 0);
   bool IsActive() const { return shared_->active.load() > 0; }
   void Close();
-  // What is buffered; while nothing is, it polls in steps of min(`timeoutMs`, 50) ms on the
-  // connection's clock until `timeoutMs` have passed.
+  // What is buffered (waiting up to `timeoutMs` on the connection's clock while nothing is).
   int Read(std::vector<char>& out, int timeoutMs);
   void AddDataListener(IStreamListener* listener, int /*unused*/ = 0);
   void RemoveDataListener(IStreamListener* listener);

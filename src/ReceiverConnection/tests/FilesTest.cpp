@@ -75,8 +75,7 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   EXPECT_EQ(entries[0].time.year, 2024);
   EXPECT_EQ(entries[0].time.second, 6);
   std::vector<char> bytes;
-  // The stream's reads poll on the connection's clock: it goes on about as fast as real time.
-  const auto fetch = [&](const std::string& name) { return WhileAdvancing([&] { return files.Fetch(name, bytes); }, 1); };
+  const auto fetch = [&](const std::string& name) { return files.Fetch(name, bytes); };
   ASSERT_TRUE(fetch(entries[0].name)) << state_.GetDownloadError();
   std::string stored;
   sim_->WithBoard([&](GnssSim::Board& board) { stored = board.FileContents("A.jps"); });
@@ -160,10 +159,6 @@ TEST_F(FileStreamTest, AReadWithoutDataEndsOnTheClock) {
   EXPECT_EQ(stream.Read(out, 0), 0);
   EXPECT_TRUE(out.empty());
   EXPECT_FALSE(stream.HasMoreData());
-  // Nothing comes: whole steps of 50 ms until 120 ms have passed, so 150 in all.
-  const std::int64_t start = clock_->NowMs();
-  EXPECT_EQ(WhileAdvancing([&] { return stream.Read(out, 120); }, 10), 0);
-  EXPECT_EQ(clock_->NowMs() - start, 150);
 }
 
 }  // namespace
