@@ -23,7 +23,8 @@ namespace WQRM {
 class EpochAssembler;
 class EpochDelimiters;
 class IParameterListener;
-class PortConnector;
+class PortConnectionHolder;
+using PortConnector = PortConnectionHolder;
 class RcvCmdScriptParser;
 class ReceiverFileManager;
 
@@ -100,8 +101,8 @@ class IReceiverModel {
   // Switches a kept detector by its name; false when none of that name was added.
   virtual bool SetStreamDetectorEnabled(const char* name, bool enabled) = 0;
 
-  virtual PortConnector* GetPortHolder() = 0;
-  PortConnector* GetPortConnector() { return GetPortHolder(); }
+  virtual PortConnectionHolder* GetPortHolder() = 0;
+  PortConnectionHolder* GetPortConnector() { return GetPortHolder(); }
   virtual EpochAssembler* GetEpochAssembler() = 0;
   virtual EpochDelimiters* GetEpochDelimiters() = 0;
   virtual RcvCmdScriptParser* GetScriptParser() = 0;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "ReceiverConnection/IReceiverModel.h"
-#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/RcvCmdScriptParser.h"
 #include "ReceiverConnection/RcvParamReader.h"
 #include "ReceiverConnection/ReceiverConnectionCore.h"
@@ -61,7 +61,7 @@ class ReceiverModel : public IReceiverModel {
   bool SetStreamDetectorEnabled(const char* name, bool enabled) override {
     return core_.SetStreamDetectorEnabled(name, enabled);
   }
-  PortConnector* GetPortHolder() override { return &connector_; }
+  PortConnectionHolder* GetPortHolder() override { return &connector_; }
   EpochAssembler* GetEpochAssembler() override { return core_.GetEpochAssembler(); }
   EpochDelimiters* GetEpochDelimiters() override { return core_.GetEpochDelimiters(); }
   RcvCmdScriptParser* GetScriptParser() override { return &scripts_; }
@@ -79,7 +79,7 @@ class ReceiverModel : public IReceiverModel {
   RcvParamReader parameters_;
   RcvCmdScriptParser scripts_;
   ReceiverFileManager files_;
-  PortConnector connector_;
+  PortConnectionHolder connector_;
 };
 
 }  // namespace WQRM

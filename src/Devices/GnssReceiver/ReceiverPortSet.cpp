@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/ReceiverModel.h"
 
 namespace WQRM {

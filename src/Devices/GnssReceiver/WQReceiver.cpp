@@ -1,6 +1,6 @@
 #include "Devices/GnssReceiver/WQReceiver.h"
 
-#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "ReceiverServices/RtkFlagMessages.h"
@@ -63,10 +63,6 @@ void WQReceiver::CompletePortConnection(int port) {
 bool WQReceiver::StartWork() {
   LogLine("WQReceiver::StartWork " + std::to_string(nowMs_()));
   if (IsClosing()) return false;
-  if (IsStartWorkBlocked()) {
-    LogLine("WQReceiver::StartWork blocked");
-    return false;
-  }
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int remembered = state_.exchange(ReceiverStarting);
   auto closingSeen = [&] {
@@ -83,23 +79,6 @@ bool WQReceiver::StartWork() {
   ConfigureOutputMessages();
   state_.store(ReceiverWorking);
   return true;
-}
-
-void WQReceiver::BlockStartWork(bool blocked) {
-  if (blocked) {
-    ++startBlocks_;
-    return;
-  }
-  // A give-back without a block held leaves the count at zero.
-  int held = startBlocks_.load();
-  while (held > 0 && !startBlocks_.compare_exchange_weak(held, held - 1)) {
-  }
-}
-
-void WQReceiver::HoldCommands(bool held) {
-  // The ports' commands are not held: a waiting command ends by its reply, its time-out or the
-  // disconnection the close sends.
-  LogLine(held ? "WQReceiver::HoldCommands" : "WQReceiver::HoldCommands released");
 }
 
 void WQReceiver::CreateOrientationReader() {

@@ -3,7 +3,7 @@
 // console login, the quiet-only path of a "sharedmem" channel, a board that fails its port test,
 // and a connect stopped while it searches.
 
-#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/ReceiverConnection.h"
 #include "SimulatedBoard.h"
 
@@ -54,7 +54,7 @@ TEST_F(ConnectTest, ASerialBoardAtTheRightRateIsTestedTwiceThenGetsFlowControl) 
   Board("rtscts board\n");
   ASSERT_FALSE(sim_->AddSerialChannel("", L"COM43").empty());
   ASSERT_TRUE(sim_->Start());
-  PortConnector connector;
+  PortConnectionHolder connector;
   ASSERT_TRUE(connector.Connect(L"serial:COM43:115200", false));
   EXPECT_EQ(connector.GetState(), ReceiverConnection::Connected);
   const std::vector<std::string> lines = Lines();
@@ -82,7 +82,7 @@ TEST_F(ConnectSlowTest, ABoardAtASlowerRateIsFoundAndSwitched) {
   Board("baud 9600\nrtscts unwired\n");
   ASSERT_FALSE(sim_->AddSerialChannel("", L"COM44").empty());
   ASSERT_TRUE(sim_->Start());
-  PortConnector connector;
+  PortConnectionHolder connector;
   ASSERT_TRUE(connector.Connect(L"serial:COM44:115200", false));
   const std::vector<std::string> lines = Lines();
   EXPECT_LT(IndexOf(lines, "%SET RATE%set,/par/cur/term/rate,115200"), lines.size());
@@ -121,13 +121,13 @@ TEST_F(ConnectTest, TheTcpConsoleLogsInWithTheAddressesCredentials) {
   const std::wstring bad = L"tcp:127.0.0.1:" + std::to_wstring(tcp) + L":surveyor:guess";
   EXPECT_EQ(MaskAddressPassword(good), L"tcp:127.0.0.1:" + std::to_wstring(tcp) + L":surveyor:****");
   {
-    PortConnector connector;
+    PortConnectionHolder connector;
     EXPECT_FALSE(connector.Connect(bad, false));
   }
   // The console serves one client at a time: the refused one must be gone first.
   EXPECT_TRUE(sim_->GetTranscript().WaitFor(
       [](const GnssSim::TranscriptEntry& e) { return e.bytes.rfind("console login refused", 0) == 0; }, 2000));
-  PortConnector connector;
+  PortConnectionHolder connector;
   ASSERT_TRUE(connector.Connect(good, false));
   EXPECT_EQ(IndexOf(Lines(), "%PORT TEST%"), Lines().size());  // TCP: quieting only
   for (const auto& entry : sim_->GetTranscript().Entries()) EXPECT_THAT(entry.bytes, ::testing::Not(HasSubstr("s3cret")));
@@ -139,7 +139,7 @@ TEST_F(ConnectTest, ALocalChannelIsOnlyQuietened) {
   Board("");
   ASSERT_TRUE(sim_->AddLocalChannel(L"GTA2"));
   ASSERT_TRUE(sim_->Start());
-  PortConnector connector;
+  PortConnectionHolder connector;
   ASSERT_TRUE(connector.Connect(L"sharedmem:GTA2", false));
   const std::vector<std::string> lines = Lines();
   EXPECT_LT(IndexOf(lines, "%%"), lines.size());
@@ -151,7 +151,7 @@ TEST_F(ConnectTest, AnAsynchronousConnectCanBeStoppedWhileItSearches) {
   Board("fault 0 silence 1000\n");
   ASSERT_FALSE(sim_->AddSerialChannel("", L"COM46").empty());
   ASSERT_TRUE(sim_->Start());
-  PortConnector connector;
+  PortConnectionHolder connector;
   ASSERT_TRUE(connector.Connect(L"serial:COM46:115200", true));
   EXPECT_EQ(connector.GetState(), ReceiverConnection::Connecting);
   connector.Stop();  // joins the worker's thread
@@ -165,7 +165,7 @@ TEST_F(ConnectTest, TheOneAddressConnectRunsTheSequenceAndAFailureLeavesNothingH
   Board("fault 0 silence 1000\n");
   ASSERT_TRUE(sim_->AddLocalChannel(L"GTA4"));
   ASSERT_TRUE(sim_->Start());
-  PortConnector connector;
+  PortConnectionHolder connector;
   EXPECT_FALSE(connector.Connect(L"sharedmem:GTA4"));
   EXPECT_LT(IndexOf(Lines(), "%%"), Lines().size());
   EXPECT_EQ(connector.GetState(), 0);
@@ -184,7 +184,7 @@ TEST_F(ConnectTest, TheShortConnectOnlyOpensAndTakesTheAddressesRate) {
     bool flowControl;
   };
   for (const Case& c : {Case{L"serial:COM47:9600", 9600, true}, Case{L"virtser:COM47:0", 0, false}}) {
-    PortConnector connector;
+    PortConnectionHolder connector;
     ASSERT_TRUE(connector.ConnectNow(c.address)) << c.address;
     EXPECT_EQ(connector.GetState(), ReceiverConnection::Connected);
     PortHandle port = connector.TakePort();
@@ -196,7 +196,7 @@ TEST_F(ConnectTest, TheShortConnectOnlyOpensAndTakesTheAddressesRate) {
 }
 
 TEST(PortConnectorTest, ANewConnectorHoldsNothing) {
-  PortConnector connector;
+  PortConnectionHolder connector;
   EXPECT_EQ(connector.GetState(), 0);
   EXPECT_FALSE(connector.TakePort());
   EXPECT_FALSE(connector.ConnectNow(L"no address"));

@@ -5,7 +5,7 @@
 #include "ReceiverStartWork.h"
 
 #include "ReceiverConnection/FileDownload.h"
-#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/RcvCmdScriptParser.h"
 #include "ReceiverConnection/RcvParamReader.h"

@@ -1,8 +1,8 @@
-#include "ReceiverConnection/PortConnector.h"
+#include "ReceiverConnection/PortConnectionHolder.h"
 
 namespace WQRM {
 
-void PortConnector::Prepare() {
+void PortConnectionHolder::Prepare() {
   std::shared_ptr<ReceiverConnection> previous;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -14,7 +14,7 @@ void PortConnector::Prepare() {
   previous.reset();
 }
 
-bool PortConnector::ConnectNow(const std::wstring& address) {
+bool PortConnectionHolder::ConnectNow(const std::wstring& address) {
   Prepare();
   std::shared_ptr<ReceiverConnection> worker;
   PortHandle port;
@@ -28,7 +28,7 @@ bool PortConnector::ConnectNow(const std::wstring& address) {
   return connected;
 }
 
-bool PortConnector::Connect(const std::wstring& address, bool asynchronous) {
+bool PortConnectionHolder::Connect(const std::wstring& address, bool asynchronous) {
   Prepare();
   std::shared_ptr<ReceiverConnection> worker;
   PortHandle port;
@@ -42,12 +42,12 @@ bool PortConnector::Connect(const std::wstring& address, bool asynchronous) {
   return started;
 }
 
-int PortConnector::GetState() const {
+int PortConnectionHolder::GetState() const {
   std::lock_guard<std::mutex> guard(lock_);
   return worker_ ? worker_->GetState() : 0;
 }
 
-void PortConnector::Stop() {
+void PortConnectionHolder::Stop() {
   std::shared_ptr<ReceiverConnection> worker;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -57,7 +57,7 @@ void PortConnector::Stop() {
   if (worker) worker->Stop();
 }
 
-PortHandle PortConnector::TakePort() {
+PortHandle PortConnectionHolder::TakePort() {
   PortHandle port;
   {
     std::lock_guard<std::mutex> guard(lock_);

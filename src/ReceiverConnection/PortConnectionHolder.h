@@ -11,12 +11,12 @@
 
 namespace WQRM {
 
-class PortConnector {
+class PortConnectionHolder {
  public:
-  PortConnector() = default;
-  ~PortConnector() { Stop(); }
-  PortConnector(const PortConnector&) = delete;
-  PortConnector& operator=(const PortConnector&) = delete;
+  PortConnectionHolder() = default;
+  ~PortConnectionHolder() { Stop(); }
+  PortConnectionHolder(const PortConnectionHolder&) = delete;
+  PortConnectionHolder& operator=(const PortConnectionHolder&) = delete;
 
   // The short connect in the caller (open, login, rate); on failure the connector stops.
   bool ConnectNow(const std::wstring& address);
@@ -45,6 +45,7 @@ class PortConnector {
   std::shared_ptr<ReceiverConnection> worker_;
 };
 
-using PortConnectionHolder = PortConnector;
+// The name the receiver port set uses.
+using PortConnector = PortConnectionHolder;
 
 }  // namespace WQRM
