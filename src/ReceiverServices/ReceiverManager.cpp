@@ -170,7 +170,6 @@ bool ReceiverManager::WriteRaw(const std::string& text) {
 }
 
 int ReceiverManager::ExecuteCommand(const std::string& command, std::string& reply) {
-  reply.clear();
   const ReceiverModelPtr model = GetReceiverModel();
   if (!model) return ReplyCode::NoConnection;
   return model->ExecuteCommand(command.c_str(), &reply, kTimeoutMs);

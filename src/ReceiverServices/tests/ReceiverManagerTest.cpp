@@ -98,6 +98,16 @@ TEST(ReceiverManagerModelTest, AModelReplacedDuringACallLivesUntilTheCallEnds) {
   }
 }
 
+// A command goes to the model as it is: a port that is not connected answers 2 and leaves the
+// caller's reply text alone.
+TEST(ReceiverManagerModelTest, ACommandOnAnUnconnectedPortLeavesTheReplyAlone) {
+  ReceiverManager manager;
+  manager.SetReceiverModel(ReceiverModelPtr(new ReceiverModel));
+  std::string reply = "earlier reply";
+  EXPECT_EQ(manager.ExecuteCommand("print,/par/rcv/model", reply), ReplyCode::NoConnection);
+  EXPECT_EQ(reply, "earlier reply");
+}
+
 class ReceiverManagerTest : public Testing::SimulatedBoardTest {
  protected:
   void Board(const std::string& scenario) {
