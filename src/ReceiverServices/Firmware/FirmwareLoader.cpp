@@ -244,7 +244,8 @@ bool FirmwareLoader::LoadRam(const FirmwareImage& image, const std::string& name
     for (int k = 0; k < n; ++k) h = data[at + static_cast<std::size_t>(k)] ^ (h >> 25) ^ (h << 7);
     Progress(static_cast<int>(100 * (at + static_cast<std::size_t>(n)) / data.size()));
   }
-  if (Aborted()) return false;
+  // An abort between chunks ends the load as a short write would, with its closing line.
+  if (Aborted()) sent = false;
   bool ok = false;
   if (sent) {
     const std::uint8_t sum[4] = {static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),

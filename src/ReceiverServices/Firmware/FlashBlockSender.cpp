@@ -63,7 +63,8 @@ int FlashBlockSender::WaitReply() {
   int last = kNothing;
   std::uint8_t buffer[32];
   for (int reads = 0; reads < kMaxReplyReads && clock_.NowMs() < deadline; ++reads) {
-    const int n = line_.Read(buffer, sizeof buffer, -1);
+    // The port's default total time-out, and no wait between bytes: a reply is one byte.
+    const int n = line_.ReadWithGap(buffer, sizeof buffer, -1, 0);
     last = n > 0 ? buffer[n - 1] : kNothing;
     if (last == kAccepted || last == kRejected) return last;
     if (last == kImageComplete && finishing_) {

@@ -16,6 +16,12 @@ int PortConnectionLine::Read(void* buffer, int count, int timeoutMs) {
   return n < 0 ? 0 : n;
 }
 
+int PortConnectionLine::ReadWithGap(void* buffer, int count, int totalMs, int gapMs) {
+  if (!port_) return 0;
+  const int n = port_->ReadWithTimeouts(buffer, count, totalMs, gapMs);
+  return n < 0 ? 0 : n;
+}
+
 bool PortConnectionLine::Purge(unsigned flags) { return port_ && port_->Purge(flags); }
 
 bool PortConnectionLine::IsOpen() const { return port_ && port_->IsOpen(); }

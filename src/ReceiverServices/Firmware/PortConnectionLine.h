@@ -17,6 +17,8 @@ class PortConnectionLine final : public IFirmwareLine {
 
   int Write(const void* data, int count, int timeoutMs) override;
   int Read(void* buffer, int count, int timeoutMs) override;
+  // totalMs -1: the port's default total time-out.
+  int ReadWithGap(void* buffer, int count, int totalMs, int gapMs) override;
   bool Purge(unsigned flags) override;
   bool IsOpen() const override;
   void Close() override;

@@ -199,6 +199,25 @@ TEST_F(LoaderFixture, AnAbortDuringTheRebootWaitEndsItsProgress) {
   EXPECT_FALSE(Logged("FirmwareLoader::finished()"));
 }
 
+// An abort between the chunks of a RAM load ends it with the load's own closing line.
+TEST_F(LoaderFixture, AnAbortDuringARamLoadEndsItWithItsClosingLine) {
+  Add("fw/rfbrd.ldr", RamImage(2500, 1, 0x8c, 73));
+  board.SetImages(entries);
+  board.SetPower(true);
+  FirmwareLoader loader(board, board, archive, 4);
+  std::string name;
+  loader.SetLog([&](const std::string& text) {
+    log.push_back(text);
+    if (text.rfind("title: Loading ", 0) == 0) name = text.substr(15, text.size() - 18);
+    if (text == "percent: 40") loader.Abort();
+  });
+  EXPECT_FALSE(loader.Run());
+  ASSERT_FALSE(name.empty());
+  EXPECT_TRUE(Logged("Error in loading " + name + ".")) << name;
+  EXPECT_FALSE(Logged("percent: 81")) << "no chunk goes after the abort";
+  EXPECT_EQ(loader.ErrorText(), "Aborted by user");
+}
+
 TEST_F(LoaderFixture, StartRunsOnItsOwnThreadAndWaitGivesTheOutcome) {
   Add("fw/rfbrd.ldr", RamImage(300, 1, 0x8c, 81));
   board.SetImages(entries);
@@ -249,6 +268,11 @@ class ScriptedLine final : public LineStub, public IFirmwareClock {
     *static_cast<std::uint8_t*>(buffer) = replies[next++];
     return 1;
   }
+  int ReadWithGap(void* buffer, int count, int totalMs, int gapMs) override {
+    timeouts.emplace_back(totalMs, gapMs);
+    return Read(buffer, count, totalMs);
+  }
+  std::vector<std::pair<int, int>> timeouts;  // (total, gap) of every read that gave them
   std::int64_t NowMs() override { return now; }
   void SleepMs(int ms) override { now += ms; }
   std::size_t next = 0;
@@ -287,6 +311,8 @@ TEST(FlashBlockSenderTest, FramesRejectionsAndTheFinalByte) {
   EXPECT_EQ(first[19] | (first[20] << 8), firstCrc);
   EXPECT_EQ(last[19] | (last[20] << 8), FlashBlockSender::Crc(last.data(), 19, firstCrc));
   EXPECT_EQ(last[21], 0x03);
+  // Every reply (the start one too) is read with the port's default total time-out and no gap.
+  EXPECT_EQ(good.timeouts, (std::vector<std::pair<int, int>>(4, {-1, 0})));
 
   // An error byte ends the transfer and is kept.
   ScriptedLine refused;
