@@ -33,7 +33,8 @@ Firmware::IFirmwareLine* ReceiverUpgradeAdapter::ReopenCommandPort() {
   std::shared_ptr<Communication::PortConnection> port = receiver_.GetCommandPortConnection();
   if (!port) return nullptr;
   const Communication::PortAddress address = port->GetAddress();
-  if (!port->IsOpen() && !port->Open(address)) return nullptr;
+  // Opened afresh even when still open: the loader starts on a line with nothing pending.
+  if (!port->Open(address)) return nullptr;
   line_ = std::make_unique<Firmware::PortConnectionLine>(port);
   return line_.get();
 }
