@@ -17,7 +17,6 @@
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "ScreenModel/Options/SettingsModelOptionsModel.h"
 #include "Survey/SurveyManager.h"
-#include "Utils/Logging/Log.h"
 
 namespace AppStartup {
 
@@ -72,11 +71,6 @@ SCREEN_MODEL::SettingsModelOptionsModel::Targets ProgramOptionTargets() {
 }  // namespace
 
 KP4AppRegistry::ModulePtr CreateProgramScreenAccessRules() {
-  SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance();
-  if (!survey) {
-    Util::Log("ScreenAccessRules: no survey manager", true, Util::LogDefault);
-    return nullptr;
-  }
   using ScreensAccess::CScreensAccessPermission;
   auto* rules = new CScreensAccessPermission();
   ScreensAccess::SetScreensAccessPermission(rules);

@@ -37,4 +37,23 @@ TEST(ProgramScreenAccessRulesTest, MadeSilentlyAndPublishedWhileTheModuleLives) 
   EXPECT_EQ(ScreensAccess::GetScreensAccessPermission(), nullptr);
 }
 
+// With no survey manager yet the module is still made, silently, and stands published; its
+// rule stays inactive since no survey events can reach it.
+TEST(ProgramScreenAccessRulesTest, MadeWithoutASurveyManagerAndWithoutALine) {
+  ASSERT_EQ(SURVEY::SurveyManager::GetInstance(), nullptr);
+  KP4AppRegistry::ModulePtr rules;
+  {
+    TestSupport::LogCapture log;
+    rules = AppStartup::CreateProgramScreenAccessRules();
+    EXPECT_TRUE(log.Text().empty()) << std::string(log.Text().begin(), log.Text().end());
+  }
+  ASSERT_NE(rules, nullptr);
+  ScreensAccess::CScreensAccessPermission* published = ScreensAccess::GetScreensAccessPermission();
+  ASSERT_NE(published, nullptr);
+  std::vector<std::wstring> reasons;
+  EXPECT_TRUE(published->IsAccessible(249, reasons));
+  rules.reset();
+  EXPECT_EQ(ScreensAccess::GetScreensAccessPermission(), nullptr);
+}
+
 }  // namespace
