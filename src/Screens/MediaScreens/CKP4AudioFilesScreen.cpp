@@ -100,8 +100,15 @@ void CKP4AudioFilesScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
 bool CKP4AudioFilesScreen::DoClick(eC_Value absX, eC_Value absY) {
   if (!play_ || CGUIFocus::GetPressedObject() != play_->GetInnerButton()) return BaseListScreen::DoClick(absX, absY);
   Util::Log(L"if (pressed == m_pButtomPlaySound->GetButton())", true, 0);
-  // The button's own command (PlaySoundResource) plays the note for this tap: playing it here too
-  // would start it twice and log its file twice.
+  // The button's command plays the note for the same tap; a sound started on the device replaces
+  // the one playing, so the note is heard once, from its start.
+  _MapAnticorruptionLayer_::ResourceObject resource;
+  if (Commands::ReadResource(selected_, resource)) {
+    const std::wstring path = resource.Path.Value;
+    Util::Log(L"filename=", false, 0);
+    Util::Log(path.c_str(), true, 0);
+    if (IAudioPlayback* audio = Audio()) audio->PlaySnd(path);
+  }
   return true;
 }
 

@@ -905,9 +905,9 @@ TEST_F(AudioFilesTest, NotesAreListedPlayedAndDeletedThroughTheirCommands) {
   EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
 }
 
-// A tap on Play reaches the screen's own click, which logs the line of the pressed-button test;
-// the button's command plays the chosen note, once.
-TEST_F(AudioFilesTest, TapOnPlayLogsThePressAndPlaysTheNoteOnce) {
+// A tap on Play reaches the screen's own click, which logs the line of the pressed-button test and
+// plays the chosen note; the button's command then plays it again, replacing the first.
+TEST_F(AudioFilesTest, TapOnPlayLogsThePressAndPlaysTheNoteFromTheClickAndTheCommand) {
   AddNote(L"P1", MapMedia() / "P1.wav");
   CKP4AudioFilesScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
@@ -924,7 +924,10 @@ TEST_F(AudioFilesTest, TapOnPlayLogsThePressAndPlaysTheNoteOnce) {
   ASSERT_NE(first, std::wstring::npos) << Util::WideToUtf8(said);
   EXPECT_NE(said.substr(first, said.find(L'\n', first) - first).find(L"P1.wav"), std::wstring::npos)
       << Util::WideToUtf8(said);
-  EXPECT_EQ(said.find(L"filename=", first + 1), std::wstring::npos) << "played once\n" << Util::WideToUtf8(said);
+  const std::size_t second = said.find(L"filename=", first + 1);
+  ASSERT_NE(second, std::wstring::npos) << "played by the command too\n" << Util::WideToUtf8(said);
+  EXPECT_EQ(said.substr(first, said.find(L'\n', first) - first), said.substr(second, said.find(L'\n', second) - second));
+  EXPECT_EQ(said.find(L"filename=", second + 1), std::wstring::npos) << "no third play\n" << Util::WideToUtf8(said);
 
   // Any other tap is not the screen's: the line is not logged again.
   const std::size_t before = log.TextNow().size();
