@@ -7,7 +7,6 @@
 #include "ReceiverServices/RcvGnssStreamManager.h"
 #include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/CommandHandler.h"
-#include "Utils/Logging/Log.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/WallClock.h"
@@ -197,8 +196,8 @@ void GnssStreamLogger::OpenNextFileLocked() {
   const std::string path = Util::ToHostPathUtf8(fileName_);
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  if (!writer_.Open(path, truncate))
-    Util::Log("GnssStreamLogger::OpenNextFile: cannot open " + path, true, Util::LogGnssReceiver);
+  // A file that cannot be opened leaves the writer closed, which IsLogging then tells.
+  writer_.Open(path, truncate);
 }
 
 std::wstring GnssStreamLogger::FinalNameLocked() {
@@ -235,11 +234,8 @@ void GnssStreamLogger::StopLocked(bool sendDm) {
   if (!wasOpen) return;
   if (receiverTimeNaming_) {
     const std::wstring finalName = FinalNameLocked();
-    std::error_code error;
-    std::filesystem::rename(Util::ToHostPathUtf8(fileName_), Util::ToHostPathUtf8(finalName), error);
-    if (error)
-      Util::Log("GnssStreamLogger::Stop: the file keeps its temporary name: " + error.message(), true,
-                Util::LogGnssReceiver);
+    std::error_code ignored;
+    std::filesystem::rename(Util::ToHostPathUtf8(fileName_), Util::ToHostPathUtf8(finalName), ignored);
     fileName_ = finalName;
   }
   LogLine(" Log file closed: ");

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "Utils/Logging/Log.h"
+#include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Support/WaitFor.h"
 
@@ -117,6 +123,52 @@ TEST_F(StreamLoggerBoardTest, BoardTimeNamesTheFileAtItsCloseAndAStopWithoutDmSe
   EXPECT_EQ(closed[0], Util::Utf8ToWide(folder + "/log0_10-0-19.bwx"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/log0_10-0-19.bwx"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A file that cannot be opened is told by IsLogging alone: the program's log gets no line of it.
+TEST_F(StreamLoggerBoardTest, AFileThatCannotBeOpenedIsToldByIsLoggingAlone) {
+  struct Sink final : IByteWriter {
+    int Write(const void* data, int length) override {
+      written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
+      return 1;
+    }
+    int Write(const std::vector<unsigned char>& data) override { return Write(data.data(), static_cast<int>(data.size())); }
+    std::string written;
+  };
+  model_ = StartLocalModel("start 2024-03-01T10:00:00Z\n");
+  // The file's folder is a plain file: nothing can be opened below it.
+  const std::string blocker = root_ + "/blocker";
+  std::FILE* plain = std::fopen(blocker.c_str(), "wb");
+  ASSERT_NE(plain, nullptr);
+  std::fclose(plain);
+  logger_->SetReceiverModel(model_);
+  logger_->SetReceiverTimeNaming(false);
+  MessageList list;
+  list.Add(1, 1.0);
+  logger_->SetMessageList(list);
+  logger_->SetFileNameProvider([blocker](const SYSTEMTIME&, int) { return Util::Utf8ToWide(blocker + "/log.bwx"); });
+
+  Util::Logger& logger = Util::Logger::Instance();
+  const unsigned outputs = logger.GetOutputs();
+  const bool enabled = logger.IsEnabled();
+  const bool receiverOn = logger.IsCategoryEnabled(Util::LogGnssReceiver);
+  auto sink = std::make_shared<Sink>();
+  logger.SetOutput(true, Util::LogOutput::Port);
+  logger.SetPortSink(sink);
+  logger.SetEnabled(true);
+  logger.EnableCategory(Util::LogGnssReceiver, true);
+  const bool started = logger_->Start();
+  const bool logging = logger_->IsLogging();
+  logger_->Stop(false);
+  logger.SetPortSink(nullptr);
+  logger.SetOutput(false, logger.GetOutputs());
+  logger.SetOutput(true, outputs);
+  logger.SetEnabled(enabled);
+  logger.EnableCategory(Util::LogGnssReceiver, receiverOn);
+
+  EXPECT_TRUE(started);
+  EXPECT_FALSE(logging);
+  EXPECT_EQ(sink->written.find("GnssStreamLogger"), std::string::npos) << sink->written;
 }
 
 TEST_F(StreamLoggerBoardTest, DataTimeoutFollowsTheEpochInterval) {
