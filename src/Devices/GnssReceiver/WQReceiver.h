@@ -68,13 +68,6 @@ class WQReceiver {
   void SetFirmwareUpdating(bool on) { firmwareUpdating_.store(on); }
   void BeginClosing() { ++closingCount_; }
   bool IsClosing() const { return closingCount_.load() > 0; }
-  // The program's close holds the commands of every port while it stops the workers that send
-  // them: a command waiting for a silent board gives up at once instead of after its attempts.
-  void HoldCommands(bool held);
-  // While any block is held, StartWork refuses (the firmware update, the device self-tests and
-  // the shutdown hold one each); false gives one back.
-  void BlockStartWork(bool blocked = true);
-  bool IsStartWorkBlocked() const { return startBlocks_.load() > 0; }
   void SetThreePortMode(bool on) { ports_.SetThreePortMode(on); }
 
   int GetState() const { return state_.load(); }
@@ -136,7 +129,6 @@ class WQReceiver {
   ReceiverManager manager_;
   ReceiverPortSet ports_;
   std::atomic<int> closingCount_{0};
-  std::atomic<int> startBlocks_{0};
   bool listenersRegistered_ = false;
 };
 

@@ -277,14 +277,11 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   }
   // The first step of the program's close: from here on the receiver neither connects nor starts.
   void BlockReceiverStartWork() override {
-    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) {
-      receiver->BeginClosing();
-      receiver->BlockStartWork(true);
-    }
+    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->BeginClosing();
   }
-  void HoldReceiverCommands(bool held) override {
-    if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->HoldCommands(held);
-  }
+  // The receiver's commands are not held: a waiting command ends by its reply, its time-out or the
+  // disconnection that the close sends.
+  void HoldReceiverCommands(bool) override {}
   void StopReceiverDataStreams() override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->StopDataStreams(true);
   }

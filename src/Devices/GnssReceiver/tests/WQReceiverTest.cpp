@@ -196,18 +196,9 @@ TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCh
   EXPECT_TRUE(Epochs(2));
 }
 
-TEST_F(WQReceiverTest, BlockedOrClosingStartsAreRefusedWithTheStateKept) {
+TEST_F(WQReceiverTest, ClosingStartsAreRefusedWithTheStateKept) {
   Board(kScenario, 1);
   ConnectPort(Command);
-  receiver_->BlockStartWork(false);  // nothing held: no credit for later
-  receiver_->BlockStartWork(true);
-  receiver_->BlockStartWork();
-  EXPECT_FALSE(receiver_->StartWork());
-  receiver_->BlockStartWork(false);
-  EXPECT_FALSE(receiver_->StartWork());  // one block is still held
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
-  receiver_->BlockStartWork(false);
-  EXPECT_FALSE(receiver_->IsStartWorkBlocked());
   receiver_->BeginClosing();
   EXPECT_FALSE(receiver_->StartWork());
   EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
