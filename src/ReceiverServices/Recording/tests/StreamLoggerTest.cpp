@@ -125,8 +125,9 @@ TEST_F(StreamLoggerBoardTest, BoardTimeNamesTheFileAtItsCloseAndAStopWithoutDmSe
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
-// A file that cannot be opened is told by IsLogging alone: the program's log gets no line of it.
-TEST_F(StreamLoggerBoardTest, AFileThatCannotBeOpenedIsToldByIsLoggingAlone) {
+// A file that cannot be opened is told by IsLogging alone, and one that cannot be moved by its
+// temporary name: the program's log gets no line of either.
+TEST_F(StreamLoggerBoardTest, FilesThatCannotBeOpenedOrMovedGoToNoLog) {
   struct Sink final : IByteWriter {
     int Write(const void* data, int length) override {
       written.append(static_cast<const char*>(data), static_cast<std::size_t>(length));
@@ -160,6 +161,17 @@ TEST_F(StreamLoggerBoardTest, AFileThatCannotBeOpenedIsToldByIsLoggingAlone) {
   const bool started = logger_->Start();
   const bool logging = logger_->IsLogging();
   logger_->Stop(false);
+  // Named by the board's time, a file whose move fails keeps its temporary name, and the logger
+  // holds the final one; that too goes to no log.
+  const std::string folder = root_ + "/moved";
+  int names = 0;
+  logger_->SetReceiverTimeNaming(true);
+  logger_->SetFileNameProvider([&](const SYSTEMTIME&, int) {
+    return Util::Utf8ToWide((names++ == 0 ? folder : root_ + "/gone") + "/log.bwx");
+  });
+  const bool second = logger_->Start();
+  const bool secondLogging = logger_->IsLogging();
+  logger_->Stop(false);
   logger.SetPortSink(nullptr);
   logger.SetOutput(false, logger.GetOutputs());
   logger.SetOutput(true, outputs);
@@ -168,6 +180,10 @@ TEST_F(StreamLoggerBoardTest, AFileThatCannotBeOpenedIsToldByIsLoggingAlone) {
 
   EXPECT_TRUE(started);
   EXPECT_FALSE(logging);
+  EXPECT_TRUE(second);
+  EXPECT_TRUE(secondLogging);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/~log.tmp"));
+  EXPECT_EQ(logger_->GetFileName(), Util::Utf8ToWide(root_ + "/gone/log.bwx"));
   EXPECT_EQ(sink->written.find("GnssStreamLogger"), std::string::npos) << sink->written;
 }
 
