@@ -7,7 +7,6 @@
 
 #include "Controls/Base/FocusPolicy.h"
 #include "Controls/Sliders/CKP4Slider.h"
-#include "Controls/Sliders/SliderStepButton.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "GUILIANI_Ex/KitTree/IHintable.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
@@ -51,8 +50,6 @@ class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, publ
   void LinkLeftToRight(ObjectIdGenerator& ids);
   void LinkRightToLeft(ObjectIdGenerator& ids);
 
-  // The step buttons answer automatic tests as "<name>:Left" and "<name>:Right".
-  void SetAutoTestName(const std::string& name);
   CKP4IconButton* GetLeftButton() const { return left_; }
   CKP4IconButton* GetRightButton() const { return right_; }
   CKP4Slider* GetSlider() const { return slider_; }
@@ -75,9 +72,9 @@ class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, publ
     CKP4IconSliderControl* owner_;
   };
 
-  SliderStepButton* left_;
+  CKP4IconButton* left_;
   CKP4Slider* slider_;
-  SliderStepButton* right_;
+  CKP4IconButton* right_;
   eC_String leftHint_;
   eC_String rightHint_;
   SmartPtr::SharedPtr<SliderObserver> observer_;

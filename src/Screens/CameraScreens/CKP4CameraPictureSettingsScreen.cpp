@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/CameraCommands/CameraCommands.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Camera/CKP4CameraVideoControl.h"
@@ -66,11 +65,10 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
     const wchar_t* label;
     const wchar_t* down;
     const wchar_t* up;
-    const char* testName;
   };
-  const Row rows[3] = {{L"Brightness:", L"Brightness down", L"Brightness up", "Brightness"},
-                       {L"Contrast:", L"Contrast down", L"Contrast up", "Contrast"},
-                       {L"Saturation:", L"Saturation down", L"Saturation up", "Saturation"}};
+  const Row rows[3] = {{L"Brightness:", L"Brightness down", L"Brightness up"},
+                       {L"Contrast:", L"Contrast down", L"Contrast up"},
+                       {L"Saturation:", L"Saturation down", L"Saturation up"}};
   KP4Binder* binder = builder->GetBinder() ? builder->GetBinder() : ::GetBinder();
   // At 60 pixels a row, with the two spacers above the reset button, the button would start at
   // y 480, off the 480-pixel screen (the bottom line begins at 424). The labels take 36 pixels
@@ -82,7 +80,6 @@ CKP4CameraPictureSettingsScreen::CKP4CameraPictureSettingsScreen(const ScreenCre
     builder->PopRowHeight();
     sliders_[i] = builder->AddIconSlider(Text(rows[i].down, kContext).Text, Text(rows[i].up, kContext).Text, decrease,
                                          increase);
-    sliders_[i]->SetAutoTestName(rows[i].testName);
     // The range before the binding, so the first value the binder shows lands on a step.
     SetSliderRange(sliders_[i], 50);
     if (binder) binder->Bind(sliders_[i], kPictureSettings[i]);
@@ -129,12 +126,6 @@ void CKP4CameraPictureSettingsScreen::OnChanged(Settings::ISettingObject* object
     camera->SetContrast(value);
   else if (id == kSaturation)
     camera->SetSaturation(value);
-}
-
-void CKP4CameraPictureSettingsScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
-  CKP4BaseScreen::CollectAutoTestObjects(objects);
-  for (CKP4IconSliderControl* slider : sliders_)
-    if (slider) AutoTests::AddAutoTestDescendants(objects, *slider);
 }
 
 void CKP4CameraPictureSettingsScreen::OnActivate() {

@@ -27,8 +27,6 @@ class CKP4CameraPictureSettingsScreen : public CKP4BaseScreen, public Settings::
   void OnActivate() override;
   void OnDeactivate() override;
   void OnChanged(Settings::ISettingObject* object) override;
-  // The base's objects, then the step buttons of the three sliders ("Brightness:Left" ...).
-  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
 
   CKP4CameraVideoControl* GetVideo() const { return video_; }
   CKP4IconSliderControl* GetSlider(int index) const { return index >= 0 && index < 3 ? sliders_[index] : nullptr; }

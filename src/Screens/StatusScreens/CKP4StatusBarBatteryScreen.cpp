@@ -58,8 +58,6 @@ CKP4StatusBarBatteryScreen::CKP4StatusBarBatteryScreen(const ScreenCreateArgs& a
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthQuarter());
   for (int i = 0; i < 4; ++i) backLeds_[i] = builder->AddBoundCheckBox(Text(kBackLedCaptions[i]), kBackLeds[i]);
-  red_->SetAutoTestName("RedBrightness");
-  green_->SetAutoTestName("GreenBrightness");
   SliderSetup::SetRange(red_, kRed, kLevels, 1);
   SliderSetup::SetRange(green_, kGreen, kLevels, 1);
   SliderSetup::Bind(*builder, red_, kRed);

@@ -1,6 +1,5 @@
 #include "Screens/StatusScreens/CKP4StatusBarDisplayAudioScreen.h"
 
-#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/Buttons/ValueButtons.h"
@@ -49,8 +48,6 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
   brightness_ = builder->AddIconSlider(Text(L"Brightness left").Text, Text(L"Brightness right").Text, brightnessLeft,
                                        brightnessRight);
   volume_ = builder->AddIconSlider(Text(L"Volume left").Text, Text(L"Volume right").Text, volumeLeft, volumeRight);
-  brightness_->SetAutoTestName("Brightness");
-  volume_->SetAutoTestName("Volume");
   // The range before the binding, so the first value the binder sets lands on a step.
   SliderSetup::SetRange(brightness_, kBrightness, 100, kSliderStep);
   SliderSetup::SetRange(volume_, kVolume, 100, kSliderStep);
@@ -76,12 +73,6 @@ CKP4StatusBarDisplayAudioScreen::CKP4StatusBarDisplayAudioScreen(const ScreenCre
     // the box's change hold at once whatever the order the two are told in.
     handler->Subscribe(kDoubleClick, this);
   }
-}
-
-void CKP4StatusBarDisplayAudioScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
-  CKP4StatusBarScreen::CollectAutoTestObjects(objects);
-  for (CKP4IconSliderControl* slider : {brightness_, volume_})
-    if (slider) AutoTests::AddAutoTestDescendants(objects, *slider);
 }
 
 CKP4StatusBarDisplayAudioScreen::~CKP4StatusBarDisplayAudioScreen() {

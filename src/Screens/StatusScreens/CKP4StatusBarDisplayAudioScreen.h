@@ -22,8 +22,6 @@ class CKP4StatusBarDisplayAudioScreen : public CKP4StatusBarScreen, public Setti
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void OnChanged(Settings::ISettingObject* object) override;
-  // The base's objects, then the step buttons of both sliders ("Brightness:Left" ...).
-  void CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) override;
 
   CKP4IconSliderControl* GetBrightnessSlider() const { return brightness_; }
   CKP4IconSliderControl* GetVolumeSlider() const { return volume_; }

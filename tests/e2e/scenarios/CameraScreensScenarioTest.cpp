@@ -8,6 +8,7 @@
 #include <string>
 
 #include "E2eSession/E2eSession.h"
+#include "SliderSides.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST_F(CameraScreensScenario, PhotoAndVoiceReachedFromSettingsAndBrightnessStepp
   ASSERT_TRUE(Run("SwitchToScreen(\"Video Settings\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kVideoSettings) << session_->CurrentScreenObject();
   for (int i = 0; i < 3; ++i) {
-    const E2e::CommandResult tapped = session_->Tap("Brightness:Right");
-    ASSERT_TRUE(tapped.Ok()) << tapped.text;
+    std::string why;
+    ASSERT_TRUE(E2eView::TapSliderSide(*session_, "Brightness:", "Contrast:", true, why)) << why;
   }
   session_->Shot("25-e2e-brighter");
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
@@ -65,9 +66,15 @@ TEST_F(CameraScreensScenario, ResetToDefaultsBringsTheThreePictureSettingsBackTo
   ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
   ASSERT_TRUE(Run("SwitchToScreen(\"Video Settings\")").Ok());
   ASSERT_EQ(session_->CurrentScreenId(), kVideoSettings) << session_->CurrentScreenObject();
-  for (const char* step : {"Brightness:Right", "Contrast:Left", "Saturation:Right"}) {
-    const E2e::CommandResult tapped = session_->Tap(step);
-    ASSERT_TRUE(tapped.Ok()) << step << ": " << tapped.text;
+  struct Step {
+    const char* caption;
+    const char* below;
+    bool up;
+  };
+  for (const Step& step : {Step{"Brightness:", "Contrast:", true}, Step{"Contrast:", "Saturation:", false},
+                           Step{"Saturation:", "Reset to defaults", true}}) {
+    std::string why;
+    ASSERT_TRUE(E2eView::TapSliderSide(*session_, step.caption, step.below, step.up, why)) << step.caption << ": " << why;
   }
   const E2e::CommandResult reset = session_->Tap("Reset to defaults");
   ASSERT_TRUE(reset.Ok()) << reset.text;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "E2eSession/E2eSession.h"
+#include "SliderSides.h"
 
 namespace {
 
@@ -102,16 +103,16 @@ TEST_F(StatusBarScenario, DisplayAudioKeepsBrightnessAndToneAndTheGnssButtonOpen
   // The program starts at full brightness: down to 50 first, then right in steps of 25 until 75.
   // The bar's button logs every new brightness; the settings file is written later. Bounded, so
   // a slider that never gets there ends the test.
-  const auto step = [&](const std::string& button, int until) {
+  const auto step = [&](bool up, int until) {
     for (int taps = 0; taps < 5 && LastBrightness() != until; ++taps) {
       const std::size_t lines = BrightnessLines();
-      const E2e::CommandResult tapped = session_->Tap(button);
-      ASSERT_TRUE(tapped.Ok()) << tapped.text;
-      ASSERT_TRUE(WaitFor([&] { return BrightnessLines() > lines; }, 10)) << button << " changed nothing";
+      std::string why;
+      ASSERT_TRUE(E2eView::TapSliderSide(*session_, "Brightness", "Display Dark Background", up, why)) << why;
+      ASSERT_TRUE(WaitFor([&] { return BrightnessLines() > lines; }, 10)) << (up ? "up" : "down") << " changed nothing";
     }
   };
-  ASSERT_NO_FATAL_FAILURE(step("Brightness:Left", 50));
-  ASSERT_NO_FATAL_FAILURE(step("Brightness:Right", 75));
+  ASSERT_NO_FATAL_FAILURE(step(false, 50));
+  ASSERT_NO_FATAL_FAILURE(step(true, 75));
 
   const E2e::CommandResult tones = session_->Tap("Stand-alone Tone");
   ASSERT_TRUE(tones.Ok()) << tones.text;

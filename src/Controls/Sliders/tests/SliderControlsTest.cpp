@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Sliders/CKP4IconSliderControl.h"
 #include "GuiKit/tests/KitTestSupport.h"
 
@@ -120,13 +121,12 @@ TEST_F(SliderControlsTest, TheHintAndTheLinksFollowTheSideButtons) {
   EXPECT_EQ(control->GetHint(), CGUILocalisedText::Get(13));
 }
 
-TEST_F(SliderControlsTest, TheStepButtonsAreFoundByTheirAutomaticTestNames) {
+// The step buttons are plain icon buttons: an automation peer sees no object of their own.
+TEST_F(SliderControlsTest, TheStepButtonsCarryNoAutomationNameOfTheirOwn) {
   auto* control = new CKP4IconSliderControl(root_.get(), 400, 60, 77);
-  control->SetAutoTestName("Brightness");
   AutoTests::AutoTestObjectMap objects;
   AutoTests::AddAutoTestDescendants(objects, *root_);
-  ASSERT_EQ(objects.count("Brightness:Left"), 1u);
-  ASSERT_EQ(objects.count("Brightness:Right"), 1u);
-  EXPECT_EQ(&AutoTests::ToGuiObject(*objects.at("Brightness:Right")), control->GetRightButton());
-  EXPECT_EQ(&AutoTests::ToGuiObject(*objects.at("Brightness:Left")), control->GetLeftButton());
+  EXPECT_TRUE(objects.empty());
+  for (CKP4IconButton* side : {control->GetLeftButton(), control->GetRightButton()})
+    EXPECT_EQ(dynamic_cast<AutoTests::IAutoTestIdentifiable*>(side), nullptr);
 }
