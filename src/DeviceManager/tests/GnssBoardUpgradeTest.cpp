@@ -177,7 +177,7 @@ class GnssBoardUpgradeTest : public TestSupport::TempRootsTest {
 
 TEST_F(GnssBoardUpgradeTest, EveryImageReachesTheBoardByteForByteAndTheBoardComesBack) {
   StartBoard("");
-  ASSERT_EQ(receiver_->GetState(), WQRM::ReceiverWorking);
+  ASSERT_EQ(receiver_->GetPortStatus(WQRM::Command), WQRM::ReceiverWorking);
   ReceiverUpgradeAdapter adapter(*receiver_);
   adapter.SetReconnect([this] { ConnectReceiver(); });
   auto application = MakeApplication(adapter);

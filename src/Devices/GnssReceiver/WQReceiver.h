@@ -42,14 +42,10 @@ class WQReceiver {
   void OpenPort(const std::wstring& address, int port);
   // 0 idle or failed, 1 connecting, 2 port ready.
   int GetConnectionWorkerState(int port);
-  int GetPortConnectionState(int port) { return GetConnectionWorkerState(port); }
   void CompletePortConnection(int port);
-  void CompleteConnection(int port) { CompletePortConnection(port); }
 
   bool StartWork();
   void ConfigureOutputMessages();
-  // The board controller's name for the same restart of the output after StopDataStreams.
-  void StartDataStreams() { ConfigureOutputMessages(); }
   void StopDataStreams(bool stopOutput);
   bool IsDataTimedOut();
   void Disconnect(bool stopOutput);
@@ -57,7 +53,6 @@ class WQReceiver {
   bool CleanNVRAM();
   // Milliseconds since the last successful clean; 0 when none (or cleared).
   int GetNvramCleanAge();
-  int GetNvramClearAge() { return GetNvramCleanAge(); }
   void ClearNvramCleanTime() { nvramCleanTime_.store(0); }
   // Sets the ASIC frequency; with `resetWhenChanged`, only a changed frequency is written and
   // then the board is reset.
@@ -70,10 +65,8 @@ class WQReceiver {
   bool IsClosing() const { return closingCount_.load() > 0; }
   void SetThreePortMode(bool on) { ports_.SetThreePortMode(on); }
 
-  int GetState() const { return state_.load(); }
   ReceiverModelPtr GetReceiverModel(int port) { return ports_.GetReceiverModel(port); }
   bool IsModelConnected(int port) { return ports_.GetReceiverModel(port)->IsConnected(); }
-  bool IsPortModelConnected(int port) { return IsModelConnected(port); }
   bool IsPortConnected(int port);
   int GetPortStatus(int port);
   Util::CDataStream* GetPortDataStream(int port) { return ports_.GetPortDataStream(port); }

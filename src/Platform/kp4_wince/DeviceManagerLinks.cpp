@@ -67,7 +67,7 @@ class GnssLink : public Core::IGnssReceiverLink {
   explicit GnssLink(WQKP4DeviceManager& devices) : devices_(devices) {}
 
   bool IsUpdatingFirmware() override { return Receiver() && Receiver()->IsUpdatingFirmware(); }
-  bool IsPortModelConnected(int port) override { return Receiver() && Receiver()->IsPortModelConnected(port); }
+  bool IsPortModelConnected(int port) override { return Receiver() && Receiver()->IsModelConnected(port); }
   bool IsPortConnected(int port) override { return Receiver() && Receiver()->IsPortConnected(port); }
   int GetPortConnectionState(int port) override { return Receiver() ? Receiver()->GetConnectionWorkerState(port) : 0; }
   void Connect(int port, const std::wstring& address) override {

@@ -98,7 +98,7 @@ TEST_F(WQReceiverTest, ThreePortsStartWorkAndDeliverTheBoardsEpochs) {
   EXPECT_EQ(receiver_->GetPortStatus(RawData), 2);
   EXPECT_FALSE(receiver_->IsPortConnected(Command));  // not before the work started
   ASSERT_TRUE(receiver_->StartWork());
-  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverWorking);
   EXPECT_TRUE(receiver_->IsPortConnected(Command));
 
   // Board information first, then the messages: the orientation message of a full board is "MR".
@@ -126,7 +126,7 @@ TEST_F(WQReceiverTest, ThreePortsStartWorkAndDeliverTheBoardsEpochs) {
   receiver_->CacheLastEpoch();
   EXPECT_TRUE(receiver_->GetCachedEpoch());
   receiver_->Disconnect(true);
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
   EXPECT_FALSE(receiver_->GetLastSolution());  // outside Working
   EXPECT_FALSE(receiver_->IsModelConnected(RawData));
   EXPECT_FALSE(receiver_->IsModelConnected(Command));
@@ -190,8 +190,8 @@ TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCh
   ASSERT_EQ(receiver_->GetReceiverManager().ExecuteCommand("", reply), 1);
   receiver_->StopDataStreams(true);
   EXPECT_FALSE(receiver_->IsDataTimedOut());  // Stopping
-  receiver_->StartDataStreams();
-  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  receiver_->ConfigureOutputMessages();
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverWorking);
   EXPECT_FALSE(receiver_->IsDataTimedOut());  // touched by the configuration
   EXPECT_TRUE(Epochs(2));
 }
@@ -201,7 +201,7 @@ TEST_F(WQReceiverTest, ClosingStartsAreRefusedWithTheStateKept) {
   ConnectPort(Command);
   receiver_->BeginClosing();
   EXPECT_FALSE(receiver_->StartWork());
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
   EXPECT_EQ(FirstIndexOf("em,"), sim_->GetTranscript().Received("dev/ser/a").size());
   receiver_->Connect(L"sharedmem:GTA1", Command);  // nothing once closing began
   EXPECT_TRUE(receiver_->IsModelConnected(Command));
@@ -211,12 +211,12 @@ TEST_F(WQReceiverTest, NvramCleanRecordsItsTimeAndDisconnects) {
   Board(kScenario, 1);
   EXPECT_EQ(receiver_->GetNvramCleanAge(), 0);
   EXPECT_FALSE(receiver_->ResetReceiver());  // not connected: nothing went out
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
   ConnectPort(Command);
   ASSERT_TRUE(receiver_->StartWork());
   ASSERT_TRUE(receiver_->CleanNVRAM());
   EXPECT_FALSE(WaitForReceived("init,/dev/nvm/a", 1).empty());
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
   EXPECT_FALSE(receiver_->IsModelConnected(Command));
   now_ += 2500;
   EXPECT_EQ(receiver_->GetNvramCleanAge(), 2500);
@@ -232,7 +232,7 @@ TEST_F(WQReceiverTest, ADisconnectWithoutStoppingTheOutputSendsNothing) {
   const std::size_t stops = StopAllLines() + ReceivedWith("dm,").size();
   const std::size_t resets = ReceivedWith("set,reset").size();
   receiver_->Disconnect(false);
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
   EXPECT_FALSE(receiver_->IsModelConnected(Command));
   // Whatever was under way may still arrive; no closing command may. (A line the port took
   // before it closed reaches the board within this wait even on a loaded machine.)
@@ -349,11 +349,11 @@ TEST_F(WQReceiverTest, AsicFrequencyIsWrittenAndOnlyAChangeResetsTheBoard) {
   const std::size_t writes = ReceivedWith("set,asic/frq").size();
   EXPECT_FALSE(receiver_->SetAsicFreq(60, true));
   EXPECT_EQ(ReceivedWith("set,asic/frq").size(), writes);
-  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverWorking);
   EXPECT_TRUE(receiver_->SetAsicFreq(16.8, true));
   EXPECT_EQ(ReceivedWith("set,asic/frq,16.800000000000001").size(), 1u);
   EXPECT_EQ(WaitForReceived("set,reset,yes", 1).size(), 1u);  // sent without a reply wait
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
 }
 
 }  // namespace
@@ -414,12 +414,12 @@ TEST_F(WQReceiverTest, ANewCommandPortConnectionStopsEverythingFirstAndTheOtherP
   ASSERT_TRUE(receiver_->StartWork());
   const std::size_t stops = StopAllLines();
   receiver_->Connect(L"sharedmem:GTA2", RawData);  // connected already: nothing happens
-  EXPECT_EQ(receiver_->GetState(), ReceiverWorking);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverWorking);
   EXPECT_TRUE(receiver_->IsModelConnected(Corrections));
   EXPECT_EQ(StopAllLines(), stops);
 
   receiver_->Connect(L"sharedmem:GTA1", Command);
-  EXPECT_EQ(receiver_->GetState(), ReceiverIdle);
+  EXPECT_EQ(receiver_->GetPortStatus(Command), ReceiverIdle);
   EXPECT_FALSE(receiver_->IsModelConnected(RawData));
   EXPECT_FALSE(receiver_->IsModelConnected(Corrections));
   EXPECT_TRUE(TestSupport::WaitFor([&] { return StopAllLines() > stops; }));  // the output was stopped first
