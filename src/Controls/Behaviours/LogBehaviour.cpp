@@ -29,10 +29,6 @@ void LogBehaviour::LogActivity(const std::string& text, int category) const {
   if (!Util::IsLoggingEnabled() || !Util::Logger::Instance().IsCategoryEnabled(category)) return;
   const AutoTests::IAutoTestIdentifiable* identified = NearestIdentified(GetAssociatedObject());
   if (!identified) return;
-  if (confidential_) {
-    Util::WriteLog(text + "\n", category);
-    return;
-  }
   Util::WriteLog(text + " on \"" + identified->GetAutoTestId() + "\"\n", category);
 }
 

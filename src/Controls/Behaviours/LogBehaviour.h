@@ -4,8 +4,8 @@
 // each followed by " on " and the automatic-test id of the nearest identified control up the
 // parent chain (no line without one). It never consumes an event.
 //
-// A confidential control (a password field) is logged without its identity and without key
-// names, so typed secrets cannot be read back from the trace.
+// A confidential control (a password field) is logged without key names, so typed secrets
+// cannot be read back from the trace; its identity, no secret, is logged as for any control.
 
 #include <functional>
 #include <string>
