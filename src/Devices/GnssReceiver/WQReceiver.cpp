@@ -87,26 +87,21 @@ void WQReceiver::CreateOrientationReader() {
 }
 
 void WQReceiver::RegisterListeners() {
-  // A second start without a disconnect in between must not leave the listeners registered twice.
-  if (listenersRegistered_) UnregisterListeners();
   epochs_.Register(ports_.GetReceiverModel(Command));
   orientation_.Register(ports_.GetReceiverModel(Command));
   rtk_.RegisterListener();
   time_.Register(ports_.GetReceiverModel(Command));
   for (IReceiverModelRegisterable* extra : host_.registerables)
     if (extra) extra->Register(ports_.GetReceiverModel(Command));
-  listenersRegistered_ = true;
 }
 
 void WQReceiver::UnregisterListeners() {
-  if (!listenersRegistered_) return;
   epochs_.Unregister(ports_.GetReceiverModel(Command));
   orientation_.Unregister(ports_.GetReceiverModel(Command));
   rtk_.UnregisterListener();
   time_.Unregister(ports_.GetReceiverModel(Command));
   for (IReceiverModelRegisterable* extra : host_.registerables)
     if (extra) extra->Unregister(ports_.GetReceiverModel(Command));
-  listenersRegistered_ = false;
 }
 
 void WQReceiver::ConfigureOutputMessages() {

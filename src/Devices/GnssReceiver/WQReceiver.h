@@ -122,7 +122,6 @@ class WQReceiver {
   ReceiverManager manager_;
   ReceiverPortSet ports_;
   std::atomic<int> closingCount_{0};
-  bool listenersRegistered_ = false;
 };
 
 }  // namespace WQRM

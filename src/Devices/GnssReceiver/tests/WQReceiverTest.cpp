@@ -196,6 +196,18 @@ TEST_F(WQReceiverTest, SilentBoardTimesOutAfterFifteenSecondsAndTheControllersCh
   EXPECT_TRUE(Epochs(2));
 }
 
+// A disconnect undoes the registrations whether or not a start made them: the epoch listener's
+// unregistration (and its reset) runs on every disconnect.
+TEST_F(WQReceiverTest, EveryDisconnectUnregistersTheListeners) {
+  Board(kScenario, 1);
+  for (int round = 0; round < 2; ++round) {
+    TestSupport::LogCapture log(Util::LogGnssReceiver);
+    receiver_->Disconnect(false);
+    const std::wstring text = log.TextNow();
+    EXPECT_NE(text.find(L"EpochListener::Unregister\n"), std::wstring::npos) << Util::WideToUtf8(text);
+  }
+}
+
 TEST_F(WQReceiverTest, ClosingStartsAreRefusedWithTheStateKept) {
   Board(kScenario, 1);
   ConnectPort(Command);
