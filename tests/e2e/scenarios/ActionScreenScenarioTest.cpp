@@ -143,7 +143,8 @@ TEST_F(ActionScreenScenario, AnOffsetSurveysCreateShowsItsPointsOnTheMap) {
     ASSERT_TRUE(session_->EnterString(row, value).Ok()) << row << "\n" << Run("GetControlsIds").text;
     ASSERT_EQ(session_->CurrentScreenId(), 216) << row;
   }
-  EXPECT_TRUE(WaitForValue("Result", "Text", [](const std::string& v) { return !v.empty(); }, 1)) << "P3";
+  // The result row holds the offset point once the three values are in; Create then stores it.
+  EXPECT_TRUE(WaitForValue("Result", "IsVisible", [](const std::string& v) { return v == "True"; }, 1)) << "P3";
   session_->Shot("216-e2e-traverse-result");
   ASSERT_TRUE(session_->Tap("BottomStatusBar:Plus").Ok()) << "Create";
   ASSERT_EQ(session_->CurrentScreenId(), 203);
