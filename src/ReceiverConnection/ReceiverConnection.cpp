@@ -1,7 +1,6 @@
 #include "ReceiverConnection/ReceiverConnection.h"
 
 #include "ReceiverConnection/CommandLanguage.h"
-#include "ReceiverConnection/ConsoleRead.h"
 #include "Utils/Ports/PortEnumeration.h"
 #include "Utils/Threads/IRunnable.h"
 #include "Utils/Threads/Thread.h"
@@ -9,8 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <condition_variable>
 #include <list>
+#include <thread>
 #include <vector>
 
 namespace WQRM {
@@ -69,8 +68,7 @@ class ReceiverConnection::Loop : public IRunnable {
   bool RunSequence();
   void Finish(bool connected);
   bool IsStopping() const { return stopping_.load(); }
-  // False when stopped meanwhile.
-  bool Pause(int ms);
+  static void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
   bool OpenPort();
   bool ConsoleLogin(Communication::PortConnection& port, const Communication::PortAddress& address);
@@ -90,8 +88,6 @@ class ReceiverConnection::Loop : public IRunnable {
   std::mutex lock_;
   std::atomic<int> state_{Idle};
   std::atomic<bool> stopping_{false};
-  std::mutex pauseLock_;
-  std::condition_variable pauseSignal_;
   ConnectionTarget target_;
 };
 
@@ -143,10 +139,6 @@ bool ReceiverConnection::Start(PortHandle port, const std::wstring& address, boo
 
 void ReceiverConnection::Stop() {
   loop_->stopping_ = true;
-  {
-    std::lock_guard<std::mutex> guard(loop_->pauseLock_);
-    loop_->pauseSignal_.notify_all();
-  }
   thread_->RequestStop();
   thread_->Join(-1);
   std::lock_guard<std::mutex> guard(loop_->lock_);
@@ -165,11 +157,6 @@ bool ReceiverConnection::Loop::RunSequence() {
   return false;
 }
 
-bool ReceiverConnection::Loop::Pause(int ms) {
-  std::unique_lock<std::mutex> lock(pauseLock_);
-  return !pauseSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return IsStopping(); });
-}
-
 bool ReceiverConnection::Loop::OpenPort() {
   const PortHandle port = target_.GetPort();
   const Communication::PortAddress address = target_.GetAddress();
@@ -183,26 +170,26 @@ bool ReceiverConnection::Loop::Write(const std::string& text) {
   return target_.GetPort()->WriteString(text.c_str());
 }
 
-// One console read. The pause that ends it is the TCP port's own default gap, so a prompt that
-// comes a little after its banner still belongs to the same read.
-static std::string ReadConsole(Communication::PortConnection& port, int totalMs, const std::atomic<bool>& stopping) {
-  constexpr int kConsolePauseMs = 500;
-  constexpr int kGapWithinSliceMs = 100;
-  constexpr std::size_t kConsoleReadSize = 10240;
-  const ConsoleSliceRead read = [&port](char* buffer, int count, int sliceMs) {
-    return port.ReadWithTimeouts(buffer, count, sliceMs, kGapWithinSliceMs);
-  };
-  return ReadConsoleText(read, *Util::GetSteadyWaitClock(), totalMs, kConsolePauseMs, kConsoleReadSize,
-                         [&stopping] { return stopping.load(); });
+namespace {
+
+constexpr int kConsoleReadSize = 10240;
+
+// One read of what the console sends: the TCP port's own gap ends it once the console is quiet.
+std::string ReadConsole(Communication::PortConnection& port) {
+  std::vector<char> buffer(kConsoleReadSize);
+  const int got = port.ReadWithTimeout(buffer.data(), kConsoleReadSize, ReceiverConnection::kLoginReadMs);
+  return got > 0 ? std::string(buffer.data(), static_cast<std::size_t>(got)) : std::string();
 }
+
+}  // namespace
 
 bool ReceiverConnection::Loop::ConsoleLogin(Communication::PortConnection& port,
                                             const Communication::PortAddress& address) {
-  if (Lower(ReadConsole(port, kLoginReadMs, stopping_)).find("login:") == std::string::npos) return false;
+  if (Lower(ReadConsole(port)).find("login:") == std::string::npos) return false;
   if (!port.WriteString((Narrow(address.firstExtra) + "\n").c_str())) return false;
-  if (Lower(ReadConsole(port, kLoginReadMs, stopping_)).find("password:") == std::string::npos) return false;
+  if (Lower(ReadConsole(port)).find("password:") == std::string::npos) return false;
   if (!port.WriteString((Narrow(address.secondExtra) + "\n").c_str())) return false;
-  return Lower(ReadConsole(port, kLoginReadMs, stopping_)).find("logged in") != std::string::npos;
+  return Lower(ReadConsole(port)).find("logged in") != std::string::npos;
 }
 
 bool ReceiverConnection::Loop::PreparePort() {
@@ -212,7 +199,8 @@ bool ReceiverConnection::Loop::PreparePort() {
       return ConnectSerial();
     case Communication::PortKind::VirtualSerial:
     case Communication::PortKind::Bluetooth:
-      return Pause(kSlowPortSettleMs) && TestAtRate(address.baudRate);
+      Pause(kSlowPortSettleMs);
+      return TestAtRate(address.baudRate);
     case Communication::PortKind::Tcp:
     case Communication::PortKind::SharedMemory:
       return QuietPort(false);
@@ -225,7 +213,8 @@ bool ReceiverConnection::Loop::ConnectSerial() {
   const int rate = target_.GetAddress().baudRate;
   if (!TestAtRate(rate)) {
     target_.ClosePort();
-    if (!Pause(kSettleMs) || !OpenPort()) return false;
+    Pause(kSettleMs);
+    if (!OpenPort()) return false;
     if (!DetectRate()) return false;
     if (rate > 0) {
       const int changed = ChangeRate(rate);
@@ -234,7 +223,8 @@ bool ReceiverConnection::Loop::ConnectSerial() {
   }
   if (rate > 0) {
     target_.ClosePort();
-    if (!Pause(kSettleMs) || !OpenPort()) return false;
+    Pause(kSettleMs);
+    if (!OpenPort()) return false;
     if (!TestAtRate(target_.GetPort()->GetBaudRate())) return false;
   }
   return SetFlowControl(true) || SetFlowControl(false);
@@ -265,7 +255,7 @@ bool ReceiverConnection::Loop::QuietPort(bool flowLine) {
   const PortHandle port = target_.GetPort();
   if (flowLine) Write("\n\nset,cur/term/rtscts,off\n");
   if (!Write("\n\ndm\n##OFF##\ndm\n%%\n")) return false;
-  if (!Pause(kSettleMs)) return false;
+  Pause(kSettleMs);
   std::vector<char> buffer(10240);
   if (port->Read(buffer.data(), static_cast<int>(buffer.size())) <= 0) return false;
   return port->Purge(kPurgeBoth);
@@ -296,13 +286,13 @@ int ReceiverConnection::Loop::ChangeRate(int rate) {
   if (!QueryRate(current)) return 0;
   if (current == rate) return 1;
   if (!Write("%SET RATE%set,/par/cur/term/rate," + std::to_string(rate) + "\n")) return 0;
-  if (!Pause(kSettleMs)) return 0;
+  Pause(kSettleMs);
   const std::string answer = ReadFor(kPortTestMs, kReplyGapMs);
   std::string tag, body;
   if (answer.size() < 7 || !ParseKordaReply(answer, tag, body)) return 0;
   if (tag != "SET RATE" || !body.empty()) return 2;
   if (!target_.GetPort()->SetBaudRate(rate)) return 0;
-  if (!Pause(kSettleMs)) return 0;
+  Pause(kSettleMs);
   return PortTest(kPortTestMs) ? 1 : 0;
 }
 
@@ -313,7 +303,7 @@ bool ReceiverConnection::Loop::SetFlowControl(bool on) {
   // Only what came in: a purge of the output could drop the line just written before the board
   // has it.
   port->Purge(kPurgeReceive);
-  if (!Pause(kSettleMs)) return false;
+  Pause(kSettleMs);
   if (PortTest(kFlowTestMs)) return true;
   if (on) port->SetHardwareFlowControl(false);
   return false;
@@ -331,7 +321,7 @@ std::string ReceiverConnection::Loop::ReadFor(int totalMs, int gapMs, std::size_
     got += static_cast<std::size_t>(n);
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
-    if (totalMs <= kReadSliceMs || got == size || elapsed >= totalMs || IsStopping()) break;
+    if (totalMs <= kReadSliceMs || got == size || elapsed >= totalMs) break;
   }
   text.resize(got);
   return text;

@@ -6,8 +6,8 @@
 // for the connector to hand on), and reads the board's answers itself, before any reading thread
 // exists.
 //
-// Every wait of the sequence ends at once when Stop is called, and every read is cut into slices
-// of at most half a second that look at the stop in between, so Stop always joins the thread.
+// Stop is seen only between rate tests (before each test step and each try of the rate search);
+// a pause or read under way runs to its end. Every one of them is bounded, so Stop always joins.
 // The fixed lines of the sequence carry no checksum.
 
 #include <memory>

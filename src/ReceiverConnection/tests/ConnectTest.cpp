@@ -135,6 +135,26 @@ TEST_F(ConnectTest, TheTcpConsoleLogsInWithTheAddressesCredentials) {
   ASSERT_TRUE(port && port->IsOpen());
 }
 
+// The stop is looked at only between rate tests: a TCP attempt has none, so a stop made while it
+// logs in waits for the login and the quieting to run to their end.
+TEST_F(ConnectTest, AStopDuringTheConsoleLoginLetsTheAttemptRunToItsEnd) {
+  Board("login surveyor s3cret\n");
+  const int tcp = sim_->AddTcpChannel();
+  ASSERT_GT(tcp, 0);
+  ASSERT_TRUE(sim_->Start());
+  auto port = std::make_shared<Communication::PortConnection>();
+  ReceiverConnection worker;
+  ASSERT_TRUE(worker.Start(port, L"tcp:127.0.0.1:" + std::to_wstring(tcp) + L":surveyor:s3cret", true));
+  // Stopped once the console has taken the login: the worker is then reading its answer.
+  ASSERT_TRUE(sim_->GetTranscript().WaitFor(
+      [](const GnssSim::TranscriptEntry& e) { return e.bytes.rfind("console login of user", 0) == 0; }, 5000))
+      << Dump();
+  worker.Stop();
+  EXPECT_EQ(worker.GetState(), ReceiverConnection::Idle);
+  EXPECT_LT(IndexOf(Lines(), "%%"), Lines().size()) << Dump();
+  EXPECT_TRUE(port->IsOpen());
+}
+
 TEST_F(ConnectTest, ALocalChannelIsOnlyQuietened) {
   Board("");
   ASSERT_TRUE(sim_->AddLocalChannel(L"GTA2"));
