@@ -9,6 +9,8 @@ namespace Communication {
 
 class CSerialPort : public TtyPort {
  public:
+  // A line still open is closed here, while the port is still a serial port: DTR drops with it.
+  ~CSerialPort() override { close(); }
   bool open(const std::wstring& name) override;
 
   bool configureLine();
