@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace WQRM {
 
@@ -14,15 +15,11 @@ ReadTiming ReadTimingOfKind(int kind) {
   return {100, 10};
 }
 
-void PortReader::RequestStop() {
-  stop_ = 1;
-  std::lock_guard<std::mutex> guard(pauseLock_);
-  pauseSignal_.notify_all();
-}
+void PortReader::RequestStop() { stop_ = 1; }
 
 bool PortReader::Pause(int ms) {
-  std::unique_lock<std::mutex> lock(pauseLock_);
-  return !pauseSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return IsStopRequested(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  return !IsStopRequested();
 }
 
 void PortReader::HandOver(const char* data, int length) {

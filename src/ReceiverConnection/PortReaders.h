@@ -1,11 +1,10 @@
 #pragma once
 // What one read of a receiver port does in each reading mode: nothing (0), wait idly (1), stream
 // the port to the listeners in batches (2), or download one file with the "get" request and the
-// block protocol (3). Each read runs until its reader is asked to stop or its work is done; every
-// wait inside it ends at once when the stop comes.
+// block protocol (3). Each read runs until its reader is asked to stop or its work is done; the
+// stop is seen at the next check, after the sleep or port read under way.
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -45,7 +44,7 @@ class PortReader {
 
  protected:
   virtual void Body(const PortHandle& port) = 0;
-  // Real-time pause that a stop ends early; false when stopped.
+  // A plain real-time sleep: a stop is seen at the next check after it. False when stopped.
   bool Pause(int ms);
   // Every listener gets the bytes, until a stop is requested.
   void HandOver(const char* data, int length);
@@ -54,8 +53,6 @@ class PortReader {
 
  private:
   std::atomic<int> stop_{0};
-  std::mutex pauseLock_;
-  std::condition_variable pauseSignal_;
   ListenerSet<IStreamListener> listeners_;
 };
 
