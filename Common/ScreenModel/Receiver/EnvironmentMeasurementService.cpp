@@ -7,7 +7,7 @@
 namespace SCREEN_MODEL {
 
 EnvironmentMeasurementService::EnvironmentMeasurementService(WQRM::WQReceiver& receiver)
-    : receiver_(receiver), analysis_(WQRM::CreateEnvironmentAnalysis(receiver)) {}
+    : receiver_(receiver), analysis_(receiver.CreateEnvironmentAnalysis()) {}
 
 bool EnvironmentMeasurementService::StartGnssMeasurement(int samples, int elevationMask) {
   requestedEpochs_ = samples;

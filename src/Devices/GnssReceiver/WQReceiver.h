@@ -23,6 +23,9 @@
 namespace WQRM {
 
 struct GnssAnalysisSnapshot;
+class EnvironmentAnalysis;
+class GnssAnalysis;
+class IFSpectrum;
 class IFSpectrumSnapshot;
 
 enum ReceiverState : int { ReceiverIdle = 0, ReceiverStarting = 1, ReceiverWorking = 2, ReceiverStopping = 3 };
@@ -84,11 +87,21 @@ class WQReceiver {
   // Null outside Working or without an epoch.
   boost::intrusive_ptr<IEpochSolution> GetLastSolution();
 
-  // The last spectrum and GNSS analysis results, kept across the readers and analyses that made
-  // them (the last measurement stays on the screens). The receiver keeps only the data: the
-  // readers and analyses are made by their own libraries (CreateIFSpectrum in
-  // Spectrum/Reading, CreateGnssAnalysis in ReceiverServices/Analysis, CreateEnvironmentAnalysis
-  // in Spectrum/Environment), which build on the receiver, and are owned by their callers.
+  // The spectrum reader, the GNSS analysis and the environment analysis over this receiver, each
+  // owned by its caller; a new reader or analysis starts with the data kept from the last one.
+  // These five are defined by the libraries of what they make (Spectrum/Reading,
+  // ReceiverServices/Analysis, Spectrum/Environment), which build on the receiver: a caller links
+  // that library.
+  std::shared_ptr<IFSpectrum> CreateIFSpectrum();
+  // The reader's spectrum data (none for an empty reader) is kept for the next reader.
+  void KeepSpectrumData(const std::shared_ptr<IFSpectrum>& spectrum);
+  std::shared_ptr<GnssAnalysis> CreateGnssAnalysis();
+  // The analysis's published snapshot (none for an empty analysis) is kept for the next one.
+  void KeepAnalysisData(const std::shared_ptr<GnssAnalysis>& analysis);
+  std::shared_ptr<EnvironmentAnalysis> CreateEnvironmentAnalysis();
+
+  // The last spectrum and GNSS analysis results themselves, kept across the readers and analyses
+  // that made them (the last measurement stays on the screens).
   void KeepSpectrumData(std::shared_ptr<IFSpectrumSnapshot> snapshot);
   std::shared_ptr<IFSpectrumSnapshot> GetKeptSpectrumData();
   void KeepAnalysisData(std::shared_ptr<GnssAnalysisSnapshot> snapshot);

@@ -5,15 +5,15 @@
 
 namespace WQRM {
 
-std::shared_ptr<GnssAnalysis> CreateGnssAnalysis(WQReceiver& receiver) {
-  auto analysis = std::make_shared<GnssAnalysis>(receiver);
-  if (std::shared_ptr<GnssAnalysisSnapshot> kept = receiver.GetKeptAnalysisData())
+std::shared_ptr<GnssAnalysis> WQReceiver::CreateGnssAnalysis() {
+  auto analysis = std::make_shared<GnssAnalysis>(*this);
+  if (std::shared_ptr<GnssAnalysisSnapshot> kept = GetKeptAnalysisData())
     analysis->SetSnapshot(std::move(kept));
   return analysis;
 }
 
-void KeepAnalysisData(WQReceiver& receiver, const std::shared_ptr<GnssAnalysis>& analysis) {
-  receiver.KeepAnalysisData(analysis ? analysis->GetSnapshot() : nullptr);
+void WQReceiver::KeepAnalysisData(const std::shared_ptr<GnssAnalysis>& analysis) {
+  KeepAnalysisData(analysis ? analysis->GetSnapshot() : std::shared_ptr<GnssAnalysisSnapshot>());
 }
 
 }  // namespace WQRM

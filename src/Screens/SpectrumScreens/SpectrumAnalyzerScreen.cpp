@@ -45,7 +45,7 @@ SpectrumAnalyzerScreen::SourceProvider& Provider() {
 // Without a receiver there is no spectrum to show: the screen says "NO DATA".
 std::shared_ptr<WQRM::IFSpectrum> DefaultSource() {
   if (WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance()) {
-    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) return WQRM::CreateIFSpectrum(*receiver);
+    if (WQRM::WQReceiver* receiver = devices->GetReceiver()) return receiver->CreateIFSpectrum();
   }
   return std::make_shared<WQRM::IFSpectrum>(nullptr);
 }

@@ -32,7 +32,7 @@ void EnvironmentAnalysis::ClearResults() {
 bool EnvironmentAnalysis::StartGnssAnalysis(int epochs, int elevationMask) {
   // The receiver's own analysis starts from the snapshot the last measurement kept, which stays
   // published until this run has one of its own.
-  gnss_ = CreateGnssAnalysis(receiver_);
+  gnss_ = receiver_.CreateGnssAnalysis();
   if (!receiver_.IsPortConnected(Command)) return false;
   gnss_->SetEpochTarget(epochs);
   const std::string mask = std::to_string(elevationMask);

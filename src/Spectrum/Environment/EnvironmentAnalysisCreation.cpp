@@ -5,8 +5,8 @@
 
 namespace WQRM {
 
-std::shared_ptr<EnvironmentAnalysis> CreateEnvironmentAnalysis(WQReceiver& receiver) {
-  return std::make_shared<EnvironmentAnalysis>(receiver, receiver.GetHost().spectrumRadios);
+std::shared_ptr<EnvironmentAnalysis> WQReceiver::CreateEnvironmentAnalysis() {
+  return std::make_shared<EnvironmentAnalysis>(*this, GetHost().spectrumRadios);
 }
 
 }  // namespace WQRM

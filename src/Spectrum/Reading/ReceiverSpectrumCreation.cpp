@@ -6,16 +6,15 @@
 
 namespace WQRM {
 
-std::shared_ptr<IFSpectrum> CreateIFSpectrum(WQReceiver& receiver) {
-  auto spectrum =
-      std::make_shared<IFSpectrum>(receiver.GetReceiverModel(Command), receiver.GetHost().spectrumRadios);
-  if (std::shared_ptr<IFSpectrumSnapshot> kept = receiver.GetKeptSpectrumData())
+std::shared_ptr<IFSpectrum> WQReceiver::CreateIFSpectrum() {
+  auto spectrum = std::make_shared<IFSpectrum>(GetReceiverModel(Command), GetHost().spectrumRadios);
+  if (std::shared_ptr<IFSpectrumSnapshot> kept = GetKeptSpectrumData())
     spectrum->SetSnapshot(std::move(kept));
   return spectrum;
 }
 
-void KeepSpectrumData(WQReceiver& receiver, const std::shared_ptr<IFSpectrum>& spectrum) {
-  receiver.KeepSpectrumData(spectrum ? spectrum->GetSnapshot() : nullptr);
+void WQReceiver::KeepSpectrumData(const std::shared_ptr<IFSpectrum>& spectrum) {
+  KeepSpectrumData(spectrum ? spectrum->GetSnapshot() : std::shared_ptr<IFSpectrumSnapshot>());
 }
 
 }  // namespace WQRM

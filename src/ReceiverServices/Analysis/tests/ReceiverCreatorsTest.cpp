@@ -14,18 +14,18 @@ namespace {
 
 TEST(ReceiverCreatorsTest, AnAnalysisStartsWithTheSnapshotTheLastOneLeft) {
   std::unique_ptr<WQReceiver> receiver = WQReceiver::Create(ReceiverHost{});
-  std::shared_ptr<GnssAnalysis> first = CreateGnssAnalysis(*receiver);
+  std::shared_ptr<GnssAnalysis> first = receiver->CreateGnssAnalysis();
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->GetSnapshot());
   auto published = std::make_shared<GnssAnalysisSnapshot>();
   first->SetSnapshot(published);
-  KeepAnalysisData(*receiver, first);
+  receiver->KeepAnalysisData(first);
   EXPECT_EQ(receiver->GetKeptAnalysisData(), published);
 
   std::weak_ptr<GnssAnalysis> released = first;
   first.reset();
   EXPECT_TRUE(released.expired());
-  EXPECT_EQ(CreateGnssAnalysis(*receiver)->GetSnapshot(), published);
+  EXPECT_EQ(receiver->CreateGnssAnalysis()->GetSnapshot(), published);
 }
 
 }  // namespace

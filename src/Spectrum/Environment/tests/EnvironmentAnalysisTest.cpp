@@ -112,12 +112,12 @@ TEST(EnvironmentAnalysisCreationTest, TheReceiversAnalysisReadsAndClearsItsKeptR
   std::unique_ptr<WQReceiver> receiver = WQReceiver::Create(ReceiverHost{});
   auto published = std::make_shared<GnssAnalysisSnapshot>();
   receiver->KeepAnalysisData(published);
-  std::shared_ptr<EnvironmentAnalysis> environment = CreateEnvironmentAnalysis(*receiver);
+  std::shared_ptr<EnvironmentAnalysis> environment = receiver->CreateEnvironmentAnalysis();
   ASSERT_TRUE(environment);
   EXPECT_EQ(environment->GetLastGnssSnapshot(), published);
   environment->ClearResults();
   EXPECT_FALSE(receiver->GetKeptAnalysisData());
-  EXPECT_FALSE(CreateGnssAnalysis(*receiver)->GetSnapshot());
+  EXPECT_FALSE(receiver->CreateGnssAnalysis()->GetSnapshot());
 }
 
 TEST(EnvironmentAnalysisDescribeTest, WithoutADriverEverythingAnswersEmpty) {

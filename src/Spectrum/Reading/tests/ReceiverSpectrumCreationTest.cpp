@@ -15,22 +15,22 @@ namespace {
 
 TEST(ReceiverSpectrumCreationTest, ASpectrumReaderStartsWithTheDataTheLastOneLeftAndIsOwnedByItsCaller) {
   std::unique_ptr<WQReceiver> receiver = WQReceiver::Create();
-  std::shared_ptr<IFSpectrum> first = CreateIFSpectrum(*receiver);
+  std::shared_ptr<IFSpectrum> first = receiver->CreateIFSpectrum();
   ASSERT_TRUE(first);
   EXPECT_FALSE(first->GetSnapshot());  // nothing kept yet
   auto measured = std::make_shared<IFSpectrumSnapshot>();
   first->SetSnapshot(measured);
-  KeepSpectrumData(*receiver, first);
+  receiver->KeepSpectrumData(first);
   EXPECT_EQ(receiver->GetKeptSpectrumData(), measured);
 
   std::weak_ptr<IFSpectrum> released = first;
   first.reset();
   EXPECT_TRUE(released.expired());  // the receiver keeps the data, never the reader
-  std::shared_ptr<IFSpectrum> second = CreateIFSpectrum(*receiver);
+  std::shared_ptr<IFSpectrum> second = receiver->CreateIFSpectrum();
   EXPECT_EQ(second->GetSnapshot(), measured);
-  KeepSpectrumData(*receiver, std::shared_ptr<IFSpectrum>());
+  receiver->KeepSpectrumData(std::shared_ptr<IFSpectrum>());
   EXPECT_FALSE(receiver->GetKeptSpectrumData());
-  EXPECT_FALSE(CreateIFSpectrum(*receiver)->GetSnapshot());
+  EXPECT_FALSE(receiver->CreateIFSpectrum()->GetSnapshot());
 }
 
 }  // namespace
