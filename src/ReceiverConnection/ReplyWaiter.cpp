@@ -49,8 +49,8 @@ void ReplyWaiter::OnReply(const char* tag, bool ok, const char* text, int length
   std::lock_guard<std::mutex> guard(lock_);
   if (tag == nullptr || tag_ != tag) return;
   lastActivity_ = clock_->NowMs();
-  // The latest reply is the answer: a collecting wait ends with the last one that came.
-  reply_.assign(text != nullptr && length > 0 ? text : "", text != nullptr && length > 0 ? static_cast<std::size_t>(length) : 0);
+  // Appended: a reply that comes in several tagged parts is collected whole by a collecting wait.
+  if (text != nullptr && length > 0) reply_.append(text, static_cast<std::size_t>(length));
   failed_ = !ok;
   signalled_ = true;
   signal_.notify_all();
@@ -64,7 +64,8 @@ void ReplyWaiter::OnReplyProgress(const char* tag) {
 
 void ReplyWaiter::OnDisconnected() {
   std::lock_guard<std::mutex> guard(lock_);
-  reply_ = "disconnected";
+  // Appended: whatever the board said for the tag before the loss stays readable in front of it.
+  reply_ += "disconnected";
   failed_ = true;
   signalled_ = true;
   signal_.notify_all();

@@ -1,6 +1,6 @@
 #pragma once
-// What a command's sending thread waits on: the reply listener of one tag. It keeps the text of
-// the latest reply of its tag ("disconnected" when the connection ends), notes every sign of activity for the tag (a part of a long reply), and wakes on
+// What a command's sending thread waits on: the reply listener of one tag. It collects the reply
+// text of its tag, notes every sign of activity for the tag (a part of a long reply), and wakes on
 // a reply or on the end of the connection. One waiter serves one command over all its attempts.
 
 #include <condition_variable>
@@ -42,7 +42,7 @@ class ReplyWaiter : public IReplyListener {
   // after each part. False when nothing came in time (the caller's time-out).
   bool WaitStrict(std::int64_t timeoutMs);
   // Collecting wait: the first wait `firstMs`, then `gapMs` as long as replies or parts keep
-  // coming; ends at the first quiet gap. The reply is then the last one's flag and text.
+  // coming; ends at the first quiet gap.
   void WaitCollecting(std::int64_t firstMs, std::int64_t gapMs);
 
  private:

@@ -63,7 +63,7 @@ TEST_F(ReplyWaiterTest, SilenceEndsAStrictWait) {
   EXPECT_FALSE(Drive([&] { return waiter_.WaitStrict(1000); }, [](std::int64_t) {}));
 }
 
-TEST_F(ReplyWaiterTest, ACollectingWaitEndsWithTheLastReplyWithinTheGap) {
+TEST_F(ReplyWaiterTest, ACollectingWaitJoinsThePartsThatCameWithinTheGap) {
   const std::int64_t start = clock_->NowMs();
   Drive(
       [&] {
@@ -76,7 +76,7 @@ TEST_F(ReplyWaiterTest, ACollectingWaitEndsWithTheLastReplyWithinTheGap) {
       });
   std::string reply;
   EXPECT_TRUE(waiter_.GetReply(reply)) << "the last part was an error reply";
-  EXPECT_EQ(reply, "second");
+  EXPECT_EQ(reply, "first,second");
 }
 
 TEST_F(ReplyWaiterTest, ADisconnectionIsRememberedForALaterRead) {
@@ -85,11 +85,11 @@ TEST_F(ReplyWaiterTest, ADisconnectionIsRememberedForALaterRead) {
   EXPECT_TRUE(waiter_.GetReply(reply));
   EXPECT_EQ(reply, "disconnected");
   waiter_.Reset();
-  // The loss replaces what the board had answered for the tag.
+  // The loss is appended to what the board had answered for the tag.
   waiter_.OnReply("12", false, "bad", 3);
   waiter_.OnDisconnected();
   EXPECT_TRUE(waiter_.GetReply(reply));
-  EXPECT_EQ(reply, "disconnected");
+  EXPECT_EQ(reply, "baddisconnected");
   waiter_.Reset();
   EXPECT_TRUE(waiter_.GetReply(reply));
   EXPECT_TRUE(reply.empty());
