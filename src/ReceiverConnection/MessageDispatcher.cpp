@@ -57,14 +57,6 @@ void MessageDispatcher::Unsubscribe(IGnssMessageListener* listener) {
   }
 }
 
-bool MessageDispatcher::HasMessageListeners() const {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
-  for (const auto& format : table_)
-    for (const auto& id : format.second)
-      if (!id.second.empty()) return true;
-  return false;
-}
-
 int MessageDispatcher::RegisterEpochListener(IEpochListener* listener) {
   assembler_.AddEpochListener(listener);
   return 1;

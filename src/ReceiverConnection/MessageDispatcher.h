@@ -37,10 +37,9 @@ class MessageDispatcher : public IParsedMessageSink {
   // Always 1.
   int Subscribe(IGnssMessageListener* listener, const std::string& format, const std::string& id);
   void Unsubscribe(IGnssMessageListener* listener);
-  // Keys stay once made, so this stays true after the last listener left.
+  // Keys stay once made, so this stays true after the last listener left (and the link's parser
+  // feed stays with it).
   bool HasSubscribers() const { return hasKeys_.load(); }
-  // Whether some key still holds a listener: what the link's parser feed depends on.
-  bool HasMessageListeners() const;
 
   int RegisterEpochListener(IEpochListener* listener);
   void UnregisterEpochListener(IEpochListener* listener) { assembler_.RemoveEpochListener(listener); }

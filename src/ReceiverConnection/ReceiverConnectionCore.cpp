@@ -221,14 +221,14 @@ void ReceiverConnectionCore::UnregisterEpochListener(IEpochListener* listener) {
 
 void ReceiverConnectionCore::AttachFeedIfNeeded() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  if (feedRegistered_ || !(dispatcher_.HasMessageListeners() || dispatcher_.HasEpochListeners())) return;
+  if (feedRegistered_ || !(dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners())) return;
   reading_.AddListener(ReceiverModelMode::Stream, &feed_);
   feedRegistered_ = true;
 }
 
 void ReceiverConnectionCore::DetachFeedIfUnused() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
-  if (!feedRegistered_ || dispatcher_.HasMessageListeners() || dispatcher_.HasEpochListeners()) return;
+  if (!feedRegistered_ || dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners()) return;
   reading_.RemoveListener(ReceiverModelMode::Stream, &feed_);
   feedRegistered_ = false;
 }

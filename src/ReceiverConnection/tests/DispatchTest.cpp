@@ -61,7 +61,6 @@ TEST_F(DispatchTest, UnsubscribeLeavesEveryKeyButKeepsTheKeys) {
   Send("BWX", "PG");
   EXPECT_TRUE(log_.empty());
   EXPECT_TRUE(dispatcher_.HasSubscribers());
-  EXPECT_FALSE(dispatcher_.HasMessageListeners()) << "the keys hold no listener";
 }
 
 TEST_F(DispatchTest, AListenerMayUnsubscribeAnotherFromInsideItsCall) {
