@@ -12,7 +12,7 @@
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "GuiKit/Values/CGUIObserver.h"
 #include "Controls/Basics/KP4Subject.h"
-#include "Controls/Basics/ObjectIdGenerator.h"
+#include "ScreenFramework/ObjectIds/ObjectIdGenerator.h"
 
 class CKP4IconSliderControl : public CGUICompositeObject, public IHintable, public KP4Subject {
  public:

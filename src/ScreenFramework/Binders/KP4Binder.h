@@ -13,7 +13,7 @@
 
 #include "GuiKit/Core/KitTypes.h"
 #include "Controls/Basics/KP4Subject.h"
-#include "Controls/Basics/ObjectIdGenerator.h"
+#include "ScreenFramework/ObjectIds/ObjectIdGenerator.h"
 #include "Settings/Interfaces/ObjectId.h"
 
 class CKP4ValueButtonControl;

@@ -21,7 +21,7 @@
 #include "GuiKit/Commands/CGUICommand.h"
 #include "Localization/TranslatedText.h"
 #include "ScreenFramework/Grid/GridLayout.h"
-#include "Controls/Basics/ObjectIdGenerator.h"
+#include "ScreenFramework/ObjectIds/ObjectIdGenerator.h"
 #include "StyleAccessors.h"
 
 class CAbstractRadioButtonGroup;

@@ -16,7 +16,7 @@
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "ScreenFramework/Access/CScreensAccessPermission.h"
 #include "ScreenFramework/Binders/KP4Binder.h"
-#include "Controls/Basics/ObjectIdGenerator.h"
+#include "ScreenFramework/ObjectIds/ObjectIdGenerator.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/IKeyHandler.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Controls/Camera/CKP4CameraVideoControl.h"
-#include "Controls/Basics/ObjectIdGenerator.h"
+#include "ScreenFramework/ObjectIds/ObjectIdGenerator.h"
 #include "Controls/Behaviours/DummyControl.h"
 #include "Controls/Camera/CameraViewsCamera.h"
 #include "Controls/Window/CKP4Window.h"

@@ -1,6 +1,6 @@
 #include "Screens/Bases/GuidancePanels/GuidancePanelBase.h"
 
-#include "Controls/Basics/ObjectIdGenerator.h"
+#include "ScreenFramework/ObjectIds/ObjectIdGenerator.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
