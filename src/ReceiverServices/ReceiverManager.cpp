@@ -68,7 +68,6 @@ int ReceiverManager::GetStatistic(int kind) const {
 }
 
 int ReceiverManager::GetParameter(const std::string& path, std::string& value) {
-  value.clear();
   const ReceiverModelPtr model = GetReceiverModel();
   if (!model) return ReplyCode::NoConnection;
   if (!IsSafeCommandText(path)) return ReplyCode::WrongCommand;

@@ -98,13 +98,16 @@ TEST(ReceiverManagerModelTest, AModelReplacedDuringACallLivesUntilTheCallEnds) {
   }
 }
 
-// A command goes to the model as it is: a port that is not connected answers 2 and leaves the
-// caller's reply text alone.
+// A command or a read goes to the model as it is: a port that is not connected answers 2 and
+// leaves the caller's text alone.
 TEST(ReceiverManagerModelTest, ACommandOnAnUnconnectedPortLeavesTheReplyAlone) {
   ReceiverManager manager;
   manager.SetReceiverModel(ReceiverModelPtr(new ReceiverModel));
   std::string reply = "earlier reply";
   EXPECT_EQ(manager.ExecuteCommand("print,/par/rcv/model", reply), ReplyCode::NoConnection);
+  EXPECT_EQ(reply, "earlier reply");
+  EXPECT_EQ(manager.GetParameter("/par/rcv/model", reply), ReplyCode::NoConnection);
+  EXPECT_FALSE(manager.IsParameterOk("/par/rcv/model", reply));
   EXPECT_EQ(reply, "earlier reply");
 }
 
