@@ -25,7 +25,7 @@
 #include "ReceiverConnection/RawStreamBuffer.h"
 #include "ReceiverConnection/ReadingThread.h"
 #include "ReceiverConnection/ReceiverModelState.h"
-#include "ReceiverConnection/KordaReplyListener.h"
+#include "ReceiverConnection/ReplyAssembler.h"
 #include "Utils/Time/WaitClock.h"
 #include "ReceiverData/Parsers/IParserData.h"
 
@@ -114,7 +114,7 @@ class ReceiverConnectionCore {
   // --- replies
   void AddReplyListener(IReplyListener* listener) { replies_.AddListener(listener); }
   void RemoveReplyListener(IReplyListener* listener) { replies_.RemoveListener(listener); }
-  KordaReplyListener& GetReplyListener() { return replies_; }
+  ReplyAssembler& GetReplyListener() { return replies_; }
 
   // --- commands
   // Up to three attempts with one tag; the reply body (or the error text) in `reply`.
@@ -159,7 +159,7 @@ class ReceiverConnectionCore {
   PortChannel channel_;
   ReadingThread reading_;
   MessageDispatcher dispatcher_;
-  KordaReplyListener replies_;
+  ReplyAssembler replies_;
   RawStreamBuffer raw_;
   ParserFeed feed_;
   boost::intrusive_ptr<ReceiverStreamParser> parser_;

@@ -2,7 +2,7 @@
 // balance, quotes and escapes, dropped malformed messages, and the expiry of replies that never
 // balance.
 
-#include "ReceiverConnection/KordaReplyListener.h"
+#include "ReceiverConnection/ReplyAssembler.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ class Recorder : public IReplyListener {
   std::vector<std::string> events;
 };
 
-class KordaReplyListenerTest : public ::testing::Test {
+class ReplyAssemblerTest : public ::testing::Test {
  protected:
   void SetUp() override { assembler_.AddListener(&recorder_); }
   void Feed(const std::string& id, const std::string& body) {
@@ -47,11 +47,11 @@ class KordaReplyListenerTest : public ::testing::Test {
     assembler_.OnFrame(frame.data(), static_cast<int>(frame.size()));
   }
   std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
-  KordaReplyListener assembler_{clock_};
+  ReplyAssembler assembler_{clock_};
   Recorder recorder_;
 };
 
-TEST(KordaReplyListenerBalanceTest, BracesCountOutsideQuotesOnly) {
+TEST(ReplyAssemblerBalanceTest, BracesCountOutsideQuotesOnly) {
   struct Case {
     std::string text;
     int balance;
@@ -66,10 +66,10 @@ TEST(KordaReplyListenerBalanceTest, BracesCountOutsideQuotesOnly) {
       {"\\\"{", 1},         // an escape outside quotes: the brace after it still counts
       {"{\"\\}\"", 0},      // an escaped brace inside quotes stays counted: it closes
   };
-  for (const Case& c : cases) EXPECT_EQ(KordaReplyListener::BraceBalance(c.text), c.balance) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(ReplyAssembler::BraceBalance(c.text), c.balance) << c.text;
 }
 
-TEST_F(KordaReplyListenerTest, SinglePartRepliesAndTheirFlags) {
+TEST_F(ReplyAssemblerTest, SinglePartRepliesAndTheirFlags) {
   Feed("RE", "%12%ZK_YQ");
   Feed("RE", "%7%");
   Feed("ER", "%8%wrong parameter");
@@ -84,7 +84,7 @@ TEST_F(KordaReplyListenerTest, SinglePartRepliesAndTheirFlags) {
   EXPECT_EQ(assembler_.GetErrorReplyCount(), 1);
 }
 
-TEST_F(KordaReplyListenerTest, MalformedMessagesAreDroppedButErrorsCounted) {
+TEST_F(ReplyAssemblerTest, MalformedMessagesAreDroppedButErrorsCounted) {
   Feed("RE", "12%abc");   // no opening "%"
   Feed("ER", "%12abc");   // no closing "%"
   Feed("RE", "%");        // too short
@@ -93,13 +93,13 @@ TEST_F(KordaReplyListenerTest, MalformedMessagesAreDroppedButErrorsCounted) {
   EXPECT_EQ(assembler_.GetErrorReplyCount(), 1);
 }
 
-TEST_F(KordaReplyListenerTest, WithoutListenersNothingIsCounted) {
+TEST_F(ReplyAssemblerTest, WithoutListenersNothingIsCounted) {
   assembler_.RemoveListener(&recorder_);
   Feed("ER", "%1%bad");
   EXPECT_EQ(assembler_.GetErrorReplyCount(), 0);
 }
 
-TEST_F(KordaReplyListenerTest, PartsJoinUntilTheBracesBalance) {
+TEST_F(ReplyAssemblerTest, PartsJoinUntilTheBracesBalance) {
   Feed("RE", "%5%{a,{b,");
   Feed("RE", "%6%{x}");     // another tag in between is complete on its own
   Feed("RE", "%5%  c},d}");
@@ -108,7 +108,7 @@ TEST_F(KordaReplyListenerTest, PartsJoinUntilTheBracesBalance) {
   EXPECT_EQ(recorder_.replies[1].text, "{a,{b,c},d}");  // leading blanks of a part dropped
 }
 
-TEST_F(KordaReplyListenerTest, InterleavedLongRepliesAreAssembledApart) {
+TEST_F(ReplyAssemblerTest, InterleavedLongRepliesAreAssembledApart) {
   Feed("RE", "%1%{a,");
   Feed("RE", "%2%{b,");
   Feed("RE", "%1%c}");
@@ -120,7 +120,7 @@ TEST_F(KordaReplyListenerTest, InterleavedLongRepliesAreAssembledApart) {
 }
 
 // An error's first part is joined like any other; the reply keeps the first part's error.
-TEST_F(KordaReplyListenerTest, AFirstPartFromAnErrorMessageCompletesAsAnErrorReply) {
+TEST_F(ReplyAssemblerTest, AFirstPartFromAnErrorMessageCompletesAsAnErrorReply) {
   Feed("ER", "%3%bad value {");
   EXPECT_TRUE(recorder_.replies.empty());
   EXPECT_EQ(assembler_.GetPendingCount(), 1u);
@@ -133,7 +133,7 @@ TEST_F(KordaReplyListenerTest, AFirstPartFromAnErrorMessageCompletesAsAnErrorRep
 
 // A part's text is every byte after its tag: a line end inside the frame stays, also where the
 // parts of a long reply meet.
-TEST_F(KordaReplyListenerTest, ALineEndInsideTheFrameStaysInTheText) {
+TEST_F(ReplyAssemblerTest, ALineEndInsideTheFrameStaysInTheText) {
   Feed("RE", "%7%42\r\n");
   Feed("RE", "%8%{a,\n");
   Feed("RE", "%8%b}\n");
@@ -142,7 +142,7 @@ TEST_F(KordaReplyListenerTest, ALineEndInsideTheFrameStaysInTheText) {
   EXPECT_EQ(recorder_.replies[1].text, "{a,\nb}\n");
 }
 
-TEST_F(KordaReplyListenerTest, APartOfSpacesOnlyStaysWhole) {
+TEST_F(ReplyAssemblerTest, APartOfSpacesOnlyStaysWhole) {
   Feed("RE", "%4%{");
   Feed("RE", "%4%   ");
   Feed("RE", "%4%}");
@@ -150,10 +150,10 @@ TEST_F(KordaReplyListenerTest, APartOfSpacesOnlyStaysWhole) {
   EXPECT_EQ(recorder_.replies[0].text, "{   }");
 }
 
-TEST_F(KordaReplyListenerTest, ANeverBalancedReplyExpires) {
+TEST_F(ReplyAssemblerTest, ANeverBalancedReplyExpires) {
   Feed("RE", "%9%{never closed");
   EXPECT_EQ(assembler_.GetPendingCount(), 1u);
-  clock_->Advance(KordaReplyListener::kPendingLifeMs + 1);
+  clock_->Advance(ReplyAssembler::kPendingLifeMs + 1);
   // The tag comes round again (a later command): the reply stands on its own.
   Feed("RE", "%9%fresh");
   ASSERT_EQ(recorder_.replies.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(KordaReplyListenerTest, ANeverBalancedReplyExpires) {
   EXPECT_EQ(assembler_.GetPendingCount(), 0u);
 }
 
-TEST_F(KordaReplyListenerTest, ANewCommandWithTheTagForgetsTheOldParts) {
+TEST_F(ReplyAssemblerTest, ANewCommandWithTheTagForgetsTheOldParts) {
   Feed("RE", "%9%{stale");
   assembler_.ForgetPending("9");
   Feed("RE", "%9%new");
@@ -169,7 +169,7 @@ TEST_F(KordaReplyListenerTest, ANewCommandWithTheTagForgetsTheOldParts) {
   EXPECT_EQ(recorder_.replies[0].text, "new");
 }
 
-TEST_F(KordaReplyListenerTest, DisconnectReachesEveryListener) {
+TEST_F(ReplyAssemblerTest, DisconnectReachesEveryListener) {
   Recorder second;
   assembler_.AddListener(&second);
   assembler_.NotifyDisconnect();

@@ -1,4 +1,4 @@
-#include "ReceiverConnection/KordaReplyListener.h"
+#include "ReceiverConnection/ReplyAssembler.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,16 +8,16 @@
 
 namespace WQRM {
 
-KordaReplyListener::KordaReplyListener(std::shared_ptr<Util::IWaitClock> clock) : clock_(std::move(clock)) {}
+ReplyAssembler::ReplyAssembler(std::shared_ptr<Util::IWaitClock> clock) : clock_(std::move(clock)) {}
 
-void KordaReplyListener::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
+void ReplyAssembler::OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) {
   if (!message) return;
   int size = 0;
   const char* bytes = message->GetDataPointer(size);
   OnFrame(bytes, size);
 }
 
-int KordaReplyListener::BraceBalance(const std::string& text) {
+int ReplyAssembler::BraceBalance(const std::string& text) {
   int balance = 0;
   for (char c : text) {
     if (c == '{') ++balance;
@@ -39,7 +39,7 @@ int KordaReplyListener::BraceBalance(const std::string& text) {
   return balance;
 }
 
-void KordaReplyListener::OnFrame(const char* bytes, int length) {
+void ReplyAssembler::OnFrame(const char* bytes, int length) {
   if (listeners_.IsEmpty() || bytes == nullptr) return;
   Communication::ReplyFrame frame;
   const std::size_t size = length < 0 ? 0 : static_cast<std::size_t>(length);
@@ -89,27 +89,27 @@ void KordaReplyListener::OnFrame(const char* bytes, int length) {
   }
 }
 
-void KordaReplyListener::Deliver(const Reply& reply) {
+void ReplyAssembler::Deliver(const Reply& reply) {
   listeners_.Notify([&](IReplyListener& l) {
     l.OnReply(reply.tag.c_str(), !reply.error, reply.text.c_str(), static_cast<int>(reply.text.size()));
   });
 }
 
-void KordaReplyListener::ExpireOld(std::int64_t nowMs) {
+void ReplyAssembler::ExpireOld(std::int64_t nowMs) {
   pending_.remove_if([&](const Reply& r) { return nowMs - r.firstPartMs > kPendingLifeMs; });
 }
 
-void KordaReplyListener::ForgetPending(const std::string& tag) {
+void ReplyAssembler::ForgetPending(const std::string& tag) {
   std::lock_guard<std::mutex> guard(pendingLock_);
   pending_.remove_if([&](const Reply& r) { return r.tag == tag; });
 }
 
-std::size_t KordaReplyListener::GetPendingCount() const {
+std::size_t ReplyAssembler::GetPendingCount() const {
   std::lock_guard<std::mutex> guard(pendingLock_);
   return pending_.size();
 }
 
-void KordaReplyListener::NotifyDisconnect() {
+void ReplyAssembler::NotifyDisconnect() {
   listeners_.Notify([](IReplyListener& l) { l.OnDisconnected(); });
 }
 

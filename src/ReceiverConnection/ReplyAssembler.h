@@ -21,14 +21,14 @@
 
 namespace WQRM {
 
-class KordaReplyListener : public IGnssMessageListener {
+class ReplyAssembler : public IGnssMessageListener {
  public:
   static constexpr std::int64_t kPendingLifeMs = 30000;
 
-  explicit KordaReplyListener(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
-  ~KordaReplyListener() override = default;
-  KordaReplyListener(const KordaReplyListener&) = delete;
-  KordaReplyListener& operator=(const KordaReplyListener&) = delete;
+  explicit ReplyAssembler(std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
+  ~ReplyAssembler() override = default;
+  ReplyAssembler(const ReplyAssembler&) = delete;
+  ReplyAssembler& operator=(const ReplyAssembler&) = delete;
 
   void OnMessage(const boost::intrusive_ptr<IGnssMessage>& message) override;
   // The bytes of one "RE"/"ER" message (id, three length characters, body).
@@ -68,6 +68,8 @@ class KordaReplyListener : public IGnssMessageListener {
   std::atomic<int> errorReplies_{0};
 };
 
-using ReplyDispatcher = KordaReplyListener;
+// The names the port code and the receiver setup know it by.
+using ReplyDispatcher = ReplyAssembler;
+using KordaReplyListener = ReplyAssembler;
 
 }  // namespace WQRM
