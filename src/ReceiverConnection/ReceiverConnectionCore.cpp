@@ -257,15 +257,14 @@ int ReceiverConnectionCore::GetStatistic(int kind, int) const {
 int ReceiverConnectionCore::Attempt(ReplyWaiter& waiter, const std::string& line, std::string& reply,
                                     int firstTimeoutMs, int followingTimeoutMs, WaitMode mode, bool force) {
   if (!channel_.WriteString(line.c_str(), force)) return ReplyCode::False;
-  if (mode == WaitMode::Strict) {
-    if (!waiter.WaitStrict(firstTimeoutMs)) {
-      ++timeouts_;
-      return ReplyCode::Timeout;
-    }
-  } else {
-    waiter.WaitCollecting(firstTimeoutMs, followingTimeoutMs);
+  bool failed = true;
+  try {
+    failed = WaitReply(waiter, reply, firstTimeoutMs, followingTimeoutMs, mode == WaitMode::Strict);
+  } catch (const ReplyTimeoutError&) {
+    ++timeouts_;
+    return ReplyCode::Timeout;
   }
-  if (waiter.GetReply(reply)) {
+  if (failed) {
     ++failedAttempts_;
     return ReplyCode::False;
   }

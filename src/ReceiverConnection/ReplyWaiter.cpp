@@ -83,4 +83,13 @@ void ReplyWaiter::WaitCollecting(std::int64_t firstMs, std::int64_t gapMs) {
   while (more) more = Wait(gapMs) || IsActiveWithin(gapMs);
 }
 
+bool WaitReply(ReplyWaiter& waiter, std::string& reply, std::int64_t timeoutMs, std::int64_t gapMs, bool strict) {
+  if (strict) {
+    if (!waiter.WaitStrict(timeoutMs)) throw ReplyTimeoutError();
+  } else {
+    waiter.WaitCollecting(timeoutMs, gapMs);
+  }
+  return waiter.GetReply(reply);
+}
+
 }  // namespace WQRM

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "ReceiverConnection/Listeners.h"
@@ -55,5 +56,17 @@ class ReplyWaiter : public IReplyListener {
   bool failed_ = true;
   std::int64_t lastActivity_ = 0;
 };
+
+// What a strict reply wait throws when nothing came in time: "Can't get data from receiver!". The
+// command sender turns it into the time-out code; it never goes further.
+class ReplyTimeoutError : public std::runtime_error {
+ public:
+  ReplyTimeoutError() : std::runtime_error("Can't get data from receiver!") {}
+};
+
+// The command sender's reply wait on `waiter`: strict (one reply, extended while parts come) or
+// collecting (`timeoutMs` first, then `gapMs` while replies or parts keep coming). Copies the reply
+// text out and answers the failure flag (set for "ER", "disconnected" and no reply).
+bool WaitReply(ReplyWaiter& waiter, std::string& reply, std::int64_t timeoutMs, std::int64_t gapMs, bool strict);
 
 }  // namespace WQRM

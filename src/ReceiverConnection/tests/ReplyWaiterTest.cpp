@@ -79,6 +79,24 @@ TEST_F(ReplyWaiterTest, ACollectingWaitJoinsThePartsThatCameWithinTheGap) {
   EXPECT_EQ(reply, "first,second");
 }
 
+// The sender's wait: a reply gives its text and flag in either mode; silence throws the time-out
+// text in strict mode and gives the failed flag with no text when collecting.
+TEST_F(ReplyWaiterTest, TheSendersWaitGivesTheReplyOrTheTimeOut) {
+  std::string reply = "old";
+  waiter_.OnReply("12", true, "115200", 6);
+  EXPECT_FALSE(WaitReply(waiter_, reply, 1000, 0, true));
+  EXPECT_EQ(reply, "115200");
+  waiter_.Reset();
+  try {
+    Drive([&] { return WaitReply(waiter_, reply, 1000, 0, true); }, [](std::int64_t) {});
+    ADD_FAILURE() << "a silent strict wait must throw";
+  } catch (const ReplyTimeoutError& error) {
+    EXPECT_STREQ(error.what(), "Can't get data from receiver!");
+  }
+  EXPECT_TRUE(Drive([&] { return WaitReply(waiter_, reply, 1000, 500, false); }, [](std::int64_t) {}));
+  EXPECT_TRUE(reply.empty());
+}
+
 TEST_F(ReplyWaiterTest, ADisconnectionIsRememberedForALaterRead) {
   std::string reply;
   waiter_.OnDisconnected();  // no command waits on it yet
