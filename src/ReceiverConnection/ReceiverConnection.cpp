@@ -132,10 +132,12 @@ bool ReceiverConnection::Connect(PortHandle port, const std::wstring& address) {
 
 bool ReceiverConnection::Start(PortHandle port, const std::wstring& address, bool asynchronous) {
   if (!Claim(std::move(port), address)) return false;
-  if (!asynchronous) return loop_->RunSequence();
+  if (!asynchronous) return Run();
   thread_->Start();
   return true;
 }
+
+bool ReceiverConnection::Run() { return loop_->RunSequence(); }
 
 void ReceiverConnection::Stop() {
   loop_->stopping_ = true;

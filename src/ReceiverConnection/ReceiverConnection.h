@@ -60,6 +60,8 @@ class ReceiverConnection {
   bool Connect(PortHandle port, const std::wstring& address);
   // The whole sequence, on the thread (asynchronous: true at once) or in the caller.
   bool Start(PortHandle port, const std::wstring& address, bool asynchronous);
+  // The full connect sequence of a claimed attempt, in the caller (the thread's body runs it too).
+  bool Run();
   // Stops and joins the thread; state 0.
   void Stop();
   int GetState() const;
