@@ -2,11 +2,7 @@
 
 #include "Utils/Text/TextConversion.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 namespace Communication {
@@ -18,23 +14,9 @@ std::wstring GetSystemErrorText(int errnoValue) {
   return text ? Util::Utf8ToWide(text) : std::wstring();
 }
 
-CCommPort::CCommPort() : cancelFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+CCommPort::CCommPort() = default;
 
-CCommPort::~CCommPort() {
-  if (cancelFd_ != -1) ::close(cancelFd_);
-}
-
-void CCommPort::CancelRead() {
-  if (cancelFd_ == -1) return;
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = ::write(cancelFd_, &one, sizeof one);
-}
-
-void CCommPort::ClearCancel() {
-  if (cancelFd_ == -1) return;
-  std::uint64_t taken = 0;
-  [[maybe_unused]] const ssize_t n = ::read(cancelFd_, &taken, sizeof taken);
-}
+CCommPort::~CCommPort() = default;
 
 void CCommPort::SetLastErrorFromErrno() { lastError_ = GetSystemErrorText(errno); }
 

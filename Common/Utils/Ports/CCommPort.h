@@ -32,24 +32,14 @@ class CCommPort {
   virtual int write(const void* buffer, int count, int timeoutMs) = 0;
   virtual bool purge(unsigned flags) = 0;
   std::wstring getLastError() const { return lastError_; }
-  // The one call that may come from another thread: the read in progress ends at once with what
-  // it has (0 bytes: as at its time-out), or the next read when none runs. An owner stopping its
-  // reading thread does not wait out the read's time-out. Descriptor ports only; the others
-  // keep their time-out.
-  void CancelRead();
-  // A cancel that no read took is dropped, so the port's next user reads as usual.
-  void ClearCancel();
 
  protected:
   void SetLastErrorText(const std::wstring& text) { lastError_ = text; }
   // The text of the errno value of the call that just failed.
   void SetLastErrorFromErrno();
-  // What a descriptor port's read waits on beside its own descriptor; -1 when none could be made.
-  int CancelHandle() const { return cancelFd_; }
 
  private:
   std::wstring lastError_;
-  int cancelFd_ = -1;
 };
 
 // The system's message text for an errno value.

@@ -52,7 +52,7 @@ int CSharedMemPort::read(void* buffer, int count, int totalMs, int gapMs) {
   const ReadTimeouts timeouts = ComputeReadTimeouts(totalMs, gapMs, 50);
   bool broken = false;
   const int got =
-      ReadWithGaps(fd_, buffer, count, timeouts.totalMs, timeouts.gapMs, &broken, CancelHandle());
+      ReadWithGaps(fd_, buffer, count, timeouts.totalMs, timeouts.gapMs, &broken);
   if (got < 0) SetLastErrorFromErrno();
   if (broken || got < 0) close();
   return got;

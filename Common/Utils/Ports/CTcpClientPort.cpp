@@ -93,9 +93,8 @@ int CTcpClientPort::read(void* buffer, int count, int totalMs, int gapMs) {
   if (totalMs == 0) gapMs = 0;
   if (count <= 0) return count;
   const int socket = socket_;
-  const int cancel = CancelHandle();
   TcpReadSteps steps;
-  steps.wait = [socket, cancel](int timeoutMs) { return WaitReadable(socket, timeoutMs, cancel); };
+  steps.wait = [socket](int timeoutMs) { return WaitReadable(socket, timeoutMs); };
   steps.receive = [socket](char* into, int want) {
     const ssize_t n = ::recv(socket, into, static_cast<size_t>(want), MSG_DONTWAIT);
     if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? -2 : -1;

@@ -87,14 +87,6 @@ int PortConnection::ReadWithTimeouts(void* buffer, int count, int totalMs, int g
   return port_->read(buffer, count, totalMs, gapMs);
 }
 
-void PortConnection::CancelRead() {
-  if (port_) port_->CancelRead();
-}
-
-void PortConnection::ClearCancel() {
-  if (port_) port_->ClearCancel();
-}
-
 int PortConnection::Write(const void* buffer, int count, int timeoutMs) {
   if (!IsOpen()) return -1;
   const char* bytes = static_cast<const char*>(buffer);

@@ -31,10 +31,6 @@ class PortConnection {
   int Read(void* buffer, int count);
   int ReadWithTimeout(void* buffer, int count, int totalMs);
   int ReadWithTimeouts(void* buffer, int count, int totalMs, int gapMs);
-  // From another thread, while the owner keeps the port open: the read in progress (or else the
-  // next) ends at once (CCommPort::CancelRead).
-  void CancelRead();
-  void ClearCancel();
   // Writes in chunks of at most the chunk size until every byte is written or a chunk writes
   // nothing; the bytes written (-1 without an open port).
   int Write(const void* buffer, int count, int timeoutMs);

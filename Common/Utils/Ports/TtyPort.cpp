@@ -64,7 +64,7 @@ void TtyPort::close() {
 int TtyPort::read(void* buffer, int count, int totalMs, int gapMs) {
   if (fd_ == -1) return -1;
   const ReadTimeouts timeouts = ComputeReadTimeouts(totalMs, gapMs, charTimeMs_);
-  return ReadWithGaps(fd_, buffer, count, timeouts.totalMs, timeouts.gapMs, nullptr, CancelHandle());
+  return ReadWithGaps(fd_, buffer, count, timeouts.totalMs, timeouts.gapMs, nullptr);
 }
 
 int TtyPort::write(const void* buffer, int count, int timeoutMs) {

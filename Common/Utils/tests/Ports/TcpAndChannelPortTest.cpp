@@ -223,29 +223,6 @@ class SharedMemoryPortTest : public TestSupport::TempRootsTest {
   std::unique_ptr<TCP::SocketHandle> channel_;
 };
 
-// A reader stopping on a quiet board: the cancel ends a read of an hour at once (or, sent before
-// the read began, the next read), takes effect once, and a cleared cancel cuts nothing short.
-TEST_F(SharedMemoryPortTest, ACancelEndsAReadOnTheQuietPortOnce) {
-  ASSERT_NO_FATAL_FAILURE(OpenOnBoard(L"GTA3"));
-  BasicPort& port = *port_;
-  TCP::SocketHandle& channel = *channel_;
-  PortConnection& connection = *port.GetPort();
-  constexpr int kHourMs = 3600 * 1000;
-  char buffer[8] = {};
-  int got = -2;
-  std::thread reader([&] { got = connection.ReadWithTimeouts(buffer, sizeof buffer, kHourMs, 50); });
-  connection.CancelRead();
-  reader.join();
-  EXPECT_EQ(got, 0);
-  EXPECT_EQ(port.IsOpen(), 1);
-
-  connection.CancelRead();
-  connection.ClearCancel();
-  ASSERT_EQ(channel.Send("ok", 2, nullptr, TCP::kNoTimeout), 2);
-  EXPECT_EQ(connection.ReadWithTimeouts(buffer, 2, kHourMs, 50), 2);
-  EXPECT_EQ(std::string(buffer, 2), "ok");
-}
-
 TEST_F(SharedMemoryPortTest, ChannelConnectsToItsSocketInTheRunFolder) {
   ASSERT_NO_FATAL_FAILURE(OpenOnBoard(L"GTA1"));
   BasicPort& port = *port_;
