@@ -70,13 +70,9 @@ std::string BuildGet(const std::string& path, int trailing, int blockSize, int f
   return text;
 }
 
-bool ParseReply(const std::string& reply, std::string& tag, std::string& body, bool& positive) {
-  return Communication::SplitReplyLine(reply, tag, body, positive);
-}
-
 bool ParseKordaReply(const std::string& reply, std::string& tag, std::string& body) {
   bool positive = false;
-  return ParseReply(reply, tag, body, positive);
+  return Communication::SplitReplyLine(reply, tag, body, positive);
 }
 
 bool IsSafeInCommandLine(const std::string& text) {

@@ -62,8 +62,7 @@ bool IsSafeInCommandLine(const std::string& text);
 
 // Splits "RE"/"ER" + length + "%tag%" + body: the tag between the first two "%", the body after
 // them cut at the first CR or LF. False (tag empty, body the whole reply) for anything else.
+// Whether it was an "RE" is not told: a caller that needs it reads the reply's first two characters.
 bool ParseKordaReply(const std::string& reply, std::string& tag, std::string& body);
-// The same, also telling whether it was an "RE".
-bool ParseReply(const std::string& reply, std::string& tag, std::string& body, bool& positive);
 
 }  // namespace WQRM

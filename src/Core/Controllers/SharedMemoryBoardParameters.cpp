@@ -31,8 +31,8 @@ std::string SharedMemoryBoardParameters::GetParameter(const std::string& name, i
       const std::size_t end = received.find("\r\n", at);
       if (end != std::string::npos) {
         std::string replyTag, body;
-        bool positive = false;
-        if (!WQRM::ParseReply(received.substr(at - 5, end - (at - 5)), replyTag, body, positive) || !positive ||
+        const std::string reply = received.substr(at - 5, end - (at - 5));
+        if (!WQRM::ParseKordaReply(reply, replyTag, body) || reply.compare(0, 2, WQRM::KordaReplyId) != 0 ||
             replyTag != tag)
           return std::string();
         return body;

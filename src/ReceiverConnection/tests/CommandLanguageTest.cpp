@@ -91,24 +91,21 @@ TEST(CommandLanguageTest, RepliesSplitIntoTagAndBody) {
     std::string reply;
     bool ok;
     std::string tag, body;
-    bool positive;
   };
   const std::vector<Case> cases = {
-      {"RE00B%PORT TEST%\r\n", true, "PORT TEST", "", true},
-      {"ER012%5%wrong parameter\r\n", true, "5", "wrong parameter", false},
-      {"RE008%9%a\rb\nc", true, "9", "a", true},
-      {"RE006%9%{1,2}", true, "9", "{1,2}", true},
-      {"XX006%9%abc", false, "", "XX006%9%abc", false},
-      {"RE006%9abc", false, "", "RE006%9abc", false},
-      {"R", false, "", "R", false},
+      {"RE00B%PORT TEST%\r\n", true, "PORT TEST", ""},
+      {"ER012%5%wrong parameter\r\n", true, "5", "wrong parameter"},
+      {"RE008%9%a\rb\nc", true, "9", "a"},
+      {"RE006%9%{1,2}", true, "9", "{1,2}"},
+      {"XX006%9%abc", false, "", "XX006%9%abc"},
+      {"RE006%9abc", false, "", "RE006%9abc"},
+      {"R", false, "", "R"},
   };
   for (const Case& c : cases) {
     std::string tag = "stale", body;
-    bool positive = false;
-    EXPECT_EQ(ParseReply(c.reply, tag, body, positive), c.ok) << c.reply;
+    EXPECT_EQ(ParseKordaReply(c.reply, tag, body), c.ok) << c.reply;
     EXPECT_EQ(tag, c.tag) << c.reply;
     EXPECT_EQ(body, c.body) << c.reply;
-    EXPECT_EQ(positive, c.positive) << c.reply;
   }
 }
 
