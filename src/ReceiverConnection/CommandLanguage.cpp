@@ -23,20 +23,22 @@ const char* ReplyCodeText(int code) {
   }
 }
 
-int TagOfSequence(std::uint64_t sequence) {
-  if (sequence == 0) sequence = 1;
-  return static_cast<int>((sequence - 1) % kLargestTag) + 1;
-}
+namespace {
 
-std::string NextTag() {
-  static std::atomic<std::uint64_t> counter{0};
-  return std::to_string(TagOfSequence(++counter));
-}
+// The n-th generated tag (n from 1).
+int TagOfSequence(std::uint64_t sequence) { return static_cast<int>((sequence - 1) % kLargestTag) + 1; }
 
 std::string LineChecksumText(const char* bytes, std::size_t length) {
   char text[3];
   std::snprintf(text, sizeof text, "%02x", Checksum8(bytes, static_cast<int>(length)));
   return text;
+}
+
+}  // namespace
+
+std::string NextTag() {
+  static std::atomic<std::uint64_t> counter{0};
+  return std::to_string(TagOfSequence(++counter));
 }
 
 void BuildCommandLine(const std::string& command, std::string& line, std::string& tag, bool generate,

@@ -32,18 +32,13 @@ extern const char* const kFileListPath;  // "/log:on"
 
 constexpr int kLargestTag = 999999;
 
-// The n-th generated tag (n from 1): 1 to 999999, then 1 again.
-int TagOfSequence(std::uint64_t sequence);
-// The next generated tag as decimal text. The counter behind it is 64 bits wide and only ever
-// incremented, so threads crossing the wrap still get different tags.
+// The next generated tag as decimal text: 1 to 999999, then 1 again. The counter behind it is 64
+// bits wide and only ever incremented, so threads crossing the wrap still get different tags.
 std::string NextTag();
 
-// The line checksum over `length` bytes (the "@" included), as two lower-case hexadecimal digits.
-std::string LineChecksumText(const char* bytes, std::size_t length);
-
 // A command that already begins "%tag%" keeps that tag and its text; otherwise the tag is a new
-// one (generate) or the given one, put in front as "%tag%". Then "@" and the checksum when asked,
-// and "\n".
+// one (generate) or the given one, put in front as "%tag%". Then "@" and the checksum when asked
+// (the frame checksum over the line, "@" included, as two lower-case hexadecimal digits), and "\n".
 void BuildCommandLine(const std::string& command, std::string& line, std::string& tag, bool generate,
                       bool checksum);
 

@@ -2,9 +2,11 @@
 // forms, reply splitting and the reply code texts.
 
 #include "ReceiverConnection/CommandLanguage.h"
+#include "ReceiverData/Parsers/FrameChecksums.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <thread>
 #include <vector>
@@ -37,31 +39,32 @@ TEST(CommandLanguageTest, LinesCarryTheirTagAndChecksum) {
 }
 
 TEST(CommandLanguageTest, ChecksumIsTheFrameRuleInLowerCaseHex) {
-  EXPECT_EQ(LineChecksumText("abc", 3), "f3");
-  EXPECT_EQ(LineChecksumText("", 0), "00");
-  // A value below 16 keeps its leading zero: "\x01" rotates to 0x04 and once more to 0x10 ...
-  // so look for one such line among short texts instead of hand-computing a constant.
-  bool sawLeadingZero = false;
+  EXPECT_EQ(Checksum8("abc", 3), 0xF3);
+  // Every one-letter command: the two digits after "@" are the frame checksum of the line up to
+  // and with the "@", in lower case, a value below 16 with its leading zero.
+  bool sawLeadingZero = false, sawLetter = false;
   for (char c = 'A'; c <= 'z'; ++c) {
-    const std::string text(1, c);
-    const std::string sum = LineChecksumText(text.data(), 1);
-    ASSERT_EQ(sum.size(), 2u);
-    EXPECT_EQ(sum.find_first_of("ABCDEF"), std::string::npos);
-    sawLeadingZero = sawLeadingZero || sum[0] == '0';
+    std::string line, tag = "1";
+    BuildCommandLine(std::string(1, c), line, tag, false, true);
+    const std::string head = "%1%" + std::string(1, c) + "@";
+    ASSERT_EQ(line.compare(0, head.size(), head), 0) << line;
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", Checksum8(head.data(), static_cast<int>(head.size())));
+    EXPECT_EQ(line, head + digits + "\n");
+    sawLeadingZero = sawLeadingZero || digits[0] == '0';
+    sawLetter = sawLetter || line.find_first_of("abcdef", head.size()) != std::string::npos;
   }
   EXPECT_TRUE(sawLeadingZero);
-
-  std::string line, tag = "1";
-  BuildCommandLine("print,x", line, tag, false, true);
-  const std::string head = "%1%print,x@";
-  EXPECT_EQ(line, head + LineChecksumText(head.data(), head.size()) + "\n");
+  EXPECT_TRUE(sawLetter);
 }
 
 TEST(CommandLanguageTest, TagCounterWrapsAfter999999) {
-  EXPECT_EQ(TagOfSequence(1), 1);
-  EXPECT_EQ(TagOfSequence(999999), 999999);
-  EXPECT_EQ(TagOfSequence(1000000), 1);
-  EXPECT_EQ(TagOfSequence(1000001), 2);
+  // Drawn until the counter reaches its largest tag: 999999 is followed by 1, not 1000000.
+  std::string tag = NextTag();
+  for (int i = 0; i < 1000000 && tag != "999999"; ++i) tag = NextTag();
+  ASSERT_EQ(tag, "999999");
+  EXPECT_EQ(NextTag(), "1");
+  EXPECT_EQ(NextTag(), "2");
 }
 
 TEST(CommandLanguageTest, ConcurrentSendersNeverShareATag) {
