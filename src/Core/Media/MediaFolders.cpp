@@ -1,10 +1,12 @@
 #include "Core/Media/MediaFolders.h"
 
+#include "Core/Controllers/SystemRecords.h"
 #include "Core/Maps/MapHelpers.h"
 #include "Core/Maps/MapQueries.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Storage/StorageFolders.h"
 #include "Utils/Paths/ProgramPaths.h"
+#include "Utils/Storage/StorageDiscovery.h"
 
 namespace {
 
@@ -78,8 +80,16 @@ std::wstring GetMapResourceFolder(int kind) {
   return leaf ? Created(Util::GetDataDirectory() + L"/" + leaf) : std::wstring();
 }
 
+bool IsMediaStorageCardPresent() {
+  const Core::ISystemStateRecords* records = Core::GetSystemStateRecords();
+  return records ? records->IsStorageCardPresent() : Util::IsStorageDevicePresent();
+}
+
 std::wstring GetStorageResourceFolder(int kind) {
   if (kind < kMediaBottomCameraPhoto || kind > kMediaBackgroundMaps) return std::wstring();
+  if (!IsMediaStorageCardPresent()) return std::wstring();
+  // The flag is refreshed once a second: a card pulled since then has no mount, and its data
+  // folder would otherwise be made in the device's root, away from the card.
   if (GetStorageCardPath().empty()) return std::wstring();
   const std::wstring cardData = GetYQDataFolder();
   switch (kind) {

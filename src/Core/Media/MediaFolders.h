@@ -30,8 +30,12 @@ std::wstring GetProgramFolder();
 // The kind's folder on internal memory, created when missing; empty for kinds outside 1 to 12 and
 // when a map kind has no current map folder.
 std::wstring GetMapResourceFolder(int kind);
-// The kind's folder on the storage card, created when missing; empty without a card, for kinds
-// outside 1 to 12, and for map kinds without a usable current map name.
+// Whether a card is in, as the device's system state last saw it; without a system state (the
+// tools) the device list it is filled from answers.
+bool IsMediaStorageCardPresent();
+// The kind's folder on the storage card, created when missing; empty while the system state says
+// no card is in, when no card is mounted, for kinds outside 1 to 12, and for map kinds without a
+// usable current map name.
 std::wstring GetStorageResourceFolder(int kind);
 // Both flags false for kinds outside 1 to 11 and for kind 9.
 void GetResourceStoragePlace(int kind, bool& internalMemory, bool& storageCard);

@@ -60,12 +60,7 @@ namespace {
 
 bool HasRoom(std::int64_t freeBytes) { return freeBytes >= kScreenshotSpaceBytes; }
 
-// The device's system state says whether a card is in, as the storage helpers read it; without
-// one (the tools) the device list it is filled from answers.
-bool StorageCardPresent() {
-  const Core::ISystemStateRecords* records = Core::GetSystemStateRecords();
-  return records ? records->IsStorageCardPresent() : Util::IsStorageDevicePresent();
-}
+bool StorageCardPresent() { return IsMediaStorageCardPresent(); }
 
 // Writes the bytes over the file; a failure removes the file so nothing half-written stays.
 bool WriteOver(const std::wstring& path, const std::vector<uint8_t>& bytes, bool chunked) {

@@ -128,7 +128,8 @@ class CardFlagRecords : public Core::ISystemStateRecords {
 };
 
 // Between two refreshes of the system state the medium and the card flag can disagree (a card
-// just pulled or just put in): the card check and the card's listing go by the flag.
+// just pulled or just put in): the card check, the card's listing and its folders go by the flag,
+// and a pulled card gives no folder even while the flag still says it is in.
 TEST_F(ScreenshotTest, TheCardCheckAndListingGoByTheSystemStatesCardFlag) {
   fs::create_directories(Host("device/Storage Card"));
   const std::wstring cardFolder = GetStorageResourceFolder(kMediaScreenshot);
@@ -152,6 +153,7 @@ TEST_F(ScreenshotTest, TheCardCheckAndListingGoByTheSystemStatesCardFlag) {
     EXPECT_EQ(CheckStorageCardForScreenshot(), c.passes) << c.flag << c.medium;
     EXPECT_EQ(errors, c.errors) << c.flag << c.medium;
     EXPECT_EQ(ListScreenshotFiles(false).size(), c.listed) << c.flag << c.medium;
+    EXPECT_EQ(GetStorageResourceFolder(kMediaScreenshot), c.passes ? cardFolder : L"") << c.flag << c.medium;
   }
   Core::SetSystemStateRecords(nullptr);
 }
