@@ -295,35 +295,45 @@ SetupNetServerTcpConnScreen::SetupNetServerTcpConnScreen(const ScreenCreateArgs&
 
 namespace {
 
-[[maybe_unused]] const bool registered =
-    RegisterScreen(CKP4VRSAPNScreen::kScreenId, L"RTN APN", &CreateScreen<CKP4VRSAPNScreen>,
-                   ScreenStyles::kSettings, 0) &&
-    RegisterScreen(CKP4EthernetScreen::kScreenId, L"LAN", &CreateScreen<CKP4EthernetScreen>,
-                   ScreenStyles::kSettings, 0) &&
-    RegisterScreen(CKP4WiFiScreen::kScreenId, L"Wi-Fi", &CreateScreen<CKP4WiFiScreen>,
-                   ScreenStyles::kSettings, 0) &&
+[[maybe_unused]] const bool vrsApnScreenRegistered = RegisterScreen(
+    CKP4VRSAPNScreen::kScreenId, L"RTN APN", &CreateScreen<CKP4VRSAPNScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool ethernetScreenRegistered = RegisterScreen(
+    CKP4EthernetScreen::kScreenId, L"LAN", &CreateScreen<CKP4EthernetScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool wiFiScreenRegistered = RegisterScreen(
+    CKP4WiFiScreen::kScreenId, L"Wi-Fi", &CreateScreen<CKP4WiFiScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool wiFiAddressesScreenRegistered =
     RegisterScreen(CKP4WiFiAddressesScreen::kScreenId, L"Wi-Fi Addresses",
-                   &CreateScreen<CKP4WiFiAddressesScreen>, ScreenStyles::kSettings, 0) &&
-    RegisterScreen(CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS", &CreateScreen<CKP4GSMGPRSScreen>,
-                   ScreenStyles::kSettings, 0) &&
+                   &CreateScreen<CKP4WiFiAddressesScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool gsmGprsScreenRegistered = RegisterScreen(
+    CKP4GSMGPRSScreen::kScreenId, L"GSM/GPRS", &CreateScreen<CKP4GSMGPRSScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool simCard1ScreenRegistered =
     RegisterScreen(CKP4SimCard1Screen::kScreenId, L"SIM Card 1", &CreateScreen<CKP4SimCard1Screen>,
-                   ScreenStyles::kSettings, 0) &&
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool simCard2ScreenRegistered =
     RegisterScreen(CKP4SimCard2Screen::kScreenId, L"SIM Card 2", &CreateScreen<CKP4SimCard2Screen>,
-                   ScreenStyles::kSettings, 0) &&
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool ftpPusherScreenRegistered =
     RegisterScreen(CKP4FtpPusherScreen::kScreenId, L"FTP Pusher", &CreateScreen<CKP4FtpPusherScreen>,
-                   ScreenStyles::kSettings, 0) &&
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool officeServerClientScreenRegistered =
     RegisterScreen(CKP4OfficeServerClientScreen::kScreenId, L"Office Server Client",
-                   &CreateScreen<CKP4OfficeServerClientScreen>, ScreenStyles::kSettings, 0) &&
+                   &CreateScreen<CKP4OfficeServerClientScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool ddnsClientScreenRegistered =
     RegisterScreen(CKP4DdnsClientScreen::kScreenId, L"DDNS Client", &CreateScreen<CKP4DdnsClientScreen>,
-                   ScreenStyles::kSettings, 0) &&
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool bluetoothScreenRegistered =
     RegisterScreen(CKP4BluetoothScreen::kScreenId, L"Bluetooth", &CreateScreen<CKP4BluetoothScreen>,
-                   ScreenStyles::kSettings, 0) &&
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool gnssConnectionScreenRegistered =
     RegisterScreen(CKP4GnssConnectionScreen::kScreenId, L"GNSS Connection",
-                   &CreateScreen<CKP4GnssConnectionScreen>, ScreenStyles::kSettings, 0) &&
+                   &CreateScreen<CKP4GnssConnectionScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool internetConnectionScreenRegistered =
     RegisterScreen(CKP4InternetConnectionScreen::kScreenId, L"Internet Connection",
-                   &CreateScreen<CKP4InternetConnectionScreen>, ScreenStyles::kSettings, 0) &&
+                   &CreateScreen<CKP4InternetConnectionScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool setupNetServerConnScreenRegistered =
     RegisterScreen(SetupNetServerConnScreen::kScreenId, L"NetServer COM Connection",
-                   &CreateScreen<SetupNetServerConnScreen>, ScreenStyles::kSettings, 0) &&
+                   &CreateScreen<SetupNetServerConnScreen>, ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool setupNetServerTcpConnScreenRegistered =
     RegisterScreen(SetupNetServerTcpConnScreen::kScreenId, L"NetServer TCP Conn.",
                    &CreateScreen<SetupNetServerTcpConnScreen>, ScreenStyles::kSettings, 0);
 

@@ -10,9 +10,10 @@ namespace {
 const wchar_t* const kWiFiContext = L"Wi-Fi Networks";
 const wchar_t* const kBluetoothContext = L"Bluetooth Devices";
 
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool wiFiNetworksScreenRegistered =
     RegisterScreen(CKP4WiFiNetworksScreen::kScreenId, kWiFiContext, &CreateScreen<CKP4WiFiNetworksScreen>,
-                   ScreenStyles::kSettings, 0) &&
+                   ScreenStyles::kSettings, 0);
+[[maybe_unused]] const bool bluetoothDevicesScreenRegistered =
     RegisterScreen(CKP4BluetoothDevicesScreen::kScreenId, kBluetoothContext,
                    &CreateScreen<CKP4BluetoothDevicesScreen>, ScreenStyles::kSettings, 0);
 

@@ -55,9 +55,10 @@ Localization::TranslatedText KindCaption(const CSwitchToAttachmentsScreenCommand
   return Localization::Translate(eC_String(caption.c_str()), eC_String(kTypeContext));
 }
 
-const bool registered =
-    RegisterScreen(CKP4SupportQAAttachmentTypeSelectorScreen::kScreenId, L"Attachments type", &CreateScreen<CKP4SupportQAAttachmentTypeSelectorScreen>, 8, 0) &&
-    RegisterScreen(Files::kScreenId, L"Attachments", &CreateScreen<Files>, 8, 0);
+const bool typeSelectorRegistered =
+    RegisterScreen(CKP4SupportQAAttachmentTypeSelectorScreen::kScreenId, L"Attachments type",
+                   &CreateScreen<CKP4SupportQAAttachmentTypeSelectorScreen>, 8, 0);
+const bool filesRegistered = RegisterScreen(Files::kScreenId, L"Attachments", &CreateScreen<Files>, 8, 0);
 
 CAttachment GalleryFile(const char* path, const char* name) {
   CAttachment file;
@@ -286,4 +287,4 @@ void CKP4SupportQAAttachmentsScreen::UpdateAttachmentButtons() {
   HelpScreens::SetEnabled(detach_, !busy);
 }
 
-bool AttachmentScreensRegistered() { return registered && galleryStates; }
+bool AttachmentScreensRegistered() { return typeSelectorRegistered && filesRegistered && galleryStates; }

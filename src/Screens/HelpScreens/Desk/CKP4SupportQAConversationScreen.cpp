@@ -57,9 +57,10 @@ bool InternetReachable() {
   return devices && devices->GetSystemState().GetValue(Screen::kInternetCounter) != 0;
 }
 
-const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateScreen<Screen>, 8, 0) &&
-                        RegisterScreen(CKP4SupportQAKelvoConversationScreen::kScreenId,
-                                       L"KP4SupportQAKelvoConversationScreen", &CreateScreen<CKP4SupportQAKelvoConversationScreen>, 8, 0);
+const bool registered = RegisterScreen(Screen::kScreenId, L"Conversation", &CreateScreen<Screen>, 8, 0);
+const bool makerSideRegistered =
+    RegisterScreen(CKP4SupportQAKelvoConversationScreen::kScreenId, L"KP4SupportQAKelvoConversationScreen",
+                   &CreateScreen<CKP4SupportQAKelvoConversationScreen>, 8, 0);
 
 NSHelpDeskServiceClasses::CMessage GalleryMessage(const char* id, const char* text, const char* type, bool read) {
   NSHelpDeskServiceClasses::CMessage message;
@@ -521,6 +522,6 @@ void CKP4SupportQAConversationScreen::Mediator::Dispatch(int code) {
   }
 }
 
-
-
-bool ConversationScreenRegistered() { return registered && galleryStates && galleryReady; }
+bool ConversationScreenRegistered() {
+  return registered && makerSideRegistered && galleryStates && galleryReady;
+}
