@@ -219,7 +219,7 @@ TEST_F(GnssControllersTest, TemperatureAndAntennaInput) {
 }
 
 // A read made while the close has asked the timer to stop is still the input: it is applied
-// and stored like any other (the close's command hold refuses the board write itself).
+// and stored like any other.
 TEST_F(GnssControllersTest, AnAntennaReadDuringTheCloseIsAppliedAndStored) {
   receiver.boardState = 2;
   receiver.antennaInput = 2;

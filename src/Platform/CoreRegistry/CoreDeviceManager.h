@@ -16,9 +16,6 @@ class ICoreDeviceManager {
   // Creates the devices (power board, device object, audio, receiver).
   virtual void Init() = 0;
   virtual void BlockReceiverStartWork() = 0;
-  // Held, the receiver's commands waiting for the board give up at once and new ones are not
-  // sent, so the core's workers can be joined without waiting out a board that does not answer.
-  virtual void HoldReceiverCommands(bool held) = 0;
   virtual void StopReceiverDataStreams() = 0;
   // With negotiation the board is told to stop its output first.
   virtual void DisconnectReceiver(bool negotiate) = 0;

@@ -173,16 +173,8 @@ void YQcoreRegistry::ReleaseMapQueries() {
 void YQcoreRegistry::PrepareForClosing() {
   if (!Settings::IsValueTextById("Stng/Survey/Actions/ActionType", L"Guidance")) SURVEY::StopAndEndSurvey();
   if (deviceManager_) deviceManager_->BlockReceiverStartWork();
-  // A timer task may be waiting for the board's reply (three attempts of seconds each on a board
-  // that stays silent); the join would wait with it. Once no further task can start, the hold
-  // ends the waits of the tasks running; released after the joins, so the streams' stop and the
-  // power-off still reach the board.
-  if (timer_) timer_->RequestStop();
-  if (lazyTimer_) lazyTimer_->RequestStop();
-  if (deviceManager_) deviceManager_->HoldReceiverCommands(true);
   if (timer_) timer_->Stop(kTimerStopWaitMs);
   if (lazyTimer_) lazyTimer_->Stop(kTimerStopWaitMs);
-  if (deviceManager_) deviceManager_->HoldReceiverCommands(false);
   if (mainController_ && timer_ && lazyTimer_) mainController_->Stop(*timer_, *lazyTimer_);
   if (gnssControllers_ && timer_) gnssControllers_->Stop(*timer_);
   if (timer_ && surveyManager_) timer_->RemoveTimer(dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()));

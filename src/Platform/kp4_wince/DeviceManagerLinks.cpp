@@ -279,9 +279,6 @@ class ProgramDeviceManager : public ICoreDeviceManager {
   void BlockReceiverStartWork() override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->BeginClosing();
   }
-  // The receiver's commands are not held: a waiting command ends by its reply, its time-out or the
-  // disconnection that the close sends.
-  void HoldReceiverCommands(bool) override {}
   void StopReceiverDataStreams() override {
     if (WQRM::WQReceiver* receiver = devices_->GetReceiver()) receiver->StopDataStreams(true);
   }

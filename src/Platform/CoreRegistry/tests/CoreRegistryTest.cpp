@@ -26,7 +26,6 @@
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Library/DllObject.h"
-#include "Utils/Threads/Thread.h"
 #include "Utils/Timers/TimerService.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -39,17 +38,16 @@ namespace {
 class RecordingDevices : public ICoreDeviceManager {
  public:
   explicit RecordingDevices(std::vector<std::string>& calls, bool throwOnDisconnect = false,
-                            std::function<void(bool)> onHold = {})
-      : calls_(calls), throwOnDisconnect_(throwOnDisconnect), onHold_(std::move(onHold)) {}
+                            std::function<void()> onBlock = {})
+      : calls_(calls), throwOnDisconnect_(throwOnDisconnect), onBlock_(std::move(onBlock)) {}
   void SetEventHub(CoreEventHub* hub) override {
     hub_ = hub;
     calls_.push_back(hub ? "hub" : "no hub");
   }
   void Init() override { calls_.push_back("init"); }
-  void BlockReceiverStartWork() override { calls_.push_back("block"); }
-  void HoldReceiverCommands(bool held) override {
-    calls_.push_back(held ? "hold" : "release");
-    if (onHold_) onHold_(held);
+  void BlockReceiverStartWork() override {
+    calls_.push_back("block");
+    if (onBlock_) onBlock_();
   }
   void StopReceiverDataStreams() override { calls_.push_back("stop streams"); }
   void DisconnectReceiver(bool negotiate) override {
@@ -65,7 +63,7 @@ class RecordingDevices : public ICoreDeviceManager {
   std::vector<std::string>& calls_;
   CoreEventHub* hub_ = nullptr;
   bool throwOnDisconnect_;
-  std::function<void(bool)> onHold_;
+  std::function<void()> onBlock_;
 };
 
 Settings::SettingsTranslator Untranslated() {
@@ -133,8 +131,8 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
                                    L"Domain Model closing"})
     EXPECT_NE(Find(log.Text(), std::wstring(L"sec] : ") + confirmed + L"\n"), std::wstring::npos) << confirmed;
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
-  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams",
-                                             "disconnect", "close"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "stop streams", "disconnect",
+                                             "close"}));
   // The map data access and the hub stay for late users of the shutdown until the registry goes.
   EXPECT_NE(registry->GetMapAccess(), nullptr);
   EXPECT_NE(MapAccess::GetMapDomainInfo(), nullptr);
@@ -182,41 +180,61 @@ TEST_F(CoreRegistryTest, AFailedCloseIsReportedAndTheDestructorFinishesWithTheHu
   EXPECT_EQ(Settings::GetSettingObjectModel(), nullptr);
 }
 
-// A core timer task stuck on a board that does not answer (here: until the receiver's commands
-// are held, with no time limit of its own) holds the timer's join; the close asks the timer to
-// stop first, so no task starts under the hold, then holds the commands, which ends the wait.
-TEST_F(CoreRegistryTest, TheCloseEndsATimerTaskWaitingForTheBoard) {
+// The close joins the timer before it asks the lazy timer to stop: while a task of the timer
+// is still running, the lazy timer goes on with its ticks, and both are quiet once the close
+// returns.
+TEST_F(CoreRegistryTest, TheCloseStopsTheTimerThenTheLazyTimer) {
   std::mutex lock;
   std::condition_variable changed;
-  bool entered = false, held = false, stopAskedBeforeHold = false;
+  bool entered = false, closing = false, lazyTickWhileJoined = false, timerTaskDone = false;
+  int lazyTicksAfterDone = 0;
   YQcoreRegistry::Factories factories;
   factories.deviceManager = [&] {
-    return std::make_unique<RecordingDevices>(calls, false, [&](bool hold) {
+    return std::make_unique<RecordingDevices>(calls, false, [&] {
       std::lock_guard<std::mutex> guard(lock);
-      held = hold;
+      closing = true;
       changed.notify_all();
     });
   };
   YQcoreRegistry registry(std::move(factories));
   registry.InitializeModules(Untranslated());
-  int task = 0;
+  int task = 0, lazyTask = 0;
   registry.GetTimer()->AddTimer(10, Util::TimerCallback(
                                         [&] {
                                           std::unique_lock<std::mutex> guard(lock);
+                                          if (entered) return;
                                           entered = true;
                                           changed.notify_all();
-                                          changed.wait(guard, [&] { return held; });
-                                          stopAskedBeforeHold = Util::Thread::IsCurrentRunStopRequested();
+                                          // Bounded only so that a wrong order fails instead of hanging.
+                                          changed.wait_for(guard, std::chrono::seconds(30),
+                                                           [&] { return lazyTickWhileJoined; });
+                                          timerTaskDone = true;
                                         },
                                         &task));
+  registry.GetLazyTimer()->AddTimer(10, Util::TimerCallback(
+                                            [&] {
+                                              std::lock_guard<std::mutex> guard(lock);
+                                              if (timerTaskDone) ++lazyTicksAfterDone;
+                                              if (closing && entered && !timerTaskDone) {
+                                                lazyTickWhileJoined = true;
+                                                changed.notify_all();
+                                              }
+                                            },
+                                            &lazyTask));
   {
     std::unique_lock<std::mutex> guard(lock);
     changed.wait(guard, [&] { return entered; });
   }
   registry.PrepareForClosing();
-  EXPECT_TRUE(stopAskedBeforeHold);
-  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "hold", "release", "stop streams"}));
+  std::unique_lock<std::mutex> guard(lock);
+  EXPECT_TRUE(lazyTickWhileJoined);
+  EXPECT_TRUE(timerTaskDone);
+  const int ticks = lazyTicksAfterDone;
+  guard.unlock();
+  EXPECT_EQ(calls, (std::vector<std::string>{"hub", "init", "block", "stop streams"}));
   registry.DeinitializeModules();
+  guard.lock();
+  EXPECT_EQ(lazyTicksAfterDone, ticks);
 }
 
 TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
