@@ -2,11 +2,13 @@
 
 #include "Camera/FakeCameraDriver.h"
 #include "Core/Controllers/DeviceKind.h"
+#include "Core/Ports/ReceiverPorts.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "ReceiverServices/Recording/DataRecorder.h"
 #include "Sound/DummyAudio.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
@@ -25,7 +27,6 @@ void SwitchPortLogs(WQRM::WQReceiver& receiver) {
 }  // namespace
 
 std::atomic<WQKP4DeviceManager*> WQKP4DeviceManager::instance_{nullptr};
-const wchar_t* const WQKP4DeviceManager::kInternalCorrectionsPort = L"/dev/ser/a";
 
 WQKP4DeviceManager::WQKP4DeviceManager() {
   state_.SetAudioSource([this] { return GetAudio(); });
@@ -97,7 +98,6 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   // The recorder sits above the device object (it records through the receiver's ports), so
   // the manager owns it beside the receiver rather than the receiver itself.
   dataRecorder_ = std::make_unique<WQRM::DataRecorder>(*receiver_);
-  appliedMode_.store(controllingMode_.load());
   initialized_.store(true);
   IUhfDevices* uhf = nullptr;
   {
@@ -301,11 +301,10 @@ void WQKP4DeviceManager::ApplyControllingMode() {
     receiver_->Disconnect(false);
     receiver_->SetThreePortMode(mode == InternalReceiver);
   }
-  appliedMode_.store(mode);
 }
 
 std::wstring WQKP4DeviceManager::GetCorrectionsInputPort() const {
-  return appliedMode_.load() == InternalReceiver ? kInternalCorrectionsPort : L"";
+  return Util::Utf8ToWide(GetReceiverInputPortName());
 }
 
 int WQKP4DeviceManager::GetInternetConnectionType() const {

@@ -86,8 +86,6 @@ struct DeviceManagerHost {
 class WQKP4DeviceManager {
  public:
   enum ControllingMode : int { NoReceiver = 0, InternalReceiver = 1, ExternalReceiver = 2 };
-  // The receiver's serial port that carries correction streams with the built-in board.
-  static const wchar_t* const kInternalCorrectionsPort;
 
   WQKP4DeviceManager();
   ~WQKP4DeviceManager();
@@ -164,7 +162,8 @@ class WQKP4DeviceManager {
   void SetControllingMode(int mode) { controllingMode_.store(mode); }
   int GetControllingMode() const { return controllingMode_.load(); }
   void ApplyControllingMode();
-  // "/dev/ser/a" while the built-in board is controlled, else empty.
+  // The receiver port the selected correction source comes in on, as the receive-data settings
+  // and the controlling mode name it: "/dev/ser/a" for every source with the built-in board.
   std::wstring GetCorrectionsInputPort() const;
 
   // The selected UHF modem type as the caller numbers it, the connection kind and the current
@@ -212,7 +211,6 @@ class WQKP4DeviceManager {
   std::vector<std::unique_ptr<IAudioPlayback>> retiredAudio_;
 
   std::atomic<int> controllingMode_{InternalReceiver};
-  std::atomic<int> appliedMode_{InternalReceiver};
   std::atomic<bool> wifiFlag_{false};
   std::atomic<Devices::WQWiFi*> wifi_{nullptr};
   NetworkServiceSlots networkSlots_;

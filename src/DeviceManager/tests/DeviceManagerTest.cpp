@@ -18,11 +18,13 @@
 #include "CoreTestKit.h"
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Controllers/MainController.h"
+#include "Core/Ports/ReceiverPortHost.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Time/ProgramTimeZone.h"
 #include "DeviceManager/DeviceManagerAudioOutput.h"
 #include "DeviceManager/DeviceManagerControllerServices.h"
 #include "DeviceManager/DeviceManagerDeviceStatus.h"
+#include "DeviceManager/DeviceManagerReceiverPortHost.h"
 #include "DeviceManager/HardwareValueRefresh.h"
 #include "DeviceManager/SettingViewCache.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -121,10 +123,16 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   EXPECT_FALSE(manager.GetReceiver()->IsModelConnected(0));
   EXPECT_FALSE(manager.GetReceiver()->GetReceiverModel(0) == manager.GetReceiver()->GetReceiverModel(2) &&
                manager.GetReceiver()->GetReceiverModel(0) == nullptr);
-  EXPECT_EQ(manager.GetCorrectionsInputPort(), L"");
+  // The corrections come in where the receive-data settings put them; the built-in board takes
+  // every source on serial port A.
+  DeviceManagerReceiverPortHost portHost;
+  Core::SetReceiverPortHost(&portHost);
+  Settings::SetValueTextById("Stng/Gnss/ReceiveData/GSMFormat", L"RTK - RTCM 3.0", Settings::kDeferChange);
+  EXPECT_EQ(manager.GetCorrectionsInputPort(), L"/dev/ser/c");
   manager.SetControllingMode(WQKP4DeviceManager::InternalReceiver);
   manager.ApplyControllingMode();
   EXPECT_EQ(manager.GetCorrectionsInputPort(), L"/dev/ser/a");
+  Core::SetReceiverPortHost(nullptr);
   ControllerConnectsAndStarts(manager);
   EXPECT_EQ(sink.Get(), (std::vector<int>{2, 2}));
 
