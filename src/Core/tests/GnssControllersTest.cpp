@@ -201,6 +201,10 @@ TEST_F(GnssControllersTest, SwitchesNvramPauseAndExternalLinks) {
 TEST_F(GnssControllersTest, TemperatureAndAntennaInput) {
   GnssStateController state;
   GnssAntennaController antenna;
+  TestSupport::LogCapture log;
+  Util::Logger& logger = Util::Logger::Instance();
+  const bool receiverWasOn = logger.IsCategoryEnabled(5);
+  logger.EnableCategory(5, true);
   state.OnTimer();
   EXPECT_TRUE(std::isnan(receiver.temperature));
   antenna.OnTimer();
@@ -216,6 +220,14 @@ TEST_F(GnssControllersTest, TemperatureAndAntennaInput) {
   EXPECT_EQ(receiver.log[0], "antenna INT-ANT");
   EXPECT_EQ(receiver.log[1].rfind("antenna ", 0), 0u);
   EXPECT_EQ(receiver.storedInput, 2);
+  // Each applied input maps the antenna height again, so the board's pole-tip correction uses the
+  // phase centre of the antenna now in use; an input that stays puts nothing through.
+  const std::wstring text = log.Text();
+  const std::wstring mapped = L"MapperModel::ExecuteMapper by setting: Stng/Antenna/measured_height\n";
+  std::size_t count = 0;
+  for (std::size_t at = text.find(mapped); at != std::wstring::npos; at = text.find(mapped, at + 1)) ++count;
+  EXPECT_EQ(count, 2u) << Util::WideToUtf8(text);
+  logger.EnableCategory(5, receiverWasOn);
 }
 
 // A read made while the close has asked the timer to stop is still the input: it is applied
