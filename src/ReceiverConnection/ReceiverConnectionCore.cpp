@@ -2,24 +2,12 @@
 
 #include <algorithm>
 
-#include "ReceiverData/Parsers/ParserOptionsFile.h"
 #include "ReceiverData/Runtime/DataStreamParserDetectors.h"
 #include "ReceiverData/Runtime/DataStreamParserSettings.h"
 
 namespace WQRM {
 namespace {
 constexpr int kConnected = 2;
-
-// The detectors from `first` on whose section the program folder's options file has: the file
-// is read at each parser build, so an edit applies from the next port attached.
-void ConfigureFromOptionsFile(DataStreamParserDetectors& detectors, int first) {
-  ParserOptionsFile options = ParserOptionsFile::FromProgramFolder();
-  if (!options.IsLoaded()) return;
-  for (int i = first; i < detectors.GetDetectorCount(); ++i) {
-    const char* name = detectors.GetDetectorName(i);
-    if (name != nullptr && options.HasSection(name)) detectors.ConfigureDetector(i, &options);
-  }
-}
 }  // namespace
 
 ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock)
@@ -66,41 +54,44 @@ void ReceiverConnectionCore::SetPort(PortHandle port) {
   }
 }
 
-boost::intrusive_ptr<ReceiverStreamParser> ReceiverConnectionCore::BuildParser() {
-  boost::intrusive_ptr<ReceiverStreamParser> parser(CreateReceiverStreamParser(), false);
-  // The whole detector set is in place before the worker starts: its start-up walks the set
-  // without a lock, so a detector appended afterwards would race it.
-  const bool started = parser->Start(&dispatcher_, [this](DataStreamParserDetectors& detectors) {
-    for (int i = 0; i < detectors.GetDetectorCount(); ++i) detectors.SetDetectorAcceptUnknownIds(i, 1);
-    ConfigureFromOptionsFile(detectors, 0);
+bool ReceiverConnectionCore::StartParser(ReceiverStreamParser& parser) {
+  // The kept detectors go in before the worker starts: its start-up walks the set without a
+  // lock, so a detector appended afterwards would race it.
+  const bool started = parser.Start(&dispatcher_, [this](DataStreamParserDetectors& detectors) {
     for (const AddedDetector& added : addedDetectors_) {
       const int index = detectors.GetDetectorCount();
       detectors.AddDetector(added.prototype.get());
       detectors.SetDetectorEnabled(index, added.enabled);
-      ConfigureFromOptionsFile(detectors, index);
     }
   });
-  if (!started) return nullptr;
-  if (DataStreamParserSettings* settings = parser->GetSettings()) {
+  if (!started) return false;
+  if (DataStreamParserSettings* settings = parser.GetSettings()) {
     settings->SetCloneLimit(0);
     settings->SetRetries(1);
     settings->SetReadWait(500);
   }
-  if (parser->GetDetectors() == nullptr) return nullptr;
-  if (dropListener_) parser->SetDropCallback(dropListener_);
-  return parser;
+  // The flag is taken under the detector's own lock, which the worker holds around every try,
+  // so the running worker sees it from its next attempt.
+  DataStreamParserDetectors* detectors = parser.GetDetectors();
+  if (detectors == nullptr) return false;
+  for (int i = 0; i < detectors->GetDetectorCount(); ++i) detectors->SetDetectorAcceptUnknownIds(i, 1);
+  if (dropListener_) parser.SetDropCallback(dropListener_);
+  return true;
 }
 
 bool ReceiverConnectionCore::Connect(const PortHandle& port) {
-  StopParser();
+  // The old parser gets no more bytes (the reading thread is stopped) and its worker goes now.
+  if (parser_) parser_->Stop();
+  parser_ = boost::intrusive_ptr<ReceiverStreamParser>(CreateReceiverStreamParser(), false);
   failedAttempts_ = 0;
   timeouts_ = 0;
   replies_.ResetErrorReplyCount();
+  // The remembered "SI" list belongs to the board as it was: a board restarted (a firmware
+  // update, a power cycle) or tracking other satellites after the gap sends per-satellite
+  // arrays that the old list would hand to the wrong satellites until its next "SI".
   state_.GetEpochSource().ForgetSatelliteIndices();
-  boost::intrusive_ptr<ReceiverStreamParser> parser = BuildParser();
-  if (!parser) return false;
-  parser_ = parser;
-  feed_.SetParser(parser);
+  if (!StartParser(*parser_)) return false;
+  feed_.SetParser(parser_);
   raw_.Clear();
   reading_.SetSource(port);
   AttachFeedIfNeeded();
@@ -119,8 +110,8 @@ int ReceiverConnectionCore::AddStreamDetector(IParserData* prototype) {
   if (!parser_) return 1;
   // A running worker walks its detector set without a lock, so the set is never grown under it:
   // the port gets a new parser with the detector in it. Bytes the old one held unparsed are lost.
-  boost::intrusive_ptr<ReceiverStreamParser> parser = BuildParser();
-  if (!parser) return 0;
+  boost::intrusive_ptr<ReceiverStreamParser> parser(CreateReceiverStreamParser(), false);
+  if (!StartParser(*parser)) return 0;
   parser_->Stop();
   parser_ = parser;
   feed_.SetParser(parser);

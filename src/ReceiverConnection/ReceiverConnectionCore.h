@@ -65,13 +65,11 @@ class ReceiverConnectionCore {
   void AttachPort(PortHandle port) { SetPort(std::move(port)); }
   // Takes the port out, still open; waiters are not told.
   PortHandle ReleasePort();
-  PortHandle DetachPort() { return ReleasePort(); }
   // Stops reading, tells every waiter, closes the port.
   void Close();
   bool IsConnected() const;
   int GetPortKind() const { return channel_.GetPortKind(); }
   PortHandle GetPort() const { return channel_.GetPort(); }
-  PortHandle GetPortConnection() const { return GetPort(); }
 
   // --- raw bytes
   // Without force: refused while the state does not allow sending.
@@ -81,7 +79,6 @@ class ReceiverConnectionCore {
   bool WriteBytes(const std::vector<char>& bytes);
   // The bytes read in the data mode since the last call (false while not connected).
   bool ReadReceived(std::vector<char>& out);
-  bool TakeRawData(std::vector<char>& out) { return ReadReceived(out); }
   void AddWriteListener(IWriteListener* listener) { channel_.AddWriteListener(listener); }
   void RemoveWriteListener(IWriteListener* listener) { channel_.RemoveWriteListener(listener); }
   void AddStreamListener(IStreamListener* listener) { reading_.AddListener(ReceiverModelMode::Stream, listener); }
@@ -114,7 +111,6 @@ class ReceiverConnectionCore {
   // --- replies
   void AddReplyListener(IReplyListener* listener) { replies_.AddListener(listener); }
   void RemoveReplyListener(IReplyListener* listener) { replies_.RemoveListener(listener); }
-  ReplyAssembler& GetReplyListener() { return replies_; }
 
   // --- commands
   // Up to three attempts with one tag; the reply body (or the error text) in `reply`.
@@ -137,7 +133,8 @@ class ReceiverConnectionCore {
   int GetReadingMode() const { return reading_.GetMode(); }
   void RequestReadingMode(int mode) { reading_.RequestMode(mode); }
   void StartTransfer(const std::string& path, int trailing) { reading_.StartTransfer(path, trailing); }
-  ReadingThread::ModeEvent& GetModeEvent() { return reading_.GetModeEvent(); }
+  // The file stream reads in the transfer mode and follows the mode changes: it joins that
+  // mode's listeners and the mode event here.
   ReadingThread& GetReadingThread() { return reading_; }
 
   // `arg` goes nowhere: the parser's dropped count takes none.
@@ -147,8 +144,9 @@ class ReceiverConnectionCore {
 
  private:
   bool Connect(const PortHandle& port);
-  // A started parser with the standard detectors and the kept ones; null when it cannot start.
-  boost::intrusive_ptr<ReceiverStreamParser> BuildParser();
+  // Starts the parser with the kept detectors and gives it the link's settings; false when it
+  // cannot start or has no detectors.
+  bool StartParser(ReceiverStreamParser& parser);
   void StopParser();
   int Attempt(ReplyWaiter& waiter, const std::string& line, std::string& reply, int firstTimeoutMs,
               int followingTimeoutMs, WaitMode mode, bool force);

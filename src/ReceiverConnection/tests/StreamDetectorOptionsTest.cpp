@@ -1,6 +1,5 @@
-// The program folder's "ParserOptions.ini" as the connection applies it: a detector with a
-// section there takes that section's length table at the next port attached; without the file
-// every detector keeps its own.
+// The detectors of every port attached keep their own length tables: a "ParserOptions.ini" in
+// the program folder changes none of them.
 
 #include "SimulatedBoard.h"
 
@@ -47,14 +46,13 @@ class StreamDetectorOptionsTest : public Testing::SimulatedBoardTest {
   }
 };
 
-TEST_F(StreamDetectorOptionsTest, ASectionOfTheFileReplacesTheDetectorsTable) {
+TEST_F(StreamDetectorOptionsTest, AnOptionsFileInTheProgramFolderChangesNoDetector) {
   std::filesystem::create_directories(root_ + "/program");
-  // "PG" may be 2 bytes long: every position frame is refused; the replies are listed, so
-  // commands still work, and other ids stay accepted.
+  // Taken up, "PG" could be 2 bytes long and every position frame would be refused.
   std::ofstream(root_ + "/program/ParserOptions.ini")
       << "[BWX]\nRE=4096\nER=4096\nPG=2,-1,sum8\n[NoSuchDetector]\nXX=1\n";
   const ReceiverModelPtr model = StartLocalModel();
-  EXPECT_EQ(PositionsAmongEpochs(model, 3), 0);
+  EXPECT_GT(PositionsAmongEpochs(model, 3), 0);
 }
 
 TEST_F(StreamDetectorOptionsTest, WithoutTheFileEveryDetectorKeepsItsOwnTable) {
