@@ -5,7 +5,7 @@ namespace WQRM {
 GnssFileInputStream::GnssFileInputStream(ReceiverConnectionCore& core) : core_(core) {
   core_.GetReadingThread().AddListener(ReceiverModelMode::Download, this);
   std::shared_ptr<Shared> shared = shared_;
-  core_.GetModeEvent().Subscribe(
+  core_.GetReadingThread().GetModeEvent().Subscribe(
       [shared](ReceiverModelMode::EReceiverModelMode mode) {
         if (mode == ReceiverModelMode::Download) return;
         std::lock_guard<std::mutex> guard(shared->lock);
@@ -16,7 +16,7 @@ GnssFileInputStream::GnssFileInputStream(ReceiverConnectionCore& core) : core_(c
 }
 
 GnssFileInputStream::~GnssFileInputStream() {
-  core_.GetModeEvent().Unsubscribe(EventHandling::KeyOf(this));
+  core_.GetReadingThread().GetModeEvent().Unsubscribe(EventHandling::KeyOf(this));
   core_.GetReadingThread().RemoveListener(ReceiverModelMode::Download, this);
 }
 

@@ -63,9 +63,7 @@ class IReceiverModel {
   virtual void SetPort(PortHandle port) = 0;
   void AttachPort(PortHandle port) { SetPort(std::move(port)); }
   virtual PortHandle ReleasePort() = 0;
-  PortHandle DetachPort() { return ReleasePort(); }
   virtual PortHandle GetPort() = 0;
-  PortHandle GetPortConnection() { return GetPort(); }
   virtual int GetReadingMode() = 0;
 
   virtual void SubscribeParameter(const char* name, IParameterListener* listener, int periodMs) = 0;

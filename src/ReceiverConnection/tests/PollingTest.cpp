@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 
@@ -135,12 +134,11 @@ TEST_F(ParamReaderTest, ALateReplyIsDeliveredAndAnswersEveryEarlierRequest) {
     clock_->Advance(500);
   }
   const auto asked = ReceivedWith("print,/par/rcv/model");
+  // The silent board answers nothing, so the late replies go straight to the reader's reply side,
+  // as the link's reply dispatcher hands them over (the cast reaches the private base).
+  IReplyListener& replies = (IReplyListener&)reader;
   const auto reply = [&](const std::string& tag, const std::string& text) {
-    const std::string body = "%" + tag + "%" + text;
-    char length[4];
-    std::snprintf(length, sizeof length, "%03X", static_cast<unsigned>(body.size()));
-    const std::string frame = "RE" + std::string(length) + body;
-    core_->GetReplyListener().OnFrame(frame.data(), static_cast<int>(frame.size()));
+    replies.OnReply(tag.c_str(), true, text.c_str(), static_cast<int>(text.size()));
   };
   reply(asked[1].tag, "late");
   reply(asked[0].tag, "older");
