@@ -30,6 +30,7 @@
 #include "SoftwareUpdate/Repository/DeviceRoots.h"
 #include "SoftwareUpdate/Repository/KP4DomainModel.h"
 #include "SoftwareUpdate/Service/InternetServiceClient.h"
+#include "SoftwareUpdate/Service/UpdateServiceClient.h"
 #include "SoftwareUpdate/Service/UpdateServiceHelper.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Utils/Logging/Log.h"
@@ -300,6 +301,7 @@ std::shared_ptr<Repo::KP4DomainModel> CreateApplicationModel() {
 WQModuleManager::Factories UpdateModuleFactories(UpdateModuleSources sources) {
   auto shared = std::make_shared<SharedUpdateObjects>(std::move(sources));
   WQModuleManager::Factories factories;
+  factories.updateServiceClient = [] { return std::make_shared<UpdateServiceClient>(); };
   factories.softwareManager = [shared]() -> std::shared_ptr<WQKP4SoftwareManager> {
     std::shared_ptr<UpdateObjects> objects = shared->Get();
     return objects ? objects->SharedSoftware(objects) : nullptr;

@@ -105,6 +105,9 @@ TEST_F(ProgramUpdateModulesTest, TheFactoriesMakeAWorkingUpdateManagerOverTheSof
   hub.DisconnectAll(this);
 
   EXPECT_NE(modules.GetInternetServiceClient(), nullptr);
+  UpdateServiceClient* service = modules.GetUpdateServiceClient();
+  EXPECT_NE(service, nullptr);
+  EXPECT_EQ(modules.GetUpdateServiceClient(), service) << "made once";
   EXPECT_TRUE(modules.Close(10s));
   EXPECT_EQ(modules.GetUpdateManager(), nullptr) << "stopped, released and not made again";
   EXPECT_EQ(quits, 0);

@@ -1,0 +1,5 @@
+#include "SoftwareUpdate/Service/UpdateServiceClient.h"
+
+UpdateServiceClient::UpdateServiceClient() = default;
+
+UpdateServiceClient::~UpdateServiceClient() = default;
