@@ -4,21 +4,14 @@
 #include "GUILIANI_Ex/Resources/ResourceRegistration.h"
 
 void LanguageResourceSwitch::OnLanguageChanging(const std::wstring& leaving) {
-  ReleaseFonts();
+  if (!leaving.empty()) FreeAllFonts();
   RestoreDefaultImages(leaving);
 }
 
 void LanguageResourceSwitch::OnLanguageChanged(const std::wstring& entered) {
   RegisterLocalizedImages(entered);
   RegisterLanguageFonts(entered);
-  if (!fontsClaimed_) {
-    RequestAllFonts();
-    fontsClaimed_ = true;
-  }
+  RequestAllFonts();
 }
 
-void LanguageResourceSwitch::ReleaseFonts() {
-  if (!fontsClaimed_) return;
-  FreeAllFonts();
-  fontsClaimed_ = false;
-}
+void LanguageResourceSwitch::ReleaseFonts() { FreeAllFonts(); }

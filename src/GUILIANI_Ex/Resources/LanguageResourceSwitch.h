@@ -1,12 +1,12 @@
 #pragma once
 // What a change of the display language does to the kit's resources, around the string resource
-// provider's switch: before it, the fonts are released and the pictures the old language had
-// replaced are put back; after it, the new language's pictures and fonts are registered and the
-// fonts claimed again. The GUI root calls these from its two language handlers.
+// provider's switch: before it, the fonts are released when a language is being left and the
+// pictures the old language had replaced are put back; after it, the new language's pictures and
+// fonts are registered and the fonts claimed again. The GUI root calls these from its two
+// language handlers, and ReleaseFonts at its end.
 //
-// The font claims are kept balanced: they are released only when this switch holds them and
-// claimed only when it does not, so a provider replacement (whose new provider reports an empty
-// old language) does not claim every font once more.
+// A provider replacement hands the new provider the language, which then leaves no language:
+// nothing is released, and the fonts gain a claim that the kit's count keeps until the end.
 
 #include <string>
 
@@ -15,10 +15,6 @@ class LanguageResourceSwitch {
   // `leaving` is the language being left (empty at the first application of a language).
   void OnLanguageChanging(const std::wstring& leaving);
   void OnLanguageChanged(const std::wstring& entered);
-  // At the GUI's end: the fonts go if they are still claimed.
+  // At the GUI's end: one claim of each font goes.
   void ReleaseFonts();
-  bool HoldsFonts() const { return fontsClaimed_; }
-
- private:
-  bool fontsClaimed_ = false;
 };

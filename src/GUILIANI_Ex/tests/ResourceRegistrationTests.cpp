@@ -124,15 +124,24 @@ TEST_F(Registration, LanguageCopiesMatchTheGeneratedOnes) {
   EXPECT_EQ(LocalizedImageIds(L"ru-RU").size(), 14u);
 }
 
-TEST_F(Registration, FontClaimsStayBalancedAcrossSwitchesAndProviderReplacements) {
+TEST_F(Registration, FontClaimsAreFreedWhenALanguageIsLeftAndTakenAtEveryChange) {
   SetUpWithLanguage(L"en-US");
   EXPECT_EQ(resources_.GetFontClaimCount(1), 1);
   EXPECT_EQ(resources_.GetFontClaimCount(-1), 0);
-  SwitchLanguage(L"en-US", L"zh-TW");
-  SwitchLanguage(L"", L"zh-TW");  // a replaced provider reports no old language
-  SwitchLanguage(L"zh-TW", L"en-US");
-  for (int id : {1, 2, 60, 105}) EXPECT_EQ(resources_.GetFontClaimCount(id), 1) << id;
+  const struct {
+    const wchar_t* from;
+    const wchar_t* to;
+    int claims;
+  } steps[] = {{L"en-US", L"zh-TW", 1},
+               {L"", L"zh-TW", 2},  // a replaced provider leaves no language: nothing is freed
+               {L"zh-TW", L"en-US", 2}};
+  for (const auto& step : steps) {
+    SwitchLanguage(step.from, step.to);
+    for (int id : {1, 2, 60, 105}) EXPECT_EQ(resources_.GetFontClaimCount(id), step.claims) << id << " " << step.to;
+    EXPECT_EQ(resources_.GetFontClaimCount(-1), 0);
+  }
   switch_.ReleaseFonts();
+  EXPECT_EQ(resources_.GetFontClaimCount(60), 1);
   switch_.ReleaseFonts();
   EXPECT_EQ(resources_.GetFontClaimCount(60), 0);
 }
