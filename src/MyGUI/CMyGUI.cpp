@@ -96,8 +96,7 @@ void CMyGUI::SetupResourcesAndHome() {
   StylesGen::IStyle* style = pool ? pool->GetStyle(kWindowStyleNumber) : nullptr;
   if (!style)
     throw CGUIException("CMyGUI::Init: the main window has no style.\n", "ERROR: ", kSourcePath, __LINE__);
-  mainWindow_ =
-      new CKP4Window(this, *style, Util::WideToUtf8(Settings::GetValueTextById(CKP4Window::kNavigationSetting)));
+  mainWindow_ = new CKP4Window(this, *style);
   BuildStatusBar(*mainWindow_, *style);
   if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
     screens->SwitchToScreen(kHomeScreenId, nullptr, CKP4ScreenManager::kNoAnimation);

@@ -15,8 +15,10 @@
 #include "GuiKit/Events/CGUIEvent.h"
 #include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Settings/Model/SettingsAccess.h"
 #include "Utils/OpenGL/OglStateStack.h"
 #include "Utils/OpenGL/OglStateStackSlot.h"
+#include "Utils/Text/TextConversion.h"
 #include "Styles.h"
 
 namespace {
@@ -59,8 +61,7 @@ IMainWindowHost* GetMainWindowHost() { return HostSlot(); }
 
 int64_t CKP4Window::TimerClock::NowMs() const { return CGUITimer::Instance().NowMs(); }
 
-CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style,
-                       const std::string& navigationProvider)
+CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style)
     : CGUICompositeObject(root, 0, 0, root ? root->GetWidth() : 0, root ? root->GetHeight() : 0, 0),
       keyState_(std::make_shared<WaitingForKeyPressState>(*this)) {
   const StylesGen::StyleRoot styleRoot = style.Root();
@@ -91,7 +92,7 @@ CKP4Window::CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style
   SetBehaviour(new ClickBehaviour());
   if (IMainWindowHost* host = GetMainWindowHost()) host->SetMainWindow(this);
   navigation_ = std::make_unique<NearestObjectNavigation>(*this);
-  SetNavigationMode(NavigationModeOf(navigationProvider));
+  SetNavigationMode(NavigationModeOf(Util::WideToUtf8(Settings::GetObjectById(kNavigationSetting)->GetValue())));
   SetFocusInsideHandler([](CGUICompositeObject& container) {
     Navigation* navigation = GetWindowNavigation();
     return navigation ? navigation->EnterContainer(&container) : FocusFirstChild(container);

@@ -25,10 +25,10 @@ class CKP4Window : public CGUICompositeObject, public IKeyPressHost {
   static constexpr ObjectHandle_t kBottomLineId = 4;
   static constexpr const char* kNavigationSetting = "Stng/Common/System/NavigationProvider";
 
-  // Covers `root`. `style` is the window's style (number 6 of the pool); `navigationProvider`
-  // the value of the navigation setting ("Nearest", "FirstLast", anything else: none).
-  CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style,
-             const std::string& navigationProvider = "Nearest");
+  // Covers `root`. `style` is the window's style (number 6 of the pool). The navigation follows
+  // the navigation setting as it reads at the end of construction ("Nearest", "FirstLast",
+  // anything else: none).
+  CKP4Window(CGUICompositeObject* root, const StylesGen::IStyle& style);
   ~CKP4Window() override;
 
   // The navigation mode a setting value names: "Nearest" 1, "FirstLast" 0, anything else 2.

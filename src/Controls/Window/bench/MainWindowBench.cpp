@@ -21,6 +21,7 @@ void MainWindowRedraw(benchmark::State& state) {
   {
     CGUI root(0, 0, 800, 480, 5);
     auto* window = new CKP4Window(&root, DefaultStyle());
+    window->SetNavigationMode(Navigation::kNearestObject);
     auto* panel = new CKP4PanelControl(window, 760, 100, DefaultTemplates(), nullptr, 0);
     panel->SetXPos(20);
     panel->SetYPos(50);

@@ -207,7 +207,8 @@ TEST_F(MainWindowTest, NavigationSettingValuesChooseThePolicy) {
     window_->SetNavigationMode(mode);
     EXPECT_EQ(window_->GetNavigation().GetType(), mode == 7 ? 2 : mode);
   }
-  CKP4Window dummy(nullptr, DefaultStyle(), "Dummy");
+  // Without a settings model the navigation setting reads as the empty text.
+  CKP4Window dummy(nullptr, DefaultStyle());
   EXPECT_EQ(dummy.GetNavigation().GetType(), Navigation::kDummy);
 }
 

@@ -55,7 +55,9 @@ class WindowTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     SetMainWindowHost(&host_);
-    window_ = new CKP4Window(root_.get(), DefaultStyle(), navigation_);
+    window_ = new CKP4Window(root_.get(), DefaultStyle());
+    // No settings model here: the policy the program's default setting gives.
+    window_->SetNavigationMode(Navigation::kNearestObject);
     host_.screen = new RecordingScreen(window_, &keys_);
   }
   void TearDown() override {
@@ -65,7 +67,6 @@ class WindowTest : public KitTest {
     KitTest::TearDown();
   }
 
-  std::string navigation_ = "Nearest";
   FakeHost host_;
   std::vector<std::string> keys_;
   CKP4Window* window_ = nullptr;

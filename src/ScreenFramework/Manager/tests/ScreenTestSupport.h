@@ -145,7 +145,8 @@ class ScreenWorldTest : public KitTest {
     });
     manager_->SetSettingsCommitter([this] { ++commits_; });
     KP4ScreensFactory::Instance()->SetStylePool(&pool_);
-    window_ = new CKP4Window(root_.get(), DefaultStyle(), "Nearest");
+    window_ = new CKP4Window(root_.get(), DefaultStyle());
+    window_->SetNavigationMode(Navigation::kNearestObject);
   }
   void TearDown() override {
     root_->RemoveObject(window_);

@@ -42,7 +42,8 @@ class HomeDrawingWorld {
     });
     manager_->SetSettingsCommitter([] {});
     KP4ScreensFactory::Instance()->SetStylePool(&pool_);
-    window_ = new CKP4Window(root, *pool_.GetStyle(6), "Nearest");
+    window_ = new CKP4Window(root, *pool_.GetStyle(6));
+    window_->SetNavigationMode(Navigation::kNearestObject);
   }
   ~HomeDrawingWorld() {
     root_->RemoveObject(window_);

@@ -90,7 +90,8 @@ class ScreenWorld {
     });
     manager_->SetSettingsCommitter([] {});
     KP4ScreensFactory::Instance()->SetStylePool(&pool_);
-    window_ = new CKP4Window(root, DefaultStyle(), "Nearest");
+    window_ = new CKP4Window(root, DefaultStyle());
+    window_->SetNavigationMode(Navigation::kNearestObject);
   }
   ~ScreenWorld() {
     root_->RemoveObject(window_);

@@ -56,7 +56,8 @@ class StatusBarTest : public CoreTest::CoreSettingsTest {
       return Settings::GetValueTextById(id);
     });
     KP4ScreensFactory::Instance()->SetStylePool(&pool_);
-    window_ = new CKP4Window(&kit_.Root(), DefaultStyle(), "Nearest");
+    window_ = new CKP4Window(&kit_.Root(), DefaultStyle());
+    window_->SetNavigationMode(Navigation::kNearestObject);
     bar_ = new CKP4StatusBar(CKP4StatusBar::MainWindowEntries(), window_, 0, 0, 800, 56);
     window_->SetStatusBar(bar_);
     bar_->ApplyStyle(DefaultStyle());

@@ -23,6 +23,7 @@ class WindowDrawingTest : public KitWorldTest {
     StartKitWorld();
     SetMainWindowHost(&host_);
     window_ = new CKP4Window(root_.get(), DefaultStyle());
+    window_->SetNavigationMode(Navigation::kNearestObject);
     host_.screen = new RecordingScreen(window_, &keys_);
   }
   void TearDown() override {

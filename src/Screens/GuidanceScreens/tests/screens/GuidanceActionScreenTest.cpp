@@ -94,7 +94,8 @@ class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
       return Settings::GetValueTextById(id);
     });
     KP4ScreensFactory::Instance()->SetStylePool(&pool_);
-    window_ = new CKP4Window(&kit_.Root(), DefaultStyle(), "Nearest");
+    window_ = new CKP4Window(&kit_.Root(), DefaultStyle());
+    window_->SetNavigationMode(Navigation::kNearestObject);
   }
   void TearDown() override {
     kit_.Root().RemoveObject(window_);

@@ -43,7 +43,8 @@ class TractorFieldCommandsTest : public CoreTest::CoreSettingsTest {
     kit_.Start();
     manager_ = CKP4ScreenManager::Create(std::make_unique<RecordingKeyHandler>(&keys_));
     KP4ScreensFactory::Instance()->SetStylePool(&pool_);
-    window_ = new CKP4Window(&kit_.Root(), DefaultStyle(), "Nearest");
+    window_ = new CKP4Window(&kit_.Root(), DefaultStyle());
+    window_->SetNavigationMode(Navigation::kNearestObject);
   }
   void TearDown() override {
     kit_.Root().RemoveObject(window_);
