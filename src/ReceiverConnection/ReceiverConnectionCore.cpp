@@ -302,36 +302,11 @@ int ReceiverConnectionCore::Set(const std::string& path, const std::string& valu
   return Execute(BuildSet(path, value), reply, timeoutMs, 0, WaitMode::Strict, false);
 }
 
-int ReceiverConnectionCore::ExecuteCommand(const std::string& command, std::string& reply, int timeoutMs) {
-  return Execute(command, reply, timeoutMs, 0, WaitMode::Strict, false);
-}
-
-int ReceiverConnectionCore::GetParameter(const std::string& path, std::string& value, int timeoutMs) {
-  return Print(path, value, timeoutMs < 0 ? 0 : timeoutMs, 0, WaitMode::Strict);
-}
-
-int ReceiverConnectionCore::GetParameter(const std::string& path, std::string& value, int timeoutMs, int gapMs) {
-  return Print(path, value, timeoutMs < 0 ? 0 : timeoutMs, gapMs < 0 ? 0 : gapMs, WaitMode::Collecting);
-}
-
-int ReceiverConnectionCore::SetParameter(const std::string& path, const std::string& value, int timeoutMs,
-                                         std::string* errorText) {
-  std::string reply;
-  const int result = Set(path, value, timeoutMs, reply);
-  if (errorText != nullptr) *errorText = result == ReplyCode::Done ? std::string() : reply;
-  return result;
-}
-
 bool ReceiverConnectionCore::SendTagged(const std::string& command, std::string& tag, bool generate) {
   if (!IsConnected()) return false;
   std::string line;
   BuildCommandLine(command, line, tag, generate, true);
   return channel_.WriteString(line.c_str(), false);
-}
-
-bool ReceiverConnectionCore::SendCommand(const std::string& command) {
-  std::string tag;
-  return SendTagged(command, tag, true);
 }
 
 bool ReceiverConnectionCore::PrintNoWait(const std::string& path, std::string& tag, bool generate) {

@@ -62,7 +62,6 @@ class ReceiverConnectionCore {
   // starts, the counters start again. The port already held changes nothing, also after a Close:
   // a link that was closed takes up only another port.
   void SetPort(PortHandle port);
-  void AttachPort(PortHandle port) { SetPort(std::move(port)); }
   // Takes the port out, still open; waiters are not told.
   PortHandle ReleasePort();
   // Stops reading, tells every waiter, closes the port.
@@ -74,7 +73,6 @@ class ReceiverConnectionCore {
   // --- raw bytes
   // Without force: refused while the state does not allow sending.
   bool SendText(const std::string& text);
-  bool WriteRaw(const std::string& text) { return SendText(text); }
   bool WriteBytes(const char* bytes, int length);
   bool WriteBytes(const std::vector<char>& bytes);
   // The bytes read in the data mode since the last call (false while not connected).
@@ -118,14 +116,8 @@ class ReceiverConnectionCore {
               WaitMode mode, bool force);
   int Print(const std::string& path, std::string& reply, int firstTimeoutMs, int followingTimeoutMs, WaitMode mode);
   int Set(const std::string& path, const std::string& value, int timeoutMs, std::string& reply);
-  int ExecuteCommand(const std::string& command, std::string& reply, int timeoutMs);
-  int GetParameter(const std::string& path, std::string& value, int timeoutMs);
-  // Collecting wait: `gapMs` of quiet ends it.
-  int GetParameter(const std::string& path, std::string& value, int timeoutMs, int gapMs);
-  int SetParameter(const std::string& path, const std::string& value, int timeoutMs, std::string* errorText = nullptr);
   // Without waiting: the line with the given or a new tag (`tag` tells which), with its checksum.
   bool SendTagged(const std::string& command, std::string& tag, bool generate);
-  bool SendCommand(const std::string& command);
   bool PrintNoWait(const std::string& path, std::string& tag, bool generate);
   bool SetNoWait(const std::string& path, const std::string& value, std::string& tag);
 

@@ -14,7 +14,7 @@ bool ByName(const ReceiverFileInfo& a, const ReceiverFileInfo& b) { return a.nam
 
 int ReceiverFileManager::ReadFileList(std::vector<FileListEntry>& out) {
   std::string reply;
-  const int code = core_.GetParameter(kFileListPath, reply, kListTimeoutMs);
+  const int code = core_.Print(kFileListPath, reply, kListTimeoutMs, 0, WaitMode::Strict);
   if (code != ReplyCode::Done) return code;
   return ParseFileList(reply, out) ? ReplyCode::Done : ReplyCode::False;
 }
@@ -35,7 +35,7 @@ std::string ReceiverFileManager::BaseName(const std::string& path) {
 
 bool ReceiverFileManager::ReadOpenFile(const char* path, std::vector<ReceiverFileInfo>& out) {
   std::string value;
-  if (core_.GetParameter(path, value, kCommandTimeoutMs) != ReplyCode::Done) return false;
+  if (core_.Print(path, value, kCommandTimeoutMs, 0, WaitMode::Strict) != ReplyCode::Done) return false;
   if (value.empty()) return true;
   ReceiverFileInfo info;
   info.name = BaseName(value);
@@ -66,7 +66,7 @@ bool ReceiverFileManager::ListClosedFiles(std::vector<ReceiverFileInfo>& out) {
 
 bool ReceiverFileManager::Execute(const std::string& command) {
   std::string reply;
-  return core_.ExecuteCommand(command, reply, kCommandTimeoutMs) == ReplyCode::Done;
+  return core_.Execute(command, reply, kCommandTimeoutMs, 0, WaitMode::Strict, false) == ReplyCode::Done;
 }
 
 bool ReceiverFileManager::RemoveFile(const std::string& name) {

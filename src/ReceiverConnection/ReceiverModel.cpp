@@ -25,18 +25,22 @@ bool ReceiverModel::Read(std::vector<char>& out, int) { return core_.ReadReceive
 
 bool ReceiverModel::Write(const char* bytes, int length) { return core_.WriteBytes(bytes, length); }
 
-int ReceiverModel::SendCommand(const char* command) { return core_.SendCommand(Text(command)) ? 1 : 0; }
+int ReceiverModel::SendCommand(const char* command) {
+  std::string tag;
+  return core_.SendTagged(Text(command), tag, true) ? 1 : 0;
+}
 
 int ReceiverModel::SendText(const char* text) { return core_.SendText(Text(text)) ? 1 : 0; }
 
 int ReceiverModel::ExecuteCommand(const char* command, std::string* reply, int timeoutMs) {
   std::string ignored;
-  return core_.ExecuteCommand(Text(command), reply != nullptr ? *reply : ignored, Clamped(timeoutMs));
+  return core_.Execute(Text(command), reply != nullptr ? *reply : ignored, Clamped(timeoutMs), 0, WaitMode::Strict,
+                       false);
 }
 
 int ReceiverModel::GetParameter(const char* path, std::string* reply, int timeoutMs) {
   std::string ignored;
-  return core_.GetParameter(Text(path), reply != nullptr ? *reply : ignored, Clamped(timeoutMs));
+  return core_.Print(Text(path), reply != nullptr ? *reply : ignored, Clamped(timeoutMs), 0, WaitMode::Strict);
 }
 
 int ReceiverModel::GetParameterEx(const char* path, std::string* reply, int firstTimeoutMs, int gapMs) {

@@ -42,7 +42,7 @@ void CommandRoundTrips(benchmark::State& state, bool serial) {
     core.SetPort(port);
     std::string value;
     for (auto _ : state) {
-      if (core.GetParameter("/par/rcv/model", value, 3000) != WQRM::ReplyCode::Done) {
+      if (core.Print("/par/rcv/model", value, 3000, 0, WQRM::WaitMode::Strict) != WQRM::ReplyCode::Done) {
         state.SkipWithError("no reply");
         break;
       }

@@ -18,7 +18,7 @@ class CommandSenderTest : public SimulatedBoardTest {};
 TEST_F(CommandSenderTest, ATaggedPrintReturnsTheValue) {
   StartSerial();
   std::string value;
-  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Print("/par/rcv/model", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);
   EXPECT_EQ(value, "ZK_YQ");
   const auto lines = ReceivedWith("print,/par/rcv/model");
   ASSERT_EQ(lines.size(), 1u);
@@ -28,17 +28,17 @@ TEST_F(CommandSenderTest, ATaggedPrintReturnsTheValue) {
 
 TEST_F(CommandSenderTest, TheSameCommandPassesOverALocalChannel) {
   StartLocal();
-  std::string value;
-  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+  std::string value, reply;
+  EXPECT_EQ(core_->Print("/par/rcv/model", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);
   EXPECT_EQ(value, "ZK_YQ");
-  EXPECT_EQ(core_->SetParameter("/par/pos/msint", "200", 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Set("/par/pos/msint", "200", 3000, reply), ReplyCode::Done);
   EXPECT_EQ(sim_->Parameter("/par/pos/msint"), "200");
 }
 
 TEST_F(CommandSenderTest, AnErrorReplyIsTriedThreeTimesWithOneTag) {
   StartSerial("fault 0 error 3 print,/par/rcv/model\n");
   std::string reply;
-  EXPECT_EQ(core_->GetParameter("/par/rcv/model", reply, 3000), ReplyCode::False);
+  EXPECT_EQ(core_->Print("/par/rcv/model", reply, 3000, 0, WaitMode::Strict), ReplyCode::False);
   EXPECT_FALSE(reply.empty());
   const auto lines = WaitForReceived("print,/par/rcv/model", 3);
   ASSERT_EQ(lines.size(), 3u);
@@ -51,7 +51,7 @@ TEST_F(CommandSenderTest, AnErrorReplyIsTriedThreeTimesWithOneTag) {
 TEST_F(CommandSenderTest, SilenceIsATimeOutOnTheManualClock) {
   StartSerial("fault 0 silence 1000\n");
   std::string reply = "kept";
-  const int code = WhileAdvancing([&] { return core_->GetParameter("/par/rcv/model", reply, 3000); }, 1000);
+  const int code = WhileAdvancing([&] { return core_->Print("/par/rcv/model", reply, 3000, 0, WaitMode::Strict); }, 1000);
   EXPECT_EQ(code, ReplyCode::Timeout);
   EXPECT_EQ(reply, "kept") << "no reply came, so none is copied out";
   EXPECT_EQ(core_->GetStatistic(Statistic::TimedOut), 3);
@@ -63,7 +63,7 @@ TEST_F(CommandSenderTest, SilenceIsATimeOutOnTheManualClock) {
 TEST_F(CommandSenderTest, CommandsThatStopBeingAcceptedDuringTheLastWaitAnswerNotAccepting) {
   StartSerial("fault 0 silence 1000\n");
   std::string reply;
-  auto pending = std::async(std::launch::async, [&] { return core_->GetParameter("/par/rcv/model", reply, 3000); });
+  auto pending = std::async(std::launch::async, [&] { return core_->Print("/par/rcv/model", reply, 3000, 0, WaitMode::Strict); });
   // One step more than needed at most: the third wait still has two seconds to go.
   while (core_->GetStatistic(Statistic::TimedOut) < 2) {
     if (clock_->WaiterCount() > 0) clock_->Advance(1000);
@@ -80,7 +80,7 @@ TEST_F(CommandSenderTest, CommandsThatStopBeingAcceptedDuringTheLastWaitAnswerNo
 TEST_F(CommandSenderTest, ACollectingWaitWithoutAnswerEndsWithFalse) {
   StartSerial("fault 0 silence 1000\n");
   std::string reply;
-  const int code = WhileAdvancing([&] { return core_->GetParameter("/par/rcv/model", reply, 3000, 500); }, 500);
+  const int code = WhileAdvancing([&] { return core_->Print("/par/rcv/model", reply, 3000, 500, WaitMode::Collecting); }, 500);
   EXPECT_EQ(code, ReplyCode::False);
   EXPECT_EQ(core_->GetStatistic(Statistic::FailedAttempts), 3);
 }
@@ -96,7 +96,7 @@ TEST_F(CommandSenderTest, OnlyAForcedCommandPassesWhileOutputIsOff) {
   EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, true), ReplyCode::Done);
   EXPECT_EQ(reply, "ZK_YQ");
   state_.SetModelParameter("/mpar/io/outdata/usage", "1");
-  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::Done);
 }
 
 class PartCounter : public IReplyListener {
@@ -112,7 +112,7 @@ TEST_F(CommandSenderTest, ALongReplyArrivesJoinedWithOneProgressCallPerPart) {
   PartCounter counter;
   core_->AddReplyListener(&counter);
   std::string whole;
-  ASSERT_EQ(core_->GetParameter("/log:on", whole, 3000), ReplyCode::Done);
+  ASSERT_EQ(core_->Print("/log:on", whole, 3000, 0, WaitMode::Strict), ReplyCode::Done);
   core_->RemoveReplyListener(&counter);
   const std::string sent = sim_->GetTranscript().SentBytes("dev/ser/a");
   int partsSent = 0;
@@ -131,7 +131,7 @@ TEST_F(CommandSenderTest, ALostConnectionMidCommandGivesNoConnection) {
   StartLocal("fault 0 slow 5000 1\nfault 1 disconnect\n");
   auto pending = std::async(std::launch::async, [&] {
     std::string reply;
-    return core_->GetParameter("/par/rcv/model", reply, 3000);
+    return core_->Print("/par/rcv/model", reply, 3000, 0, WaitMode::Strict);
   });
   ASSERT_TRUE(sim_->GetTranscript().WaitFor(
       [](const GnssSim::TranscriptEntry& e) { return e.bytes.find("print,/par/rcv/model") != std::string::npos; },
@@ -150,7 +150,7 @@ TEST_F(CommandSenderTest, NothingIsSentWithoutAPort) {
   ReceiverConnectionCore core(state_, clock_);
   std::string reply = "kept";
   EXPECT_FALSE(core.IsConnected());
-  EXPECT_EQ(core.ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::NoConnection);
+  EXPECT_EQ(core.Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::NoConnection);
   EXPECT_EQ(reply, "kept") << "nothing was sent, nothing is answered";
   EXPECT_FALSE(core.SendText("x"));
   std::vector<char> raw;
@@ -162,13 +162,13 @@ TEST_F(CommandSenderTest, NothingIsSentWithoutAPort) {
 TEST_F(CommandSenderTest, AReleasedPortStaysOpenAndCommandsStop) {
   StartSerial();
   std::string reply;
-  ASSERT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
+  ASSERT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::Done);
   PortHandle port = core_->ReleasePort();
   ASSERT_TRUE(port);
   EXPECT_TRUE(port->IsOpen());
-  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::NoConnection);
+  EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::NoConnection);
   core_->SetPort(port);
-  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::Done);
 }
 
 TEST_F(CommandSenderTest, AClosedLinkTakesUpOnlyAnotherPort) {
@@ -180,7 +180,7 @@ TEST_F(CommandSenderTest, AClosedLinkTakesUpOnlyAnotherPort) {
   core_->SetPort(port);
   EXPECT_FALSE(core_->IsConnected());
   std::string reply;
-  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::NoConnection);
+  EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::NoConnection);
 
   port->Close();
   std::string error;
@@ -188,7 +188,7 @@ TEST_F(CommandSenderTest, AClosedLinkTakesUpOnlyAnotherPort) {
   ASSERT_TRUE(other) << error;
   core_->SetPort(other);
   EXPECT_TRUE(core_->IsConnected());
-  EXPECT_EQ(core_->ExecuteCommand("print,/par/rcv/model", reply, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::Done);
 }
 
 TEST_F(CommandSenderTest, ParametersAreReadableWhileConnectedUnfrozenAndCommandsAllowed) {

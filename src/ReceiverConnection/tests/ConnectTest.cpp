@@ -96,7 +96,7 @@ TEST_F(ConnectSlowTest, ABoardAtASlowerRateIsFoundAndSwitched) {
   ReceiverConnectionCore core(state_, clock_);
   core.SetPort(port);
   std::string value;
-  EXPECT_EQ(core.GetParameter("/par/cur/term/rate", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(core.Print("/par/cur/term/rate", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);
   EXPECT_EQ(value, "115200");
 }
 

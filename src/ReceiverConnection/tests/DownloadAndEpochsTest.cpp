@@ -76,7 +76,7 @@ TEST_F(DownloadTest, AFileArrivesByteForByteThroughARepeatedAndASpoiledBlock) {
   // Back in the data mode, commands pass again.
   EXPECT_TRUE(state_.GetDataMode());
   std::string value;
-  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Print("/par/rcv/model", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);
 }
 
 TEST_F(DownloadTest, ARefusedRequestLeavesTheBoardsErrorText) {
@@ -120,8 +120,8 @@ TEST_F(EpochStreamTest, EpochsComeOutOnePerSpanAndMessagesOutsideAreDropped) {
   core_->GetEpochDelimiters()->SetEpochEnd("BWX", "::");
   core_->RegisterEpochListener(&recorder);
   std::string reply;
-  ASSERT_EQ(core_->ExecuteCommand("em,,/msg/nmea/GGA:1", reply, 3000), ReplyCode::Done) << reply;
-  ASSERT_EQ(core_->ExecuteCommand("em,,/msg/def", reply, 3000), ReplyCode::Done) << reply;
+  ASSERT_EQ(core_->Execute("em,,/msg/nmea/GGA:1", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::Done) << reply;
+  ASSERT_EQ(core_->Execute("em,,/msg/def", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::Done) << reply;
   for (int i = 0; i < 3; ++i) {
     simClock_->Advance(1000);
     sim_->Wake();

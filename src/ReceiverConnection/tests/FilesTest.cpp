@@ -85,7 +85,7 @@ TEST_F(FileStreamTest, AListedFileIsFetchedByteForByte) {
   EXPECT_FALSE(ReceivedWith("dm").empty());
   TestSupport::WaitFor([&] { return core_->GetReadingMode() == ReceiverModelMode::Stream; }, 5000);
   std::string value;
-  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Print("/par/rcv/model", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);
   EXPECT_EQ(files.GetConnectionText(), "");
   EXPECT_FALSE(fetch("missing.jps"));
   EXPECT_NE(files.GetConnectionText(), "");
@@ -149,7 +149,7 @@ TEST_F(FileStreamTest, AFailedQuietingLeavesCommandsWorking) {
   EXPECT_FALSE(stream.Open("/log/A.jps"));
   EXPECT_TRUE(state_.GetNormalReading());
   std::string value;
-  EXPECT_EQ(core_->GetParameter("/par/rcv/model", value, 3000), ReplyCode::Done);
+  EXPECT_EQ(core_->Print("/par/rcv/model", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);
 }
 
 TEST_F(FileStreamTest, AReadWithoutDataEndsOnTheClock) {

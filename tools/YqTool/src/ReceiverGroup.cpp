@@ -265,7 +265,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
 
   if (command == "exec") {
     std::string reply;
-    const int code = core.ExecuteCommand(rest[0], reply, kCommandTimeoutMs);
+    const int code = core.Execute(rest[0], reply, kCommandTimeoutMs, 0, WQRM::WaitMode::Strict, false);
     out << code << " " << reply << "\n";
     if (code != WQRM::ReplyCode::Done && *WQRM::ReplyCodeText(code) != '\0')
       err << WQRM::ReplyCodeText(code) << "\n";
