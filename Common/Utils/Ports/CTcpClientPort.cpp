@@ -109,19 +109,25 @@ int CTcpClientPort::read(void* buffer, int count, int totalMs, int gapMs) {
 
 int CTcpClientPort::write(const void* buffer, int count, int /*timeoutMs*/) {
   if (socket_ == -1) return -1;
-  const int ready = WaitWritable(socket_, kWriteWaitMs);
-  if (ready < 0) {
-    close();
-    return 0;
-  }
-  if (ready == 0) return 0;
+  // The socket does not block, so a full send buffer is waited out here, as a blocking send
+  // would: every byte goes before the write returns, unless the socket stays full for 10 s.
+  const char* bytes = static_cast<const char*>(buffer);
+  int sent = 0;
   for (;;) {
-    const ssize_t sent = ::send(socket_, buffer, static_cast<size_t>(count), MSG_NOSIGNAL);
-    if (sent >= 0) return static_cast<int>(sent);
-    if (errno == EINTR) continue;
-    if (errno == EAGAIN) return 0;
-    close();
-    return -1;
+    const int ready = WaitWritable(socket_, kWriteWaitMs);
+    if (ready < 0) {
+      close();
+      return sent;
+    }
+    if (ready == 0) return sent;
+    const ssize_t n = ::send(socket_, bytes + sent, static_cast<size_t>(count - sent), MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+      close();
+      return sent > 0 ? sent : -1;
+    }
+    sent += static_cast<int>(n);
+    if (sent >= count) return sent;
   }
 }
 

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -182,6 +183,47 @@ TEST_F(TcpPortTest, AcceptedSocketIsAttachedToAKindSevenPort) {
   EXPECT_EQ(port.IsOpen(), 1);
   EXPECT_EQ(port.Write({'h', 'i'}), 1);
   EXPECT_EQ(TestSupport::ReceiveExactly(client, 2), "hi");
+}
+
+// A peer that stops reading fills its receive window and the port's send buffer; a write made
+// then waits for the peer to drain and sends every byte, on a connected and on an adopted socket.
+TEST_F(TcpPortTest, WriteIntoAFullWindowSendsEveryByteOnceThePeerDrains) {
+  for (const bool adopted : {false, true}) {
+    SCOPED_TRACE(adopted ? "adopted socket" : "connected socket");
+    CTcpClientPort port;
+    TCP::SocketHandle peer;
+    if (adopted) {
+      ASSERT_TRUE(ConnectLoopback(peer, port_));
+      port.attachSocket(TCP::Accept(listener_.GetHandle()));
+    } else {
+      ASSERT_TRUE(port.open(Name()));
+      peer.Attach(TCP::Accept(listener_.GetHandle()));
+    }
+    ASSERT_TRUE(port.isOpen());
+    // Small fixed buffers keep the window far below the write.
+    const int small = 16 * 1024;
+    ASSERT_EQ(::setsockopt(port.GetSocket(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+    ASSERT_EQ(::setsockopt(peer.GetHandle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+    std::size_t filled = 0;
+    const std::string block(4096, 'f');
+    for (;;) {
+      const ssize_t n = ::send(port.GetSocket(), block.data(), block.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n < 0) break;
+      filled += static_cast<std::size_t>(n);
+    }
+    ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
+
+    std::string payload(1024 * 1024, '\0');
+    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i % 251);
+    std::string received;
+    std::thread drainer([&] { received = TestSupport::ReceiveExactly(peer, filled + payload.size(), 10000); });
+    EXPECT_EQ(port.write(payload.data(), static_cast<int>(payload.size()), -1), static_cast<int>(payload.size()));
+    drainer.join();
+    EXPECT_TRUE(port.isOpen());
+    ASSERT_EQ(received.size(), filled + payload.size());
+    EXPECT_EQ(received.substr(0, filled), std::string(filled, 'f'));
+    EXPECT_TRUE(received.compare(filled, payload.size(), payload) == 0) << "bytes lost or out of order";
+  }
 }
 
 TEST_F(TcpPortTest, PurgeDrainsPendingInput) {
