@@ -45,7 +45,7 @@ bool SwitchGnssBoardPower(WQPowerBoard& board, bool on, Firmware::IFirmwareClock
 
 // The application's configuration over the device manager: the receiver, the power switch, the
 // availability (the board connected), the update setting and the beep. The archive and the size
-// rule are the update subsystem's: its receiver factory adds `verifiedArchive` (the newest stored
-// part's "firmware.zip") and `requiredSize` from the repository part.
+// rule are the update subsystem's: its receiver factory adds `findPart` (the newest stored part,
+// whose "firmware.zip" is loaded) and `requiredSize` from the repository part.
 Firmware::ReceiverApplicationConfig MakeGnssBoardUpgradeConfig(WQKP4DeviceManager& manager, ReceiverUpgradeAdapter& receiver,
                                                                Firmware::IFirmwareClock& clock);

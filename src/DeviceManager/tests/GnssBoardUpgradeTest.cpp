@@ -137,7 +137,7 @@ class GnssBoardUpgradeTest : public TestSupport::TempRootsTest {
     config.power = [this](bool on) { return SwitchGnssBoardPower(power_, on, clock_); };
     config.available = [] { return true; };
     config.setting = [](const std::string&) { return true; };
-    config.verifiedArchive = [this](const std::wstring&) { return zip_; };
+    config.findPart = [this](const std::wstring&) { return Firmware::PartOfArchive(zip_); };
     config.beep = [this] { ++beeps_; };
     config.clock = &clock_;
     config.log = [this](const std::string& text) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <stdexcept>
 
 namespace Firmware {
@@ -37,6 +39,18 @@ bool ParseGuid(const std::wstring& text, std::uint8_t (&out)[16]) {
 }
 
 }  // namespace
+
+StoredApplicationPart PartOfArchive(const std::string& zipPath) {
+  StoredApplicationPart part;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(zipPath, error);
+  if (error) return part;
+  part.found = true;
+  part.inStorage = true;
+  part.size = static_cast<std::int64_t>(size);
+  part.filePath = [zipPath](const std::wstring&) { return zipPath; };
+  return part;
+}
 
 std::shared_ptr<WQReceiverApplication> WQReceiverApplication::Create(const ReceiverApplicationConfig& config, int controllingMode) {
   if (!config.receiver || !config.power || !config.available) {
@@ -87,8 +101,11 @@ InstalledVersion WQReceiverApplication::GetInstalledVersion() {
 }
 
 int WQReceiverApplication::DoPrepareUpgrade() {
-  // Only a package the update subsystem has verified reaches the board.
-  const std::string path = config_.verifiedArchive ? config_.verifiedArchive(GetApplicationUuid()) : std::string();
+  // Everything that can refuse the upgrade is looked at before the receiver or the board is
+  // touched: a part with no size or one not (yet) in storage is no package to load.
+  const StoredApplicationPart part = config_.findPart ? config_.findPart(GetApplicationUuid()) : StoredApplicationPart();
+  if (!part.found || part.size <= 0 || !part.inStorage) return -1;
+  const std::string path = part.filePath ? part.filePath(L"firmware.zip") : std::string();
   if (path.empty()) return -1;
   IUpgradeReceiver* receiver = config_.receiver();
   if (receiver == nullptr) return -1;

@@ -1,7 +1,7 @@
 #pragma once
 // The GNSS board as an upgradable application of the software update: its application id by
 // board revision, whether an upgrade is allowed, the installed version, and the three phases
-// (prepare: take the receiver out of service, switch the board off, read the verified archive;
+// (prepare: take the receiver out of service, switch the board off, read the stored archive;
 // run: load the images through the boot loader while the board powers up; post-upgrade: wait
 // for the receiver and clean its NVRAM after a good load).
 
@@ -34,6 +34,19 @@ class IUpgradeReceiver {
   virtual bool CleanNVRAM() = 0;
 };
 
+// What the prepare reads of an application part in the repository.
+struct StoredApplicationPart {
+  bool found = false;
+  std::int64_t size = 0;
+  bool inStorage = false;
+  // The full path of the named file in the part's storage folder; empty when it has none.
+  std::function<std::string(const std::wstring& name)> filePath;
+};
+
+// One archive file standing for a stored part (a package named by hand, outside the repository):
+// found and in storage when the file exists, with the file's size; every name gives its path.
+StoredApplicationPart PartOfArchive(const std::string& zipPath);
+
 struct ReceiverApplicationConfig {
   std::function<IUpgradeReceiver*()> receiver;
   // Switches the GNSS board; false when there is no power board or it refused the switch.
@@ -41,9 +54,8 @@ struct ReceiverApplicationConfig {
   std::function<bool()> available;
   // Reads an on/off setting by its path.
   std::function<bool(const std::string& path)> setting;
-  // The path of the application's "firmware.zip" once the update subsystem has verified the
-  // package (signature and digest); empty when there is no verified package for the id.
-  std::function<std::string(const std::wstring& applicationId)> verifiedArchive;
+  // The repository's part of the application with that id (found false when it has none).
+  std::function<StoredApplicationPart(const std::wstring& applicationId)> findPart;
   // Destination and repository size of an application part.
   std::function<SizeRequired(const WQDom::DomainModelNS::ApplicationNS::Application&)> requiredSize;
   std::function<void()> beep;

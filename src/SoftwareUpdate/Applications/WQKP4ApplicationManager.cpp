@@ -18,12 +18,18 @@ namespace UpgradableApplications {
 std::function<UpgradablePtr(const boost::uuids::uuid&)> ReceiverApplications(Firmware::ReceiverApplicationConfig config,
                                                                              std::function<int()> controllingMode,
                                                                              ApplicationEnvironment environment) {
-  // The software manager verifies the stored part just before it installs it.
-  config.verifiedArchive = [environment](const std::wstring& applicationId) -> std::string {
+  config.findPart = [environment](const std::wstring& applicationId) {
+    Firmware::StoredApplicationPart found;
     const auto part = FindNewestStoredPart(environment.repository, applicationId);
-    if (!part) return std::string();
-    const std::wstring path = FindPartFilePath(*part, L"firmware.zip");
-    return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
+    if (!part) return found;
+    found.found = true;
+    found.size = part->GetSize();
+    found.inStorage = part->IsAvailable();
+    found.filePath = [part](const std::wstring& name) {
+      const std::wstring path = FindPartFilePath(*part, name);
+      return path.empty() ? std::string() : Util::ToHostPathUtf8(path);
+    };
+    return found;
   };
   config.requiredSize = [](const WQDom::DomainModelNS::ApplicationNS::Application& application) { return WQKP4BaseFirmwareApplication::GetRequiredSize(application); };
   if (!config.setting) config.setting = [environment](const std::string& id) { return environment.IsOn(id.c_str()); };

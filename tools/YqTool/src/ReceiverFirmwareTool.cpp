@@ -66,7 +66,7 @@ int Firmware(const std::string& address, const std::vector<std::string>& rest, s
   config.power = [&power](bool on) { return SwitchGnssBoardPower(power, on, ::Firmware::SystemFirmwareClock()); };
   config.available = [] { return true; };
   config.setting = [](const std::string&) { return true; };
-  config.verifiedArchive = [archive](const std::wstring&) { return archive; };
+  config.findPart = [archive](const std::wstring&) { return ::Firmware::PartOfArchive(archive); };
   config.beep = [log] { (*log)("beep"); };
   config.log = [log](const std::string& text) { (*log)(text); };
   auto application = ::Firmware::WQReceiverApplication::Create(config, 1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 using namespace Firmware;
@@ -50,7 +51,11 @@ class ApplicationFixture : public ::testing::Test {
     };
     config.available = [] { return true; };
     config.setting = [this](const std::string& path) { return path == WQReceiverApplication::kUpdateSettingPath && settingOn; };
-    config.verifiedArchive = [this](const std::wstring& id) { return id == WQReceiverApplication::kIdFromRevision4 ? zip : std::string(); };
+    config.findPart = [this](const std::wstring& id) {
+      StoredApplicationPart part = id == WQReceiverApplication::kIdFromRevision4 ? PartOfArchive(zip) : StoredApplicationPart();
+      if (alterPart) alterPart(part);
+      return part;
+    };
     config.clock = &board;
     // The loader's thread and the phase thread both log.
     config.log = [this](const std::string& text) {
@@ -64,6 +69,7 @@ class ApplicationFixture : public ::testing::Test {
   FakeReceiver receiver;
   ReceiverApplicationConfig config;
   std::string zip;
+  std::function<void(StoredApplicationPart&)> alterPart;
   std::vector<bool> powerLog;
   bool powerSwitches = true;
   bool settingOn = true;
@@ -123,7 +129,7 @@ TEST_F(ApplicationFixture, FailuresFailTheirPhaseAndThePostUpgradeStillCleansThe
       << "the prepare does not log the scan's error text";
   EXPECT_EQ(receiver.nvramCleans, 2);
 
-  // No verified package: nothing is touched.
+  // No stored part for the board's id: nothing is touched.
   powerLog.clear();
   receiver.revision = 3;
   EXPECT_EQ(application->UpgradePrepare(), -1);
@@ -204,4 +210,32 @@ TEST(FirmwareLogTest, TheUpgradeLogsInTheDefaultCategory) {
   logger.EnableCategory(Util::LogDefault, defaultOn);
   logger.EnableCategory(Util::LogGnssReceiver, receiverOn);
   EXPECT_NE(sink->written.find("GNSS-fw-zip-file:/card/firmware.zip"), std::string::npos);
+}
+
+// Every refusal of the prepare comes before the receiver is taken out of service and the board
+// switched off; a prepare that refuses later would leave the board off with no run to follow.
+TEST_F(ApplicationFixture, PrepareRefusesAMissingOrUnusablePartWithoutTouchingTheBoard) {
+  zip = MakeZip(TempFolder("refusals"), {{"pkg/_0floader.ldr", RamImage(500, 2, 0x8c, 5)}});
+  const struct {
+    const char* what;
+    std::function<void(StoredApplicationPart&)> alter;
+  } cases[] = {
+      {"no part", [](StoredApplicationPart& part) { part = StoredApplicationPart(); }},
+      {"size 0", [](StoredApplicationPart& part) { part.size = 0; }},
+      {"size below 0", [](StoredApplicationPart& part) { part.size = -5; }},
+      {"not in storage", [](StoredApplicationPart& part) { part.inStorage = false; }},
+      {"no firmware.zip", [](StoredApplicationPart& part) { part.filePath = [](const std::wstring&) { return std::string(); }; }},
+  };
+  auto application = WQReceiverApplication::Create(config, 1);
+  for (const auto& c : cases) {
+    alterPart = c.alter;
+    log.clear();
+    EXPECT_EQ(application->UpgradePrepare(), -1) << c.what;
+    EXPECT_TRUE(powerLog.empty()) << c.what;
+    EXPECT_FALSE(receiver.updating) << c.what;
+    EXPECT_FALSE(Logged("shutting down GnssBoard")) << c.what;
+  }
+  alterPart = nullptr;
+  EXPECT_EQ(application->UpgradePrepare(), 0) << "the same archive as a stored part";
+  EXPECT_EQ(powerLog, (std::vector<bool>{false}));
 }

@@ -91,8 +91,8 @@ TEST_F(ApplicationManagerTest, ReceiverApplicationOnlyWhileTheProgramControlsThe
   EXPECT_EQ(manager.GetApplication(before4), gnss);
 }
 
-// The receiver takes the newest stored part's "firmware.zip" as it stands: the software manager
-// verified the part right before it installs it.
+// The receiver takes the newest stored part's "firmware.zip"; a part with no size or not present
+// in storage is refused before the receiver is touched.
 TEST_F(ApplicationManagerTest, ReceiverGetsTheNewestStoredPartsFirmwareArchive) {
   WQKP4ApplicationManager manager = Manager(kRodellYQ);
   const std::wstring id = Firmware::WQReceiverApplication::kIdBeforeRevision4;
@@ -103,11 +103,18 @@ TEST_F(ApplicationManagerTest, ReceiverGetsTheNewestStoredPartsFirmwareArchive) 
   StorePart(id, "GNSS", Util::CVersion(5, 1, 0, 0), {{"firmware.zip", "images"}});
   gnss->UpgradePrepare();  // the power switch refuses, after the archive was handed over
   EXPECT_EQ(receiver.started, 1);
-  // A part recorded with no size, whose archive changed since it was stored.
+  // A newer part recorded with no size.
   StorePart(id, "GNSS", Util::CVersion(5, 2, 0, 0), {{"firmware.zip", "images"}}, 0);
-  Write(PartFolder(id, Util::CVersion(5, 2, 0, 0)) / "firmware.zip", "imageS");
-  gnss->UpgradePrepare();
-  EXPECT_EQ(receiver.started, 2);
+  EXPECT_EQ(gnss->UpgradePrepare(), -1) << "size 0";
+  EXPECT_EQ(receiver.started, 1);
+  // A newer part whose archive is not yet in storage.
+  StorePart(id, "GNSS", Util::CVersion(5, 3, 0, 0), {{"firmware.zip", "images"}}, 1000, 5000, {"firmware.zip"});
+  EXPECT_EQ(gnss->UpgradePrepare(), -1) << "not in storage";
+  EXPECT_EQ(receiver.started, 1);
+  // A newer part without the archive.
+  StorePart(id, "GNSS", Util::CVersion(5, 4, 0, 0), {{"readme.txt", "text"}});
+  EXPECT_EQ(gnss->UpgradePrepare(), -1) << "no firmware.zip";
+  EXPECT_EQ(receiver.started, 1);
 }
 
 }  // namespace
