@@ -83,7 +83,8 @@ bool GnssDataRecorderDisk::Start(const std::wstring& name, bool useCurrentMessag
     // A crash leaves the file being written under its temporary name; it gets its own back.
     Gnss::GnssStreamLogger::RecoverTemporaryFiles(path.substr(0, slash + 1), extension);
   } else {
-    logger.SetRotationPeriod(-1);
+    // Without time tracking the clock never completes a period, so a period left from an
+    // earlier rotated recording cannot rotate this one; only its naming is undone.
     logger.SetFileNameProvider({});
   }
   logger.SetOverwrite(true);
