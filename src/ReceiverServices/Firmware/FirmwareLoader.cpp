@@ -26,22 +26,19 @@ FirmwareLoader::FirmwareLoader(IFirmwareLine& line, IFirmwareClock& clock, const
     : line_(line), clock_(clock), archive_(archive), boardRevision_(boardRevision), log_(ProgramLogSink()) {}
 
 FirmwareLoader::~FirmwareLoader() {
+  // The program lets the loader go only after its run ended (`Wait`). A run still going stops at
+  // the flag or at the closed port, whose reads fail at once, within the bounded join of the
+  // thread object's deletion. The receiver's controller opens the port afresh at its own rate
+  // once the update is over.
   aborted_ = true;
-  if (thread_) {
-    // Pending reads end at their time-out at the latest and every step checks the flag. The run
-    // works on this object, so it is waited for without limit, never left running.
-    line_.Purge(kAbortPending);
-    thread_->Join(-1);
-    thread_.reset();
-  }
-  // The receiver's controller opens the port afresh at its own rate once the update is over.
   line_.Purge(kAbortPending);
   line_.Close();
+  thread_.reset();
 }
 
 namespace {
-// The thread's body: the loader's run, whose outcome Wait gives. The loader outlives it (its
-// destructor joins the thread first).
+// The thread's body: the loader's run, whose outcome Wait gives. The program waits for it before
+// the loader goes (`Wait`); the destructor aborts a run still going.
 class LoaderRun : public IRunnable {
  public:
   explicit LoaderRun(std::function<void()> run) : run_(std::move(run)) {}

@@ -24,7 +24,7 @@ namespace Firmware {
 class FirmwareLoader {
  public:
   FirmwareLoader(IFirmwareLine& line, IFirmwareClock& clock, const FirmwareArchive& archive, int boardRevision);
-  // Requests the abort, joins the thread, purges and closes the line.
+  // Requests the abort, purges and closes the line, then deletes the thread object.
   ~FirmwareLoader();
   FirmwareLoader(const FirmwareLoader&) = delete;
   FirmwareLoader& operator=(const FirmwareLoader&) = delete;

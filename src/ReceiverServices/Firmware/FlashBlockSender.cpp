@@ -43,7 +43,8 @@ FlashBlockSender::FlashBlockSender(IFirmwareLine& line, IFirmwareClock& clock, i
 bool FlashBlockSender::WaitStart() {
   line_.Purge(kClearReceive);
   const std::int64_t start = clock_.NowMs();
-  while (clock_.NowMs() - start < kStartWaitMs) {
+  // A closed port (the loader going away) gives no reply: the wait ends with it.
+  while (clock_.NowMs() - start < kStartWaitMs && line_.IsOpen()) {
     const int reply = WaitReply();
     if (reply == kRejected) {
       state_ = WAIT;
