@@ -128,8 +128,7 @@ void IFSpectrumSnapshotReader::StorePosition() {
   SYSTEMTIME position{};
   GetLastReceiverPosition(position);
   snapshot_->SetPosition(position);
-  // Without a receiver epoch the time is unknown: no date rather than the invalid year's digits.
-  if (!IsValidTime(position)) return;
+  // The date is the record's as it stands, also the no-position record's before a first epoch.
   snapshot_->SetMeasurementTime(position.wYear, position.wMonth, position.wDay, position.wHour, position.wMinute);
 }
 

@@ -272,10 +272,12 @@ TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
     ~ResetReader() { Core::SetLastEpochTimeReader({}); }
   } reset;
   IFSpectrum& spectrum = Start();
-  // No epoch yet: no date.
+  // No epoch yet: the no-position record dates the measurement all the same.
   ASSERT_TRUE(spectrum.StartReading(L"", 0));
   ASSERT_TRUE(spectrum.ReadSnapshot());
-  EXPECT_EQ(spectrum.GetReader().GetSnapshot()->GetMeasurementTime(), L"");
+  SYSTEMTIME none{};
+  MakeInvalidTime(none);
+  EXPECT_EQ(spectrum.GetReader().GetSnapshot()->GetMeasurementTime(), std::to_wstring(none.wYear) + L"-00-00 00:00");
   Core::SetLastEpochTimeReader([](SYSTEMTIME& time) {
     time = SYSTEMTIME{};
     time.wYear = 2026;
