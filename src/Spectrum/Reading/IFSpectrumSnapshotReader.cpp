@@ -128,7 +128,8 @@ void IFSpectrumSnapshotReader::StorePosition() {
   SYSTEMTIME position{};
   GetLastReceiverPosition(position);
   snapshot_->SetPosition(position);
-  // The date is the record's as it stands, also the no-position record's before a first epoch.
+  // Without a receiver epoch the time is unknown: no date rather than the invalid year's digits.
+  if (!IsValidTime(position)) return;
   snapshot_->SetMeasurementTime(position.wYear, position.wMonth, position.wDay, position.wHour, position.wMinute);
 }
 

@@ -272,12 +272,10 @@ TEST_F(ReadingTest, TheReceiversLastPositionDatesTheMeasurement) {
     ~ResetReader() { Core::SetLastEpochTimeReader({}); }
   } reset;
   IFSpectrum& spectrum = Start();
-  // No epoch yet: the no-position record dates the measurement all the same.
+  // No epoch yet: no date.
   ASSERT_TRUE(spectrum.StartReading(L"", 0));
   ASSERT_TRUE(spectrum.ReadSnapshot());
-  SYSTEMTIME none{};
-  MakeInvalidTime(none);
-  EXPECT_EQ(spectrum.GetReader().GetSnapshot()->GetMeasurementTime(), std::to_wstring(none.wYear) + L"-00-00 00:00");
+  EXPECT_EQ(spectrum.GetReader().GetSnapshot()->GetMeasurementTime(), L"");
   Core::SetLastEpochTimeReader([](SYSTEMTIME& time) {
     time = SYSTEMTIME{};
     time.wYear = 2026;
