@@ -18,7 +18,7 @@ struct Progress {
 
 }  // namespace
 
-bool DownloadFile(ReceiverConnectionCore& core, const std::string& path, IStreamListener& sink, int waitMs) {
+bool DownloadFile(ReceiverLink& core, const std::string& path, IStreamListener& sink, int waitMs) {
   auto progress = std::make_shared<Progress>();
   const EventHandling::EventKey key = EventHandling::KeyOf(&sink);
   ReadingThread& reading = core.GetReadingThread();

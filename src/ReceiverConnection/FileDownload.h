@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 
 namespace WQRM {
 
 // True when the download ended within `waitMs` (real time) without an error text; the board's or
 // the request's error text is in the state's download error otherwise.
-bool DownloadFile(ReceiverConnectionCore& core, const std::string& path, IStreamListener& sink, int waitMs);
+bool DownloadFile(ReceiverLink& core, const std::string& path, IStreamListener& sink, int waitMs);
 
 }  // namespace WQRM

@@ -2,7 +2,7 @@
 
 namespace WQRM {
 
-GnssFileInputStream::GnssFileInputStream(ReceiverConnectionCore& core) : core_(core) {
+GnssFileInputStream::GnssFileInputStream(ReceiverLink& core) : core_(core) {
   core_.GetReadingThread().AddListener(ReceiverModelMode::Download, this);
   std::shared_ptr<Shared> shared = shared_;
   core_.GetReadingThread().GetModeEvent().Subscribe(

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ReceiverConnection/DownloadBuffer.h"
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 
 namespace WQRM {
 
@@ -23,7 +23,7 @@ class GnssFileInputStream : public IStreamListener {
   static constexpr std::size_t kOverflowBytes = 1048576;
   static constexpr int kCommandTimeoutMs = 3000;
 
-  explicit GnssFileInputStream(ReceiverConnectionCore& core);
+  explicit GnssFileInputStream(ReceiverLink& core);
   ~GnssFileInputStream() override;
   GnssFileInputStream(const GnssFileInputStream&) = delete;
   GnssFileInputStream& operator=(const GnssFileInputStream&) = delete;
@@ -42,7 +42,7 @@ class GnssFileInputStream : public IStreamListener {
   void OnData(const char* data, int length) override;
 
  private:
-  ReceiverConnectionCore& core_;
+  ReceiverLink& core_;
   DownloadBuffer buffer_;
   // Shared with the mode handler: a raise already under way may call it after this is gone.
   struct Shared {

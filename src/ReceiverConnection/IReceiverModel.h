@@ -94,7 +94,7 @@ class IReceiverModel {
   virtual int RegisterEpochListener(IEpochListener* listener) = 0;
   virtual void UnregisterEpochListener(IEpochListener* listener) = 0;
   // A stream detector beyond the standard ones, kept for this port's parser and for the parser of
-  // every port attached later, enabled (ReceiverConnectionCore::AddStreamDetector). 1 when kept.
+  // every port attached later, enabled (ReceiverLink::AddStreamDetector). 1 when kept.
   virtual int AddStreamDetector(IParserData* detector) = 0;
   // Switches a kept detector by its name; false when none of that name was added.
   virtual bool SetStreamDetectorEnabled(const char* name, bool enabled) = 0;

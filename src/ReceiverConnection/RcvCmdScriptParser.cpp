@@ -37,7 +37,7 @@ std::vector<std::string> ScriptLines(const std::string& text) {
 
 class RcvCmdScriptParser::Loop : public IRunnable {
  public:
-  explicit Loop(ReceiverConnectionCore* core) : core_(core) {}
+  explicit Loop(ReceiverLink* core) : core_(core) {}
 
   void Run() override { RunScript(); }
   int RunScript();
@@ -52,7 +52,7 @@ class RcvCmdScriptParser::Loop : public IRunnable {
   void LineResult(int index, int kind, int code, const std::string& text);
   void End();
 
-  ReceiverConnectionCore* core_;
+  ReceiverLink* core_;
   Mode mode_ = None;
   std::wstring script_;
   int replyTimeoutMs_ = 3000;
@@ -65,7 +65,7 @@ class RcvCmdScriptParser::Loop : public IRunnable {
   std::condition_variable pauseSignal_;
 };
 
-RcvCmdScriptParser::RcvCmdScriptParser(ReceiverConnectionCore* core)
+RcvCmdScriptParser::RcvCmdScriptParser(ReceiverLink* core)
     : loop_(std::make_shared<Loop>(core)),
       thread_(std::make_unique<Util::Thread>("RcvCmdScriptParser", loop_)) {}
 
@@ -80,7 +80,7 @@ RcvCmdScriptParser::~RcvCmdScriptParser() {
   thread_->Join(-1);
 }
 
-void RcvCmdScriptParser::SetConnection(ReceiverConnectionCore* core) { loop_->core_ = core; }
+void RcvCmdScriptParser::SetConnection(ReceiverLink* core) { loop_->core_ = core; }
 
 int RcvCmdScriptParser::RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener) {
   return Begin(Text, script, replyTimeoutMs, listener);

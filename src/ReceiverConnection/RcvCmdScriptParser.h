@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 
 namespace Util {
 class Thread;
@@ -36,14 +36,14 @@ class RcvCmdScriptParser {
   static constexpr int kRawLinePauseMs = 100;
   static constexpr int kStopJoinMs = 1000;
 
-  explicit RcvCmdScriptParser(ReceiverConnectionCore* core = nullptr);
+  explicit RcvCmdScriptParser(ReceiverLink* core = nullptr);
   // Waits for a run to end, however long its line takes: the line may be inside a command on a
   // connection that goes right after this object.
   ~RcvCmdScriptParser();
   RcvCmdScriptParser(const RcvCmdScriptParser&) = delete;
   RcvCmdScriptParser& operator=(const RcvCmdScriptParser&) = delete;
 
-  void SetConnection(ReceiverConnectionCore* core);
+  void SetConnection(ReceiverLink* core);
   // Without a listener: runs now and answers 1 (executed) or 0 (not loaded). With one: starts
   // the thread and answers 1.
   int RunScriptText(const std::wstring& script, int replyTimeoutMs, IScriptListener* listener);

@@ -18,13 +18,13 @@ namespace WQRM {
 
 class RcvParamReader::Loop : public IRunnable {
  public:
-  explicit Loop(ReceiverConnectionCore& core) : core_(core) {}
+  explicit Loop(ReceiverLink& core) : core_(core) {}
 
   void Run() override;
   bool IsReady() const;
   bool Pause(std::int64_t ms);
 
-  ReceiverConnectionCore& core_;
+  ReceiverLink& core_;
   mutable std::mutex lock_;
   // Held from the look-up of a reply's listeners until their calls return; a removal takes it
   // after removing, so a listener is never called once its removal has returned and its owner may
@@ -38,7 +38,7 @@ class RcvParamReader::Loop : public IRunnable {
   std::condition_variable pauseSignal_;
 };
 
-RcvParamReader::RcvParamReader(ReceiverConnectionCore& core)
+RcvParamReader::RcvParamReader(ReceiverLink& core)
     : core_(core),
       loop_(std::make_shared<Loop>(core)),
       thread_(std::make_unique<Util::Thread>("RcvParamReader", loop_)) {
@@ -121,7 +121,7 @@ void RcvParamReader::ClearSubscriptions() {
 
 
 bool RcvParamReader::Loop::IsReady() const {
-  const ReceiverModelState& state = const_cast<ReceiverConnectionCore&>(core_).GetState();
+  const ReceiverModelState& state = const_cast<ReceiverLink&>(core_).GetState();
   return state.IsParameterReadable(core_);
 }
 

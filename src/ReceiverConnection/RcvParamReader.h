@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 
 namespace Util {
 class Thread;
@@ -33,7 +33,7 @@ class RcvParamReader : private IReplyListener {
   static constexpr int kIdleMs = 1000;
   static constexpr std::size_t kMostPending = 1000;
 
-  explicit RcvParamReader(ReceiverConnectionCore& core);
+  explicit RcvParamReader(ReceiverLink& core);
   ~RcvParamReader() override;
   RcvParamReader(const RcvParamReader&) = delete;
   RcvParamReader& operator=(const RcvParamReader&) = delete;
@@ -57,7 +57,7 @@ class RcvParamReader : private IReplyListener {
   void OnReplyProgress(const char*) override {}
   void OnDisconnected() override {}
 
-  ReceiverConnectionCore& core_;
+  ReceiverLink& core_;
   std::shared_ptr<Loop> loop_;
   std::unique_ptr<Util::Thread> thread_;
 };

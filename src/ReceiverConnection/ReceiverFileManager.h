@@ -18,7 +18,7 @@ class ReceiverFileManager {
   static constexpr int kListTimeoutMs = 3000;
   static constexpr int kCommandTimeoutMs = 3000;
 
-  explicit ReceiverFileManager(ReceiverConnectionCore& core) : core_(core), stream_(core) {}
+  explicit ReceiverFileManager(ReceiverLink& core) : core_(core), stream_(core) {}
 
   bool IsConnected() const { return core_.IsConnected(); }
   // Every file of the board's memory, appended to `out`; false when the list could not be read
@@ -56,7 +56,7 @@ class ReceiverFileManager {
   bool ReadOpenFile(const char* path, std::vector<ReceiverFileInfo>& out);
   bool Execute(const std::string& command);
 
-  ReceiverConnectionCore& core_;
+  ReceiverLink& core_;
   GnssFileInputStream stream_;
 };
 

@@ -10,7 +10,7 @@
 #include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/RcvCmdScriptParser.h"
 #include "ReceiverConnection/RcvParamReader.h"
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 #include "ReceiverConnection/ReceiverFileManager.h"
 #include "ReceiverConnection/ReceiverModelState.h"
 
@@ -69,13 +69,13 @@ class ReceiverModel : public IReceiverModel {
   void SetModelParameter(const char* path, const char* value) override;
 
   ReceiverModelState& GetState() { return state_; }
-  ReceiverConnectionCore& GetConnection() { return core_; }
+  ReceiverLink& GetConnection() { return core_; }
 
  private:
   std::atomic<int> references_{0};
   // Built in this order and taken apart in the reverse one.
   ReceiverModelState state_;
-  ReceiverConnectionCore core_;
+  ReceiverLink core_;
   RcvParamReader parameters_;
   RcvCmdScriptParser scripts_;
   ReceiverFileManager files_;

@@ -1,6 +1,6 @@
 #include "ReceiverConnection/ReceiverModelState.h"
 
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -28,7 +28,7 @@ bool ReceiverModelState::CanSend() const { return GetOutputUsage() && GetNormalR
 
 bool ReceiverModelState::CanCommand() const { return GetOutputUsage() && GetNormalReading() && GetInputUsage(); }
 
-bool ReceiverModelState::IsParameterReadable(const ReceiverConnectionCore& link) const {
+bool ReceiverModelState::IsParameterReadable(const ReceiverLink& link) const {
   return link.IsConnected() && !GetReaderFreeze() && CanCommand();
 }
 

@@ -13,7 +13,7 @@
 
 namespace WQRM {
 
-class ReceiverConnectionCore;
+class ReceiverLink;
 
 template <class T>
 class Guarded {
@@ -80,7 +80,7 @@ class ReceiverModelState : public IPoleSettings {
   bool CanCommand() const;
   // The parameter reader may poll: the link is connected, the reader is not frozen and commands
   // are allowed.
-  bool IsParameterReadable(const ReceiverConnectionCore& link) const;
+  bool IsParameterReadable(const ReceiverLink& link) const;
   // A "/mpar/..." path with its value text; other paths change nothing. Heights that are not
   // numbers become NaN; the switches are on only for "1" and "+1".
   void SetModelParameter(const std::string& path, const std::string& value);

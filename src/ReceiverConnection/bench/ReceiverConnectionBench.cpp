@@ -3,7 +3,7 @@
 
 #include "ReceiverConnection/MessageDispatcher.h"
 #include "ReceiverConnection/PortOpening.h"
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 #include "ReceiverData/Messages/GnssMessage.h"
 #include "ReceiverData/Messages/ParsedMessageInfo.h"
 #include "Simulator.h"
@@ -38,7 +38,7 @@ void CommandRoundTrips(benchmark::State& state, bool serial) {
       return;
     }
     WQRM::ReceiverModelState model;
-    WQRM::ReceiverConnectionCore core(model);
+    WQRM::ReceiverLink core(model);
     core.SetPort(port);
     std::string value;
     for (auto _ : state) {

@@ -147,7 +147,7 @@ TEST_F(CommandSenderTest, ALostConnectionMidCommandGivesNoConnection) {
 }
 
 TEST_F(CommandSenderTest, NothingIsSentWithoutAPort) {
-  ReceiverConnectionCore core(state_, clock_);
+  ReceiverLink core(state_, clock_);
   std::string reply = "kept";
   EXPECT_FALSE(core.IsConnected());
   EXPECT_EQ(core.Execute("print,/par/rcv/model", reply, 3000, 0, WaitMode::Strict, false), ReplyCode::NoConnection);
@@ -192,7 +192,7 @@ TEST_F(CommandSenderTest, AClosedLinkTakesUpOnlyAnotherPort) {
 }
 
 TEST_F(CommandSenderTest, ParametersAreReadableWhileConnectedUnfrozenAndCommandsAllowed) {
-  ReceiverConnectionCore idle(state_, clock_);
+  ReceiverLink idle(state_, clock_);
   EXPECT_FALSE(state_.IsParameterReadable(idle));
   StartSerial();
   EXPECT_TRUE(state_.IsParameterReadable(*core_));

@@ -93,7 +93,7 @@ TEST_F(ConnectSlowTest, ABoardAtASlowerRateIsFoundAndSwitched) {
   EXPECT_LT(IndexOf(lines, "set,cur/term/rtscts,off", IndexOf(lines, "set,cur/term/rtscts,on")), lines.size());
   EXPECT_FALSE(port->IsHardwareFlowControl());
   // The connection now works at the rate the address asks.
-  ReceiverConnectionCore core(state_, clock_);
+  ReceiverLink core(state_, clock_);
   core.SetPort(port);
   std::string value;
   EXPECT_EQ(core.Print("/par/cur/term/rate", value, 3000, 0, WaitMode::Strict), ReplyCode::Done);

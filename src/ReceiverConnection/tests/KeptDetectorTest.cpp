@@ -48,7 +48,7 @@ TEST_F(KeptDetectorTest, ItIsInTheNewParserBeforeTheParsersWorkerRuns) {
   std::string error;
   PortHandle port = OpenPortAddress(L"sharedmem:GTA1", error);
   ASSERT_TRUE(port) << error;
-  core_ = std::make_unique<ReceiverConnectionCore>(state_, clock_);
+  core_ = std::make_unique<ReceiverLink>(state_, clock_);
   ParserDataPtr prototype(new TUnknown<WatchedCycleSlipParser>());
   ASSERT_EQ(core_->AddStreamDetector(prototype.get()), 1);
   ASSERT_EQ(ParserWorkerCount(), 0);

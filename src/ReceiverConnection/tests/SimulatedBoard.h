@@ -4,7 +4,7 @@
 // or on a "sharedmem" channel, the board's clock and the connection's clock both manual.
 
 #include "ReceiverConnection/PortOpening.h"
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "Simulator.h"
 
@@ -74,7 +74,7 @@ class SimulatedBoardTest : public TestSupport::TempRootsTest {
     std::string error;
     PortHandle port = OpenPortAddress(addressText, error);
     ASSERT_TRUE(port) << error;
-    core_ = std::make_unique<ReceiverConnectionCore>(state_, clock_);
+    core_ = std::make_unique<ReceiverLink>(state_, clock_);
     core_->SetPort(port);
     ASSERT_TRUE(core_->IsConnected());
   }
@@ -109,7 +109,7 @@ class SimulatedBoardTest : public TestSupport::TempRootsTest {
   std::shared_ptr<Util::ManualWaitClock> clock_ = std::make_shared<Util::ManualWaitClock>();
   std::unique_ptr<GnssSim::Simulator> sim_;
   ReceiverModelState state_;
-  std::unique_ptr<ReceiverConnectionCore> core_;
+  std::unique_ptr<ReceiverLink> core_;
 };
 
 }  // namespace Testing

@@ -9,7 +9,7 @@
 #include "ReceiverConnection/PortOpening.h"
 #include "ReceiverConnection/RcvCmdScriptParser.h"
 #include "ReceiverConnection/RcvParamReader.h"
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 #include "ReceiverConnection/ReceiverFileManager.h"
 #include "ReceiverConnection/ReceiverModel.h"
 #include "ReceiverServices/ReceiverInfo.h"
@@ -201,7 +201,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
   }
 
   WQRM::ReceiverModelState state;
-  WQRM::ReceiverConnectionCore core(state);
+  WQRM::ReceiverLink core(state);
   core.SetPort(ports.front());
 
   if (command == "poll") {
@@ -225,7 +225,7 @@ int RunReceiverGroup(const Arguments& args, std::ostream& out, std::ostream& err
     }
     PrintScript printer(out);
     WQRM::RcvCmdScriptParser runner(&core);
-    if (runner.RunScriptFile(Util::Utf8ToWide(rest[0]), WQRM::ReceiverConnectionCore::kParameterTimeoutMs,
+    if (runner.RunScriptFile(Util::Utf8ToWide(rest[0]), WQRM::ReceiverLink::kParameterTimeoutMs,
                              &printer) != 1) {
       err << rest[0] << ": cannot be read\n";
       return 1;

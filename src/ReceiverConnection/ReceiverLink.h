@@ -47,15 +47,15 @@ constexpr int FailedAttempts = 2;  // also "commands that ended with 0"
 constexpr int TimedOut = 3;
 }  // namespace Statistic
 
-class ReceiverConnectionCore {
+class ReceiverLink {
  public:
   static constexpr int kAttempts = 3;
   static constexpr int kParameterTimeoutMs = 3000;
 
-  explicit ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
-  virtual ~ReceiverConnectionCore();
-  ReceiverConnectionCore(const ReceiverConnectionCore&) = delete;
-  ReceiverConnectionCore& operator=(const ReceiverConnectionCore&) = delete;
+  explicit ReceiverLink(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock = Util::GetSteadyWaitClock());
+  virtual ~ReceiverLink();
+  ReceiverLink(const ReceiverLink&) = delete;
+  ReceiverLink& operator=(const ReceiverLink&) = delete;
 
   // --- the port
   // Attaches (or, with an empty handle, drops) the port: the reading thread stops, a fresh parser
@@ -167,6 +167,7 @@ class ReceiverConnectionCore {
   std::atomic<int> timeouts_{0};
 };
 
-using ReceiverLink = ReceiverConnectionCore;
+// The name the receiver-side services call the link by.
+using ReceiverConnectionCore = ReceiverLink;
 
 }  // namespace WQRM

@@ -1,4 +1,4 @@
-#include "ReceiverConnection/ReceiverConnectionCore.h"
+#include "ReceiverConnection/ReceiverLink.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr int kConnected = 2;
 }  // namespace
 
-ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock)
+ReceiverLink::ReceiverLink(ReceiverModelState& state, std::shared_ptr<Util::IWaitClock> clock)
     : state_(state),
       clock_(std::move(clock)),
       channel_(state),
@@ -22,7 +22,7 @@ ReceiverConnectionCore::ReceiverConnectionCore(ReceiverModelState& state, std::s
   Subscribe(&replies_, "BWX", "ER");
 }
 
-ReceiverConnectionCore::~ReceiverConnectionCore() {
+ReceiverLink::~ReceiverLink() {
   Unsubscribe(&replies_);
   reading_.RemoveListener(ReceiverModelMode::Stream, &raw_);
   reading_.Stop();
@@ -32,13 +32,13 @@ ReceiverConnectionCore::~ReceiverConnectionCore() {
   StopParser();
 }
 
-void ReceiverConnectionCore::StopParser() {
+void ReceiverLink::StopParser() {
   feed_.SetParser(nullptr);
   if (parser_) parser_->Stop();
   parser_.reset();
 }
 
-void ReceiverConnectionCore::SetPort(PortHandle port) {
+void ReceiverLink::SetPort(PortHandle port) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   // The port already held, closed or not, is no new port: nothing restarts and the counts stay.
   if (channel_.GetPort() == port) return;
@@ -54,7 +54,7 @@ void ReceiverConnectionCore::SetPort(PortHandle port) {
   }
 }
 
-bool ReceiverConnectionCore::StartParser(ReceiverStreamParser& parser) {
+bool ReceiverLink::StartParser(ReceiverStreamParser& parser) {
   // The kept detectors go in before the worker starts: its start-up walks the set without a
   // lock, so a detector appended afterwards would race it.
   const bool started = parser.Start(&dispatcher_, [this](DataStreamParserDetectors& detectors) {
@@ -79,7 +79,7 @@ bool ReceiverConnectionCore::StartParser(ReceiverStreamParser& parser) {
   return true;
 }
 
-bool ReceiverConnectionCore::Connect(const PortHandle& port) {
+bool ReceiverLink::Connect(const PortHandle& port) {
   // The old parser gets no more bytes (the reading thread is stopped) and its worker goes now.
   if (parser_) parser_->Stop();
   parser_ = boost::intrusive_ptr<ReceiverStreamParser>(CreateReceiverStreamParser(), false);
@@ -99,7 +99,7 @@ bool ReceiverConnectionCore::Connect(const PortHandle& port) {
   return true;
 }
 
-int ReceiverConnectionCore::AddStreamDetector(IParserData* prototype) {
+int ReceiverLink::AddStreamDetector(IParserData* prototype) {
   if (prototype == nullptr) return 0;
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const std::string name = prototype->GetName();
@@ -118,7 +118,7 @@ int ReceiverConnectionCore::AddStreamDetector(IParserData* prototype) {
   return 1;
 }
 
-bool ReceiverConnectionCore::SetStreamDetectorEnabled(const char* name, bool enabled) {
+bool ReceiverLink::SetStreamDetectorEnabled(const char* name, bool enabled) {
   if (name == nullptr) return false;
   std::lock_guard<std::recursive_mutex> guard(lock_);
   bool known = false;
@@ -139,7 +139,7 @@ bool ReceiverConnectionCore::SetStreamDetectorEnabled(const char* name, bool ena
   return true;
 }
 
-bool ReceiverConnectionCore::IsStreamDetectorEnabled(const char* name) const {
+bool ReceiverLink::IsStreamDetectorEnabled(const char* name) const {
   if (name == nullptr) return false;
   std::lock_guard<std::recursive_mutex> guard(lock_);
   for (const AddedDetector& added : addedDetectors_) {
@@ -148,7 +148,7 @@ bool ReceiverConnectionCore::IsStreamDetectorEnabled(const char* name) const {
   return false;
 }
 
-PortHandle ReceiverConnectionCore::ReleasePort() {
+PortHandle ReceiverLink::ReleasePort() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   status_ = 0;
   reading_.Stop();
@@ -156,34 +156,34 @@ PortHandle ReceiverConnectionCore::ReleasePort() {
   return channel_.Detach();
 }
 
-void ReceiverConnectionCore::Close() {
+void ReceiverLink::Close() {
   reading_.Stop();
   status_ = 0;
   replies_.NotifyDisconnect();
   channel_.Close();
 }
 
-bool ReceiverConnectionCore::IsConnected() const { return status_.load() == kConnected && channel_.IsOpen(); }
+bool ReceiverLink::IsConnected() const { return status_.load() == kConnected && channel_.IsOpen(); }
 
-bool ReceiverConnectionCore::SendText(const std::string& text) {
+bool ReceiverLink::SendText(const std::string& text) {
   return IsConnected() && channel_.WriteString(text.c_str(), false);
 }
 
-bool ReceiverConnectionCore::WriteBytes(const char* bytes, int length) {
+bool ReceiverLink::WriteBytes(const char* bytes, int length) {
   return IsConnected() && length > 0 && channel_.Write(bytes, length) == length;
 }
 
-bool ReceiverConnectionCore::WriteBytes(const std::vector<char>& bytes) {
+bool ReceiverLink::WriteBytes(const std::vector<char>& bytes) {
   return !bytes.empty() && WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-bool ReceiverConnectionCore::ReadReceived(std::vector<char>& out) {
+bool ReceiverLink::ReadReceived(std::vector<char>& out) {
   if (!IsConnected()) return false;
   raw_.Take(out);
   return true;
 }
 
-int ReceiverConnectionCore::Subscribe(IGnssMessageListener* listener, const std::string& format,
+int ReceiverLink::Subscribe(IGnssMessageListener* listener, const std::string& format,
                                       const std::string& id) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int result = dispatcher_.Subscribe(listener, format, id);
@@ -191,40 +191,40 @@ int ReceiverConnectionCore::Subscribe(IGnssMessageListener* listener, const std:
   return result;
 }
 
-void ReceiverConnectionCore::Unsubscribe(IGnssMessageListener* listener) {
+void ReceiverLink::Unsubscribe(IGnssMessageListener* listener) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   dispatcher_.Unsubscribe(listener);
   DetachFeedIfUnused();
 }
 
-int ReceiverConnectionCore::RegisterEpochListener(IEpochListener* listener) {
+int ReceiverLink::RegisterEpochListener(IEpochListener* listener) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   const int result = dispatcher_.RegisterEpochListener(listener);
   AttachFeedIfNeeded();
   return result;
 }
 
-void ReceiverConnectionCore::UnregisterEpochListener(IEpochListener* listener) {
+void ReceiverLink::UnregisterEpochListener(IEpochListener* listener) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   dispatcher_.UnregisterEpochListener(listener);
   DetachFeedIfUnused();
 }
 
-void ReceiverConnectionCore::AttachFeedIfNeeded() {
+void ReceiverLink::AttachFeedIfNeeded() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   if (feedRegistered_ || !(dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners())) return;
   reading_.AddListener(ReceiverModelMode::Stream, &feed_);
   feedRegistered_ = true;
 }
 
-void ReceiverConnectionCore::DetachFeedIfUnused() {
+void ReceiverLink::DetachFeedIfUnused() {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   if (!feedRegistered_ || dispatcher_.HasSubscribers() || dispatcher_.HasEpochListeners()) return;
   reading_.RemoveListener(ReceiverModelMode::Stream, &feed_);
   feedRegistered_ = false;
 }
 
-int ReceiverConnectionCore::SetDropCallback(IDropListener* listener) {
+int ReceiverLink::SetDropCallback(IDropListener* listener) {
   std::lock_guard<std::recursive_mutex> guard(lock_);
   dropListener_ = listener;
   if (!parser_) return 0;
@@ -232,7 +232,7 @@ int ReceiverConnectionCore::SetDropCallback(IDropListener* listener) {
   return 1;
 }
 
-int ReceiverConnectionCore::GetStatistic(int kind, int) const {
+int ReceiverLink::GetStatistic(int kind, int) const {
   switch (kind) {
     case Statistic::DroppedBytes: {
       std::lock_guard<std::recursive_mutex> guard(lock_);
@@ -245,7 +245,7 @@ int ReceiverConnectionCore::GetStatistic(int kind, int) const {
   }
 }
 
-int ReceiverConnectionCore::Attempt(ReplyWaiter& waiter, const std::string& line, std::string& reply,
+int ReceiverLink::Attempt(ReplyWaiter& waiter, const std::string& line, std::string& reply,
                                     int firstTimeoutMs, int followingTimeoutMs, WaitMode mode, bool force) {
   if (!channel_.WriteString(line.c_str(), force)) return ReplyCode::False;
   bool failed = true;
@@ -262,7 +262,7 @@ int ReceiverConnectionCore::Attempt(ReplyWaiter& waiter, const std::string& line
   return ReplyCode::Done;
 }
 
-int ReceiverConnectionCore::Execute(const std::string& command, std::string& reply, int firstTimeoutMs,
+int ReceiverLink::Execute(const std::string& command, std::string& reply, int firstTimeoutMs,
                                     int followingTimeoutMs, WaitMode mode, bool force) {
   if (!IsConnected()) return ReplyCode::NoConnection;
   if (!force && !state_.CanCommand()) return ReplyCode::NotAccepting;
@@ -292,28 +292,28 @@ int ReceiverConnectionCore::Execute(const std::string& command, std::string& rep
   return result;
 }
 
-int ReceiverConnectionCore::Print(const std::string& path, std::string& reply, int firstTimeoutMs,
+int ReceiverLink::Print(const std::string& path, std::string& reply, int firstTimeoutMs,
                                   int followingTimeoutMs, WaitMode mode) {
   return Execute(BuildPrint(path), reply, firstTimeoutMs, followingTimeoutMs, mode, false);
 }
 
-int ReceiverConnectionCore::Set(const std::string& path, const std::string& value, int timeoutMs,
+int ReceiverLink::Set(const std::string& path, const std::string& value, int timeoutMs,
                                 std::string& reply) {
   return Execute(BuildSet(path, value), reply, timeoutMs, 0, WaitMode::Strict, false);
 }
 
-bool ReceiverConnectionCore::SendTagged(const std::string& command, std::string& tag, bool generate) {
+bool ReceiverLink::SendTagged(const std::string& command, std::string& tag, bool generate) {
   if (!IsConnected()) return false;
   std::string line;
   BuildCommandLine(command, line, tag, generate, true);
   return channel_.WriteString(line.c_str(), false);
 }
 
-bool ReceiverConnectionCore::PrintNoWait(const std::string& path, std::string& tag, bool generate) {
+bool ReceiverLink::PrintNoWait(const std::string& path, std::string& tag, bool generate) {
   return SendTagged(BuildPrint(path), tag, generate);
 }
 
-bool ReceiverConnectionCore::SetNoWait(const std::string& path, const std::string& value, std::string& tag) {
+bool ReceiverLink::SetNoWait(const std::string& path, const std::string& value, std::string& tag) {
   return SendTagged(BuildSet(path, value), tag, true);
 }
 
