@@ -196,10 +196,6 @@ void CKP4PanelControl::AttachItemToText(int column, eC_String* text) {
       new ModelItemObserver(column, SmartPtr::SharedPtr<ModelItemUpdater>(new ModelItemTextUpdater(text)))));
 }
 
-void CKP4PanelControl::AttachItemUpdater(int column, const SmartPtr::SharedPtr<ModelItemUpdater>& updater) {
-  Attach(RowSelectionObserverPtr(new ModelItemObserver(column, updater)));
-}
-
 void CKP4PanelControl::AttachItemToSetting(int column, const std::string& settingId) {
   Attach(RowSelectionObserverPtr(
       new ModelItemObserver(column, SmartPtr::SharedPtr<ModelItemUpdater>(new ModelItemSettingsUpdater(settingId)))));

@@ -12,6 +12,10 @@
 #include "Controls/Navigator/CKP4BaseNavigablePanel.h"
 #include "Controls/Tables/CKP4TableControl.h"
 
+namespace ModelItemValueObserverDetail {
+struct PanelAttach;
+}
+
 class CKP4PanelControl : public CGUICompositeObject,
                          public ITableView,
                          public IHintable,
@@ -52,7 +56,6 @@ class CKP4PanelControl : public CGUICompositeObject,
   void AttachItemToControl(int column, CGUIObject* control);
   void AttachItemToText(int column, eC_String* text);
   void AttachItemToSetting(int column, const std::string& settingId);
-  void AttachItemUpdater(int column, const SmartPtr::SharedPtr<ModelItemUpdater>& updater);
 
   // Paging
   void SetCurrentIndex(int page) override;
@@ -87,6 +90,9 @@ class CKP4PanelControl : public CGUICompositeObject,
 
  private:
   void Attach(const RowSelectionObserverPtr& observer);
+  // The value observer of a list (Controls/Tables/ModelItemValueObserver.h) attaches its own
+  // updater through the same step.
+  friend struct ModelItemValueObserverDetail::PanelAttach;
   bool ShowsRow(int row) const { return model_ && row >= 0 && row < model_->GetNumberOfRows(); }
 
   CKP4TableControl* left_ = nullptr;

@@ -27,10 +27,18 @@ class ModelItemValueUpdater : public ModelItemUpdater {
   std::function<void()> handler_;
 };
 
+namespace ModelItemValueObserverDetail {
+struct PanelAttach {
+  static void Attach(CKP4PanelControl& panel, int column, ModelItemUpdater* updater) {
+    panel.Attach(RowSelectionObserverPtr(new ModelItemObserver(column, SmartPtr::SharedPtr<ModelItemUpdater>(updater))));
+  }
+};
+}  // namespace ModelItemValueObserverDetail
+
 // The observer lives as long as the panel; the target must too.
 template <class T>
 void AddModelItemValueObserver(CKP4PanelControl& panel, T* target, std::function<void()> handler = {},
                                int column = 0) {
-  panel.AttachItemUpdater(column,
-                          SmartPtr::SharedPtr<ModelItemUpdater>(new ModelItemValueUpdater<T>(target, std::move(handler))));
+  ModelItemValueObserverDetail::PanelAttach::Attach(panel, column,
+                                                    new ModelItemValueUpdater<T>(target, std::move(handler)));
 }
