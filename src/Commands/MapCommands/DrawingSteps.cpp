@@ -8,12 +8,17 @@
 
 namespace Commands {
 
-std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(IDrawingRecord* record) {
-  return record != nullptr ? record->GetSurveySetting() : nullptr;
+std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(const std::shared_ptr<SURVEY::ISurveyAction>& mode) {
+  return mode ? mode->GetSurveySetting() : nullptr;
 }
 
 void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attributes) {
-  const std::shared_ptr<SURVEY::ISurveySetting> setting = GetSurveySettingOf(record);
+  if (record == nullptr) return;
+  const std::shared_ptr<SURVEY::ISurveyAction> mode = record->GetSurveyMode();
+  if (mode) FillDrawPolySetting(GetSurveySettingOf(mode), attributes);
+}
+
+void FillDrawPolySetting(const std::shared_ptr<SURVEY::ISurveySetting>& setting, const PointAttributes& attributes) {
   if (!setting) return;
   auto* draw = dynamic_cast<DrawPolyPointValues*>(setting.get());
   if (draw == nullptr) throw std::runtime_error("Unknown SurveySetting class");

@@ -10,8 +10,8 @@
 
 namespace Commands {
 
-// The settings block of the record's survey mode; null without a record or survey mode.
-std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(IDrawingRecord* record);
+// The settings block of the survey mode; null without a mode.
+std::shared_ptr<SURVEY::ISurveySetting> GetSurveySettingOf(const std::shared_ptr<SURVEY::ISurveyAction>& mode);
 
 // The values copied into a drawing's settings block.
 struct PointAttributes {
@@ -23,6 +23,8 @@ struct PointAttributes {
 // Throws std::runtime_error "Unknown SurveySetting class" when the block is not a drawing's;
 // copies nothing without a survey mode.
 void FillDrawPolySetting(IDrawingRecord* record, const PointAttributes& attributes);
+// The same copy into a given block (nothing without one), for a block that belongs to no mode.
+void FillDrawPolySetting(const std::shared_ptr<SURVEY::ISurveySetting>& setting, const PointAttributes& attributes);
 void StoreDrawingPointName(IDrawingRecord* record, const std::wstring& name);
 std::wstring ProposeDrawingPointName(IDrawingRecord* record);
 

@@ -15,6 +15,7 @@
 #include "Coordinates/CoordPoint.h"
 #include "GuiKit/Commands/CGUICommand.h"
 #include "MapAccess/ShapeObject.h"
+#include "Survey/ISurveyAction.h"
 #include "Survey/SurveySetting.h"
 #include "Utils/Text/Guid.h"
 
@@ -32,8 +33,9 @@ class IDrawingRecord {
   // The next free point name derived from the stored name.
   virtual std::wstring ProposeNextPointName() = 0;
   virtual void SetPointName(const std::wstring& name) = 0;
-  // The settings block of the drawing's survey mode; null when the record has no survey mode.
-  virtual std::shared_ptr<SURVEY::ISurveySetting> GetSurveySetting() = 0;
+  // The drawing's survey mode (the survey action the figure is drawn with); null when the record
+  // has none.
+  virtual std::shared_ptr<SURVEY::ISurveyAction> GetSurveyMode() const = 0;
 };
 
 // A point added by the controller: its id (all zero on failure) and the three values it was

@@ -10,22 +10,6 @@
 
 namespace MapControl {
 
-namespace {
-
-// Lets the add-point commands' copy of a point model's values fill this setting.
-class SettingRecord : public Commands::IDrawingRecord {
- public:
-  explicit SettingRecord(std::shared_ptr<SURVEY::ISurveySetting> setting) : setting_(std::move(setting)) {}
-  std::wstring ProposeNextPointName() override { return std::wstring(); }
-  void SetPointName(const std::wstring&) override {}
-  std::shared_ptr<SURVEY::ISurveySetting> GetSurveySetting() override { return setting_; }
-
- private:
-  std::shared_ptr<SURVEY::ISurveySetting> setting_;
-};
-
-}  // namespace
-
 Commands::PointAttributeBlock PointAttributeBlockOf(const CodeRecord& code) {
   Commands::PointAttributeBlock block;
   block.codeSetting = code.CodeName;
@@ -43,8 +27,7 @@ AddPointModelSurveySettings::AddPointModelSurveySettings(const SCREEN_MODEL::Add
   // The model's code record holds the ids of the settings its fields are bound to.
   const Commands::PointAttributeBlock block = PointAttributeBlockOf(model.GetCodeSettings());
   // Filled in place: the shared pointer does not own this object.
-  SettingRecord record(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}));
-  Commands::FillDrawPolySetting(&record,
+  Commands::FillDrawPolySetting(std::shared_ptr<SURVEY::ISurveySetting>(this, [](SURVEY::ISurveySetting*) {}),
                                 Commands::PointAttributes{model.Name.GetValue(), model.Comment.GetValue(), &block});
 }
 

@@ -2,12 +2,7 @@
 
 namespace MapControl {
 
-std::shared_ptr<SURVEY::ISurveySetting> MapControllerDrawingRecord::GetSurveySetting() {
-  const boost::shared_ptr<SURVEY::ISurveyAction>& action = controller_.GetDrawContext().action;
-  return action ? action->GetSurveySetting() : nullptr;
-}
-
-std::shared_ptr<SURVEY::ISurveyAction> MapControllerDrawingRecord::GetAction() const {
+std::shared_ptr<SURVEY::ISurveyAction> MapControllerDrawingRecord::GetSurveyMode() const {
   return EngineSurveyAction(controller_.GetDrawContext().action);
 }
 

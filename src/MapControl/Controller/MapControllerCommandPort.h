@@ -15,10 +15,9 @@ class MapControllerDrawingRecord : public Commands::IDrawingRecord {
   explicit MapControllerDrawingRecord(CMapController& controller) : controller_(controller) {}
   std::wstring ProposeNextPointName() override { return controller_.ProposePointName(); }
   void SetPointName(const std::wstring& name) override { controller_.GetDrawContext().pointBaseName = name; }
-  // The drawing's setting; null before the first drawing.
-  std::shared_ptr<SURVEY::ISurveySetting> GetSurveySetting() override;
-  // What the polygon screen's model is handed.
-  std::shared_ptr<SURVEY::ISurveyAction> GetAction() const;
+  // The drawing's action, also what the polygon screen's model is handed; null before the first
+  // drawing.
+  std::shared_ptr<SURVEY::ISurveyAction> GetSurveyMode() const override;
 
  private:
   CMapController& controller_;

@@ -187,7 +187,7 @@ void ProgramMapScreenModels::PrepareAddPolyModel(const std::wstring& figureName,
   SCREEN_MODEL::MapAddPolyModel* model = GetProgramScreenModel<SCREEN_MODEL::MapAddPolyModel>();
   model->shapeName.SetValue(figureName);
   const auto* drawing = dynamic_cast<const MapControl::MapControllerDrawingRecord*>(record.get());
-  model->SetSurveyAction(drawing != nullptr ? drawing->GetAction() : std::shared_ptr<SURVEY::ISurveyAction>());
+  model->SetSurveyAction(drawing != nullptr ? drawing->GetSurveyMode() : std::shared_ptr<SURVEY::ISurveyAction>());
 }
 
 }  // namespace AppStartup

@@ -17,18 +17,38 @@
 #include "MapAccess/MapDataAccess.h"
 #include "MapDatabase/Maps/MapsStore.h"
 #include "Sound/IAudioPlayback.h"
+#include "Survey/BaseSurveyAction.h"
 
 namespace MapCommandsTest {
 
+// The survey mode of a drawing: an action that holds the block it is given.
+class FakeSurveyMode : public SURVEY::BaseSurveyAction {
+ public:
+  FakeSurveyMode() : BaseSurveyAction(0) {}
+  CoordPoint& GetCoordinate(CoordPoint& out, int) override { return out; }
+  void GetAverageRms(double& h, double& v) override { h = v = 0; }
+  void GetAverageDops(double& h, double& v, double& t) override { h = v = t = 0; }
+  void GetSatelliteCounts(int& g, int& r, int& o) override { g = r = o = 0; }
+
+ protected:
+  bool OnCoordinate(const CoordPoint&, int) override { return false; }
+};
+
+// The mode holds `setting`, as it stands when the mode is asked for; no mode while it is null.
 class FakeDrawingRecord : public Commands::IDrawingRecord {
  public:
   std::wstring ProposeNextPointName() override { return proposed; }
   void SetPointName(const std::wstring& name) override { pointName = name; }
-  std::shared_ptr<SURVEY::ISurveySetting> GetSurveySetting() override { return setting; }
+  std::shared_ptr<SURVEY::ISurveyAction> GetSurveyMode() const override {
+    if (!setting) return nullptr;
+    mode->SetSurveySetting(setting);
+    return mode;
+  }
 
   std::wstring proposed = L"P7";
   std::wstring pointName;
   std::shared_ptr<SURVEY::ISurveySetting> setting = std::make_shared<Commands::DrawPolyPointValues>();
+  std::shared_ptr<FakeSurveyMode> mode = std::make_shared<FakeSurveyMode>();
 };
 
 class FakeMapController : public Commands::IMapController {

@@ -153,9 +153,9 @@ TEST_F(MapControllerStates, DrawingStartsAParcelActionTypedPolylineAndStartedWit
 // holds the action, gone once the next drawing replaced it.
 TEST_F(MapControllerStates, ThePolygonModelsLinkLivesAsLongAsTheDrawingsAction) {
   MapControl::MapControllerDrawingRecord record(controller);
-  EXPECT_EQ(nullptr, record.GetAction()) << "before the first drawing";
+  EXPECT_EQ(nullptr, record.GetSurveyMode()) << "before the first drawing";
   Enter(Mode::Draw);
-  const std::weak_ptr<SURVEY::ISurveyAction> link = record.GetAction();
+  const std::weak_ptr<SURVEY::ISurveyAction> link = record.GetSurveyMode();
   ASSERT_FALSE(link.expired());
   EXPECT_EQ(fakes.made.back().get(), link.lock().get());
   fakes.made.clear();
