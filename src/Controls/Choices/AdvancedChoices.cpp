@@ -74,7 +74,8 @@ void CKP4AdvancedRadioButtonControl::GetFocus() {
 
 void CKP4AdvancedRadioButtonControl::LoseFocus(CGUIObject* next) {
   AdvancedChoiceBase::LoseFocus(next);
-  icon_.Show(next && (next == this || next->IsDescendantOf(this)));
+  // A move inside the row reaches the row's GetFocus right after, which shows the focused icon.
+  icon_.Show(false);
 }
 
 // --- advanced check box ---------------------------------------------------------------------

@@ -113,6 +113,13 @@ TEST_F(AdvancedChoicesTest, ARadioRowIconShowsFocusedWhileTheFocusIsInsideAndPus
 
   rows[0]->FocusFirst();
   EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 301);
+  // From one part of the row to another: the row is told it lost the focus, then that its part
+  // got it; it ends on the focused icon.
+  for (CGUIObject* part : std::vector<CGUIObject*>{rows[0]->GetButtonControl(), inner, rows[0]->GetButtonControl()}) {
+    part->RequestFocus();
+    ASSERT_TRUE(CGUIFocus::GetFocussedObject() && CGUIFocus::GetFocussedObject()->IsDescendantOf(rows[0]));
+    EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 301);
+  }
   rows[1]->FocusFirst();
   EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 300);
   // Icons set while the row holds the focus show the focused one at once.
