@@ -81,19 +81,12 @@ void CKP4PanelNavigator::SetButtonFont(int font) {
 }
 
 void CKP4PanelNavigator::ResetOptions() {
-  const bool layoutChanged =
-      visibleItems_ != NavigatorButtonList::kDefaultVisibleItems || endButtons_;
   const bool fontChanged = buttonFont_.has_value();
   visibleItems_ = NavigatorButtonList::kDefaultVisibleItems;
   endButtons_ = false;
   buttonFont_.reset();
+  // The buttons themselves change at the next Rebuild.
   if (fontChanged) ApplyTextStyles();
-  // A row laid out for the old options would show the next panel's pages wrongly until its
-  // screen rebuilds; without a panel there are no buttons to keep.
-  if (layoutChanged && buttons_.Size() != ButtonCount()) {
-    ClearButtons();
-    CreateButtons(ButtonCount());
-  }
 }
 
 void CKP4PanelNavigator::SetPanel(INavigablePanel* panel) {

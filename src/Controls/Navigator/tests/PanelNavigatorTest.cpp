@@ -172,12 +172,15 @@ TEST_F(PanelNavigatorTest, TheOptionsLastWhileTheirPanelIsAttached) {
   navigator_->Update();  // a page change keeps the options
   EXPECT_EQ(navigator_->GetButtons().Size(), 14);
 
-  // The next screen's panel gets the default row even before it rebuilds.
+  // The next screen's panel gets the default options at once and the default row at its
+  // rebuild; until then the old buttons stay.
   Pages list(12);
   list.SetNavigator(navigator_);
   EXPECT_EQ(navigator_->GetVisibleItemLimit(), 10);
   EXPECT_FALSE(navigator_->HasEndButtons());
   EXPECT_EQ(navigator_->GetNormalTextStyle().GetFont(), themeFont);
+  EXPECT_EQ(navigator_->GetButtons().Size(), 14);
+  navigator_->Rebuild();
   EXPECT_EQ(Row(), "first prev [1] 2 3 4 5 6 next last");
   list.SetNavigator(nullptr);
 }
