@@ -17,13 +17,8 @@ constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 // Between a name and the rim of the chart's disc.
 constexpr float kNameMargin = 2.0f;
 
-double Luminance(double r, double g, double b) {
-  const auto channel = [](double c) {
-    c /= 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-}
+// A level's symbol is its colour at half opacity.
+constexpr std::uint8_t kSymbolOpacity = 128;
 
 }  // namespace
 
@@ -149,28 +144,9 @@ void SkyPlot::DrawSatellites() {
     float left = 0.0f;
     float top = 0.0f;
     placer.Place(i, drawn[i].x, drawn[i].y, w, h, textWidth, textHeight, left, top);
-    // Readability: the rings and diameters lie every few pixels, so a name clear of the other
-    // names and symbols still had a ring or an axis through its letters. It is written on a
-    // ground of its own box in the disc's colour, which stops the grid short of it.
-    gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
-    gfx->FilledRect(left, top, left + textWidth, top + textHeight);
     gfx->SetForegroundColor(0, 0, 255, 255);
     fonts->Text(left, top, label);
   }
-}
-
-SatelliteColor SkyPlot::ShownColour(int level) {
-  const SatelliteColor colour = GetSignalLevelColor(level);
-  const double disc = Luminance((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff);
-  for (int step = 20; step > 0; --step) {
-    const double f = step / 20.0;
-    const SatelliteColor shade{static_cast<std::uint8_t>(colour.red * f), static_cast<std::uint8_t>(colour.green * f),
-                               static_cast<std::uint8_t>(colour.blue * f), colour.alpha};
-    // Some way over 3:1: the drawn disc comes out a shade darker than its colour, and the
-    // symbol's picture is not pure white, so the blit lands a little off the shade.
-    if ((disc + 0.05) / (Luminance(shade.red, shade.green, shade.blue) + 0.05) >= 3.3) return shade;
-  }
-  return {0, 0, 0, colour.alpha};
 }
 
 bool SkyPlot::DrawSatellite(const SkyPlotSatellite& satellite, float x, float y) const {
@@ -179,13 +155,10 @@ bool SkyPlot::DrawSatellite(const SkyPlotSatellite& satellite, float x, float y)
   const int image = satellite.GetOwner()->GetSymbolImage();
   const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
   const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
-  // Readability: the level's colour is all the symbol tells, and at half opacity the thin ring
-  // stood out 1.01:1 on the dark panel and 1.5:1 (a good satellite's green) on the light disc.
-  // So a level's symbol is opaque, in its hue darkened to stand out 3:1 from the disc. A level
-  // without a colour is drawn with all four bytes 0: only its name shows.
+  // A level without a colour is drawn with all four bytes 0: only its name shows.
   const int level = satellite.GetLevel();
-  const bool ownColour = level >= 0 && level <= 3;
-  const SatelliteColor color = ownColour ? ShownColour(level) : GetSignalLevelColor(level);
+  SatelliteColor color = GetSignalLevelColor(level);
+  if (level >= 0 && level <= 3) color.alpha = kSymbolOpacity;
   gfx->SetForegroundColor(color.red, color.green, color.blue, color.alpha);
   gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, color.alpha});
   return true;

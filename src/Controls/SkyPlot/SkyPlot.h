@@ -61,17 +61,14 @@ class SkyPlot : public CGUICompositeObject {
   bool DoDraw() override;
   void DrawGrid();
   void DrawSatellites();
-  // The symbol at half its picture's size, centred on (x, y), in its level's shown colour (a
-  // level without a colour is drawn fully transparent); false without a graphics wrapper. The
+  // The symbol at half its picture's size, centred on (x, y), in its level's colour at half
+  // opacity (a level without a colour is drawn fully transparent); false without a graphics wrapper. The
   // names follow once every symbol stands (SkyLabelPlacer).
   bool DrawSatellite(const SkyPlotSatellite& satellite, float x, float y) const;
 
   // The chart's light disc (0xRRGGBB), inscribed in the plot square, under its rings, symbols
   // and names.
   static constexpr unsigned kDiscColour = 0xe8eaec;
-  // A level's colour as its symbol shows it on the disc: opaque, and darkened as far as needed
-  // (in steps of a twentieth, the hue kept) to stand out 3:1 from the disc.
-  static SatelliteColor ShownColour(int level);
 
   int GetSymbolImage() const { return symbol_.Get(); }
   int GetLabelFont() const { return font_.Get(); }

@@ -171,11 +171,9 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
 }
 
 // The names as they are drawn: after every symbol, inside the chart's light disc, clear of each
-// other and of the other symbols; a free name centred under its symbol on whole
-// pixels; each on a ground of its own box in the disc's colour, drawn after the grid, which
-// stops the rings and diameters short of its letters. Written right after their own symbols,
-// close satellites put their names over each other ("G2G25") and one on the horizon at the side
-// its name past the chart ("R13"); on the bare grid a ring or an axis ran through many names.
+// other and of the other symbols; a free name centred under its symbol on whole pixels; in blue
+// straight on the grid. Written right after their own symbols, close satellites put their names
+// over each other ("G2G25") and one on the horizon at the side its name past the chart ("R13").
 TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
   // Side 200, square (0, 23)-(200, 223), centre (100, 123); symbols 10 x 8, names 4 px a
   // character and 8 high.
@@ -193,10 +191,9 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
     float x1, y1, x2, y2;
   };
   std::vector<Box> names;
-  std::size_t lastBlit = 0, lastGrid = 0, firstText = calls.size();
+  std::size_t lastBlit = 0, firstText = calls.size();
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].rfind("BlitImgExt", 0) == 0) lastBlit = i;
-    if (calls[i].rfind("Ellipse", 0) == 0 || calls[i].rfind("Line", 0) == 0) lastGrid = i;
     if (calls[i].rfind("Text", 0) != 0) continue;
     firstText = std::min(firstText, i);
     int font = 0;
@@ -205,13 +202,11 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
     ASSERT_EQ(std::sscanf(calls[i].c_str(), "Text %d %f %f %7s", &font, &x, &y, name), 4) << calls[i];
     EXPECT_EQ(font, SkyPlot::kLabelFontId);
     names.push_back({name, x, y, x + 12, y + 8});
-    float g1 = 0, g2 = 0, g3 = 0, g4 = 0;
-    ASSERT_GE(i, 3u);
-    EXPECT_EQ(calls[i - 3], "SetForegroundColor 232 234 236 255") << name;
-    ASSERT_EQ(std::sscanf(calls[i - 2].c_str(), "FilledRect %f %f %f %f", &g1, &g2, &g3, &g4), 4) << calls[i - 2];
-    EXPECT_TRUE(g1 <= x && g2 <= y && g3 >= x + 12 && g4 >= y + 8) << name << " on " << calls[i - 2];
-    EXPECT_GT(i - 2, lastGrid) << name;
+    ASSERT_GE(i, 1u);
+    EXPECT_EQ(calls[i - 1], "SetForegroundColor 0 0 255 255") << name;
   }
+  // The names lie on the grid as it is drawn: no ground of their own stops it short of them.
+  for (const std::string& call : calls) EXPECT_NE(call.rfind("FilledRect", 0), 0u) << call;
   ASSERT_EQ(names.size(), 5u);
   EXPECT_LT(lastBlit, firstText) << "a later symbol would lie over an earlier name";
   EXPECT_EQ(calls[firstText - 1], "SetForegroundColor 0 0 255 255");
@@ -247,32 +242,9 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
   EXPECT_EQ(names[4].y1, std::floor(y + 8 + 0.5f));
 }
 
-// Levels 0-3 opaque, in their own hue darkened to stand out at least 3:1 from the light disc (at
-// half opacity a good satellite's green stood out 1.5:1 there); any other level with all four
-// bytes 0, so that only its name shows.
-TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
-  const auto luminance = [](double r, double g, double b) {
-    const auto c = [](double v) {
-      v /= 255.0;
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * c(r) + 0.7152 * c(g) + 0.0722 * c(b);
-  };
-  const double disc = luminance(0xe8, 0xea, 0xec);
-  for (int level = 0; level <= 3; ++level) {
-    SCOPED_TRACE(level);
-    const SatelliteColor given = GetSignalLevelColor(level), shown = SkyPlot::ShownColour(level);
-    EXPECT_GE((disc + 0.05) / (luminance(shown.red, shown.green, shown.blue) + 0.05), 3.0);
-    // The same hue: each channel the given one's share, no brighter.
-    EXPECT_LE(shown.red, given.red);
-    EXPECT_LE(shown.green, given.green);
-    EXPECT_LE(shown.blue, given.blue);
-    EXPECT_GT(shown.red + shown.green + shown.blue, 0);
-  }
-  EXPECT_LT(SkyPlot::ShownColour(1).green, 192);
-  EXPECT_EQ(SkyPlot::ShownColour(0).blue, 255);
-  EXPECT_EQ(SkyPlot::ShownColour(2).red, 192);
-
+// Levels 0-3 in their own colour at half opacity; any other level with all four bytes 0, so that
+// only its name shows.
+TEST_F(SkyPlotTest, EachLevelsSymbolIsItsColourAtHalfOpacity) {
   SkyPlot* plot = Plot(0, 0, 200, 223);
   const int levels[] = {0, 1, 2, 3, 7};
   for (int level : levels) plot->AddSatellite("X", 45, 0, level);
@@ -283,12 +255,11 @@ TEST_F(SkyPlotTest, EachLevelsSymbolStandsOutFromTheDiscInItsOwnHue) {
   for (std::size_t i = 0; i < calls.size(); ++i)
     if (calls[i].rfind("BlitImgExt", 0) == 0) blits.push_back(i);
   ASSERT_EQ(blits.size(), 5u);
+  const char* const expected[] = {"0 0 255 128", "0 192 0 128", "192 0 0 128", "128 128 128 128", "0 0 0 0"};
   for (std::size_t i = 0; i < 5; ++i) {
-    const SatelliteColor c = levels[i] == 7 ? GetSignalLevelColor(7) : SkyPlot::ShownColour(levels[i]);
-    const std::string opacity = levels[i] == 7 ? " 0" : " 255";
-    const std::string colour = "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
-                               std::to_string(c.blue) + opacity;
-    EXPECT_EQ(calls[blits[i] - 1], colour) << "level " << levels[i];
+    SCOPED_TRACE(levels[i]);
+    EXPECT_EQ(calls[blits[i] - 1], std::string("SetForegroundColor ") + expected[i]);
+    const std::string opacity = levels[i] == 7 ? " 0" : " 128";
     EXPECT_EQ(calls[blits[i]].substr(calls[blits[i]].size() - opacity.size()), opacity) << calls[blits[i]];
   }
 }
