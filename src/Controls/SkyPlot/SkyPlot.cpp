@@ -144,6 +144,12 @@ void SkyPlot::DrawSatellites() {
     float left = 0.0f;
     float top = 0.0f;
     placer.Place(i, drawn[i].x, drawn[i].y, w, h, textWidth, textHeight, left, top);
+    // Readability: the rings and the black axes lie every few pixels, so a name clear of the
+    // other names and symbols still had a ring or an axis struck through its letters ("R13" on
+    // the horizontal axis). It is written on a ground of its own box in the disc's colour, which
+    // stops the grid short of it.
+    gfx->SetForegroundColor((kDiscColour >> 16) & 0xff, (kDiscColour >> 8) & 0xff, kDiscColour & 0xff, 255);
+    gfx->FilledRect(left, top, left + textWidth, top + textHeight);
     gfx->SetForegroundColor(0, 0, 255, 255);
     fonts->Text(left, top, label);
   }

@@ -172,7 +172,8 @@ TEST_F(SkyPlotTest, SatellitesAreDrawnOnTopWithTheirLabelsBelow) {
 
 // The names as they are drawn: after every symbol, inside the chart's light disc, clear of each
 // other and of the other symbols; a free name centred under its symbol on whole pixels; in blue
-// straight on the grid. Written right after their own symbols, close satellites put their names
+// on a ground of its own box in the disc's colour, drawn after the grid: on the bare grid a ring
+// or an axis ran through many names ("R13" struck through by the horizontal axis). Written right after their own symbols, close satellites put their names
 // over each other ("G2G25") and one on the horizon at the side its name past the chart ("R13").
 TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
   // Side 200, square (0, 23)-(200, 223), centre (100, 123); symbols 10 x 8, names 4 px a
@@ -191,9 +192,10 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
     float x1, y1, x2, y2;
   };
   std::vector<Box> names;
-  std::size_t lastBlit = 0, firstText = calls.size();
+  std::size_t lastBlit = 0, lastGrid = 0, firstText = calls.size();
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].rfind("BlitImgExt", 0) == 0) lastBlit = i;
+    if (calls[i].rfind("Ellipse", 0) == 0 || calls[i].rfind("Line", 0) == 0) lastGrid = i;
     if (calls[i].rfind("Text", 0) != 0) continue;
     firstText = std::min(firstText, i);
     int font = 0;
@@ -202,11 +204,16 @@ TEST_F(SkyPlotTest, NamesStayOnTheDiscClearOfEachOtherAndOfOtherSymbols) {
     ASSERT_EQ(std::sscanf(calls[i].c_str(), "Text %d %f %f %7s", &font, &x, &y, name), 4) << calls[i];
     EXPECT_EQ(font, SkyPlot::kLabelFontId);
     names.push_back({name, x, y, x + 12, y + 8});
-    ASSERT_GE(i, 1u);
+    // Each on a ground of its own box in the disc's colour, drawn after the grid: no ring or axis
+    // runs through its letters.
+    float g1 = 0, g2 = 0, g3 = 0, g4 = 0;
+    ASSERT_GE(i, 3u);
+    EXPECT_EQ(calls[i - 3], "SetForegroundColor 232 234 236 255") << name;
+    ASSERT_EQ(std::sscanf(calls[i - 2].c_str(), "FilledRect %f %f %f %f", &g1, &g2, &g3, &g4), 4) << calls[i - 2];
+    EXPECT_TRUE(g1 <= x && g2 <= y && g3 >= x + 12 && g4 >= y + 8) << name << " on " << calls[i - 2];
+    EXPECT_GT(i - 2, lastGrid) << name;
     EXPECT_EQ(calls[i - 1], "SetForegroundColor 0 0 255 255") << name;
   }
-  // The names lie on the grid as it is drawn: no ground of their own stops it short of them.
-  for (const std::string& call : calls) EXPECT_NE(call.rfind("FilledRect", 0), 0u) << call;
   ASSERT_EQ(names.size(), 5u);
   EXPECT_LT(lastBlit, firstText) << "a later symbol would lie over an earlier name";
   EXPECT_EQ(calls[firstText - 1], "SetForegroundColor 0 0 255 255");
