@@ -158,6 +158,12 @@ TEST_F(FtpPusherTest, AClosedRecordingIsQueuedWhileThePusherRuns) {
   EXPECT_TRUE(server.Read("DISK.bwx") == Read("card/DISK.bwx"));
   pusher->Stop();
   pusher.reset();
+  // The download's end gives the line back to the data stream at the reading thread's next
+  // switch, once the download reader has ended its last read; until then the model
+  // refuses commands.
+  auto* receiver = dynamic_cast<WQRM::ReceiverModel*>(model.get());
+  ASSERT_NE(receiver, nullptr);
+  ASSERT_TRUE(TestSupport::WaitFor([&] { return receiver->GetState().CanCommand(); }, kLimitMs));
   // The recorder outlives the pusher: the hook finds nothing and does nothing.
   ASSERT_TRUE(recorder.StartDataRecording(L"REC2", true, 1.0, 0, {}, WQRM::DataRecorder::ReceiverMemory));
   recorder.StopDataRecording(WQRM::DataRecorder::ReceiverMemory);
