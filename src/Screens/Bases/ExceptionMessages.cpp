@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include <boost/core/demangle.hpp>
+
 #include "GuiKit/Core/CGUIException.h"
 #include "Localization/GuilianiStringBuilder.h"
 #include "Localization/Translate.h"
@@ -28,7 +30,11 @@ void ShowAndLog(const std::wstring& text) {
 
 }  // namespace
 
-std::wstring RuntimeTypeName(const std::exception& exception) { return Util::Utf8ToWide(typeid(exception).name()); }
+// The readable name ("std::runtime_error"), as the screen factory and the commands name a caught
+// exception's type; the compiler's encoded form means nothing to a user.
+std::wstring RuntimeTypeName(const std::exception& exception) {
+  return Util::Utf8ToWide(boost::core::demangle(typeid(exception).name()));
+}
 
 std::wstring FormatExceptionText(const std::wstring& format, const std::exception& exception, const wchar_t* place) {
   return Format(format, place, Util::WideToUtf8(RuntimeTypeName(exception)), exception.what());

@@ -5,7 +5,7 @@
 // them rethrows.
 //
 // The standard form formats the translation of "%1% %2%:\n%3%" with the place, the run-time
-// type's name as the type information gives it ("St13runtime_error") and what().
+// type's demangled name ("std::runtime_error") and what().
 
 #include <exception>
 #include <string>

@@ -192,13 +192,11 @@ TEST_F(ClientScreenTest, ACaptionPostedForAClosedScreenIsSkipped) {
 class MessagesTest : public DiagnosticsScreensTest {};
 
 TEST_F(MessagesTest, ExceptionTexts) {
-  // The type's name as the platform's type information spells it.
-  const std::wstring runtimeError = Util::Utf8ToWide(typeid(std::runtime_error).name());
-  ASSERT_EQ(runtimeError, L"St13runtime_error");
+  // The run-time type's readable name, not the compiler's encoding of it.
   ShowStdExceptionMessage(std::runtime_error("disk full"), L"Save");
-  EXPECT_EQ(MessageText(), L"Save " + runtimeError + L":\ndisk full");
+  EXPECT_EQ(MessageText(), L"Save std::runtime_error:\ndisk full");
   ShowStdExceptionMessage(std::out_of_range("index"), L"Read");
-  EXPECT_EQ(MessageText(), L"Read " + Util::Utf8ToWide(typeid(std::out_of_range).name()) + L":\nindex");
+  EXPECT_EQ(MessageText(), L"Read std::out_of_range:\nindex");
   ShowExceptionMessage(L"Opening the map");
   EXPECT_EQ(MessageText(), L"Opening the map exception:\n");
   ShowGuiExceptionMessage(CGUIException(eC_String(L"no image")), L"Draw");
@@ -217,8 +215,8 @@ static_assert(!PlainFormTakesAnException<std::exception>::value, "the plain form
 
 TEST(ExceptionFormatTest, TheTranslatedFormatIsFormattedAsItIs) {
   const std::runtime_error error("boom");
-  EXPECT_EQ(FormatExceptionText(L"%1% %2%:\n%3%", error, L"Load"), L"Load St13runtime_error:\nboom");
-  EXPECT_EQ(FormatExceptionText(L"%2% in %1%: %3%", error, L"Load"), L"St13runtime_error in Load: boom");
+  EXPECT_EQ(FormatExceptionText(L"%1% %2%:\n%3%", error, L"Load"), L"Load std::runtime_error:\nboom");
+  EXPECT_EQ(FormatExceptionText(L"%2% in %1%: %3%", error, L"Load"), L"std::runtime_error in Load: boom");
   // No other template stands in for one that cannot be formatted.
   for (const wchar_t* format : {L"%4%", L"100% %1%", L"%1%"})
     EXPECT_ANY_THROW(FormatExceptionText(format, error, L"Load")) << format;
