@@ -12,7 +12,7 @@ void NetworkServiceRegisterable::Unregister(WQRM::ReceiverModelPtr model) {
   model_.reset();
 }
 
-void NetworkServiceRegisterable::SetTarget(WQRM::IReceiverModelRegisterable* target) {
+void NetworkServiceRegisterable::SetTarget(IReceiverModelRegisterable* target) {
   std::lock_guard<std::mutex> guard(lock_);
   if (target_ == target) return;
   if (target_ && model_) target_->Unregister(model_);

@@ -16,17 +16,17 @@ class WQNetworkServiceManager;
 // What the receiver registers on behalf of the network service manager: the receiver's list of
 // registerables is fixed when it is made, the manager comes later (on first use). It keeps the
 // model it was given, so a manager installed while the receiver works is registered at once.
-class NetworkServiceRegisterable : public WQRM::IReceiverModelRegisterable {
+class NetworkServiceRegisterable : public IReceiverModelRegisterable {
  public:
   int Register(WQRM::ReceiverModelPtr model) override;
   void Unregister(WQRM::ReceiverModelPtr model) override;
   // Null detaches the present target (unregistered from the kept model first).
-  void SetTarget(WQRM::IReceiverModelRegisterable* target);
+  void SetTarget(IReceiverModelRegisterable* target);
 
  private:
   std::mutex lock_;
   WQRM::ReceiverModelPtr model_;
-  WQRM::IReceiverModelRegisterable* target_ = nullptr;
+  IReceiverModelRegisterable* target_ = nullptr;
 };
 
 struct NetworkServiceSlots {

@@ -4,16 +4,12 @@
 
 #include "ReceiverConnection/IReceiverModel.h"
 
-namespace WQRM {
-
 class IReceiverModelRegisterable {
  public:
   // The model's answer to the subscription.
-  virtual int Register(ReceiverModelPtr model) = 0;
-  virtual void Unregister(ReceiverModelPtr model) = 0;
+  virtual int Register(WQRM::ReceiverModelPtr model) = 0;
+  virtual void Unregister(WQRM::ReceiverModelPtr model) = 0;
 
  protected:
   virtual ~IReceiverModelRegisterable() = default;
 };
-
-}  // namespace WQRM

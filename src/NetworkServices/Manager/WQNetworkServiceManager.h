@@ -25,7 +25,7 @@ namespace NetworkServices {
 class ICorrectionsBoard;
 }
 
-class WQNetworkServiceManager : public WQRM::IReceiverModelRegisterable, public WQRM::IGnssMessageListener {
+class WQNetworkServiceManager : public IReceiverModelRegisterable, public WQRM::IGnssMessageListener {
  public:
   struct Dependencies {
     DataStreamRouter* router = nullptr;

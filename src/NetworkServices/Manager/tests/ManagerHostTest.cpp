@@ -11,7 +11,7 @@
 
 namespace {
 
-class RecordingTarget : public WQRM::IReceiverModelRegisterable {
+class RecordingTarget : public IReceiverModelRegisterable {
  public:
   int Register(WQRM::ReceiverModelPtr model) override {
     calls.push_back(model ? "register" : "register null");
