@@ -93,7 +93,14 @@ void ProviderHolder::Release() {
 }
 
 ProviderHolder& GetProviderHolder() {
+  // It stands in for the module registry, whose kind is the dummy provider's until the settings
+  // name one.
   static ProviderHolder holder;
+  static const bool started = [] {
+    holder.SetKind(0);
+    return true;
+  }();
+  static_cast<void>(started);
   return holder;
 }
 

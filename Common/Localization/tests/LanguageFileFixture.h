@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Localization/LanguageFolder.h"
+#include "Localization/Translate.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace LocalizationTest {
@@ -22,8 +23,12 @@ class LanguageFolderFixture {
               ("yq-lng-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     std::filesystem::create_directories(folder_);
     Localization::SetLanguageFolder(Util::Utf8ToWide(folder_.string()));
+    // The files are read by the language-file provider, as once the settings have named it.
+    previousKind_ = Localization::GetProviderHolder().GetKind();
+    Localization::GetProviderHolder().SetKind(1);
   }
   ~LanguageFolderFixture() {
+    Localization::GetProviderHolder().SetKind(previousKind_);
     Localization::SetLanguageFolder(L"");
     std::filesystem::remove_all(folder_);
   }
@@ -45,6 +50,7 @@ class LanguageFolderFixture {
 
  private:
   std::filesystem::path folder_;
+  int previousKind_ = 0;
 };
 
 // One group in text format.

@@ -113,6 +113,12 @@ TEST_F(TranslateTest, ASwitchToTheDummyProviderTakesOverTheLanguageAtTheNextTran
   EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 0);
 }
 
+// Before the settings name a provider the texts come back as asked for, as the registry's kind says.
+TEST(ProcessWideHolder, StartsWithTheDummyProvider) {
+  EXPECT_EQ(GetProviderHolder().GetKind(), 0);
+  EXPECT_EQ(GetStringResourceProvider()->GetProviderType(), 0);
+}
+
 TEST(SingleLineText, OnlyTheOneTitleBreaks) {
   EXPECT_FALSE(IsSingleLineText(eC_String(L"\u901A\u8A0A")));
   EXPECT_TRUE(IsSingleLineText(eC_String(L"\u901A\u8A0A ")));

@@ -8,6 +8,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Values/CGUITableModel.h"
+#include "Localization/Translate.h"
 #include "Screens/HelpScreens/Learning/FaqScreens.h"
 #include "Screens/HelpScreens/Learning/LearnScreen.h"
 #include "Screens/HelpScreens/Tutorial/TutorialPages.h"
@@ -52,6 +53,11 @@ TEST_F(LearningScreensTest, TheMenuHasThreeCentredEntriesAndTheGuidanceOnlyInExt
 }
 
 TEST_F(LearningScreensTest, TheFaqListsTwentyFourKeysInOrderAndAPickShowsThatAnswer) {
+  // The answers come from the installed language files, read once the settings name their provider.
+  struct LanguageFiles {
+    LanguageFiles() { Localization::GetProviderHolder().SetKind(1); }
+    ~LanguageFiles() { Localization::GetProviderHolder().SetKind(0); }
+  } languageFiles;
   Show(FaqQuestionsScreen::kScreenId);
   auto* list = dynamic_cast<FaqQuestionsScreen*>(Current());
   ASSERT_NE(list, nullptr);
