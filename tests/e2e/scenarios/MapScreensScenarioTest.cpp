@@ -45,7 +45,9 @@ int Colours(const std::string& png, const fs::path& folder, int x0, int y0, int 
 
 // The rows of a query on a map database, one line each, from the sqlite3 tool.
 std::string Query(const fs::path& database, const std::string& sql) {
-  const std::string command = "sqlite3 '" + database.string() + "' '" + sql + "'";
+  // The program may hold the map's write lock for a moment (a refused create rolls back): the
+  // reader waits for it rather than reading nothing.
+  const std::string command = "sqlite3 -cmd '.timeout 20000' '" + database.string() + "' '" + sql + "'";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   std::string out;
   char buffer[256];
