@@ -84,7 +84,7 @@ TEST_F(AntennaScenario, ADatabaseAntennaChosenOnTheListIsStoredWithItsOffsets) {
   ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" + std::to_string(row) + "\")").Ok());
   session_->Shot("256-e2e-selected");
   ASSERT_NO_FATAL_FAILURE(Tap("Select", kAntenna));
-  const std::string up = Output(std::string("sqlite3 '") + kDatabase +
+  const std::string up = Output(std::string("sqlite3 -cmd '.timeout 20000' '") + kDatabase +
                                 "' \"select e.Du from tab_ElectricParameters e join tab_CalibrationTypes c on "
                                 "c.Id=e.CalibrationType join tab_Frequencies f on f.Id=e.Freq where "
                                 "e.Id='AOAD/M_T' and c.Name='Absolute Calibration' and f.Name='L1'\"");

@@ -36,7 +36,7 @@ bool MapWithVoiceNote(const fs::path& root) {
   if (std::system(("sox -q -n -r 16000 -c 1 '" + note.string() + "' synth 0.5 sine 300").c_str()) != 0) return false;
   const std::string id = "X'5E1C0DE0A1B2C3D4E5F60718293A4B5D'";
   const auto query = [](const fs::path& database, const std::string& sql) {
-    return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
+    return E2e::E2eSession::CommandOutput("sqlite3 -cmd '.timeout 20000' '" + database.string() + "' \"" + sql + "\"");
   };
   return query(data / "Maps" / "Notes" / "data.db",
                "INSERT INTO Resources VALUES (" + id + ", 'p1-note.wav', 10, 60000.0, "

@@ -40,7 +40,7 @@ std::string Sql(const fs::path& database, const std::string& statements) {
     std::fputs(statements.c_str(), file);
     std::fclose(file);
   }
-  const std::string command = "sqlite3 -bail '" + database.string() + "' < '" + script.string() + "' 2>&1";
+  const std::string command = "sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' < '" + script.string() + "' 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   std::string out;
   char buffer[256];

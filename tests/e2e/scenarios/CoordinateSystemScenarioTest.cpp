@@ -163,7 +163,7 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
 
   const fs::path favorites = session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "Favorites.db3";
   const std::string count =
-      Output("sqlite3 '" + favorites.string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
+      Output("sqlite3 -cmd '.timeout 20000' '" + favorites.string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
   ASSERT_FALSE(count.empty()) << favorites;
   // The new favourite is the last row of the list.
   ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" +
@@ -171,12 +171,12 @@ TEST_F(CoordinateSystemScenario, AUtmZoneFromTheCatalogueEndsSelectedInTheFavour
                   .Ok());
   session_->Shot("92-e2e-added");
   ASSERT_TRUE(session_->Tap("Select").Ok());
-  EXPECT_EQ(Output("sqlite3 '" + favorites.string() +
+  EXPECT_EQ(Output("sqlite3 -cmd '.timeout 20000' '" + favorites.string() +
                    "' \"select CoordinateSystemID from CoordinateSystemsFavorites where Selected=1\""),
             "CSP_EPSG_32631\n");
 
   // The selected favourite's script converts as PROJ does, to the millimetre.
-  const std::string script = Output("sqlite3 '" + favorites.string() +
+  const std::string script = Output("sqlite3 -cmd '.timeout 20000' '" + favorites.string() +
                                     "' \"select XmlScript from CoordinateSystemsFavorites where Selected=1\"");
   const fs::path scriptFile = WriteScript(session_->DeviceRoot(), "utm31.xml", script);
   const double points[][3] = {{48.8566, 2.3522, 35.0}, {43.2965, 5.3698, 12.5}, {51.2194, 4.4025, 0.0}};
@@ -236,7 +236,7 @@ TEST_F(CoordinateSystemScenario, OnTheDomainModelAMapKeepsItsSystemWhenTheNextMa
   StartSession(std::move(options));
   ASSERT_NO_FATAL_FAILURE(AddUtmZoneToTheFavourites());
   const std::string count =
-      Output("sqlite3 '" + FavoritesFile().string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
+      Output("sqlite3 -cmd '.timeout 20000' '" + FavoritesFile().string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
   ASSERT_FALSE(count.empty());
   ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" +
                   std::to_string(std::stoi(count) - 1) + "\")")
@@ -251,7 +251,7 @@ TEST_F(CoordinateSystemScenario, OnTheDomainModelAMapKeepsItsSystemWhenTheNextMa
     ASSERT_EQ(session_->CurrentScreenId(), 203) << entry;
   }
   const fs::path map = session_->DataFolder() / "Maps" / "UtmDom" / "data.db3";
-  EXPECT_EQ(Output("sqlite3 '" + map.string() +
+  EXPECT_EQ(Output("sqlite3 -cmd '.timeout 20000' '" + map.string() +
                    "' \"select c.Sys from Maps m join CoordSystems c on c.ID = m.CoordSysID\""),
             "CSP_EPSG_32631\n");
 }
@@ -262,11 +262,11 @@ TEST_F(CoordinateSystemScenario, AnAddedFavouriteIsDeletedOnceTheQuestionIsAnswe
   StartSession();
   ASSERT_NO_FATAL_FAILURE(AddUtmZoneToTheFavourites());
   const auto count = [this] {
-    return Output("sqlite3 '" + FavoritesFile().string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
+    return Output("sqlite3 -cmd '.timeout 20000' '" + FavoritesFile().string() + "' \"select count(*) from CoordinateSystemsFavorites\"");
   };
   const std::string before = count();
   ASSERT_FALSE(before.empty());
-  ASSERT_EQ(Output("sqlite3 '" + FavoritesFile().string() +
+  ASSERT_EQ(Output("sqlite3 -cmd '.timeout 20000' '" + FavoritesFile().string() +
                    "' \"select count(*) from CoordinateSystemsFavorites where CoordinateSystemID='CSP_EPSG_32631'\""),
             "1\n");
   ASSERT_TRUE(Run("ExecuteControlMethod(\"TablePanel\", \"SelectRowByIndex\", \"" +
@@ -282,7 +282,7 @@ TEST_F(CoordinateSystemScenario, AnAddedFavouriteIsDeletedOnceTheQuestionIsAnswe
   while (count() != after && std::chrono::steady_clock::now() < deadline)
     if (!Run("?").Ok()) break;
   EXPECT_EQ(count(), after) << session_->TraceTail();
-  EXPECT_EQ(Output("sqlite3 '" + FavoritesFile().string() +
+  EXPECT_EQ(Output("sqlite3 -cmd '.timeout 20000' '" + FavoritesFile().string() +
                    "' \"select count(*) from CoordinateSystemsFavorites where CoordinateSystemID='CSP_EPSG_32631'\""),
             "0\n");
 }
@@ -351,13 +351,13 @@ TEST_F(CoordinateSystemScenario, TwoLayersLocalizedAndSavedConvertOntoTheLocalGr
   session_->Shot("92-e2e-site");
 
   const fs::path favorites = session_->DeviceRoot() / "Mounted Volume" / "GeoData" / "Favorites.db3";
-  EXPECT_EQ(Output("sqlite3 '" + favorites.string() +
+  EXPECT_EQ(Output("sqlite3 -cmd '.timeout 20000' '" + favorites.string() +
                    "' \"select CompoundName from CoordinateSystemsFavorites where Selected=1\""),
             "Site\n");
   // The local layer refers to the saved system now, and its script takes the WGS side onto the
   // local points.
   const fs::path map = DataFolder(session_->DeviceRoot()) / "Maps" / "Site" / "data.db";
-  const std::string script = Output("sqlite3 '" + map.string() +
+  const std::string script = Output("sqlite3 -cmd '.timeout 20000' '" + map.string() +
                                     "' \"select s.Transform from Layers l join CoordSystems s on s.ID=l.CoordSysID "
                                     "where l.LayerNum=1\"");
   ASSERT_NE(script.find("<"), std::string::npos) << "the local layer has no script: " << script;

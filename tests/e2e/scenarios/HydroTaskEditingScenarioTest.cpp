@@ -34,7 +34,7 @@ const char kUtmTransform[] =
 bool Sql(const fs::path& database, const std::string& statements) {
   const fs::path script = database.parent_path() / "e2e-hydro.sql";
   std::ofstream(script) << statements;
-  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' < '" + script.string() + "' 2>&1")
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' < '" + script.string() + "' 2>&1")
       .empty();
 }
 

@@ -43,7 +43,7 @@ class MapDrawingScenario : public ::testing::Test {
   }
   std::string Sql(const std::string& statement) {
     const fs::path database = session_->DataFolder() / "Maps" / "Draw" / "data.db";
-    return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement +
+    return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' \"" + statement +
                                           "\" 2>&1");
   }
   void BackToTheDrawing() {

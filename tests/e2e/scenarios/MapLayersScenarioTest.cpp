@@ -46,7 +46,7 @@ class MapLayersScenario : public ::testing::Test {
     return newest;
   }
   std::string Sql(const std::string& statement) {
-    return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + MapDatabase().string() + "' '" + statement + "' 2>&1");
+    return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + MapDatabase().string() + "' '" + statement + "' 2>&1");
   }
   // The stored visibility of the map's layers 0 to 9, as the layers screen and the map keep it.
   std::vector<int> Shown() {

@@ -44,7 +44,7 @@ constexpr int kPointData = 444;
 constexpr int kActionScreen = 2;
 
 std::string Query(const fs::path& database, const std::string& sql) {
-  return E2e::E2eSession::CommandOutput("sqlite3 '" + database.string() + "' \"" + sql + "\"");
+  return E2e::E2eSession::CommandOutput("sqlite3 -cmd '.timeout 20000' '" + database.string() + "' \"" + sql + "\"");
 }
 
 // A storage card with two background maps and a file that is none.

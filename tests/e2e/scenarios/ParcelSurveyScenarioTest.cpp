@@ -45,7 +45,7 @@ class ParcelSurveyScenario : public ::testing::Test {
   // One query through a connection of its own, as another program on the device would read.
   std::string Sql(const std::string& statement) {
     std::string out =
-        E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database_.string() + "' \"" + statement + "\"");
+        E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database_.string() + "' \"" + statement + "\"");
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
   }

@@ -45,7 +45,7 @@ class ReceiverLogFilesScenario : public ::testing::Test {
       const std::string indexed = "INSERT INTO Objects(ID, MapID, Name, OType, CTime) SELECT " + id +
                                   ", ID, '" + kFile + "', 8, 0 FROM Maps WHERE Name = 'Logs';";
       const auto sql = [](const fs::path& database, const std::string& statement) {
-        return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement +
+        return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' \"" + statement +
                                               "\" 2>&1");
       };
       return sql(data / "Maps" / "Logs" / "data.db", resource).empty() &&
@@ -65,7 +65,7 @@ class ReceiverLogFilesScenario : public ::testing::Test {
   }
   std::string Resources() {
     const fs::path database = session_->DataFolder() / "Maps" / "Logs" / "data.db";
-    return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() +
+    return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() +
                                           "' 'SELECT Name FROM Resources WHERE OType = 8' 2>&1");
   }
 

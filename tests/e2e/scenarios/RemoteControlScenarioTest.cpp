@@ -156,7 +156,7 @@ TEST_F(RemoteControlScenario, ReceiverParametersReachTheBoardAndMapsAreListed) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
            session_->DeviceRoot() / "Mounted Volume" / "YQ Data" / "Maps")) {
     if (entry.path().filename() != "data.db") continue;
-    stored += E2e::E2eSession::CommandOutput("sqlite3 -bail '" + entry.path().string() +
+    stored += E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + entry.path().string() +
                                              "' \"SELECT hex(ID) FROM Maps WHERE Name = 'E2E-Map'\" 2>&1");
   }
   ASSERT_GE(stored.size(), 32u) << stored;

@@ -184,7 +184,7 @@ TEST_F(SpectrumScenario, StartCountsDownMeasuresAndPhotographsTheAnalyzerAndEach
     const std::filesystem::path database = entry.path() / "data.db";
     if (!std::filesystem::exists(database)) continue;
     const auto sql = [&](const std::string& statement) {
-      return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' '" + statement + "' 2>&1");
+      return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' '" + statement + "' 2>&1");
     };
     tests += sql("SELECT Name || \"|\" || RCVName || \"|\" || RCVID FROM SpectrumTests");
     channels += sql(

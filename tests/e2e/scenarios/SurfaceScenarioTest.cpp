@@ -32,7 +32,7 @@ fs::path MapDatabase(const fs::path& dataFolder) { return dataFolder / "Maps" / 
 std::string Sql(const fs::path& database, const std::string& statements) {
   const fs::path script = database.parent_path() / "e2e-surface.sql";
   std::ofstream(script) << statements;
-  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' < '" + script.string() + "' 2>&1");
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' < '" + script.string() + "' 2>&1");
 }
 
 // 200 points of the first layer, spread over about 110 m by 110 m and 5 m of height.

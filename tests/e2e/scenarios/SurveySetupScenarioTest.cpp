@@ -35,7 +35,7 @@ constexpr int kAction = 2, kPointSurvey = 220, kSelectCode = 244, kCreateCode = 
 
 // What the sqlite3 tool prints for the statement; empty when it failed.
 std::string Sql(const fs::path& database, const std::string& statement) {
-  const std::string command = "sqlite3 -bail '" + database.string() + "' \"" + statement + "\" 2>&1";
+  const std::string command = "sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' \"" + statement + "\" 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   std::string out;
   char buffer[256];

@@ -47,7 +47,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // What the sqlite3 tool prints for the statement; empty when it failed.
 std::string Sql(const fs::path& database, const std::string& statement) {
-  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + statement + "\" 2>&1");
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' \"" + statement + "\" 2>&1");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -330,7 +330,7 @@ TEST_F(SurveyorDayScenario, ADayFromTheCatalogueToTwentyPointsInLayerThree) {
   // Each stored WGS-84 record, through cs2cs into the layer's UTM zone, is where the board stands
   // to the millimetre.
   const std::vector<double> stored = Numbers(E2e::E2eSession::CommandOutput(
-      "sqlite3 -bail '" + map.string() +
+      "sqlite3 -bail -cmd '.timeout 20000' '" + map.string() +
       "' \"SELECT printf('%.11f %.11f %.4f', c.R1, c.R2, c.R3) FROM Coords c JOIN GeometryObjects g ON "
       "g.ID = c.GeomObjID WHERE g.Name GLOB 'D[0-9]*' AND c.CoordSysID = "
       "X'9C61CD097B400E4EB02E195FC33C803D';\" | "

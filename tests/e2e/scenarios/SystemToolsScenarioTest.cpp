@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 // What the sqlite3 tool prints for the query; empty when it failed.
 std::string Sql(const fs::path& database, const std::string& query) {
-  return E2e::E2eSession::CommandOutput("sqlite3 -bail '" + database.string() + "' \"" + query + "\" 2>/dev/null");
+  return E2e::E2eSession::CommandOutput("sqlite3 -bail -cmd '.timeout 20000' '" + database.string() + "' \"" + query + "\" 2>/dev/null");
 }
 
 // A file's whole content; empty when it cannot be read.
