@@ -69,6 +69,17 @@ class OnTimeScenario : public ::testing::Test {
     return done();
   }
 
+  // What the program did from a line on (the schedule's checks, its switches), at most the last
+  // few thousand characters: a missed minute shows whether the checks ran or the switch was refused.
+  std::string TraceSince(const std::string& line) {
+    const std::string trace = session_->Trace();
+    std::size_t from = trace.rfind(line);
+    if (from == std::string::npos) from = 0;
+    constexpr std::size_t kMost = 8000;
+    if (trace.size() - from > kMost) from = trace.size() - kMost;
+    return trace.substr(from);
+  }
+
   std::unique_ptr<E2e::E2eSession> session_;
   std::filesystem::path scenario_;
 };
@@ -104,7 +115,7 @@ TEST_F(OnTimeScenario, AStartSurveyScheduleShowsTheActionScreenAndStartsTheSurve
 
   ASSERT_TRUE(WaitFor([&] { return session_->CurrentScreenId() == kActionScreen; }, kDueWaitSeconds))
       << "the schedule did not show the action screen; now " << session_->CurrentScreenId() << "; root "
-      << session_->DeviceRoot();
+      << session_->DeviceRoot() << "\nthe trace since the time was taken:\n" << TraceSince(kTimeTaken);
   EXPECT_TRUE(WaitFor([&] { return !Value("SurveyManaging - Stop", "IsVisible").empty(); }, 30))
       << "the survey did not start";
   // The schedule task logs its own time-stamped line and nothing for the item it fired.
