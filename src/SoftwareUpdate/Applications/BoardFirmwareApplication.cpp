@@ -30,7 +30,7 @@ InstalledVersion BoardFirmwareApplication::GetInstalledVersion() {
 
 int BoardFirmwareApplication::DoPrepareUpgrade() {
   const auto part = findPart_(environment_.repository, uuid_);
-  if (!part) return -1;
+  if (!part || !part->AreFilesRead()) return -1;
   preparedPath_ = FindPartFilePath(*part, fileName_);
   if (preparedPath_.empty() || !board_) return -1;
   return board_->PrepareFirmwareUpdate() == 0 ? 0 : -1;
@@ -58,7 +58,7 @@ WQComBoardApplication::WQComBoardApplication(ApplicationEnvironment environment,
 
 WQUHFModemApplication::WQUHFModemApplication(ApplicationEnvironment environment, std::shared_ptr<IBoardFirmware> modem)
     : BoardFirmwareApplication(std::move(environment), std::move(modem), Ids::kUhfModem, kUhfModemSettingId,
-                               L"firmware.xmd", &FindNewestStoredPart) {}
+                               L"firmware.xmd", &FindStoredFirmwarePart) {}
 
 bool WQComBoardApplication::IsComBoardApplication(boost::uuids::uuid uuid) {
   return UpgradableApplications::IsComBoardApplication(uuid);

@@ -1,6 +1,7 @@
 #pragma once
 // A board whose firmware is one file of the newest stored part, handed to the board's device:
-// the communication board ("firmware.hex") and the UHF modem ("firmware.xmd"). The prepared path
+// the communication board ("firmware.hex") and the UHF modem ("firmware.xmd", only from a
+// package that is not empty and whose file list could be read). The prepared path
 // lives from the preparation to the run; the finish and ClearPreparedFile empty it.
 
 #include <boost/uuid/uuid.hpp>

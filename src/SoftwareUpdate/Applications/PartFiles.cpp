@@ -45,7 +45,8 @@ boost::shared_ptr<App::ApplicationPart> FindStoredFirmwarePart(App::IKP4DomainMo
   const auto application = FindApplication(repository, uuid);
   if (!application || application->GetParts().empty()) return nullptr;
   const auto part = GetNewestPart(*application);
-  if (!part || part->GetSize() <= 0 || part->GetFiles().empty()) return nullptr;
+  if (!part || part->GetSize() <= 0) return nullptr;
+  if (part->AreFilesRead() && part->GetFiles().empty()) return nullptr;
   return part;
 }
 

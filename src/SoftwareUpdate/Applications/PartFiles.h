@@ -25,7 +25,8 @@ boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> FindNewe
 
 // The newest part of the repository's board firmware application with that id; null when the
 // repository has no such application (or the id is no identifier), its package is empty (size
-// not above 0) or holds no files.
+// not above 0) or holds no files. A part whose file list the repository could not read is given
+// as it is (AreFilesRead false): the caller cannot tell whether it holds the firmware.
 boost::shared_ptr<WQDom::DomainModelNS::ApplicationNS::ApplicationPart> FindStoredFirmwarePart(
     WQDom::DomainModelNS::ApplicationNS::IKP4DomainModel* repository, const std::wstring& uuid);
 

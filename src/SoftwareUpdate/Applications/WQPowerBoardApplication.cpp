@@ -32,6 +32,7 @@ int WQPowerBoardApplication::DoPrepareUpgrade() {
   // No stored power-board application is nothing to do; a package without the file is a fault.
   const auto part = FindStoredFirmwarePart(environment_.repository, GetApplicationUuid());
   if (!part) return 0;
+  if (!part->AreFilesRead()) return -1;
   firmwarePath_ = FindPartFilePath(*part, L"firmware.bin");
   return firmwarePath_.empty() ? -1 : 0;
 }

@@ -101,6 +101,10 @@ class ApplicationPart : public ApplicationDB::ApplicationPart::detail::interface
   void AddFile(const boost::shared_ptr<ApplicationPartFile>& file) { files.push_back(file); }
   const Files& GetFiles() const { return files; }
   void ClearFiles() { files.clear(); }
+  // False when the repository could not read the part's file list: an empty list then says
+  // nothing about the files the part holds.
+  bool AreFilesRead() const { return filesRead; }
+  void SetFilesRead(bool value) { filesRead = value; }
   // At least one file, and every file "Available".
   bool IsAvailable() const;
   bool NeedDownload() const { return !IsAvailable(); }
@@ -117,6 +121,7 @@ class ApplicationPart : public ApplicationDB::ApplicationPart::detail::interface
   std::int64_t unpackedSize = 0;
   uorm::TDateTime modified = uorm::TDateTime::Now();
   Files files;
+  bool filesRead = true;
 };
 
 class Application : public ApplicationDB::Application::detail::interface_type {

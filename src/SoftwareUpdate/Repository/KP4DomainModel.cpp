@@ -146,7 +146,10 @@ void KP4DomainModel::LoadParts(Application& application, bool& failed) {
     part->ClearFiles();
     SelectFiles files;
     files.Where(FileT::ApplicationPartID(files.Table())->Equal(part->GetID()));
-    for (const auto& file : files.Run(*dataSource, failed)) part->AddFile(file);
+    bool filesFailed = false;
+    for (const auto& file : files.Run(*dataSource, filesFailed)) part->AddFile(file);
+    part->SetFilesRead(!filesFailed);
+    if (filesFailed) failed = true;
   }
 }
 

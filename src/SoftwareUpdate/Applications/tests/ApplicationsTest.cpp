@@ -161,6 +161,32 @@ TEST_F(ApplicationsTest, WindowsCEImageNeedsAllThreeFilesAndIdFollowsTheBoardKin
   EXPECT_EQ(placeholder.UpgradeRun(), -1);
 }
 
+// The repository as it answers while its file select cannot run: the parts come without files.
+class FileListUnreadable : public UpdateTest::App::IKP4DomainModel {
+ public:
+  explicit FileListUnreadable(UpdateTest::App::IKP4DomainModel& real) : real_(real) {}
+  boost::shared_ptr<Application> GetApplication(const std::wstring& uuid) override { return Unread(real_.GetApplication(uuid)); }
+  boost::shared_ptr<Application> GetApplication(const boost::uuids::uuid& uuid) override {
+    return Unread(real_.GetApplication(uuid));
+  }
+  std::vector<boost::shared_ptr<Application>> GetApplications() override { return real_.GetApplications(); }
+  void CheckRepository() override {}
+  void RemoveApplicationPart(UpdateTest::App::ApplicationPart&) override {}
+  bool SaveApplication(Application&) override { return false; }
+
+ private:
+  static boost::shared_ptr<Application> Unread(boost::shared_ptr<Application> application) {
+    if (application) {
+      for (const auto& part : application->GetParts()) {
+        part.second->ClearFiles();
+        part.second->SetFilesRead(false);
+      }
+    }
+    return application;
+  }
+  UpdateTest::App::IKP4DomainModel& real_;
+};
+
 struct FakeBoard : IBoardFirmware {
   Util::CVersion GetFWVersion() override { return reported; }
   Util::CVersion reported{1, 2, 0, 0};
@@ -228,6 +254,13 @@ TEST_F(ApplicationsTest, PowerBoardIdByKindAndAMissingApplicationIsNothingToDo) 
   EXPECT_EQ(board.UpgradeRun(), 0);
   EXPECT_EQ(board.UpgradeFinish(), 0);
   EXPECT_FALSE(board.FirmwarePath().empty()) << "kept until the next preparation";
+
+  // A stored package whose file list cannot be read is no package without files: it fails.
+  FileListUnreadable unreadable(*repository);
+  environment.repository = &unreadable;
+  WQPowerBoardApplication unread(environment, nullptr);
+  EXPECT_EQ(unread.UpgradePrepare(), -1);
+  EXPECT_TRUE(unread.FirmwarePath().empty());
 }
 
 TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedOff) {
@@ -244,12 +277,22 @@ TEST_F(ApplicationsTest, UhfModemNeedsItsApplicationAndAsksNothingWhileSwitchedO
   EXPECT_FALSE(partial.found);
   EXPECT_EQ(partial.version.ToString(), Util::CVersion(-1, -1, -1, -1).ToString());
   modem->reported = Util::CVersion(1, 2, 0, 0);
-  // The newest stored part is taken whatever size it was recorded with.
+  // An empty package (size 0) is refused before the modem is asked, whatever files it lists.
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(0, 9, 0, 0), {{"firmware.xmd", "xmd"}}, 0);
-  EXPECT_EQ(uhf.UpgradePrepare(), 0);
-  EXPECT_THAT(Util::WideToUtf8(uhf.PreparedPath()), ::testing::EndsWith("0.9.0.0/firmware.xmd"));
+  EXPECT_EQ(uhf.UpgradePrepare(), -1);
+  EXPECT_TRUE(uhf.PreparedPath().empty());
   StorePart(Ids::kUhfModem, "UhfModem", Util::CVersion(1, 0, 0, 0), {{"firmware.xmd", "xmd"}});
+  modem->ready = -1;
+  EXPECT_EQ(uhf.UpgradePrepare(), -1) << "the modem refuses";
+  modem->ready = 0;
+  {
+    FileListUnreadable unreadable(*repository);
+    environment.repository = &unreadable;
+    EXPECT_EQ(WQUHFModemApplication(environment, modem).UpgradePrepare(), -1) << "file list cannot be read";
+    environment.repository = repository.get();
+  }
   ASSERT_EQ(uhf.UpgradePrepare(), 0);
+  EXPECT_THAT(Util::WideToUtf8(uhf.PreparedPath()), ::testing::EndsWith("1.0.0.0/firmware.xmd"));
   EXPECT_EQ(uhf.UpgradeRun(), 0);
   EXPECT_THAT(Util::WideToUtf8(modem->uploaded.at(0)), ::testing::EndsWith("firmware.xmd"));
   EXPECT_EQ(uhf.UpgradeFinish(), 0);

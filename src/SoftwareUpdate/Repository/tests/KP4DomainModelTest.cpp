@@ -383,6 +383,24 @@ TEST_F(KP4DomainModelTest, ASelectThatCannotRunIsNotTakenForAnEmptyTable) {
   EXPECT_TRUE(fs::exists(Repository() / kUuid / "1.1.0.0" / "file0.bin"));
 }
 
+TEST_F(KP4DomainModelTest, APartWhoseFilesCannotBeReadSaysSo) {
+  Application application = MakeApplication();
+  ASSERT_TRUE(model->SaveApplication(application));
+  refusedTable = "ApplicationPartFile";
+  const auto unread = model->GetApplication(Id());
+  refusedTable.clear();
+  ASSERT_TRUE(unread);
+  ASSERT_EQ(unread->GetParts().size(), 2u);
+  for (const auto& part : unread->GetParts()) {
+    EXPECT_TRUE(part.second->GetFiles().empty());
+    EXPECT_FALSE(part.second->AreFilesRead());
+    EXPECT_FALSE(part.second->Clone()->AreFilesRead());
+  }
+  const auto read = model->GetApplication(Id());
+  ASSERT_TRUE(read);
+  for (const auto& part : read->GetParts()) EXPECT_TRUE(part.second->AreFilesRead());
+}
+
 // The file is prepared once, when the model is built: a clean-up while it lives works on the
 // file as it is, and only the next model replaces a file of another version.
 TEST_F(KP4DomainModelTest, TheStartUpCheckRunsWhenTheModelIsBuilt) {
