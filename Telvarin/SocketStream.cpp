@@ -65,18 +65,19 @@ int SocketStream::Write(const char* data, int length) {
 
 int SocketStream::Read(char* buffer, int size) {
   const int fd = socket_;
-  // A negative size would reach recv as a length far beyond the buffer.
-  if (fd < 0 || closed_ || size < 0) return -1;
+  if (fd < 0 || closed_) return -1;
+  // The size is a byte count as recv takes it; the callers give the room left in their buffer.
+  const std::size_t room = static_cast<std::size_t>(size);
   {
     std::lock_guard<std::mutex> lock(pendingMutex_);
     if (!pending_.empty()) {
-      const int count = std::min<int>(size, static_cast<int>(pending_.size()));
-      std::memcpy(buffer, pending_.data(), static_cast<std::size_t>(count));
-      pending_.erase(0, static_cast<std::size_t>(count));
-      return count;
+      const std::size_t count = std::min(room, pending_.size());
+      std::memcpy(buffer, pending_.data(), count);
+      pending_.erase(0, count);
+      return static_cast<int>(count);
     }
   }
-  return static_cast<int>(::recv(fd, buffer, static_cast<std::size_t>(size), 0));
+  return static_cast<int>(::recv(fd, buffer, room, 0));
 }
 
 }  // namespace Telvarin

@@ -324,6 +324,23 @@ TEST(SocketStreamRead, IsOneReceiveAlsoWhenASignalInterruptsIt) {
   EXPECT_EQ(result, -1);
 }
 
+// The resolver keeps the low 16 bits of a larger number: dialled as given, such a port would reach
+// whatever listens on that other port.
+TEST(TcpConnect, APortBeyondSixteenBitsIsNoOtherPort) {
+  LoopbackListener listener;
+  Telvarin::SocketStream stream;
+  for (const int port : {listener.Port() + 65536, listener.Port() + 2 * 65536}) {
+    try {
+      stream.Connect(port, "127.0.0.1", 3000);
+      ADD_FAILURE() << "connected through port " << port;
+    } catch (const stk::StkError& error) {
+      EXPECT_EQ(error.getType(), 11) << port;
+      EXPECT_EQ(error.getMessage(), "TcpClient: unknown host (127.0.0.1)!") << port;
+    }
+  }
+  EXPECT_EQ(listener.Accept(0), -1) << "nothing reached the listener";
+}
+
 TEST(TcpConnect, ZeroPaddedOctetsAreDecimal) {
   LoopbackListener listener;
   Telvarin::SocketStream stream;
