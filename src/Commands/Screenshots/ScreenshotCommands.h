@@ -1,12 +1,12 @@
 #pragma once
-// The screenshot of the current screen and the background write of its picture (Core's
-// SaveImageCommand). The screenshot service names the file after the screen's caption (only
+// The screenshot of the current screen and the background write of its picture
+// (SaveImageCommand). The screenshot service names the file after the screen's caption (only
 // letters and digits kept, others "_"), so a caption never reaches the file system as a path.
 
 #include <functional>
 #include <string>
 
-#include "Core/Media/SaveImageCommand.h"
+#include "Commands/Screenshots/SaveImageCommand.h"
 #include "GuiKit/Commands/CGUICommand.h"
 
 namespace Commands {

@@ -13,11 +13,11 @@
 #include "Core/Controllers/SystemRecords.h"
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
-#include "Core/Media/SaveImageCommand.h"
 #include "Core/Media/UniqueFileNames.h"
 #include "Core/Storage/StorageFolders.h"
 #include "GuiKit/Gles/KitScreenshot.h"
 #include "GuiKit/Images/CxImage.h"
+#include "Utils/Commands/AbstractCommand.h"
 #include "Utils/Commands/ICommandHandler.h"
 #include "Utils/Paths/FileList.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -53,6 +53,65 @@ void QueueForUpload(const std::wstring& path) {
 void SetLongTasksHandler(Util::ICommandHandler* handler) { longTasks.store(handler); }
 
 Util::ICommandHandler* GetLongTasksHandler() { return longTasks.load(); }
+
+namespace {
+
+// The save these helpers make when no maker is installed: the same work as the application's
+// command, on whichever thread runs it.
+class PlainImageSave : public Util::AbstractCommand {
+ public:
+  PlainImageSave(const boost::shared_ptr<CxImage>& image, const std::wstring& path, unsigned format, bool chunked,
+                 const SavedImageHandler& onSaved)
+      : image_(image), path_(path), format_(format), chunked_(chunked), onSaved_(onSaved) {}
+  std::string GetName() const override { return "PlainImageSave"; }
+  void Execute() override { WriteImageAndSignal(image_, path_, format_, chunked_, onSaved_); }
+  void OnError(const std::exception&) override { SignalFailedImageSave(path_); }
+
+ private:
+  boost::shared_ptr<CxImage> image_;
+  std::wstring path_;
+  unsigned format_;
+  bool chunked_;
+  SavedImageHandler onSaved_;
+};
+
+std::mutex makerLock;
+SaveImageCommandMaker maker;
+
+}  // namespace
+
+void SetSaveImageCommandMaker(SaveImageCommandMaker given) {
+  std::lock_guard<std::mutex> guard(makerLock);
+  maker = std::move(given);
+}
+
+boost::shared_ptr<Util::AbstractCommand> MakeSaveImageCommand(const boost::shared_ptr<CxImage>& image,
+                                                              const std::wstring& path, unsigned format,
+                                                              bool chunked, const SavedImageHandler& onSaved) {
+  SaveImageCommandMaker installed;
+  {
+    std::lock_guard<std::mutex> guard(makerLock);
+    installed = maker;
+  }
+  if (installed) return installed(image, path, format, chunked, onSaved);
+  return boost::shared_ptr<Util::AbstractCommand>(new PlainImageSave(image, path, format, chunked, onSaved));
+}
+
+bool WriteImageAndSignal(const boost::shared_ptr<CxImage>& image, const std::wstring& path, unsigned format,
+                         bool chunked, const SavedImageHandler& onSaved) {
+  if (!image || !SaveImageFile(*image, path, format, chunked)) {
+    SignalFailedImageSave(path);
+    return false;
+  }
+  PlaySound(kAcceptedSound);
+  if (onSaved) onSaved(path);
+  return true;
+}
+
+void SignalFailedImageSave(const std::wstring& path) {
+  ::unlink(Util::ToHostPathUtf8(path).c_str());
+  PlaySound(kRefusedSound);
+}
 
 }  // namespace Core
 
@@ -135,12 +194,10 @@ bool SaveImageFile(const CxImage& image, const std::wstring& path, unsigned form
 
 bool SaveImageInBackground(const std::wstring& path, const boost::shared_ptr<CxImage>& image, bool upload) {
   Util::ICommandHandler* handler = Core::GetLongTasksHandler();
-  auto* save = new Commands::SaveImageCommand(image, path, kScreenshotFormat, false);
-  if (upload) save->SetOnSaved(&Core::QueueForUpload);
-  const boost::shared_ptr<Util::AbstractCommand> command(save);
-  if (handler && handler->Post(command)) return true;
-  ::unlink(Util::ToHostPathUtf8(path).c_str());
-  Core::PlaySound(Core::kRefusedSound);
+  const boost::shared_ptr<Util::AbstractCommand> command = Core::MakeSaveImageCommand(
+      image, path, kScreenshotFormat, false, upload ? Core::SavedImageHandler(&Core::QueueForUpload) : nullptr);
+  if (handler && command && handler->Post(command)) return true;
+  Core::SignalFailedImageSave(path);
   return false;
 }
 

@@ -13,6 +13,7 @@
 class CxImage;
 
 namespace Util {
+class AbstractCommand;
 class ICommandHandler;
 }
 
@@ -25,6 +26,28 @@ Util::ICommandHandler* GetLongTasksHandler();
 // thread: the program's light FTP pusher queues them. Null uninstalls (the pictures then stay).
 using ScreenshotUploadQueue = std::function<void(const std::wstring& path)>;
 void SetScreenshotUploadQueue(ScreenshotUploadQueue queue);
+
+// Makes the command that writes one picture when the long-task handler runs it: the
+// application's save-image command, which the core registry installs at start-up (these helpers
+// sit below the commands). onSaved, when given, takes the path once the file is written. Null
+// puts back the default, a command of these helpers that writes and signals as WriteImageAndSignal
+// does, so the helpers' own users need no commands.
+using SavedImageHandler = std::function<void(const std::wstring& path)>;
+using SaveImageCommandMaker = std::function<boost::shared_ptr<Util::AbstractCommand>(
+    const boost::shared_ptr<CxImage>& image, const std::wstring& path, unsigned format, bool chunked,
+    const SavedImageHandler& onSaved)>;
+void SetSaveImageCommandMaker(SaveImageCommandMaker maker);
+// Through the installed maker (or the default).
+boost::shared_ptr<Util::AbstractCommand> MakeSaveImageCommand(const boost::shared_ptr<CxImage>& image,
+                                                              const std::wstring& path, unsigned format,
+                                                              bool chunked, const SavedImageHandler& onSaved);
+
+// The work of a save-image command: SaveImageFile, then the accepted sound and onSaved with the
+// path; true when written. A missing image or a failed write goes to SignalFailedImageSave.
+bool WriteImageAndSignal(const boost::shared_ptr<CxImage>& image, const std::wstring& path, unsigned format,
+                         bool chunked, const SavedImageHandler& onSaved);
+// Removes what is left of the file and plays the refused sound.
+void SignalFailedImageSave(const std::wstring& path);
 }  // namespace Core
 
 // Room a place needs for a screenshot.

@@ -11,7 +11,6 @@
 #include "Core/Controllers/SystemRecords.h"
 #include "Core/Media/MediaErrors.h"
 #include "Core/Media/MediaFolders.h"
-#include "Core/Media/SaveImageCommand.h"
 #include "Core/Media/Screenshots.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
@@ -176,9 +175,9 @@ TEST_F(ScreenshotTest, SpectrumUploadPicturesAreQueuedOnceWritten) {
   longTasks->WaitIdle();
   const boost::shared_ptr<CxImage> image = CaptureScreenImage();
   ASSERT_TRUE(image);
-  Commands::SaveImageCommand failing(image, Path("gone/shot.png"), kScreenshotFormat, false);
-  failing.SetOnSaved([&](const std::wstring& path) { queued.push_back(L"failed " + path); });
-  failing.Run();
+  Core::MakeSaveImageCommand(image, Path("gone/shot.png"), kScreenshotFormat, false, [&](const std::wstring& path) {
+    queued.push_back(L"failed " + path);
+  })->Run();
   Core::SetScreenshotUploadQueue(nullptr);
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(fs::path(Util::ToHostPathUtf8(queued[0])).parent_path(),
@@ -200,10 +199,11 @@ TEST_F(ScreenshotTest, RefusedAndFailedSavesLeaveNoFileAndSayNo) {
   EXPECT_EQ(audio.Played(), std::vector<std::wstring>{Core::kRefusedSound});
 
   // The save itself fails: its folder is gone by the time it runs.
-  Commands::SaveImageCommand failing(image, Path("gone/shot.png"), kScreenshotFormat, false);
+  const boost::shared_ptr<Util::AbstractCommand> failing =
+      Core::MakeSaveImageCommand(image, Path("gone/shot.png"), kScreenshotFormat, false, nullptr);
   {
     TestSupport::LogCapture log;
-    failing.Run();
+    failing->Run();
     EXPECT_EQ(log.TextNow(), L"");
   }
   EXPECT_EQ(audio.Played().back(), Core::kRefusedSound);

@@ -11,6 +11,7 @@
 #include "Core/Maps/MapCommandQueries.h"
 #include "Core/Maps/ReceiverLogFiles.h"
 #include "Core/Media/Screenshots.h"
+#include "Commands/Screenshots/SaveImageCommand.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "MapAccess/MapDataAccess.h"
@@ -139,6 +140,8 @@ void YQcoreRegistry::InitializeModules(const Settings::SettingsTranslator& trans
   Replace(longTasks_, std::make_unique<Util::CommandHandler>(Util::kLongTasksHandlerName, Util::kLongTasksLimit));
   // The modules that hand blocking work off the GUI thread find the queue here.
   Core::SetLongTasksHandler(longTasks_.get());
+  // The screenshots' pictures are written by the application's save command on that queue.
+  Core::SetSaveImageCommandMaker(&Commands::SaveImageCommand::Make);
 
   mainController_->Run(*gnssControllers_, dynamic_cast<Util::ITimerListener*>(&surveyManager_->GetAutoStarter()),
                        *timer_, *lazyTimer_);

@@ -8,8 +8,10 @@
 
 #include "Commands/Screenshots/ScreenshotCommands.h"
 #include "Commands/tests/CommandsTestSupport.h"
+#include "Core/Audio/AudioOutput.h"
 #include "Core/Media/Screenshots.h"
 #include "GuiKit/Images/CxImage.h"
+#include "Utils/Commands/ICommandHandler.h"
 
 using Commands::ScreenshotCreatingCommand;
 
@@ -79,4 +81,91 @@ TEST(ScreenshotCommandsTest, ChunkedAndWholeWritesGiveTheSameFile) {
   Commands::SaveImageCommand none(nullptr, whole, kScreenshotFormat, false);
   none.Run();
   EXPECT_FALSE(none.WasWritten());
+}
+
+namespace {
+
+boost::shared_ptr<CxImage> SmallImage() {
+  std::vector<uint8_t> rgba(16 * 8 * 4, 0x80);
+  auto image = boost::shared_ptr<CxImage>(new CxImage);
+  EXPECT_TRUE(image->CreateFromArray(rgba.data(), 16, 8, 32, 16 * 4, false));
+  return image;
+}
+
+std::wstring TempPath(const char* leaf) {
+  const std::string dir = ::testing::TempDir() + leaf;
+  return std::wstring(dir.begin(), dir.end());
+}
+
+bool Exists(const std::wstring& path) { return std::ifstream(std::string(path.begin(), path.end())).good(); }
+
+class RecordingAudio : public Core::IAudioOutput {
+ public:
+  void PlaySnd(const std::wstring& path) override { played.push_back(path); }
+  void SetVolume(int) override {}
+  std::vector<std::wstring> played;
+};
+
+// Runs what is posted at once, and keeps the names of the commands.
+class InlineHandler : public Util::ICommandHandler {
+ public:
+  bool Post(const boost::shared_ptr<Util::AbstractCommand>& command) override {
+    names.push_back(command->GetName());
+    command->Run();
+    return true;
+  }
+  std::uint32_t GetPendingCount() override { return 0; }
+  bool IsIdle() override { return true; }
+  void WaitIdle() override {}
+  std::vector<std::string> names;
+};
+
+class SaveImageCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Core::SetAudioOutput(&audio); }
+  void TearDown() override {
+    Core::SetAudioOutput(nullptr);
+    Core::SetLongTasksHandler(nullptr);
+    Core::SetSaveImageCommandMaker(nullptr);
+    Core::SetScreenshotUploadQueue(nullptr);
+  }
+  RecordingAudio audio;
+};
+
+}  // namespace
+
+// A reserved file (the unique name is taken before the save runs) is removed when the write
+// fails, the refusal is heard and the written-file hand-over never runs.
+TEST_F(SaveImageCommandTest, AFailedWriteLeavesNoFileAndIsRefused) {
+  const std::wstring reserved = TempPath("reserved_shot.png");
+  std::ofstream(std::string(reserved.begin(), reserved.end())) << "";
+  std::vector<std::wstring> saved;
+  Commands::SaveImageCommand missing(nullptr, reserved, kScreenshotFormat, false);
+  missing.SetOnSaved([&](const std::wstring& path) { saved.push_back(path); });
+  missing.Run();
+  Commands::SaveImageCommand unwritable(SmallImage(), TempPath("no_such_folder/shot.png"), kScreenshotFormat, true);
+  unwritable.SetOnSaved([&](const std::wstring& path) { saved.push_back(path); });
+  unwritable.Run();
+  EXPECT_FALSE(missing.WasWritten());
+  EXPECT_FALSE(unwritable.WasWritten());
+  EXPECT_FALSE(Exists(reserved));
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(audio.played, (std::vector<std::wstring>{Core::kRefusedSound, Core::kRefusedSound}));
+}
+
+// With the command's maker installed, as the program installs it, the helpers' background save
+// queues this command: the picture is written, accepted and handed to the upload queue.
+TEST_F(SaveImageCommandTest, TheBackgroundSaveQueuesThisCommand) {
+  InlineHandler handler;
+  Core::SetLongTasksHandler(&handler);
+  Core::SetSaveImageCommandMaker(&Commands::SaveImageCommand::Make);
+  std::vector<std::wstring> uploaded;
+  Core::SetScreenshotUploadQueue([&](const std::wstring& path) { uploaded.push_back(path); });
+  const std::wstring path = TempPath("background_shot.png");
+  ASSERT_TRUE(SaveImageInBackground(path, SmallImage(), true));
+  EXPECT_EQ(handler.names, std::vector<std::string>{"SaveImageCommand"});
+  EXPECT_TRUE(Exists(path));
+  EXPECT_EQ(uploaded, std::vector<std::wstring>{path});
+  EXPECT_EQ(audio.played, std::vector<std::wstring>{Core::kAcceptedSound});
+  std::remove(std::string(path.begin(), path.end()).c_str());
 }

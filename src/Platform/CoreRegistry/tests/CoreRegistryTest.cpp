@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "Commands/Screenshots/SaveImageCommand.h"
 #include "Core/Controllers/ControllerSeams.h"
 #include "Core/Events/CoreEventHubSlot.h"
 #include "Core/Maps/MapCommandQueries.h"
 #include "Core/Maps/MapQueries.h"
+#include "Core/Media/Screenshots.h"
 #include "MapAccess/MapDataAccess.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
@@ -109,6 +111,9 @@ TEST_F(CoreRegistryTest, StartsInOrderAndClosesInOrder) {
   ASSERT_NE(registry->GetQuickTasksHandler(), nullptr);
   EXPECT_EQ(registry->GetQuickTasksHandler()->GetName(), "CmdHnd_QuickTasks");
   EXPECT_EQ(registry->GetLongTasksHandler()->GetName(), "CmdHnd_LongTasks");
+  // The screenshots' background save is the application's save command.
+  const auto save = Core::MakeSaveImageCommand(nullptr, L"shot.png", kScreenshotFormat, false, nullptr);
+  EXPECT_NE(dynamic_cast<Commands::SaveImageCommand*>(save.get()), nullptr);
   EXPECT_NE(registry->GetMapAccess(), nullptr);
   // The map questions are answered by the map data access's commands while the modules live.
   EXPECT_NE(dynamic_cast<Core::MapCommandQueries*>(Core::GetMapQueries()), nullptr);
