@@ -2,6 +2,10 @@
 
 #include "Orm/Query/ColumnReference.h"
 
+#include <boost/noncopyable.hpp>
+
+#include <memory>
+
 namespace Queryable {
 
 namespace {
@@ -16,36 +20,42 @@ class StringSelectItem : public ISelectItem, private boost::noncopyable {
   std::string text;
 };
 
+// DISTINCT(column), named by an explicit result name, or "[alias.column]" when aliased. No query
+// of the program selects distinct values; the item stays with the text it would write.
+class DistinctTableFieldSelectItem : public ISelectItem, private boost::noncopyable {
+ public:
+  DistinctTableFieldSelectItem(const std::string& column, const std::string& tableName, const std::string& alias)
+      : column(column), tableName(tableName), alias(alias) {}
+  DistinctTableFieldSelectItem(const std::string& column, const std::string& resultName,
+                               const std::string& tableName, const std::string& alias)
+      : column(column), tableName(tableName), alias(alias), resultName(new std::string(resultName)) {}
+
+  void WriteTo(uorm::IDbWrapper& connection, std::stringstream& text) const override {
+    text << GetText(connection);
+    if (resultName) {
+      text << " AS " << *resultName;
+    } else if (!alias.empty()) {
+      text << " AS " << connection.QuoteName(alias + "." + column);
+    }
+  }
+
+  std::string GetText(uorm::IDbWrapper& connection) const override {
+    std::stringstream text;
+    text << "DISTINCT(";
+    WriteColumnReference(connection, text, alias, tableName, column);
+    text << ")";
+    return text.str();
+  }
+
+ private:
+  std::string column;
+  std::string tableName;
+  std::string alias;
+  std::unique_ptr<std::string> resultName;
+};
+
 }  // namespace
 
 ISelectItem* CreateTextSelectItem(const std::string& text) { return new StringSelectItem(text); }
-
-DistinctTableFieldSelectItem::DistinctTableFieldSelectItem(const std::string& column,
-                                                           const std::string& tableName,
-                                                           const std::string& alias)
-    : column(column), tableName(tableName), alias(alias) {}
-
-DistinctTableFieldSelectItem::DistinctTableFieldSelectItem(const std::string& column,
-                                                           const std::string& resultName,
-                                                           const std::string& tableName,
-                                                           const std::string& alias)
-    : column(column), tableName(tableName), alias(alias), resultName(new std::string(resultName)) {}
-
-std::string DistinctTableFieldSelectItem::GetText(uorm::IDbWrapper& connection) const {
-  std::stringstream text;
-  text << "DISTINCT(";
-  WriteColumnReference(connection, text, alias, tableName, column);
-  text << ")";
-  return text.str();
-}
-
-void DistinctTableFieldSelectItem::WriteTo(uorm::IDbWrapper& connection, std::stringstream& text) const {
-  text << GetText(connection);
-  if (resultName) {
-    text << " AS " << *resultName;
-  } else if (!alias.empty()) {
-    text << " AS " << connection.QuoteName(alias + "." + column);
-  }
-}
 
 }  // namespace Queryable

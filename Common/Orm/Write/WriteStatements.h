@@ -6,6 +6,7 @@
 #include "Orm/Core/FieldType.h"
 #include "Orm/Mapping/FieldSet.h"
 #include "Orm/Query/DeleteStatement.h"
+#include "Orm/Query/PredicateBuilderImpl.h"
 #include "Orm/Query/Predicates.h"
 #include "Orm/Sqlite/IDbCommand.h"
 #include "Orm/Sqlite/IDbWrapper.h"
@@ -49,13 +50,6 @@ void BindByKinds(uorm::IDbCommand& command, int index, const I& row,
   }
 }
 
-}  // namespace detail
-
-namespace detail {
-
-template <class I>
-using ColumnBinder = void (*)(uorm::IDbCommand&, int, const I&, const uorm::interface_mapper::FieldGetter<I>&);
-
 template <class I>
 void BindConvertedText(uorm::IDbCommand& command, int index, const I& row,
                        const uorm::interface_mapper::FieldGetter<I>& getter) {
@@ -73,33 +67,6 @@ void BindConvertedText(uorm::IDbCommand& command, int index, const I& row,
   }
 }
 
-// The binding of a column by its type code, chosen once so that a run of rows does not choose it
-// again for each. std::logic_error "unknown type of DBField" for a code that cannot be bound.
-template <class I>
-ColumnBinder<I> BinderOf(const uorm::interface_mapper::FieldGetter<I>& getter) {
-  typedef uorm::interface_mapper::AccessorKinds<I> K;
-  namespace F = uorm::FieldType;
-  switch (getter.GetType()) {
-    case F::String:
-    case F::Text:
-      return &BindByKinds<typename K::TextGetter, typename K::NullableTextGetter, I>;
-    case F::Blob:
-      return &BindByKinds<typename K::BlobGetter, typename K::NullableBlobGetter, I>;
-    case F::Uuid:
-      return &BindByKinds<typename K::UuidGetter, typename K::NullableUuidGetter, I>;
-    case F::DateTime:
-      return &BindByKinds<typename K::DateTimeGetter, typename K::NullableDateTimeGetter, I>;
-    case F::Int64:
-      return &BindByKinds<typename K::Int64Getter, typename K::NullableInt64Getter, I>;
-    case F::Double:
-      return &BindByKinds<typename K::DoubleGetter, typename K::NullableDoubleGetter, I>;
-    case F::ConvertedText:
-      return &BindConvertedText<I>;
-    default:
-      throw std::logic_error("unknown type of DBField");
-  }
-}
-
 }  // namespace detail
 
 // Binds one column's value from the row by the column's type code and nullable flag.
@@ -107,38 +74,53 @@ ColumnBinder<I> BinderOf(const uorm::interface_mapper::FieldGetter<I>& getter) {
 template <class I>
 void BindColumnValue(uorm::IDbCommand& command, int index, const I& row,
                      const uorm::interface_mapper::FieldGetter<I>& getter) {
-  detail::BinderOf(getter)(command, index, row, getter);
+  typedef uorm::interface_mapper::AccessorKinds<I> K;
+  namespace F = uorm::FieldType;
+  switch (getter.GetType()) {
+    case F::String:
+    case F::Text:
+      return detail::BindByKinds<typename K::TextGetter, typename K::NullableTextGetter>(command, index, row,
+                                                                                        getter);
+    case F::Blob:
+      return detail::BindByKinds<typename K::BlobGetter, typename K::NullableBlobGetter>(command, index, row,
+                                                                                        getter);
+    case F::Uuid:
+      return detail::BindByKinds<typename K::UuidGetter, typename K::NullableUuidGetter>(command, index, row,
+                                                                                        getter);
+    case F::DateTime:
+      return detail::BindByKinds<typename K::DateTimeGetter, typename K::NullableDateTimeGetter>(command, index,
+                                                                                                row, getter);
+    case F::Int64:
+      return detail::BindByKinds<typename K::Int64Getter, typename K::NullableInt64Getter>(command, index, row,
+                                                                                          getter);
+    case F::Double:
+      return detail::BindByKinds<typename K::DoubleGetter, typename K::NullableDoubleGetter>(command, index,
+                                                                                            row, getter);
+    case F::ConvertedText:
+      return detail::BindConvertedText(command, index, row, getter);
+    default:
+      throw std::logic_error("unknown type of DBField");
+  }
 }
 
-namespace detail {
-
-// The INSERT text of the table (generated columns left out); empty when the table has no getters.
+// The prepared INSERT of the table (generated columns left out), nothing bound; empty when the
+// table has no getters or the text does not prepare.
 template <class T>
-std::string InsertText(uorm::IDbWrapper& connection, const T& table) {
-  if (table.info.GetGetters().empty()) return std::string();
-  std::string text = "insert into " + connection.QuoteName(table.info.GetName()) + "(";
+boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table) {
+  if (table.info.GetGetters().empty()) return boost::shared_ptr<uorm::IDbCommand>();
+  std::stringstream text;
+  text << "insert into " << connection.QuoteName(table.info.GetName()) << "(";
   int written = 0;
   for (const auto& entry : table.info.GetGetters()) {
     if (entry.second.IsGenerated()) continue;
-    if (written > 0) text += ", ";
-    text += connection.QuoteName(entry.first);
+    if (written > 0) text << ", ";
+    text << connection.QuoteName(entry.first);
     ++written;
   }
-  text += ") values (?";
-  for (int i = 1; i < written; ++i) text += ", ?";
-  text += ")";
-  return text;
-}
-
-}  // namespace detail
-
-// The prepared INSERT of the table, nothing bound; empty when the table has no getters or the
-// text does not prepare.
-template <class T>
-boost::shared_ptr<uorm::IDbCommand> MakeInsertCommand(uorm::IDbWrapper& connection, const T& table) {
-  const std::string text = detail::InsertText(connection, table);
-  if (text.empty()) return boost::shared_ptr<uorm::IDbCommand>();
-  return connection.CreateCommand(text);
+  text << ") values (?";
+  for (int i = 1; i < written; ++i) text << ", ?";
+  text << ")";
+  return connection.CreateCommand(text.str());
 }
 
 template <class T>
@@ -150,77 +132,58 @@ void BindInsertValues(uorm::IDbCommand& command, const typename T::interface_typ
   }
 }
 
-namespace detail {
-
-// The setter of the row's generated 64-bit key, when the key is one such column; null otherwise.
+// Writes a generated row id back into the row when the key is one generated 64-bit column.
 template <class T>
-typename uorm::interface_mapper::AccessorKinds<typename T::interface_type>::Int64Setter GeneratedKeySetter(
-    const T& table, const typename T::primary_key_info& keyInfo) {
+void StoreGeneratedKey(const T& table, const typename T::primary_key_info& keyInfo,
+                       typename T::interface_type& row, std::int64_t rowId) {
   typedef uorm::interface_mapper::AccessorKinds<typename T::interface_type> K;
-  if (keyInfo.GetGetters().size() != 1) return nullptr;
+  if (keyInfo.GetGetters().size() != 1) return;
   const std::string& keyColumn = keyInfo.GetGetters().begin()->first;
   for (const auto& entry : table.info.GetSetters()) {
     const auto& setter = entry.second;
     if (!setter.IsGenerated() || setter.GetType() != uorm::FieldType::Int64 || entry.first != keyColumn)
       continue;
-    return uorm::interface_mapper::AccessorAs<typename K::Int64Setter>(setter.GetAccessor());
+    (row.*uorm::interface_mapper::AccessorAs<typename K::Int64Setter>(setter.GetAccessor()))(rowId);
+    return;
   }
-  return nullptr;
-}
-
-}  // namespace detail
-
-// Writes a generated row id back into the row when the key is one generated 64-bit column.
-template <class T>
-void StoreGeneratedKey(const T& table, const typename T::primary_key_info& keyInfo,
-                       typename T::interface_type& row, std::int64_t rowId) {
-  if (const auto setter = detail::GeneratedKeySetter(table, keyInfo)) (row.*setter)(rowId);
 }
 
 namespace detail {
 
-template <class T, class Key>
-Queryable::IPredicate* KeyComparison(const T& table, const uorm::interface_mapper::IBasicField* column,
-                                     const Key& key, const uorm::interface_mapper::FieldGetter<Key>& getter) {
+// The equality of a key column's reference with the key's value for it. A key column of a type
+// that no comparison takes is refused as the binding refuses it.
+template <class Key>
+Queryable::IPredicate* KeyEquality(Queryable::IPredicateBuilder& column, const Key& key,
+                                   const uorm::interface_mapper::FieldGetter<Key>& getter) {
   typedef uorm::interface_mapper::AccessorKinds<Key> K;
   using uorm::interface_mapper::AccessorAs;
   namespace F = uorm::FieldType;
-  const std::string* alias = &table.alias;
-  const std::string* name = &table.info.GetName();
   switch (getter.GetType()) {
     case F::Uuid:
-      return new Queryable::ComparisonPredicate<boost::uuids::uuid>(
-          column, Queryable::Equal, (key.*AccessorAs<typename K::UuidGetter>(getter.GetAccessor()))(), alias,
-          name);
+      return column.Equal((key.*AccessorAs<typename K::UuidGetter>(getter.GetAccessor()))());
     case F::String:
     case F::Text:
-      return new Queryable::ComparisonPredicate<std::string>(
-          column, Queryable::Equal, (key.*AccessorAs<typename K::TextGetter>(getter.GetAccessor()))(), alias,
-          name);
+      return column.Equal((key.*AccessorAs<typename K::TextGetter>(getter.GetAccessor()))());
     case F::Int64:
-      return new Queryable::ComparisonPredicate<std::int64_t>(
-          column, Queryable::Equal, (key.*AccessorAs<typename K::Int64Getter>(getter.GetAccessor()))(), alias,
-          name);
+      return column.Equal((key.*AccessorAs<typename K::Int64Getter>(getter.GetAccessor()))());
     case F::DateTime:
-      return new Queryable::ComparisonPredicate<uorm::TDateTime>(
-          column, Queryable::Equal, (key.*AccessorAs<typename K::DateTimeGetter>(getter.GetAccessor()))(),
-          alias, name);
+      return column.Equal((key.*AccessorAs<typename K::DateTimeGetter>(getter.GetAccessor()))());
     default:
-      throw std::logic_error("unknown type of key field");
+      throw std::logic_error("unknown type of DBField");
   }
 }
 
 }  // namespace detail
 
-// The condition that every key column equals the key's value; the caller deletes it.
+// The condition that every key column equals the key's value, in key order; the caller deletes
+// it. A key column the table does not declare throws as Queryable::Column does.
 template <class T>
 Queryable::IPredicate* MakeKeyPredicate(const T& table, const typename T::iprimary_key& key) {
   typename T::primary_key_info keyInfo;
   std::unique_ptr<Queryable::IPredicate> result;
   for (const auto& entry : keyInfo.GetGetters()) {
-    const auto* column = table.info.FindGetter(entry.first);
-    if (column == nullptr) throw std::logic_error("uorm: key column " + entry.first + " is not in the table");
-    Queryable::AddPredicate(result, detail::KeyComparison(table, column, key, entry.second));
+    const Queryable::ColumnRef column = Queryable::Column(table, entry.first);
+    Queryable::AddPredicate(result, detail::KeyEquality(*column, key, entry.second));
   }
   return result.release();
 }
@@ -280,43 +243,6 @@ boost::shared_ptr<uorm::IDbCommand> MakeUpdateCommand(uorm::IDbWrapper& connecti
   return command;
 }
 
-namespace detail {
-
-// What an insert of T needs: the table and key descriptions, the binding of each column and the
-// setter of a generated key. A single-row insert makes its own and lets it go when it returns; a
-// PreparedInsert keeps one for its rows. It holds nothing of a connection: each connection makes
-// the text in its own quoting.
-template <class T>
-struct InsertPlan {
-  typedef typename T::interface_type I;
-  struct Column {
-    ColumnBinder<I> bind;
-    const uorm::interface_mapper::FieldGetter<I>* getter;
-  };
-
-  InsertPlan() {
-    for (const auto& entry : table.info.GetGetters())
-      if (!entry.second.IsGenerated()) columns.push_back({BinderOf(entry.second), &entry.second});
-    keySetter = GeneratedKeySetter(table, keyInfo);
-  }
-
-  void Bind(uorm::IDbCommand& command, const I& row) const {
-    int index = command.FirstParameterIndex();
-    for (const Column& column : columns) column.bind(command, index++, row, *column.getter);
-  }
-
-  void StoreKey(I& row, std::int64_t rowId) const {
-    if (keySetter != nullptr) (row.*keySetter)(rowId);
-  }
-
-  T table;
-  typename T::primary_key_info keyInfo;
-  std::vector<Column> columns;
-  typename uorm::interface_mapper::AccessorKinds<I>::Int64Setter keySetter = nullptr;
-};
-
-}  // namespace detail
-
 // Inserts the row; a generated 64-bit key is written back. True when the statement completed.
 // The statement is prepared for this row and finalized when it returns; a column that cannot be
 // bound is met only once the statement prepared, so a table the file lacks is a plain false.
@@ -348,6 +274,10 @@ int Update(uorm::IDbWrapper& connection, typename T::interface_type& row) {
   return Update<T>(connection, row, key);
 }
 
+namespace detail {
+
+// The DELETE of the row whose key equals the given one; 1 when the statement completed (also
+// when no row had the key), 0 otherwise. Delete and the table units' own deletes by key run it.
 template <class T>
 int DeleteByKey(uorm::IDbWrapper& connection, const typename T::iprimary_key& key) {
   T table;
@@ -361,35 +291,13 @@ int DeleteByKey(uorm::IDbWrapper& connection, const typename T::iprimary_key& ke
   return command->ExecuteNonQuery() ? 1 : 0;
 }
 
+}  // namespace detail
+
 template <class T>
 int Delete(uorm::IDbWrapper& connection, typename T::interface_type& row) {
   typename T::interface_based_primary_key key(&row);
-  return DeleteByKey<T>(connection, key);
+  return detail::DeleteByKey<T>(connection, key);
 }
-
-// One INSERT statement prepared once and run for many rows (bulk loads).
-template <class T>
-class PreparedInsert {
- public:
-  explicit PreparedInsert(uorm::IDbWrapper& connection)
-      : command(MakeInsertCommand(connection, plan.table)) {}
-
-  bool IsValid() const { return static_cast<bool>(command); }
-
-  bool Insert(typename T::interface_type& row) {
-    if (!command) return false;
-    command->Reset();
-    command->ClearBindings();
-    plan.Bind(*command, row);
-    if (!command->ExecuteNonQuery()) return false;
-    plan.StoreKey(row, command->LastInsertRowId());
-    return true;
-  }
-
- private:
-  const detail::InsertPlan<T> plan;
-  boost::shared_ptr<uorm::IDbCommand> command;
-};
 
 }  // namespace DB
 }  // namespace Mapper

@@ -99,10 +99,16 @@ void BM_InsertRaw(benchmark::State& state) {
 void BM_InsertMappedPrepared(benchmark::State& state) {
   TimeInserts(state, [](uorm::sqlite::DbWrapper& db) {
     db.BeginTransaction();
-    Mapper::DB::PreparedInsert<Sample::table> insert(db);
+    // One statement for all rows, from the library's own parts.
+    Sample::table table;
+    Sample::table::primary_key_info keyInfo;
+    const boost::shared_ptr<uorm::IDbCommand> insert = Mapper::DB::MakeInsertCommand(db, table);
     for (int i = 0; i < kRows; ++i) {
       Sample::object_type row = MakeRow(i);
-      insert.Insert(row);
+      insert->Reset();
+      insert->ClearBindings();
+      Mapper::DB::BindInsertValues(*insert, row, table);
+      if (insert->ExecuteNonQuery()) Mapper::DB::StoreGeneratedKey(table, keyInfo, row, insert->LastInsertRowId());
     }
     db.CommitTransaction();
   });

@@ -118,7 +118,7 @@ TEST_F(PredicateTest, CombinesFlatAndNestsMixedOperators) {
   EXPECT_EQ("[CodeAttr].[Code_Name] IS NULL OR [CodeAttr].[UUID] IS NULL", Text(orSlot));
 }
 
-TEST_F(PredicateTest, OrderingLimitDeleteAndDistinct) {
+TEST_F(PredicateTest, OrderingLimitAndDelete) {
   std::stringstream text;
   std::unique_ptr<Queryable::IOrderByEntry>(CA::Code_Name(table)->OrderBy(false))->WriteTo(connection, text);
   text << "|";
@@ -131,17 +131,9 @@ TEST_F(PredicateTest, OrderingLimitDeleteAndDistinct) {
   Queryable::Limit().WriteTo(text);
   text << "|";
   uorm::BuildDeleteStatement(connection, text, "CodeAttr");
-  text << "|";
-  Queryable::DistinctTableFieldSelectItem("Code_Name", "CodeAttr", "").WriteTo(connection, text);
-  text << "|";
-  Queryable::DistinctTableFieldSelectItem("Code_Name", "CodeAttr", "c").WriteTo(connection, text);
-  text << "|";
-  Queryable::DistinctTableFieldSelectItem("Code_Name", "n", "CodeAttr", "c").WriteTo(connection, text);
   EXPECT_EQ(
       "[CodeAttr].[Code_Name] ASC|[CodeAttr].[Code_Name] DESC| limit 10| limit 20, 10||delete from "
-      "[CodeAttr] where "
-      "|DISTINCT([CodeAttr].[Code_Name])|DISTINCT([c].[Code_Name]) AS "
-      "[c.Code_Name]|DISTINCT([c].[Code_Name]) AS n",
+      "[CodeAttr] where ",
       text.str());
 
   ASSERT_TRUE(db->ExecuteSql("CREATE TABLE CodeAttr (UUID, Code_Name)"));

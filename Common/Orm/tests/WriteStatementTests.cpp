@@ -7,6 +7,7 @@
 #include <boost/mpl/size.hpp>
 #include <boost/uuid/random_generator.hpp>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -54,6 +55,14 @@ struct counted_info : table_info {
         uorm::interface_mapper::GetterAccessor<interface_type>(&interface_type::GetNone)));
   }
 };
+// A key on the 32-bit column, which no comparison takes (the text getter only fills the place).
+struct count_key_info : uorm::interface_mapper::FieldSet<iprimary_key> {
+  count_key_info() : FieldSet("Odd::primary_key") {
+    AddGetter(uorm::interface_mapper::FieldGetter<iprimary_key>(
+        "Count", uorm::FieldType::Int32, 0, false,
+        uorm::interface_mapper::GetterAccessor<iprimary_key>(&iprimary_key::GetName)));
+  }
+};
 }  // namespace detail
 class object_type : public detail::interface_type {
  public:
@@ -68,6 +77,13 @@ struct table : uorm::interface_mapper::BasicTable<detail::table_info, detail::pr
 };
 struct counted_table
     : uorm::interface_mapper::BasicTable<detail::counted_info, detail::primary_key_info, detail::iprimary_key,
+                                         detail::interface_based_primary_key> {};
+struct count_keyed_table
+    : uorm::interface_mapper::BasicTable<detail::counted_info, detail::count_key_info, detail::iprimary_key,
+                                         detail::interface_based_primary_key> {};
+// The same key over a description without that column.
+struct keyed_on_missing_column
+    : uorm::interface_mapper::BasicTable<detail::table_info, detail::count_key_info, detail::iprimary_key,
                                          detail::interface_based_primary_key> {};
 }  // namespace Odd
 
@@ -368,7 +384,9 @@ TEST_F(WriteTest, GeneratedKeyIsWrittenBackAndValuesRoundTrip) {
   // A key that no row has: the statement completes and changes nothing.
   Sample::detail::value_based_primary_key missing(99);
   EXPECT_EQ(1, Mapper::DB::Update<Sample::table>(*connection, second, missing));
-  EXPECT_EQ(1, Mapper::DB::DeleteByKey<Sample::table>(*connection, missing));
+  Sample::object_type nobody;
+  nobody.SetID(99);
+  EXPECT_EQ(1, Mapper::DB::Delete<Sample::table>(*connection, nobody));
   EXPECT_EQ("2", Scalar("SELECT count(*) FROM Sample"));
   EXPECT_EQ("renamed", Scalar("SELECT Name FROM Sample WHERE ID = 2"));
 }
@@ -412,19 +430,36 @@ TEST_F(WriteTest, FailuresAreResults) {
   EXPECT_EQ(5, row.GetID());
 }
 
-TEST_F(WriteTest, PreparedInsertReusesOneStatement) {
-  Mapper::DB::PreparedInsert<Sample::table> insert(*connection);
-  ASSERT_TRUE(insert.IsValid());
-  for (int i = 0; i < 3; ++i) {
-    Sample::object_type row;
-    row.SetName("n" + std::to_string(i));
-    if (i == 1) row.SetNote("only the second");
-    ASSERT_TRUE(insert.Insert(row));
-    EXPECT_EQ(i + 1, row.GetID());
+// A key that cannot make its condition stops the statement before anything is prepared: a key
+// column of a type no comparison takes is refused as the binding refuses it, and a key column the
+// table does not declare as any column reference is.
+TEST_F(WriteTest, KeyMisuseIsRefusedBeforeAnyStatement) {
+  Odd::object_type row;
+  row.SetName("solo");
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    const char* message;
+  } cases[] = {
+      {"update, key of code 8", [&] { Mapper::DB::Update<Odd::count_keyed_table>(*connection, row); },
+       "unknown type of DBField"},
+      {"delete, key of code 8", [&] { Mapper::DB::Delete<Odd::count_keyed_table>(*connection, row); },
+       "unknown type of DBField"},
+      {"delete, key column not in the table",
+       [&] { Mapper::DB::Delete<Odd::keyed_on_missing_column>(*connection, row); },
+       "uorm: no column Count in table Odd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    connection->texts.clear();
+    try {
+      c.write();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(c.message, e.what());
+    }
+    EXPECT_TRUE(connection->texts.empty());
   }
-  EXPECT_EQ(1u, connection->texts.size());
-  EXPECT_EQ("1",
-            Scalar("SELECT count(*) FROM Sample WHERE Note IS NOT NULL"));  // bindings cleared between rows
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ R Update(uorm::IDbWrapper& db, typename T::interface_type& row) {
 }
 template <class T, class R = bool>
 R DeleteByKey(uorm::IDbWrapper& db, const typename T::iprimary_key& key) {
-  return static_cast<R>(Mapper::DB::DeleteByKey<T>(db, key) != 0);
+  return static_cast<R>(Mapper::DB::detail::DeleteByKey<T>(db, key) != 0);
 }
 template <class T, class R = bool>
 R Delete(uorm::IDbWrapper& db, typename T::interface_type& row) {
