@@ -82,11 +82,11 @@ class DeleteCoordSysCommand : public SqlStoreCommand {
 
 class SetMapCoordSysCommand_CurMap : public SqlStoreCommand {
  public:
-  explicit SetMapCoordSysCommand_CurMap(const GUID& id) : id_(id) {}
+  explicit SetMapCoordSysCommand_CurMap(const boost::uuids::uuid& id) : id_(id) {}
   bool Execute() override;
 
  private:
-  GUID id_;
+  boost::uuids::uuid id_;
 };
 
 class GetCoordSysIDCommand_CurMap : public SqlStoreCommand {

@@ -19,11 +19,11 @@ namespace SqlStore {
 // The layer from the current map, else from the first map (by name) that holds it.
 class ReadLayerCommand : public SqlStoreCommand {
  public:
-  ReadLayerCommand(const GUID& id, boost::shared_ptr<LayerObject>* out) : id_(id), out_(out) {}
+  ReadLayerCommand(const boost::uuids::uuid& id, boost::shared_ptr<LayerObject>* out) : id_(id), out_(out) {}
   bool Execute() override;
 
  private:
-  GUID id_;
+  boost::uuids::uuid id_;
   boost::shared_ptr<LayerObject>* out_;
 };
 
@@ -74,13 +74,14 @@ class ReadCoordSysCommand_CurMap : public SqlStoreCommand {
 // A nil shape lists every coordinate of the current map.
 class ReadCoordListCommand_CurMap : public SqlStoreCommand {
  public:
-  ReadCoordListCommand_CurMap(boost::shared_ptr<std::vector<CoordObject>>* out, const GUID& shapeId)
+  ReadCoordListCommand_CurMap(boost::shared_ptr<std::vector<CoordObject>>* out,
+                              const boost::uuids::uuid& shapeId)
       : out_(out), shapeId_(shapeId) {}
   bool Execute() override;
 
  private:
   boost::shared_ptr<std::vector<CoordObject>>* out_;
-  GUID shapeId_;
+  boost::uuids::uuid shapeId_;
 };
 
 }  // namespace SqlStore

@@ -1,5 +1,7 @@
 #include "MapAccess/SqlStore/LayerStyleResourceCommands.h"
 
+#include <cstring>
+
 #include <boost/make_shared.hpp>
 
 #include "MapAccess/SqlStore/RecordConversions.h"
@@ -28,7 +30,7 @@ bool DeleteContentsOfLayersCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   std::vector<MapsDb::Guid> layers;
-  for (const GUID& id : layerIds_) layers.push_back(StoreKey(id));
+  for (const boost::uuids::uuid& id : layerIds_) layers.push_back(StoreKey(id));
   const int rc = store->CurrentMap().DeleteObjectsOfTypes(nullptr, &layers, true);
   AddEvent(ObjectDeleted);
   return rc == MapsDb::Result::Ok;
@@ -39,9 +41,13 @@ bool GetLayerOfShapeCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
+  static_assert(sizeof(GUID) == sizeof(boost::uuids::uuid), "both identifier forms are 16 bytes");
+  GUID shape{};
+  std::memcpy(&shape, static_cast<const void*>(shapeId_), sizeof shape);
   MapsDb::Guid layer;
-  if (map == nullptr || map->GetShapeLayer(layer, StoreKey(shapeId_)) != MapsDb::Result::Ok) return false;
-  *out_ = layer.ToGUID();
+  if (map == nullptr || map->GetShapeLayer(layer, StoreKey(shape)) != MapsDb::Result::Ok) return false;
+  const GUID found = layer.ToGUID();
+  std::memcpy(static_cast<void*>(out_), &found, sizeof found);
   return true;
 }
 

@@ -27,22 +27,26 @@ class UpdateLayerCommand_CurMap : public SqlStoreCommand {
 
 class DeleteContentsOfLayersCommand_CurMap : public SqlStoreCommand {
  public:
-  explicit DeleteContentsOfLayersCommand_CurMap(std::vector<GUID> layerIds) : layerIds_(std::move(layerIds)) {}
+  explicit DeleteContentsOfLayersCommand_CurMap(std::vector<boost::uuids::uuid> layerIds)
+      : layerIds_(std::move(layerIds)) {}
   bool Execute() override;
 
  private:
-  std::vector<GUID> layerIds_;
+  std::vector<boost::uuids::uuid> layerIds_;
 };
 
-// Reads the shape's identifier when it runs.
+// Reads the shape's identifier when it runs. Both identifiers keep the stores' byte layout: the
+// shape's goes to the store as it is, and the layer's is written back as the store gives it, so
+// the caller's GUID fields may lie behind either pointer; the bytes are only ever copied.
 class GetLayerOfShapeCommand_CurMap : public SqlStoreCommand {
  public:
-  GetLayerOfShapeCommand_CurMap(const GUID& shapeId, GUID* out) : shapeId_(shapeId), out_(out) {}
+  GetLayerOfShapeCommand_CurMap(const boost::uuids::uuid* shapeId, boost::uuids::uuid* out)
+      : shapeId_(shapeId), out_(out) {}
   bool Execute() override;
 
  private:
-  const GUID& shapeId_;
-  GUID* out_;
+  const boost::uuids::uuid* shapeId_;
+  boost::uuids::uuid* out_;
 };
 
 class AddMapStyleCommand_CurMap : public SqlStoreCommand {
@@ -66,11 +70,12 @@ class UpdateMapStyleCommand_CurMap : public SqlStoreCommand {
 // From the map that holds the resource; the current map stays current.
 class ReadResourceCommand : public SqlStoreCommand {
  public:
-  ReadResourceCommand(const GUID& id, boost::shared_ptr<ResourceObject>* out) : id_(id), out_(out) {}
+  ReadResourceCommand(const boost::uuids::uuid& id, boost::shared_ptr<ResourceObject>* out)
+      : id_(id), out_(out) {}
   bool Execute() override;
 
  private:
-  GUID id_;
+  boost::uuids::uuid id_;
   boost::shared_ptr<ResourceObject>* out_;
 };
 

@@ -39,11 +39,12 @@ class ReadMapCommand_byName : public SqlStoreCommand {
 
 class ReadMapCommand_byObjID : public SqlStoreCommand {
  public:
-  ReadMapCommand_byObjID(const GUID& objectId, MapHolder out) : objectId_(objectId), out_(out) {}
+  ReadMapCommand_byObjID(const boost::uuids::uuid& objectId, MapHolder out)
+      : objectId_(objectId), out_(out) {}
   bool Execute() override;
 
  private:
-  GUID objectId_;
+  boost::uuids::uuid objectId_;
   MapHolder out_;
 };
 

@@ -28,11 +28,11 @@ class ChooseCurMapByNameCommand : public SqlStoreCommand {
 
 class ChooseCurMapByPointCommand : public SqlStoreCommand {
  public:
-  explicit ChooseCurMapByPointCommand(const GUID& objectId) : objectId_(objectId) {}
+  explicit ChooseCurMapByPointCommand(const boost::uuids::uuid& objectId) : objectId_(objectId) {}
   bool Execute() override;
 
  private:
-  GUID objectId_;
+  boost::uuids::uuid objectId_;
 };
 
 class CheckConnectionCommand_CurMap : public SqlStoreCommand {

@@ -1,5 +1,6 @@
 #include "MapAccess/SqlStore/SqlStoreGroups.h"
 
+#include "MapAccess/IdentifierForms.h"
 #include "MapAccess/ShapeIdentifier.h"
 #include "MapAccess/SqlStore/CoordCommands.h"
 #include "MapAccess/SqlStore/LayerStyleReadCommands.h"
@@ -25,7 +26,7 @@ MapCommandPtr Make(Args&&... args) {
 
 // --- coordinates ---------------------------------------------------------------------------------
 MapCommandPtr CoordCommands::ReadCoordList_CurMap(SharedListHolder<CoordObject> holder, const GUID& objectId) {
-  return Make<ReadCoordListCommand_CurMap>(holder, objectId);
+  return Make<ReadCoordListCommand_CurMap>(holder, ToUuid(objectId));
 }
 MapCommandPtr CoordCommands::AddCoord_CurMap(CoordObject* point) { return Make<AddCoordCommand_CurMap>(point); }
 MapCommandPtr CoordCommands::UpdateCoord_CurMap(CoordObject* point) { return Make<UpdateCoordCommand_CurMap>(point); }
@@ -45,7 +46,9 @@ MapCommandPtr CoordSysCommands::DeleteCoordSys(std::wstring sys, std::wstring zo
                                               std::wstring vzone) {
   return Make<DeleteCoordSysCommand>(std::move(sys), std::move(zone), std::move(vsys), std::move(vzone));
 }
-MapCommandPtr CoordSysCommands::SetMapCoordSys_CurMap(const GUID& id) { return Make<SetMapCoordSysCommand_CurMap>(id); }
+MapCommandPtr CoordSysCommands::SetMapCoordSys_CurMap(const GUID& id) {
+  return Make<SetMapCoordSysCommand_CurMap>(ToUuid(id));
+}
 MapCommandPtr CoordSysCommands::GetCoordSysID_CurMap(uuid* holder) { return Make<GetCoordSysIDCommand_CurMap>(holder); }
 MapCommandPtr CoordSysCommands::GetGlobalCoordSysList(SharedListHolder<CoordSysObject> holder) {
   return Make<GetGlobalCoordSysListCommand>(holder);
@@ -58,15 +61,17 @@ MapCommandPtr CurMapCommands::ReadMap_byName(std::wstring name, SharedHolder<Map
   return Make<ReadMapCommand_byName>(std::move(name), holder);
 }
 MapCommandPtr CurMapCommands::ReadMap_byObjID(const GUID& objectId, SharedHolder<MapObject> holder) {
-  return Make<ReadMapCommand_byObjID>(objectId, holder);
+  return Make<ReadMapCommand_byObjID>(ToUuid(objectId), holder);
 }
 MapCommandPtr CurMapCommands::ChooseCurMapByName(const std::wstring& name) { return Make<ChooseCurMapByNameCommand>(name); }
-MapCommandPtr CurMapCommands::ChooseCurMapByPoint(const GUID& objectId) { return Make<ChooseCurMapByPointCommand>(objectId); }
+MapCommandPtr CurMapCommands::ChooseCurMapByPoint(const GUID& objectId) {
+  return Make<ChooseCurMapByPointCommand>(ToUuid(objectId));
+}
 MapCommandPtr CurMapCommands::CheckConnection_CurMap(bool* holder) { return Make<CheckConnectionCommand_CurMap>(holder); }
 
 // --- layers --------------------------------------------------------------------------------------
 MapCommandPtr LayerCommands::ReadLayer(const GUID& layerId, SharedHolder<LayerObject> holder) {
-  return Make<ReadLayerCommand>(layerId, holder);
+  return Make<ReadLayerCommand>(ToUuid(layerId), holder);
 }
 MapCommandPtr LayerCommands::ReadLayerSet_CurMap(SharedListHolder<LayerObject> holder) {
   return Make<ReadLayerSetCommand_CurMap>(holder);
@@ -76,10 +81,15 @@ MapCommandPtr LayerCommands::ReadLayersSetByMapName(const std::wstring& mapName,
 }
 MapCommandPtr LayerCommands::UpdateLayer_CurMap(LayerObject& layer) { return Make<UpdateLayerCommand_CurMap>(layer); }
 MapCommandPtr LayerCommands::DeleteContentsOfLayers_CurMap(const std::vector<GUID>& layerIds) {
-  return Make<DeleteContentsOfLayersCommand_CurMap>(layerIds);
+  std::vector<uuid> ids;
+  ids.reserve(layerIds.size());
+  for (const GUID& id : layerIds) ids.push_back(ToUuid(id));
+  return Make<DeleteContentsOfLayersCommand_CurMap>(std::move(ids));
 }
 MapCommandPtr LayerCommands::GetLayerOfShape_CurMap(const GUID& shapeId, GUID* holder) {
-  return Make<GetLayerOfShapeCommand_CurMap>(shapeId, holder);
+  // The command copies the bytes behind both pointers and never reads them as a uuid.
+  return Make<GetLayerOfShapeCommand_CurMap>(reinterpret_cast<const uuid*>(&shapeId),
+                                             reinterpret_cast<uuid*>(holder));
 }
 
 // --- maps ----------------------------------------------------------------------------------------
@@ -112,7 +122,7 @@ MapCommandPtr MapStyleCommands::UpdateMapStyle_CurMap(boost::shared_ptr<MapStyle
 
 // --- resources -----------------------------------------------------------------------------------
 MapCommandPtr ResourceCommands::ReadResource(const GUID& id, SharedHolder<ResourceObject> holder) {
-  return Make<ReadResourceCommand>(id, holder);
+  return Make<ReadResourceCommand>(ToUuid(id), holder);
 }
 MapCommandPtr ResourceCommands::ReadResources(const ShapesFilterCriteria& filter, SharedListHolder<ResourceObject> holder) {
   return Make<ReadResourcesCommand>(filter, holder);
