@@ -183,7 +183,7 @@ int StyleFlags(SqlDb& db) {
 const std::vector<UpgradeStep>& MapUpgradeSteps() {
   static const std::vector<UpgradeStep> steps = {
       {"110118", FillResourceCounters},        {"110328", RebuildCoordsAndData},
-      {"110527", RebuildCoordsData},           {"110603", MergeCoordsData},
+      {"110527", RebuildCoordsData},           {"110603", MergeCoordsData, true},
       {"120521", CountersIntoGeometryObjects}, {"120522", StyleFlags},
   };
   return steps;

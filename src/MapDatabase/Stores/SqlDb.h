@@ -30,6 +30,9 @@ class SqlDb;
 struct UpgradeStep {
   const char* fromVersion;
   std::function<int(SqlDb&)> run;
+  // A failed step answers for the switch back of the foreign keys: their code when they do not
+  // come back on, else 1, in place of the failure's own code.
+  bool failureTellsForeignKeys = false;
 };
 
 // Optional key parts of a coordinate-system query; an absent part is not compared.

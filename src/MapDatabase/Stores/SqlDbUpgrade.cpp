@@ -92,7 +92,8 @@ int SqlDb::RunUpgradeStep(const UpgradeStep& step) {
   }
   // The step rebuilt tables under the kept statements.
   ForgetStatements();
-  EnableForeignKeys();
+  const int keys = EnableForeignKeys();
+  if (rc != Result::Ok && step.failureTellsForeignKeys) return keys != Result::Ok ? keys : Result::SqliteFailed;
   return rc;
 }
 
