@@ -1,5 +1,6 @@
 #include "MapDatabase/Stores/SortOrder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "MapDatabase/Stores/ResultCodes.h"
@@ -30,6 +31,19 @@ const char* SortColumnName(int code) {
       return "CTime";
     case SortColumn::OType:
       return "OType";
+    default:
+      return nullptr;
+  }
+}
+
+const wchar_t* SortColumnNameW(int code) {
+  switch (code) {
+    case SortColumn::Name:
+      return L"Name";
+    case SortColumn::CTime:
+      return L"CTime";
+    case SortColumn::OType:
+      return L"OType";
     default:
       return nullptr;
   }
@@ -81,6 +95,55 @@ std::wstring SortKeyList::Join() const {
     if (!entries_[i].direction.empty()) out += L' ' + entries_[i].direction;
   }
   return out;
+}
+
+namespace {
+
+template <class Char>
+int CopyInto(const std::basic_string<Char>& text, Char* buffer, int size) {
+  if (text.size() + 1 > static_cast<std::size_t>(size)) {
+    buffer[0] = Char();
+    return Result::TooLong;
+  }
+  std::copy(text.begin(), text.end(), buffer);
+  buffer[text.size()] = Char();
+  return Result::Ok;
+}
+
+}  // namespace
+
+int BuildOrderBy(const SortOrder& order, char* buffer, int size) {
+  if (buffer == nullptr || size < 1) return Result::BadArgument;
+  std::string text;
+  const int rc = BuildOrderBy(order, text);
+  if (rc != Result::Ok) {
+    buffer[0] = '\0';
+    return rc;
+  }
+  return CopyInto(text, buffer, size);
+}
+
+int BuildOrderByUtf16(const SortOrder& order, wchar_t* buffer, int size) {
+  if (buffer == nullptr || size < 1) return Result::BadArgument;
+  std::wstring text;
+  for (std::size_t i = 0; i < order.keys.size(); ++i) {
+    const int c = order.keys[i];
+    if (c == 0) break;
+    const wchar_t* column = SortColumnNameW(std::abs(c));
+    if (column == nullptr) {
+      buffer[0] = L'\0';
+      return Result::BadArgument;
+    }
+    if (i > 0) text += L',';
+    text += column;
+    if (c < 0) text += L" DESC";
+  }
+  return CopyInto(text, buffer, size);
+}
+
+int JoinSortKeys(const SortKeyList& list, wchar_t* buffer, int size) {
+  if (buffer == nullptr || size < 1) return Result::BadArgument;
+  return CopyInto(list.Join(), buffer, size);
 }
 
 }  // namespace MapsDb

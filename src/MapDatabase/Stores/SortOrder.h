@@ -26,7 +26,13 @@ int SetSortCode(SortOrder& order, int position, int code, int direction);
 int GetSortCode(const SortOrder& order, int position, int& code, int& direction);
 // "Name,CTime DESC,OType"; the empty text for no keys. 13 for a code other than 1 to 3.
 int BuildOrderBy(const SortOrder& order, std::string& out);
+// The same into a buffer of size characters, terminator included: 0; 13 no buffer, a size below
+// 1 or a code other than 1 to 3; 14 the text does not fit (the buffer then holds the empty text).
+int BuildOrderBy(const SortOrder& order, char* buffer, int size);
+int BuildOrderByUtf16(const SortOrder& order, wchar_t* buffer, int size);
+// The column name of a code 1 to 3; null for any other.
 const char* SortColumnName(int code);
+const wchar_t* SortColumnNameW(int code);
 const char* SortDirectionWord(int direction);
 
 // The text form: four entries of a column and a direction word ("ASC", "DESC" or none).
@@ -47,5 +53,9 @@ class SortKeyList {
   };
   std::array<Entry, 4> entries_{};
 };
+
+// Join of the list into a buffer of size characters, terminator included: 0; 13 no buffer or a
+// size below 1; 14 the text does not fit (the buffer then holds the empty text).
+int JoinSortKeys(const SortKeyList& list, wchar_t* buffer, int size);
 
 }  // namespace MapsDb

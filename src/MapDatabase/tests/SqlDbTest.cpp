@@ -14,6 +14,7 @@
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SortOrder.h"
 #include "MapDatabase/Stores/SqlText.h"
+#include "MapDatabase/Stores/StoreTexts.h"
 #include "TestSupport.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Time/WallClock.h"
@@ -333,6 +334,100 @@ TEST(SortOrders, BuildOrderByLists) {
   keys.AddSortKey(L"a", 1);
   keys.AddSortKey(L"b", 0);
   EXPECT_EQ(Result::TooLong, keys.AddSortKey(L"c", 1));
+}
+
+// The buffer forms answer for the buffer: 13 for none or a size below 1, 14 for a text that does
+// not fit by one character, with the empty text left behind.
+TEST(SortOrders, BufferFormsAnswerForTheirBuffers) {
+  SortOrder order;
+  order.keys = {1, -2, 3, 0};
+  const std::string narrow = "Name,CTime DESC,OType";
+  char text[32] = "x";
+  EXPECT_EQ(Result::Ok, BuildOrderBy(order, text, sizeof text));
+  EXPECT_EQ(narrow, text);
+  EXPECT_EQ(Result::Ok, BuildOrderBy(order, text, static_cast<int>(narrow.size() + 1)));
+  EXPECT_EQ(Result::TooLong, BuildOrderBy(order, text, static_cast<int>(narrow.size())));
+  EXPECT_STREQ("", text);
+  EXPECT_EQ(Result::BadArgument, BuildOrderBy(order, nullptr, 32));
+  EXPECT_EQ(Result::BadArgument, BuildOrderBy(order, text, 0));
+
+  wchar_t wide[32] = L"x";
+  EXPECT_EQ(Result::Ok, BuildOrderByUtf16(order, wide, 32));
+  EXPECT_STREQ(L"Name,CTime DESC,OType", wide);
+  EXPECT_EQ(Result::TooLong, BuildOrderByUtf16(order, wide, static_cast<int>(narrow.size())));
+  EXPECT_STREQ(L"", wide);
+  order.keys = {0, 0, 0, 0};
+  EXPECT_EQ(Result::Ok, BuildOrderByUtf16(order, wide, 1));
+  EXPECT_STREQ(L"", wide);
+  order.keys = {-3, 0, 5, 0};
+  EXPECT_EQ(Result::Ok, BuildOrderByUtf16(order, wide, 32));
+  EXPECT_STREQ(L"OType DESC", wide);
+  order.keys = {4, 0, 0, 0};
+  EXPECT_EQ(Result::BadArgument, BuildOrderByUtf16(order, wide, 32));
+  EXPECT_EQ(nullptr, SortColumnNameW(0));
+  EXPECT_STREQ(L"CTime", SortColumnNameW(2));
+
+  SortKeyList keys;
+  keys.AddSortKey(L"Name", 1);
+  keys.AddSortKey(L"CTime", -1);
+  EXPECT_EQ(Result::Ok, JoinSortKeys(keys, wide, 20));
+  EXPECT_STREQ(L"Name ASC,CTime DESC", wide);
+  EXPECT_EQ(Result::TooLong, JoinSortKeys(keys, wide, 19));
+  EXPECT_EQ(Result::BadArgument, JoinSortKeys(keys, nullptr, 20));
+}
+
+TEST(StoreTexts, ConversionsAnswerForTextAndBuffer) {
+  int count = -1;
+  char narrow[8];
+  EXPECT_EQ(1, CopyNarrowText("abc", narrow, 4, count));
+  EXPECT_EQ(3, count);
+  EXPECT_EQ(0, CopyNarrowText("abc", narrow, 3, count));
+  EXPECT_EQ(0, CopyNarrowText("abc", nullptr, 8, count));
+  EXPECT_EQ(1, CopyNarrowText(nullptr, narrow, 8, count));
+  EXPECT_EQ(0, count);
+
+  EXPECT_EQ(1, WideToUtf8Text(L"\u00e9t\u00e9", narrow, 6, count));
+  EXPECT_EQ(6, count);  // two 2-byte letters, one 1-byte letter and the terminator
+  EXPECT_STREQ("\xc3\xa9t\xc3\xa9", narrow);
+  EXPECT_EQ(0, WideToUtf8Text(L"\u00e9t\u00e9", narrow, 5, count));
+  EXPECT_EQ(1, WideToUtf8Text(nullptr, narrow, 8, count));
+  EXPECT_EQ(0, count);
+  const wchar_t lone[] = {0xD800, 0};
+  EXPECT_EQ(0, WideToUtf8Text(lone, narrow, 8, count));
+  EXPECT_EQ(-1, Utf8BytesForWide(lone));
+  EXPECT_EQ(6, Utf8BytesForWide(L"\u00e9t\u00e9"));
+  EXPECT_EQ(0, Utf8BytesForWide(nullptr));
+  EXPECT_EQ(4, WideUnitsForUtf8("\xc3\xa9t\xc3\xa9"));
+
+  // A three-letter text with its terminator is four bytes: n = 4 reaches the terminator, 3 not.
+  wchar_t wide[8];
+  EXPECT_EQ(1, Utf8ToWideText("abc", 4, wide, 8, count));
+  EXPECT_EQ(4, count);
+  EXPECT_STREQ(L"abc", wide);
+  EXPECT_EQ(0, Utf8ToWideText("abc", 3, wide, 8, count));
+  EXPECT_EQ(1, Utf8ToWideText("abc", -1, wide, 8, count));
+  EXPECT_EQ(4, count);
+  EXPECT_EQ(0, Utf8ToWideText("abc", -1, wide, 3, count));
+  EXPECT_EQ(0, Utf8ToWideText("\xc3", -1, wide, 8, count));
+  EXPECT_EQ(0, Utf8ToWideText(nullptr, -1, wide, 8, count));
+
+  std::uint8_t bytes[2];
+  EXPECT_EQ(0x1234, WriteUInt16(bytes, 0x1234, true));
+  EXPECT_EQ(0x12, bytes[0]);
+  EXPECT_EQ(0x34, bytes[1]);
+  WriteUInt16(bytes, 0x1234, false);
+  EXPECT_EQ(0x34, bytes[0]);
+  EXPECT_EQ(0x12, bytes[1]);
+
+  EXPECT_EQ(13, CompareTexts("abcx", "abcy", 3));  // three equal, no end yet
+  EXPECT_EQ(0, CompareTexts("abc", "abc", 8));
+  EXPECT_NE(0, CompareTexts("abcx", "abcy", 4));
+
+  wchar_t folder[32];
+  EXPECT_EQ(Result::Ok, GetDefaultDataFolder(folder, 24));
+  EXPECT_STREQ(L"\\Mounted Volume\\YQ Data", folder);
+  EXPECT_EQ(Result::TooLong, GetDefaultDataFolder(folder, 23));
+  EXPECT_EQ(Result::BadArgument, GetDefaultDataFolder(nullptr, 24));
 }
 
 }  // namespace
