@@ -78,7 +78,6 @@ void CMyGUI::SetupResourcesAndHome() {
   if (Settings::GetValueBoolById("Stng/Common/System/EnableImagesLoading")) {
     RegisterProgramImages();
     RequestProgramImages();
-    imagesRequested_ = true;
   }
   if (CGfxWrapEGL_Kelvo* gfx = CGfxWrapEGL_Kelvo::Instance())
     gfx->SetImageBlitsDisabled(!Settings::GetValueBoolById("Stng/Common/System/EnableImagesRendering"));
@@ -159,8 +158,7 @@ void CMyGUI::Teardown() {
   CGUIFactoryManager::DeleteInstance();
   CGUIStreamReader::DeleteInstance();
   languageSwitch_->ReleaseFonts();
-  if (imagesRequested_) FreeProgramImages();
-  imagesRequested_ = false;
+  FreeProgramImages();
   schedulerThread_.reset();
 }
 

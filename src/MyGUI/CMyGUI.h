@@ -77,7 +77,6 @@ class CMyGUI : public CGUI {
   std::unique_ptr<LanguageResourceSwitch> languageSwitch_;
   std::unique_ptr<IInputWatcher> inputWatcher_;
   std::atomic<int> invalidatedAreas_{0};
-  bool imagesRequested_ = false;
   bool tornDown_ = false;
 };
 
