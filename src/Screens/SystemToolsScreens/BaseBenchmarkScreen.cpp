@@ -13,7 +13,7 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Utils/Logging/Log.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -150,5 +150,3 @@ bool BaseBenchmarkScreen::DoDraw() {
   if (running_) DrawCenteredText(eC_String(L"Running benchmark..."));
   return true;
 }
-
-}  // namespace SystemToolsScreens

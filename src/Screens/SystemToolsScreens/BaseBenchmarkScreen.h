@@ -12,8 +12,6 @@
 
 class CKP4LabelControl;
 
-namespace SystemToolsScreens {
-
 class BaseBenchmarkScreen : public CKP4BaseScreen {
  public:
   static constexpr const char* kDurationSetting = "Stng/Temporary/Benchmark/ContinuityThreadResearch/Duration";
@@ -25,8 +23,8 @@ class BaseBenchmarkScreen : public CKP4BaseScreen {
   void OnRunBenchmark();
   bool IsRunning() const { return running_; }
   bool IsStripVisible() const { return stripVisible_; }
-  const ContinuitySampler& GetSampler() const { return sampler_; }
-  const std::vector<ContinuitySampler::Colour>& GetStrip() const { return strip_; }
+  const SystemToolsScreens::ContinuitySampler& GetSampler() const { return sampler_; }
+  const std::vector<SystemToolsScreens::ContinuitySampler::Colour>& GetStrip() const { return strip_; }
   std::wstring GetResultText(int line) const;
   // Seconds of a steady clock; tests give their own. Null restores the steady clock.
   static void SetClock(Clock clock);
@@ -45,12 +43,10 @@ class BaseBenchmarkScreen : public CKP4BaseScreen {
  private:
   void ClearResults();
 
-  ContinuitySampler sampler_;
-  std::vector<ContinuitySampler::Colour> strip_;
-  std::array<CKP4LabelControl*, ContinuitySampler::kPauses> lines_{};
+  SystemToolsScreens::ContinuitySampler sampler_;
+  std::vector<SystemToolsScreens::ContinuitySampler::Colour> strip_;
+  std::array<CKP4LabelControl*, SystemToolsScreens::ContinuitySampler::kPauses> lines_{};
   bool running_ = false;
   bool stripVisible_ = false;
   float startTime_ = 0;
 };
-
-}  // namespace SystemToolsScreens

@@ -9,7 +9,7 @@
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Utils/Paths/ProgramPaths.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -61,5 +61,3 @@ bool CalibrateCompassScreen::Advance(int& value) {
   value = angle_ > 360 ? angle_ - 360 : angle_;
   return angle_ >= kRunDegrees;
 }
-
-}  // namespace SystemToolsScreens

@@ -7,8 +7,6 @@
 
 #include "Screens/SystemToolsScreens/CalibrationScreen.h"
 
-namespace SystemToolsScreens {
-
 class CalibrateCompassScreen : public CalibrationScreen {
  public:
   static constexpr int kScreenId = 286;
@@ -31,5 +29,3 @@ class CalibrateCompassScreen : public CalibrationScreen {
  private:
   int angle_ = 0;
 };
-
-}  // namespace SystemToolsScreens

@@ -3,7 +3,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -33,5 +33,3 @@ bool CalibrateLevelsScreen::Advance(int& value) {
   --value;
   return value <= 0;
 }
-
-}  // namespace SystemToolsScreens

@@ -4,8 +4,6 @@
 
 #include "Screens/SystemToolsScreens/CalibrationScreen.h"
 
-namespace SystemToolsScreens {
-
 class CalibrateLevelsScreen : public CalibrationScreen {
  public:
   static constexpr int kScreenId = 287;
@@ -17,5 +15,3 @@ class CalibrateLevelsScreen : public CalibrationScreen {
   int BeginRun() override { return kSeconds; }
   bool Advance(int& value) override;
 };
-
-}  // namespace SystemToolsScreens

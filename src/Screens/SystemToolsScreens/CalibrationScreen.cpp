@@ -16,7 +16,7 @@
 #include "Screens/SystemToolsScreens/LabelWrap.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 CalibrationScreen::CalibrationScreen(const ScreenCreateArgs& args, const Wording& wording, ModeSwitch modeSwitch)
     : CKP4BaseScreen(args), wording_(wording), modeSwitch_(modeSwitch) {
@@ -169,5 +169,3 @@ void CalibrationScreen::Show(int value) {
   display_->SetCaption(eC_String(std::to_wstring(value).c_str()));
   display_->InvalidateArea();
 }
-
-}  // namespace SystemToolsScreens

@@ -12,8 +12,6 @@
 class CKP4ButtonControl;
 class CKP4LabelControl;
 
-namespace SystemToolsScreens {
-
 class CalibrationScreen : public CKP4BaseScreen {
  public:
   static constexpr unsigned kTickMs = 1000;
@@ -70,5 +68,3 @@ class CalibrationScreen : public CKP4BaseScreen {
   int value_ = 0;
   bool calibrating_ = false;
 };
-
-}  // namespace SystemToolsScreens

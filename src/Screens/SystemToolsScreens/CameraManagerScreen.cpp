@@ -14,7 +14,7 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Settings/Interfaces/ISettingObject.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -140,5 +140,3 @@ void CameraManagerScreen::OnDeactivate() {
   SetFrameOpaque(true);
   CKP4BaseScreen::OnDeactivate();
 }
-
-}  // namespace SystemToolsScreens

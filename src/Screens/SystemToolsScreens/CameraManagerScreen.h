@@ -13,8 +13,6 @@
 class CKP4CameraVideoControl;
 class CKP4IconSliderControl;
 
-namespace SystemToolsScreens {
-
 class CameraManagerScreen : public CKP4BaseScreen, public Settings::IObjectObserver {
  public:
   static constexpr int kScreenId = 24;
@@ -38,7 +36,5 @@ class CameraManagerScreen : public CKP4BaseScreen, public Settings::IObjectObser
  private:
   CKP4CameraVideoControl* video_ = nullptr;
   std::array<CKP4IconSliderControl*, 3> sliders_{};
-  CameraOwnership ownership_{0};
+  SystemToolsScreens::CameraOwnership ownership_{0};
 };
-
-}  // namespace SystemToolsScreens

@@ -20,7 +20,7 @@
 #include "Screens/SystemToolsScreens/CameraSkyPlotScreen.h"
 #include "Screens/SystemToolsScreens/CameraStakeOutScreen.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -174,5 +174,3 @@ void CameraStakeOutScreen::OnDeactivate() {
   SetFrameOpaque(true);
   CKP4BaseScreen::OnDeactivate();
 }
-
-}  // namespace SystemToolsScreens

@@ -93,7 +93,7 @@ class BoardUnheard {
 };
 
 void TwoShots(CKP4BaseScreen& screen) {
-  auto* sky = dynamic_cast<SystemToolsScreens::CameraSkyPlotScreen*>(&screen);
+  auto* sky = dynamic_cast<CameraSkyPlotScreen*>(&screen);
   if (!sky || !sky->GetSkyPlot()) return;
   const BoardUnheard unheard;
   FixedSky();
@@ -127,7 +127,7 @@ void FixedSolution() {
 }
 
 void TargetAhead(CKP4BaseScreen& screen) {
-  auto* stakeOut = dynamic_cast<SystemToolsScreens::CameraStakeOutScreen*>(&screen);
+  auto* stakeOut = dynamic_cast<CameraStakeOutScreen*>(&screen);
   if (!stakeOut || !stakeOut->GetPlot()) return;
   FixedSolution();
   Turn(0, 0, 2);
@@ -146,10 +146,10 @@ void ForgetTheTurn() {
 }
 
 [[maybe_unused]] const bool states[] = {
-    ShootStates::RegisterLeave(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, &ForgetTheTurn),
-    ShootStates::RegisterLeave(SystemToolsScreens::CameraStakeOutScreen::kScreenId, &ForgetTheTurn),
-    ShootStates::Register(SystemToolsScreens::CameraSkyPlotScreen::kScreenId, "two-shots", &TwoShots),
-    ShootStates::Register(SystemToolsScreens::CameraStakeOutScreen::kScreenId, "target-12m-ahead", &TargetAhead),
+    ShootStates::RegisterLeave(CameraSkyPlotScreen::kScreenId, &ForgetTheTurn),
+    ShootStates::RegisterLeave(CameraStakeOutScreen::kScreenId, &ForgetTheTurn),
+    ShootStates::Register(CameraSkyPlotScreen::kScreenId, "two-shots", &TwoShots),
+    ShootStates::Register(CameraStakeOutScreen::kScreenId, "target-12m-ahead", &TargetAhead),
 };
 
 }  // namespace

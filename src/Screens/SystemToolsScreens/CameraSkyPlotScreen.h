@@ -12,8 +12,6 @@ class CKP4CameraVideoControl;
 class CKP4CameraFlatSatPlot;
 class CKP4CameraSkyPlot;
 
-namespace SystemToolsScreens {
-
 class CameraSkyPlotScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 26;
@@ -39,8 +37,6 @@ class CameraSkyPlotScreen : public CKP4BaseScreen {
   CKP4CameraVideoControl* video_ = nullptr;
   CKP4CameraFlatSatPlot* flat_ = nullptr;
   CKP4CameraSkyPlot* sky_ = nullptr;
-  CameraOwnership ownership_{0};
+  SystemToolsScreens::CameraOwnership ownership_{0};
   bool refreshing_ = false;
 };
-
-}  // namespace SystemToolsScreens

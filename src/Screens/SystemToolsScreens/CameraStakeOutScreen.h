@@ -11,8 +11,6 @@
 class CKP4CameraVideoControl;
 class CKP4CameraStakeOutPlot;
 
-namespace SystemToolsScreens {
-
 class CameraStakeOutScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 28;
@@ -32,7 +30,5 @@ class CameraStakeOutScreen : public CKP4BaseScreen {
  private:
   CKP4CameraVideoControl* video_ = nullptr;
   CKP4CameraStakeOutPlot* plot_ = nullptr;
-  CameraOwnership ownership_{2};
+  SystemToolsScreens::CameraOwnership ownership_{2};
 };
-
-}  // namespace SystemToolsScreens

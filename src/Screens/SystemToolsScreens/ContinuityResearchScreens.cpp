@@ -3,7 +3,7 @@
 #include "GuiKit/Timers/CGUITimer.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -42,5 +42,3 @@ void ContinuityTimerResearchScreen::DoAnimate(const eC_Value&) {
   }
   TakeSample();
 }
-
-}  // namespace SystemToolsScreens

@@ -4,8 +4,6 @@
 
 #include "Screens/SystemToolsScreens/BaseBenchmarkScreen.h"
 
-namespace SystemToolsScreens {
-
 class ContinuityThreadResearchScreen : public BaseBenchmarkScreen {
  public:
   static constexpr int kScreenId = 59;
@@ -28,5 +26,3 @@ class ContinuityTimerResearchScreen : public BaseBenchmarkScreen {
   void RunBenchmark() override;
   void PrepareBenchmark() override { SetStripVisible(false); }
 };
-
-}  // namespace SystemToolsScreens

@@ -6,7 +6,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Utils/OpenGL/OglStateStack.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -32,5 +32,3 @@ bool CxImageOpenGLRenderResearchScreen::DoDraw() {
   painter_.Paint(DisplayGlStack());
   return true;
 }
-
-}  // namespace SystemToolsScreens

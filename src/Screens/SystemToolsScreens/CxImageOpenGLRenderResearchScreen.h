@@ -7,8 +7,6 @@
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/SystemToolsScreens/TextureQuadPainter.h"
 
-namespace SystemToolsScreens {
-
 class CxImageOpenGLRenderResearchScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 64;
@@ -17,10 +15,8 @@ class CxImageOpenGLRenderResearchScreen : public CKP4BaseScreen {
   explicit CxImageOpenGLRenderResearchScreen(const ScreenCreateArgs& args);
 
   bool DoDraw() override;
-  const TextureQuadPainter& GetPainter() const { return painter_; }
+  const SystemToolsScreens::TextureQuadPainter& GetPainter() const { return painter_; }
 
  private:
-  TextureQuadPainter painter_;
+  SystemToolsScreens::TextureQuadPainter painter_;
 };
-
-}  // namespace SystemToolsScreens

@@ -20,7 +20,7 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/CycleSlipCells.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -242,5 +242,3 @@ void CycleSlipsOfSnrScreen::ResetStep() {
   GetModel().ResetStatistics();
   resetCycleRunning_ = false;
 }
-
-}  // namespace SystemToolsScreens

@@ -16,8 +16,6 @@ class CGUITableModel;
 class CKP4LabelControl;
 class CKP4TableControl;
 
-namespace SystemToolsScreens {
-
 class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlipsOfSnrModel>,
                               public Tasks::ICycleSlipsOfSnrView {
  public:
@@ -67,5 +65,3 @@ class CycleSlipsOfSnrScreen : public BaseScreenWithModel<SCREEN_MODEL::CycleSlip
   // A posted reset step holds only a weak reference: a step for a destroyed screen does nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
-
-}  // namespace SystemToolsScreens

@@ -14,7 +14,7 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -49,23 +49,20 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
   const Commands::BasicCommandPtr startStop = Commands::BasicCommandPtr(new Commands::AutoStartStopAnimationCommand(this));
-  if (CKP4ButtonControl* button = builder->AddCaptionedCommandButton(startStop))
-    button->SetAutoTestId("StartStop");
+  // The buttons carry the ids the builder gives them: the start/stop button none of its own
+  // (its caption comes from the command), the others their captions with the numbers filled in.
+  builder->AddCaptionedCommandButton(startStop);
   // The values are shown as the screen took them; they are edited in the model.
   const struct {
     const wchar_t* format;
     int value;
     std::shared_ptr<std::wstring> holder;
-    const char* id;
-  } fields[] = {{L"First : %1%", range_.firstPage, model.first, "First"},
-                {L"Last : %1%", range_.lastPage, model.last, "Last"},
-                {L"Length : %1%", range_.length, model.length, "Length"}};
-  for (const auto& field : fields) {
-    CKP4ButtonControl* button =
-        builder->AddCommandButton(ScreenBases::Untranslated(WithNumber(field.format, field.value).c_str()),
-                                  CGUICommandPtr(new Commands::EditValueByKeyboardCommand(field.holder)));
-    if (button) button->SetAutoTestId(field.id);
-  }
+  } fields[] = {{L"First : %1%", range_.firstPage, model.first},
+                {L"Last : %1%", range_.lastPage, model.last},
+                {L"Length : %1%", range_.length, model.length}};
+  for (const auto& field : fields)
+    builder->AddCommandButton(ScreenBases::Untranslated(WithNumber(field.format, field.value).c_str()),
+                              CGUICommandPtr(new Commands::EditValueByKeyboardCommand(field.holder)));
   grid.NextRow();
   pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
@@ -106,5 +103,3 @@ void FontRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
     frames_ = 0;
   }
 }
-
-}  // namespace SystemToolsScreens

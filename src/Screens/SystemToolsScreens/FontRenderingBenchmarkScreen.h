@@ -17,8 +17,6 @@
 class CKP4ButtonControl;
 class CKP4LabelControl;
 
-namespace SystemToolsScreens {
-
 class FontRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::FontRenderingBenchmarkModel> {
  public:
   static constexpr int kScreenId = 93;
@@ -31,7 +29,7 @@ class FontRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::Fo
 
   int GetPage() const { return page_; }
   int GetPageCount() const { return pageCount_; }
-  const FontBenchmarkRange& GetRange() const { return range_; }
+  const SystemToolsScreens::FontBenchmarkRange& GetRange() const { return range_; }
   CKP4LabelControl* GetSample(int i) const { return samples_[static_cast<std::size_t>(i)]; }
   CKP4LabelControl* GetPageLabel() const { return pageLabel_; }
   CKP4LabelControl* GetRateLabel() const { return rate_; }
@@ -41,7 +39,7 @@ class FontRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::Fo
   std::vector<FontResourceRef> fonts_;
   int fontCount_ = 0;
   int pageCount_ = 0;
-  FontBenchmarkRange range_;
+  SystemToolsScreens::FontBenchmarkRange range_;
   int page_ = 0;
   int frames_ = 0;
   Util::PerformanceTimer rateTimer_;
@@ -49,5 +47,3 @@ class FontRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::Fo
   CKP4LabelControl* rate_ = nullptr;
   std::array<CKP4LabelControl*, 3> samples_{};
 };
-
-}  // namespace SystemToolsScreens

@@ -15,7 +15,7 @@
 #include "Screens/SystemToolsScreens/HeapRows.h"
 #include "Utils/Logging/Log.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -106,5 +106,3 @@ void HeapsViewerScreen::RefreshPanel() {
   if (panel_) panel_->SetModel(model.get());
   tableModel_ = std::move(model);
 }
-
-}  // namespace SystemToolsScreens

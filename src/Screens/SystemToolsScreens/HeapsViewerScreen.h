@@ -13,8 +13,6 @@
 class CGUITableModel;
 class CKP4PanelControl;
 
-namespace SystemToolsScreens {
-
 class HeapsViewerScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 125;
@@ -40,5 +38,3 @@ class HeapsViewerScreen : public CKP4BaseScreen {
   std::shared_ptr<CGUITableModel> tableModel_;
   CKP4PanelControl* panel_ = nullptr;
 };
-
-}  // namespace SystemToolsScreens

@@ -17,7 +17,7 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/AnimationCommands.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -131,5 +131,3 @@ void ImageRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
     frames_ = 0;
   }
 }
-
-}  // namespace SystemToolsScreens

@@ -16,8 +16,6 @@
 class CKP4HomeScreenButton;
 class CKP4LabelControl;
 
-namespace SystemToolsScreens {
-
 class ImageRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::ImageRenderingBenchmarkModel> {
  public:
   static constexpr int kScreenId = 169;
@@ -33,7 +31,7 @@ class ImageRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::I
 
   int GetPage() const { return page_; }
   int GetPageCount() const { return pageCount_; }
-  const FontBenchmarkRange& GetRange() const { return range_; }
+  const SystemToolsScreens::FontBenchmarkRange& GetRange() const { return range_; }
   // The image the tile shows now (0: none).
   int GetTileImage(int tile) const;
 
@@ -44,12 +42,10 @@ class ImageRenderingBenchmarkScreen : public BaseScreenWithModel<SCREEN_MODEL::I
   std::array<CKP4HomeScreenButton*, kTiles> tiles_{};
   std::array<int, kTiles> shown_{};
   int pageCount_ = 0;
-  FontBenchmarkRange range_;
+  SystemToolsScreens::FontBenchmarkRange range_;
   int page_ = 0;
   int frames_ = 0;
   Util::PerformanceTimer rateTimer_;
   CKP4LabelControl* pageLabel_ = nullptr;
   CKP4LabelControl* rate_ = nullptr;
 };
-
-}  // namespace SystemToolsScreens

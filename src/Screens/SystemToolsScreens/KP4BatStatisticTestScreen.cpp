@@ -15,8 +15,6 @@
 #include "Utils/Logging/ProgramLog.h"
 #include "Utils/Text/TextConversion.h"
 
-namespace SystemToolsScreens {
-
 namespace {
 
 constexpr const wchar_t* kContext = L"Bat.Stat. Test";
@@ -120,5 +118,3 @@ void KP4BatStatisticTestScreen::DoAnimate(const eC_Value&) {
     result_->InvalidateArea();
   }
 }
-
-}  // namespace SystemToolsScreens

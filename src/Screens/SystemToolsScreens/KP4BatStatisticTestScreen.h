@@ -12,8 +12,6 @@
 class CKP4ButtonControl;
 class CKP4LabelControl;
 
-namespace SystemToolsScreens {
-
 class KP4BatStatisticTestScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 407;
@@ -54,5 +52,3 @@ class KP4BatStatisticTestScreen : public CKP4BaseScreen {
   // Held by the button as well; the screen only asks it.
   SmartPtr::SharedPtr<StartMonitoringCommand> command_;
 };
-
-}  // namespace SystemToolsScreens

@@ -19,7 +19,7 @@
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/StatusScreens/SatelliteCells.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -126,5 +126,3 @@ void SatellitesCycleSlipScreen::Show(const boost::intrusive_ptr<WQRM::IEpoch>& e
   if (panel_) panel_->SetModel(tableModel_.get());
   if (maxima_.Any()) ShowStatusMessage(eC_String(maxima_.Text().c_str()));
 }
-
-}  // namespace SystemToolsScreens

@@ -20,8 +20,6 @@ namespace WQRM {
 class IEpoch;
 }
 
-namespace SystemToolsScreens {
-
 class SatellitesCycleSlipScreen : public BaseScreenWithModel<SCREEN_MODEL::SatellitesCycleSlipModel> {
  public:
   static constexpr int kScreenId = 65;
@@ -39,13 +37,11 @@ class SatellitesCycleSlipScreen : public BaseScreenWithModel<SCREEN_MODEL::Satel
   void Show(const boost::intrusive_ptr<WQRM::IEpoch>& epoch);
   CGUITableModel* GetTableModel() const { return tableModel_.get(); }
   CKP4PanelControl* GetPanel() const { return panel_; }
-  const CycleSlipMaxima& GetMaxima() const { return maxima_; }
+  const SystemToolsScreens::CycleSlipMaxima& GetMaxima() const { return maxima_; }
 
  private:
   WQRM::ReferenceSnrTable references_;
   std::unique_ptr<CGUITableModel> tableModel_;
   CKP4PanelControl* panel_ = nullptr;
-  CycleSlipMaxima maxima_;
+  SystemToolsScreens::CycleSlipMaxima maxima_;
 };
-
-}  // namespace SystemToolsScreens

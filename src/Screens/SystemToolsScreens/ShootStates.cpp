@@ -41,7 +41,7 @@ void ShowExternalDevice(CKP4BaseScreen& screen) {
 // A calibration the board accepted, `ticks` seconds in; the gallery's clock does not run, so the
 // ticks are given by hand. The board calls are scripted only while the state is made.
 void ShowCalibration(CKP4BaseScreen& screen, int ticks) {
-  auto* calibration = dynamic_cast<SystemToolsScreens::CalibrationScreen*>(&screen);
+  auto* calibration = dynamic_cast<CalibrationScreen*>(&screen);
   if (!calibration || !calibration->GetStartButton()) return;
   SystemToolsScreens::SystemFacts facts;
   facts.isGnssBoardConnected = [] { return true; };
@@ -89,7 +89,7 @@ void BackLedsAtTheirDefaults() {
 }
 
 void ShowCycleSlipMode(CKP4BaseScreen& screen, int mode) {
-  if (auto* slips = dynamic_cast<SystemToolsScreens::CycleSlipsOfSnrScreen*>(&screen)) slips->SelectMode(mode);
+  if (auto* slips = dynamic_cast<CycleSlipsOfSnrScreen*>(&screen)) slips->SelectMode(mode);
 }
 
 [[maybe_unused]] const bool states[] = {

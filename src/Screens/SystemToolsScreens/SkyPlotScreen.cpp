@@ -12,8 +12,6 @@
 #include "Screens/StatusScreens/SatelliteCells.h"
 #include "SpectrumModel/ReferenceSnrTable.h"
 
-namespace SystemToolsScreens {
-
 namespace {
 
 constexpr const wchar_t* kContext = L"Polar Plot";
@@ -94,5 +92,3 @@ void SkyPlotScreen::UpdateSatellites(const boost::intrusive_ptr<WQRM::IEpoch>& e
     }
   InvalidateArea();
 }
-
-}  // namespace SystemToolsScreens

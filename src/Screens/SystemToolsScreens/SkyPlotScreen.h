@@ -15,8 +15,6 @@ class ReferenceSnrTable;
 class WQSatellite;
 }
 
-namespace SystemToolsScreens {
-
 class SkyPlotScreen : public BaseSatelliteScreen {
  public:
   static constexpr int kScreenId = 355;
@@ -45,5 +43,3 @@ class SkyPlotScreen : public BaseSatelliteScreen {
   SkyPlot* gps_ = nullptr;
   SkyPlot* others_ = nullptr;
 };
-
-}  // namespace SystemToolsScreens

@@ -12,7 +12,7 @@
 #include "Screens/SystemToolsScreens/SystemStatisticsTexts.h"
 #include "Utils/Paths/ProgramPaths.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -141,5 +141,3 @@ void SystemStatistics::Refresh() {
   if (sources.receiverMemory(free, size)) Set(kInt, SystemStatisticsTexts::TotalFree(size, free));
   InvalidateArea();
 }
-
-}  // namespace SystemToolsScreens

@@ -15,8 +15,6 @@
 
 class CKP4LabelControl;
 
-namespace SystemToolsScreens {
-
 class SystemStatistics : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 403;
@@ -48,5 +46,3 @@ class SystemStatistics : public CKP4BaseScreen {
 
   std::array<CKP4LabelControl*, kRows> values_{};
 };
-
-}  // namespace SystemToolsScreens

@@ -16,8 +16,6 @@
 #include "Utils/Logging/Logger.h"
 #include "Utils/Text/TextConversion.h"
 
-namespace SystemToolsScreens {
-
 namespace {
 
 constexpr int kVisibleRows = 12;
@@ -70,7 +68,11 @@ TaskManagerScreen::TaskManagerScreen(const ScreenCreateArgs& args)
   panel_ = builder->AddPanel(kVisibleRows, true, &panel.Storage());
   builder->PopColumnWidth();
   grid.Arrange();
-  if (panel_) panel_->SetNavigator(GetPanelNavigator());
+  if (panel_) {
+    panel_->SetNavigator(GetPanelNavigator());
+    // As the program's other lists: a page fills the left table first, then the right one.
+    panel_->ColumnMajor = true;
+  }
   if (Installed().cpuLoadingLogged()) {
     periodMs_ = kLoggedPeriodMs;
   } else {
@@ -124,5 +126,3 @@ void TaskManagerScreen::DoAnimate(const eC_Value&) {
   }
   if (panel_) panel_->SetModel(tableModel_.get());
 }
-
-}  // namespace SystemToolsScreens

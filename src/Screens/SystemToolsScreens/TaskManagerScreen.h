@@ -15,8 +15,6 @@
 class CGUITableModel;
 class CKP4PanelControl;
 
-namespace SystemToolsScreens {
-
 class TaskManagerScreen : public CKP4BaseScreen {
  public:
   static constexpr int kScreenId = 405;
@@ -43,6 +41,7 @@ class TaskManagerScreen : public CKP4BaseScreen {
 
   unsigned GetPeriodMs() const { return periodMs_; }
   CGUITableModel* GetTableModel() const { return tableModel_.get(); }
+  CKP4PanelControl* GetPanel() const { return panel_; }
   // "%g": 12.5, 3, 0.
   static std::wstring LoadText(double load);
 
@@ -51,5 +50,3 @@ class TaskManagerScreen : public CKP4BaseScreen {
   CKP4PanelControl* panel_ = nullptr;
   unsigned periodMs_ = kOwnPeriodMs;
 };
-
-}  // namespace SystemToolsScreens

@@ -15,7 +15,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/Paths/ProgramPaths.h"
 
-namespace SystemToolsScreens {
+using namespace SystemToolsScreens;
 
 namespace {
 
@@ -84,5 +84,3 @@ void TestSound::Play() {
 }
 
 void TestSound::Stop() { GetSystemFacts().stopSound(); }
-
-}  // namespace SystemToolsScreens

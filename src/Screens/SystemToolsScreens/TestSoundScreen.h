@@ -9,8 +9,6 @@
 
 #include "ScreenFramework/Manager/BaseListScreen.h"
 
-namespace SystemToolsScreens {
-
 class TestSound : public BaseListScreen {
  public:
   static constexpr int kScreenId = 242;
@@ -37,5 +35,3 @@ class TestSound : public BaseListScreen {
 
   int selectedRow_ = -1;
 };
-
-}  // namespace SystemToolsScreens

@@ -14,10 +14,6 @@
 
 namespace {
 
-using SystemToolsScreens::HeapsViewerScreen;
-using SystemToolsScreens::SystemStatistics;
-using SystemToolsScreens::TaskManagerScreen;
-
 DiskSpaceInfo Space(std::int64_t total, std::int64_t free) {
   DiskSpaceInfo space;
   space.totalBytes = total;

@@ -96,7 +96,7 @@ namespace {
 
 void FontBenchmarkTick(benchmark::State& state) {
   InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
-    world.Manager().SwitchToScreen(SystemToolsScreens::FontRenderingBenchmarkScreen::kScreenId, nullptr, 0);
+    world.Manager().SwitchToScreen(FontRenderingBenchmarkScreen::kScreenId, nullptr, 0);
     CKP4BaseScreen* screen = world.Manager().GetCurrentBaseScreen();
     if (!screen) return state.SkipWithError("no font benchmark screen");
     for (auto _ : state) {
@@ -110,8 +110,8 @@ BENCHMARK(FontBenchmarkTick)->Unit(benchmark::kMillisecond);
 
 void CycleSlipRefill24(benchmark::State& state) {
   InScreenWorld(state, [&state](CGUI&, ScreenWorld& world) {
-    world.Manager().SwitchToScreen(SystemToolsScreens::CycleSlipsOfSnrScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<SystemToolsScreens::CycleSlipsOfSnrScreen*>(world.Manager().GetCurrentBaseScreen());
+    world.Manager().SwitchToScreen(CycleSlipsOfSnrScreen::kScreenId, nullptr, 0);
+    auto* screen = dynamic_cast<CycleSlipsOfSnrScreen*>(world.Manager().GetCurrentBaseScreen());
     if (!screen) return state.SkipWithError("no cycle-slip screen");
     screen->GetModel().Start();
     std::vector<ReceiverModelsTest::Sat> satellites;
@@ -135,7 +135,7 @@ void TaskViewerRefresh60(benchmark::State& state) {
       done.wait(guard, [&] { return stop; });
     });
   InScreenWorld(state, [&state](CGUI&, ScreenWorld& world) {
-    world.Manager().SwitchToScreen(SystemToolsScreens::TaskManagerScreen::kScreenId, nullptr, 0);
+    world.Manager().SwitchToScreen(TaskManagerScreen::kScreenId, nullptr, 0);
     CKP4BaseScreen* screen = world.Manager().GetCurrentBaseScreen();
     if (!screen) return state.SkipWithError("no task viewer");
     for (auto _ : state) screen->DoAnimate(eC_Value(1));

@@ -73,6 +73,7 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 #include "AutoTests/Commands/KeyboardCommands.h"
+#include "AutoTests/Model/AutoTestObjectMap.h"
 #include "Localization/Translate.h"
 #include "Localization/tests/LanguageFileFixture.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -82,9 +83,18 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 
 namespace {
 
-using SystemToolsScreens::FontRenderingBenchmarkScreen;
-
-class FontBenchmarkScreenTest : public SystemToolsScreensTest {};
+class FontBenchmarkScreenTest : public SystemToolsScreensTest {
+ protected:
+  // The button that reads the caption, whatever id it carries.
+  CKP4ButtonControl* ButtonReading(const std::wstring& caption) {
+    AutoTests::AutoTestObjectMap objects;
+    if (Current()) Current()->CollectAutoTestObjects(objects);
+    for (const auto& entry : objects)
+      if (auto* button = dynamic_cast<CKP4ButtonControl*>(entry.second))
+        if (button->GetCaption().ToWide() == caption) return button;
+    return nullptr;
+  }
+};
 
 TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
   const int claimsBefore = CGUIResourceManager::Instance().GetFontClaimCount(105);
@@ -96,17 +106,20 @@ TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
   EXPECT_EQ(screen->GetSample(0)->GetLabel()->GetText().ToWide().size(), 50u);
   // Every font the pages show stays claimed while the screen lives.
   EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(105), claimsBefore + 1);
-  auto* startStop = Find<CKP4ButtonControl>("StartStop");
+  // The builder's ids: none of its own for the start/stop button, the captions for the values.
+  for (const char* id : {"StartStop", "First", "Last", "Length"}) EXPECT_EQ(Find<CKP4ButtonControl>(id), nullptr) << id;
+  for (const char* id : {"First : 0", "Last : 34", "Length : 50"}) EXPECT_NE(Find<CKP4ButtonControl>(id), nullptr) << id;
+  CKP4ButtonControl* startStop = ButtonReading(L"Start");
   ASSERT_NE(startStop, nullptr);
-  EXPECT_EQ(startStop->GetCaption().ToWide(), L"Start");
-  Press("StartStop");
+  EXPECT_EQ(startStop->GetAutoTestId().rfind("Control ", 0), 0u) << startStop->GetAutoTestId();
+  Press(startStop->GetAutoTestId());
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(screen, Commands::StartAnimationCommand::kPeriodMs));
   EXPECT_EQ(startStop->GetCaption().ToWide(), L"Stop") << "the caption follows the command";
   clock_.Advance(50);
   Step();
   EXPECT_EQ(screen->GetPage(), 1) << "the first tick shows page 1";
   EXPECT_EQ(screen->GetSample(0)->GetStoredTextStyle().GetFont(), 4);
-  Press("StartStop");
+  Press(startStop->GetAutoTestId());
   EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(screen));
   clock_.Advance(500);
   Step();
@@ -129,7 +142,7 @@ TEST_F(FontBenchmarkScreenTest, TranslatedFormatsAreFilledAsTheirPlaceholdersSay
   Open(FontRenderingBenchmarkScreen::kScreenId);
   auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
   ASSERT_NE(screen, nullptr);
-  auto* first = Find<CKP4ButtonControl>("First");
+  auto* first = Find<CKP4ButtonControl>("Von 0");
   ASSERT_NE(first, nullptr);
   const std::wstring firstCaption = first->GetCaption().ToWide();
   // The rate shows at the first tick after more than a second.
@@ -153,7 +166,7 @@ TEST_F(FontBenchmarkScreenTest, TranslatedFormatsAreFilledAsTheirPlaceholdersSay
 
 TEST_F(FontBenchmarkScreenTest, TheRangeAndLengthAreEditedOnTheKeyboardAndTakenWhenTheScreenIsBuilt) {
   Open(FontRenderingBenchmarkScreen::kScreenId);
-  Press("Last");
+  Press("Last : 34");
   ASSERT_EQ(CurrentId(), CKP4ScreenManager::kKeyboardScreenId);
   AutoTests::IKeyboardEditor* editor = AutoTests::GetKeyboardEditor();
   ASSERT_NE(editor, nullptr);
@@ -176,8 +189,6 @@ TEST_F(FontBenchmarkScreenTest, TheRangeAndLengthAreEditedOnTheKeyboardAndTakenW
 #include "Screens/SystemToolsScreens/ImageRenderingBenchmarkScreen.h"
 
 namespace {
-
-using SystemToolsScreens::ImageRenderingBenchmarkScreen;
 
 class ImageBenchmarkScreenTest : public SystemToolsScreensTest {
  protected:

@@ -18,8 +18,6 @@
 
 namespace {
 
-using SystemToolsScreens::KP4BatStatisticTestScreen;
-
 TEST(BatStatisticLineTest, FourDigitHourAndMillisecondsWithoutZeros) {
   EXPECT_EQ(KP4BatStatisticTestScreen::FormatLine(9, 5, 7, 45, 0.0), L"0009:05:07.45 -> WCETemp= 0.0");
   EXPECT_EQ(KP4BatStatisticTestScreen::FormatLine(23, 59, 59, 999, 41.26), L"0023:59:59.999 -> WCETemp= 41.3");

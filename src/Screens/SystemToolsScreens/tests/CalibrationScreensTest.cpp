@@ -19,10 +19,6 @@
 
 namespace {
 
-using SystemToolsScreens::CalibrateCompassScreen;
-using SystemToolsScreens::CalibrateLevelsScreen;
-using SystemToolsScreens::CalibrationScreen;
-
 class CalibrationScreensTest : public SystemToolsScreensTest {
  protected:
   void SetUp() override {

@@ -20,8 +20,6 @@
 
 namespace {
 
-using SystemToolsScreens::CameraManagerScreen;
-
 class CameraManagerScreenTest : public SystemToolsScreensTest {
  protected:
   void SetUp() override {

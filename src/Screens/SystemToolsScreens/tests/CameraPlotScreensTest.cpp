@@ -43,8 +43,6 @@
 
 namespace {
 
-using SystemToolsScreens::CameraSkyPlotScreen;
-using SystemToolsScreens::CameraStakeOutScreen;
 using Yt::YVector3d;
 
 constexpr double kPi = 3.14159265358979323846;

@@ -17,7 +17,6 @@
 namespace {
 
 using SystemToolsScreens::ContinuitySampler;
-using SystemToolsScreens::ContinuityTimerResearchScreen;
 using SystemToolsScreens::TimeRange;
 
 const ContinuitySampler::Colour kBlack{0, 0, 0, 255};
@@ -71,12 +70,12 @@ class ContinuityScreenTest : public SystemToolsScreensTest {
  protected:
   void SetUp() override {
     SystemToolsScreensTest::SetUp();
-    SystemToolsScreens::BaseBenchmarkScreen::SetClock([this] { return now_; });
-    Settings::SetValueTextById(SystemToolsScreens::BaseBenchmarkScreen::kDurationSetting, L"2",
+    BaseBenchmarkScreen::SetClock([this] { return now_; });
+    Settings::SetValueTextById(BaseBenchmarkScreen::kDurationSetting, L"2",
                                Settings::kStoreWithoutMapping);
   }
   void TearDown() override {
-    SystemToolsScreens::BaseBenchmarkScreen::SetClock(nullptr);
+    BaseBenchmarkScreen::SetClock(nullptr);
     SystemToolsScreensTest::TearDown();
   }
   void Tick(float seconds) {
@@ -115,10 +114,10 @@ namespace {
 // A duration of no time (the setting is a whole number of seconds): the run ends at once.
 TEST_F(ContinuityScreenTest, AThreadRunOfNoTimeEndsAtOnceWithAWhiteStrip) {
   {
-    Settings::SetValueTextById(SystemToolsScreens::BaseBenchmarkScreen::kDurationSetting, L"0",
+    Settings::SetValueTextById(BaseBenchmarkScreen::kDurationSetting, L"0",
                                Settings::kStoreWithoutMapping);
-    Open(SystemToolsScreens::ContinuityThreadResearchScreen::kScreenId);
-    auto* screen = dynamic_cast<SystemToolsScreens::ContinuityThreadResearchScreen*>(Current());
+    Open(ContinuityThreadResearchScreen::kScreenId);
+    auto* screen = dynamic_cast<ContinuityThreadResearchScreen*>(Current());
     ASSERT_NE(screen, nullptr);
     Press("Run benchmark");
     for (int i = 0; i < 4 && screen->GetStrip().empty(); ++i) Tick(0.01f);

@@ -25,7 +25,6 @@ namespace {
 
 using SCREEN_MODEL::CycleSlipStat;
 using SystemToolsScreens::CycleSlipCells;
-using SystemToolsScreens::CycleSlipsOfSnrScreen;
 
 CycleSlipStat Bin(int edge, int now, int satEpochs, int epochs, int slips, double share) {
   CycleSlipStat bin;

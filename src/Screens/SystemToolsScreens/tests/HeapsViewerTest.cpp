@@ -15,7 +15,6 @@
 namespace {
 
 using SystemToolsScreens::HeapRows;
-using SystemToolsScreens::HeapsViewerScreen;
 
 Util::HeapRecord Heap(std::uint32_t id, std::uint32_t fixedBlocks, std::uint32_t fixedBytes) {
   Util::HeapRecord heap;

@@ -19,7 +19,6 @@ namespace {
 using ReceiverModelsTest::MakeEpoch;
 using ReceiverModelsTest::Sat;
 using SystemToolsScreens::CycleSlipMaxima;
-using SystemToolsScreens::SatellitesCycleSlipScreen;
 
 TEST(CycleSlipMaximaTest, TheLargestCountersWinAndTheNoValueMarkerRaisesNothing) {
   CycleSlipMaxima maxima;

@@ -25,10 +25,30 @@ TEST_F(SystemToolsScreensTest, EachPageReportsItsOwnClass) {
       {241, "ScreenshotSettingsScreen"},    {377, "StatusBarOptionsScreen"},
       {412, "ScreenToTestApply"},           {239, "SystemToolsScreen"},
       {406, "TaskManagerOptionScreen"},     {409, "ScreenTests"},
-      {403, "SystemToolsScreens::SystemStatistics"}, {67, "DeviceConnectionScreen"},
+      {403, "SystemStatistics"}, {67, "DeviceConnectionScreen"},
       {226, "PowerOptions"},
   };
   for (const auto& [id, type] : pages) {
+    Open(id);
+    auto* screen = dynamic_cast<AutoTests::IAutoTestIdentifiable*>(Current());
+    ASSERT_NE(screen, nullptr) << id;
+    EXPECT_EQ(AutoTests::AutoTestTypeName(*screen), std::string("class ") + type) << id;
+  }
+}
+
+// The screens themselves: a peer names each by its class alone, as it does the other screens.
+TEST_F(SystemToolsScreensTest, EachScreenReportsItsClassWithoutAnAreaPrefix) {
+  SetSystem(1, true);
+  const std::vector<std::pair<int, const char*>> screens = {
+      {286, "CalibrateCompassScreen"},       {287, "CalibrateLevelsScreen"},
+      {59, "ContinuityThreadResearchScreen"}, {60, "ContinuityTimerResearchScreen"},
+      {64, "CxImageOpenGLRenderResearchScreen"}, {66, "CycleSlipsOfSnrScreen"},
+      {93, "FontRenderingBenchmarkScreen"},  {125, "HeapsViewerScreen"},
+      {169, "ImageRenderingBenchmarkScreen"}, {407, "KP4BatStatisticTestScreen"},
+      {65, "SatellitesCycleSlipScreen"},     {355, "SkyPlotScreen"},
+      {405, "TaskManagerScreen"},            {242, "TestSound"},
+  };
+  for (const auto& [id, type] : screens) {
     Open(id);
     auto* screen = dynamic_cast<AutoTests::IAutoTestIdentifiable*>(Current());
     ASSERT_NE(screen, nullptr) << id;

@@ -15,8 +15,6 @@
 
 namespace {
 
-using SystemToolsScreens::SkyPlotScreen;
-
 WQRM::SatellitePtr Record(int system, int number, int elevation, int azimuth, std::uint8_t l5 = 60) {
   WQRM::SatellitePtr record = WQRM::SatelliteRecord::Acquire();
   record->SetSystem(system);

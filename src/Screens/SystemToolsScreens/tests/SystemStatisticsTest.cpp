@@ -18,7 +18,6 @@
 
 namespace {
 
-using SystemToolsScreens::SystemStatistics;
 using Texts = SystemToolsScreens::SystemStatisticsTexts;
 
 TEST(SystemStatisticsTextsTest, RowsFromFakeRecords) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "GuiKit/Values/CGUITableModel.h"
@@ -15,8 +18,6 @@
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
 
 namespace {
-
-using SystemToolsScreens::TaskManagerScreen;
 
 class TaskManagerScreenTest : public SystemToolsScreensTest {
  protected:
@@ -83,6 +84,29 @@ TEST_F(TaskManagerScreenTest, WithCpuLoadingTheScreenOnlyReadsEverySecond) {
   EXPECT_EQ(Column(0).size(), 4u);
   Leave();
   EXPECT_TRUE(calls_.empty()) << "the idle thread is neither started nor stopped";
+}
+
+// A page runs down the left table before the right one, as the program's other lists do.
+TEST_F(TaskManagerScreenTest, APageFillsTheLeftTableFirst) {
+  for (char name = 'A'; name < 'A' + 10; ++name) usage_[std::string("T") + name] = 1;
+  Open(TaskManagerScreen::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  CKP4PanelControl* panel = Screen()->GetPanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(Screen()->GetTableModel()->GetNumberOfRows(), 14);
+  const auto shown = [](const CKP4TableControl& table) {
+    std::vector<int> rows;
+    for (int i = 0; i < table.GetRowCount(); ++i) rows.push_back(table.GetRow(i)->GetShownRow());
+    return rows;
+  };
+  const std::vector<int> left = shown(*panel->GetLeftTable());
+  const std::vector<int> right = shown(*panel->GetRightTable());
+  ASSERT_EQ(left.size(), 12u);
+  EXPECT_EQ(left[0], 0);
+  EXPECT_EQ(left[1], 1) << "the second row stands under the first";
+  EXPECT_EQ(left[11], 11);
+  EXPECT_EQ(right[0], 12);
+  EXPECT_EQ(right[1], 13);
 }
 
 TEST_F(TaskManagerScreenTest, TheRealStatisticsNameThisProcesssThreads) {

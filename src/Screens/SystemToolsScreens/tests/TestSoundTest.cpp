@@ -11,8 +11,6 @@
 
 namespace {
 
-using SystemToolsScreens::TestSound;
-
 class TestSoundTest : public SystemToolsScreensTest {
  protected:
   void SetUp() override {

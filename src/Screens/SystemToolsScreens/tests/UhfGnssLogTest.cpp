@@ -151,6 +151,16 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   EXPECT_EQ(noModemRequests, 1);
 }
 
+// Without the device manager's router the start is refused and nothing is made.
+TEST(UhfGnssLogRouter, AStartWithoutARouterIsRefused) {
+  DataStreamObserver::UhfLogLink link;
+  link.router = [] { return static_cast<DataStreamRouter*>(nullptr); };
+  link.modemStream = [] { return std::shared_ptr<Util::IDataStream>(); };
+  auto logger = DataStreamObserver::MakeUhfGnssLogObserver(link);
+  EXPECT_FALSE(logger->Start(L"/tmp"));
+  EXPECT_FALSE(logger->IsStarted());
+}
+
 TEST_F(UhfGnssLogTest, ALoggerDestroyedStoppedLeavesTheModemAlone) {
   logger_.reset();
   EXPECT_EQ(streamRequests_, 0);
