@@ -157,7 +157,6 @@ CKP4SupportQAAttachmentTypeSelectorScreen::CKP4SupportQAAttachmentTypeSelectorSc
   const StylesGen::ILayout listLayout = controlTemplates.GetLayout_List();
   grid.Init(listLayout, GetWidth(), GetHeight());
   builder->PushColumnWidth(listLayout.GetButtonWidthWhole());
-  builder->PushRowHeight(listLayout.GetButtonHeight());
   grid.defaultAlignment = 2;
   const StylesGen::ILabel bold = controlTemplates.GetLabelBold_Center();
   builder->AddLabelSized(Localization::TranslatedText(eC_String(L"Please select data type of the attachment")),

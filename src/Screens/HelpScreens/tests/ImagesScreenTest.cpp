@@ -148,6 +148,24 @@ TEST_F(ImagesScreenTest, AConfirmedDeletionRebuildsTheListWithoutTheImageAndNoKe
   EXPECT_EQ(Viewer().GetImages().size(), 1u);
 }
 
+// Once the last image is deleted the viewer keeps no picture the list no longer has: "View"
+// would open on the deleted file and read "[1/0]".
+TEST_F(ImagesScreenTest, DeletingTheLastImageLeavesTheViewerWithoutACurrentPicture) {
+  map_.Attach(L"P1", map_.Folder() / "IMG_1.jpg", ImagesScreen::kImageResourceType);
+  ImagesScreen* screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  screen->GetList()->SelectRow(0);
+  RunUntilIdle();
+  ASSERT_FALSE(Viewer().GetCurrentImage().empty());
+  Run(screen->GetDeleteButton()->GetCommand());
+  Run(window_->GetFirstMessageBox().GetYesButton()->GetCommand());
+  screen = ShowList();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetRows().GetNumberOfRows(), 0);
+  EXPECT_TRUE(Viewer().GetImages().empty());
+  EXPECT_TRUE(Viewer().GetCurrentImage().empty());
+}
+
 TEST_F(ImagesScreenTest, WithoutImagesTheListAndTheViewersListAreEmpty) {
   ImagesScreen* screen = ShowList();
   ASSERT_NE(screen, nullptr);
