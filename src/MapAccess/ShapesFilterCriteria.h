@@ -58,19 +58,13 @@ class DrawnPointBatch;
 struct LoadProgress {
   std::atomic<long> loaded{0};
   std::atomic<long> cancel{0};
-  // Optional, set before the load and called on the loading thread with each point as it is
-  // read, in list order: a caller may show the first points before the rest are read. A point it
-  // answers true for is the caller's and does not join the list (a map of a million points need
-  // not hold every record it has drawn already); the list holds the points after the first it
-  // answers false for. A store that cannot tell points one by one does not call it.
-  std::function<bool(const boost::shared_ptr<ShapeObject>&)> onPointRead;
   // Set before the load by a caller that only draws the shapes: a store may then read a point
   // with just the fields a map draws (identifier, name, type, layer, sign, resource flags and its
   // coordinates' identifier, type, system and position), the others left Empty.
   bool drawnFieldsOnly = false;
   // Optional, with `drawnFieldsOnly`, set before the load: a store that reads points as a map
   // draws them hands them here as drawn records instead of listing shape objects (the list of
-  // points stays empty and `onPointRead` is not called), on the loading thread, in list order, a
+  // points stays empty), on the loading thread, in list order, a
   // batch at a time: once it holds `drawnBatchPoints` points (read again for each batch, so the
   // callee may change it), and with what is left when the points' read ends, also when it was
   // cancelled or failed. The callee takes the points (a swap leaves the store the other batch's
@@ -78,10 +72,6 @@ struct LoadProgress {
   // drawn records lists shape objects as before.
   std::function<void(DrawnPointBatch&)> onDrawnPoints;
   std::size_t drawnBatchPoints = 512;
-  // Optional, with `onDrawnPoints`: told at most once a read how many more points it will hand
-  // over, as soon as the store knows (on any of the read's threads, while the points wait to be
-  // read), so that the caller can make room for them. A store that cannot tell does not call it.
-  std::function<void(std::size_t)> onPointsToCome;
 };
 using ShapeLoadProgress = LoadProgress;
 

@@ -144,9 +144,7 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
       } else {
         RecordToObject(record, *shape);
       }
-      const bool taken = type == _DB_Specs_::e_Point && progress_ != nullptr && progress_->onPointRead &&
-                         progress_->onPointRead(shape);
-      if (!taken) list.push_back(shape);
+      list.push_back(shape);
     }
     if (progress_ == nullptr) return true;
     progress_->loaded.fetch_add(1);
@@ -161,11 +159,7 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
       // its own held the first back and cost a statement per shape.
       const auto columns = drawn ? MapsDb::MapDb::StreamedColumns::Drawn : MapsDb::MapDb::StreamedColumns::All;
       const auto cancelled = [this] { return progress_ != nullptr && progress_->cancel.load() != 0; };
-      // The shapes after the store's first run: the few of that run still in the batch are not
-      // counted, which a caller making room can bear.
-      std::function<void(std::size_t)> toCome;
-      if (batched && progress_->onPointsToCome) toCome = [this](std::size_t rest) { progress_->onPointsToCome(rest); };
-      return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled, toCome) == MapsDb::Result::Ok;
+      return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled) == MapsDb::Result::Ok;
     }
     std::vector<MapsDb::MapsDbRecord> rows;
     // A listing that fails is an empty map.

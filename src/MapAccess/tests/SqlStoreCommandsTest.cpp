@@ -397,29 +397,6 @@ TEST_F(SqlStoreCommandsTest, PointsForDrawingComeAsDrawnRecordsABatchAtATime) {
   EXPECT_EQ(full[0][0]->Name.Value, names[0]);
 }
 
-// Past the store's first run of 512 the reader is told once how many points are still to come,
-// before they come.
-TEST_F(SqlStoreCommandsTest, TheDrawnPointsStillToComeAreToldBeforeTheyCome) {
-  for (int i = 0; i < 600; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), 2);
-  ShapeList lists[4];
-  LoadProgress progress;
-  progress.drawnFieldsOnly = true;
-  progress.drawnBatchPoints = 100;
-  std::size_t received = 0;
-  std::vector<std::size_t> told, receivedWhenTold;
-  progress.onDrawnPoints = [&](DrawnPointBatch& batch) { received += batch.Size(); };
-  progress.onPointsToCome = [&](std::size_t count) {
-    told.push_back(count);
-    receivedWhenTold.push_back(received);
-  };
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
-                                                                    &progress, true, true, false)));
-  EXPECT_EQ(600u, received);
-  EXPECT_EQ((std::vector<std::size_t>{88}), told);
-  ASSERT_EQ(1u, receivedWhenTold.size());
-  EXPECT_LE(receivedWhenTold[0], 512u);
-}
-
 // The coordinate a drawn point keeps: its first survey-type one, else its first target-type one,
 // else none; the same from a store record and from the shape object made of it.
 TEST_F(SqlStoreCommandsTest, ADrawnPointKeepsTheCoordinateTheMapPlacesItBy) {
@@ -485,15 +462,18 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsis
   LoadProgress progress;
   auto command = factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
                                                                    &progress, true, true, true);
-  // The read holds at its 50th point until the other thread's cancel has landed: a fast read
-  // on an idle core would otherwise be over before that thread ran at all.
+  // The points come as the map's loader takes them, one a batch; the read holds at its 50th point
+  // until the other thread's cancel has landed: a fast read on an idle core would otherwise be
+  // over before that thread ran at all.
+  progress.drawnFieldsOnly = true;
+  progress.drawnBatchPoints = 1;
   std::promise<void> underWay, cancelled;
-  // Each point stays the list's (false: not taken by the hook).
-  progress.onPointRead = [&, count = 0](const boost::shared_ptr<ShapeObject>&) mutable {
-    if (++count != 50) return false;
+  std::size_t received = 0;
+  progress.onDrawnPoints = [&](DrawnPointBatch& batch) {
+    received += batch.Size();
+    if (received != 50) return;
     underWay.set_value();
     cancelled.get_future().wait();
-    return false;
   };
   std::thread gui([&] {
     underWay.get_future().wait();
@@ -504,7 +484,7 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsis
   gui.join();
   EXPECT_FALSE(done);
   EXPECT_EQ(50, progress.loaded.load());  // the point that saw the cancel is the last one read
-  EXPECT_EQ(static_cast<std::size_t>(progress.loaded.load()), lists[0].size());
+  EXPECT_EQ(static_cast<std::size_t>(progress.loaded.load()), received);
   EXPECT_EQ(1u, lists[1].size());  // not reached: untouched
 }
 
