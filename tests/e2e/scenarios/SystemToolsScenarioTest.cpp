@@ -36,6 +36,7 @@ constexpr int kDisto = 176;
 constexpr int kSetupConnections = 343;
 constexpr int kTests = 409;
 constexpr int kImageBenchmark = 169;
+constexpr int kFontBenchmark = 93;
 constexpr int kKeyboard = 174;
 constexpr int kTestSounds = 242;
 constexpr int kCommBoardPorts = 342;
@@ -325,6 +326,25 @@ TEST_F(SystemToolsScenario, TheImageBenchmarksFirstPageOpensTheKeyboard) {
   Tap("Image Rendering Benchmark", kImageBenchmark);
   Tap("First : 0", kKeyboard);
   session_->Shot("169-e2e-first-page-keyboard");
+}
+
+// The font benchmark's buttons carry the builder's ids (the values' captions, none of its own for
+// the start/stop button), and the peer names the screen by its class alone.
+TEST_F(SystemToolsScenario, TheFontBenchmarkIsNamedByItsClassAndItsButtonsByTheirCaptions) {
+  StartSession(true);
+  Tap("System", kSystem);
+  Tap("System Tools", kSystemTools);
+  Tap("Tests", kTests);
+  Tap("Font Rendering Benchmark", kFontBenchmark);
+  const std::string screen = session_->CurrentScreenObject();
+  EXPECT_EQ(session_->Value(screen, "Type"), "class FontRenderingBenchmarkScreen");
+  for (const char* id : {"StartStop", "First", "Last", "Length"}) EXPECT_TRUE(session_->Value(id, "Text").empty()) << id;
+  const std::string start = UnnamedWithText("Start");
+  ASSERT_FALSE(start.empty()) << session_->Run("GetControlsIds()").text;
+  Tap(start, kFontBenchmark);
+  EXPECT_TRUE(session_->WaitForValue(start, "Text", [](const std::string& v) { return v == "Stop"; }, 30));
+  Tap(start, kFontBenchmark);
+  Tap("Length : 50", kKeyboard);
 }
 
 // "Test Sounds" plays the first of its files, chosen as the list comes up, through the device's
