@@ -955,4 +955,22 @@ TEST(ShapeListFilterTest, AttributeConditionsKeepTheirOperator) {
   EXPECT_EQ(16, attributes[1].ComparisonKind());
 }
 
+// The layers' GUIDs reach the store as the layers' own keys: the named layer's shapes go, another
+// layer's stay.
+TEST_F(SqlStoreCommandsTest, DeletingTheContentsOfALayerByItsGuidLeavesTheOtherLayers) {
+  boost::shared_ptr<std::vector<LayerObject>> set;
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&set)));
+  auto other = NewShape(_DB_Specs_::e_Point, L"Kept");
+  other->Layer.Set(set->at(1).ID.Value);
+  uuid kept{};
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(other, &kept)));
+  const uuid gone = AddShape(_DB_Specs_::e_Point, L"Gone", 1);
+
+  ASSERT_TRUE(Run(factory->GetLayerCommands()->DeleteContentsOfLayers_CurMap({ToGuid(layer0)})));
+  boost::shared_ptr<ShapeObject> read;
+  EXPECT_FALSE(Run(factory->GetShapeCommands()->ReadShape_CurMap(gone, &read, false, false, false)));
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape_CurMap(kept, &read, false, false, false)));
+  EXPECT_EQ(set->at(1).ID.Value, read->Layer.Value);
+}
+
 }  // namespace
