@@ -60,7 +60,7 @@ bool ReadLayersSetByMapNameCommand::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapDb map;
-  if (store->OpenMap(name_, &map) != MapsDb::Result::Ok || !map.IsOpen()) {
+  if (store->OpenMap(*name_, &map) != MapsDb::Result::Ok || !map.IsOpen()) {
     if (map.IsOpen()) map.Close();
     return false;
   }

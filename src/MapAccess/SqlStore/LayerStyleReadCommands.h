@@ -39,12 +39,12 @@ class ReadLayerSetCommand_CurMap : public SqlStoreCommand {
 // Reads the name when it runs; the map is opened beside the current one and closed again.
 class ReadLayersSetByMapNameCommand : public SqlStoreCommand {
  public:
-  ReadLayersSetByMapNameCommand(const std::wstring& name, boost::shared_ptr<std::vector<LayerObject>>* out)
+  ReadLayersSetByMapNameCommand(const std::wstring* name, boost::shared_ptr<std::vector<LayerObject>>* out)
       : name_(name), out_(out) {}
   bool Execute() override;
 
  private:
-  const std::wstring& name_;
+  const std::wstring* name_;
   boost::shared_ptr<std::vector<LayerObject>>* out_;
 };
 

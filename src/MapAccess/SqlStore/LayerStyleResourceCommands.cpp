@@ -16,13 +16,13 @@ bool UpdateLayerCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbLayerRecord record;
-  if (map == nullptr || map->GetLayer(record, StoreKey(layer_.ID.Value)) != MapsDb::Result::Ok) return false;
-  ObjectToRecord(layer_, record);
+  if (map == nullptr || map->GetLayer(record, StoreKey(layer_->ID.Value)) != MapsDb::Result::Ok) return false;
+  ObjectToRecord(*layer_, record);
   if (map->UpdateLayer(record) != MapsDb::Result::Ok) return false;
   static_cast<DatabaseEvent*>(AddEvent(ObjectChanged))
       ->SetObjectType(_DB_Specs_::e_Layer)
       .SetParent(_DB_Specs_::e_Map, FromStore(map->MapId()))
-      .AddObjectID(layer_.ID.Value);
+      .AddObjectID(layer_->ID.Value);
   return true;
 }
 
@@ -95,7 +95,7 @@ bool ReadResourcesCommand::Execute() {
   *out_ = boost::make_shared<std::vector<ResourceObject>>();
   auto store = GetMapsDbManager();
   if (!store) return false;
-  MapsDb::ShapeListFilter filter = BuildShapeListFilter(filter_, false);
+  MapsDb::ShapeListFilter filter = BuildShapeListFilter(*filter_);
   std::vector<MapsDb::MapsDbRecord> rows;
   if (store->ReadObjectsAcrossMaps(filter, rows) != MapsDb::Result::Ok) return false;
   // A listing: each row's common fields only. A caller that needs a resource's path, owner or
@@ -111,7 +111,7 @@ bool AddResourceCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
   MapsDb::MapsDbResourceRecord record;
-  ObjectToRecord(resource_, record);
+  ObjectToRecord(*resource_, record);
   if (map == nullptr || map->InsertResource(record, true) != MapsDb::Result::Ok) return false;
   static_cast<DatabaseEvent*>(AddEvent(ObjectAdded))
       ->SetObjectType(_DB_Specs_::e_Resource)

@@ -18,11 +18,11 @@ namespace SqlStore {
 
 class UpdateLayerCommand_CurMap : public SqlStoreCommand {
  public:
-  explicit UpdateLayerCommand_CurMap(LayerObject& layer) : layer_(layer) {}
+  explicit UpdateLayerCommand_CurMap(LayerObject* layer) : layer_(layer) {}
   bool Execute() override;
 
  private:
-  LayerObject& layer_;
+  LayerObject* layer_;
 };
 
 class DeleteContentsOfLayersCommand_CurMap : public SqlStoreCommand {
@@ -82,23 +82,23 @@ class ReadResourceCommand : public SqlStoreCommand {
 // Base fields only of the resources that pass the filter.
 class ReadResourcesCommand : public SqlStoreCommand {
  public:
-  ReadResourcesCommand(const ShapesFilterCriteria& filter, boost::shared_ptr<std::vector<ResourceObject>>* out)
+  ReadResourcesCommand(const ShapesFilterFlags* filter, boost::shared_ptr<std::vector<ResourceObject>>* out)
       : filter_(filter), out_(out) {}
   bool Execute() override;
 
  private:
-  const ShapesFilterCriteria& filter_;
+  const ShapesFilterFlags* filter_;
   boost::shared_ptr<std::vector<ResourceObject>>* out_;
 };
 
 // The owner's counter for the resource's kind goes up with the row.
 class AddResourceCommand_CurMap : public SqlStoreCommand {
  public:
-  explicit AddResourceCommand_CurMap(const ResourceObject& resource) : resource_(resource) {}
+  explicit AddResourceCommand_CurMap(const ResourceObject* resource) : resource_(resource) {}
   bool Execute() override;
 
  private:
-  const ResourceObject& resource_;
+  const ResourceObject* resource_;
 };
 
 class DeleteResourceCommand_CurMap : public SqlStoreCommand {

@@ -60,12 +60,17 @@ std::vector<boost::shared_ptr<ShapeObject>> ReadParents(const boost::uuids::uuid
 
 }  // namespace
 
-MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterCriteria& criteria, bool withConditions) {
+MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterFlags& flags) {
   MapsDb::ShapeListFilter filter;
-  filter.typeCode = criteria.objectType;
-  filter.layerFilterOn = criteria.currentMapOnly;
-  filter.layerMask = LayerMask(criteria);
-  filter.sortKey = criteria.sortMode;
+  filter.typeCode = flags.objectType;
+  filter.layerFilterOn = flags.currentMapOnly;
+  filter.layerMask = LayerMask(flags);
+  filter.sortKey = flags.sortMode;
+  return filter;
+}
+
+MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterCriteria& criteria, bool withConditions) {
+  MapsDb::ShapeListFilter filter = BuildShapeListFilter(static_cast<const ShapesFilterFlags&>(criteria));
   if (withConditions) {
     for (const CodeFilterCriterion& condition : criteria.codeFilters) {
       if (condition.Active) filter.conditions.push_back(ToStoreCondition(condition));
@@ -234,15 +239,15 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapDb* map = OpenCurrentMap(*store);
-  const MapsDb::Guid setId = StoreKey(polyShapeId_);
+  const MapsDb::Guid setId = StoreKey(*polyShapeId_);
   MapsDb::ObjectSetLink link;
-  link.objId = StoreKey(pointId_);
+  link.objId = StoreKey(*pointId_);
   if (map == nullptr || setId.IsNil() || link.objId.IsNil()) return false;
   // The set's row carries the poly-shape's own type.
   MapsDb::MapsDbRecord set;
   const int setType = map->FindObject(setId, 0, set) == MapsDb::Result::Ok ? set.Type() : 0;
   if (map->AddSetMember(setId, setType, link, true) != MapsDb::Result::Ok) return false;
-  static_cast<DatabaseEvent*>(AddEvent(PointLinked))->SetParent(0, polyShapeId_).AddObjectID(pointId_);
+  static_cast<DatabaseEvent*>(AddEvent(PointLinked))->SetParent(0, *polyShapeId_).AddObjectID(*pointId_);
   return true;
 }
 
@@ -290,7 +295,7 @@ bool DeleteShapeCommand::Execute() {
     // A spectrum test reads as no shape, but it is deleted as one: the store removes it with its
     // measurements in one transaction.
     boost::shared_ptr<SpectrumTestObject> test;
-    ReadSpectrumTestCommand_CurMap(id_, &test).Execute();
+    ReadSpectrumTestCommand_CurMap(&id_, &test).Execute();
     if (!test) return false;
     static_cast<DatabaseEvent*>(AddEvent(ObjectDeleted))->SetObjectType(_DB_Specs_::e_SpectrumTest).SetParent(_DB_Specs_::e_Map, {}).AddObjectID(id_);
     return store->DeleteShapeInOwningMap(StoreKey(id_)) == MapsDb::Result::Ok;

@@ -23,6 +23,8 @@ using SharedShapes = std::vector<boost::shared_ptr<ShapeObject>>;
 // layer i; every entry counts without the limit), ordering and, when asked, the active code
 // conditions.
 MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterCriteria& criteria, bool withConditions);
+// The flags alone: no code conditions.
+MapsDb::ShapeListFilter BuildShapeListFilter(const ShapesFilterFlags& flags);
 
 // From the map that holds the shape, with every part; the current map stays current.
 class ReadShapeCommand : public SqlStoreCommand {
@@ -117,13 +119,14 @@ class AddShapeCommand_CurMap : public SqlStoreCommand {
 // Appends the point after the poly-shape's last member, in one transaction.
 class LinkPointToTheEndOfPolyShapeCommand_CurMap : public SqlStoreCommand {
  public:
-  LinkPointToTheEndOfPolyShapeCommand_CurMap(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId)
+  LinkPointToTheEndOfPolyShapeCommand_CurMap(const boost::uuids::uuid* pointId,
+                                             const boost::uuids::uuid* polyShapeId)
       : pointId_(pointId), polyShapeId_(polyShapeId) {}
   bool Execute() override;
 
  private:
-  const boost::uuids::uuid& pointId_;
-  const boost::uuids::uuid& polyShapeId_;
+  const boost::uuids::uuid* pointId_;
+  const boost::uuids::uuid* polyShapeId_;
 };
 
 // Writes the shape into the map that holds it; one event per poly-shape that contains it, or one

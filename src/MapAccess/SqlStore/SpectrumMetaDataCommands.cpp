@@ -14,7 +14,7 @@ bool ReadSpectrumTestsCommand::Execute() {
   *out_ = boost::make_shared<std::vector<SpectrumTestObject>>();
   auto store = GetMapsDbManager();
   if (!store) return false;
-  MapsDb::ShapeListFilter filter = BuildShapeListFilter(filter_, false);
+  MapsDb::ShapeListFilter filter = BuildShapeListFilter(*filter_);
   filter.layerMask = 0;
   std::vector<MapsDb::MapsDbRecord> rows;
   if (store->ReadObjectsAcrossMaps(filter, rows) != MapsDb::Result::Ok) return false;
@@ -29,7 +29,7 @@ bool ReadSpectrumTestCommand_CurMap::Execute() {
   if (!store) return false;
   MapsDb::MapsDbSpectrumTestRecord record;
   // The test comes with its measurements, each without its channel rows (its own read has them).
-  if (store->CurrentMap().GetSpectrumTest(StoreKey(id_), record) != MapsDb::Result::Ok) return false;
+  if (store->CurrentMap().GetSpectrumTest(StoreKey(*id_), record) != MapsDb::Result::Ok) return false;
   auto test = boost::make_shared<SpectrumTestObject>();
   RecordToObject(record, *test);
   *out_ = test;
@@ -41,7 +41,7 @@ bool ReadSpectrumMeasCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapsDbSpectrumMeasRecord record;
-  if (store->CurrentMap().GetSpectrumMeas(StoreKey(id_), record) != MapsDb::Result::Ok) return false;
+  if (store->CurrentMap().GetSpectrumMeas(StoreKey(*id_), record) != MapsDb::Result::Ok) return false;
   auto measurement = boost::make_shared<SpectrumMeas>();
   RecordToObject(record, *measurement);
   *out_ = measurement;
@@ -52,7 +52,7 @@ bool AddSpectrumMeasCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapsDbSpectrumMeasRecord record;
-  ObjectToRecord(measurement_, record);
+  ObjectToRecord(*measurement_, record);
   return store->CurrentMap().AddSpectrumMeas(record.testId, record, true) == MapsDb::Result::Ok;
 }
 
@@ -60,7 +60,7 @@ bool AddSpectrumTestCommand_CurMap::Execute() {
   auto store = GetMapsDbManager();
   if (!store) return false;
   MapsDb::MapsDbSpectrumTestRecord record;
-  ObjectToRecord(test_, record);
+  ObjectToRecord(*test_, record);
   return store->CurrentMap().AddSpectrumTest(record, true) == MapsDb::Result::Ok;
 }
 

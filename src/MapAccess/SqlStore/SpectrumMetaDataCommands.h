@@ -17,54 +17,55 @@ namespace SqlStore {
 // Base fields only; the layer selection is not used.
 class ReadSpectrumTestsCommand : public SqlStoreCommand {
  public:
-  ReadSpectrumTestsCommand(const ShapesFilterCriteria& filter, boost::shared_ptr<std::vector<SpectrumTestObject>>* out)
+  ReadSpectrumTestsCommand(const ShapesFilterFlags* filter,
+                           boost::shared_ptr<std::vector<SpectrumTestObject>>* out)
       : filter_(filter), out_(out) {}
   bool Execute() override;
 
  private:
-  const ShapesFilterCriteria& filter_;
+  const ShapesFilterFlags* filter_;
   boost::shared_ptr<std::vector<SpectrumTestObject>>* out_;
 };
 
 class ReadSpectrumTestCommand_CurMap : public SqlStoreCommand {
  public:
-  ReadSpectrumTestCommand_CurMap(const boost::uuids::uuid& id, boost::shared_ptr<SpectrumTestObject>* out)
+  ReadSpectrumTestCommand_CurMap(const boost::uuids::uuid* id, boost::shared_ptr<SpectrumTestObject>* out)
       : id_(id), out_(out) {}
   bool Execute() override;
 
  private:
-  const boost::uuids::uuid& id_;
+  const boost::uuids::uuid* id_;
   boost::shared_ptr<SpectrumTestObject>* out_;
 };
 
 class ReadSpectrumMeasCommand_CurMap : public SqlStoreCommand {
  public:
-  ReadSpectrumMeasCommand_CurMap(const boost::uuids::uuid& id, boost::shared_ptr<SpectrumMeas>* out)
+  ReadSpectrumMeasCommand_CurMap(const boost::uuids::uuid* id, boost::shared_ptr<SpectrumMeas>* out)
       : id_(id), out_(out) {}
   bool Execute() override;
 
  private:
-  const boost::uuids::uuid& id_;
+  const boost::uuids::uuid* id_;
   boost::shared_ptr<SpectrumMeas>* out_;
 };
 
 // The measurement with its channels, all or nothing, into the test its TestID names.
 class AddSpectrumMeasCommand_CurMap : public SqlStoreCommand {
  public:
-  explicit AddSpectrumMeasCommand_CurMap(const SpectrumMeas& measurement) : measurement_(measurement) {}
+  explicit AddSpectrumMeasCommand_CurMap(const SpectrumMeas* measurement) : measurement_(measurement) {}
   bool Execute() override;
 
  private:
-  const SpectrumMeas& measurement_;
+  const SpectrumMeas* measurement_;
 };
 
 class AddSpectrumTestCommand_CurMap : public SqlStoreCommand {
  public:
-  explicit AddSpectrumTestCommand_CurMap(const SpectrumTestObject& test) : test_(test) {}
+  explicit AddSpectrumTestCommand_CurMap(const SpectrumTestObject* test) : test_(test) {}
   bool Execute() override;
 
  private:
-  const SpectrumTestObject& test_;
+  const SpectrumTestObject* test_;
 };
 
 // One map-level text of the current map, updated or inserted.

@@ -77,9 +77,11 @@ MapCommandPtr LayerCommands::ReadLayerSet_CurMap(SharedListHolder<LayerObject> h
   return Make<ReadLayerSetCommand_CurMap>(holder);
 }
 MapCommandPtr LayerCommands::ReadLayersSetByMapName(const std::wstring& mapName, SharedListHolder<LayerObject> holder) {
-  return Make<ReadLayersSetByMapNameCommand>(mapName, holder);
+  return Make<ReadLayersSetByMapNameCommand>(&mapName, holder);
 }
-MapCommandPtr LayerCommands::UpdateLayer_CurMap(LayerObject& layer) { return Make<UpdateLayerCommand_CurMap>(layer); }
+MapCommandPtr LayerCommands::UpdateLayer_CurMap(LayerObject& layer) {
+  return Make<UpdateLayerCommand_CurMap>(&layer);
+}
 MapCommandPtr LayerCommands::DeleteContentsOfLayers_CurMap(const std::vector<GUID>& layerIds) {
   std::vector<uuid> ids;
   ids.reserve(layerIds.size());
@@ -125,10 +127,10 @@ MapCommandPtr ResourceCommands::ReadResource(const GUID& id, SharedHolder<Resour
   return Make<ReadResourceCommand>(ToUuid(id), holder);
 }
 MapCommandPtr ResourceCommands::ReadResources(const ShapesFilterCriteria& filter, SharedListHolder<ResourceObject> holder) {
-  return Make<ReadResourcesCommand>(filter, holder);
+  return Make<ReadResourcesCommand>(&filter, holder);
 }
 MapCommandPtr ResourceCommands::AddResource_CurMap(const ResourceObject& resource) {
-  return Make<AddResourceCommand_CurMap>(resource);
+  return Make<AddResourceCommand_CurMap>(&resource);
 }
 MapCommandPtr ResourceCommands::DeleteResource(const GUID& id) { return Make<DeleteResourceCommand_CurMap>(id); }
 MapCommandPtr ResourceCommands::AttachPendingResources(GUID objectId, bool clear) {
@@ -161,7 +163,7 @@ MapCommandPtr ShapeCommands::AddShape_CurMap(boost::shared_ptr<ShapeObject> shap
   return Make<AddShapeCommand_CurMap>(std::move(shape));
 }
 MapCommandPtr ShapeCommands::LinkPointToTheEndOfPolyShape_CurMap(const uuid& pointId, const uuid& polyShapeId) {
-  return Make<LinkPointToTheEndOfPolyShapeCommand_CurMap>(pointId, polyShapeId);
+  return Make<LinkPointToTheEndOfPolyShapeCommand_CurMap>(&pointId, &polyShapeId);
 }
 MapCommandPtr ShapeCommands::UpdateShape(const boost::shared_ptr<ShapeObject>& shape, bool, bool, bool) {
   // Written with every part into the map that holds it, whatever the flags.
@@ -187,19 +189,19 @@ MapCommandPtr ShapeCommands::IsPointNameAlreadyExist_CurMap(const std::wstring& 
 // --- spectrum tests ------------------------------------------------------------------------------
 MapCommandPtr SpectrumCommands::ReadSpectrumTests(const ShapesFilterCriteria& filter,
                                                   SharedListHolder<SpectrumTestObject> holder) {
-  return Make<ReadSpectrumTestsCommand>(filter, holder);
+  return Make<ReadSpectrumTestsCommand>(&filter, holder);
 }
 MapCommandPtr SpectrumCommands::ReadSpectrumTest_CurMap(const uuid& id, SharedHolder<SpectrumTestObject> holder) {
-  return Make<ReadSpectrumTestCommand_CurMap>(id, holder);
+  return Make<ReadSpectrumTestCommand_CurMap>(&id, holder);
 }
 MapCommandPtr SpectrumCommands::ReadSpectrumMeas_CurMap(const uuid& id, SharedHolder<SpectrumMeas> holder) {
-  return Make<ReadSpectrumMeasCommand_CurMap>(id, holder);
+  return Make<ReadSpectrumMeasCommand_CurMap>(&id, holder);
 }
 MapCommandPtr SpectrumCommands::AddSpectrumMeas_CurMap(const SpectrumMeas& measurement) {
-  return Make<AddSpectrumMeasCommand_CurMap>(measurement);
+  return Make<AddSpectrumMeasCommand_CurMap>(&measurement);
 }
 MapCommandPtr SpectrumCommands::AddSpectrumTest_CurMap(const SpectrumTestObject& test) {
-  return Make<AddSpectrumTestCommand_CurMap>(test);
+  return Make<AddSpectrumTestCommand_CurMap>(&test);
 }
 
 // --- metadata ------------------------------------------------------------------------------------
