@@ -86,12 +86,10 @@ AutoTestManager::~AutoTestManager() {
     self_->store(nullptr);
   }
   {
-    std::unique_lock<std::mutex> guard(lock_);
+    // A dial holds the module lock: none is under way once it is taken here.
+    std::lock_guard<std::mutex> guard(lock_);
     closing_ = true;
     DisableRemoteControl();
-    // A timer thread may still be dialing inside the library; its code must stay mapped until
-    // the dial has returned and released what it made.
-    dialsDone_.wait(guard, [this] { return dialing_ == 0; });
   }
   if (events_) events_->DisconnectAll(this);
   WaitForReleases();
@@ -115,48 +113,25 @@ void AutoTestManager::SetRemoteControlEnabled(bool enabled) {
       library_ = std::make_unique<TelvarinLibrary>(options_.libraryPath.empty() ? TelvarinLibrary::DefaultPath()
                                                                                 : options_.libraryPath);
   }
-  // One controller at a time: the old one is gone before the new one dials.
+  // One controller at a time: the old one is gone before the new one dials. Its release joins
+  // its reader, which may be serving a request, so it is waited for without the module lock.
   WaitForReleases();
+  std::lock_guard<std::mutex> guard(lock_);
+  if (closing_ || !library_) return;
+  // A controller that another enable made meanwhile goes the same way.
+  DisableRemoteControl();
   const std::string deviceName = Util::WideToUtf8(Settings::GetValueTextById("Stng/Gnss/ReceiverName"));
   const std::string address = BuildAddress();
-  TelvarinLibrary* library = nullptr;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (closing_ || !library_) return;
-    library = library_.get();
-    ++dialing_;
-  }
-  struct DialEnd {
-    AutoTestManager& manager;
-    ~DialEnd() {
-      {
-        std::lock_guard<std::mutex> guard(manager.lock_);
-        --manager.dialing_;
-      }
-      manager.dialsDone_.notify_all();
-    }
-  } dialEnd{*this};
-  // The connection is made without the module lock: the GUI thread's queries do not wait for it.
   Telvarin::IRemoteController* made = nullptr;
-  Dll::ThrowIfFailed(library->createByAddress(address.c_str(), deviceName.c_str(), &made));
-  std::shared_ptr<Telvarin::IRemoteController> controller(made, [](Telvarin::IRemoteController* c) {
+  Dll::ThrowIfFailed(library_->createByAddress(address.c_str(), deviceName.c_str(), &made));
+  connectionType_ = Settings::GetValueTextById(kConnectionTypeId);
+  controller_.reset(made, [](Telvarin::IRemoteController* c) {
     if (c) c->Release();
   });
-  auto processor = std::make_shared<RpcCommandProcessor>(library->propertyValueMethodName(),
-                                                         library->executeMethodName());
-  std::unique_lock<std::mutex> guard(lock_);
-  if (closing_) {
-    guard.unlock();
-    // Released here, while the library is still loaded: the close is waiting for this dial.
-    controller.reset();
-    return;
-  }
-  connectionType_ = Settings::GetValueTextById(kConnectionTypeId);
-  controller_ = controller;
-  processor_ = processor;
   ++generation_;
   const auto key = EventHandling::KeyOf(this);
   controller_->GetClosedEvent().Subscribe(&ClosedThunk, key);
+  processor_ = std::make_shared<RpcCommandProcessor>(library_->propertyValueMethodName(), library_->executeMethodName());
   controller_->GetRequestEvent().Subscribe(&RequestThunk, key);
   controller_->GetMessageEvent().Subscribe(&MessageThunk, key);
 }
@@ -187,12 +162,9 @@ std::wstring AutoTestManager::GetConnectionType() const {
 }
 
 bool AutoTestManager::SendMessage(const char* text) {
-  std::shared_ptr<Telvarin::IRemoteController> controller;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    controller = controller_;
-  }
-  return controller && controller->SendMessage(text);
+  // Requests take their own lock, so the GUI thread never waits here for one that waits for it.
+  std::lock_guard<std::mutex> guard(lock_);
+  return controller_ && controller_->SendMessage(text);
 }
 
 void AutoTestManager::OnCommandRequest(Telvarin::IRemoteCommandRequest* request) {
@@ -210,11 +182,7 @@ void AutoTestManager::OnApplicationClosing() { std::lock_guard<std::mutex> post(
 void AutoTestManager::OnConnectionClosed() {
   std::lock_guard<std::mutex> post(postMutex_);
   if (!self_->load() || !options_.applicationRunning()) return;
-  std::uint64_t generation;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    generation = generation_;
-  }
+  const std::uint64_t generation = generation_;
   const std::shared_ptr<std::atomic<AutoTestManager*>> self = self_;
   options_.postToGui([self, generation] {
     if (AutoTestManager* manager = self->load()) manager->DisableIfGeneration(generation);

@@ -11,7 +11,6 @@
 // the "CmdHnd_TestScript" worker: its release joins the reader, which may be the caller.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,11 +90,9 @@ class AutoTestManager {
   std::shared_ptr<RpcCommandProcessor> processor_;
   std::mutex postMutex_;
   std::wstring connectionType_;
-  std::uint64_t generation_ = 0;
-  // Dials under way in the library's code, outside the module lock: the library is unloaded only
-  // once none is left, and a dial that ends after the close began releases what it made at once.
-  std::condition_variable dialsDone_;
-  int dialing_ = 0;
+  // Read without the module lock by the closed event, which a failed send raises on the thread
+  // that sends, inside SendMessage's hold of the lock.
+  std::atomic<std::uint64_t> generation_{0};
   bool closing_ = false;
   // Cleared by the destructor, so a disable still queued for the GUI thread does nothing.
   std::shared_ptr<std::atomic<AutoTestManager*>> self_;

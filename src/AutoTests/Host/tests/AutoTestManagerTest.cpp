@@ -182,6 +182,32 @@ TEST_F(AutoTestHost, ServesCommandsOneAtATimeAndAnswersBadTexts) {
   }
 }
 
+// The dial holds the module lock: what the GUI thread asks or sends meanwhile waits for its
+// outcome and finds the new controller.
+TEST_F(AutoTestHost, WhatIsAskedOrSentDuringTheDialWaitsForIt) {
+  auto enabled = std::async(std::launch::async, [this] { manager->SetRemoteControlEnabled(true); });
+  ServiceLink link;
+  link.fd = listener.Accept();
+  ASSERT_GE(link.fd, 0);
+  ReadRequestHead(link.fd);  // the library now waits for the upgrade answer
+  auto during = std::async(std::launch::async, [this] {
+    return manager->SendMessage("during") && manager->IsRemoteControlActive() &&
+           manager->GetConnectionType() == L"Internet";
+  });
+  SendAll(link.fd, "HTTP/1.1 101 Switching Protocols\r\nUpgrade: ZivuRurore\r\n\r\n");
+  enabled.get();
+  EXPECT_TRUE(during.get());
+  kelvo::protobuf::CallFrame frame;
+  bool sent = false;
+  while (!sent && ReadCallFrame(link.fd, frame)) {
+    kelvo::protobuf::yq::TestGisMessage message;
+    sent = frame.type() == kelvo::protobuf::CallFrame::CALL && frame.name() == "SendMsg" &&
+           message.ParseFromString(frame.body()) &&
+           message.message() == "during";
+  }
+  EXPECT_TRUE(sent) << "the message reached the service";
+}
+
 TEST_F(AutoTestHost, MessagesLandInTheSettingAndTheResetKeepsTheLink) {
   auto link = Connect();
   kelvo::protobuf::yq::TestGisMessage message;
