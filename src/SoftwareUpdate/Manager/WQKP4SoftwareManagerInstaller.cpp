@@ -130,8 +130,10 @@ bool WQKP4SoftwareManager::StartInstaller(const std::wstring& path, const std::s
   }
   const std::string copy = folder + "/" + InstallerArguments::kInstallerFileName;
   char digest[33] = {0};
-  if (!fs::copy_file(Util::ToHostPathUtf8(path), copy, error) || !App::CalculateFileMd5(copy.c_str(), digest) ||
-      !App::EqualsIgnoringCase(digest, md5) || ::chmod(copy.c_str(), S_IRWXU) != 0) {
+  const bool copied = fs::copy_file(Util::ToHostPathUtf8(path), copy, error);
+  if (copied) App::CalculateFileMd5(copy.c_str(), digest);
+  // An empty digest is a copy that could not be read, whatever the package records.
+  if (!copied || digest[0] == '\0' || !App::EqualsIgnoringCase(digest, md5) || ::chmod(copy.c_str(), S_IRWXU) != 0) {
     Util::Log("Error: the installer copy does not match its package", true, 0);
     fs::remove_all(folder, error);
     return false;

@@ -9,34 +9,38 @@ namespace WQDom {
 namespace DomainModelNS {
 namespace ApplicationNS {
 
-class NamedValue {
+class StorageDevice {
  public:
-  explicit NamedValue(std::string name) : name(std::move(name)) {}
-  virtual ~NamedValue() = default;
+  explicit StorageDevice(std::string name) : name(std::move(name)) {}
+  virtual ~StorageDevice() = default;
   const std::string& GetName() const { return name; }
-  bool operator==(const NamedValue& other) const { return name == other.name; }
-  bool operator!=(const NamedValue& other) const { return name != other.name; }
+  bool operator==(const StorageDevice& other) const { return name == other.name; }
+  bool operator!=(const StorageDevice& other) const { return name != other.name; }
 
- private:
-  std::string name;
-};
-
-class StorageDevice : public NamedValue {
- public:
-  using NamedValue::NamedValue;
   static const StorageDevice Nand;
   static const StorageDevice SDCard;
   static const StorageDevice Other;
   // In the order a stored text is matched against them.
   static const std::vector<const StorageDevice*>& All();
+
+ private:
+  std::string name;
 };
 
-class FileAvailability : public NamedValue {
+class FileAvailability {
  public:
-  using NamedValue::NamedValue;
+  explicit FileAvailability(std::string name) : name(std::move(name)) {}
+  virtual ~FileAvailability() = default;
+  const std::string& GetName() const { return name; }
+  bool operator==(const FileAvailability& other) const { return name == other.name; }
+  bool operator!=(const FileAvailability& other) const { return name != other.name; }
+
   static const FileAvailability Available;
   static const FileAvailability NotAvailable;
   static const std::vector<const FileAvailability*>& All();
+
+ private:
+  std::string name;
 };
 
 }  // namespace ApplicationNS

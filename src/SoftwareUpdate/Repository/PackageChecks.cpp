@@ -193,24 +193,22 @@ bool MoveTreeInto(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-bool CalculateFileMd5(const char* path, char* text) {
-  if (path == nullptr || text == nullptr) return false;
+void CalculateFileMd5(const char* path, char* text) {
+  if (path == nullptr || text == nullptr) return;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return;
   std::unique_ptr<EVP_MD_CTX, DigestFree> context(EVP_MD_CTX_new());
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) return false;
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) return;
   std::vector<char> block(kBlockSize);
   while (in) {
     in.read(block.data(), static_cast<std::streamsize>(block.size()));
     if (in.gcount() > 0 && EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(in.gcount())) != 1)
-      return false;
+      return;
   }
-  if (in.bad()) return false;
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1 || length != 16) return false;
+  if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1 || length != 16) return;
   for (unsigned int i = 0; i < length; ++i) std::snprintf(text + 2 * i, 3, "%02x", digest[i]);
-  return true;
 }
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {

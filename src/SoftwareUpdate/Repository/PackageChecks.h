@@ -11,9 +11,10 @@ namespace WQDom {
 namespace DomainModelNS {
 namespace ApplicationNS {
 
-// 32 lower-case hexadecimal digits and a terminating zero into text (33 bytes); an unreadable
-// file leaves text as it was. Returns whether the digest was written.
-bool CalculateFileMd5(const char* path, char* text);
+// 32 lower-case hexadecimal digits and a terminating zero into text (33 bytes); a file that
+// cannot be opened leaves text as it was, so callers clear it first and take an empty text for
+// "no digest". A read that fails part-way digests the bytes read before it.
+void CalculateFileMd5(const char* path, char* text);
 
 // The digest of the file that GetFile() names against its MD5 text, ignoring letter case.
 bool CheckPartFileMd5(const ApplicationPartFile& file);

@@ -72,7 +72,8 @@ int RunUpdateGroup(const Arguments& args, std::ostream& out, std::ostream& err) 
   if (command == "repo-list" && args.size() == 1) return RepoList(out);
   if (command == "md5" && args.size() == 2) {
     char text[33] = {0};
-    if (!Repo::CalculateFileMd5(args[1].c_str(), text)) {
+    Repo::CalculateFileMd5(args[1].c_str(), text);
+    if (text[0] == '\0') {
       err << "cannot read " << args[1] << "\n";
       return 1;
     }

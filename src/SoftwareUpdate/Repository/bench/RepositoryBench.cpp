@@ -37,7 +37,10 @@ fs::path BenchRoot() {
 void Md5(benchmark::State& state) {
   const std::string file = (BenchRoot() / "part" / "big.bin").string();
   char text[33];
-  for (auto _ : state) benchmark::DoNotOptimize(Repo::CalculateFileMd5(file.c_str(), text));
+  for (auto _ : state) {
+    Repo::CalculateFileMd5(file.c_str(), text);
+    benchmark::DoNotOptimize(text);
+  }
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
 BENCHMARK(Md5)->Unit(benchmark::kMillisecond);
