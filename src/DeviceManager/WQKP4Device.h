@@ -75,4 +75,6 @@ class WinCeBoardModel {
     (void)degrees;
     return false;
   }
+  // The controller board's system id (UTF-8); this board reports none.
+  std::string GetSystemId() const { return std::string(); }
 };

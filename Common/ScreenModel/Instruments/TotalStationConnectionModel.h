@@ -32,6 +32,12 @@ class TotalStationConnectionModel : public BaseScreenModel {
 
   Settings::TSmartProperty<std::wstring>& RadioConnectType() { return arbiter_->RadioClaim(); }
   Settings::TSmartProperty<std::wstring>& TotalStationConnectType() { return arbiter_->TotalStationClaim(); }
+  // The id of the item the connection-type property made from the prototype item path (the
+  // setting a radio button binds); empty when the property holds no such item. The radio and
+  // the distance meter connection screens take their items the same way.
+  static std::string GetTypeSettingId(const Settings::TSmartProperty<std::wstring>& property, const std::string& itemPath) {
+    return property.GetChoiceSettingId(itemPath);
+  }
   BluetoothLinkArbiter& Arbiter() { return *arbiter_; }
 
   bool IsReceiverOffBluetooth() const;

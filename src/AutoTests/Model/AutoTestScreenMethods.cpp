@@ -42,7 +42,8 @@ void ViewAutoTestMethodBase::Execute(IAutoTestIdentifiable* target, Telvarin::IR
 
 void ClickOnAutoTestMethod::Execute(IAutoTestIdentifiable*, Telvarin::IRemoteCommandRequest* request) {
   const auto parameters = ParametersOf(request);
-  InjectMouseClick(ParseIntOrMinusOne(parameters.at(2)), ParseIntOrMinusOne(parameters.at(3)));
+  InjectMouseClick(static_cast<unsigned>(ParseIntOrMinusOne(parameters.at(2))),
+                   static_cast<unsigned>(ParseIntOrMinusOne(parameters.at(3))));
   ReplyOk(request, "Ok");
 }
 

@@ -8,17 +8,17 @@
 
 namespace AutoTests {
 
-void InjectMouseDown(int x, int y) {
+void InjectMouseDown(unsigned x, unsigned y) {
   if (CGUIInputWindowsEx* media = CGUIInputWindowsEx::Instance())
-    media->PostEvent(std::make_unique<CGUIMouseEvent>(ET_LBUTTONDOWN, 0u, x, y, true, false));
+    media->PostEvent(std::make_unique<CGUIMouseEvent>(ET_LBUTTONDOWN, 0u, static_cast<int>(x), static_cast<int>(y), true, false));
 }
 
-void InjectMouseUp(int x, int y) {
+void InjectMouseUp(unsigned x, unsigned y) {
   if (CGUIInputWindowsEx* media = CGUIInputWindowsEx::Instance())
-    media->PostEvent(std::make_unique<CGUIMouseEvent>(ET_LBUTTONUP, 0u, x, y, false, false));
+    media->PostEvent(std::make_unique<CGUIMouseEvent>(ET_LBUTTONUP, 0u, static_cast<int>(x), static_cast<int>(y), false, false));
 }
 
-void InjectMouseClick(int x, int y) {
+void InjectMouseClick(unsigned x, unsigned y) {
   InjectMouseDown(x, y);
   InjectMouseUp(x, y);
 }
@@ -26,7 +26,7 @@ void InjectMouseClick(int x, int y) {
 PointerPosition ObjectCentre(const CGUIObject& object) {
   const float x = object.GetWidth() * 0.5f + object.GetAbsXPos();
   const float y = object.GetHeight() * 0.5f + object.GetAbsYPos();
-  return {x > 0 ? int(unsigned(x)) : 0, y > 0 ? int(unsigned(y)) : 0};
+  return {x > 0 ? unsigned(x) : 0u, y > 0 ? unsigned(y) : 0u};
 }
 
 void ClickObjectCentre(const CGUIObject& object) {

@@ -6,14 +6,15 @@ class CGUIObject;
 
 namespace AutoTests {
 
-// Any thread; nothing is posted when the kit's input media is not the program's.
-void InjectMouseClick(int x, int y);
-void InjectMouseDown(int x, int y);
-void InjectMouseUp(int x, int y);
+// Any thread; nothing is posted when the kit's input media is not the program's. A screen point
+// is two unsigned pixel numbers; the kit's event carries them as it carries a window's.
+void InjectMouseClick(unsigned x, unsigned y);
+void InjectMouseDown(unsigned x, unsigned y);
+void InjectMouseUp(unsigned x, unsigned y);
 
 struct PointerPosition {
-  int x = 0;
-  int y = 0;
+  unsigned x = 0;
+  unsigned y = 0;
 };
 
 // The object's centre, truncated towards zero and never below 0.

@@ -8,6 +8,7 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Core/Settings/CustomSettings.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
@@ -40,10 +41,10 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
   builder->BeginRadioGroup();
   bluetooth_ = builder->AddAdvancedRadioSwitchButton(
       ScreenBases::Text(L"Bluetooth", kContext), builder->GetRadioGroup(),
-      claim.GetChoiceSettingId(BluetoothLinkArbiter::kBluetoothChoice), kBluetoothScreenId);
+      SCREEN_MODEL::TotalStationConnectionModel::GetTypeSettingId(claim, BluetoothLinkArbiter::kBluetoothChoice), kBluetoothScreenId);
   if (bluetooth_) bluetooth_->SetGrayedOut(!model.IsBluetoothFreeForTotalStation());
   builder->AddRadioButton(ScreenBases::Text(L"Disconnect", kContext),
-                          claim.GetChoiceSettingId(BluetoothLinkArbiter::kNoneChoice));
+                          SCREEN_MODEL::TotalStationConnectionModel::GetTypeSettingId(claim, BluetoothLinkArbiter::kNoneChoice));
   grid.NextRow();
   grid.SetRowGapSmall();
   builder->PushColumnWidth(layout.GetButtonWidthWhole());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
+#include "ScreenModel/Instruments/TotalStationConnectionModel.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
 namespace {
@@ -30,9 +31,9 @@ RadioConnectionScreen::RadioConnectionScreen(const ScreenCreateArgs& args)
   // The radio's claim on the link: its items are the claim setting's own.
   auto& claim = GetModel().RadioConnectType();
   bluetooth_ = AddConnectionSwitch(L"Connect using Bluetooth",
-                                   claim.GetChoiceSettingId(SCREEN_MODEL::BluetoothLinkArbiter::kBluetoothChoice),
+                                   SCREEN_MODEL::TotalStationConnectionModel::GetTypeSettingId(claim, SCREEN_MODEL::BluetoothLinkArbiter::kBluetoothChoice),
                                    kBluetoothScreenId);
-  AddConnectionButton(L"Disconnect", claim.GetChoiceSettingId(SCREEN_MODEL::BluetoothLinkArbiter::kNoneChoice));
+  AddConnectionButton(L"Disconnect", SCREEN_MODEL::TotalStationConnectionModel::GetTypeSettingId(claim, SCREEN_MODEL::BluetoothLinkArbiter::kNoneChoice));
   FinishLayout();
 }
 

@@ -57,8 +57,11 @@ SystemFacts ProgramFacts() {
     WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr;
     return receiver ? receiver->GetReceiverManager().GetInfo().receiverId : std::string();
   };
-  // The controller board of this device reports no system id.
-  facts.controllerSystemId = [] { return std::string(); };
+  facts.controllerSystemId = [] {
+    WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
+    WinCeBoardModel* board = devices ? devices->GetWinCeBoardModel() : nullptr;
+    return board ? board->GetSystemId() : std::string();
+  };
   facts.deviceKind = [] { return GetDeviceKind(); };
   facts.isRemoteRadioConnected = [] {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();

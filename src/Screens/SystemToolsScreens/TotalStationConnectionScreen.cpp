@@ -51,9 +51,9 @@ TotalStationConnectionScreen::TotalStationConnectionScreen(const ScreenCreateArg
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   builder->BeginRadioGroup();
   bluetooth_ = builder->AddAdvancedRadioSwitchButton(text(L"Bluetooth"), builder->GetRadioGroup(),
-                                                     claim.GetChoiceSettingId(BluetoothLinkArbiter::kBluetoothChoice),
+                                                     SCREEN_MODEL::TotalStationConnectionModel::GetTypeSettingId(claim, BluetoothLinkArbiter::kBluetoothChoice),
                                                      kBluetoothScreenId);
-  builder->AddRadioButton(text(L"Disconnect"), claim.GetChoiceSettingId(BluetoothLinkArbiter::kNoneChoice));
+  builder->AddRadioButton(text(L"Disconnect"), SCREEN_MODEL::TotalStationConnectionModel::GetTypeSettingId(claim, BluetoothLinkArbiter::kNoneChoice));
   grid.SetRowGapSmall();
   grid.NextRow();
 
