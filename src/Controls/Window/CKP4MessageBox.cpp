@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AutoTests/Model/WalkObjects.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Timers/CGUITimer.h"
 #include "Localization/Translate.h"
@@ -187,6 +188,7 @@ void CKP4MessageBox::OnStateChanged(const int&) { label_->ApplyTextStyle(textSty
 
 AutoTests::PropertyMap CKP4MessageBox::GetAutoTestProperties() const {
   AutoTests::PropertyMap properties = CKP4BGContainer::GetAutoTestProperties();
+  if (!AutoTests::WalkObjectsReachable()) return properties;
   const CGUIText* text = label_->GetLabel();
   properties["Text"] = text != nullptr ? text->GetText().ToUtf8() : std::string();
   return properties;

@@ -79,7 +79,8 @@ class CKP4MessageBox : public CKP4BGContainer, public IBoxInFront {
   LockerPlain* GetVeil() const { return veil_; }
 
   void DoAnimate(const eC_Value&) override { CheckTimedCommands(); }
-  // "MessageBox" to the automation while shown (the screen lists it): its text as "Text".
+  // "MessageBox" to the automation, listed only in the walks' environment (WalkObjects.h); there
+  // it also answers its text as "Text", which the walks read.
   AutoTests::PropertyMap GetAutoTestProperties() const override;
   // The text keeps the message style in every state.
   void OnStateChanged(const int& state) override;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "AutoTests/Model/WalkObjects.h"
 #include "Commands/ScreenTasks.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Base/FocusPolicy.h"
@@ -346,19 +347,6 @@ AutoTests::MethodList CKP4BaseScreen::GetAutoTestMethods() const {
   return AutoTests::ScreenAutoTestMethods(AutoTestIdentifiableBase::GetAutoTestMethods());
 }
 
-namespace {
-
-// "YQ_AUTOMATION_MESSAGE_BOX=1": the shown message box is reachable as "MessageBox".
-bool MessageBoxForAutomation() {
-  static const bool reachable = [] {
-    const char* value = std::getenv("YQ_AUTOMATION_MESSAGE_BOX");
-    return value && std::string(value) == "1";
-  }();
-  return reachable;
-}
-
-}  // namespace
-
 void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   AutoTests::AddAutoTestObject(objects, this);
   if (CKP4BottomLine* bottomLine = ::GetBottomLine()) {
@@ -367,9 +355,9 @@ void CKP4BaseScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& object
   }
   if (CGUICompositeObject* statusBar = ::GetStatusBar()) AutoTests::AddAutoTestChildren(objects, *statusBar);
   AutoTests::AddAutoTestChildren(objects, *this);
-  // The main window's box is no object of the screen for the automation service; the program's
-  // own walks read what a shown box says through it when the environment asks for it.
-  if (CKP4Window* window = MessageBoxForAutomation() ? ::GetMainWindow() : nullptr) {
+  // The main window's box is no object of the screen; the program's own walks read a shown box
+  // through it when their environment asks for it.
+  if (CKP4Window* window = AutoTests::WalkObjectsReachable() ? ::GetMainWindow() : nullptr) {
     CKP4MessageBox& box = window->GetFirstMessageBox();
     if (box.IsShown()) AutoTests::AddAutoTestObject(objects, &box);
   }

@@ -40,6 +40,7 @@
 #include "MapControl/Control/KitQueueOutcomeSink.h"
 #include "MapControl/Control/LayerIconButton.h"
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "AutoTests/Model/WalkObjects.h"
 #include "MapControl/Control/MapControl.h"
 #include "MapControl/Control/MapControlHost.h"
 #include "MapControl/Control/MapControlSettingsAdapter.h"
@@ -443,16 +444,20 @@ void MapScreen::StoreViewCentre() {
 
 void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   CKP4StatusBarScreen::CollectAutoTestObjects(objects);
-  // The map's buttons stand inside the map control; each answers under its own id
-  // ("MapRightButton:3") as well.
-  if (map_) AutoTests::AddAutoTestDescendants(objects, *map_);
-  if (!ui_) return;
-  const auto& buttons = ui_->Buttons();
-  const int layers = ui_->GetLayerButtonCount();
-  for (int j = 0; j < layers && j < int(buttons.size()); ++j)
-    objects.emplace("MapLayerButton:" + std::to_string(j), buttons[std::size_t(j)]);
-  for (int i = 0; i < ui_->GetCommandButtonCount() && layers + i < int(buttons.size()); ++i)
-    objects.emplace("MapCommandButton:" + std::to_string(i), buttons[std::size_t(layers + i)]);
+  if (ui_) {
+    const auto& buttons = ui_->Buttons();
+    const int layers = ui_->GetLayerButtonCount();
+    for (int j = 0; j < layers && j < int(buttons.size()); ++j)
+      objects.emplace("MapLayerButton:" + std::to_string(j), buttons[std::size_t(j)]);
+    for (int i = 0; i < ui_->GetCommandButtonCount() && layers + i < int(buttons.size()); ++i)
+      objects.emplace("MapCommandButton:" + std::to_string(i), buttons[std::size_t(layers + i)]);
+    // The scripted map scenario and a peer tap the buttons inside the map control by their own
+    // ids ("MapRightButton:3", "MapLeftButton:1") too.
+    for (auto* button : buttons)
+      if (button) AutoTests::AddAutoTestObject(objects, button);
+  }
+  // The rest of the map control's controls are its own; the program's walks reach them.
+  if (map_) AutoTests::AddWalkDescendants(objects, *map_);
 }
 
 // Loading ----------------------------------------------------------------------------------------

@@ -528,8 +528,9 @@ bool E2eSession::StartProgram(std::string& error) {
       {"LP_NUM_THREADS", "0"},
       // Anything the program sends beyond loopback ends it, with the reason in its output.
       {"YQ_LOOPBACK_ONLY", "1"},
-      // The walks read what a shown message box says as the control "MessageBox".
-      {"YQ_AUTOMATION_MESSAGE_BOX", "1"}});
+      // The walks reach the controls nested in a screen's composites (the compass test's boxes,
+      // the calendar's day cells) and read what a shown message box says as "MessageBox".
+      {"YQ_AUTOMATION_WALK_OBJECTS", "1"}});
   // The program dials its "Internet" service only once the Ethernet adapter has an address: the
   // loopback interface stands in for it, so a machine without a wired interface walks alike.
   if (!std::getenv("YQ_NET_ADAPTER_MAP")) environment.insert({"YQ_NET_ADAPTER_MAP", "SMSC91181=lo"});

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "AutoTests/Model/WalkObjects.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Behaviours/ClickBehaviour.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
@@ -509,6 +511,45 @@ TEST_F(ScreenManagerTest, TheScreensAutomationObjectsAreItsDirectChildrenBehindT
   ASSERT_TRUE(window_->GetFirstMessageBox().IsShown());
   EXPECT_EQ(screen->FindAutoTestObject("MessageBox"), nullptr);
   window_->GetFirstMessageBox().Hide();
+}
+
+// The program's own walks set the switch; for one check here it is set and cleared again.
+class WalkObjectsOn {
+ public:
+  WalkObjectsOn() { ::setenv("YQ_AUTOMATION_WALK_OBJECTS", "1", 1); }
+  ~WalkObjectsOn() { ::unsetenv("YQ_AUTOMATION_WALK_OBJECTS"); }
+};
+
+TEST_F(ScreenManagerTest, OnlyTheWalksReachNestedControlsAndTheShownMessageBoxWithItsText) {
+  manager_->SwitchToScreen(kPlainA, nullptr, 0);
+  CKP4BaseScreen* screen = Current();
+  ASSERT_NE(screen, nullptr);
+  auto* group = new CGUICompositeObject(screen, 0, 0, 100, 100);
+  auto* nested = new Identifiable(new CGUICompositeObject(group, 0, 0, 50, 50), "Nested");
+  CKP4MessageBox& box = window_->GetFirstMessageBox();
+  MessageBoxParams params;
+  params.text = "Saved";
+  box.Show(params);
+  ASSERT_TRUE(box.IsShown());
+  const auto walked = [&] {
+    AutoTests::AutoTestObjectMap objects;
+    AutoTests::AddWalkDescendants(objects, *group);
+    return objects;
+  };
+  // A peer: the nested control and the box are none of the screen's, the box says no text.
+  EXPECT_FALSE(AutoTests::WalkObjectsReachable());
+  EXPECT_TRUE(walked().empty());
+  EXPECT_EQ(screen->FindAutoTestObject("MessageBox"), nullptr);
+  EXPECT_EQ(box.GetAllPropertyValues().count("Text"), 0u);
+  {
+    const WalkObjectsOn on;
+    EXPECT_EQ(walked().at("Nested"), nested);
+    EXPECT_EQ(screen->FindAutoTestObject("MessageBox"), &box);
+    EXPECT_EQ(box.GetAllPropertyValues().at("Text"), "Saved");
+    EXPECT_EQ(screen->FindAutoTestObject("Nested"), nullptr) << "the base screen adds no nested control itself";
+    box.Hide();
+    EXPECT_EQ(screen->FindAutoTestObject("MessageBox"), nullptr) << "a hidden box is not listed";
+  }
 }
 
 TEST_F(ScreenManagerTest, AScreenHiddenInTheCacheNamesTheScreenShownAsItsId) {

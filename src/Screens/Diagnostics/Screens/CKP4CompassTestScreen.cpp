@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "AutoTests/Model/WalkObjects.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Localization/Translate.h"
@@ -127,8 +128,9 @@ void CKP4CompassTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
 
 void CKP4CompassTestScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   CKP4LocalTestScreenBase::CollectAutoTestObjects(objects);
-  if (calibrationBox_) AutoTests::AddAutoTestDescendants(objects, *calibrationBox_);
-  if (measurementBox_) AutoTests::AddAutoTestDescendants(objects, *measurementBox_);
+  // The boxes' controls are the boxes' own; the program's walks reach them.
+  if (calibrationBox_) AutoTests::AddWalkDescendants(objects, *calibrationBox_);
+  if (measurementBox_) AutoTests::AddWalkDescendants(objects, *measurementBox_);
 }
 
 void CKP4CompassTestScreen::ShowCalibration() {

@@ -9,6 +9,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
+#include "AutoTests/Model/WalkObjects.h"
 #include "Commands/CommandWithHandler.h"
 #include "Commands/MapCommands/MapManagementCommands.h"
 #include "Controls/Base/FocusPolicy.h"
@@ -292,7 +293,8 @@ void CalendarScreen::OnActivate() { AttachNavigator(); }
 
 void CalendarScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   CKP4BaseScreen::CollectAutoTestObjects(objects);
-  if (panel_) AutoTests::AddAutoTestDescendants(objects, *panel_);
+  // The day cells are the panel's own; the program's walks reach them.
+  if (panel_) AutoTests::AddWalkDescendants(objects, *panel_);
 }
 
 void CalendarScreen::AttachNavigator() {

@@ -104,6 +104,21 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   EXPECT_LE(month.GetCells()[7]->GetHeight(), CalendarMonthBuilder::kDayRowHeight);
 }
 
+// The day cells are the panel's controls: a remote-control peer does not find them on the
+// screen; the program's own walks, which set YQ_AUTOMATION_WALK_OBJECTS, do.
+TEST_F(CalendarScreenTest, OnlyTheWalksReachTheDayCellsInsideThePanel) {
+  CalendarScreen* screen = ShowCalendar();
+  ASSERT_NE(screen, nullptr);
+  CKP4ButtonControl* today = screen->GetMonthBuilder().GetTodayCell();
+  ASSERT_NE(today, nullptr);
+  const std::string id = today->GetAutoTestId();
+  EXPECT_EQ(screen->FindAutoTestObject(id), nullptr) << id;
+  ::setenv("YQ_AUTOMATION_WALK_OBJECTS", "1", 1);
+  AutoTests::IAutoTestIdentifiable* walked = screen->FindAutoTestObject(id);
+  ::unsetenv("YQ_AUTOMATION_WALK_OBJECTS");
+  EXPECT_EQ(walked, static_cast<AutoTests::IAutoTestIdentifiable*>(today)) << id;
+}
+
 // Built, the screen holds the empty panel; the month and its map queries come when it is shown.
 TEST_F(CalendarScreenTest, TheMonthIsBuiltWhenTheScreenIsShownNotWhenItIsMade) {
   std::unique_ptr<CKP4BaseScreen> made(

@@ -2,6 +2,8 @@
 // device, the 24-second calibration with its guide and sounds, both refusals, the four
 // measurements with the verdict, and a heading that was never read.
 
+#include <cstdlib>
+
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "DiagnosticsScreensFixture.h"
 #include "LoggedLines.h"
@@ -169,6 +171,22 @@ TEST_F(CompassTestScreenTest, FourMeasurementsAQuarterTurnApartPassAndNaNShowsAs
   // Leaving the screen writes the run.
   Show(380);
   EXPECT_NE(ReadWhole(ResultsFile()).find("[Compass Test]"), std::string::npos);
+}
+
+// The box's controls are the box's own: a remote-control peer does not find them on the screen;
+// the program's own walks, which set YQ_AUTOMATION_WALK_OBJECTS, do.
+TEST_F(CompassTestScreenTest, OnlyTheWalksReachTheControlsInsideTheMeasurementBox) {
+  TestResultsIni().SetValue(L"Compass Test", L"Calibration", L"1");
+  Show(70);
+  Press(ButtonNamed(L"Start"));
+  Controls::CKP4CompassMeasurementControl* box = Screen()->GetMeasurementBox();
+  ASSERT_NE(box, nullptr);
+  const std::string id = box->GetMeasureButton()->GetAutoTestId();
+  EXPECT_EQ(Screen()->FindAutoTestObject(id), nullptr) << id;
+  ::setenv("YQ_AUTOMATION_WALK_OBJECTS", "1", 1);
+  AutoTests::IAutoTestIdentifiable* walked = Screen()->FindAutoTestObject(id);
+  ::unsetenv("YQ_AUTOMATION_WALK_OBJECTS");
+  EXPECT_EQ(walked, static_cast<AutoTests::IAutoTestIdentifiable*>(box->GetMeasureButton())) << id;
 }
 
 TEST_F(CompassTestScreenTest, AnUndefinedResultKeepsTheVerdictOfTheLastRun) {
