@@ -1,8 +1,6 @@
 #include "MapAccess/MapDataAccess.h"
 
-#include <filesystem>
 #include <mutex>
-#include <system_error>
 
 #include <boost/make_shared.hpp>
 
@@ -11,11 +9,9 @@
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "Orm/CodeAttr/CodeAttrStorage.h"
 #include "Settings/Model/SettingsAccess.h"
-#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Paths/ProgramPaths.h"
 #include "Utils/Registry/RegistryAccess.h"
 #include "Utils/Registry/RegistryKey.h"
-#include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapAccess {
@@ -63,16 +59,6 @@ MapDataAccessSettings ReadMapDataAccessSettings() {
   return settings;
 }
 
-std::wstring StorageCardDataFolder() {
-  if (!Util::IsStorageDevicePresent()) return {};
-  const std::filesystem::path card(Util::GetFolderRoot(Util::FolderRoot::StorageCard));
-  std::error_code error;
-  if (!std::filesystem::is_directory(card, error)) return {};
-  const std::filesystem::path folder = card / "YQ Data";
-  std::filesystem::create_directory(folder, error);
-  return std::filesystem::is_directory(folder, error) ? folder.wstring() : std::wstring();
-}
-
 void InitOldMapStore(std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager,
                      const std::wstring& dataDirectory, const std::wstring& storageCardDataFolder) {
   auto store = std::make_shared<MapsDb::MapsStore>();
@@ -92,7 +78,7 @@ boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const Map
   auto context = boost::make_shared<_Map_Domain_Model_::MapDomainInfo>(settings.isOldUormUsed);
   auto receiverFiles = std::make_shared<MapsDbHelpers::ReceiverFileManager>(settings.receiverFiles);
   if (settings.isOldUormUsed) {
-    InitOldMapStore(receiverFiles, Util::GetDataDirectory(), StorageCardDataFolder());
+    InitOldMapStore(receiverFiles, Util::GetDataDirectory(), settings.storageCardDataFolder);
   } else {
     // No SQL store under the domain model: its resource and spectrum slots, which run the SQL
     // store's commands, find none and refuse. A store left from an earlier start-up in this

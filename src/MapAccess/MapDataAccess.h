@@ -27,6 +27,10 @@ struct MapDataAccessSettings {
   // Deletes the receiver log file a map resource kept on the receiver names (true: confirmed);
   // without one the receiver is never asked and keeps the file, and the map keeps the resource.
   std::function<bool(const std::wstring& name)> receiverFiles;
+  // The storage card's data folder the SQL stores keep their card resources under, as the device
+  // names it ("Storage Card\YQ Data"); empty without a card. The core registry finds it (the card
+  // and data folder helpers sit above this library), the settings never give it.
+  std::wstring storageCardDataFolder;
 };
 
 // From the settings model; a flag that reads as neither "on" nor "off" (no model yet) keeps the
@@ -34,7 +38,7 @@ struct MapDataAccessSettings {
 MapDataAccessSettings ReadMapDataAccessSettings();
 
 // Creates the context (and with it the factory), installs the SQL store when the flag chose it
-// and initialises the domain model otherwise (the holder then stays empty), gives
+// (on the data folder, with the card's data folder of the settings when one is given) and initialises the domain model otherwise (the holder then stays empty), gives
 // "CodeAttr.db3" its folder, and writes the four metadata values through the metadata group. The
 // context replaces any earlier one.
 boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> InitMapDataAccess(const MapDataAccessSettings& settings);
@@ -46,9 +50,6 @@ void CloseMapDataAccess();
 // registry under "Software\KELVO GNSS\KP4". Failures leave the new store installed.
 void InitOldMapStore(std::shared_ptr<MapsDb::IReceiverFileManager> receiverFileManager,
                      const std::wstring& dataDirectory, const std::wstring& storageCardDataFolder);
-
-// "YQ Data" on the storage card, created when missing; empty without a card.
-std::wstring StorageCardDataFolder();
 
 boost::shared_ptr<_Map_Domain_Model_::MapDomainInfo> GetMapDomainInfo();
 // A copy of the context's factory; empty before the start-up.

@@ -11,6 +11,7 @@
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapDomainModel {
@@ -24,7 +25,8 @@ const char* const kStartMapBriefName = "NMA";
 
 bool IsPlainMapName(const std::string& name) { return MapsDb::IsValidMapName(Util::Utf8ToWide(name)); }
 
-fs::path HostPath(const std::wstring& path) { return fs::path(Util::WideToUtf8(path)); }
+// The card's resource root is the device's text ("Storage Card\\YQ Data/Maps").
+fs::path HostPath(const std::wstring& path) { return fs::path(Util::ToHostPathUtf8(path)); }
 
 // The map's folder and its resource folders; true when all of them exist afterwards.
 bool CreateMapDirectories(const std::wstring& folder) {

@@ -1,5 +1,7 @@
 // The start-up over an empty data folder and the map reads end to end over real map folders.
 
+#include <fstream>
+
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -84,12 +86,39 @@ TEST_F(MapReadsTest, DomainSideInstallsNoSqlStore_AndOpensTheMapsFolder) {
   EXPECT_TRUE(std::filesystem::is_regular_file(GeneralFile()));
 }
 
-TEST_F(MapReadsTest, StorageCardFolderBecomesTheResourceRootWhenTheCardIsThere) {
+// The card's data folder comes as the device names it (the core registry finds it); the card
+// resources' rows hold the same text, so a renamed map takes its card folder and its card rows
+// along. Without a folder handed in, the SQL stores keep no card root, card or not.
+TEST_F(MapReadsTest, TheCardDataFolderHandedInIsTheResourceRoot_AndARenameMovesTheCardResources) {
+  namespace fs = std::filesystem;
   const TestSupport::FoldersCountAsMounted mounted;
-  std::filesystem::create_directories(temp.Path() / "card");
+  fs::create_directories(temp.Path() / "card" / "YQ Data");
   StartOld();
-  EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "card" / "YQ Data"));
-  EXPECT_EQ((temp.Path() / "card" / "YQ Data" / "Maps").wstring(), Store().GetResourceRoot());
+  EXPECT_FALSE(fs::exists(temp.Path() / "card" / "YQ Data" / "Maps")) << "no card root without one handed in";
+  MapAccess::CloseMapDataAccess();
+  MapsDb::MapsStoreHolder::Set(nullptr);
+
+  MapAccess::MapDataAccessSettings settings;
+  settings.storageCardDataFolder = L"Storage Card\\YQ Data";
+  context = MapAccess::InitMapDataAccess(settings);
+  EXPECT_EQ(L"Storage Card\\YQ Data/Maps", Store().GetResourceRoot());
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CreateCurrentMap(L"Site"));
+  const fs::path cardMaps = temp.Path() / "card" / "YQ Data" / "Maps";
+
+  // A photo on the card, in its folder and with its row as the media folders write them.
+  fs::create_directories(cardMaps / "Site" / "Pictures");
+  std::ofstream(cardMaps / "Site" / "Pictures" / "a.jpg") << "jpg";
+  MapsDb::MapsDbResourceRecord photo;
+  photo.path = L"Storage Card\\YQ Data/Maps/Site/Pictures/a.jpg";
+  photo.SetStorePlace(MapsDb::StorePlace::ResourceRoot);
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CurrentMap().InsertResource(photo, true));
+
+  ASSERT_EQ(MapsDb::Result::Ok, Store().RenameMap(L"Site", L"North", nullptr));
+  EXPECT_FALSE(fs::exists(cardMaps / "Site"));
+  EXPECT_TRUE(fs::is_regular_file(cardMaps / "North" / "Pictures" / "a.jpg"));
+  MapsDb::MapsDbResourceRecord back;
+  ASSERT_EQ(MapsDb::Result::Ok, Store().CurrentMap().GetResource(back, photo.ID()));
+  EXPECT_EQ(L"Storage Card\\YQ Data/Maps/North/Pictures/a.jpg", back.path);
 }
 
 TEST_F(MapReadsTest, TheStartUpsMetadataReachesTheMapOpenedAfterIt_AndMapsMadeLater) {

@@ -24,7 +24,8 @@ constexpr std::size_t kMaxPath = 259;
 constexpr std::size_t kMaxListedRoot = 256;
 constexpr const wchar_t* kMapsFolder = L"Maps";
 
-fs::path HostPath(const std::wstring& path) { return fs::path(Util::WideToUtf8(path)); }
+// The card's resource root is the device's text ("Storage Card\\YQ Data").
+fs::path HostPath(const std::wstring& path) { return fs::path(Util::ToHostPathUtf8(path)); }
 
 std::wstring WithoutTrailingSeparators(const std::wstring& path) {
   std::wstring out = path;

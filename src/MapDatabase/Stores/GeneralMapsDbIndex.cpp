@@ -10,6 +10,7 @@
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapsDb {
@@ -81,7 +82,7 @@ int GeneralMapsDb::CreateStandardFolders(const std::wstring& root) const {
     const std::wstring path = root + L"/" + sub;
     if (path.size() > kMaxFolderPath) return Result::TooLong;
     std::error_code ec;
-    fs::create_directory(fs::path(Util::WideToUtf8(path)), ec);
+    fs::create_directory(fs::path(Util::ToHostPathUtf8(path)), ec);
   }
   return Result::Ok;
 }

@@ -8,6 +8,7 @@
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
 #include "MapDatabase/Stores/UpgradeSteps.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/Time/Mjd.h"
 
@@ -218,10 +219,11 @@ int MapDb::Rename(const std::wstring& newName) {
   ReplaceResourcePathPrefix(oldFolder, newFolder);
   const std::wstring root = GetResourceRoot();
   if (!root.empty()) {
-    // Resources under the storage card's root follow the map's name as well.
+    // Resources under the storage card's root follow the map's name as well. The root is the
+    // device's text ("Storage Card\YQ Data/Maps"), as the card resources' rows hold it.
     const std::wstring oldRootFolder = root + L"/" + lastPart;
     const std::wstring newRootFolder = root + L"/" + newName;
-    fs::rename(fs::path(Util::WideToUtf8(oldRootFolder)), fs::path(Util::WideToUtf8(newRootFolder)), ec);
+    fs::rename(fs::path(Util::ToHostPathUtf8(oldRootFolder)), fs::path(Util::ToHostPathUtf8(newRootFolder)), ec);
     if (!ec) ReplaceResourcePathPrefix(oldRootFolder, newRootFolder);
   }
   if (openedHere) Close();
@@ -237,7 +239,7 @@ int MapDb::CreateMapFolders(const std::wstring& resourceRoot) {
   if (given.size() + 1 + name_.size() > kMaxMapFolderPath) return Result::TooLong;
   // A root with a code point UTF-8 has no form for leaves no path to give the file system: a bad
   // path, never the map's name alone, which would be a folder of the working directory.
-  const std::string root = Util::WideToUtf8(given);
+  const std::string root = Util::ToHostPathUtf8(given);
   if (root.empty()) return Result::BadFolder;
   const fs::path path = fs::path(root) / Util::WideToUtf8(name_);
   std::error_code ec;

@@ -9,20 +9,19 @@
 #include "MapDatabase/Stores/ResourceRoot.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "MapDatabase/Stores/SqlText.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 
 namespace MapsDb {
 namespace fs = std::filesystem;
 namespace {
 
+// A resource's path as the file system finds it: the card's rows hold the device's text.
 fs::path Normalised(const std::wstring& text) {
-  std::wstring slashed = text;
-  for (wchar_t& c : slashed) {
-    if (c == L'\\') c = L'/';
-  }
+  const std::string host = Util::ToHostPathUtf8(text);
   std::error_code ec;
-  fs::path path = fs::weakly_canonical(fs::path(Util::WideToUtf8(slashed)), ec);
-  if (ec) path = fs::path(Util::WideToUtf8(slashed)).lexically_normal();
+  fs::path path = fs::weakly_canonical(fs::path(host), ec);
+  if (ec) path = fs::path(host).lexically_normal();
   return path;
 }
 

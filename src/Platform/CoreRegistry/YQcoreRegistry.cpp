@@ -14,6 +14,7 @@
 #include "Commands/Screenshots/SaveImageCommand.h"
 #include "Core/Modules/DomainModel.h"
 #include "Core/Settings/SettingAccessors.h"
+#include "Core/Storage/StorageFolders.h"
 #include "MapAccess/MapDataAccess.h"
 #include "Quillet/Quillet.h"
 #include "Settings/Interfaces/ISettingObjectModel.h"
@@ -22,6 +23,8 @@
 #include "Utils/Commands/CommandHandler.h"
 #include "Utils/Guard/SafeCall.h"
 #include "Utils/Logging/Log.h"
+#include "Utils/Paths/PathHelpers.h"
+#include "Utils/Storage/StorageDiscovery.h"
 #include "Utils/Time/Clock.h"
 #include "Utils/Timers/ITimerListener.h"
 #include "Utils/Timers/TimerService.h"
@@ -45,6 +48,15 @@ void LogClosed(const wchar_t* text) {
   line << Util::WideToUtf8(text);
   Util::LogEndLine(line, true);
   Util::LogFlush(line, Util::LogDefault);
+}
+
+// The card's data folder the SQL map stores keep their card resources under: only with a card
+// driver present and the card's folder there; the data folder is made when missing.
+std::wstring StorageCardDataFolderForMaps() {
+  if (!Util::IsStorageDevicePresent()) return std::wstring();
+  const std::wstring card = GetStorageCardPath();
+  if (card.empty() || !Util::DirectoryExists(card)) return std::wstring();
+  return GetYQDataFolder();
 }
 
 template <class T>
@@ -159,6 +171,7 @@ void YQcoreRegistry::InitMapDataAccess() {
   // A resource kept on the receiver is deleted there, through the receiver the device side
   // installs once it is up.
   settings.receiverFiles = [](const std::wstring& name) { return Core::RemoveReceiverLogFile(name); };
+  if (settings.isOldUormUsed) settings.storageCardDataFolder = StorageCardDataFolderForMaps();
   mapAccess_ = MapAccess::InitMapDataAccess(settings);
   // Layer lists, the point's own coordinate and the map's photo folder are asked through these
   // queries, which run the map data access's commands; without them every such question fails.

@@ -354,6 +354,42 @@ TEST_F(MapScreensScenario, AnUneditedApplyOnModifyCurrentMapKeepsTheMapsName) {
   EXPECT_EQ(session_->Value("Open Current Map", "Value"), "Riverside North");
 }
 
+// With a card in, a map renamed on 204 takes its folder on the card along, and its photo on the
+// card keeps its row: the row's path, in the device's text the media folders write, follows.
+TEST_F(MapScreensScenario, ARenamedMapTakesItsCardFolderAndItsCardPhotoAlong) {
+  E2e::SessionOptions options;
+  options.storageCard = true;
+  options.prepareRoot = [](const fs::path& root) {
+    const fs::path data = root / "Mounted Volume" / "YQ Data";
+    if (E2e::E2eSession::RunTool(root, "maps --data '" + data.string() + "' fill E2E-Map 10") != 0) return false;
+    const fs::path pictures = root / "Storage Card" / "YQ Data" / "Maps" / "E2E-Map" / "Pictures";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "a.jpg") << "jpg";
+    // Quoted for the shell's single quotes around the statement.
+    const std::string row =
+        "INSERT INTO Resources VALUES (randomblob(16), '\\''a.jpg'\\'', 9, 0, NULL, 2, 0, "
+        "'\\''Storage Card\\YQ Data/Maps/E2E-Map/Pictures/a.jpg'\\'')";
+    return Query(data / "Maps" / "E2E-Map" / "data.db", row).empty();
+  };
+  session_ = std::make_unique<E2e::E2eSession>(std::move(options));
+  std::string error;
+  ASSERT_TRUE(session_->Start(error)) << error << "\n" << session_->Trace().substr(0, 4000);
+  const fs::path maps = session_->DataFolder() / "Maps";
+  const fs::path cardMaps = session_->DataFolder().parent_path().parent_path() / "Storage Card" / "YQ Data" / "Maps";
+  ASSERT_EQ(Query(maps / "E2E-Map" / "data.db", "SELECT count(*) FROM Resources"), "1\n");
+
+  ASSERT_TRUE(session_->Run("SwitchToScreen(\"Manage Map\")").Ok());
+  ASSERT_EQ(session_->CurrentScreenId(), 204) << session_->CurrentScreenObject();
+  ASSERT_NO_FATAL_FAILURE(SelectMap("E2E-Map"));
+  const E2e::CommandResult renamed = session_->EnterString("Rename", "Y2Moved$Y2M");
+  ASSERT_TRUE(renamed.Ok()) << renamed.text << " on " << session_->CurrentScreenObject();
+  EXPECT_TRUE(fs::exists(maps / "Y2Moved" / "data.db"));
+  EXPECT_FALSE(fs::exists(cardMaps / "E2E-Map"));
+  EXPECT_TRUE(fs::is_regular_file(cardMaps / "Y2Moved" / "Pictures" / "a.jpg"));
+  EXPECT_EQ(Query(maps / "Y2Moved" / "data.db", "SELECT Path FROM Resources"),
+            "Storage Card\\YQ Data/Maps/Y2Moved/Pictures/a.jpg\n");
+}
+
 // On 204 the map the tool made is renamed on the keyboard (its folder and its row follow), a
 // "Do Not Delete" answer keeps it and "Delete" removes it with its folder; the current map is
 // refused with a message and stays.

@@ -23,6 +23,7 @@
 #include "Core/Maps/MapQueries.h"
 #include "Core/Media/Screenshots.h"
 #include "MapAccess/MapDataAccess.h"
+#include "MapDatabase/Maps/MapsStore.h"
 #include "Platform/CoreRegistry/YQcoreRegistry.h"
 #include "Settings/Model/SettingsAccess.h"
 #include "Utils/Commands/CommandHandler.h"
@@ -32,6 +33,7 @@
 #include "Utils/Logging/Logger.h"
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/tests/Paths/TempRoots.h"
+#include "Utils/tests/Support/FoldersCountAsMounted.h"
 
 namespace {
 
@@ -240,6 +242,19 @@ TEST_F(CoreRegistryTest, TheCloseStopsTheTimerThenTheLazyTimer) {
   registry.DeinitializeModules();
   guard.lock();
   EXPECT_EQ(lazyTicksAfterDone, ticks);
+}
+
+// With a card in, the SQL map stores keep the card's resources under its data folder as the
+// device names it, the text the media folders write into the resource rows.
+TEST_F(CoreRegistryTest, TheMapStoresKeepTheCardResourcesUnderTheCardsDataFolder) {
+  const TestSupport::FoldersCountAsMounted mounted;
+  std::filesystem::create_directories(Host("device/Storage Card"));
+  YQcoreRegistry registry;
+  registry.InitializeModules(Untranslated());
+  ASSERT_TRUE(MapsDb::MapsStoreHolder::Get());
+  EXPECT_EQ(MapsDb::MapsStoreHolder::Get()->GetResourceRoot(), L"Storage Card\\YQ Data/Maps");
+  EXPECT_TRUE(std::filesystem::is_directory(Host("device/Storage Card/YQ Data/Maps")));
+  registry.DeinitializeModules();
 }
 
 TEST_F(CoreRegistryTest, WithoutADeviceManagerTheStepsAreSkipped) {
