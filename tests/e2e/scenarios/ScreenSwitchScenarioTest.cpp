@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "E2eSession/E2eSession.h"
 
 namespace {
@@ -45,6 +53,44 @@ TEST_F(ScreenSwitchScenario, TheShownScreenAnswersUnderOneIdWhicheverItIs) {
   const E2e::CommandResult view = Run("ExecuteControlMethod(\"CurrentScreen\", \"ViewUserInterface\")");
   ASSERT_TRUE(view.Ok()) << view.text;
   EXPECT_NE(view.text.find("CurrentScreen\r\n\tBoundingRectAbs : 0, 0, 800, 480\r\n"), std::string::npos) << view.text;
+}
+
+// The screenshot key photographs the shown screen: the picture is written on the long-task
+// thread by the application's save command, a PNG of the whole display in a dated folder of
+// "ScreenShots".
+TEST_F(ScreenSwitchScenario, TheScreenshotKeyWritesAPngOfTheShownScreen) {
+  StartSession();
+  ASSERT_TRUE(Run("PressHardwareKey(HOME)").Ok());
+  const auto shots = [this] {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(session_->DataFolder(), error), end; !error && it != end;
+         it.increment(error)) {
+      const std::string path = it->path().string();
+      if (it->path().extension() == ".png" && path.find("/ScreenShots/") != std::string::npos) found.push_back(it->path());
+    }
+    return found;
+  };
+  ASSERT_TRUE(shots().empty());
+  ASSERT_TRUE(Run("PressHardwareKey(F5)").Ok());
+  // The write runs after the key on its own thread: wait for the file, within a bound.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  std::vector<std::filesystem::path> written = shots();
+  while (written.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    written = shots();
+  }
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].parent_path().filename().string().size(), 8u) << "a dated folder: " << written[0];
+  std::string png;
+  {
+    std::ifstream file(written[0], std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  unsigned width = 0, height = 0;
+  EXPECT_TRUE(E2e::PngSize(png, width, height)) << written[0];
+  EXPECT_EQ(width, 800u);
+  EXPECT_EQ(height, 480u);
 }
 
 // An offset survey names the point being measured in the status bar's own title: that is the
