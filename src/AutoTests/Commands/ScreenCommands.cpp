@@ -55,7 +55,7 @@ void ReadControlValueCommand::Execute() {
 
 void GetCurrentScreenIdCommand::Execute() {
   CKP4BaseScreen* screen = GetCurrentAutoTestScreen();
-  value_ = screen ? screen->GetScreenId() : 0;
+  value_ = static_cast<ScreenId_t>(screen ? screen->GetScreenId() : 0);
 }
 
 void GetControlAutoTestIdsCommand::Execute() {

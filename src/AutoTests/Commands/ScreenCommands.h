@@ -9,6 +9,7 @@
 #include "AutoTests/Commands/UiBusyState.h"
 #include "AutoTests/Model/PropertyMap.h"
 #include "Commands/BasicCommand.h"
+#include "ScreenFramework/Manager/ScreenId.h"
 
 class CKP4BaseScreen;
 
@@ -61,7 +62,7 @@ class ReadControlValueCommand : public ReadUiStateCommand<std::string> {
   PropertyKey key_;
 };
 
-class GetCurrentScreenIdCommand : public ReadUiStateCommand<int> {
+class GetCurrentScreenIdCommand : public ReadUiStateCommand<ScreenId_t> {
  public:
   void Execute() override;
 };
