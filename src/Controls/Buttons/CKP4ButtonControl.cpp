@@ -65,6 +65,35 @@ bool CKP4ButtonControl::FocusFirst() {
 void CKP4ButtonControl::GetFocus() {
   CKP4BGContainer::GetFocus();
   if (CGUIFocus::GetFocussedObject() != innerButton_) innerButton_->RequestFocus();
+  if (icon_) ShowIcon(true);
+}
+
+void CKP4ButtonControl::LoseFocus(CGUIObject* next) {
+  CKP4BGContainer::LoseFocus(next);
+  if (icon_) ShowIcon(false);
+}
+
+void CKP4ButtonControl::SetIcon(ImageResource_t normal, ImageResource_t focused) {
+  normalIcon_.Reset(normal);
+  focusedIcon_.Reset(focused);
+  if (!icon_) {
+    icon_ = new CKP4Image(this, 0, 0, 0, 0, 0, false);
+    icon_->SetClickThrough(true);
+    BringToFront(icon_);
+  }
+  ShowIcon(ContainsFocus());
+}
+
+void CKP4ButtonControl::ShowIcon(bool focused) {
+  const ImageResource_t image = focused ? focusedIcon_.Get() : normalIcon_.Get();
+  icon_->SetImage(image);
+  const auto size = GetImageSize(image);
+  const auto w = static_cast<eC_Value>(size.first), h = static_cast<eC_Value>(size.second);
+  icon_->SetXPos(static_cast<eC_Value>(static_cast<int>((GetWidth() - w) / 2)));
+  icon_->SetYPos(static_cast<eC_Value>(static_cast<int>((GetHeight() - h) / 2)));
+  icon_->SetWidth(w);
+  icon_->SetHeight(h);
+  InvalidateArea();
 }
 
 AutoTests::PropertyMap CKP4ButtonControl::GetAutoTestProperties() const {

@@ -9,6 +9,7 @@
 #include "Controls/Base/CKP4BGContainer.h"
 #include "Controls/Wrappers/KitControls.h"
 #include "Controls/Basics/KP4Subject.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 
 class CKP4ButtonControl : public CKP4BGContainer, public KP4Subject, public IRefreshable {
  public:
@@ -40,7 +41,18 @@ class CKP4ButtonControl : public CKP4BGContainer, public KP4Subject, public IRef
   // The focus goes to the inner button.
   bool FocusFirst() override;
   void GetFocus() override;
+  void LoseFocus(CGUIObject* next) override;
+
+  // An icon over the button, centred at the picture's own size: the focused one while the focus
+  // is inside the button, else the normal one. Clicks pass through it to the button.
+  void SetIcon(ImageResource_t normal, ImageResource_t focused);
+  CKP4Image* GetIcon() const { return icon_; }
 
  private:
+  void ShowIcon(bool focused);
+
   CKP4Button* innerButton_;
+  CKP4Image* icon_ = nullptr;
+  ImageResourceRef normalIcon_;
+  ImageResourceRef focusedIcon_;
 };

@@ -24,6 +24,26 @@ TEST_F(PictureButtonsTest, TheCentredPictureFollowsTheFocus) {
   EXPECT_EQ(button->GetImage()->GetImage(), 100);
 }
 
+// A plain button's icon: centred at the picture's size, over the inner button, by the focus.
+TEST_F(PictureButtonsTest, AButtonsIconIsCentredAndFollowsTheFocus) {
+  gfx_->SetImageSize(100, 21, 11);
+  gfx_->SetImageSize(101, 31, 21);
+  auto* button = new CKP4ButtonControl(root_.get(), 200, 60, DefaultTemplates(), nullptr, 4);
+  EXPECT_EQ(button->GetIcon(), nullptr) << "no icon until one is set";
+  button->SetIcon(100, 101);
+  ASSERT_NE(button->GetIcon(), nullptr);
+  EXPECT_EQ(button->GetIcon()->GetImage(), 100);
+  EXPECT_EQ(button->GetIcon()->GetRelXPos(), 89);
+  EXPECT_EQ(button->GetIcon()->GetRelYPos(), 24);
+  EXPECT_EQ(button->GetIcon()->GetWidth(), 21);
+  EXPECT_TRUE(button->GetIcon()->IsClickThrough());
+  button->FocusFirst();
+  EXPECT_EQ(button->GetIcon()->GetImage(), 101);
+  EXPECT_EQ(button->GetIcon()->GetRelYPos(), 19);
+  CGUIFocus::SetFocussedObject(nullptr);
+  EXPECT_EQ(button->GetIcon()->GetImage(), 100);
+}
+
 TEST_F(PictureButtonsTest, TheBorderShowsWhileFocusedOrPressed) {
   int clicks = 0;
   auto* button = new KP4ButtonWithImageAndBorder(root_.get(), 100, 100, 5);

@@ -177,11 +177,8 @@ CKP4ButtonControl* CalendarMonthBuilder::AddDay(const CalendarDate& day, int mon
   const HelpScreens::DayBounds bounds = CalendarDays::LocalDayBounds(day);
   if (!MapModified(bounds.from, bounds.to)) return cell;
   cell->SetCommand(HelpScreens::MakeCalendarCommand(bounds.from, bounds.to));
-  const float size = 32;
-  auto* icon = new CKP4Image(cell, (cell->GetWidth() - size) / 2, (cell->GetHeight() - size) / 2, size, size,
-                             kCalendarIcon, true);
-  icon->SetClickThrough(true);
-  icons_.push_back(icon);
+  cell->SetIcon(kCalendarIcon, kCalendarIcon);
+  icons_.push_back(cell->GetIcon());
   return cell;
 }
 

@@ -11,6 +11,8 @@
 
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
+#include "Controls/Wrappers/KitControls.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "Controls/Navigator/CKP4PanelNavigator.h"
 #include "ScreenFramework/Manager/IScreenStatusBar.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
@@ -88,6 +90,17 @@ TEST_F(CalendarScreenTest, TheMonthShowsSixWeeksGreyNeighboursTheIconAndTodaysFo
   EXPECT_EQ(grey, 42 - 30);
   // 15 September is marked; 2 October is a trailing day and is marked too.
   ASSERT_EQ(month.GetIcons().size(), 2u);
+  // The icon at its picture's own size, centred in its day.
+  const std::pair<unsigned, unsigned> iconSize = GetImageSize(CalendarMonthBuilder::kCalendarIcon);
+  for (CKP4Image* icon : month.GetIcons()) {
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetWidth(), static_cast<eC_Value>(iconSize.first));
+    EXPECT_EQ(icon->GetHeight(), static_cast<eC_Value>(iconSize.second));
+    const CGUIObject* day = icon->GetParent();
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(icon->GetRelXPos(), static_cast<eC_Value>(static_cast<int>((day->GetWidth() - icon->GetWidth()) / 2)));
+    EXPECT_EQ(icon->GetRelYPos(), static_cast<eC_Value>(static_cast<int>((day->GetHeight() - icon->GetHeight()) / 2)));
+  }
   int commands = 0;
   for (CKP4ButtonControl* cell : month.GetCells()) commands += cell->GetCommand() ? 1 : 0;
   EXPECT_EQ(commands, 2);
