@@ -120,10 +120,18 @@ void SystemStatistics::Set(int row, const std::wstring& text) {
   if (CKP4LabelControl* label = values_[static_cast<std::size_t>(row)]) label->SetTextIfChanged(eC_String(text.c_str()));
 }
 
+void SystemStatistics::ShowReceiverMemory(double free, double size) {
+  Set(kInt, SystemStatisticsTexts::TotalFree(static_cast<std::int64_t>(size), static_cast<std::int64_t>(free)));
+}
+
+void SystemStatistics::ShowFlashSpace() { Set(kFlash, SystemStatisticsTexts::Space(Installed().flash())); }
+
+void SystemStatistics::ShowSdCardSpace() { Set(kSd, SystemStatisticsTexts::Space(Installed().sdCard())); }
+
 void SystemStatistics::Refresh() {
   const Sources& sources = Installed();
-  Set(kFlash, SystemStatisticsTexts::Space(sources.flash()));
-  Set(kSd, SystemStatisticsTexts::Space(sources.sdCard()));
+  ShowFlashSpace();
+  ShowSdCardSpace();
   const Core::MemoryInfo memory = sources.memory();
   Set(kRam, SystemStatisticsTexts::TotalFree(static_cast<std::int64_t>(memory.totalPhysical),
                                              static_cast<std::int64_t>(memory.availablePhysical)));
@@ -138,6 +146,6 @@ void SystemStatistics::Refresh() {
   Set(kRate1000, SystemStatisticsTexts::Rate(rates[2]));
   Set(kRemains, SystemStatisticsTexts::Remains(memory.availablePhysical, rates[1].lossPerHour));
   std::int64_t free = 0, size = 0;
-  if (sources.receiverMemory(free, size)) Set(kInt, SystemStatisticsTexts::TotalFree(size, free));
+  if (sources.receiverMemory(free, size)) ShowReceiverMemory(static_cast<double>(free), static_cast<double>(size));
   InvalidateArea();
 }

@@ -39,6 +39,10 @@ class SystemStatistics : public CKP4BaseScreen {
 
   void DoAnimate(const eC_Value& tickFactor) override;
   void Refresh() override;
+  // The receiver's memory row, from the two figures as the receiver gave them.
+  virtual void ShowReceiverMemory(double free, double size);
+  virtual void ShowFlashSpace();
+  virtual void ShowSdCardSpace();
   std::wstring GetRowText(int row) const;
 
  private:
