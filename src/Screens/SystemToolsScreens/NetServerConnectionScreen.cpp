@@ -32,6 +32,17 @@ NetServerConnectionScreen::NetServerConnectionScreen(const ScreenCreateArgs& arg
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   GridLayout& grid = builder->GetGrid();
   grid.UseZeroGap();
+  BuildLayout();
+  grid.Arrange();
+
+  UpdateSerialState();
+  CGUITimer::Instance().AddAnimationCallback(this, kStatusPeriodMs);
+  // The status is there before the first tick.
+  ShowStatus();
+}
+
+void NetServerConnectionScreen::BuildLayout() {
+  GridLayout& grid = builder->GetGrid();
   grid.NextRow();
   grid.area.x1 = 3 * layout.GetLeftBound();
   grid.UseSmallGap();
@@ -60,13 +71,11 @@ NetServerConnectionScreen::NetServerConnectionScreen(const ScreenCreateArgs& arg
   row();
   builder->AddRadioButton(ScreenBases::Text(L"Disconnect", kContext), Item("None"));
   builder->PopColumnWidth();
-  grid.Arrange();
+}
 
+void NetServerConnectionScreen::UpdateSerialState() {
   // The serial port is the total station's while that uses it.
   if (serial_) serial_->SetGrayedOut(!GetModel().IsSerialPortFree());
-  CGUITimer::Instance().AddAnimationCallback(this, kStatusPeriodMs);
-  // The status is there before the first tick.
-  ShowStatus();
 }
 
 NetServerConnectionScreen::~NetServerConnectionScreen() { CGUITimer::Instance().RemoveAllAnimationCallbacks(this); }

@@ -25,6 +25,10 @@ class NetServerConnectionScreen : public BaseScreenWithModel<SCREEN_MODEL::Total
   CGUIObject* GetSerialButton() const { return serial_; }
 
  private:
+  // The status label and the three connection buttons in their radio group.
+  void BuildLayout();
+  // "Connect using Serial Port" greyed while the total station holds the serial port.
+  void UpdateSerialState();
   void ShowStatus();
 
   CKP4LabelControl* status_ = nullptr;
