@@ -112,7 +112,8 @@ void KP4BatStatisticTestScreen::DoAnimate(const eC_Value&) {
   const int millisecond = static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   const std::wstring line = FormatLine(utc.tm_hour, utc.tm_min, utc.tm_sec, millisecond, temperature);
-  Util::WriteProgramLog(Util::WideToUtf8(line).c_str(), kLogLevel);
+  // The line as the device writes it: one formatted text at the test's level.
+  Util::ProgramLogPrintf(kLogLevel, "%s", Util::WideToUtf8(line).c_str());
   if (result_) {
     result_->SetTextIfChanged(eC_String(line.c_str()));
     result_->InvalidateArea();
