@@ -4,7 +4,6 @@
 #include "Core/Controllers/DeviceKind.h"
 #include "Core/Ports/ReceiverPorts.h"
 #include "Core/Settings/SettingAccessors.h"
-#include "ReceiverServices/Recording/DataRecorder.h"
 #include "Sound/DummyAudio.h"
 #include "Sound/WQAudio.h"
 #include "Utils/Logging/Log.h"
@@ -95,9 +94,6 @@ void WQKP4DeviceManager::Init(DeviceManagerHost host) {
   receiver_ = WQRM::WQReceiver::Create(receiverHost);
   receiver_->SetThreePortMode(controllingMode_.load() == InternalReceiver);
   SwitchPortLogs(*receiver_);
-  // The recorder sits above the device object (it records through the receiver's ports), so
-  // the manager owns it beside the receiver rather than the receiver itself.
-  dataRecorder_ = std::make_unique<WQRM::DataRecorder>(*receiver_);
   initialized_.store(true);
   IUhfDevices* uhf = nullptr;
   {
@@ -155,8 +151,6 @@ void WQKP4DeviceManager::Close() {
   if (receiver_) {
     CloseStep("Receiver", [this] {
       receiver_->BeginClosing();
-      // The recorder stops its polling before the ports it reads go away.
-      dataRecorder_.reset();
       receiver_->Disconnect(false);
       receiver_.reset();
     });

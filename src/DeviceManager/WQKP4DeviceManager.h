@@ -42,9 +42,6 @@ class WQNetworkAdapterManager;
 class WQNetworkServiceManager;
 class WQNetworkServers;
 class WQUhfTestModel;
-namespace WQRM {
-class DataRecorder;
-}
 namespace Gprs {
 class WQGprsKordaModem;
 }
@@ -110,7 +107,6 @@ class WQKP4DeviceManager {
   // Null before Init and after Close.
   WQRM::WQReceiver* GetReceiver() { return receiver_.get(); }
   // The raw-data recorder over the receiver's ports; it lives as long as the receiver.
-  WQRM::DataRecorder* GetDataRecorder() { return dataRecorder_.get(); }
   WQPowerBoard* GetPowerBoard() { return powerBoard_.get(); }
   WQKP4Device* GetDevice() { return device_.get(); }
   SoundIn* GetSoundIn() { return soundIn_.get(); }
@@ -200,7 +196,6 @@ class WQKP4DeviceManager {
   std::unique_ptr<WinCeBoardModel> winCeBoard_;
   std::unique_ptr<SoundIn> soundIn_;
   std::unique_ptr<WQRM::WQReceiver> receiver_;
-  std::unique_ptr<WQRM::DataRecorder> dataRecorder_;
   std::unique_ptr<WQCamera> camera_;
 
   std::mutex audioLock_;

@@ -102,8 +102,8 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   manager.SetEventSink(&sink);
   manager.Init(Host());
   ASSERT_NE(manager.GetReceiver(), nullptr);
-  ASSERT_NE(manager.GetDataRecorder(), nullptr);
-  EXPECT_EQ(manager.GetDataRecorder()->GetRecordingPeriod(WQRM::DataRecorder::ReceiverMemory), static_cast<double>(INT_MAX));
+  EXPECT_EQ(manager.GetReceiver()->GetDataRecorder().GetRecordingPeriod(WQRM::DataRecorder::ReceiverMemory),
+            static_cast<double>(INT_MAX));
   ASSERT_NE(manager.GetPowerBoard(), nullptr);
   ASSERT_NE(manager.GetDevice(), nullptr);
   ASSERT_NE(manager.GetSoundIn(), nullptr);
@@ -139,7 +139,6 @@ TEST_F(DeviceManagerTest, LifetimeOverTheSimulatedBoard) {
   manager.Close();
   EXPECT_EQ(WQKP4DeviceManager::GetInstance(), nullptr);
   EXPECT_EQ(manager.GetReceiver(), nullptr);
-  EXPECT_EQ(manager.GetDataRecorder(), nullptr);
   EXPECT_EQ(manager.GetAudio(), nullptr);
   manager.GetSystemState().SetGnssBoardState(2);  // after Close nothing reaches the sink
   EXPECT_EQ(sink.Get().size(), 2u);

@@ -2,6 +2,7 @@
 
 #include "ReceiverConnection/PortConnectionHolder.h"
 #include "ReceiverConnection/ReceiverModel.h"
+#include "ReceiverServices/Recording/DataRecorder.h"
 #include "ReceiverServices/ReceiverParameters.h"
 #include "ReceiverServices/RtkFlagMessages.h"
 #include "SpectrumModel/GnssAnalysisSnapshot.h"
@@ -26,6 +27,7 @@ WQReceiver::WQReceiver(ReceiverHost host)
       epochs_(nowMs_),
       rtk_(nowMs_),
       time_(nowMs_, host_.isRodellYQ, host_.setPowerBoardClock),
+      recorder_(std::make_unique<DataRecorder>(*this)),
       ports_(host_.modelClock) {
   orientation_.SetReceiverModel(ports_.GetReceiverModel(Command));
   rtk_.SetReceiverModel(ports_.GetReceiverModel(Command));

@@ -23,6 +23,7 @@
 namespace WQRM {
 
 struct GnssAnalysisSnapshot;
+class DataRecorder;
 class EnvironmentAnalysis;
 class GnssAnalysis;
 class IFSpectrum;
@@ -108,6 +109,9 @@ class WQReceiver {
   std::shared_ptr<GnssAnalysisSnapshot> GetKeptAnalysisData();
 
   ReceiverManager& GetReceiverManager() { return manager_; }
+  // The survey's raw-data recording over this receiver's ports; made with the receiver and gone
+  // with it (the ReceiverRecording library defines it).
+  DataRecorder& GetDataRecorder() { return *recorder_; }
   OrientationManager& GetOrientationManager() { return orientation_; }
   RtkMultiEngine& GetRtkMultiEngine() { return rtk_; }
   EpochListener& GetEpochListener() { return epochs_; }
@@ -132,6 +136,8 @@ class WQReceiver {
   boost::intrusive_ptr<IEpoch> cachedEpoch_;
   std::shared_ptr<IFSpectrumSnapshot> spectrumData_;
   std::shared_ptr<GnssAnalysisSnapshot> analysisData_;
+  // Goes after the port set and the manager, before the listeners it reaches.
+  std::unique_ptr<DataRecorder> recorder_;
   ReceiverManager manager_;
   ReceiverPortSet ports_;
   std::atomic<int> closingCount_{0};

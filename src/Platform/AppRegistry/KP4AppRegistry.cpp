@@ -97,8 +97,8 @@ KP4AppRegistry::Factories KP4AppRegistry::DefaultFactories() {
   factories.ftpPusher = [] {
     auto pusher = std::make_shared<YQService::FtpPusher>();
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-    if (WQRM::DataRecorder* recorder = devices ? devices->GetDataRecorder() : nullptr)
-      YQService::FtpPusher::FollowRecordings(pusher, *recorder);
+    if (WQRM::WQReceiver* receiver = devices ? devices->GetReceiver() : nullptr)
+      YQService::FtpPusher::FollowRecordings(pusher, receiver->GetDataRecorder());
     return pusher;
   };
   factories.ftpPusherLight = [] { return std::make_shared<YQService::FtpPusherLight>(); };

@@ -161,7 +161,8 @@ class SurveyDataRecorder : public SURVEY::IDataRecorder {
  private:
   static WQRM::DataRecorder* Recorder() {
     WQKP4DeviceManager* devices = WQKP4DeviceManager::GetInstance();
-    return devices != nullptr ? devices->GetDataRecorder() : nullptr;
+    WQRM::WQReceiver* receiver = devices != nullptr ? devices->GetReceiver() : nullptr;
+    return receiver != nullptr ? &receiver->GetDataRecorder() : nullptr;
   }
 };
 

@@ -4,6 +4,7 @@
 // blocked starts, the NVRAM clean, and a disconnect that sends nothing.
 
 #include "Devices/GnssReceiver/WQReceiver.h"
+#include "ReceiverServices/Recording/DataRecorder.h"
 #include "SimulatedBoard.h"
 
 #include <gtest/gtest.h>
@@ -447,6 +448,25 @@ TEST_F(WQReceiverTest, DestroyingAWorkingReceiverStopsTheBoardsOutput) {
   const std::size_t stops = StopAllLines();
   receiver_.reset();
   EXPECT_TRUE(TestSupport::WaitFor([&] { return StopAllLines() > stops; }));
+}
+
+TEST_F(WQReceiverTest, EachReceiverRecordsThroughItsOwnPortsAndTakesTheRecordingWithIt) {
+  Board(kScenario, 1);
+  ConnectPort(Command);
+  ASSERT_TRUE(receiver_->StartWork());
+  DataRecorder& recorder = receiver_->GetDataRecorder();
+  EXPECT_EQ(&recorder, &receiver_->GetDataRecorder());
+  EXPECT_EQ(recorder.GetEpochCount(DataRecorder::ReceiverMemory), 2147483647);  // nothing polled yet
+  ASSERT_TRUE(recorder.StartDataRecording(L"Survey1", false, 1.0, 0, {}, DataRecorder::ReceiverMemory));
+  EXPECT_LT(FirstIndexOf("set,/cur/file/a,Survey1"), sim_->GetTranscript().Received("dev/ser/a").size());
+  // A second receiver starts with a recorder of its own that knows no recording.
+  std::unique_ptr<WQReceiver> other = WQReceiver::Create();
+  EXPECT_NE(&other->GetDataRecorder(), &recorder);
+  EXPECT_FALSE(other->GetDataRecorder().HasRecorder(DataRecorder::ReceiverMemory));
+  EXPECT_TRUE(recorder.HasRecorder(DataRecorder::ReceiverMemory));
+  // The recorder goes with its receiver while it still polls the board.
+  receiver_.reset();
+  other.reset();
 }
 
 }  // namespace

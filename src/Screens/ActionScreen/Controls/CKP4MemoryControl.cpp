@@ -101,8 +101,8 @@ bool CKP4MemoryControl::AddRecordingLine(const char* formatSetting, const char* 
   double recorded = INT_MAX;
   if (SURVEY::IsSurveyStarted()) {
     WQKP4DeviceManager* manager = WQKP4DeviceManager::GetInstance();
-    WQRM::DataRecorder* recorder = manager != nullptr ? manager->GetDataRecorder() : nullptr;
-    if (recorder != nullptr) recorded = recorder->GetRecordingPeriod(memory);
+    WQRM::WQReceiver* receiver = manager != nullptr ? manager->GetReceiver() : nullptr;
+    if (receiver != nullptr) recorded = receiver->GetDataRecorder().GetRecordingPeriod(memory);
   }
   // The largest int: the recorder knows no period of this memory, and the setting's stands.
   if (recorded != INT_MAX) {
