@@ -95,13 +95,12 @@ std::wstring SettingObjectModel::GetGroupValue(const std::string& id, const std:
 }
 
 std::wstring SettingObjectModel::ReadGroupValue(const std::string& id, const std::wstring& group) {
-  SettingObjectPtr object = cache_->Find(id);
-  if (!object) {
-    // A short-lived object of the id, never connected: it only tells the kind and the default.
-    BaseSettingObject* made = factory_.Create(id);
-    if (!made) return std::wstring();
-    object.reset(made);
-  }
+  // A short-lived object of the id, never connected: it only tells the kind and the default. The
+  // cache is not asked: an object the factory does not make (a run-time setting) lives only in
+  // the current group and has no value in another.
+  BaseSettingObject* made = factory_.Create(id);
+  if (!made) return std::wstring();
+  SettingObjectPtr object(made);
   if (auto* item = dynamic_cast<BasicEnumeratorClass*>(object.get())) {
     const bool selected = ReadGroupValue(item->GetParentId(), group) == item->GetItemName();
     return selected ? OnText() : OffText();

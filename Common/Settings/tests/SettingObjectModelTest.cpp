@@ -7,6 +7,7 @@
 #include "Settings/Interfaces/ISettingObjectModel.h"
 #include "Settings/Objects/BaseSettingObject.h"
 #include "Settings/Objects/DummySettingObject.h"
+#include "Settings/Views/RuntimeSettings.h"
 #include "Settings/tests/ModelTestKit.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Support/DefaultLogCapture.h"
@@ -90,6 +91,18 @@ TEST_F(SettingObjectModelTest, GroupValueOfAComputedSettingIsWorkedOutInThatGrou
   EXPECT_EQ(shown->GetValue(), L"shown as LENGTH_METRIC");
   EXPECT_EQ(Object(id), shown);
   EXPECT_EQ(model->LiveObjectCount(), 1u);
+}
+
+// A run-time setting lives only in the current group, whatever a settings file holds under its id.
+TEST_F(SettingObjectModelTest, ARunTimeSettingHasNoGroupValue) {
+  const std::string id = Settings::MakeCustomId("Shown");
+  Write("data/KP4Settings.ini", "[F4]\n" + id + "=stored in four\n[F2]\n" + id + "=stored in two\n");
+  Reopen();
+  const Settings::SettingObjectPtr live = Settings::CreateCustomObject(model, "Shown");
+  ASSERT_EQ(Object(id), live);
+  EXPECT_EQ(model->GetGroupValue(id, L"F4"), L"");
+  EXPECT_EQ(model->GetGroupValue(id, L"F2"), L"");
+  EXPECT_EQ(model->GetCurrentGroup(), L"F2");
 }
 
 TEST_F(SettingObjectModelTest, SwitchingTheGroupRollsBackAndShowsTheNewGroup) {
