@@ -55,12 +55,14 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
   builder->PushColumnWidth(layout.GetButtonWidthOneFifth());
   builder->PushRowHeight(layout.GetButtonHeight());
   const Commands::BasicCommandPtr startStop = Commands::BasicCommandPtr(new Commands::AutoStartStopAnimationCommand(this));
-  // Without a whole page there is nothing to cycle through: Start explains that instead.
-  const CGUICommandPtr command =
-      pageCount_ > 0 ? CGUICommandPtr(startStop) : CGUICommandPtr(new Commands::CommandWithHandler([] {
-        ShowMessageBox(ScreenBases::Text(L"Too few images for a page.", kContext).Text, 0, 1);
-      }));
-  builder->AddCommandButton(startStop->GetCaption(), command);
+  // The caption comes from the command, and so does the builder's id (none of its own).
+  CKP4ButtonControl* start = builder->AddCaptionedCommandButton(startStop);
+  // Without a whole page there is nothing to cycle through: Start explains that instead, keeping
+  // the caption it took.
+  if (start && pageCount_ <= 0)
+    start->SetCommand(CGUICommandPtr(new Commands::CommandWithHandler([] {
+      ShowMessageBox(ScreenBases::Text(L"Too few images for a page.", kContext).Text, 0, 1);
+    })));
   pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   // The values are shown as the screen took them; they are edited in the model.

@@ -80,21 +80,11 @@ TEST(FontBenchmarkRangeTest, ValuesAreClampedAndOrdered) {
 #include "ScreenModel/Core/ProgramModel.h"
 #include "ScreenModel/Holders/FontRenderingBenchmarkModel.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/Text/TextConversion.h"
 
 namespace {
 
-class FontBenchmarkScreenTest : public SystemToolsScreensTest {
- protected:
-  // The button that reads the caption, whatever id it carries.
-  CKP4ButtonControl* ButtonReading(const std::wstring& caption) {
-    AutoTests::AutoTestObjectMap objects;
-    if (Current()) Current()->CollectAutoTestObjects(objects);
-    for (const auto& entry : objects)
-      if (auto* button = dynamic_cast<CKP4ButtonControl*>(entry.second))
-        if (button->GetCaption().ToWide() == caption) return button;
-    return nullptr;
-  }
-};
+class FontBenchmarkScreenTest : public SystemToolsScreensTest {};
 
 TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
   const int claimsBefore = CGUIResourceManager::Instance().GetFontClaimCount(105);
@@ -206,6 +196,12 @@ class ImageBenchmarkScreenTest : public SystemToolsScreensTest {
   }
   std::vector<int> held_;
   ImageRenderingBenchmarkScreen* Screen() { return dynamic_cast<ImageRenderingBenchmarkScreen*>(Current()); }
+  // The start/stop button has no id of its own: it is pressed by what it reads.
+  void PressReading(const std::wstring& caption) {
+    CKP4ButtonControl* button = ButtonReading(caption);
+    ASSERT_NE(button, nullptr) << Util::WideToUtf8(caption);
+    Press(button->GetAutoTestId());
+  }
 };
 
 TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
@@ -221,7 +217,7 @@ TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
   EXPECT_EQ(Screen()->GetTileImage(0), 43);
   EXPECT_NE(Current()->FindAutoTestObject("First : 2"), nullptr);
   EXPECT_NE(Current()->FindAutoTestObject("Last : 3"), nullptr);
-  Press("Start");
+  PressReading(L"Start");
   std::vector<int> pages;
   for (int i = 0; i < 5; ++i) {
     clock_.Advance(50);
@@ -230,7 +226,7 @@ TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
   }
   EXPECT_EQ(pages, (std::vector<int>{3, 0, 1, 2, 3}));
   EXPECT_EQ(Screen()->GetTileImage(20), 84);
-  Press("Start");
+  PressReading(L"Stop");
   *model->first = L"0";
   *model->last = L"100";
 }
@@ -266,7 +262,8 @@ TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(Screen()->GetPageCount(), 0);
   EXPECT_EQ(Screen()->GetTileImage(0), 0);
-  Press("Start");
+  EXPECT_EQ(Find<CKP4ButtonControl>("Start"), nullptr) << "the builder gives the button no id of its own";
+  PressReading(L"Start");
   EXPECT_TRUE(MessageShown());
   EXPECT_FALSE(CGUITimer::Instance().HasAnimationCallback(Screen()));
 }

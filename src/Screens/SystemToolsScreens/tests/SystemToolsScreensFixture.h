@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "AutoTests/Model/AutoTestObjectMap.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Screens/SettingsScreens/tests/SettingsScreensFixture.h"
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 
@@ -36,6 +38,15 @@ class SystemToolsScreensTest : public SettingsScreensTest {
   template <class T>
   T* Find(const std::string& id) {
     return Current() ? dynamic_cast<T*>(Current()->FindAutoTestObject(id)) : nullptr;
+  }
+  // The button that reads the caption, whatever id it carries.
+  CKP4ButtonControl* ButtonReading(const std::wstring& caption) {
+    AutoTests::AutoTestObjectMap objects;
+    if (Current()) Current()->CollectAutoTestObjects(objects);
+    for (const auto& entry : objects)
+      if (auto* button = dynamic_cast<CKP4ButtonControl*>(entry.second))
+        if (button->GetCaption().ToWide() == caption) return button;
+    return nullptr;
   }
 
   int deviceKind_ = 1;
