@@ -15,7 +15,10 @@ namespace MS = ::MapDomainModel::MapStructure;
 // Every map is made with ten layers, numbered 0 to 9.
 constexpr std::size_t kMapLayers = 10;
 
-std::string MapDomainInfo::CurrentMapName() const { return Controller().CurMapName(); }
+std::string MapDomainInfo::CurrentMapName() const {
+  const auto map = Controller().ReadCurMap();
+  return map ? map->GetName() : std::string();
+}
 
 MapDomainInfo::Repository MapDomainInfo::FindOpenedMap(const std::string& name) const {
   auto manager = Controller().FindMapManager(name);
@@ -28,13 +31,9 @@ MapDomainInfo::Repository MapDomainInfo::CurrentMapRepository() const {
 }
 
 bool MapDomainInfo::ForCurrentMapThenOthers(const RepositoryTest& test) const {
-  const Repository current = CurrentMapRepository();
-  if (current && test(current)) return true;
-  for (const auto& entry : Controller().OpenMaps()) {
-    if (!entry.second || entry.second->Repository() == current) continue;
-    if (test(entry.second->Repository())) return true;
-  }
-  return false;
+  // The controller's walk: the current map first, then the other open maps in name order.
+  return Controller().RunOnAnyMap(
+      [&](const ::MapDomainModel::MapManagerController::ManagerPtr& manager) { return test(manager->Repository()); });
 }
 
 bool MapDomainInfo::CreateMap(const std::string& name, const std::string& briefName) {
@@ -107,11 +106,10 @@ bool MapDomainInfo::ReadShapeEx(const boost::uuids::uuid& id,
 
 bool MapDomainInfo::SetMetaDataParameter(const std::string& name, const std::string& value) {
   metaData_[name] = value;
-  bool ok = true;
-  for (const auto& entry : Controller().OpenMaps()) {
-    if (entry.second) ok = entry.second->SetParameter(name, value) && ok;
-  }
-  return ok;
+  // The row of that name, whoever owns it, in every open map; every map is written.
+  return Controller().RunOnAllMaps([&](const ::MapDomainModel::MapManagerController::ManagerPtr& manager) {
+    return manager->Repository()->SetParamByName(name, value);
+  });
 }
 
 bool MapDomainInfo::WriteMetaDataTo(const Repository& repository) const {

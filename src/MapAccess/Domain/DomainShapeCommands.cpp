@@ -78,8 +78,15 @@ bool LinkPointToTheEndOfPolyShapeCommand_CurMap::Execute() {
 bool UpdateShapeCommand::Execute() {
   if (!shape_) return false;
   bool updated = false;
-  // The stored row is the base, so fields the caller did not set keep their values.
-  boost::shared_ptr<::MapDomainModel::MapStructure::Shape> stored = Maps().ReadShape(shape_->ID.Value);
+  // The stored row is the base, so fields the caller did not set keep their values; the shape
+  // may lie in any open map, the current one asked first.
+  boost::shared_ptr<::MapDomainModel::MapStructure::Shape> stored;
+  if (context_ != nullptr) {
+    context_->ForCurrentMapThenOthers([&](const _Map_Domain_Model_::MapDomainInfo::Repository& repository) {
+      if (repository) stored = repository->ReadShape(shape_->ID.Value);
+      return static_cast<bool>(stored);
+    });
+  }
   if (stored) {
     CopyToDomain(*shape_, *stored);
     updated = Maps().UpdateShape(stored, lists_.coords && shape_->Coords.IsAssigned(),

@@ -97,11 +97,14 @@ class UpdateShapeCommand : public ControllerCommand {
  public:
   UpdateShapeCommand(Controller* controller, boost::shared_ptr<ShapeObject> shape, ShapeLists lists)
       : ControllerCommand(controller), shape_(std::move(shape)), lists_(lists) {}
+  // The stored row is read through the context's open maps.
+  void SetContext(_Map_Domain_Model_::MapDomainInfo* context) override { context_ = context; }
   bool Execute() override;
 
  private:
   boost::shared_ptr<ShapeObject> shape_;
   ShapeLists lists_;
+  _Map_Domain_Model_::MapDomainInfo* context_ = nullptr;
 };
 
 // Keeps the caller's identifier; it is read when the command runs.

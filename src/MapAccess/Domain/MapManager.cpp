@@ -36,10 +36,6 @@ bool MapManager::CreateMap(const std::string& name, const std::string& briefName
   return Open();
 }
 
-bool MapManager::SetParameter(const std::string& name, const std::string& value) {
-  return repository_->SetParamByName(name, value);
-}
-
 bool MapManager::RenameMap(const std::string& newName, const std::string& newBriefName) {
   return repository_->RenameMap(newName, newBriefName);
 }
@@ -148,6 +144,10 @@ bool MapManager::DeleteCoordSys(const std::string& sys, const std::string& zone,
 }
 
 // --- the map's content -------------------------------------------------------------------------------
+
+bool MapManager::MatchesCodeAttributeFilter(const MapStructure::Shape& shape, const CodeAttributeCondition& filter) {
+  return MatchesCodeAttribute(shape, filter);
+}
 
 bool MapManager::ReadShapes(const ShapesFilterCriteria& criteria, const ShapeSearchHooks& hooks, bool coordinates,
                             bool components, bool attributes, MapDBRepo::Shapes& out) {

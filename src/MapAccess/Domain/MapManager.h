@@ -15,7 +15,13 @@
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Repositories/ShapeSearch.h"
 
+namespace _Map_Domain_Model_ {
+class MapDomainInfo;
+}
+
 namespace MapDomainModel {
+
+class MapManagerController;
 
 class MapManager {
  public:
@@ -23,9 +29,6 @@ class MapManager {
 
   // `folder` is the map's folder (the maps folder plus the map's name).
   explicit MapManager(const std::wstring& folder);
-
-  const std::wstring& Folder() const { return folder_; }
-  const boost::shared_ptr<MapDBRepo>& Repository() const { return repository_; }
 
   // Reads the map's own row; false when the file holds none (or cannot be opened).
   bool Open();
@@ -35,8 +38,6 @@ class MapManager {
   // A new file with the schema, the map row and the ten default layers (one transaction), their
   // styles in `layerColour` or, without one, the layer's own default style.
   bool CreateMap(const std::string& name, const std::string& briefName, std::optional<std::uint32_t> layerColour);
-  // A metadata command's write: the row of that name, whoever owns it (the repository's write by name).
-  bool SetParameter(const std::string& name, const std::string& value);
   // The map's own parameters (nil owner), as a new map takes them from the general database.
   bool SetOrganization(const std::string& value) { return repository_->SetOrganization(value); }
   bool SetDivision(const std::string& value) { return repository_->SetDivision(value); }
@@ -52,8 +53,6 @@ class MapManager {
   // The rows go first; the files of rows that were deleted follow (receiver files through the
   // receiver file manager, others only inside the map's own resource folders).
   bool DeleteAllResources(const ReceiverFiles& receiverFiles);
-  bool RemoveFiles(const std::vector<boost::shared_ptr<MapStructure::Resource>>& resources,
-                   const ReceiverFiles& receiverFiles) const;
   bool DeleteResourceFile(const boost::shared_ptr<MapStructure::Resource>& resource,
                           const ReceiverFiles& receiverFiles) const {
     return RemoveFiles({resource}, receiverFiles);
@@ -94,8 +93,22 @@ class MapManager {
   bool LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId);
   // True when a shape of any object type has exactly that name (letter case counts).
   bool IsPointNameAlreadyExist(const std::string& name);
+  // One code-attribute condition of a shape search: type 0 passes every shape; otherwise the shape
+  // needs an attribute of the condition's name (byte for byte) whose value equals (2), differs
+  // from (3) or contains (16) the condition's value. A shape without attributes, or any other
+  // type, does not pass.
+  static bool MatchesCodeAttributeFilter(const MapStructure::Shape& shape, const CodeAttributeCondition& filter);
 
  private:
+  // The controller closes the file before the map's folder moves or goes, and reads a shape of any
+  // open map; the context reads and writes the open maps' files as its own repositories.
+  friend class MapManagerController;
+  friend class ::_Map_Domain_Model_::MapDomainInfo;
+
+  const boost::shared_ptr<MapDBRepo>& Repository() const { return repository_; }
+  bool RemoveFiles(const std::vector<boost::shared_ptr<MapStructure::Resource>>& resources,
+                   const ReceiverFiles& receiverFiles) const;
+
   std::wstring folder_;
   boost::shared_ptr<MapStructure::Map> map_;
   boost::shared_ptr<MapDBRepo> repository_;

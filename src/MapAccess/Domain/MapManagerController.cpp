@@ -131,11 +131,6 @@ boost::shared_ptr<MapStructure::Map> MapManagerController::ReadCurMap() const {
   return current_ ? current_->GetMap() : boost::shared_ptr<MapStructure::Map>();
 }
 
-std::string MapManagerController::CurMapName() const {
-  const auto map = ReadCurMap();
-  return map ? map->GetName() : std::string();
-}
-
 bool MapManagerController::ChooseCurMapByName(const std::string& name) {
   // The new map is opened first; a failure leaves the old one current.
   ManagerPtr manager = GetMapManager(name);
@@ -207,7 +202,7 @@ bool MapManagerController::RenameMap(const std::string& name, const std::string&
   // The map's own row first: a file of other than one map row refuses, and then nothing else moves.
   if (!manager->RenameMap(newName, newBriefName)) return false;
   manager->Repository()->Close();
-  if (newName != name && !MoveMapFolder(manager->Folder(), GetMapFolder(newName))) return false;
+  if (newName != name && !MoveMapFolder(GetMapFolder(name), GetMapFolder(newName))) return false;
   const bool registered = general_->RenameMap(name, newName, newBriefName);
   auto renamed = boost::make_shared<MapManager>(GetMapFolder(newName));
   if (!renamed->Open()) return false;

@@ -23,6 +23,10 @@
 #include "MapAccess/Domain/MapManager.h"
 #include "MapDatabase/Maps/IReceiverFileManager.h"
 
+namespace _Map_Domain_Model_ {
+class MapDomainInfo;
+}
+
 namespace MapDomainModel {
 
 class MapManagerController {
@@ -42,8 +46,6 @@ class MapManagerController {
   // Every registered map is opened. A general database that cannot be opened is tried again by
   // each later use; a map's creation makes the folder.
   void Initialize(const std::wstring& unused, std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles);
-  bool IsInitialized() const { return static_cast<bool>(general_); }
-  const std::wstring& MapsFolder() const { return mapsFolder_; }
 
   // --- open maps and the current map ---
   std::wstring GetMapFolder(const std::string& name) const;
@@ -56,7 +58,6 @@ class MapManagerController {
   bool IsCurMapOpened() const { return current_ && current_->GetMap(); }
   bool IsCurMap(const std::string& name) const { return current_ && current_->HasName(name); }
   boost::shared_ptr<MapStructure::Map> ReadCurMap() const;
-  std::string CurMapName() const;
   bool ChooseCurMapByName(const std::string& name);
   // The map marked current, else the new map "new map" ("NMA"), made current.
   bool InitCurMap();
@@ -69,7 +70,6 @@ class MapManagerController {
   bool CreateMap(const std::string& name, const std::string& briefName,
                  std::optional<std::uint32_t> layerColour = std::nullopt,
                  Registration registration = Registration::WholeRow);
-  const Managers& OpenMaps() const { return managers_; }
 
   // --- deleting and renaming ---
   bool DeleteMap(const std::string& name);
@@ -84,8 +84,6 @@ class MapManagerController {
   bool ReadResource(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Resource>* out);
   bool ReadMapByObjID(const boost::uuids::uuid& id, boost::shared_ptr<MapStructure::Map>* out);
   bool ReadParentShapeIDs(const boost::uuids::uuid& id, std::vector<boost::uuids::uuid>* out);
-  // The stored shape without its lists and the manager of its map; empty when no open map has it.
-  boost::shared_ptr<MapStructure::Shape> ReadShape(const boost::uuids::uuid& id, ManagerPtr* holder = nullptr);
   bool DeleteShape(const boost::uuids::uuid& id);
   bool UpdateShape(const boost::shared_ptr<MapStructure::Shape>& shape, bool coordinates, bool components,
                    bool attributes);
@@ -115,14 +113,21 @@ class MapManagerController {
                   bool components, bool attributes, MapDBRepo::Shapes* out);
   bool IsPointNameAlreadyExist(const std::string& name, bool* answer);
   bool LinkPointToTheEndOfPolyShape(const boost::uuids::uuid& pointId, const boost::uuids::uuid& polyShapeId);
-  // The shape with its lists into the current map (one transaction), then into the index.
-  bool AddShape(MapStructure::Shape& shape);
 
   // --- the general database ---
   bool ReadMapByName(const std::string& name, boost::shared_ptr<MapStructure::GeneralMap>* out);
   bool ReadGlobalCoordSysList(std::vector<boost::shared_ptr<MapStructure::GeneralCoordinateSystem>>* out);
 
  private:
+  // The context adds a whole shape through the controller, so the shape reaches the object index
+  // with the current map's identifier.
+  friend class ::_Map_Domain_Model_::MapDomainInfo;
+
+  // The stored shape without its lists and the manager of its map; empty when no open map has it.
+  boost::shared_ptr<MapStructure::Shape> ReadShape(const boost::uuids::uuid& id, ManagerPtr* holder);
+  // The shape with its lists into the current map, then into the index.
+  bool AddShape(MapStructure::Shape& shape);
+
   std::wstring mapsFolder_;
   std::shared_ptr<MapsDb::IReceiverFileManager> receiverFiles_;
   Managers managers_;

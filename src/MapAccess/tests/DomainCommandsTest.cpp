@@ -33,6 +33,16 @@ std::string Hex(const uuid& id) {
   return text + "'";
 }
 
+// The maps folder, as the controller joins a map's folder onto it.
+fs::path MapsFolderOf(const ::MapDomainModel::MapManagerController& maps) {
+  return fs::path(maps.GetMapFolder("x")).parent_path();
+}
+
+std::string CurMapName(const ::MapDomainModel::MapManagerController& maps) {
+  const auto map = maps.ReadCurMap();
+  return map ? map->GetName() : std::string();
+}
+
 class RecordingReceiverFiles : public MapsDb::IReceiverFileManager {
  public:
   bool RemoveFile(const std::wstring& path) override {
@@ -100,10 +110,10 @@ TEST_F(DomainCommandsTest, FirstStartMakesTheNewMapAndALaterStartOnlyOpensTheMar
   connected = false;
   EXPECT_TRUE(Run(factory->GetCurMapCommands()->CheckConnection_CurMap(&connected)));
   EXPECT_TRUE(connected);
-  EXPECT_EQ("new map", Maps().CurMapName());
+  EXPECT_EQ("new map", CurMapName(Maps()));
   EXPECT_TRUE(Run(factory->GetCurMapCommands()->InitMapOnStart()));
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&map)));
-  EXPECT_EQ("new map", Maps().CurMapName());
+  EXPECT_EQ("new map", CurMapName(Maps()));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps"));
 }
 
@@ -132,7 +142,7 @@ TEST_F(DomainCommandsTest, WithNoMapMarkedCurrentTheStartMakesTheNewMapAndANewMa
     EXPECT_EQ(later.Text(row), General().Text(row + " WHERE Name = 'Later'"));
     EXPECT_EQ(1, General().Int("SELECT MapType FROM Maps WHERE Name = 'Later'"));
   }
-  EXPECT_EQ("new map", Maps().CurMapName());
+  EXPECT_EQ("new map", CurMapName(Maps()));
   ASSERT_TRUE(Maps().ChooseCurMapByName("Later"));
   EXPECT_TRUE(Maps().FindMapManager("Later"));
   ASSERT_TRUE(Maps().ChooseCurMapByName("new map"));
@@ -162,13 +172,13 @@ TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndTheFirstMapG
   ::MapDomainModel::MapManagerController maps;
   maps.SetBaseFolder(Util::Utf8ToWide((folder.Path() / "Fresh").string()));
   maps.Initialize(Util::Utf8ToWide((folder.Path() / "Refused").string()), nullptr);
-  EXPECT_EQ((folder.Path() / "Fresh" / "Maps").lexically_normal(), fs::path(maps.MapsFolder()).lexically_normal());
+  EXPECT_EQ((folder.Path() / "Fresh" / "Maps").lexically_normal(), MapsFolderOf(maps).lexically_normal());
   EXPECT_FALSE(fs::exists(folder.Path() / "Fresh" / "Maps"));
   // The controller makes no tables: the start-up gives a missing general file its schema.
   fs::create_directories(folder.Path() / "Fresh" / "Maps");
-  ASSERT_TRUE(::MapDomainModel::GeneralMapDBRepo(maps.MapsFolder()).CreateSchema(MapsDb::GeneralCreationStatements()));
+  ASSERT_TRUE(::MapDomainModel::GeneralMapDBRepo(MapsFolderOf(maps).wstring()).CreateSchema(MapsDb::GeneralCreationStatements()));
   ASSERT_TRUE(maps.InitCurMap());
-  EXPECT_EQ("new map", maps.CurMapName());
+  EXPECT_EQ("new map", CurMapName(maps));
   EXPECT_TRUE(fs::is_regular_file(folder.Path() / "Fresh" / "Maps" / "GenMapsData.db3"));
 }
 
@@ -188,7 +198,7 @@ TEST_F(DomainCommandsTest, SwitchingKeepsTheCurrentMapWhenTheNewOneCannotBeOpene
   bool done = true;
   EventsOf(factory->GetCurMapCommands()->ChooseCurMapByName(L"Broken"), &done);
   EXPECT_FALSE(done);
-  EXPECT_EQ("Site", Maps().CurMapName());
+  EXPECT_EQ("Site", CurMapName(Maps()));
   EXPECT_EQ("Site", General().Text("SELECT Name FROM Maps WHERE Current = 1"));
 }
 
@@ -203,7 +213,7 @@ TEST_F(DomainCommandsTest, AMapTheGeneralDatabaseDoesNotListIsChosenWithNoRowMar
   EXPECT_TRUE(done);
   ASSERT_EQ(1u, events.size());
   EXPECT_EQ(ObjectChanged, events[0]->GetEventType());
-  EXPECT_EQ("Loose", Maps().CurMapName());
+  EXPECT_EQ("Loose", CurMapName(Maps()));
   EXPECT_EQ(0, General().Int("SELECT COUNT(*) FROM Maps WHERE Current = 1"));
 }
 
@@ -241,7 +251,7 @@ TEST_F(DomainCommandsTest, MapNamesThatAreNotPlainFolderNamesAreRefusedAndTheCur
 TEST_F(DomainCommandsTest, RenamingTheCurrentMapKeepsItCurrentUnderItsNewName) {
   AddShape(_DB_Specs_::e_Point, L"P1", 1);
   ASSERT_TRUE(Run(factory->GetMapCommands()->RenameMap(L"Site", L"Site 2", L"S2")));
-  EXPECT_EQ("Site 2", Maps().CurMapName());
+  EXPECT_EQ("Site 2", CurMapName(Maps()));
   boost::shared_ptr<MapObject> current;
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ReadCurMap(&current)));
   EXPECT_EQ(L"Site 2", current->Name.Value);
@@ -275,7 +285,7 @@ TEST_F(DomainCommandsTest, AMapFileWithTwoMapRowsIsNotRenamed) {
   EXPECT_FALSE(fs::exists(MapsRoot() / "Site 2"));
   EXPECT_EQ(before, Site().Text("SELECT group_concat(Name || '/' || BriefName || '/' || ATime) FROM Maps"));
   EXPECT_EQ(1, General().Int("SELECT COUNT(*) FROM Maps WHERE Name = 'Site' AND BriefName = 'S'"));
-  EXPECT_EQ("Site", Maps().CurMapName());
+  EXPECT_EQ("Site", CurMapName(Maps()));
 }
 
 // The point editor hands back the coordinates it read, moved: their ids are as read, not set
@@ -604,7 +614,7 @@ TEST_F(DomainCommandsTest, MetadataGoesIntoEveryOpenMapAndIntoMapsMadeLater) {
   // A map already open is not made anew, nor made current, and the creation is refused as the
   // SQL store refuses it: the screens then say so rather than fill the map that stayed current.
   EXPECT_FALSE(Run(factory->GetMapCommands()->AddMap(L"Site", L"other")));
-  EXPECT_EQ("Third", Maps().CurMapName());
+  EXPECT_EQ("Third", CurMapName(Maps()));
   EXPECT_EQ("S", MapsDbTest::FileLook(MapsRoot() / "Site" / "data.db3").Text("SELECT BriefName FROM Maps"));
 }
 
@@ -713,7 +723,7 @@ TEST_F(DomainCommandsTest, ResourceSlotsRefuseWithTheSettingOff_AndShapesOfOther
 
   // Another map becomes current; the point and the layer of the first are still found.
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"2")));
-  EXPECT_EQ("Second", Maps().CurMapName());
+  EXPECT_EQ("Second", CurMapName(Maps()));
   ASSERT_TRUE(Read(point));
   boost::shared_ptr<LayerObject> layer;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayer(ToGuid(layer0), &layer)));

@@ -80,9 +80,9 @@ TEST_F(MapReadsTest, DomainSideInstallsNoSqlStore_AndOpensTheMapsFolder) {
   EXPECT_EQ(components, context->StorageCardMapsFolder().GetComponents());
   EXPECT_EQ(Util::StringListWithPolicy::Policy::SDCard, context->StorageCardMapsFolder().GetPolicy());
   EXPECT_TRUE(context->ReceiverFileManager());
-  EXPECT_TRUE(context->Controller().IsInitialized());
-  EXPECT_EQ(MapsRoot().lexically_normal(),
-            std::filesystem::path(context->Controller().MapsFolder()).lexically_normal());
+  // The controller is ready for its first command: the start map goes into the maps folder.
+  ASSERT_TRUE(context->Controller().InitCurMap());
+  EXPECT_TRUE(std::filesystem::is_regular_file(MapsRoot() / "new map" / "data.db3"));
   EXPECT_TRUE(std::filesystem::is_regular_file(GeneralFile()));
 }
 

@@ -22,24 +22,24 @@ bool Compare(int kind, const std::string& shapeText, const std::string& conditio
 
 std::string TextOf(const boost::shared_ptr<std::string>& text) { return text ? *text : std::string(); }
 
-bool MatchesAttribute(const MapStructure::Shape& shape, const CodeAttributeCondition& condition) {
-  if (condition.comparison == Comparison::Any) return true;
-  return std::any_of(shape.CodeAttributes.begin(), shape.CodeAttributes.end(), [&](const auto& attribute) {
-    return attribute && attribute->GetName() == condition.name &&
-           Compare(condition.comparison, attribute->GetValue(), condition.value);
-  });
-}
-
 bool Matches(const MapStructure::Shape& shape, const CodeCondition& condition) {
   return Compare(condition.codeNameComparison, TextOf(shape.GetCodeName()), condition.codeName) &&
          Compare(condition.codeIdComparison, std::to_string(shape.GetCodeID()), std::to_string(condition.codeId)) &&
          Compare(condition.codeDescriptionComparison, TextOf(shape.GetCodeDescription()), condition.codeDescription) &&
          Compare(condition.codeCategoryComparison, TextOf(shape.GetCodeCategory()), condition.codeCategory) &&
          std::all_of(condition.attributes.begin(), condition.attributes.end(),
-                     [&](const CodeAttributeCondition& attribute) { return MatchesAttribute(shape, attribute); });
+                     [&](const CodeAttributeCondition& attribute) { return MatchesCodeAttribute(shape, attribute); });
 }
 
 }  // namespace
+
+bool MatchesCodeAttribute(const MapStructure::Shape& shape, const CodeAttributeCondition& condition) {
+  if (condition.comparison == Comparison::Any) return true;
+  return std::any_of(shape.CodeAttributes.begin(), shape.CodeAttributes.end(), [&](const auto& attribute) {
+    return attribute && attribute->GetName() == condition.name &&
+           Compare(condition.comparison, attribute->GetValue(), condition.value);
+  });
+}
 
 bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCriteria& criteria) {
   bool anyEnabled = false;

@@ -60,6 +60,10 @@ struct ShapeSearchProgress {
   std::atomic<std::int32_t> stop{0};
 };
 
+// Comparison::Any passes every shape; otherwise one of the shape's attributes needs the
+// condition's name and a value that compares as asked (a shape without attributes never passes).
+bool MatchesCodeAttribute(const MapStructure::Shape& shape, const CodeAttributeCondition& condition);
+
 // True without an enabled condition; otherwise when one enabled condition passes all its code
 // tests and attribute conditions. A NULL code text compares as the empty text.
 bool MatchesShapesFilter(const MapStructure::Shape& shape, const ShapesFilterCriteria& criteria);
