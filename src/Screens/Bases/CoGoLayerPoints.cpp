@@ -10,7 +10,6 @@
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapesFilterCriteria.h"
-#include "MapAccess/ShapesWithCoords.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 
 namespace CoGoScreens {
@@ -21,18 +20,16 @@ using _MapAnticorruptionLayer_::ShapeObject;
 
 constexpr int kSurveyedCoordinate = 1;
 
-// The layer with every position in one query of the columns that place the points; where the
-// store cannot answer it (the domain model), the list and then each shape on its own, a shape
-// that cannot be read skipped.
+// The layer's list and then each shape with its records, a shape that cannot be read skipped.
 bool ReadLayer(const _MapAnticorruptionLayer_::ShapesFilterCriteria& filter, std::vector<ShapeObject>& shapes) {
-  if (MapAccess::ReadShapePositions(filter, shapes)) return true;
+  shapes.clear();
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory) return false;
   boost::shared_ptr<std::vector<ShapeObject>> listed;
   if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, false, false)) ||
       !listed)
     return false;
-  shapes.clear();
+  shapes.reserve(listed->size());
   for (const auto& header : *listed) {
     boost::shared_ptr<ShapeObject> read;
     if (MapAccess::ExecuteMapCommand(

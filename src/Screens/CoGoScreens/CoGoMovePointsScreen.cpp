@@ -8,7 +8,6 @@
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "MapAccess/CommandFactoryX.h"
-#include "MapAccess/CurrentMapMark.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapeObject.h"
 #include "Controls/BottomLine/BottomLineButtons.h"
@@ -119,15 +118,8 @@ void CoGoMovePointsScreen::OnLayerShapeLoaded(const ShapeObject& shape, std::siz
 
 void CoGoMovePointsScreen::ReadLayer() {
   points_.clear();
-  // Taken before the read: a change while reading leaves a mark that no later one equals.
-  markRead_ = MapAccess::ReadCurrentMapMark(mark_);
   LoadLayerPoints();
   count_ = static_cast<int>(points_.size());
-}
-
-bool CoGoMovePointsScreen::LayerUnchanged() const {
-  MapAccess::CurrentMapMark now;
-  return markRead_ && MapAccess::ReadCurrentMapMark(now) && now == mark_;
 }
 
 void CoGoMovePointsScreen::MovePoint(const LayerPoint& point, MapControl::MapSelection& selection, bool create) {
@@ -173,9 +165,8 @@ bool CoGoMovePointsScreen::Pass(MapControl::MapSelection& selection, bool create
   selection.taskCode = task_.taskCode;
   offset_ = ReadOffset();
   if (!IsFiniteOffset(offset_)) return false;
-  // The points read when the screen was built serve as long as the map has not changed since;
-  // a write moves what the map holds now, never an older copy.
-  if (!LayerUnchanged()) ReadLayer();
+  // Each pass reads the layer afresh: a write moves what the map holds now, never an older copy.
+  ReadLayer();
   GetConverter().ResetOrigin();
   failed_ = false;
   updates_.clear();

@@ -15,7 +15,6 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "MapAccess/CurrentMapMark.h"
 #include "Screens/Bases/BaseCoGoScreen.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"
 
@@ -58,13 +57,11 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
     std::size_t record = 0;
     GUID system{};
   };
-  // The layer's points read again, with the map's mark taken before the read.
+  // The layer's points read again.
   void ReadLayer();
-  // Whether the map is as it was when the points were read.
-  bool LayerUnchanged() const;
   void MovePoint(const LayerPoint& point, MapControl::MapSelection& selection, bool create);
-  // One pass over the layer's points (read again when the map changed since); with `create` the
-  // updates are collected, not yet written.
+  // One pass over the layer's points, read afresh; with `create` the updates are collected, not
+  // yet written.
   bool Pass(MapControl::MapSelection& selection, bool create);
   // Every collected update written, or none: false after a refusal (nothing is left moved).
   bool WriteUpdates();
@@ -72,8 +69,6 @@ class CoGoMovePointsScreen : public BaseCoGoScreen {
   const Task& task_;
   int count_ = 0;
   std::vector<LayerPoint> points_;
-  MapAccess::CurrentMapMark mark_;
-  bool markRead_ = false;
   bool failed_ = false;
   CoGoScreens::PlaneOffset offset_;
   std::vector<Update> updates_;

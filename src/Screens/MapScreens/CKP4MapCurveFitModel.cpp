@@ -7,7 +7,6 @@
 #include "MapAccess/LayerObject.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapAccess/ShapesFilterCriteria.h"
-#include "MapAccess/ShapesWithCoords.h"
 #include "MapControl/Controller/CMapController.h"
 #include "ScreenModel/Core/MemStorage.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -29,8 +28,6 @@ bool ReadSurveyLayerPoints(int order, std::vector<Map::ShapeObject>& points) {
   criteria.SelectOnly(layer);
   criteria.sortMode = order;
   // The list read gives headers only; the mean needs every point's records.
-  if (MapAccess::ReadShapesWithCoords(criteria, points)) return true;
-  points.clear();
   auto factory = MapAccess::GetMapCommandFactory();
   boost::shared_ptr<std::vector<Map::ShapeObject>> read;
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&read, criteria, true, false,

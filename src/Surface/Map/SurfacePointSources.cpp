@@ -12,7 +12,6 @@
 #include "MapAccess/MapObject.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
-#include "MapAccess/ShapesWithCoords.h"
 #include "Surface/Map/ECEFTransformer.h"
 #include "Surface/SurfaceModel.h"
 #include "Survey/SurveySetting.h"
@@ -65,24 +64,19 @@ SurfaceLayerRead ReadSurfaceLayerPoints(int layerIndex, bool dropUnfixed, Surfac
   filter.currentMapOnly = true;
   filter.SelectOnly(layerIndex);
   filter.sortMode = 2;
-  // Every point with its records in one query of the columns that place a point and give its
-  // solution (the CoGo area screen reads its layer's hull here as it opens, and the other
-  // columns were most of the read's time); where the store cannot answer it, the list and then
-  // each point on its own.
+  // The layer's list, then each point with its records; a point that cannot be read is skipped.
+  boost::shared_ptr<std::vector<ShapeObject>> listed;
+  if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, true, true)))
+    return SurfaceLayerRead::Failed;
   std::vector<ShapeObject> shapes;
-  if (!MapAccess::ReadShapePositions(filter, shapes)) {
-    boost::shared_ptr<std::vector<ShapeObject>> listed;
-    if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->ReadShapes(&listed, filter, true, true, true)))
-      return SurfaceLayerRead::Failed;
-    shapes.clear();
-    if (listed) {
-      for (const ShapeObject& header : *listed) {
-        boost::shared_ptr<ShapeObject> shape;
-        if (MapAccess::ExecuteMapCommand(
-                factory->GetShapeCommands()->ReadShape(header.ID.Value, &shape, true, false, false)) &&
-            shape)
-          shapes.push_back(*shape);
-      }
+  if (listed) {
+    shapes.reserve(listed->size());
+    for (const ShapeObject& header : *listed) {
+      boost::shared_ptr<ShapeObject> shape;
+      if (MapAccess::ExecuteMapCommand(
+              factory->GetShapeCommands()->ReadShape(header.ID.Value, &shape, true, false, false)) &&
+          shape)
+        shapes.push_back(*shape);
     }
   }
   if (shapes.empty()) return SurfaceLayerRead::Empty;
