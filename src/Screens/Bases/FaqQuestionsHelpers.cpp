@@ -28,6 +28,8 @@ CKP4PanelControl* FaqQuestionsHelpers::CreatePanel() {
   builder_.PushColumnWidth(templates.GetLayout().GetButtonWidthWhole());
   panel_ = builder_.AddPanel(kVisibleRows, false, &templates.GetPanel().Storage());
   panel_->SetNavigator(GetPanelNavigator());
+  // As the program's other pick lists: a page runs down the left table before the right one.
+  panel_->ColumnMajor = true;
   rows_ = std::make_unique<CGUITableModel>();
   rows_->AddColumn(eC_String());
   for (const QuestionAndAnswer& pair : pairs_) {

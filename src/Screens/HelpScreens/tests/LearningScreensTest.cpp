@@ -1,10 +1,14 @@
 // The learning menu, the FAQ list and answer, and the tutorial chains as a user walks them.
 
+#include <vector>
+
 #include "AutoTests/Model/AutoTestIdentifiableBase.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelWithIconsControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
+#include "Controls/Tables/CKP4TableControl.h"
+#include "Controls/Tables/CKP4TableRow.h"
 #include "Controls/Tables/ModelItems.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "GuiKit/Values/CGUITableModel.h"
@@ -70,6 +74,20 @@ TEST_F(LearningScreensTest, TheFaqListsTwentyFourKeysInOrderAndAPickShowsThatAns
     const Localization::TranslatedText item = Localization::Translate(eC_String(key), eC_String(L"Subject"));
     EXPECT_EQ(dynamic_cast<const CKP4ModelItemText*>(panel->GetModel()->GetItem(row, 0))->GetText().ToWide(),
               item.Text.ToWide());
+  }
+  // A page runs down the left table first, then the right one.
+  const auto shownRows = [](const CKP4TableControl& table) {
+    std::vector<int> rows;
+    for (int i = 0; i < table.GetRowCount(); ++i) rows.push_back(table.GetRow(i)->GetShownRow());
+    return rows;
+  };
+  const std::vector<int> left = shownRows(*panel->GetLeftTable());
+  const std::vector<int> right = shownRows(*panel->GetRightTable());
+  ASSERT_GE(left.size(), 2u);
+  ASSERT_EQ(right.size(), left.size());
+  for (size_t i = 0; i < left.size(); ++i) {
+    EXPECT_EQ(left[i], static_cast<int>(i));
+    EXPECT_EQ(right[i], static_cast<int>(left.size() + i));
   }
   const Localization::TranslatedText third = Localization::Translate(eC_String(L"QA03"), eC_String(L"Subject"));
   ASSERT_FALSE(third.Hint.IsEmpty()) << "the English file holds the answers";
