@@ -6,6 +6,7 @@
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/Bases/ScreenTexts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
+#include "Utils/FileSystem/Directory.h"
 #include "Utils/Paths/FolderRoots.h"
 
 namespace {
@@ -47,7 +48,8 @@ ForTestScreen::ForTestScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args
 void ForTestScreen::SetUhfLogging(bool on) {
   DataStreamObserver::IUhfGnssLogObserver& logger = DataStreamObserver::GetUhfGnssLogObserver();
   if (on)
-    logger.Start(Util::GetFolderRoot(Util::FolderRoot::InternalVolume));
+    logger.Start(Util::FileSystem::Directory(
+        new Util::FileSystem::WStringDevice(Util::GetFolderRoot(Util::FolderRoot::InternalVolume))));
   else
     logger.Stop();
   // What the logger does, not what was asked: a log that could not start reads "DISABLED".

@@ -11,6 +11,7 @@
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Settings/Interfaces/IMapperModel.h"
 #include "Utils/Diagnostics/ThreadStatistics.h"
+#include "Utils/FileSystem/Directory.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
 #include "Utils/Paths/FolderRoots.h"
@@ -88,7 +89,8 @@ class LogStreamCommand : public KP4Observer {
     DataStreamObserver::IUhfGnssLogObserver& uhfLog = DataStreamObserver::GetUhfGnssLogObserver();
     if (!on) return uhfLog.Stop();
     // The card's root while a card is in; the folder of an empty slot lies on the flash.
-    if (uhfLog.Start(Util::FileSystem::GetSDCardRootDir())) return;
+    if (uhfLog.Start(Util::FileSystem::Directory(new Util::FileSystem::WStringDevice(Util::FileSystem::GetSDCardRootDir()))))
+      return;
     // Nothing is logged: the box and the category say so. The box's own notice is not a user's
     // uncheck: it stops nothing, so the modem's port is not opened for it.
     Util::Logger::Instance().EnableCategory(category_, false);

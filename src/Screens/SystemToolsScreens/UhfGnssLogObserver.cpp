@@ -10,6 +10,8 @@
 #include "Devices/CommunicationDevices/UHFModem/WQUhfModem.h"
 #include "Utils/Buffers/BufferDataAdapters.h"
 #include "Utils/Buffers/BufferFactory.h"
+#include "Utils/FileSystem/Directory.h"
+#include "Utils/FileSystem/File.h"
 #include "Utils/FileSystem/StreamIO.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Streams/CDataStream.h"
@@ -35,6 +37,13 @@ UhfLogLink ProgramLink() {
   return link;
 }
 
+// The folder of an empty card slot comes as an empty text: its file would land in the device's
+// root, which neither screen means.
+bool IsEmptyText(const Util::FileSystem::Directory& directory) {
+  if (!directory.GetComponents().empty()) return false;
+  return !directory.GetRoot() || directory.GetRoot()->GetRootPath().empty();
+}
+
 class UhfGnssLogObserver final : public IUhfGnssLogObserver {
  public:
   explicit UhfGnssLogObserver(UhfLogLink link) : link_(std::move(link)), buffer_(Util::CreateSynchBuffer()) {}
@@ -42,12 +51,13 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
   // route away and joined the router's threads: the end only lets the parts go.
   ~UhfGnssLogObserver() override = default;
 
-  bool Start(const std::wstring& directory) override {
+  bool Start(const Util::FileSystem::Directory& directory) override {
     if (stream_) Stop();
     DataStreamRouter* router = link_.router ? link_.router() : nullptr;
     // Refused without a word, as every failure of the logger goes unreported.
-    if (!router || directory.empty()) return false;
-    const std::wstring path = Util::ToHostPath(directory) + L"/" + MakeUhfLogFileName();
+    if (!router || IsEmptyText(directory)) return false;
+    const std::wstring path =
+        Util::ToHostPath(Util::FileSystem::File(directory, MakeUhfLogFileName()).GetFullPath());
     // The stream flushes after every write, so each chunk is in the file at once.
     auto file = boost::make_shared<Util::FileSystem::StreamIO>();
     if (file->Open(path, L"wb") != 0) return false;
@@ -85,7 +95,6 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
   }
 
   bool IsStarted() const override { return static_cast<bool>(stream_); }
-  std::wstring GetFilePath() const override { return file_ ? file_->GetPath() : std::wstring(); }
 
  private:
   void Release() {

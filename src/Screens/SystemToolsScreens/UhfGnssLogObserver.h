@@ -13,22 +13,24 @@ class DataStreamRouter;
 
 namespace Util {
 class IDataStream;
+namespace FileSystem {
+class Directory;
 }
+}  // namespace Util
 
 namespace DataStreamObserver {
 
 class IUhfGnssLogObserver {
  public:
   virtual ~IUhfGnssLogObserver() = default;
-  // Ends a running log first. False, unreported, when the file cannot be made:
-  // the logger then stays stopped and routes nothing. The modem's stream is asked for last.
-  virtual bool Start(const std::wstring& directory) = 0;
+  // Ends a running log first. False, unreported, when the file cannot be made or the folder is
+  // an empty text (no card in the slot): the logger then stays stopped and routes nothing. The
+  // modem's stream is asked for last.
+  virtual bool Start(const Util::FileSystem::Directory& directory) = 0;
   // Removes the route, then closes the file. While stopped it only asks for the modem's stream
   // (which opens the modem's port).
   virtual void Stop() = 0;
   virtual bool IsStarted() const = 0;
-  // The running log's file; empty while stopped.
-  virtual std::wstring GetFilePath() const = 0;
 };
 
 // Where the logger reaches the devices: by default the device manager's router and its current

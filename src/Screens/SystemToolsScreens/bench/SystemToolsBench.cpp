@@ -14,6 +14,7 @@
 #include "Screens/SystemToolsScreens/SystemFacts.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
+#include "Utils/FileSystem/Directory.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Text/TextConversion.h"
 
@@ -59,11 +60,12 @@ void UhfLogThroughput(benchmark::State& state) {
     state.PauseTiming();
     for (std::size_t i = 0; i < chunks; ++i) air.Push(std::vector<unsigned char>(kChunk, static_cast<unsigned char>(i)));
     state.ResumeTiming();
-    if (!logger->Start(Util::Utf8ToWide(dir))) {
+    if (!logger->Start(Util::FileSystem::Directory(new Util::FileSystem::WStringDevice(Util::Utf8ToWide(dir))))) {
       state.SkipWithError("no log file");
       break;
     }
-    const std::string path = Util::WideToUtf8(logger->GetFilePath());
+    // The folder holds only the running log: each round removes its file.
+    const std::string path = fs::directory_iterator(dir)->path().string();
     std::error_code error;
     while (fs::file_size(path, error) < chunks * kChunk) std::this_thread::yield();
     logger->Stop();

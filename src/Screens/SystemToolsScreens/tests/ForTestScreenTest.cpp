@@ -12,6 +12,7 @@
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
 #include "Screens/SystemToolsScreens/tests/SystemToolsScreensFixture.h"
+#include "Utils/FileSystem/Directory.h"
 #include "Utils/Paths/FolderRoots.h"
 #include "Utils/Streams/CDataStream.h"
 
@@ -96,7 +97,8 @@ TEST_F(ForTestScreenTest, ALogStillRunningAfterItsRouterWentStopsAlone) {
   link.router = [&]() -> DataStreamRouter* { return closed ? nullptr : router.get(); };
   link.modemStream = [this] { return std::shared_ptr<Util::IDataStream>(std::shared_ptr<void>(), &modem_); };
   std::unique_ptr<DataStreamObserver::IUhfGnssLogObserver> log = DataStreamObserver::MakeUhfGnssLogObserver(link);
-  ASSERT_TRUE(log->Start(Util::GetFolderRoot(Util::FolderRoot::InternalVolume)));
+  ASSERT_TRUE(log->Start(Util::FileSystem::Directory(
+      new Util::FileSystem::WStringDevice(Util::GetFolderRoot(Util::FolderRoot::InternalVolume)))));
   EXPECT_EQ(router->GetDestinationCount(&modem_), 1u);
   closed = true;
   router.reset();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "DeviceManager/DataStreamRouter.h"
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
+#include "Utils/FileSystem/Directory.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -23,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+
+Util::FileSystem::Directory Folder(const std::string& path) {
+  return Util::FileSystem::Directory(new Util::FileSystem::WStringDevice(Util::Utf8ToWide(path)));
+}
 
 Bytes ReadAll(const std::wstring& path) {
   std::ifstream file(Util::WideToUtf8(path), std::ios::binary);
@@ -58,6 +64,16 @@ class UhfGnssLogTest : public ::testing::Test {
     return false;
   }
 
+  // The logs in the folder that are not in `known`: the one a start just made.
+  std::wstring NewLog(const std::vector<std::wstring>& known) const {
+    std::vector<std::wstring> fresh;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
+      const std::wstring path = Util::Utf8ToWide(entry.path().string());
+      if (std::find(known.begin(), known.end(), path) == known.end()) fresh.push_back(path);
+    }
+    return fresh.size() == 1 ? fresh.front() : std::wstring();
+  }
+
   std::string dir_;
   ChunkedAir air_;
   Util::CDataStream modem_{"uhf", &air_, nullptr};
@@ -67,9 +83,10 @@ class UhfGnssLogTest : public ::testing::Test {
 };
 
 TEST_F(UhfGnssLogTest, FileHoldsExactlyTheBytesRoutedWhileItRan) {
-  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  ASSERT_TRUE(logger_->Start(Folder(dir_)));
   EXPECT_TRUE(logger_->IsStarted());
-  const std::wstring first = logger_->GetFilePath();
+  const std::wstring first = NewLog({});
+  ASSERT_FALSE(first.empty());
   const std::regex name("^UhfOut_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}\\.log$");
   EXPECT_TRUE(std::regex_match(fs::path(Util::WideToUtf8(first)).filename().string(), name))
       << Util::WideToUtf8(first);
@@ -92,9 +109,9 @@ TEST_F(UhfGnssLogTest, FileHoldsExactlyTheBytesRoutedWhileItRan) {
   // Nothing the modem sends while stopped reaches the closed file; the stand-in keeps it queued,
   // as a port would, for the next log, which is a new file.
   air_.Push(Bytes(50, 0xAA));
-  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
-  const std::wstring second = logger_->GetFilePath();
-  EXPECT_NE(second, first);
+  ASSERT_TRUE(logger_->Start(Folder(dir_)));
+  const std::wstring second = NewLog({first});
+  ASSERT_FALSE(second.empty()) << "a new file";
   air_.Push(Bytes{1, 2, 3});
   // The queued 50 bytes, then the three sent after the start (set in place: gcc's -O3 reports an
   // insert at the vector's end as a read and write past it).
@@ -102,7 +119,7 @@ TEST_F(UhfGnssLogTest, FileHoldsExactlyTheBytesRoutedWhileItRan) {
   expected[50] = 1, expected[51] = 2, expected[52] = 3;
   ASSERT_TRUE(WaitForSize(second, expected.size()));
   // A start while running ends the running log first.
-  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  ASSERT_TRUE(logger_->Start(Folder(dir_)));
   EXPECT_EQ(router_.GetDestinationCount(&modem_), 1u);
   logger_->Stop();
   EXPECT_EQ(ReadAll(first), sent);
@@ -120,16 +137,18 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   // A file that cannot be made, or no folder, is refused before the modem is asked, unreported.
   {
     const TestSupport::LogCapture log;
-    EXPECT_FALSE(logger_->Start(Util::Utf8ToWide(dir_ + "/missing")));
-    EXPECT_FALSE(logger_->Start(std::wstring()));
+    EXPECT_FALSE(logger_->Start(Folder(dir_ + "/missing")));
+    // The folder of an empty card slot: an empty root text, or no root at all.
+    EXPECT_FALSE(logger_->Start(Folder("")));
+    EXPECT_FALSE(logger_->Start(Util::FileSystem::Directory()));
     EXPECT_TRUE(log.TextNow().empty()) << Util::WideToUtf8(log.TextNow());
   }
   EXPECT_FALSE(logger_->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
-  EXPECT_TRUE(logger_->GetFilePath().empty());
+  EXPECT_TRUE(fs::is_empty(dir_));
   EXPECT_EQ(streamRequests_, 1);
   // A start while stopped asks for the modem's stream once, after its file is made.
-  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  ASSERT_TRUE(logger_->Start(Folder(dir_)));
   EXPECT_EQ(streamRequests_, 2);
   logger_->Stop();
   EXPECT_EQ(streamRequests_, 2) << "a running log's stop removes its route without asking again";
@@ -143,7 +162,7 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   };
   auto logger = DataStreamObserver::MakeUhfGnssLogObserver(noModem);
   // Without a modem stream the log still counts as started, its file made; nothing is routed.
-  EXPECT_TRUE(logger->Start(Util::Utf8ToWide(dir_)));
+  EXPECT_TRUE(logger->Start(Folder(dir_)));
   EXPECT_TRUE(logger->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
@@ -157,7 +176,7 @@ TEST(UhfGnssLogRouter, AStartWithoutARouterIsRefused) {
   link.router = [] { return static_cast<DataStreamRouter*>(nullptr); };
   link.modemStream = [] { return std::shared_ptr<Util::IDataStream>(); };
   auto logger = DataStreamObserver::MakeUhfGnssLogObserver(link);
-  EXPECT_FALSE(logger->Start(L"/tmp"));
+  EXPECT_FALSE(logger->Start(Folder("/tmp")));
   EXPECT_FALSE(logger->IsStarted());
 }
 
@@ -169,7 +188,7 @@ TEST_F(UhfGnssLogTest, ALoggerDestroyedStoppedLeavesTheModemAlone) {
 // At the program's exit the device manager's close has taken the routes away first: the logger's
 // end neither asks for the modem's stream nor touches the router.
 TEST_F(UhfGnssLogTest, ALoggerDestroyedRunningOnlyLetsItsPartsGo) {
-  ASSERT_TRUE(logger_->Start(Util::Utf8ToWide(dir_)));
+  ASSERT_TRUE(logger_->Start(Folder(dir_)));
   ASSERT_EQ(router_.GetRouteCount(), 1u);
   // Nothing is sent meanwhile, so the route left behind writes nothing before the router's close.
   logger_.reset();
