@@ -34,10 +34,6 @@ SurveyManager::SurveyManager(Parts parts)
       registry_(std::move(parts.factory)),
       delay_(std::move(parts.delayClock)) {
   delay_.Cancel();
-  // The survey's storage reads the index on the receiver's thread: it keeps a copy of its own.
-  Settings::TModelProperty<int>& layer = GetCurrentLayerIndexProperty();
-  currentLayerIndex_ = layer.GetValue();
-  layer.Subscribe([this](int) { currentLayerIndex_ = GetCurrentLayerIndexProperty().GetValue(); }, this);
   instance.store(this);
   listenedMap_ = GetSurveyEnvironment().map;
   if (listenedMap_ != nullptr)
@@ -45,7 +41,6 @@ SurveyManager::SurveyManager(Parts parts)
 }
 
 SurveyManager::~SurveyManager() {
-  GetCurrentLayerIndexProperty().Unsubscribe(this);
   if (listenedMap_ != nullptr) listenedMap_->SetEventHandler({});
   events_.clear();
   mediator_.Stop();
@@ -55,14 +50,9 @@ SurveyManager::~SurveyManager() {
 
 SurveyManager* SurveyManager::GetInstance() { return instance.load(); }
 
-Settings::TModelProperty<int>& SurveyManager::GetCurrentLayerIndexProperty() {
-  static auto* property = new Settings::TModelProperty<int>(0);
-  return *property;
-}
-
 int SurveyManager::GetCurrentLayerIndex() {
   SurveyManager* manager = GetInstance();
-  return manager != nullptr ? manager->currentLayerIndex_.load() : 0;
+  return manager != nullptr ? manager->currentLayer_.Copy() : 0;
 }
 
 void SurveyManager::AdvancePointName() { SURVEY::AdvancePointName(); }

@@ -54,12 +54,11 @@ class SurveyManager {
 
   static SurveyManager* GetInstance();
   // The index of the map layer that receives surveyed objects, shared by the screens (the layer
-  // setting binds it) and the survey utility functions; the point models follow its changes. One
-  // for the process, there before any manager and never destroyed: the layer setting may bind it
-  // before the survey controller makes the manager, and the models stay subscribed to the end.
-  // Written on the GUI thread.
-  static Settings::TModelProperty<int>& GetCurrentLayerIndexProperty();
-  // The property's value as the manager last saw it (0 without a manager); any thread.
+  // setting binds it) and the survey utility functions; the point models follow its changes. Made
+  // with the manager at 0 and gone with it, its subscribers with it: a caller without a manager
+  // takes layer 0. Written on the GUI thread.
+  Settings::TModelProperty<int>& GetCurrentLayerIndexProperty() { return currentLayer_; }
+  // The instance's property value as the manager last saw it (0 without a manager); any thread.
   static int GetCurrentLayerIndex();
   // The Name setting advanced past the names the current map already has (PointNames.h).
   static void AdvancePointName();
@@ -108,7 +107,23 @@ class SurveyManager {
   SurveyRegistry registry_;
   SurveyDelay delay_;
   std::map<int, EventHandling::TEvent<>> events_;
-  std::atomic<int> currentLayerIndex_{0};
+  // The layer index with a copy for the survey's storage, which reads it on the receiver's
+  // thread; the copy is set before any subscriber hears of the change, so a subscriber that asks
+  // GetCurrentLayerIndex reads the new value.
+  class LayerIndexProperty : public Settings::TModelProperty<int> {
+   public:
+    LayerIndexProperty() : Settings::TModelProperty<int>(0) {}
+    void SetValue(const int& value) override {
+      copy_.store(value);
+      Settings::TModelProperty<int>::SetValue(value);
+    }
+    int Copy() const { return copy_.load(); }
+
+   private:
+    std::atomic<int> copy_{0};
+  };
+  // Goes first, before the event table and the survey's parts.
+  LayerIndexProperty currentLayer_;
   bool keepLastSurveyInformation_ = true;
   ISurveyMapStore* listenedMap_ = nullptr;
 };

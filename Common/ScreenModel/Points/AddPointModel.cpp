@@ -20,10 +20,15 @@ AddPointModel::AddPointModel() {
   CodeRecord::CreateModelSettings("AddPointModel", code_);
   Name.Subscribe([this](int) { RefreshText(); }, this);
   PositionSource.Subscribe([this](int) { OnPositionSourceChanged(); }, this);
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this](int) { RefreshText(); }, this);
+  if (SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance())
+    survey->GetCurrentLayerIndexProperty().Subscribe([this](int) { RefreshText(); }, this);
 }
 
-AddPointModel::~AddPointModel() { SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Unsubscribe(this); }
+AddPointModel::~AddPointModel() {
+  // A manager gone took its property and this subscription with it; a later one never had it.
+  if (SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance())
+    survey->GetCurrentLayerIndexProperty().Unsubscribe(this);
+}
 
 void AddPointModel::RefreshText() {
   if (textUpdates_) CoordinateText.SetValue(GetCoordinateText());

@@ -38,12 +38,15 @@ bool IsUsable(const CoordPoint& point) {
 }  // namespace
 
 FixedBaseStationModel::FixedBaseStationModel() {
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Subscribe([this](int) { OnSurveyLayerChanged(); }, this);
+  if (SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance())
+    survey->GetCurrentLayerIndexProperty().Subscribe([this](int) { OnSurveyLayerChanged(); }, this);
   Load();
 }
 
 FixedBaseStationModel::~FixedBaseStationModel() {
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().Unsubscribe(this);
+  // A manager gone took its property and this subscription with it; a later one never had it.
+  if (SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance())
+    survey->GetCurrentLayerIndexProperty().Unsubscribe(this);
 }
 
 int FixedBaseStationModel::MapPositionSource(int source) {

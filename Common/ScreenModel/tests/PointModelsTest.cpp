@@ -364,6 +364,7 @@ TEST_F(PointModels, BasePositionFromTheListAndItsThreeFailures) {
 }
 
 TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
+  SURVEY::SurveyManager survey;  // the survey layer the model follows
   SetLayerSystem(0, utm_);
   Write("Stng/Survey/Actions/FixedBaseStation/PositionFrom", L"Calculate");
   auto* base = Model<FixedBaseStationModel>();
@@ -404,8 +405,8 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
 
   // A layer change with no position relabels and saves.
   SetLayerSystem(1, Wgs84());
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(1);
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
+  survey.GetCurrentLayerIndexProperty().SetValue(1);
+  survey.GetCurrentLayerIndexProperty().SetValue(0);
   EXPECT_EQ(utm_, base->position.system);
   EXPECT_EQ(0u, FixedBaseStationModel::GetPositionSetting()->GetValue().find(Ids::BracedText(utm_) + L";nan"));
   EXPECT_EQ(0, FixedBaseStationModel::MapPositionSource(4));
@@ -588,11 +589,11 @@ TEST_F(FixedBaseWithAction, OnlyAValidPositionReachesTheAction) {
   SetLayerSystem(1, AddSystem(L"No Script", L"CSP_UTM", L"33N", _DB_Specs_::GRID, L""));
   {
     TestSupport::LogCapture log(Util::LogSurveyObject);
-    SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(1);
+    manager_->GetCurrentLayerIndexProperty().SetValue(1);
     EXPECT_EQ(L"", log.Text());
   }
   EXPECT_EQ(utm_, base->position.system);
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
+  manager_->GetCurrentLayerIndexProperty().SetValue(0);
 
   // Averaging clears the reference.
   typed.source = 3;

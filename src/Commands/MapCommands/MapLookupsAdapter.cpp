@@ -49,7 +49,8 @@ void MapLookupsAdapter::WritePointProperties(const SURVEY::SurveySettingKeys& ke
   // The point is measured again into its own layer; a layer the current map does not have leaves
   // the survey's layer as it was.
   const int layer = LayerNumberOf(shape.Layer.Value);
-  if (layer >= 0 && layer <= 9) SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(layer);
+  SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance();
+  if (survey != nullptr && layer >= 0 && layer <= 9) survey->GetCurrentLayerIndexProperty().SetValue(layer);
   Write(keys.comment, shape.CodeComment.Value);
   Write(keys.codeNumber, std::to_wstring(shape.CodeID.Value));
   Write(keys.codeDescription, shape.CodeDescription.Value);

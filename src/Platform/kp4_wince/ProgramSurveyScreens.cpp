@@ -85,25 +85,48 @@ bool HandLineEnd(ModelStorage* models, bool start, const GUID& id) {
 // The current layer's setting as the survey layer index sees it. The binding's first setting of
 // it takes nothing from the stored text (the index was set before it: it stays 0 until a new
 // choice), and each choice also goes to the survey manager, which the survey's storage and
-// checks read.
+// checks read. The index is the current manager's: without one the setting reads layer 0 and a
+// choice has nowhere to go; the setting, bound once for the process, is told of the changes of
+// whichever manager the adapter last reached.
 class SurveyLayerProperty : public Settings::ICustomProperty {
  public:
-  static Settings::TModelProperty<int>& Index() { return SURVEY::SurveyManager::GetCurrentLayerIndexProperty(); }
-  void SetFromSettingText(const std::wstring& text) override { Apply(text); }
-  void InitFromSettingText(const std::wstring&) override {}
-  void GetSettingText(std::wstring& out) const override { Index().GetSettingText(out); }
-  void SetEnabled(bool enabled) override { Index().SetEnabled(enabled); }
-  bool IsEnabled() const override { return Index().IsEnabled(); }
-  void Subscribe(ChangeHandler handler, const void* owner) override {
-    Index().Subscribe(handler, owner);
+  void SetFromSettingText(const std::wstring& text) override {
+    int index = 0;
+    Settings::TModelProperty<int>* layer = Index();
+    if (layer != nullptr && Settings::PropertyText::Parse(text, index)) layer->SetValue(index);
   }
-  void Unsubscribe(const void* owner) override { Index().Unsubscribe(owner); }
+  void InitFromSettingText(const std::wstring&) override {}
+  void GetSettingText(std::wstring& out) const override {
+    if (Settings::TModelProperty<int>* layer = Index())
+      layer->GetSettingText(out);
+    else
+      out = Settings::PropertyText::Format(0);
+  }
+  void SetEnabled(bool enabled) override {
+    if (Settings::TModelProperty<int>* layer = Index()) layer->SetEnabled(enabled);
+  }
+  bool IsEnabled() const override {
+    Settings::TModelProperty<int>* layer = Index();
+    return layer == nullptr || layer->IsEnabled();
+  }
+  void Subscribe(ChangeHandler handler, const void* owner) override {
+    changed_.Subscribe(handler, EventHandling::KeyOf(owner));
+    Index();
+  }
+  void Unsubscribe(const void* owner) override { changed_.Unsubscribe(EventHandling::KeyOf(owner)); }
 
  private:
-  static void Apply(const std::wstring& text) {
-    int index = 0;
-    if (Settings::PropertyText::Parse(text, index)) Index().SetValue(index);
+  // The current manager's property, which the adapter follows from then on (a second
+  // subscription under the same key changes nothing).
+  Settings::TModelProperty<int>* Index() const {
+    SURVEY::SurveyManager* survey = SURVEY::SurveyManager::GetInstance();
+    if (survey == nullptr) return nullptr;
+    Settings::TModelProperty<int>& layer = survey->GetCurrentLayerIndexProperty();
+    layer.Subscribe([this](int value) { changed_.Raise(value); }, this);
+    return &layer;
   }
+
+  mutable EventHandling::TEventWithParameter<int> changed_;
 };
 
 SurveyLayerProperty& LayerProperty() {

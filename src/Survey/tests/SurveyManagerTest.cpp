@@ -78,26 +78,27 @@ TEST_F(SurveyManagerTest, QueriesBeforeAnyActionAndTheDummyAction) {
   EXPECT_FALSE(SURVEY::GetSurveyAction()->IsRunning());
 }
 
-// The layer index is the manager's property, there before the manager (the layer setting may
-// bind it first): a manager starts from its value and follows each change, which the survey's
-// storage reads; without a manager the index reads 0.
-TEST_F(SurveyManagerTest, TheLayerIndexFollowsItsPropertyFromBeforeTheManager) {
-  Settings::TModelProperty<int>& layer = SURVEY::SurveyManager::GetCurrentLayerIndexProperty();
-  manager_.reset();
-  layer.SetValue(3);
-  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 0);
-  manager_ = std::make_unique<SURVEY::SurveyManager>();
-  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 3);
-  EXPECT_EQ(SURVEY::GetSurveyLayerIndex(), 3);
-  int heard = 0;
-  layer.Subscribe([&heard](int) { ++heard; }, &heard);
+// The layer index is each manager's own property: it starts at 0, the manager follows each
+// change (the survey's storage reads its copy), and it goes with the manager.
+TEST_F(SurveyManagerTest, EachManagerHasItsOwnLayerIndexStartingAtZero) {
+  Settings::TModelProperty<int>& layer = manager_->GetCurrentLayerIndexProperty();
+  EXPECT_EQ(layer.GetValue(), 0);
+  EXPECT_TRUE(layer.IsEnabled());
+  EXPECT_TRUE(layer.IsInitialised());  // a binding's first text does not replace the 0
+  // A subscriber that asks the index while it is told of the change reads the new one.
+  std::vector<int> heard;
+  layer.Subscribe([&heard](int) { heard.push_back(SURVEY::SurveyManager::GetCurrentLayerIndex()); }, &heard);
   layer.SetValue(5);
   layer.Unsubscribe(&heard);
-  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(heard, std::vector<int>{5});
   EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 5);
+  EXPECT_EQ(SURVEY::GetSurveyLayerIndex(), 5);
   manager_.reset();
-  layer.SetValue(0);  // a manager gone no longer listens
   EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 0);
+  manager_ = std::make_unique<SURVEY::SurveyManager>();
+  EXPECT_EQ(manager_->GetCurrentLayerIndexProperty().GetValue(), 0);
+  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndex(), 0);
+  EXPECT_EQ(SURVEY::GetSurveyLayerIndex(), 0);
 }
 
 TEST_F(SurveyManagerTest, LifecycleEventsMediaAndRecorderInOrder) {

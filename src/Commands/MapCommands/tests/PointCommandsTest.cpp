@@ -322,7 +322,8 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
       MapAccess::GetMapCommandFactory()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   ASSERT_GE(layers->size(), 4u);
   shape.Layer = (*layers)[3].ID.Value;
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
+  SURVEY::SurveyManager survey;  // the survey's layer the point's layer goes to
+  Settings::TModelProperty<int>& surveyLayer = survey.GetCurrentLayerIndexProperty();
   shape.CodeDescription = std::wstring(L"oak");
   shape.InfoNames = std::vector<std::wstring>{L"height"};
   shape.InfoValues = std::vector<std::wstring>{L"12"};
@@ -332,12 +333,11 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
   EXPECT_EQ(Commands::GetSettingText(keys.codeDescription), L"oak");
   ASSERT_FALSE(keys.attributeValues.empty());
   EXPECT_EQ(Commands::GetSettingText(keys.attributeValues[0]), L"12");
-  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndexProperty().GetValue(), 3) << "the point's own layer";
+  EXPECT_EQ(surveyLayer.GetValue(), 3) << "the point's own layer";
   // A layer the map does not have leaves the survey's layer alone.
   shape.Layer = boost::uuids::uuid{{9, 9, 9}};
   lookups.WritePointProperties(keys, shape);
-  EXPECT_EQ(SURVEY::SurveyManager::GetCurrentLayerIndexProperty().GetValue(), 3);
-  SURVEY::SurveyManager::GetCurrentLayerIndexProperty().SetValue(0);
+  EXPECT_EQ(surveyLayer.GetValue(), 3);
 }
 
 }  // namespace
