@@ -158,14 +158,6 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
   const auto read = [&] {
     // A closed map lists nothing: an empty map.
     if (!map.IsOpen()) return true;
-    if (coords_ && !members && !info_) {
-      // One statement reads the shapes with their coordinates as it steps: the first shapes are
-      // handed on at once, where listing them all first and then reading each with a statement of
-      // its own held the first back and cost a statement per shape.
-      const auto columns = drawn ? MapsDb::MapDb::StreamedColumns::Drawn : MapsDb::MapDb::StreamedColumns::All;
-      const auto cancelled = [this] { return progress_ != nullptr && progress_->cancel.load() != 0; };
-      return map.ForEachShapeWithCoordinates(type, take, 512, columns, cancelled) == MapsDb::Result::Ok;
-    }
     std::vector<MapsDb::MapsDbRecord> rows;
     // A listing that fails is an empty map.
     map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});

@@ -24,7 +24,7 @@ void ObjectToRecord(const PolyShapeComponentObject& object, MapsDb::ObjectSetLin
 void RecordToObject(const MapsDb::MapsDbShapeRecord& record, ShapeObject& object);
 // Always 0; a short accuracy list of an assigned coordinate throws (see the coordinate writer).
 int ObjectToRecord(const ShapeObject& object, MapsDb::MapsDbShapeRecord& record);
-// What a map draws of a shape read with `StreamedColumns::Drawn`, in place: identifier, name,
+// What a map draws of a shape record, in place: identifier, name,
 // type, layer, length, area, sign, resource flags and each coordinate's identifier, shape, type,
 // system and position are loaded; the other fields stay Empty (never read, so never written).
 void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& record, ShapeObject& object);
