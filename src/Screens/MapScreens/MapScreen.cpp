@@ -456,8 +456,9 @@ void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
     for (auto* button : buttons)
       if (button) AutoTests::AddAutoTestObject(objects, button);
   }
-  // The rest of the map control's controls are its own; the program's walks reach them.
-  if (map_) AutoTests::AddWalkDescendants(objects, *map_);
+  // The built-in map run taps "Point" once the map's draw button has opened its choices, which
+  // stand inside the map control: every control in it is the screen's.
+  if (map_) AutoTests::AddAutoTestDescendants(objects, *map_);
 }
 
 // Loading ----------------------------------------------------------------------------------------
