@@ -7,6 +7,7 @@
 
 #include "LanguageFileFixture.h"
 #include "Localization/ContextTexts.h"
+#include "Localization/FormatTranslated.h"
 #include "Localization/GuilianiStringBuilder.h"
 #include "Localization/LanguageFolder.h"
 #include "Localization/Translate.h"
@@ -97,6 +98,29 @@ TEST_F(TranslateTest, FormatsAreTranslatedWholeThenFilled) {
   EXPECT_EQ(chained.Text, eC_String("4 von 6"));
   EXPECT_EQ(chained.Hint.ToWide(), L"Zählung");
   EXPECT_EQ(chained.Context, eC_String("Fmt"));
+
+  // The first value as a number or a text; the next ones through the builder.
+  const TranslatedText counted(FormatTranslated(format, -12) % std::wstring(L"105"));
+  EXPECT_EQ(counted.Text, eC_String("-12 von 105"));
+  EXPECT_EQ(counted.Hint.ToWide(), L"Zählung");
+  EXPECT_EQ(counted.Context, eC_String("Fmt"));
+  EXPECT_EQ((FormatTranslated(format, eC_String("a")) % std::wstring(L"b")).Str(), L"a von b");
+  // A number that is its format's only value takes the placeholder's own form; a per cent sign
+  // of the text stays one.
+  const struct {
+    const char* format;
+    double real;
+    int whole;
+    const char* realText;
+    const char* wholeText;
+  } numbers[] = {{"FPS: %1$.1f (100%%)", 12.345, 7, "FPS: 12.3 (100%)", "FPS: 7 (100%)"},
+                 {"Seite %1$02d", 3.5, 3, "Seite 3.5", "Seite 03"},
+                 {"%1%", -0.25, -12, "-0.25", "-12"}};
+  for (const auto& number : numbers) {
+    const TranslatedText source{eC_String(number.format)};
+    EXPECT_EQ(FormatTranslated(source, number.real).Str(), eC_String(number.realText).ToWide()) << number.format;
+    EXPECT_EQ(FormatTranslated(source, number.whole).Str(), eC_String(number.wholeText).ToWide()) << number.format;
+  }
 }
 
 TEST_F(TranslateTest, ASwitchToTheDummyProviderTakesOverTheLanguageAtTheNextTranslation) {

@@ -1,13 +1,12 @@
 #include "Screens/SystemToolsScreens/FontRenderingBenchmarkScreen.h"
 
-#include <boost/format.hpp>
-
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Controls/Base/StyleValues.h"
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/FormatTranslated.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -26,8 +25,8 @@ constexpr const wchar_t* kContext = L"Font Rendering Benchmark";
 
 // The translated format filled with its one value, as the translation spells the placeholder.
 template <class Value>
-std::wstring WithNumber(const wchar_t* format, const Value& value) {
-  return (boost::wformat(ScreenBases::Text(format, kContext).Text.ToWide()) % value).str();
+std::wstring WithNumber(const wchar_t* format, Value value) {
+  return Localization::FormatTranslated(ScreenBases::Text(format, kContext), value).Str();
 }
 
 }  // namespace

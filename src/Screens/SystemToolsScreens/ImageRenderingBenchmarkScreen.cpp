@@ -1,7 +1,6 @@
 #include "Screens/SystemToolsScreens/ImageRenderingBenchmarkScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Commands/CommandWithHandler.h"
 #include "Commands/SettingEdits/SettingEditCommands.h"
@@ -11,6 +10,7 @@
 #include "Controls/Window/CKP4Window.h"
 #include "GuiKit/Resources/CGUIResourceManager.h"
 #include "GuiKit/Timers/CGUITimer.h"
+#include "Localization/FormatTranslated.h"
 #include "ScreenFramework/Builder/ScreenBuilder.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -28,13 +28,8 @@ constexpr int kSpread = 3;
     RegisterScreen(ImageRenderingBenchmarkScreen::kScreenId, kContext,
                    &CreateScreen<ImageRenderingBenchmarkScreen>, ScreenStyles::kSettings, 1);
 
-std::wstring Fill(const wchar_t* format, const std::wstring& first, const std::wstring& second = std::wstring()) {
-  std::wstring text = ScreenBases::Text(format, kContext).Text.ToWide();
-  for (const auto& [mark, value] : {std::pair<std::wstring, std::wstring>{L"%1%", first}, {L"%2%", second}}) {
-    const std::size_t at = text.find(mark);
-    if (at != std::wstring::npos) text.replace(at, mark.size(), value);
-  }
-  return text;
+std::wstring Fill(const wchar_t* format, int value) {
+  return Localization::FormatTranslated(ScreenBases::Text(format, kContext), value).Str();
 }
 
 }  // namespace
@@ -66,9 +61,9 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
   pageLabel_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   rate_ = builder->AddLabel(ScreenBases::Untranslated(L""));
   // The values are shown as the screen took them; they are edited in the model.
-  builder->AddCommandButton(ScreenBases::Untranslated(Fill(L"First : %1%", std::to_wstring(range_.firstPage)).c_str()),
+  builder->AddCommandButton(ScreenBases::Untranslated(Fill(L"First : %1%", range_.firstPage).c_str()),
                             CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.first)));
-  builder->AddCommandButton(ScreenBases::Untranslated(Fill(L"Last : %1%", std::to_wstring(range_.lastPage)).c_str()),
+  builder->AddCommandButton(ScreenBases::Untranslated(Fill(L"Last : %1%", range_.lastPage).c_str()),
                             CGUICommandPtr(new Commands::EditValueByKeyboardCommand(model.last)));
   builder->PopRowHeight();
   builder->PopColumnWidth();
@@ -81,7 +76,8 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
     grid.SetRowGap(0.0f);
     grid.SetRowAlignment(kSpread);
     for (int column = 0; column < kColumns; ++column) {
-      const std::wstring caption = Fill(L"%1%, %2%", std::to_wstring(row), std::to_wstring(column));
+      const std::wstring caption =
+          (Localization::FormatTranslated(ScreenBases::Text(L"%1%, %2%", kContext), row) % std::to_wstring(column)).Str();
       tiles_[static_cast<std::size_t>(row * kColumns + column)] =
           builder->AddHomeScreenButton(ScreenBases::Untranslated(caption.c_str()), 0, kHomeScreenId);
     }
@@ -116,19 +112,15 @@ void ImageRenderingBenchmarkScreen::DoAnimate(const eC_Value&) {
   if (page_ > range_.lastPage) page_ = 0;
   ++frames_;
   ShowPage(page_);
-  if (pageLabel_) pageLabel_->SetTextIfChanged(eC_String(Fill(L"Page: %1%", std::to_wstring(page_)).c_str()));
+  if (pageLabel_) pageLabel_->SetTextIfChanged(eC_String(Fill(L"Page: %1%", page_).c_str()));
   if (CKP4Window* window = GetMainWindow())
     window->InvalidateArea();
   else
     InvalidateArea();
   const float elapsed = rateTimer_.GetElapsedSeconds();
   if (elapsed > 1.0f && rate_) {
-    wchar_t number[32];
-    std::swprintf(number, sizeof number / sizeof number[0], L"%.1f", frames_ / elapsed);
-    std::wstring text = ScreenBases::Text(L"FPS: %1$.1f", kContext).Text.ToWide();
-    const std::size_t at = text.find(L"%1$.1f");
-    if (at != std::wstring::npos) text.replace(at, 6, number);
-    rate_->SetTextIfChanged(eC_String(text.c_str()));
+    const double rate = static_cast<double>(frames_) / elapsed;
+    rate_->SetTextIfChanged(Localization::FormatTranslated(ScreenBases::Text(L"FPS: %1$.1f", kContext), rate).GetString());
     rateTimer_.Restart();
     frames_ = 0;
   }

@@ -231,6 +231,34 @@ TEST_F(ImageBenchmarkScreenTest, PagesOfTwentyOneImagesCycleFromTheFirstPage) {
   *model->last = L"100";
 }
 
+// The range buttons read the values as the translation spells their placeholders.
+TEST_F(ImageBenchmarkScreenTest, TranslatedRangeCaptionsAreFilledAsTheirPlaceholdersSay) {
+  using LocalizationTest::Entry;
+  LocalizationTest::LanguageFolderFixture folder;
+  ASSERT_TRUE(folder.Write("de-DE", "LanguageName: \"Test\"\n" +
+                                        LocalizationTest::Group("Image Rendering Benchmark",
+                                                                Entry("First : %1%", "Von %1$d") +
+                                                                    Entry("Last : %1%", "Bis %1$02d"))));
+  ASSERT_TRUE(folder.Write("en-US", "LanguageName: \"English\"\n"));
+  RegisterImages(21 * 4);
+  auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ImageRenderingBenchmarkModel>();
+  *model->first = L"2";
+  *model->last = L"3";
+  Localization::GetProviderHolder().SetKind(1);
+  GetStringResourceProvider()->SetLanguage(L"de-DE");
+  Open(ImageRenderingBenchmarkScreen::kScreenId);
+  const bool first = Current()->FindAutoTestObject("Von 2") != nullptr;
+  const bool last = Current()->FindAutoTestObject("Bis 03") != nullptr;
+  Open(kHome);
+  GetStringResourceProvider()->SetLanguage(L"en-US");
+  GetStringResourceProvider()->SetLanguage(L"");
+  Localization::GetProviderHolder().SetKind(0);
+  *model->first = L"0";
+  *model->last = L"100";
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(last);
+}
+
 TEST_F(ImageBenchmarkScreenTest, TheFirstPageIsEditedOnTheKeyboardAndTakenWhenTheScreenIsBuilt) {
   RegisterImages(21 * 4);
   auto* model = SCREEN_MODEL::GetProgramScreenModel<SCREEN_MODEL::ImageRenderingBenchmarkModel>();
