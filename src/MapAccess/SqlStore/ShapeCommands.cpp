@@ -159,8 +159,10 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
     // A closed map lists nothing: an empty map.
     if (!map.IsOpen()) return true;
     std::vector<MapsDb::MapsDbRecord> rows;
-    // A listing that fails is an empty map.
-    map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{});
+    // A listing that fails is the read's failure, not an empty map: a table that cannot be read
+    // (a damaged file, another connection's lock) would otherwise show a map without its points
+    // and no word of why.
+    if (map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{}) != MapsDb::Result::Ok) return false;
     if (!batched) list.reserve(rows.size());
     // The shapes are read in runs of one read transaction each: every shape read on its own took
     // and dropped the file's lock and read the file's pages again. A run is short, so another

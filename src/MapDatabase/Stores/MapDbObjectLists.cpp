@@ -117,7 +117,8 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
       (byGeodetic && !s.BindGuidOrNull(2, *geodeticType))) {
     return Result::SqliteFailed;
   }
-  while (s.Step() == SQLITE_ROW) {
+  int step = SQLITE_ROW;
+  while ((step = s.Step()) == SQLITE_ROW) {
     if (byLayer) {
       const Guid layer = s.ColumnGuid(3);
       if (std::find(layers.begin(), layers.end(), layer) == layers.end()) continue;
@@ -129,6 +130,8 @@ int MapDb::GetObjectList(int type, std::vector<MapsDbRecord>& list, const Guid* 
     entry.SetCTime(s.ColumnDouble(2));
     list.push_back(entry);
   }
+  // A step that fails (the table gone under a cached statement, a lock) is no complete list.
+  if (step != SQLITE_DONE) return Result::SqliteFailed;
   return Result::Ok;
 }
 
