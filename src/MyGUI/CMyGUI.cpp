@@ -8,16 +8,16 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "GUILIANI_Ex/Graphics/CFntWrapFreeTypeGLEx.h"
 #include "GUILIANI_Ex/Graphics/CGfxWrapEGL_Kelvo.h"
-#include "GUILIANI_Ex/Resources/LanguageResourceSwitch.h"
+#include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GUILIANI_Ex/Resources/ResourceRegistration.h"
 #include "GuiKit/Core/CGUIException.h"
 #include "GuiKit/Core/CGUIProperties.h"
 #include "GuiKit/Core/KitSingletons.h"
 #include "GuiKit/Drawing/CGfxWrap.h"
-#include "Localization/Translate.h"
 #include "ScreenFramework/Manager/CKP4ScreenManager.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
 #include "Styles/Styles.h"
+#include "MyGUI/LanguageHandlers.h"
 #include "MyGUI/SchedulerThread.h"
 #include "Utils/Time/Clock.h"
 #include "Utils/Text/TextConversion.h"
@@ -29,14 +29,17 @@ CMyGUI::Services& InstalledServices() {
   return services;
 }
 
+// The language handlers belong to the process, not to a root: installed when the program is
+// loaded, they are in place for the first language the start applies and stay after the root.
+[[maybe_unused]] const bool languageHandlersInstalled = (InstallLanguageHandlers(), true);
+
 }  // namespace
 
 void CMyGUI::SetServices(const Services& services) { InstalledServices() = services; }
 
 CMyGUI::CMyGUI(eC_Value x, eC_Value y, eC_Value width, eC_Value height, ObjectHandle_t id)
     : CGUI(x, y, width, height, id),
-      schedulerThread_(std::make_unique<SchedulerThread>()),
-      languageSwitch_(std::make_unique<LanguageResourceSwitch>()) {
+      schedulerThread_(std::make_unique<SchedulerThread>()) {
   Init();
 }
 
@@ -86,8 +89,6 @@ void CMyGUI::SetupResourcesAndHome() {
   if (CFntWrapFreeTypeGLEx* fonts = CFntWrapFreeTypeGLEx::Instance())
     fonts->SetFixedFont(Settings::GetValueBoolById("Stng/Common/System/IsFixedFont"));
 
-  Localization::GetProviderHolder().SetLanguageHandlers([this] { OnLanguageChanging(); },
-                                                       [this] { OnLanguageChanged(); });
   if (services.applyLanguage) services.applyLanguage();
   if (services.applyTimeZone) services.applyTimeZone();
 
@@ -99,19 +100,6 @@ void CMyGUI::SetupResourcesAndHome() {
   BuildStatusBar(*mainWindow_, *style);
   if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
     screens->SwitchToScreen(kHomeScreenId, nullptr, CKP4ScreenManager::kNoAnimation);
-}
-
-void CMyGUI::OnLanguageChanging() {
-  Localization::IStringResourceProvider* provider = GetStringResourceProvider();
-  const wchar_t* language = provider ? provider->GetLanguage() : nullptr;
-  languageSwitch_->OnLanguageChanging(language ? language : L"");
-}
-
-void CMyGUI::OnLanguageChanged() {
-  Localization::IStringResourceProvider* provider = GetStringResourceProvider();
-  const wchar_t* language = provider ? provider->GetLanguage() : nullptr;
-  languageSwitch_->OnLanguageChanged(language ? language : L"");
-  if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance()) screens->ClearScreenCache();
 }
 
 bool CMyGUI::DoUserEvent(const CGUIEvent& event) {
@@ -154,10 +142,9 @@ void CMyGUI::Teardown() {
   if (schedulerThread_) schedulerThread_->Stop();
   mainWindow_ = nullptr;
   DeleteAllChildren();
-  Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
   CGUIFactoryManager::DeleteInstance();
   CGUIStreamReader::DeleteInstance();
-  languageSwitch_->ReleaseFonts();
+  FreeAllFonts();
   FreeProgramImages();
   schedulerThread_.reset();
 }

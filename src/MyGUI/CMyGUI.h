@@ -12,7 +12,6 @@
 #include "GuiKit/Loop/CGUI.h"
 
 class CKP4Window;
-class LanguageResourceSwitch;
 class SchedulerThread;
 
 namespace Util {
@@ -46,10 +45,6 @@ class CMyGUI : public CGUI {
   void SetInvalidatedAreasFlag(int flag) { invalidatedAreas_.exchange(flag); }
   int GetInvalidatedAreasFlag() const { return invalidatedAreas_.load(); }
 
-  // The handlers of the string resource provider's two language events.
-  void OnLanguageChanging();
-  void OnLanguageChanged();
-
   // Keys that no focused control of the main window took reach the window's key handling, so the
   // program-wide keys work on a screen where nothing has the focus.
   bool DoUserEvent(const CGUIEvent& event) override;
@@ -74,7 +69,6 @@ class CMyGUI : public CGUI {
 
   std::unique_ptr<SchedulerThread> schedulerThread_;
   CKP4Window* mainWindow_ = nullptr;
-  std::unique_ptr<LanguageResourceSwitch> languageSwitch_;
   std::unique_ptr<IInputWatcher> inputWatcher_;
   std::atomic<int> invalidatedAreas_{0};
   bool tornDown_ = false;

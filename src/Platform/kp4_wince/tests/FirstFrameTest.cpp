@@ -18,6 +18,8 @@
 #include "GuiKit/Images/CxImage.h"
 #include "GUILIANI_Ex/Input/CGUIInputWindowsEx.h"
 #include "GuiKit/Loop/CGUI.h"
+#include "GuiKit/Resources/CGUIResourceManager.h"
+#include "Localization/Translate.h"
 #include "MyGUI/CMyGUI.h"
 #include "Platform/AppRegistry/KP4AppRegistry.h"
 #include "Platform/kp4_wince/AppStartup_Linux.h"
@@ -94,6 +96,34 @@ class TakeFirstFrame : public CGUICommand {
   bool exitAfter_;
 };
 
+// Once the first frame is drawn: sets a language on the running program, records what the
+// switch did to the pictures and the screen cache, then ends the program.
+struct LanguageSwitch {
+  std::size_t cachedBefore = 0, cachedAfter = 0;
+  std::string antennaPicture;
+};
+
+class SwitchLanguageOnFirstFrame : public CGUICommand {
+ public:
+  SwitchLanguageOnFirstFrame(LanguageSwitch& result, bool drawn) : result_(result), drawn_(drawn) {}
+  void Do() override {
+    if (!drawn_) {
+      CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new SwitchLanguageOnFirstFrame(result_, true)));
+      return;
+    }
+    CKP4ScreenManager* screens = CKP4ScreenManager::Instance();
+    if (screens) result_.cachedBefore = screens->GetScreenCache().GetSize();
+    GetStringResourceProvider()->SetLanguage(L"Reference");
+    if (screens) result_.cachedAfter = screens->GetScreenCache().GetSize();
+    result_.antennaPicture = CGUIResourceManager::Instance().GetImagePath(211).ToUtf8();
+    CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand()));
+  }
+
+ private:
+  LanguageSwitch& result_;
+  bool drawn_;
+};
+
 bool HasLine(const GnssSim::Transcript& transcript, const std::string& text, int waitMs) {
   return transcript.WaitFor(
       [&](const GnssSim::TranscriptEntry& entry) {
@@ -152,6 +182,33 @@ TEST_F(FirstFrameTest, HomeIsTheFirstFrameAndTheProgramEndsInOrder) {
   // The survey action of the settings (a point survey by default) was made through the survey
   // engine's settings.
   ExpectInOrder(Trace(), {"LoadMapDatabase()", "SurveyManager::CreateSurveyAction\te_SurveyPoint", "AddUnknownCS()"});
+}
+
+// The language handlers are the process's, not the root's: a language set while the program runs
+// swaps the language's pictures and empties the screen cache, and one set after the root has gone
+// still swaps them back, reaching nothing the root owned.
+TEST_F(FirstFrameTest, ALanguageSetWithOrWithoutTheRootSwapsTheLanguagesPictures) {
+  LanguageSwitch result;
+  CGUICommandHandler::Instance().RemoveAllCommands();
+  CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new SwitchLanguageOnFirstFrame(result, false)));
+  AppStrategyQX strategy;
+  AppStartup::AppStartup_Linux startup;
+  ASSERT_EQ(AppStartup::RunProgram(L"", &strategy, &startup), 0);
+
+  EXPECT_GT(result.cachedBefore, 0u) << "Home was cached";
+  EXPECT_EQ(result.cachedAfter, 0u);
+  EXPECT_EQ(result.antennaPicture, "KP4Resources/Images/Localization/Reference/Controls/Antenna/AntennaDefinitions.png");
+
+  ASSERT_EQ(CGUI::GetInstance(), nullptr);
+  Localization::IStringResourceProvider* provider = GetStringResourceProvider();
+  ASSERT_NE(provider, nullptr);
+  provider->SetLanguage(L"Reference");
+  provider->SetLanguage(L"ru-RU");
+  CGUIResourceManager& resources = CGUIResourceManager::Instance();
+  EXPECT_EQ(resources.GetImagePath(211).ToUtf8(), "KP4Resources/Images/Controls/Antenna/AntennaDefinitions.png")
+      << "the default picture is back";
+  EXPECT_EQ(resources.GetImagePath(1157).ToUtf8(), "KP4Resources/Images/Localization/ru-RU/Tutorial/Tutorial 1.png");
+  provider->SetLanguage(L"en-US");
 }
 
 TEST_F(FirstFrameTest, StoredDarkBackgroundsHoldFromTheFirstScreenAfterARestart) {

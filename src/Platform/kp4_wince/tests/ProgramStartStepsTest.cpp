@@ -15,6 +15,7 @@
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
 #include "Localization/Translate.h"
+#include "MyGUI/LanguageHandlers.h"
 #include "Platform/kp4_wince/LanguageSettingFollower.h"
 #include "Platform/kp4_wince/ProgramStartSteps.h"
 #include "Quillet/Quillet.h"
@@ -107,7 +108,7 @@ TEST_F(ProgramStartStepsTest, TheLanguageOfARecalledSettingsFileReachesTheTransl
     Settings::SettingViewPtr during;
     Localization::GetProviderHolder().SetLanguageHandlers([&] { during = views->GetView(kLanguage, 8); }, nullptr);
     runPosted();
-    Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+    InstallLanguageHandlers();  // the program's own again
     EXPECT_EQ(std::wstring(provider->GetLanguage()), L"de-DE");
     ASSERT_NE(during, nullptr) << "the switch raised its event";
     EXPECT_NE(during, before) << "the views are built again in the new language";
@@ -121,7 +122,7 @@ TEST_F(ProgramStartStepsTest, TheLanguageOfARecalledSettingsFileReachesTheTransl
     Localization::GetProviderHolder().SetLanguageHandlers(nullptr, [&] { switched = true; });
     Settings::SetValueTextById(kLanguage, L"../../etc/x", 2);
     runPosted();
-    Localization::GetProviderHolder().SetLanguageHandlers(nullptr, nullptr);
+    InstallLanguageHandlers();  // the program's own again
     EXPECT_EQ(std::wstring(provider->GetLanguage()), L"../../etc/x");
     EXPECT_TRUE(switched);
     EXPECT_EQ(Localization::TranslateToWString(L"Back", L""), L"Back");
