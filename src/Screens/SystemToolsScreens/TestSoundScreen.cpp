@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "Commands/CommandWithHandler.h"
+#include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Panels/CKP4PanelControl.h"
 #include "Controls/Tables/ModelItems.h"
+#include "GuiKit/Focus/CGUIFocus.h"
 #include "GuiKit/Values/CGUITableModel.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -36,12 +37,8 @@ TestSound::TestSound(const ScreenCreateArgs& args) : BaseListScreen(args) {
   BuildList(
       {true, list.GetButtonWidthHalf(), list.GetButtonWidthOneEighth(), true, false, true, &selectedRow_},
       [&] {
-        builder->AddCommandButton(ScreenBases::Text(L"Play", kContext),
-                                  CGUICommandPtr(new Commands::CommandWithHandler([this] { Play(); })),
-                                  button);
-        builder->AddCommandButton(ScreenBases::Text(L"Stop", kContext),
-                                  CGUICommandPtr(new Commands::CommandWithHandler([this] { Stop(); })),
-                                  button);
+        play_ = builder->AddCommandButton(ScreenBases::Text(L"Play", kContext), CGUICommandPtr(), button);
+        stop_ = builder->AddCommandButton(ScreenBases::Text(L"Stop", kContext), CGUICommandPtr(), button);
       });
 }
 
@@ -71,6 +68,31 @@ void TestSound::OnDeactivate() {
   // A cached screen is not destroyed when it is left: the sound stops here.
   GetSystemFacts().stopSound();
   CKP4BaseScreen::OnDeactivate();
+}
+
+namespace {
+
+bool IsWithin(const CGUIObject* object, const CGUIObject* control) {
+  for (; object && control; object = object->GetParent())
+    if (object == control) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TestSound::DoClick(eC_Value absX, eC_Value absY) {
+  // A tap leaves its pressed object; the action key clicks the focused one.
+  const CGUIObject* pressed = CGUIFocus::GetPressedObject();
+  if (!pressed) pressed = CGUIFocus::GetFocussedObject();
+  if (IsWithin(pressed, play_)) {
+    Play();
+    return true;
+  }
+  if (IsWithin(pressed, stop_)) {
+    Stop();
+    return true;
+  }
+  return BaseListScreen::DoClick(absX, absY);
 }
 
 void TestSound::Choose(int row) { GetList()->SelectRow(row); }

@@ -9,6 +9,8 @@
 
 #include "ScreenFramework/Manager/BaseListScreen.h"
 
+class CKP4ButtonControl;
+
 class TestSound : public BaseListScreen {
  public:
   static constexpr int kScreenId = 242;
@@ -20,6 +22,9 @@ class TestSound : public BaseListScreen {
 
   void DoInitialize(CKP4BaseScreenDtoPtr dto) override;
   void OnDeactivate() override;
+  // "Play" and "Stop" carry no command: their clicks come up to the screen, which tells them
+  // apart by the pressed object (the focused one for the action key).
+  bool DoClick(eC_Value absX, eC_Value absY) override;
 
   void Play();
   void Stop();
@@ -34,4 +39,6 @@ class TestSound : public BaseListScreen {
   void FillList();
 
   int selectedRow_ = -1;
+  CKP4ButtonControl* play_ = nullptr;
+  CKP4ButtonControl* stop_ = nullptr;
 };

@@ -84,4 +84,20 @@ TEST_F(TestSoundTest, PlayStopAndLeavingStops) {
   EXPECT_EQ(audio_.front(), L"stop");
 }
 
+// The two buttons carry no command of their own: the screen takes their clicks.
+TEST_F(TestSoundTest, TheScreenTakesTheButtonsClicks) {
+  Open(TestSound::kScreenId);
+  ASSERT_NE(Screen(), nullptr);
+  ReadList();
+  for (const char* id : {"Play", "Stop"}) {
+    auto* button = dynamic_cast<CKP4ButtonControl*>(Current()->FindAutoTestObject(id));
+    ASSERT_NE(button, nullptr) << id;
+    EXPECT_FALSE(button->GetCommand()) << id;
+  }
+  Press("Stop");
+  Press("Play");
+  const std::wstring first = Util::GetProgramDirectory() + L"/Sounds/" + TestSound::kFiles[0];
+  EXPECT_EQ(audio_, (std::vector<std::wstring>{L"stop", L"play " + first}));
+}
+
 }  // namespace
