@@ -48,8 +48,8 @@ GeomertyQuadTree::~GeomertyQuadTree() {
   if (core_ != nullptr) Core().GetMapViewerPart().viewChangedOutside.Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void GeomertyQuadTree::ViewChanged(const void* self) {
-  static_cast<GeomertyQuadTree*>(const_cast<void*>(self))->OnViewChanged();
+void GeomertyQuadTree::ViewChanged(void* self) {
+  static_cast<GeomertyQuadTree*>(self)->OnViewChanged();
 }
 
 void GeomertyQuadTree::RegisterShape(const PointPtr& shape) {

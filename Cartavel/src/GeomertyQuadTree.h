@@ -126,7 +126,7 @@ class GeomertyQuadTree : public IPointIndex {
   void DrawNodeBorders(const std::vector<TMarshalRect<double>>& cells);
   void VisitNearIn(const GeomertyQuadTreeItem& node, AbstractShapeVisitor& visitor, const TMarshalRect<double>& area) const;
   MapControlCore& Core() const;
-  static void ViewChanged(const void* self);
+  static void ViewChanged(void* self);
 
   MapControlCore* core_;
 

@@ -327,8 +327,8 @@ void LayersDrawingManager::OnOriginMoved() {
   invalidator.Finish();
 }
 
-void LayersDrawingManager::LayerVisibilityChanged(const void* self, ILayer* layer) {
-  static_cast<LayersDrawingManager*>(const_cast<void*>(self))->OnLayerVisibilityChanged(layer);
+void LayersDrawingManager::LayerVisibilityChanged(void* self, ILayer* layer) {
+  static_cast<LayersDrawingManager*>(self)->OnLayerVisibilityChanged(layer);
 }
 
 void LayersDrawingManager::OnLayerAdded(Layer* layer) {

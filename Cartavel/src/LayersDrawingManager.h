@@ -111,7 +111,7 @@ class LayersDrawingManager : public CartavelObjectBase, public ILayersDrawingMan
   void OnLayerVisibilityChanged(ILayer* layer);
   void CentreOn(AbstractShape& shape);
   PointF ScreenPositionOf(AbstractShape& shape);
-  static void LayerVisibilityChanged(const void* self, ILayer* layer);
+  static void LayerVisibilityChanged(void* self, ILayer* layer);
 
   EventHandling::TMarshaledEvent<> selectionChanged_;
   double snapRadius_ = 1.0;

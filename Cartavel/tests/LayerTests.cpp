@@ -13,7 +13,7 @@ using namespace Cartavel;
 namespace {
 
 int visibilityEvents = 0;
-void CountVisibility(const void*, ILayer*) { ++visibilityEvents; }
+void CountVisibility(void*, ILayer*) { ++visibilityEvents; }
 
 class LayerTest : public CartavelTest::CoreFixture {
  protected:

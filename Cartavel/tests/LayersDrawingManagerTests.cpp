@@ -17,7 +17,7 @@ using namespace Cartavel;
 namespace {
 
 int selectionEvents = 0;
-void CountSelection(const void*) { ++selectionEvents; }
+void CountSelection(void*) { ++selectionEvents; }
 
 ShapeId Id(std::uint8_t a, std::uint8_t b = 0) {
   ShapeId id{};

@@ -12,8 +12,8 @@ class MapViewerTest : public CartavelTest::CoreFixture {
   Dll::Result result = Dll::Result::Success();
   int zoomEvents = 0;
   double zoomSeen = 0;
-  static void OnZoom(const void* key) {
-    auto* self = const_cast<MapViewerTest*>(static_cast<const MapViewerTest*>(key));
+  static void OnZoom(void* key) {
+    auto* self = static_cast<MapViewerTest*>(key);
     ++self->zoomEvents;
     self->zoomSeen = self->Viewer().GetStoredZoom();
   }

@@ -56,12 +56,12 @@ void ProviderHolder::SetLanguageHandlers(Handler changing, Handler changed) {
   changed_ = std::move(changed);
 }
 
-void ProviderHolder::OnChanging(const void* self) {
+void ProviderHolder::OnChanging(void* self) {
   const auto* holder = static_cast<const ProviderHolder*>(self);
   if (holder->changing_) holder->changing_();
 }
 
-void ProviderHolder::OnChanged(const void* self) {
+void ProviderHolder::OnChanged(void* self) {
   const auto* holder = static_cast<const ProviderHolder*>(self);
   if (holder->changed_) holder->changed_();
 }

@@ -50,8 +50,8 @@ class ProviderHolder {
   bool HasProvider() const { return provider_ != nullptr; }
 
  private:
-  static void OnChanging(const void* self);
-  static void OnChanged(const void* self);
+  static void OnChanging(void* self);
+  static void OnChanged(void* self);
 
   int kind_ = 1;
   std::unique_ptr<IStringResourceProvider> provider_;

@@ -84,7 +84,7 @@ struct Host {
   std::string message;
   int closed = 0;
 
-  static void OnRequest(const void*, Telvarin::IRemoteCommandRequest* request) {
+  static void OnRequest(void*, Telvarin::IRemoteCommandRequest* request) {
     const std::string method = request->GetMethodName();
     if (method == "Echo") {
       std::string text = "Echo:";
@@ -105,14 +105,14 @@ struct Host {
       request->SetErrorCode(0);
     }
   }
-  static void OnMessage(const void* context, const char* text) {
-    auto* self = static_cast<Host*>(const_cast<void*>(context));
+  static void OnMessage(void* context, const char* text) {
+    auto* self = static_cast<Host*>(context);
     std::lock_guard<std::mutex> lock(self->mutex);
     self->message = text;
     self->changed.notify_all();
   }
-  static void OnClosed(const void* context) {
-    auto* self = static_cast<Host*>(const_cast<void*>(context));
+  static void OnClosed(void* context) {
+    auto* self = static_cast<Host*>(context);
     std::lock_guard<std::mutex> lock(self->mutex);
     ++self->closed;
     self->changed.notify_all();
@@ -232,7 +232,7 @@ TEST(CreateOverDataStream, AnnouncesOnceAndClosesButKeepsTheCallersStream) {
   EXPECT_EQ(earlyResult.error_code(), 1);
   // A request the main program's handler leaves unanswered comes back empty with the error code 1.
   int host = 0;
-  controller->GetRequestEvent().Subscribe([](const void*, Telvarin::IRemoteCommandRequest*) {},
+  controller->GetRequestEvent().Subscribe([](void*, Telvarin::IRemoteCommandRequest*) {},
                                           EventHandling::KeyOf(&host));
   kelvo::protobuf::StringType text;
   text.set_body("Anything");
@@ -260,9 +260,9 @@ TEST(CreateOverDataStream, WithoutAStreamGivesAnUnconnectedController) {
   ASSERT_NE(controller, nullptr);
   int host = 0;
   const auto key = EventHandling::KeyOf(&host);
-  controller->GetRequestEvent().Subscribe([](const void*, Telvarin::IRemoteCommandRequest*) {}, key);
-  controller->GetMessageEvent().Subscribe([](const void*, const char*) {}, key);
-  controller->GetClosedEvent().Subscribe([](const void*) {}, key);
+  controller->GetRequestEvent().Subscribe([](void*, Telvarin::IRemoteCommandRequest*) {}, key);
+  controller->GetMessageEvent().Subscribe([](void*, const char*) {}, key);
+  controller->GetClosedEvent().Subscribe([](void*) {}, key);
   EXPECT_TRUE(controller->GetRequestEvent().IsSubscribed(key));
   EXPECT_TRUE(controller->SendMessage("nobody hears it"));
   EXPECT_EQ(controller->GetRequestEvent().Unsubscribe(key), 1);

@@ -35,15 +35,15 @@ TEST(RemoteCommandRequest, StartsFailedAndKeepsParameterPointersStable) {
 }
 
 
-void First(const void* context, Telvarin::IRemoteCommandRequest* request) {
+void First(void* context, Telvarin::IRemoteCommandRequest* request) {
   request->SetResult("first");
   request->SetErrorCode(0);
 }
-void Second(const void* context, Telvarin::IRemoteCommandRequest* request) {
+void Second(void* context, Telvarin::IRemoteCommandRequest* request) {
   request->SetResult((std::string(request->GetMethodName()) + " by second").c_str());
 }
-void Throws(const void*, Telvarin::IRemoteCommandRequest*) { throw std::runtime_error("handler failed"); }
-void ThrowsOther(const void*, Telvarin::IRemoteCommandRequest*) { throw 42; }
+void Throws(void*, Telvarin::IRemoteCommandRequest*) { throw std::runtime_error("handler failed"); }
+void ThrowsOther(void*, Telvarin::IRemoteCommandRequest*) { throw 42; }
 
 class Served : public ::testing::Test {
  protected:
@@ -91,8 +91,8 @@ TEST_F(Served, ExecuteTurnsBadTextsAndExceptionsIntoErrorAnswers) {
 struct WaitingHandler {
   std::promise<void> inside;
   std::promise<void> release;
-  static void Run(const void* context, Telvarin::IRemoteCommandRequest* request) {
-    auto* self = static_cast<WaitingHandler*>(const_cast<void*>(context));
+  static void Run(void* context, Telvarin::IRemoteCommandRequest* request) {
+    auto* self = static_cast<WaitingHandler*>(context);
     self->inside.set_value();
     self->release.get_future().wait();
     request->SetResult("waited");
@@ -113,7 +113,7 @@ TEST_F(Served, SubscriptionsOfAnotherThreadDoNotWaitForARunningHandler) {
   EXPECT_EQ(Execute("Go").result(), "first");
 }
 
-void Echo(const void*, Telvarin::IRemoteCommandRequest* request) {
+void Echo(void*, Telvarin::IRemoteCommandRequest* request) {
   request->SetResult(*request->GetParameters().begin());
   request->SetErrorCode(0);
 }
@@ -134,7 +134,7 @@ TEST_F(Served, ExecuteRefusesANulByteAndAnswersLongTextsAsTheMatcherDoes) {
   EXPECT_EQ(refused.error_code(), 1);
 }
 
-void Screenshot(const void*, Telvarin::IRemoteCommandRequest* request) {
+void Screenshot(void*, Telvarin::IRemoteCommandRequest* request) {
   ASSERT_STREQ(request->GetMethodName(), "TakeScreenshot");
   request->SetResult("iVBO\r\nRw0K\n");  // Base64 with line breaks
   request->SetErrorCode(0);
@@ -151,7 +151,7 @@ TEST_F(Served, GetScreenDecodesTheScreenshotAnswer) {
   EXPECT_EQ(doneRuns, 1);
 }
 
-void EmptyScreenshot(const void*, Telvarin::IRemoteCommandRequest* request) {
+void EmptyScreenshot(void*, Telvarin::IRemoteCommandRequest* request) {
   request->SetResult("");
   request->SetErrorCode(0);
 }
@@ -167,7 +167,7 @@ TEST_F(Served, GetScreenOfAnEmptyAnswerIsAnEmptyImage) {
   EXPECT_EQ(doneRuns, 1);
 }
 
-void Maps(const void*, Telvarin::IRemoteCommandRequest* request) {
+void Maps(void*, Telvarin::IRemoteCommandRequest* request) {
   kelvo::protobuf::yq::YqMaps maps;
   maps.add_maps()->set_name("site");
   maps.mutable_maps(0)->mutable_uuid()->set_d(std::string("\0\0", 2));
@@ -186,8 +186,8 @@ TEST_F(Served, GetMapsCarriesSerializedMapsWithZeroBytes) {
   EXPECT_EQ(response.maps(0).uuid().d().size(), 2u);
 }
 
-void RecordMessage(const void* context, const char* text) {
-  *static_cast<std::string*>(const_cast<void*>(context)) = text;
+void RecordMessage(void* context, const char* text) {
+  *static_cast<std::string*>(context) = text;
 }
 
 TEST_F(Served, OnMessageWithoutTextRaisesAnEmptyText) {
@@ -233,7 +233,7 @@ TEST(Base64Decode, SkipsForeignCharactersAndReportsOverflow) {
 
 // The map list is parsed as a whole message: one that lacks a required field is still taken as
 // far as it goes, and the protocol library says what is missing.
-void MapsWithoutUuid(const void*, Telvarin::IRemoteCommandRequest* request) {
+void MapsWithoutUuid(void*, Telvarin::IRemoteCommandRequest* request) {
   kelvo::protobuf::yq::YqMaps maps;
   maps.add_maps()->set_name("site");
   maps.mutable_maps(0)->add_layers()->add_points()->add_coordinates()->set_x(1.0);  // no y, no z

@@ -32,8 +32,8 @@ struct ClosedCounter {
   std::mutex mutex;
   std::condition_variable changed;
   int count = 0;
-  static void OnClosed(const void* context) {
-    auto* self = static_cast<ClosedCounter*>(const_cast<void*>(context));
+  static void OnClosed(void* context) {
+    auto* self = static_cast<ClosedCounter*>(context);
     std::lock_guard<std::mutex> lock(self->mutex);
     ++self->count;
     self->changed.notify_all();
@@ -258,8 +258,8 @@ struct ClosedStateProbe {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<bool> seen;  // IsClosed at each raise
-  static void OnClosed(const void* context) {
-    auto* self = static_cast<ClosedStateProbe*>(const_cast<void*>(context));
+  static void OnClosed(void* context) {
+    auto* self = static_cast<ClosedStateProbe*>(context);
     const bool closedNow = self->channel->IsClosed();
     std::lock_guard<std::mutex> lock(self->mutex);
     self->seen.push_back(closedNow);
@@ -275,8 +275,8 @@ struct ClosedStateProbe {
 // A closed-event handler that throws at its first raise, which ends the reader.
 struct ThrowingOnceHandler {
   std::atomic<bool> thrown{false};
-  static void OnClosed(const void* context) {
-    auto* self = static_cast<ThrowingOnceHandler*>(const_cast<void*>(context));
+  static void OnClosed(void* context) {
+    auto* self = static_cast<ThrowingOnceHandler*>(context);
     if (!self->thrown.exchange(true)) throw std::runtime_error("closed handler failed");
   }
 };

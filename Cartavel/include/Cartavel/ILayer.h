@@ -39,7 +39,7 @@ class ILayerAttributes {
 };
 
 class ILayer;
-using LayerEvent = EventHandling::ITEvent<ILayer*, void (*)(const void*, ILayer*)>;
+using LayerEvent = EventHandling::ITEvent<ILayer*, void (*)(void*, ILayer*)>;
 
 // Line kinds of AddLineShape.
 namespace LineKind {

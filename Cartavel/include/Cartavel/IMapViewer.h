@@ -16,7 +16,7 @@ struct ViewState {
   std::uint8_t timerRunning;
 };
 
-using MarshaledEvent = EventHandling::ITEvent<int, void (*)(const void*)>;
+using MarshaledEvent = EventHandling::ITEvent<int, void (*)(void*)>;
 
 class IMapViewer {
  public:

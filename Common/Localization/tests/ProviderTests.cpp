@@ -36,13 +36,13 @@ struct EventCounter {
   void Attach(IStringResourceProvider& p) {
     provider = &p;
     p.LanguageChanging().Subscribe(
-        [](const void* self) {
-          auto* counter = static_cast<EventCounter*>(const_cast<void*>(self));
+        [](void* self) {
+          auto* counter = static_cast<EventCounter*>(self);
           ++counter->changing;
           counter->languageSeenWhileChanging = counter->provider->GetLanguage();
         },
         EventHandling::KeyOf(this));
-    p.LanguageChanged().Subscribe([](const void* self) { ++static_cast<EventCounter*>(const_cast<void*>(self))->changed; },
+    p.LanguageChanged().Subscribe([](void* self) { ++static_cast<EventCounter*>(self)->changed; },
                                   EventHandling::KeyOf(this));
   }
 };

@@ -57,11 +57,11 @@ struct ProxiForBoostFunction0 {
 // key as its context pointer, so the key doubles as the subscriber's object.
 template <class Arg>
 struct ProxiForMarshalFunction0 {
-  using Handler = void (*)(const void*);
+  using Handler = void (*)(void*);
   ProxiForMarshalFunction0(Handler f, EventKey k) : function(f), key(k) {}
   void operator()(Arg /*ignored*/) const {
     if (function == nullptr) throw boost::bad_function_call();
-    function(reinterpret_cast<const void*>(key));
+    function(reinterpret_cast<void*>(key));
   }
   Handler function;
   EventKey key;
@@ -79,11 +79,11 @@ struct ProxiForBoostFunction1 {
 // Plain function of another library that receives its key and the event's argument.
 template <class T>
 struct ProxiForMarshalFunction1 {
-  using Handler = void (*)(const void*, T);
+  using Handler = void (*)(void*, T);
   ProxiForMarshalFunction1(Handler f, EventKey k) : function(f), key(k) {}
   void operator()(T value) const {
     if (function == nullptr) throw boost::bad_function_call();
-    function(reinterpret_cast<const void*>(key), value);
+    function(reinterpret_cast<void*>(key), value);
   }
   Handler function;
   EventKey key;

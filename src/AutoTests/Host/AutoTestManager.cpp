@@ -38,14 +38,14 @@ class ReleaseCommand : public Util::AbstractCommand {
   std::shared_ptr<Telvarin::IRemoteController> controller_;
 };
 
-void RequestThunk(const void* context, Telvarin::IRemoteCommandRequest* request) {
-  static_cast<AutoTestManager*>(const_cast<void*>(context))->OnCommandRequest(request);
+void RequestThunk(void* context, Telvarin::IRemoteCommandRequest* request) {
+  static_cast<AutoTestManager*>(context)->OnCommandRequest(request);
 }
-void ClosedThunk(const void* context) {
-  static_cast<AutoTestManager*>(const_cast<void*>(context))->OnConnectionClosed();
+void ClosedThunk(void* context) {
+  static_cast<AutoTestManager*>(context)->OnConnectionClosed();
 }
-void MessageThunk(const void* context, const char* text) {
-  static_cast<AutoTestManager*>(const_cast<void*>(context))->OnIncomeMessage(text);
+void MessageThunk(void* context, const char* text) {
+  static_cast<AutoTestManager*>(context)->OnIncomeMessage(text);
 }
 
 bool DeviceManagerRunning() {

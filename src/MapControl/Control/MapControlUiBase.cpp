@@ -92,8 +92,8 @@ void MapControlUiBase::DetachViewListener() {
     control->GetCore()->GetMapViewer()->GetChangedEvent()->Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void MapControlUiBase::OnViewChangedEvent(const void* self) {
-  const_cast<MapControlUiBase*>(static_cast<const MapControlUiBase*>(self))->OnViewChanged();
+void MapControlUiBase::OnViewChangedEvent(void* self) {
+  static_cast<MapControlUiBase*>(self)->OnViewChanged();
 }
 
 void MapControlUiBase::OnViewChanged() {

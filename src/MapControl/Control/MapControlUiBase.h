@@ -97,7 +97,7 @@ class MapControlUiBase {
   }
 
  private:
-  static void OnViewChangedEvent(const void* self);
+  static void OnViewChangedEvent(void* self);
   void CreateButton(float x, float y, int image, const std::wstring& caption);
 
   LayerCommandFactory layerCommand_;

@@ -589,8 +589,8 @@ void MapScreen::InitializeMap() {
     Dll::ThrowIfFailed(manager.SelectShapeById(result, &id));
   }
   manager.GetSelectionChangedEvent()->Subscribe(
-      [](const void* self) {
-        auto* screen = const_cast<MapScreen*>(static_cast<const MapScreen*>(self));
+      [](void* self) {
+        auto* screen = static_cast<MapScreen*>(self);
         Cartavel::ShapeId id{};
         screen->model_->SetSelectedObjectId(
             ToGuid(*screen->map_->GetCore()->GetLayersDrawingManager()->GetSelectedShapeId(&id)));

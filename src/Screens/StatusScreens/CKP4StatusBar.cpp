@@ -72,8 +72,8 @@ CKP4StatusBar::~CKP4StatusBar() {
     GetStringResourceProvider()->LanguageChanged().Unsubscribe(EventHandling::KeyOf(this));
 }
 
-void CKP4StatusBar::OnLanguageEvent(const void* self) {
-  const_cast<CKP4StatusBar*>(static_cast<const CKP4StatusBar*>(self))->OnLanguageChanged();
+void CKP4StatusBar::OnLanguageEvent(void* self) {
+  static_cast<CKP4StatusBar*>(self)->OnLanguageChanged();
 }
 
 CStatusBarButton* CKP4StatusBar::CreateButton(int screenId, eC_Value x, ObjectHandle_t id) {

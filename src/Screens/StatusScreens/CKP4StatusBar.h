@@ -114,7 +114,7 @@ class CKP4StatusBar : public CGUICompositeObject,
   CStatusBarButton* CreateButton(int screenId, eC_Value x, ObjectHandle_t id);
   void CreateButtons();
   // The string resource provider's language-changed event, keyed by the bar.
-  static void OnLanguageEvent(const void* self);
+  static void OnLanguageEvent(void* self);
   void LinkFocusRing();
   void ApplyFrontLeds();
   int PositionOf(int screenId) const;

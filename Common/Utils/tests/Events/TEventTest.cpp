@@ -96,20 +96,18 @@ TEST(TEvent, PointerKeysDoNotCollide) {
 }
 
 namespace {
-std::vector<const void*> g_marshaled;
-void RecordContext(const void* context) { g_marshaled.push_back(context); }
+// The context is the subscriber itself, handed back writable so the function can act on it.
+void CountThroughContext(void* context) { ++*static_cast<int*>(context); }
 }  // namespace
 
 TEST(TEvent, MarshaledHandlersGetTheirKeyAsContext) {
   TMarshaledEvent<> event;
   int subscriberA = 0, subscriberB = 0;
-  g_marshaled.clear();
-  event.Subscribe(&RecordContext, EventHandling::KeyOf(&subscriberA));
-  event.Subscribe(&RecordContext, EventHandling::KeyOf(&subscriberB));
+  event.Subscribe(&CountThroughContext, EventHandling::KeyOf(&subscriberA));
+  event.Subscribe(&CountThroughContext, EventHandling::KeyOf(&subscriberB));
   event.Raise(7);
-  ASSERT_EQ(g_marshaled.size(), 2u);
-  EXPECT_NE(g_marshaled[0], g_marshaled[1]);
-  for (const void* p : g_marshaled) EXPECT_TRUE(p == &subscriberA || p == &subscriberB);
+  EXPECT_EQ(subscriberA, 1);
+  EXPECT_EQ(subscriberB, 1);
 }
 
 TEST(TEvent, ParameterEventPassesTheValue) {
