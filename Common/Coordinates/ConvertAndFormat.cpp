@@ -1,6 +1,8 @@
 #include "Coordinates/ConvertAndFormat.h"
 
 #include "Coordinates/ObliqueStereographic.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 namespace CS {
 namespace {
@@ -43,7 +45,7 @@ void RelabelPoint(CoordPoint& point, const KeyPair& target) {
 
 CConvertAndFormat* CConvertAndFormat::Create(const std::wstring& systemText) {
   std::unique_ptr<CConvertAndFormat> converter(new CConvertAndFormat());
-  KeyPair keys{Wgs84Key, EmptyKey};
+  KeyPair keys{Wgs84SystemKey, EmptyKey};
   if (!systemText.empty()) keys = SplitCompoundKey(systemText);
   converter->target_ = keys;
   converter->kind_ = ClassifySystemKind(keys.first);
@@ -80,12 +82,12 @@ bool CConvertAndFormat::ToGeodetic(CoordPoint& point) {
   ObliqueStereographicInverse(originLatitude_, originLongitude_, 1, 0, 0, point.GetNorth(), point.GetEast(),
                               phi, lambda);
   point.SetLatitude(phi * kDegreesPerRadian).SetLongitude(lambda * kDegreesPerRadian);
-  MakeHorizontalOnlyKey(point.Keys, Wgs84Key);
+  MakeHorizontalOnlyKey(point.Keys, Wgs84SystemKey);
   return true;
 }
 
 bool CConvertAndFormat::AssignWgs84(CoordPoint& point) {
-  RelabelPoint(point, KeyPair(Wgs84Key, EmptyKey));
+  RelabelPoint(point, KeyPair(Wgs84SystemKey, EmptyKey));
   return true;
 }
 

@@ -6,6 +6,7 @@
 // only. One converter is not locked; callers on several threads serialise their calls.
 
 #include "Coordinates/ICWSConverter.h"
+#include "Coordinates/SystemKeyForms.h"
 
 #include <memory>
 

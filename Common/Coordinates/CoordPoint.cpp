@@ -1,4 +1,6 @@
 #include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 #include <cmath>
 
@@ -13,7 +15,7 @@ bool CoordPoint::IsValid() const {
 
 void CoordPoint::ResetCoords() {
   coords_ = {0.0, 0.0, 0.0};
-  CS::MakeHorizontalOnlyKey(Keys, CS::Wgs84Key);
+  CS::MakeHorizontalOnlyKey(Keys, CS::Wgs84SystemKey);
   Spare = 0;
   Time = SYSTEMTIME{};
   SolutionType = 0;

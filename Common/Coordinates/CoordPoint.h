@@ -5,7 +5,7 @@
 // the keys: latitude/longitude in degrees and height (geographic), X/Y/Z (earth-centred), or
 // north/east/elevation in metres (plane); the three accessor views name the same storage.
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Utils/Time/SystemTime.h"
 
 #include <array>

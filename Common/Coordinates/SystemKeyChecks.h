@@ -1,9 +1,9 @@
 #pragma once
-// Questions about one coordinate-system key (see SystemKeys.h for the key forms).
+// Questions about one coordinate-system key (see SystemKeyForms.h for the key forms).
 
 #include <string>
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 
 namespace CS {
 

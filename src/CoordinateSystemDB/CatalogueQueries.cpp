@@ -7,7 +7,7 @@
 #include "CoordinateSystemDB/CsDb/CoordinateSystems.h"
 #include "CoordinateSystemDB/CsDb/LocalizedNames.h"
 #include "CoordinateSystemDB/CsDb/Transformations.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 
 namespace CoordinateSystemCommunication {
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Coordinates/EllipsoidMeasures.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Survey/SurveyStorage.h"
 
@@ -29,7 +30,7 @@ bool MakeCoordinateFromEpoch(WQRM::IEpochSolution& epoch, CoordPoint& out) {
   if (!epoch.HasData(WQRM::kDataPosition)) return false;
   const WQRM::PositionSolution& solution = epoch.GetPositionSolution();
   CoordPoint r;
-  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84Key);
+  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84SystemKey);
   r.SetLatitude(solution.position[0]).SetLongitude(solution.position[1]).SetHeight(solution.position[2]);
   if (const SYSTEMTIME* time = epoch.GetTime()) r.Time = *time;
   r.SolutionType = solution.solutionType;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Coordinates/EllipsoidMeasures.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Survey/SurveyEnvironment.h"
 #include "Utils/Text/GuidConversion.h"

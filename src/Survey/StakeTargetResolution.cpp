@@ -2,6 +2,7 @@
 
 #include "Survey/SurveyScreenHooks.h"
 
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Coordinates/SystemKeys.h"
 #include "MapDatabase/Stores/MapsDbShapeRecord.h"
@@ -48,7 +49,7 @@ bool DesignTarget(MapsDb::MapsDbShapeRecord& shape, CoordPoint& target) {
                                    CS::Wgs84SystemId, lat, lon, h))
     return false;
   CoordPoint record;
-  CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84Key);
+  CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84SystemKey);
   record.Time = Util::MjdToSystemTime(shape.CTime());
   record.SetLatitude(lat * kDegreesPerRadian).SetLongitude(lon * kDegreesPerRadian).SetHeight(h);
   target = record;

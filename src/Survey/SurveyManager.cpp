@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Survey/AutoStarterByInclinometer.h"
 #include "Survey/AveragingActions.h"
 #include "Survey/GnssRawDataRecorder.h"

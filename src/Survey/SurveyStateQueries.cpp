@@ -5,6 +5,7 @@
 
 #include "Coordinates/ConvertAndFormat.h"
 #include "Coordinates/CoordinateFormats.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Survey/AveragingActions.h"
 #include "Survey/PathStatistics.h"
@@ -43,7 +44,7 @@ bool LastSolutionOf(LastSolution& out) {
 
 CoordPoint RecordOf(const LastSolution& solution) {
   CoordPoint r;
-  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84Key);
+  CS::MakeHorizontalOnlyKey(r.Keys, CS::Wgs84SystemKey);
   r.SetLatitude(solution.latitude).SetLongitude(solution.longitude).SetHeight(solution.height);
   r.SolutionType = solution.solutionType;
   r.HRms = solution.hrms;

@@ -1,4 +1,6 @@
 #include "Coordinates/ConvertAndFormat.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-CoordPoint Geographic(double lat, double lon, double h, const std::wstring& key = CS::Wgs84Key) {
+CoordPoint Geographic(double lat, double lon, double h, const std::wstring& key = CS::Wgs84SystemKey) {
   CoordPoint p;
   p.Keys = {key, L"$"};
   p.SetLatitude(lat).SetLongitude(lon).SetHeight(h);
@@ -56,7 +58,7 @@ TEST(ConvertAndFormatTest, LocalPlaneAroundTheFirstPoint) {
   EXPECT_NEAR(second.GetLatitude(), 50.01, 1e-10);
   EXPECT_NEAR(second.GetLongitude(), 10.01, 1e-10);
   EXPECT_EQ(second.GetHeight(), 90);
-  EXPECT_EQ(second.Keys, CS::KeyPair(CS::Wgs84Key, L"$"));
+  EXPECT_EQ(second.Keys, CS::KeyPair(CS::Wgs84SystemKey, L"$"));
 
   converter->ResetOrigin();
   EXPECT_FALSE(converter->IsOriginSet());
@@ -67,7 +69,7 @@ TEST(ConvertAndFormatTest, LocalPlaneAroundTheFirstPoint) {
 
   CoordPoint zero = Geographic(0, 0, 0);
   EXPECT_FALSE(converter->ToLocalPlane(zero));
-  EXPECT_EQ(zero.Keys.first, CS::Wgs84Key);
+  EXPECT_EQ(zero.Keys.first, CS::Wgs84SystemKey);
   CoordPoint broken = Geographic(std::nan(""), 1, 1);
   EXPECT_FALSE(converter->ToLocalPlane(broken));
 }
@@ -100,7 +102,7 @@ TEST(ConvertAndFormatTest, Relabelling) {
   CoordPoint etrs = Geographic(45, 9, 3, L"CSG_ETRS89$");
   converter->AssignWgs84(etrs);
   EXPECT_EQ(etrs.GetLatitude(), 45);
-  EXPECT_EQ(etrs.Keys.first, CS::Wgs84Key);
+  EXPECT_EQ(etrs.Keys.first, CS::Wgs84SystemKey);
 
   CoordPoint grid = Geographic(1, 0.5, 3, L"CSP_UTM$ZN33");
   converter->AssignWgs84(grid);

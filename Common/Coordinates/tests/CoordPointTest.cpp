@@ -1,5 +1,7 @@
 #include "Coordinates/CoordPoint.h"
 #include "Coordinates/SystemKeyChecks.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -104,17 +106,17 @@ TEST(CoordPointTest, StoredEpochs) {
 
 TEST(SystemKeysTest, MakeJoinAndSplit) {
   EXPECT_EQ(CS::MakeSystemKey(L"", L""), L"$");
-  EXPECT_EQ(CS::MakeSystemKey(L"CSG_WGS_84", L""), CS::Wgs84Key);
+  EXPECT_EQ(CS::MakeSystemKey(L"CSG_WGS_84", L""), CS::Wgs84SystemKey);
   EXPECT_EQ(CS::MakeSystemKey(L"CSP_USER_DEFINED", L"ZNA_USER_DEFINED"),
             L"CSP_USER_DEFINED$ZNA_USER_DEFINED");
   // The key constants are the joined keys, an empty zone still ending in the separator.
   EXPECT_EQ(CS::MakeSystemKey(L"CSL_LOCAL", L""), CS::LocalSystemKey);
   EXPECT_EQ(CS::LocalSystemKey, L"CSL_LOCAL$");
   EXPECT_EQ(CS::MakeSystemKey(L"CSP_USER_DEFINED", L"ZNA_USER_DEFINED"), CS::UserDefinedSystemKey);
-  EXPECT_EQ(CS::Wgs84Key, L"CSG_WGS_84$");
+  EXPECT_EQ(CS::Wgs84SystemKey, L"CSG_WGS_84$");
   EXPECT_EQ(CS::UserDefinedSystemKey.size(), 33u);
-  EXPECT_NE(CS::Wgs84Key, L"CSG_WGS_84");
-  EXPECT_NE(CS::Wgs84Key, L"csg_wgs_84$");
+  EXPECT_NE(CS::Wgs84SystemKey, L"CSG_WGS_84");
+  EXPECT_NE(CS::Wgs84SystemKey, L"csg_wgs_84$");
   EXPECT_EQ(CS::SystemIdOfKey(CS::UserDefinedSystemKey), L"CSP_USER_DEFINED");
   EXPECT_EQ(CS::SystemIdOfKey(CS::LocalSystemKey), L"CSL_LOCAL");
 
@@ -133,7 +135,7 @@ TEST(SystemKeysTest, MakeJoinAndSplit) {
   EXPECT_EQ(CS::SplitCompoundKey(L""), CS::KeyPair(L"", L"$"));
   EXPECT_EQ(CS::SplitCompoundKey(L"CSP_A$Z|"), CS::KeyPair(L"CSP_A$Z", L""));
   EXPECT_EQ(CS::SplitCompoundKey(L"|CSV_B$"), CS::KeyPair(L"", L"CSV_B$"));
-  EXPECT_EQ(CS::JoinCompoundKey(CS::MakeHorizontalOnlyKey(CS::Wgs84Key)), CS::Wgs84Key);
+  EXPECT_EQ(CS::JoinCompoundKey(CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey)), CS::Wgs84SystemKey);
   EXPECT_EQ(CS::SplitCompoundKey(CS::JoinCompoundKey({L"A$B", L"C$D"})), CS::KeyPair(L"A$B", L"C$D"));
 
   // Into a point's two keys, true only where a bar splits them.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "ScreenModel/Core/BaseScreenModel.h"
 #include "Utils/Text/Guid.h"
@@ -67,7 +68,7 @@ struct LocalizationRecord {
   std::int32_t revision = 1;
   // The local system first, then WGS 84, each with no vertical system.
   CS::KeyPair targetSystem{CS::LocalSystemKey, CS::EmptyKey};
-  CS::KeyPair sourceSystem{CS::Wgs84Key, CS::EmptyKey};
+  CS::KeyPair sourceSystem{CS::Wgs84SystemKey, CS::EmptyKey};
   Parameters parameters{};
   std::vector<IdenticalPoint> pairs;
   // False until a fit succeeded for the current identical points.

@@ -2,6 +2,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Maps/MapHelpers.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
@@ -95,7 +97,7 @@ void FixedBaseStationModel::Save() {
 }
 
 bool FixedBaseStationModel::ComputeWgsPosition(int source, const PositionWithSystem& position, CoordPoint& out) {
-  CS::MakeHorizontalOnlyKey(out.Keys, CS::Wgs84Key);
+  CS::MakeHorizontalOnlyKey(out.Keys, CS::Wgs84SystemKey);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   if (source == kCalculated) {
     out.SetLatitude(nan).SetLongitude(nan).SetHeight(nan);

@@ -1,6 +1,8 @@
 #include "ScreenModel/Points/LocalSystemConverter.h"
 
 #include "Coordinates/ConvertAndFormat.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
 #include "ScreenModel/Ids/ObjectIds.h"
@@ -116,7 +118,7 @@ bool LocalSystemConverter::ToPlane(CoordPoint& record) {
     case CS::kEcefSystemType:
     case CS::kGeodeticSystemType:
       if (!LocalToWgs84(record)) return false;
-      CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84Key);
+      CS::MakeHorizontalOnlyKey(record.Keys, CS::Wgs84SystemKey);
       return inner_->ToLocalPlane(record);
     case CS::kGridSystemType:
     case CS::kLocalSystemType:

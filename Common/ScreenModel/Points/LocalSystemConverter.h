@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Coordinates/ICWSConverter.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 
 namespace TransformationHelper {

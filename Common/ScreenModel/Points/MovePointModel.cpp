@@ -1,6 +1,7 @@
 #include "ScreenModel/Points/MovePointModel.h"
 
 #include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "ScreenModel/Ids/ObjectIds.h"
 #include "ScreenModel/Points/LocalSystemConverter.h"
 #include "ScreenModel/Points/PlanePolar.h"

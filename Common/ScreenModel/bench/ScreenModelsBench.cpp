@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Core/Events/CoreEventHub.h"
 #include "MapTableMapping/Code/CodeStorage.h"
 #include "ScreenModel/Codes/CodeModel.h"
@@ -183,7 +185,7 @@ BENCHMARK(BM_ProjGeodeticToEcef);
 // A plane shift through the converter: to the plane centred on the first point, offset, back.
 void BM_LocalSystemConverterShift(benchmark::State& state) {
   CoordPoint start;
-  start.Keys = {CS::Wgs84Key, CS::EmptyKey};
+  start.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
   start.SetLatitude(47.5).SetLongitude(19.0).SetHeight(100);
   TransformationHelper::LocalSystemConverter converter(start);
   std::size_t i = 0;

@@ -17,6 +17,7 @@
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Survey/tests/MapWorld/PointMapFixture.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Utils/Ports/PortConnection.h"
 #include "Utils/Receiver/GeodeticPosition.h"
@@ -124,7 +125,7 @@ TEST_F(FixedBaseBoard, TheReceiversBaseIsStoredWhenTheReferenceStepRunsOut) {
 
   const auto row = FixtureRows("utm33_moves.txt").at(0);  // 47.5 N 15.2 E in UTM 33N
   CoordPoint averaged;
-  averaged.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+  averaged.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
   averaged.SetLatitude(row[0]).SetLongitude(row[1]).SetHeight(321.5);
   averaged.SolutionType = 4;
   manager->GetCurrentAction()->AddCoordinate(averaged, 1);

@@ -12,6 +12,8 @@
 #include "ScreenModel/Points/PointLookup.h"
 #include "ScreenModel/Points/XYZTransformer.h"
 #include "Survey/tests/MapWorld/PointMapFixture.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 namespace ScreenModelsTest {
 namespace {
@@ -47,7 +49,7 @@ TEST_F(PointConversions, LookupChoosesTheRecordAndNamesEachFailure) {
 
 CoordPoint Wgs84Point(double lat, double lon, double h) {
   CoordPoint point;
-  point.Keys = {CS::Wgs84Key, CS::EmptyKey};
+  point.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
   point.SetLatitude(lat).SetLongitude(lon).SetHeight(h);
   return point;
 }
@@ -62,7 +64,7 @@ TEST_F(PointConversions, PlaneShiftOfADatabaseKeyAgreesWithProjsStereographicPla
     ASSERT_TRUE(converter.ToPlane(point));
     point.SetNorth(point.GetNorth() + row[2]).SetEast(point.GetEast() + row[3]);
     ASSERT_TRUE(converter.FromPlane(point));
-    EXPECT_EQ(CS::Wgs84Key, point.Keys.first);
+    EXPECT_EQ(CS::Wgs84SystemKey, point.Keys.first);
     EXPECT_NEAR(row[4], point.GetLatitude(), 1e-9) << row[0];
     EXPECT_NEAR(row[5], point.GetLongitude(), 1e-9) << row[1];
     EXPECT_NEAR(100.0, point.GetHeight(), 1e-6);

@@ -34,6 +34,7 @@
 #include "Utils/Logging/Log.h"
 #include "Utils/tests/Generic/LogCapture.h"
 #include "Utils/Time/Mjd.h"
+#include "Coordinates/SystemKeys.h"
 
 namespace ScreenModelsTest {
 namespace {
@@ -378,7 +379,7 @@ TEST_F(PointModels, FixedBasePositionSurvivesARestartAndAnInvalidOneIsRefused) {
   base->SetBasePosition(typed);
   EXPECT_NEAR(row[0], base->wgsPosition.GetLatitude(), 1e-8);
   EXPECT_NEAR(row[1], base->wgsPosition.GetLongitude(), 1e-8);
-  EXPECT_EQ(CS::Wgs84Key, base->wgsPosition.Keys.first);
+  EXPECT_EQ(CS::Wgs84SystemKey, base->wgsPosition.Keys.first);
   const std::wstring text = FixedBaseStationModel::GetPositionSetting()->GetValue();
   EXPECT_EQ(0u, text.find(Ids::BracedText(utm_) + L";5260749.1157"));
   PositionWithSystem read;

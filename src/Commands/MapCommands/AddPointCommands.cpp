@@ -6,7 +6,7 @@
 
 #include "Commands/MapCommands/CommandSettings.h"
 #include "Commands/MapCommands/DrawingSteps.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Utils/Time/UniqueTimeStamp.h"
 

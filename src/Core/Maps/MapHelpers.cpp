@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Coordinates/CoordPoint.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Maps/MapQueries.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "Coordinates/AngleTexts.h"
 #include "Coordinates/NumberTexts.h"
 #include "Coordinates/SystemKeyChecks.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Settings/SettingValueReaders.h"
 #include "Utils/Text/GuidConversion.h"
 

@@ -5,6 +5,7 @@
 #include "Coordinates/AngleTexts.h"
 #include "Coordinates/CoordPoint.h"
 #include "Coordinates/ICWSConverter.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Units/LengthUnits.h"
 #include "Core/Units/MeasurementTexts.h"
 #include "Utils/Formats/NumberParsing.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 
 class CoordPoint;
 namespace CS {

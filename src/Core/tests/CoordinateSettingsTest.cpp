@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Coordinates/AngleTexts.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Core/Settings/SettingValueReaders.h"
 #include "Core/tests/CoreTestKit.h"
 #include "Utils/Text/GuidConversion.h"
@@ -39,7 +41,7 @@ TEST_F(CoordinateSettingsTest, StoreThenLoadKeepsCoordinatesAndKeys) {
 TEST_F(CoordinateSettingsTest, CopyCarriesTheSystemAsAnId) {
   CoordPoint point;
   point.SetX(1.5).SetY(2.5).SetZ(3.5);
-  point.Keys = {CS::Wgs84Key, CS::EmptyKey};
+  point.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
   StoreCoordinateToSettings(kFromMap, point);
   CopyCoordinateSettings(kInType, kFromMap);
   EXPECT_EQ(Settings::GetValueTextById(kInType[3]), L"{00000000-0000-0000-0000-000000000000}");
@@ -60,7 +62,7 @@ TEST_F(CoordinateSettingsTest, FormatsByTheKeyOfTheFourthSetting) {
   StoreCoordinateToSettings(kFromMap, point);
   EXPECT_EQ(FormatCoordinateFromSettings(kFromMap), L"1000.000 2000.500 3.000");
   point.SetLatitude(47.5).SetLongitude(19.25);
-  point.Keys.first = CS::Wgs84Key;
+  point.Keys.first = CS::Wgs84SystemKey;
   StoreCoordinateToSettings(kFromMap, point);
   EXPECT_EQ(FormatCoordinateFromSettings(kFromMap),
             FormatLatitudeDms(47.5, true) + L" " + FormatLongitudeDms(19.25, true) + L" 3.000");

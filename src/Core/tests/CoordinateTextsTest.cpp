@@ -3,6 +3,8 @@
 #include "Coordinates/AngleTexts.h"
 #include "Coordinates/CoordPoint.h"
 #include "Coordinates/ICWSConverter.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/tests/CoreTestKit.h"
 
@@ -17,7 +19,7 @@ class FixedConverter : public CS::ICWSConverter {
   bool AssignWgs84(CoordPoint& point) override {
     if (!succeed) return false;
     point.SetLatitude(47.5).SetLongitude(19.0).SetHeight(100.0);
-    point.Keys = {CS::Wgs84Key, CS::EmptyKey};
+    point.Keys = {CS::Wgs84SystemKey, CS::EmptyKey};
     return true;
   }
   void ResetOrigin() override {}

@@ -4,6 +4,7 @@
 #include "Core/Settings/SettingValueReaders.h"
 #include "Utils/Formats/NumberParsing.h"
 #include "Utils/Text/TextConversion.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "MapControl/Control/MapControl.h"
 #include "MapAccess/IdentifierForms.h"
@@ -63,7 +64,7 @@ void MapControlSettingsAdapter::ApplyToAllLayers(void (Cartavel::ILayerAttribute
 
 Cartavel::MarshalUnivCoord Wgs84CoGoPosition(const CoordPoint& point) {
   const std::wstring& key = point.Keys.first;
-  if (key == CS::Wgs84Key || key == CS::EmptyKey || key.empty())
+  if (key == CS::Wgs84SystemKey || key == CS::EmptyKey || key.empty())
     return {1, point.GetLatitude(), point.GetLongitude(), point.GetHeight()};
   const double nan = std::numeric_limits<double>::quiet_NaN();
   return {0, nan, nan, nan};

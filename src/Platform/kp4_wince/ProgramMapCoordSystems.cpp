@@ -2,6 +2,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Coordinates/Systems/SystemConversion.h"
@@ -57,7 +58,7 @@ std::wstring ProgramMapCoordSysPort::GetCurrentMapCompoundKey() {
   if (!factory ||
       !MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->ReadCoordSys_CurMap(ToUuid(id), &stored)) ||
       !stored)
-    return CS::Wgs84Key;
+    return CS::Wgs84SystemKey;
   return CS::JoinCompoundKey({CS::MakeSystemKey(stored->Sys.Value, stored->Zone.Value),
                               CS::MakeSystemKey(stored->VSys.Value, stored->VZone.Value)});
 }

@@ -1,6 +1,7 @@
 #include "Platform/kp4_wince/ProgramStartSteps.h"
 
 #include "Coordinates/CoordPoint.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "DeviceManager/WQKP4DeviceManager.h"
@@ -16,7 +17,7 @@ void ApplyAudioDeviceSetting(WQKP4DeviceManager* devices) {
 
 void MarkCurrentCoordinateWgs84(SCREEN_MODEL::MapModel& model) {
   CoordPoint point = model.GetCurrentCoordinate();
-  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
   model.currentCoordinate = point;
 }
 

@@ -12,6 +12,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Base/ReadableColour.h"
 #include "Controls/Labels/CKP4LabelControl.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"
@@ -454,11 +455,11 @@ void BaseCoGoScreen::HandOverToMap(MapControl::MapSelection& selection) {
   for (auto* list : {&selection.second, &selection.first, &selection.third}) {
     for (MapControl::NamedPoint& named : *list) {
       CoordPoint& point = named.coordinate;
-      const bool wgs84 = point.Keys.first == CS::Wgs84Key ||
+      const bool wgs84 = point.Keys.first == CS::Wgs84SystemKey ||
                          (point.Keys.first.find(L'{') != std::wstring::npos &&
                           SystemOfPoint(point) == SCREEN_MODEL::Ids::kWgs84Geodetic);
       if (wgs84)
-        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+        point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
       else
         converter_->AssignWgs84(point);
     }

@@ -5,7 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/MapDataAccess.h"

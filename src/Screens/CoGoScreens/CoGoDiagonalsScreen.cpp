@@ -1,6 +1,6 @@
 #include "Screens/CoGoScreens/CoGoDiagonalsScreen.h"
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "Screens/CoGoScreens/CoGoTasks.h"

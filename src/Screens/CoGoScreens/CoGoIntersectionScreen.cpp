@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Controls/Buttons/ValueButtons.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Localization/Translate.h"
 #include "Enumerations/StyleEnumerations.h"

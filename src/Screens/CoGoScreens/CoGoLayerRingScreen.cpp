@@ -8,7 +8,7 @@
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "MapAccess/MapDataAccess.h"

@@ -10,7 +10,7 @@
 #include "Controls/Choices/CAbstractRadioButtonGroup.h"
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Coordinates/Systems/SystemConversion.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Maps/MapHelpers.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/CoordinateSettings.h"

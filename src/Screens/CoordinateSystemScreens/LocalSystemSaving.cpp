@@ -7,6 +7,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/CoordSystems/CurrentMapCoordSystems.h"
@@ -159,7 +161,7 @@ bool SaveLocalSystem() {
   const CS::KeyPair target = TargetKeys(factory.get(), layer);
   const std::wstring name = Settings::GetObjectById(kLocalSystemName)->GetValue();
   const std::wstring script =
-      BuildLocalizationScript(name, {CS::Wgs84Key, CS::EmptyKey}, target, model.localization.parameters);
+      BuildLocalizationScript(name, {CS::Wgs84SystemKey, CS::EmptyKey}, target, model.localization.parameters);
   if (script.empty()) return false;
   CoordinateSystemsManager* manager = CoordSystemScreens::GetManager();
   if (!manager) return true;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "ScreenModel/CoordSystems/LocalizationModel.h"
 
 namespace Localizing {

@@ -7,6 +7,7 @@
 
 #include "Coordinates/IdenticalPointMatching.h"
 #include "Coordinates/LocalizationFit.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Localization/Translate.h"
 #include "MapAccess/CommandFactoryX.h"
 #include "MapAccess/IdentifierForms.h"

@@ -8,7 +8,7 @@
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Settings/CustomSettings.h"

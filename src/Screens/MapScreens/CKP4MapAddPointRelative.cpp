@@ -9,7 +9,7 @@
 #include "Commands/SettingEdits/SettingEditCommands.h"
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Buttons/ValueButtons.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Core/Settings/CustomSettings.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "Core/Units/CoordinateSettings.h"

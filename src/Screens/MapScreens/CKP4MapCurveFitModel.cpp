@@ -2,6 +2,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "MapAccess/CoordSysObject.h"
 #include "MapAccess/LayerObject.h"
@@ -85,7 +87,7 @@ CS::KeyPair MapSystemKeys(const GUID& system) {
   CS::KeyPair keys{CS::EmptyKey, CS::EmptyKey};
   auto factory = MapAccess::GetMapCommandFactory();
   if (factory && ReadMapSystemKeys(*factory, system, keys)) return keys;
-  return system == Ids::kWgs84Geodetic ? CS::MakeHorizontalOnlyKey(CS::Wgs84Key) : keys;
+  return system == Ids::kWgs84Geodetic ? CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey) : keys;
 }
 
 bool FindMapSystemOfKeys(const CS::KeyPair& keys, GUID& system) {
@@ -103,7 +105,7 @@ bool FindMapSystemOfKeys(const CS::KeyPair& keys, GUID& system) {
     CS::KeyPair held;
     if (!ReadMapSystemKeys(*factory, candidate, held)) {
       if (candidate != Ids::kWgs84Geodetic) continue;
-      held = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+      held = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
     }
     if (held != keys) continue;
     system = candidate;

@@ -7,7 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "MapAccess/DbSpecs.h"
 #include "MapAccess/ShapeObject.h"
 #include "ScreenModel/Core/BaseScreenModel.h"

@@ -12,7 +12,7 @@
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Choices/AdvancedChoices.h"
 #include "Coordinates/FormatWString.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "GuiKit/Commands/CGUICommandHandler.h"
 #include "GuiKit/Core/CGUITrace.h"

@@ -20,7 +20,7 @@
 #include "Controls/Behaviours/DummyControl.h"
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Text/TimerControl.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "Coordinates/Systems/CoordinateSystemsManagerSlot.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Coordinates/ConvertAndFormat.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 
 namespace SurveyTest {
@@ -13,7 +14,7 @@ class PlaneFrame {
  public:
   PlaneFrame(double latitude = 47.5, double longitude = 8.5, double height = 400) : converter_(CS::CConvertAndFormat::Create(L"")) {
     origin_.SetLatitude(latitude).SetLongitude(longitude).SetHeight(height);
-    CS::MakeHorizontalOnlyKey(origin_.Keys, CS::Wgs84Key);
+    CS::MakeHorizontalOnlyKey(origin_.Keys, CS::Wgs84SystemKey);
     origin_.SolutionType = 4;
     origin_.HRms = 0.01;
     origin_.VRms = 0.02;

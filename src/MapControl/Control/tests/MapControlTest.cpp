@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "Coordinates/Systems/CoordinateSystemsManager.h"
 #include "CoordSystems.h"
@@ -598,7 +600,7 @@ TEST_F(MapControlTest, InTheCoGoModeTheSelectionIsPreviewedInsteadOfTheAutoScale
   };
   MapControl::MapSelection selection;
   selection.taskCode = Cartavel::CoGoObjectKind::PolylineLength;
-  selection.second = {point(L"A", 47.0, 19.0, CS::Wgs84Key), point(L"B", 47.001, 19.002, CS::EmptyKey)};
+  selection.second = {point(L"A", 47.0, 19.0, CS::Wgs84SystemKey), point(L"B", 47.001, 19.002, CS::EmptyKey)};
   selection.values[0] = 250.0;
   selection.values[1] = std::nan("");
   const MapControl::MapSelection* current = &selection;
@@ -626,7 +628,7 @@ TEST_F(MapControlTest, InTheCoGoModeTheSelectionIsPreviewedInsteadOfTheAutoScale
   EXPECT_FALSE(std::isfinite(cogo.GetBoundRect().left));
 
   // Points of a projected system are never placed as degrees.
-  EXPECT_EQ(1, MapControl::Wgs84CoGoPosition(point(L"W", 47, 19, CS::Wgs84Key).coordinate).kind);
+  EXPECT_EQ(1, MapControl::Wgs84CoGoPosition(point(L"W", 47, 19, CS::Wgs84SystemKey).coordinate).kind);
   const Cartavel::MarshalUnivCoord utm =
       MapControl::Wgs84CoGoPosition(point(L"U", 5206000, 500000, L"CSP_UTM$33N").coordinate);
   EXPECT_EQ(0, utm.kind);

@@ -27,7 +27,7 @@ GUID Wgs84GeographicId() {
 }  // namespace
 
 bool StakeOutTargetEcef(const CoordPoint& target, double& x, double& y, double& z) {
-  if (target.Keys.first != CS::Wgs84Key || !target.IsValid()) return false;
+  if (target.Keys.first != CS::Wgs84SystemKey || !target.IsValid()) return false;
   const TransformationHelper::XYZTransformer transformer(Wgs84GeographicId());
   double ex = NAN, ey = NAN, ez = NAN;
   if (!transformer.ToXYZ(target.GetLatitude(), target.GetLongitude(), target.GetHeight(), ex, ey, ez)) return false;

@@ -10,7 +10,7 @@
 #include "Controls/Buttons/ValueButtons.h"
 #include "Controls/Choices/CKP4RadioButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenModel/Core/ProgramModel.h"

@@ -28,6 +28,7 @@
 #include "Controls/Tables/ModelItems.h"
 #include "Controls/Window/CKP4MessageBox.h"
 #include "Controls/Window/CKP4Window.h"
+#include "Coordinates/SystemKeyForms.h"
 #include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/SystemConversion.h"
 #include "Core/Maps/MapQueries.h"
@@ -2097,8 +2098,8 @@ TEST(HasEmptyCoordinateSystemTest, TrueOnlyWhenBothKeysAreTheEmptyKey) {
     std::wstring horizontal, vertical;
     bool empty;
   } cases[] = {{CS::EmptyKey, CS::EmptyKey, true},
-               {CS::Wgs84Key, CS::EmptyKey, false},
-               {CS::EmptyKey, CS::Wgs84Key, false},
+               {CS::Wgs84SystemKey, CS::EmptyKey, false},
+               {CS::EmptyKey, CS::Wgs84SystemKey, false},
                {L"", L"", false},
                {L"{6a1e0c55-0000-4000-8000-000000000001}", CS::EmptyKey, false}};
   for (const auto& c : cases) {

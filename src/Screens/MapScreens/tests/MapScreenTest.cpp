@@ -756,7 +756,7 @@ TEST_F(MapScreenTest, ACoGoResultHandedToTheMapIsPreviewedOnIt) {
     MapControl::NamedPoint p;
     p.name = name;
     p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
-    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    p.coordinate.Keys = {CS::Wgs84SystemKey, L"$"};
     return p;
   };
   receiver_ = MapControl::ReceiverPositionRecord{47.001, 19.004, 200.0, 4};
@@ -802,7 +802,7 @@ TEST_F(MapScreenTest, APreviewOnTheFirstShowFramesItsPoints) {
     MapControl::NamedPoint p;
     p.name = name;
     p.coordinate.SetLatitude(lat).SetLongitude(lon).SetHeight(0);
-    p.coordinate.Keys = {CS::Wgs84Key, L"$"};
+    p.coordinate.Keys = {CS::Wgs84SystemKey, L"$"};
     return p;
   };
   MapControl::MapSelection selection;

@@ -22,6 +22,8 @@
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/Choices/CKP4CheckBoxControl.h"
 #include "Controls/Tables/ModelItems.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 #include "Coordinates/Systems/ICoordSysDescriptionReader.h"
 #include "Core/Settings/SettingAccessors.h"
 #include "GuiKit/Values/CGUITableModel.h"
@@ -880,7 +882,7 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   EXPECT_FALSE(MessageShown()) << std::string(MessageText().begin(), MessageText().end());
   EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.GetLatitude(), 47.5);
   EXPECT_DOUBLE_EQ(memory_.sharedCoordinate.GetLongitude(), 19.25);
-  EXPECT_EQ(memory_.sharedCoordinate.Keys, CS::MakeHorizontalOnlyKey(CS::Wgs84Key)) << "the map's keys of its system";
+  EXPECT_EQ(memory_.sharedCoordinate.Keys, CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey)) << "the map's keys of its system";
   ASSERT_EQ(CurrentId(), CKP4MapAddAveragePoint::kScreenId);
   auto* screen = dynamic_cast<CKP4MapAddAveragePoint*>(Current());
   ASSERT_NE(screen, nullptr);
@@ -896,7 +898,7 @@ TEST_F(AddPointScreensTest, TheAveragePointIsCreatedAtTheMeanShown) {
   EXPECT_NE(shown.find(L"30"), std::wstring::npos) << "47.5 degrees is 47 degrees 30 minutes";
   EXPECT_NE(shown.find(L"110.000"), std::wstring::npos);
   EXPECT_DOUBLE_EQ(Settings::GetValue<double>("Stng/Temporary/MapDraw/Point/PositionFromMap/Latitude"), 47.5);
-  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/MapDraw/Point/PositionFromMap/CS"), CS::Wgs84Key);
+  EXPECT_EQ(Settings::GetValueTextById("Stng/Temporary/MapDraw/Point/PositionFromMap/CS"), CS::Wgs84SystemKey);
 
   // Edits as a value button writes them: pending until the settings are applied.
   const std::string nameSetting = screen->GetNameSetting();

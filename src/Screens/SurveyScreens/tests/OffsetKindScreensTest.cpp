@@ -24,6 +24,8 @@
 #include "Survey/SurveyManager.h"
 #include "Survey/SurveyMapStore.h"
 #include "Survey/tests/PlaneFrame.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 bool OffsetKindScreensRegistered();
 
@@ -357,11 +359,11 @@ TEST_F(OffsetKindScreensTest, TraverseTakesTheAngleInDegreesAndCreateStoresP3) {
   EXPECT_EQ(shown.first[0].name, L"P3");
   EXPECT_NEAR(shown.first[0].coordinate.GetLatitude(), p3.GetLatitude(), 1e-9);
   EXPECT_NEAR(shown.first[0].coordinate.GetLongitude(), p3.GetLongitude(), 1e-9);
-  EXPECT_EQ(shown.first[0].coordinate.Keys.first, CS::Wgs84Key);
+  EXPECT_EQ(shown.first[0].coordinate.Keys.first, CS::Wgs84SystemKey);
   ASSERT_EQ(shown.second.size(), 2u);
   EXPECT_NEAR(shown.second[1].coordinate.GetLatitude(), p2.GetLatitude(), 1e-9);
   EXPECT_NEAR(shown.second[1].coordinate.GetLongitude(), p2.GetLongitude(), 1e-9);
-  EXPECT_EQ(shown.second[1].coordinate.Keys.first, CS::Wgs84Key);
+  EXPECT_EQ(shown.second[1].coordinate.Keys.first, CS::Wgs84SystemKey);
   MapControl::SetMapController(nullptr);
 }
 

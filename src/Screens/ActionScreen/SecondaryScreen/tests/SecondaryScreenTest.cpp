@@ -45,6 +45,8 @@
 #include "Survey/SurveyScreenHooks.h"
 #include "Survey/SurveyStateQueries.h"
 #include "Utils/Text/TextConversion.h"
+#include "Coordinates/SystemKeyForms.h"
+#include "Coordinates/SystemKeys.h"
 
 namespace {
 
@@ -399,7 +401,7 @@ TEST_F(SecondaryScreenTest, AStakeOutCyclesItsViewsAndLeavesTheCameraAsItFoundIt
 CoordPoint Wgs84Point(double latitude, double longitude, double height) {
   CoordPoint point;
   point.SetLatitude(latitude).SetLongitude(longitude).SetHeight(height);
-  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84Key);
+  point.Keys = CS::MakeHorizontalOnlyKey(CS::Wgs84SystemKey);
   return point;
 }
 

@@ -1,4 +1,4 @@
-#include "Coordinates/SystemKeys.h"
+#include "Coordinates/SystemKeyForms.h"
 
 #include "Coordinates/CoordPoint.h"
 
