@@ -456,8 +456,9 @@ void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
     for (auto* button : buttons)
       if (button) AutoTests::AddAutoTestObject(objects, button);
   }
-  // The built-in map run taps "Point" once the map's draw button has opened its choices, which
-  // stand inside the map control: every control in it is the screen's.
+  // The map control's children are its buttons, the ones on the display: between a new
+  // initialisation of the screen and the new interface object's first refresh that object lists
+  // no buttons, while the control still shows (and a tap reaches) the buttons it has.
   if (map_) AutoTests::AddAutoTestDescendants(objects, *map_);
 }
 
