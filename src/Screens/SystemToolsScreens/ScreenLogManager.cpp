@@ -88,7 +88,8 @@ class LogStreamCommand : public KP4Observer {
   void SwitchUhfLog(CKP4CheckBoxControl& box, bool on) {
     DataStreamObserver::IUhfGnssLogObserver& uhfLog = DataStreamObserver::GetUhfGnssLogObserver();
     if (!on) return uhfLog.Stop();
-    // The card's root while a card is in; the folder of an empty slot lies on the flash.
+    // The card's root; without a card it is an empty text, which the logger takes as the device's
+    // root (the empty slot's folder lies on the flash and is never used).
     if (uhfLog.Start(Util::FileSystem::Directory(new Util::FileSystem::WStringDevice(Util::FileSystem::GetSDCardRootDir()))))
       return;
     // Nothing is logged: the box and the category say so. The box's own notice is not a user's

@@ -4,7 +4,7 @@
 // boxes show the logger as it is when the screen is built; a change goes straight to the logger.
 // "CPU loading" and "CPU usage test" also run the idle thread of the thread statistics,
 // "HeapInfo" writes its setting, "UhfOutStream" starts and stops the UHF-to-GNSS data logger in
-// the SD card's root.
+// the SD card's root (the device's root while no card is in).
 
 #include <memory>
 #include <vector>

@@ -37,11 +37,15 @@ UhfLogLink ProgramLink() {
   return link;
 }
 
-// The folder of an empty card slot comes as an empty text: its file would land in the device's
-// root, which neither screen means.
-bool IsEmptyText(const Util::FileSystem::Directory& directory) {
-  if (!directory.GetComponents().empty()) return false;
-  return !directory.GetRoot() || directory.GetRoot()->GetRootPath().empty();
+// The host path of the log file. A folder without a root text (the card's root while no card is
+// in) stands at the device's own root, as a device path with nothing before its first "\" does;
+// joined as a host path it would name this machine's root instead.
+std::wstring LogFilePath(const Util::FileSystem::Directory& directory, const std::wstring& name) {
+  const bool rootless = !directory.GetRoot() || directory.GetRoot()->GetRootPath().empty();
+  if (!rootless) return Util::ToHostPath(Util::FileSystem::File(directory, name).GetFullPath());
+  std::wstring device = L"\\";
+  for (const std::wstring& component : directory.GetComponents()) device += component + L"\\";
+  return Util::ToHostPath(device + name);
 }
 
 class UhfGnssLogObserver final : public IUhfGnssLogObserver {
@@ -55,11 +59,12 @@ class UhfGnssLogObserver final : public IUhfGnssLogObserver {
     if (stream_) Stop();
     DataStreamRouter* router = link_.router ? link_.router() : nullptr;
     // Refused without a word, as every failure of the logger goes unreported.
-    if (!router || IsEmptyText(directory)) return false;
-    const std::wstring path =
-        Util::ToHostPath(Util::FileSystem::File(directory, MakeUhfLogFileName()).GetFullPath());
+    if (!router) return false;
+    const std::wstring path = LogFilePath(directory, MakeUhfLogFileName());
     // The stream flushes after every write, so each chunk is in the file at once.
     auto file = boost::make_shared<Util::FileSystem::StreamIO>();
+    // A file that does not open is refused too: a log counted as running would show "ENABLED"
+    // (and a checked box) while nothing could ever reach a file.
     if (file->Open(path, L"wb") != 0) return false;
     file_ = std::move(file);
     destination_ = std::make_unique<Util::DataDestination<Util::FileSystem::StreamIO>>(file_);

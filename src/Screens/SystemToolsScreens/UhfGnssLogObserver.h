@@ -23,9 +23,9 @@ namespace DataStreamObserver {
 class IUhfGnssLogObserver {
  public:
   virtual ~IUhfGnssLogObserver() = default;
-  // Ends a running log first. False, unreported, when the file cannot be made or the folder is
-  // an empty text (no card in the slot): the logger then stays stopped and routes nothing. The
-  // modem's stream is asked for last.
+  // Ends a running log first. A folder with an empty root text (no card in the slot) is the
+  // device's root. False, unreported, when there is no router or the file cannot be made: the
+  // logger then stays stopped and routes nothing. The modem's stream is asked for last.
   virtual bool Start(const Util::FileSystem::Directory& directory) = 0;
   // Removes the route, then closes the file. While stopped it only asks for the modem's stream
   // (which opens the modem's port).

@@ -139,7 +139,7 @@ TEST_F(SystemToolsScenario, WithoutTheServiceModeSystemHasNoToolsEntry) {
   EXPECT_TRUE(session_->WaitForTranscript("/par/rcv/id", 20000)) << session_->Transcript().substr(0, 4000);
 }
 
-TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
+TEST_F(SystemToolsScenario, TheLogManagerLogsUhfInTheDeviceRootWithoutACard) {
   // The slot without a card: its folder stays, an empty mount point, which is no card.
   E2e::SessionOptions options;
   options.prepareRoot = [](const fs::path& root) { return fs::create_directories(root / "Storage Card"); };
@@ -150,20 +150,29 @@ TEST_F(SystemToolsScenario, TheLogManagerRefusesAUhfLogWithoutACard) {
   Tap("Log Manager", 183);
   session_->Shot("183-e2e");
   // No card in the slot: checking the box (it starts checked, as every category of the default
-  // logger) asks for the card's root, which the trace shows empty, and cannot make the log's file:
-  // the box unchecks itself and no file is left, not even in the empty mount point.
+  // logger) asks for the card's root, which the trace shows empty, so the log runs in the device's
+  // root, not in the empty mount point, and the box stays checked.
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
   const std::size_t before = session_->Trace().size();
   ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
-  EXPECT_TRUE(session_->WaitForValue("UhfOutStream", "Value", [](const std::string& v) { return v == "0"; }, 10));
+  const auto logsIn = [](const fs::path& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+      count += entry.path().filename().string().rfind("UhfOut_", 0) == 0 ? 1 : 0;
+    return count;
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (logsIn(session_->DeviceRoot()) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(logsIn(session_->DeviceRoot()), 1);
+  EXPECT_EQ(logsIn(session_->DeviceRoot() / "Storage Card"), 0);
+  EXPECT_TRUE(session_->WaitForValue("UhfOutStream", "Value", [](const std::string& v) { return v == "1"; }, 10));
   const std::string trace = session_->Trace().substr(before);
   EXPECT_NE(trace.find("GetSDCardRootDir:"), std::string::npos) << trace.substr(0, 2000);
   EXPECT_EQ(trace.find("UHF log"), std::string::npos) << "the logger reports nothing of its own";
-  session_->Shot("183-e2e-uhf-refused");
-  bool anyLog = false;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(session_->DeviceRoot()))
-    anyLog = anyLog || entry.path().filename().string().rfind("UhfOut_", 0) == 0;
-  EXPECT_FALSE(anyLog);
+  session_->Shot("183-e2e-uhf-device-root");
+  ASSERT_TRUE(session_->Tap("UhfOutStream").Ok());
+  EXPECT_TRUE(session_->WaitForValue("UhfOutStream", "Value", [](const std::string& v) { return v == "0"; }, 10));
 }
 
 TEST_F(SystemToolsScenario, TheConnectionScreensAreReachedFromSystem) {

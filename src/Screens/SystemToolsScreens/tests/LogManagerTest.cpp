@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -21,6 +22,7 @@
 #include "Utils/Diagnostics/ThreadStatistics.h"
 #include "Utils/Logging/Log.h"
 #include "Utils/Logging/Logger.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
 
@@ -190,26 +192,31 @@ TEST_F(LogManagerTest, UhfOutStreamThatCannotLogStaysUnchecked) {
   EXPECT_FALSE(Util::Logger::Instance().IsCategoryEnabled(19));
 }
 
-TEST_F(LogManagerTest, UhfOutStreamHandedBackAsksTheModemForNothing) {
-  // A router but no card: the start is refused before the modem is asked, and the box that
-  // unchecks itself stops nothing (a stop would ask for the modem's stream, opening its port).
+TEST_F(LogManagerTest, UhfOutStreamWithoutACardLogsInTheDeviceRoot) {
+  // A router but no card: the card's root comes as an empty text, so the log runs in the device's
+  // root; the box stays checked and the category on.
   DataStreamRouter router;
-  int requests = 0;
   DataStreamObserver::UhfLogLink link;
   link.router = [&router] { return &router; };
-  link.modemStream = [&requests] {
-    ++requests;
-    return std::shared_ptr<Util::IDataStream>();
-  };
+  link.modemStream = [] { return std::shared_ptr<Util::IDataStream>(); };
   DataStreamObserver::SetUhfGnssLogLink(link);
+  const std::filesystem::path device = Util::WideToUtf8(Util::GetFolderRoot(Util::FolderRoot::Device));
+  std::filesystem::create_directories(device);
   Util::Logger::Instance().EnableCategory(19, false);
   Open(ScreenLogManager::kScreenId);
   const TestSupport::LogCapture log;
   Press("UhfOutStream");
-  EXPECT_FALSE(Find<CKP4CheckBoxControl>("UhfOutStream")->IsChecked());
-  EXPECT_EQ(requests, 0);
+  EXPECT_TRUE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
+  EXPECT_TRUE(Find<CKP4CheckBoxControl>("UhfOutStream")->IsChecked());
+  EXPECT_TRUE(Util::Logger::Instance().IsCategoryEnabled(19));
+  int logs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(device))
+    logs += entry.path().filename().string().rfind("UhfOut_", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(logs, 1) << "the log's file in the device root";
   // The folder is the card's root as the storage layer gives it, with its own line.
   EXPECT_NE(log.TextNow().find(L"GetSDCardRootDir:"), std::wstring::npos) << Util::WideToUtf8(log.TextNow());
+  Press("UhfOutStream");
+  EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
   DataStreamObserver::SetUhfGnssLogLink({});
 }
 

@@ -1,11 +1,13 @@
 // The UHF-to-GNSS data logger over a router of its own and a stand-in modem stream: the file's
 // name, its bytes (only those routed while it ran), a second log in a new file, the file that
-// cannot be made (the log stays stopped) and a modem without a stream (the log runs, routing nothing).
+// cannot be made (the log stays stopped), a folder with an empty root (the log runs in the device
+// root) and a modem without a stream (the log runs, routing nothing).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "Screens/SystemToolsScreens/UhfGnssLogObserver.h"
 #include "Screens/SystemToolsScreens/tests/ChunkedAir.h"
 #include "Utils/FileSystem/Directory.h"
+#include "Utils/Paths/FolderRoots.h"
 #include "Utils/Streams/CDataStream.h"
 #include "Utils/Text/TextConversion.h"
 #include "Utils/tests/Generic/LogCapture.h"
@@ -134,13 +137,10 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   EXPECT_FALSE(logger_->IsStarted());
   EXPECT_EQ(router_.GetRouteCount(), 0u);
 
-  // A file that cannot be made, or no folder, is refused before the modem is asked, unreported.
+  // A file that cannot be made is refused before the modem is asked, unreported.
   {
     const TestSupport::LogCapture log;
     EXPECT_FALSE(logger_->Start(Folder(dir_ + "/missing")));
-    // The folder of an empty card slot: an empty root text, or no root at all.
-    EXPECT_FALSE(logger_->Start(Folder("")));
-    EXPECT_FALSE(logger_->Start(Util::FileSystem::Directory()));
     EXPECT_TRUE(log.TextNow().empty()) << Util::WideToUtf8(log.TextNow());
   }
   EXPECT_FALSE(logger_->IsStarted());
@@ -168,6 +168,45 @@ TEST_F(UhfGnssLogTest, FailuresLeaveItStoppedAndStopWhileStoppedOnlyAsksForTheMo
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   logger.reset();
   EXPECT_EQ(noModemRequests, 1);
+}
+
+// The card's root while no card is in has an empty root text: the log then runs in the device's
+// root (never this machine's "/"), and so does a folder with no root at all.
+TEST_F(UhfGnssLogTest, AFolderWithAnEmptyRootLogsInTheDeviceRoot) {
+  const fs::path device = fs::path(dir_) / "device";
+  fs::create_directories(device);
+  ::setenv("YQ_DEVICE_ROOT", device.c_str(), 1);
+  Util::ReloadFolderRoots();
+  struct Restore {
+    ~Restore() {
+      ::unsetenv("YQ_DEVICE_ROOT");
+      Util::ReloadFolderRoots();
+    }
+  } restore;
+  const struct {
+    const char* what;
+    Util::FileSystem::Directory folder;
+  } cases[] = {{"empty root text", Folder("")}, {"no root", Util::FileSystem::Directory()}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<std::wstring> before;
+    for (const fs::directory_entry& entry : fs::directory_iterator(device))
+      before.push_back(Util::Utf8ToWide(entry.path().string()));
+    ASSERT_TRUE(logger_->Start(each.folder));
+    EXPECT_TRUE(logger_->IsStarted());
+    EXPECT_EQ(router_.GetDestinationCount(&modem_), 1u);
+    std::wstring log;
+    for (const fs::directory_entry& entry : fs::directory_iterator(device)) {
+      const std::wstring path = Util::Utf8ToWide(entry.path().string());
+      if (std::find(before.begin(), before.end(), path) == before.end()) log = path;
+    }
+    ASSERT_FALSE(log.empty()) << "a new file in the device root";
+    EXPECT_EQ(fs::path(log).filename().string().rfind("UhfOut_", 0), 0u);
+    air_.Push(Bytes{7, 0, 9});
+    EXPECT_TRUE(WaitForSize(log, 3));
+    logger_->Stop();
+    EXPECT_EQ(ReadAll(log), (Bytes{7, 0, 9}));
+  }
 }
 
 // Without the device manager's router the start is refused and nothing is made.
