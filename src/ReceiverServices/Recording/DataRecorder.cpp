@@ -81,8 +81,9 @@ void DataRecorder::StopDataRecording(int kind) {
 
 // The closed files of the board's memory that start with the recording's prefix, in name order.
 void DataRecorder::TellRotatedBoardFiles(const std::string& prefix) {
+  if (prefix.empty() || !fileClosed_->Wanted()) return;
   const ReceiverModelPtr command = models_ ? models_(Command) : nullptr;
-  if (!command || prefix.empty()) return;
+  if (!command) return;
   std::vector<ReceiverFileInfo> files;
   if (!ReceiverFileService(command).ListClosedFiles(files)) return;
   for (const ReceiverFileInfo& file : files)
@@ -98,9 +99,20 @@ void DataRecorder::ClosedFiles::Tell(int kind, const std::wstring& file) {
   if (copy) copy(kind, file);
 }
 
-void DataRecorder::SetFileClosedHook(FileClosedHook hook) {
+bool DataRecorder::ClosedFiles::Wanted() {
+  std::function<bool()> copy;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    if (!hook) return false;
+    copy = wanted;
+  }
+  return !copy || copy();
+}
+
+void DataRecorder::SetFileClosedHook(FileClosedHook hook, std::function<bool()> wanted) {
   std::lock_guard<std::mutex> hold(fileClosed_->lock);
   fileClosed_->hook = std::move(hook);
+  fileClosed_->wanted = std::move(wanted);
 }
 
 std::int32_t DataRecorder::GetFileSize(int kind) {

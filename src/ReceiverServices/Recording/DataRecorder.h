@@ -50,8 +50,10 @@ class DataRecorder {
   // Told of every recording file that closes: kind 0 with the board file's name (when the
   // recording stops: its one file, or every closed file of a rotating one that carries its
   // prefix, in name order), kind 1 with the card file's path (at each rotation and stop).
+  // The pieces of a rotating board recording cost a file-list exchange with the board at the
+  // stop; it takes place only while `wanted` answers true (no `wanted`: whenever a hook is set).
   using FileClosedHook = std::function<void(int kind, const std::wstring& file)>;
-  void SetFileClosedHook(FileClosedHook hook);
+  void SetFileClosedHook(FileClosedHook hook, std::function<bool()> wanted = {});
 
   // The board's cycle-slip lines on the command port (CycleSlipCapture): Start makes a capture
   // when none runs (false when the board is not connected or refuses), Restart empties the
@@ -81,7 +83,9 @@ class DataRecorder {
   struct ClosedFiles {
     std::mutex lock;
     FileClosedHook hook;
+    std::function<bool()> wanted;
     void Tell(int kind, const std::wstring& file);
+    bool Wanted();
   };
   std::shared_ptr<ClosedFiles> fileClosed_ = std::make_shared<ClosedFiles>();
   std::unique_ptr<CycleSlipCapture> cycleSlips_;

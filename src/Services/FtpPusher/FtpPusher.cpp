@@ -21,9 +21,15 @@ void FtpPusher::OnRecordingClosed(int kind, const std::wstring& file) {
 
 void FtpPusher::FollowRecordings(const std::shared_ptr<FtpPusher>& pusher, WQRM::DataRecorder& recorder) {
   std::weak_ptr<FtpPusher> weak = pusher;
-  recorder.SetFileClosedHook([weak](int kind, const std::wstring& file) {
-    if (std::shared_ptr<FtpPusher> alive = weak.lock()) alive->OnRecordingClosed(kind, file);
-  });
+  // While the upload is off the board is not asked which pieces a rotating recording left.
+  recorder.SetFileClosedHook(
+      [weak](int kind, const std::wstring& file) {
+        if (std::shared_ptr<FtpPusher> alive = weak.lock()) alive->OnRecordingClosed(kind, file);
+      },
+      [weak] {
+        const std::shared_ptr<FtpPusher> alive = weak.lock();
+        return alive && alive->IsStarted();
+      });
 }
 
 }  // namespace YQService

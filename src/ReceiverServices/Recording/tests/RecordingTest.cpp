@@ -234,6 +234,29 @@ TEST_F(RecordingBoardTest, MemoryRotationWritesItsFiveSettingsInOrderAndNoOutput
                                                                {0, L"ABCDEFGHIJKLMNOPQRST0002"}}));
 }
 
+// The board is asked for its file list at a rotating recording's stop only when the hook's
+// taker wants the pieces: not without a hook, not while it answers no.
+TEST_F(RecordingBoardTest, RotatedPiecesAreListedOnTheBoardOnlyWhenSomeoneWantsThem) {
+  Board(kScenario + std::string("file ABCDEFGHIJKLMNOPQRST0001 100\n"));
+  std::atomic<bool> wanted{false};
+  std::vector<std::wstring> closed;
+  auto record = [&] {
+    ASSERT_TRUE(recorder_->StartDataRecording(L"ABCDEFGHIJKLMNOPQRSTUVWXY", false, 1.0, 60, {}, 0));
+    recorder_->StopDataRecording(0);
+  };
+  record();  // no hook
+  recorder_->SetFileClosedHook([&](int, const std::wstring& file) { closed.push_back(file); },
+                               [&] { return wanted.load(); });
+  record();  // a hook that wants nothing now
+  EXPECT_EQ(ReceivedWith("set,/par/log/rot/mode,off").size(), 2u);
+  EXPECT_TRUE(ReceivedWith("/log:on").empty());
+  EXPECT_TRUE(closed.empty());
+  wanted = true;
+  record();
+  EXPECT_EQ(ReceivedWith("/log:on").size(), 1u);
+  EXPECT_EQ(closed, std::vector<std::wstring>{L"ABCDEFGHIJKLMNOPQRST0001"});
+}
+
 TEST_F(RecordingBoardTest, ARefusedWriteEndsTheStartWithTheStepsDoneKept) {
   Board(kScenario + std::string("fault 0 error 5 set,/par/log/rot/sc/period\n"));
   EXPECT_FALSE(recorder_->StartDataRecording(L"rotating", false, 1.0, 60, {}, 0));

@@ -142,6 +142,11 @@ TEST_F(FtpPusherTest, AClosedRecordingIsQueuedWhileThePusherRuns) {
   // Stopped: nothing is queued.
   ASSERT_TRUE(recorder.StartDataRecording(L"REC0", true, 1.0, 0, {}, WQRM::DataRecorder::ReceiverMemory));
   recorder.StopDataRecording(WQRM::DataRecorder::ReceiverMemory);
+  // Nor is the board asked which pieces a rotating recording left.
+  ASSERT_TRUE(recorder.StartDataRecording(L"ROT", true, 1.0, 60, {}, WQRM::DataRecorder::ReceiverMemory));
+  recorder.StopDataRecording(WQRM::DataRecorder::ReceiverMemory);
+  EXPECT_FALSE(ReceivedWith("set,/par/log/rot/mode,off").empty());
+  EXPECT_TRUE(ReceivedWith("/log:on").empty());
   EXPECT_EQ(pusher->GetQueueLength(), 0u);
   pusher->Start();
   ASSERT_TRUE(recorder.StartDataRecording(L"REC1", true, 1.0, 0, {}, WQRM::DataRecorder::ReceiverMemory));
