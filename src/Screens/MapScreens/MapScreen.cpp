@@ -444,22 +444,22 @@ void MapScreen::StoreViewCentre() {
 
 void MapScreen::CollectAutoTestObjects(AutoTests::AutoTestObjectMap& objects) {
   CKP4StatusBarScreen::CollectAutoTestObjects(objects);
-  if (ui_) {
-    const auto& buttons = ui_->Buttons();
-    const int layers = ui_->GetLayerButtonCount();
+  // The control's installed interface object: a later initialisation's new object of the same
+  // style is dropped by the control and never gets buttons.
+  if (const auto ui = map_ ? map_->GetUi() : nullptr) {
+    const auto& buttons = ui->Buttons();
+    const int layers = ui->GetLayerButtonCount();
     for (int j = 0; j < layers && j < int(buttons.size()); ++j)
       objects.emplace("MapLayerButton:" + std::to_string(j), buttons[std::size_t(j)]);
-    for (int i = 0; i < ui_->GetCommandButtonCount() && layers + i < int(buttons.size()); ++i)
+    for (int i = 0; i < ui->GetCommandButtonCount() && layers + i < int(buttons.size()); ++i)
       objects.emplace("MapCommandButton:" + std::to_string(i), buttons[std::size_t(layers + i)]);
     // The scripted map scenario and a peer tap the buttons inside the map control by their own
     // ids ("MapRightButton:3", "MapLeftButton:1") too.
     for (auto* button : buttons)
       if (button) AutoTests::AddAutoTestObject(objects, button);
   }
-  // The map control's children are its buttons, the ones on the display: between a new
-  // initialisation of the screen and the new interface object's first refresh that object lists
-  // no buttons, while the control still shows (and a tap reaches) the buttons it has.
-  if (map_) AutoTests::AddAutoTestDescendants(objects, *map_);
+  // The rest of the map control's controls are its own; the program's walks reach them.
+  if (map_) AutoTests::AddWalkDescendants(objects, *map_);
 }
 
 // Loading ----------------------------------------------------------------------------------------

@@ -836,4 +836,18 @@ TEST_F(MapScreenTest, TheYqCommandColumnShowsTheMapsBigIcons) {
   }
 }
 
+// Shown again, the screen makes a new interface object, which the control drops for the one it
+// has: the automation still finds the buttons the control shows, under both kinds of id.
+TEST_F(MapScreenTest, AShownAgainMapListsTheButtonsOfTheControlsInterface) {
+  ShowMap();
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+  ShowMap();
+  for (const char* id : {"MapLayerButton:0", "MapCommandButton:0", "MapRightButton:0", "MapLeftButton:0"}) {
+    auto* found = dynamic_cast<const MapControl::LayerIconButton*>(Map()->FindAutoTestObject(id));
+    ASSERT_NE(found, nullptr) << id;
+    EXPECT_EQ(found->GetParent(), Map()->GetMapControl()) << id << " is a button the control shows";
+  }
+  world_->Manager().SwitchToScreen(kWalkHomeId, nullptr, 2);
+}
+
 }  // namespace
