@@ -4,6 +4,7 @@
 // fields, and carries the table stores of the map (coordinates, layers, styles, resources,
 // coordinate systems, object info and geodetic types).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "MapDatabase/Stores/DeferredListener.h"
-#include "MapDatabase/Stores/DrawnRangeScan.h"
 #include "MapDatabase/Stores/GeodeticTypeRecord.h"
 #include "MapDatabase/Stores/IMapDbListener.h"
 #include "MapDatabase/Stores/MapsDbCoordRecord.h"
@@ -148,28 +148,6 @@ class MapDb : public SqlDb {
                   bool replaceResources, bool replaceInfo, bool useTransaction);
   int GetShape(MapsDbShapeRecord& shape, const Guid& id, bool withCoordinates, bool withSetLinks,
                bool withResources, bool withInfo);
-  // Every shape of the type with its coordinates, in the order GetObjectList gives without a sort
-  // key, each handed over as its last row is read: the records GetShape with coordinates reads.
-  // The shapes are read in runs of one read transaction (outside a caller's read scope), so that
-  // another connection's write waits for one run at most; a run picks up after the last shape
-  // handed over. `visit` answers false to stop: Result::Some then, Ok when every shape went.
-  // With `StreamedColumns::Drawn` only what a map draws is read: the shape's identifier, name,
-  // type, layer, sign, length, area and resource flags, and each coordinate's identifier, type,
-  // system and position (the other fields keep their defaults), a third of the columns; and
-  // after the first run the rest comes from one read transaction that scans the shapes and the
-  // coordinates each once in table order and joins them in memory, where the statement looked
-  // each shape's coordinates up in their index (four times the two scans). The shapes, their
-  // order and each one's coordinates in time order are the same. `stopped` is asked every few
-  // hundred rows of the scans that hand nothing over; true ends the read as `visit` answering
-  // false does. `toCome`, with the drawn columns, is told once how many shapes the read hands over
-  // after the first run, as soon as the scans know (before the coordinates are scanned, on any
-  // of the read's threads), so a caller can make room for them while it waits.
-  enum class StreamedColumns { All, Drawn };
-  int ForEachShapeWithCoordinates(int type, const std::function<bool(MapsDbShapeRecord&)>& visit,
-                                  std::size_t shapesPerRun = 512,
-                                  StreamedColumns columns = StreamedColumns::All,
-                                  const std::function<bool()>& stopped = {},
-                                  const std::function<void(std::size_t)>& toCome = {});
   int DeleteShape(const Guid& id, bool withMembers, bool useTransaction);
   int MoveShapeToLayer(const Guid& shapeId, const Guid& layerId, bool useTransaction);
   int GetShapeLayer(Guid& layerId, const Guid& shapeId);
@@ -207,16 +185,6 @@ class MapDb : public SqlDb {
   static void ReadShapeColumns(const Statement& statement, MapsDbShapeRecord& record);
   // The same columns but the first (ID), from `first` on.
   static void ReadShapeColumnsAfterId(const Statement& statement, MapsDbShapeRecord& record, int first);
-  // The drawn shapes of the type after that rowid, joined in memory (ForEachShapeWithCoordinates).
-  int ForEachDrawnShapeAfter(int type, std::int64_t after,
-                             const std::function<bool(MapsDbShapeRecord&)>& visit,
-                             const std::function<bool()>& stopped,
-                             const std::function<void(std::size_t)>& toCome = {});
-  // How the drawn read splits its scans of the identifiers and the coordinates between this
-  // connection and read-only ones of its own (DrawnRangeScan.h); the default suits the program.
-  void SetDrawnReadSplit(DrawnReadSplit split) { drawnSplit_ = std::move(split); }
-  // Connections that read beside this one in the last drawn read's scans (0: it read alone).
-  unsigned LastDrawnReadExtraConnections() const { return lastDrawnExtras_; }
   // nullptr types: the ten default kinds; nullptr layers: no layer condition. With a layer list,
   // resources go only with a shape on one of those layers.
   int DeleteObjectsOfTypes(const std::vector<int>* types, const std::vector<Guid>* layers,
@@ -255,8 +223,6 @@ class MapDb : public SqlDb {
   void WriteLevelEnded(bool committed) override;
   std::vector<std::wstring> OwnResourceFolders() const;
 
-  DrawnReadSplit drawnSplit_;
-  unsigned lastDrawnExtras_ = 0;
   Guid mapId_;
   IMapDbListener* listener_ = nullptr;
   std::wstring name_;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "MapDatabase/Repositories/MapDBRepo.h"
+#include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
 #include "MapDatabase/Stores/ResultCodes.h"
 #include "TestSupport.h"
