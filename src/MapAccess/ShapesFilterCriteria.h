@@ -3,7 +3,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,28 +49,11 @@ struct ShapesFilterCriteria : ShapesFilterFlags {
   std::vector<CodeFilterCriterion> codeFilters;
 };
 
-class ShapeObject;
-class DrawnPointBatch;
-
 // Shared by the shape load on the map loader's thread and the GUI thread, which may set `cancel`
 // while the load runs; both words are atomic, so neither side needs the command lock.
 struct LoadProgress {
   std::atomic<long> loaded{0};
   std::atomic<long> cancel{0};
-  // Set before the load by a caller that only draws the shapes: a store may then read a point
-  // with just the fields a map draws (identifier, name, type, layer, sign, resource flags and its
-  // coordinates' identifier, type, system and position), the others left Empty.
-  bool drawnFieldsOnly = false;
-  // Optional, with `drawnFieldsOnly`, set before the load: a store that reads points as a map
-  // draws them hands them here as drawn records instead of listing shape objects (the list of
-  // points stays empty), on the loading thread, in list order, a
-  // batch at a time: once it holds `drawnBatchPoints` points (read again for each batch, so the
-  // callee may change it), and with what is left when the points' read ends, also when it was
-  // cancelled or failed. The callee takes the points (a swap leaves the store the other batch's
-  // storage to reuse); the store empties the batch after each call. A store that cannot read
-  // drawn records lists shape objects as before.
-  std::function<void(DrawnPointBatch&)> onDrawnPoints;
-  std::size_t drawnBatchPoints = 512;
 };
 using ShapeLoadProgress = LoadProgress;
 

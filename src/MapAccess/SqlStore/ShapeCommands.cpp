@@ -127,64 +127,35 @@ bool ReadAllShapesCommand_CurMap::ReadAllOfType(MapsDb::MapsStore& store, Shared
   list.clear();
   // A point is never a set: asking for its members was one statement more per point.
   const bool members = components_ && type != _DB_Specs_::e_Point;
-  // Each shape on its own record is handed on, counted and followed by a look at the cancel word.
-  const bool drawn = progress_ != nullptr && progress_->drawnFieldsOnly && type == _DB_Specs_::e_Point;
-  // Drawn points go to the caller as drawn records, a batch at a time: no shape object, no
-  // coordinate vector and no name of their own per point, and one call a batch.
-  const bool batched = drawn && progress_->onDrawnPoints;
-  DrawnPointBatch batch;
-  const auto handOn = [&] {
-    if (batch.Empty()) return;
-    progress_->onDrawnPoints(batch);
-    batch.Clear();
-  };
-  auto take = [&](MapsDb::MapsDbShapeRecord& record) {
-    if (batched) {
-      AddDrawnPoint(record, batch);
-      if (batch.Size() >= std::max<std::size_t>(progress_->drawnBatchPoints, 1)) handOn();
-    } else {
-      auto shape = boost::make_shared<ShapeObject>();
-      if (drawn) {
-        DrawnRecordToObject(record, *shape);
-      } else {
-        RecordToObject(record, *shape);
-      }
-      list.push_back(shape);
+  // A closed map lists nothing: an empty map.
+  if (!map.IsOpen()) return true;
+  std::vector<MapsDb::MapsDbRecord> rows;
+  // A listing that fails is the read's failure, not an empty map: a table that cannot be read
+  // (a damaged file, another connection's lock) would otherwise show a map without its points
+  // and no word of why.
+  if (map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{}) != MapsDb::Result::Ok) return false;
+  list.reserve(rows.size());
+  // The shapes are read in runs of one read transaction each: every shape read on its own took
+  // and dropped the file's lock and read the file's pages again. A run is short, so another
+  // connection's write waits for one run at most.
+  constexpr std::size_t kShapesPerReadRun = 512;
+  std::optional<MapsDb::SqlDb::ReadScope> run;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i % kShapesPerReadRun == 0) {
+      run.reset();
+      run.emplace(map);
     }
-    if (progress_ == nullptr) return true;
+    MapsDb::MapsDbShapeRecord record;
+    if (map.GetShape(record, rows[i].ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
+    auto shape = boost::make_shared<ShapeObject>();
+    RecordToObject(record, *shape);
+    list.push_back(shape);
+    // Each shape is counted, then the cancel word is looked at.
+    if (progress_ == nullptr) continue;
     progress_->loaded.fetch_add(1);
-    return progress_->cancel.load() == 0;
-  };
-  const auto read = [&] {
-    // A closed map lists nothing: an empty map.
-    if (!map.IsOpen()) return true;
-    std::vector<MapsDb::MapsDbRecord> rows;
-    // A listing that fails is the read's failure, not an empty map: a table that cannot be read
-    // (a damaged file, another connection's lock) would otherwise show a map without its points
-    // and no word of why.
-    if (map.GetObjectList(type, rows, nullptr, {}, MapsDb::SortOrder{}) != MapsDb::Result::Ok) return false;
-    if (!batched) list.reserve(rows.size());
-    // The shapes are read in runs of one read transaction each: every shape read on its own took
-    // and dropped the file's lock and read the file's pages again. A run is short, so another
-    // connection's write waits for one run at most.
-    constexpr std::size_t kShapesPerReadRun = 512;
-    std::optional<MapsDb::SqlDb::ReadScope> run;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (i % kShapesPerReadRun == 0) {
-        run.reset();
-        run.emplace(map);
-      }
-      MapsDb::MapsDbShapeRecord record;
-      if (map.GetShape(record, rows[i].ID(), coords_, members, false, info_) != MapsDb::Result::Ok) return false;
-      if (!take(record)) return false;
-    }
-    return true;
-  };
-  const bool whole = read();
-  // What was read goes on behind the rest however the read ended (a cancel, a failed step), so
-  // the caller holds the points read so far in their order, as the list would.
-  handOn();
-  return whole;
+    if (progress_->cancel.load() != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace SqlStore

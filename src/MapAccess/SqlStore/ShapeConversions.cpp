@@ -165,59 +165,6 @@ void RecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
   o.HasRaw.Set((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
 }
 
-void DrawnRecordToObject(const MapsDb::MapsDbShapeRecord& r, ShapeObject& o) {
-  if (!r.ID().IsNil()) o.ID.Load(FromStore(r.ID()));
-  o.Name.Load(r.Name());
-  o.OType.Load(static_cast<_DB_Specs_::EMapObjectType>(r.Type()));
-  o.Layer.Load(FromStore(r.layer));
-  o.Length.Load(r.length);
-  o.Area.Load(r.area);
-  o.Sign.Load(static_cast<wchar_t>(r.sign));
-  // Made in place: a list built aside and then loaded was copied once more per shape.
-  std::vector<CoordObject>& coords = o.Coords.Value;
-  coords.resize(r.coordinates.size());
-  for (std::size_t i = 0; i < r.coordinates.size(); ++i) {
-    const MapsDb::MapsDbCoordRecord& c = r.coordinates[i];
-    CoordObject& to = coords[i];
-    if (!c.ID().IsNil()) to.ID.Load(FromStore(c.ID()));
-    to.R1.Load(c.r[0]);
-    to.R2.Load(c.r[1]);
-    to.R3.Load(c.r[2]);
-    if (!c.coordSysId.IsNil()) to.CoordSysID.Load(FromStore(c.coordSysId));
-    to.GeomObjID.Load(FromStore(c.geomObjId));
-    LoadEnum(to.CoordsType, c.CoordsType());
-  }
-  o.Coords.State = Loaded;
-  o.HasMedia.Set((r.resourceFlags & MapsDb::ResourceFlag::Media) != 0);
-  o.HasPictures.Set((r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0);
-  o.HasRaw.Set((r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0);
-}
-
-void AddDrawnPoint(const MapsDb::MapsDbShapeRecord& r, DrawnPointBatch& batch) {
-  const MapsDb::MapsDbCoordRecord* placed = nullptr;
-  for (const MapsDb::MapsDbCoordRecord& c : r.coordinates) {
-    const int type = c.CoordsType();
-    if (type == _DB_Specs_::e_Survey) {
-      placed = &c;
-      break;
-    }
-    if (type == _DB_Specs_::e_Target && placed == nullptr) placed = &c;
-  }
-  DrawnPoint& drawn = batch.Add(r.Name());
-  if (!r.ID().IsNil()) drawn.id = FromStore(r.ID());
-  drawn.layer = FromStore(r.layer);
-  drawn.sign = static_cast<wchar_t>(r.sign);
-  drawn.hasRaw = (r.resourceFlags & MapsDb::ResourceFlag::Raw) != 0;
-  drawn.hasPictures = (r.resourceFlags & MapsDb::ResourceFlag::Pictures) != 0;
-  drawn.hasMedia = (r.resourceFlags & MapsDb::ResourceFlag::Media) != 0;
-  if (placed == nullptr) return;
-  drawn.coordType = static_cast<std::uint8_t>(placed->CoordsType());
-  drawn.coordSystem = FromStore(placed->coordSysId);
-  drawn.position[0] = placed->r[0];
-  drawn.position[1] = placed->r[1];
-  drawn.position[2] = placed->r[2];
-}
-
 int ObjectToRecord(const ShapeObject& o, MapsDb::MapsDbShapeRecord& r) {
   ObjectToRecord(static_cast<const Object&>(o), r);
   PutId(o.Layer, r.layer);

@@ -1,7 +1,7 @@
 // The SQL-store commands over real map folders: what the rows hold afterwards, the failures that
 // must leave everything as it was, and the shape load cancelled from another thread.
 
-#include <future>
+#include <atomic>
 #include <map>
 #include <set>
 #include <thread>
@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "CurrentMapFixture.h"
-#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/SqlStore/CoordCommands.h"
 #include "MapAccess/SqlStore/MapWriteCommands.h"
 #include "MapAccess/SqlStore/ShapeConversions.h"
@@ -291,159 +290,26 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadReadsTheFourTypesInOrder) {
   EXPECT_TRUE(lists[0][0]->Coords.Value.empty());
 }
 
-// A load for drawing gives the same points in the same order, each with what the map draws
-// loaded and the rest Empty (so never written back), over more points than one run of the read.
-TEST_F(SqlStoreCommandsTest, AShapeLoadForDrawingLoadsWhatTheMapDrawsAndLeavesTheRestEmpty) {
+// Over more points than one run of the read, every point comes once, each a shape object with its
+// whole record and its coordinates, and each is counted.
+TEST_F(SqlStoreCommandsTest, AShapeLoadGivesEveryPointItsWholeRecord) {
   for (int i = 0; i < 600; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), i % 3);
-  ShapeList full[4], drawn[4];
+  ShapeList lists[4];
   LoadProgress progress;
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&full[0], &full[1], &full[2], &full[3],
+  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
                                                                     &progress, true, true, false)));
-  progress.drawnFieldsOnly = true;
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(
-      &drawn[0], &drawn[1], &drawn[2], &drawn[3], &progress, true, true, false)));
-  ASSERT_EQ(600u, drawn[0].size());
-  ASSERT_EQ(full[0].size(), drawn[0].size());
-  for (std::size_t i = 0; i < full[0].size(); ++i) {
-    const ShapeObject& a = *full[0][i];
-    const ShapeObject& b = *drawn[0][i];
-    SCOPED_TRACE(i);
-    EXPECT_EQ(a.ID.Value, b.ID.Value);
-    EXPECT_EQ(a.Name.Value, b.Name.Value);
-    EXPECT_EQ(a.Layer.Value, b.Layer.Value);
-    EXPECT_EQ(a.Sign.Value, b.Sign.Value);
-    EXPECT_EQ(Loaded, b.Coords.State);
-    EXPECT_EQ(Empty, b.CodeName.State);
-    EXPECT_EQ(Empty, b.CTime.State);
-    ASSERT_EQ(a.Coords.Value.size(), b.Coords.Value.size());
-    for (std::size_t j = 0; j < a.Coords.Value.size(); ++j) {
-      const CoordObject& c = b.Coords.Value[j];
-      EXPECT_EQ(a.Coords.Value[j].ID.Value, c.ID.Value);
-      EXPECT_EQ(a.Coords.Value[j].R1.Value, c.R1.Value);
-      EXPECT_EQ(a.Coords.Value[j].R2.Value, c.R2.Value);
-      EXPECT_EQ(a.Coords.Value[j].CoordsType.Value, c.CoordsType.Value);
-      EXPECT_EQ(a.Coords.Value[j].CoordSysID.Value, c.CoordSysID.Value);
-      EXPECT_EQ(b.ID.Value, c.GeomObjID.Value);
-      EXPECT_EQ(Empty, c.AntID.State);
-    }
+  ASSERT_EQ(600u, lists[0].size());
+  EXPECT_EQ(600, progress.loaded.load());
+  std::set<std::wstring> names;
+  std::size_t partial = 0, coordinates = 0;
+  for (const auto& point : lists[0]) {
+    names.insert(point->Name.Value);
+    coordinates += point->Coords.Value.size();
+    if (point->CodeName.State != Loaded || point->CTime.State != Loaded || point->Coords.State != Loaded) ++partial;
   }
-}
-
-// Handed on as drawn records, the same points come in the same order, in batches of the size
-// asked for (read again for each batch), with the list left empty; each record is the one the
-// shape object of the same point makes.
-TEST_F(SqlStoreCommandsTest, PointsForDrawingComeAsDrawnRecordsABatchAtATime) {
-  for (int i = 0; i < 40; ++i) AddShape(_DB_Specs_::e_Point, L"P" + std::to_wstring(i), i % 3);
-  AddShape(_DB_Specs_::e_Trajectory, L"T", 2);
-  ShapeList full[4], drawn[4];
-  LoadProgress progress;
-  progress.drawnFieldsOnly = true;
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&full[0], &full[1], &full[2], &full[3],
-                                                                    &progress, true, true, false)));
-  std::vector<std::size_t> sizes;
-  DrawnPointBatch all;
-  std::vector<std::wstring> names;
-  progress.drawnBatchPoints = 16;
-  progress.onDrawnPoints = [&](DrawnPointBatch& batch) {
-    sizes.push_back(batch.Size());
-    for (std::size_t i = 0; i < batch.Size(); ++i) names.push_back(batch.NameOf(i));
-    DrawnPointBatch taken;
-    taken.Swap(batch);
-    for (std::size_t i = 0; i < taken.Size(); ++i) {
-      DrawnPoint& copy = all.Add(taken.NameOf(i));
-      const std::uint32_t at = copy.nameAt;
-      copy = taken[i];
-      copy.nameAt = at;
-    }
-    progress.drawnBatchPoints = 10;
-  };
-  ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&drawn[0], &drawn[1], &drawn[2], &drawn[3],
-                                                                    &progress, true, true, false)));
-  EXPECT_EQ((std::vector<std::size_t>{16, 10, 10, 4}), sizes);
-  EXPECT_TRUE(drawn[0].empty());
-  EXPECT_EQ(1u, drawn[1].size()) << "only points come as drawn records";
-  EXPECT_EQ(41, progress.loaded.load());
-  ASSERT_EQ(full[0].size(), all.Size());
-  for (std::size_t i = 0; i < all.Size(); ++i) {
-    SCOPED_TRACE(i);
-    DrawnPointBatch expected;
-    AddDrawnPoint(*full[0][i], expected);
-    const DrawnPoint& a = expected[0];
-    const DrawnPoint& b = all[i];
-    EXPECT_EQ(full[0][i]->Name.Value, names[i]);
-    EXPECT_EQ(a.id, b.id);
-    EXPECT_EQ(a.layer, b.layer);
-    EXPECT_EQ(a.sign, b.sign);
-    EXPECT_EQ(a.coordType, b.coordType);
-    EXPECT_EQ(a.coordSystem, b.coordSystem);
-    EXPECT_EQ(a.position[0], b.position[0]);
-    EXPECT_EQ(a.position[1], b.position[1]);
-    EXPECT_EQ(a.position[2], b.position[2]);
-    EXPECT_EQ(i % 3 != 0, b.HasCoordinate());
-  }
-
-  // A cancel is seen at the next point, inside a batch: the points read so far still come, in
-  // order, and the read fails.
-  progress.cancel.store(1);
-  sizes.clear();
-  all.Clear();
-  names.clear();
-  progress.drawnBatchPoints = 16;
-  EXPECT_FALSE(Run(factory->GetShapeCommands()->ReadAllShapes_CurMap(&drawn[0], &drawn[1], &drawn[2], &drawn[3],
-                                                                     &progress, true, true, false)));
-  EXPECT_EQ((std::vector<std::size_t>{1}), sizes);
-  EXPECT_EQ(1, progress.loaded.load());
-  ASSERT_EQ(1u, names.size());
-  EXPECT_EQ(full[0][0]->Name.Value, names[0]);
-}
-
-// The coordinate a drawn point keeps: its first survey-type one, else its first target-type one,
-// else none; the same from a store record and from the shape object made of it.
-TEST_F(SqlStoreCommandsTest, ADrawnPointKeepsTheCoordinateTheMapPlacesItBy) {
-  struct Case {
-    const char* what;
-    std::vector<int> types;
-    int chosen;  // index into types, -1 for none
-  };
-  const Case cases[] = {
-      {"survey after a target", {_DB_Specs_::e_Target, _DB_Specs_::e_Survey, _DB_Specs_::e_Survey}, 1},
-      {"targets only", {_DB_Specs_::e_NotSet, _DB_Specs_::e_Target, _DB_Specs_::e_Target}, 1},
-      {"neither", {_DB_Specs_::e_BaseStation, _DB_Specs_::e_NotSet}, -1},
-      {"no coordinate", {}, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MapsDb::MapsDbShapeRecord record;
-    record.SetType(_DB_Specs_::e_Point);
-    record.SetName(L"N");
-    record.sign = L'x';
-    record.resourceFlags = MapsDb::ResourceFlag::Pictures;
-    for (std::size_t i = 0; i < c.types.size(); ++i) {
-      MapsDb::MapsDbCoordRecord coordinate;
-      coordinate.SetCoordsType(c.types[i]);
-      coordinate.r = {1.0 + static_cast<double>(i), 2.0, 3.0};
-      coordinate.coordSysId = MapsDb::Guid::New();
-      record.AddCoordinate(coordinate);
-    }
-    ShapeObject object;
-    SqlStore::DrawnRecordToObject(record, object);
-    DrawnPointBatch batch;
-    SqlStore::AddDrawnPoint(record, batch);
-    AddDrawnPoint(object, batch);
-    ASSERT_EQ(2u, batch.Size());
-    for (std::size_t k = 0; k < 2; ++k) {
-      const DrawnPoint& p = batch[k];
-      EXPECT_EQ(std::wstring(L"N"), batch.NameOf(k));
-      EXPECT_EQ(L'x', p.sign);
-      EXPECT_TRUE(p.hasPictures);
-      EXPECT_FALSE(p.hasRaw || p.hasMedia);
-      EXPECT_EQ(c.chosen >= 0, p.HasCoordinate());
-      if (c.chosen < 0) continue;
-      EXPECT_EQ(c.types[static_cast<std::size_t>(c.chosen)], p.coordType);
-      EXPECT_EQ(1.0 + c.chosen, p.position[0]);
-      EXPECT_EQ(record.coordinates[static_cast<std::size_t>(c.chosen)].coordSysId.ToUuid(), p.coordSystem);
-    }
-  }
+  EXPECT_EQ(600u, names.size());
+  EXPECT_EQ(0u, partial);
+  EXPECT_EQ(600u, coordinates) << "none, one and two coordinates in turn";
 }
 
 TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsistentCount) {
@@ -462,30 +328,23 @@ TEST_F(SqlStoreCommandsTest, ShapeLoadCancelledFromAnotherThreadStopsWithAConsis
   LoadProgress progress;
   auto command = factory->GetShapeCommands()->ReadAllShapes_CurMap(&lists[0], &lists[1], &lists[2], &lists[3],
                                                                    &progress, true, true, true);
-  // The points come as the map's loader takes them, one a batch; the read holds at its 50th point
-  // until the other thread's cancel has landed: a fast read on an idle core would otherwise be
-  // over before that thread ran at all.
-  progress.drawnFieldsOnly = true;
-  progress.drawnBatchPoints = 1;
-  std::promise<void> underWay, cancelled;
-  std::size_t received = 0;
-  progress.onDrawnPoints = [&](DrawnPointBatch& batch) {
-    received += batch.Size();
-    if (received != 50) return;
-    underWay.set_value();
-    cancelled.get_future().wait();
-  };
+  // The other thread cancels once the read is under way; the read may still end first.
+  std::atomic<bool> ended{false};
   std::thread gui([&] {
-    underWay.get_future().wait();
+    while (progress.loaded.load() < 50 && !ended.load()) std::this_thread::yield();
     progress.cancel.store(1);
-    cancelled.set_value();
   });
   const bool done = Run(command);
+  ended.store(true);
   gui.join();
-  EXPECT_FALSE(done);
-  EXPECT_EQ(50, progress.loaded.load());  // the point that saw the cancel is the last one read
-  EXPECT_EQ(static_cast<std::size_t>(progress.loaded.load()), received);
-  EXPECT_EQ(1u, lists[1].size());  // not reached: untouched
+  // The point that saw the cancel is the last one read and listed.
+  EXPECT_EQ(static_cast<std::size_t>(progress.loaded.load()), lists[0].size());
+  if (!done) {
+    EXPECT_LT(lists[0].size(), 400u);
+    EXPECT_EQ(1u, lists[1].size());  // not reached: untouched
+  } else {
+    EXPECT_EQ(400u, lists[0].size());
+  }
 }
 
 TEST_F(SqlStoreCommandsTest, PendingResourcesAttachAndReportTheRealResult) {

@@ -26,9 +26,6 @@ using _MapAnticorruptionLayer_::MapStyleObject;
 
 void LogStep(const char* step) { Util::LogWithTime(step, Util::LogMapScreen); }
 
-// The store hands the points over in batches of this many.
-constexpr std::size_t kBatchPoints = 512;
-
 FontResource_t FontOf(const std::wstring& name) {
   try {
     return FontResource_t_FromString(name.c_str());
@@ -67,12 +64,6 @@ MapControlDatabaseAdapter::~MapControlDatabaseAdapter() {
   trajectories_.clear();
   points_.clear();
 }
-
-struct MapControlDatabaseAdapter::PointRun {
-  Cartavel::ILayer* layer = nullptr;
-  boost::uuids::uuid layerId{};
-  Cartavel::CoordSystemInfo system{};
-};
 
 void MapControlDatabaseAdapter::Init(IAdapterMapControl* mapControl, MapLoadOutcomeSink sink,
                                      IsUnreferencedLayer unreferenced) {
@@ -169,12 +160,11 @@ void MapControlDatabaseAdapter::Post(const MapLoadOutcome& outcome) const {
 void MapControlDatabaseAdapter::Run() {
   // The previous read's records are freed once the outcome is posted: freeing 100 000 of them
   // first kept the outcome waiting.
-  DrawnPointList previousPoints;
-  ShapeList previous[3];
-  previousPoints.swap(points_);
-  previous[0].swap(trajectories_);
-  previous[1].swap(polylines_);
-  previous[2].swap(polygons_);
+  ShapeList previous[4];
+  previous[0].swap(points_);
+  previous[1].swap(trajectories_);
+  previous[2].swap(polylines_);
+  previous[3].swap(polygons_);
   MapLoadOutcome outcome;
   try {
     LoadAllShapes();
@@ -188,40 +178,17 @@ void MapControlDatabaseAdapter::Run() {
 
 void MapControlDatabaseAdapter::RequestCancel() { progress_.cancel.store(1); }
 
-void MapControlDatabaseAdapter::TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read) {
-  using _MapAnticorruptionLayer_::DrawnPointBatch;
-  // The store's next batch gets this one's room at once, not by growing point by point.
-  const std::size_t names = read.NameUnits();
-  auto batch = std::make_shared<DrawnPointBatch>();
-  batch->Swap(read);
-  points_.Append(std::move(batch));
-  read.Clear();
-  read.Reserve(progress_.drawnBatchPoints, names + names / 4);
-}
-
 void MapControlDatabaseAdapter::LoadAllShapes() {
   Util::ResetLogStopwatch(Util::LogMapScreen);
   progress_.loaded.store(0);
-  // The records serve the fill alone, which draws them: the store hands the points over as drawn
-  // records, a batch at a time.
-  progress_.drawnFieldsOnly = true;
-  progress_.drawnBatchPoints = kBatchPoints;
-  progress_.onDrawnPoints = [this](_MapAnticorruptionLayer_::DrawnPointBatch& read) { TakeReadPoints(read); };
-  struct Unhook {
-    _MapAnticorruptionLayer_::LoadProgress& progress;
-    ~Unhook() { progress.onDrawnPoints = nullptr; }
-  } unhook{progress_};
   points_.clear();
   trajectories_.clear();
   polylines_.clear();
   polygons_.clear();
-  // A store that reads no drawn records lists shape objects instead.
-  ShapeList listed;
-  auto command = MapCommands()->GetShapeCommands()->ReadAllShapes_CurMap(&listed, &trajectories_, &polylines_,
+  auto command = MapCommands()->GetShapeCommands()->ReadAllShapes_CurMap(&points_, &trajectories_, &polylines_,
                                                                      &polygons_, &progress_, true, true, false);
-  const bool read = MapAccess::ExecuteMapCommand(command);
-  points_.Append(listed, kBatchPoints);
-  if (!read && !IsCancelRequested()) throw std::runtime_error("Can't get points from db");
+  if (!MapAccess::ExecuteMapCommand(command) && !IsCancelRequested())
+    throw std::runtime_error("Can't get points from db");
   LogStep("LoadAllShapes");
 }
 
@@ -253,52 +220,27 @@ void MapControlDatabaseAdapter::FillTrajectory(const _MapAnticorruptionLayer_::S
   }
 }
 
-void MapControlDatabaseAdapter::FillPoints(const DrawnPointList& points) {
-  PointRun run;
-  for (const auto& batch : points.Batches()) AddToPointRun(run, *batch, 0, batch->Size());
-  EndPointRun(run);
-}
-
 void MapControlDatabaseAdapter::FillPoints(const ShapeList& points) {
-  DrawnPointList drawn;
-  drawn.Append(points, kBatchPoints);
-  FillPoints(drawn);
-}
-
-void MapControlDatabaseAdapter::AddToPointRun(PointRun& run, const _MapAnticorruptionLayer_::DrawnPointBatch& batch,
-                                              std::size_t first, std::size_t count) {
-  // The records point at the batch's names: the caller keeps the batch until the run has ended.
   Cartavel::IStandardVectorLayersManager& layers = *Manager().GetStandardVectorLayersManager();
-  const std::size_t end = std::min(first + count, batch.Size());
-  for (std::size_t i = first; i < end; ++i) {
-    const _MapAnticorruptionLayer_::DrawnPoint& point = batch[i];
-    if (run.layer == nullptr || point.layer != run.layerId) {
-      EndPointRun(run);
-      run.layer = &FindShapeLayer(layers, point.layer);
-      run.layerId = point.layer;
-      run.system = run.layer->GetOuterCoordSystem();
+  // A map's points come layer by layer: the layer and its system are looked up once a run.
+  Cartavel::ILayer* layer = nullptr;
+  boost::uuids::uuid layerId{};
+  Cartavel::CoordSystemInfo system{};
+  for (const auto& point : points) {
+    if (layer == nullptr || point->Layer.Value != layerId) {
+      layer = &FindShapeLayer(layers, point->Layer.Value);
+      layerId = point->Layer.Value;
+      system = layer->GetOuterCoordSystem();
     }
-    const Cartavel::MarshalPointData record = MakePointRecord(batch, i, run.system, coordSystemCache_);
+    const PointData data = MakePointData(*point, system, coordSystemCache_);
     // One point the map cannot place (no usable coordinate, or a system that cannot transform it)
     // must not keep the rest of the map from the screen: it is left out.
-    if (record.position.kind == 0) {
+    if (data.position.kind == 0) {
       ++skipped_;
       continue;
     }
-    pointRecords_.push_back(record);
+    if (layer->AddPoint(data.Record()) == nullptr) throw std::runtime_error("Can't add point");
   }
-}
-
-void MapControlDatabaseAdapter::EndPointRun(PointRun& run) {
-  if (pointRecords_.empty()) return;
-  // Emptied however it ends: a refused run is not added again by the next. The points before the
-  // refused one stay on the map.
-  struct Clear {
-    std::vector<Cartavel::MarshalPointData>& records;
-    ~Clear() { records.clear(); }
-  } clear{pointRecords_};
-  for (const Cartavel::MarshalPointData& record : pointRecords_)
-    if (run.layer->AddPoint(record) == nullptr) throw std::runtime_error("Can't add point");
 }
 
 void MapControlDatabaseAdapter::FillPolyShapes(const ShapeList& shapes) {

@@ -10,7 +10,6 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/uuid/uuid.hpp>
 
-#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/ICommandGroups.h"
 #include "MapAccess/MapStyleObject.h"
 #include "MapAccess/ShapesFilterCriteria.h"
@@ -51,7 +50,6 @@ using MapLoadOutcomeSink = std::function<void(const MapLoadOutcome&)>;
 class MapControlDatabaseAdapter : public IRunnable {
  public:
   using ShapeList = _MapAnticorruptionLayer_::ShapeList;
-  using DrawnPointList = _MapAnticorruptionLayer_::DrawnPointList;
 
   explicit MapControlDatabaseAdapter(CoordSystemFactory coordSystems = ReadCurrentMapCoordSystem);
   ~MapControlDatabaseAdapter() override;
@@ -79,8 +77,7 @@ class MapControlDatabaseAdapter : public IRunnable {
   // What the last fill left out.
   std::size_t SkippedCount() const { return skipped_; }
   void FillLayer(std::size_t index);
-  void FillPoints(const DrawnPointList& points);
-  // Shape objects' points, made drawn records first.
+  // Each point made with MakePointData and added to its layer, in the list's order.
   void FillPoints(const ShapeList& points);
   void FillPolyShapes(const ShapeList& shapes);
   // Stores the current map's coordinate system in the map control; nothing is stored when it
@@ -100,8 +97,8 @@ class MapControlDatabaseAdapter : public IRunnable {
   const IsUnreferencedLayer& GetUnreferencedRule() const { return unreferenced_; }
 
   const LayerSet& Layers() const { return layerSet_; }
-  // The points as the read gave them, drawn records (what the fill draws and nothing else).
-  const DrawnPointList& Points() const { return points_; }
+  // The shapes of the last read, kept until the next one.
+  const ShapeList& Points() const { return points_; }
   const ShapeList& Trajectories() const { return trajectories_; }
   const ShapeList& Polylines() const { return polylines_; }
   const ShapeList& Polygons() const { return polygons_; }
@@ -113,30 +110,16 @@ class MapControlDatabaseAdapter : public IRunnable {
   void FillLayer(std::size_t index, boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> style);
   Cartavel::ILayersDrawingManager& Manager() const;
   void Post(const MapLoadOutcome& outcome) const;
-  // The records of the points a step adds: each layer's run goes in point by point with
-  // `ILayer::AddPoint`, the layer and its system looked up once a run.
-  struct PointRun;
-  // The batch's points from `first` on, `count` of them, into the run in their order; a point that
-  // cannot be placed is left out.
-  void AddToPointRun(PointRun& run, const _MapAnticorruptionLayer_::DrawnPointBatch& batch, std::size_t first,
-                     std::size_t count);
-  // The run's last layer's records into it.
-  void EndPointRun(PointRun& run);
   void FillPolyShape(const _MapAnticorruptionLayer_::ShapeObject& shape);
   void FillTrajectory(const _MapAnticorruptionLayer_::ShapeObject& trajectory);
-  // Loader thread, inside the read: the next batch of points read (`LoadProgress::onDrawnPoints`)
-  // into the list; the points are taken out of `read`.
-  void TakeReadPoints(_MapAnticorruptionLayer_::DrawnPointBatch& read);
 
-  std::vector<Cartavel::MarshalPointData> pointRecords_;
   IAdapterMapControl* mapControl_ = nullptr;
   MapLoadOutcomeSink sink_;
   IsUnreferencedLayer unreferenced_;
   LayerSet layerSet_;
   _MapAnticorruptionLayer_::LoadProgress progress_;
   CoordSystemCache coordSystemCache_;
-  DrawnPointList points_;
-  ShapeList trajectories_, polylines_, polygons_;
+  ShapeList points_, trajectories_, polylines_, polygons_;
   std::size_t skipped_ = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "Cartavel/ILayerManagers.h"
 #include "Coordinates/Systems/CoordinateSystem.h"
 #include "MapAccess/CommandFactoryX.h"
-#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/IdentifierForms.h"
 #include "MapAccess/MapDataAccess.h"
 #include "MapControl/MapData/MapIdentifiers.h"
@@ -39,6 +38,18 @@ Cartavel::MarshalUnivCoord Place(double r1, double r2, double r3, const boost::u
 
 Cartavel::MarshalUnivCoord Place(const CoordObject& c, const CoordSystemPtr& source, int layerKind) {
   return Place(c.R1.GetValue(), c.R2.GetValue(), c.R3.GetValue(), c.CoordSysID.Value, source, layerKind);
+}
+
+// The coordinate a map places a point by: its first survey-type coordinate or, when it was never
+// measured, its first target-type one; null when it has neither.
+const CoordObject* PlacingCoordinate(const ShapeObject& point) {
+  const CoordObject* target = nullptr;
+  for (const CoordObject& c : point.Coords.GetValue()) {
+    const int type = c.CoordsType.GetValue();
+    if (type == _DB_Specs_::e_Survey) return &c;
+    if (type == _DB_Specs_::e_Target && target == nullptr) target = &c;
+  }
+  return target;
 }
 
 }  // namespace
@@ -87,29 +98,6 @@ Cartavel::MarshalPointData MakePointRecord(const ShapeObject& point, const Carta
   record.hasImage = point.HasPictures.GetValue() ? 1 : 0;
   record.hasAudio = point.HasMedia.GetValue() ? 1 : 0;
   return record;
-}
-
-Cartavel::MarshalPointData MakePointRecord(const _MapAnticorruptionLayer_::DrawnPointBatch& batch, std::size_t index,
-                                           const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {
-  const _MapAnticorruptionLayer_::DrawnPoint& point = batch[index];
-  Cartavel::MarshalPointData record{};
-  record.position = Cartavel::MarshalUnivCoord{0, 0.0, 0.0, 0.0};
-  record.code = L"";
-  if (!point.HasCoordinate()) return record;
-  const bool needsSystem = layer.kind == PositionKind::Wgs84 && !StoredInWgs84(point.coordSystem);
-  record.position = Place(point.position[0], point.position[1], point.position[2], point.coordSystem,
-                          needsSystem ? cache.Get(point.coordSystem) : nullptr, layer.kind);
-  record.id = ToShapeId(point.id);
-  record.name = batch.NameOf(point);
-  record.symbol = point.sign;
-  record.hasRawData = point.hasRaw ? 1 : 0;
-  record.hasImage = point.hasPictures ? 1 : 0;
-  record.hasAudio = point.hasMedia ? 1 : 0;
-  return record;
-}
-
-bool PlacedWithoutStoredSystem(const _MapAnticorruptionLayer_::DrawnPoint& point) {
-  return !point.HasCoordinate() || StoredInWgs84(point.coordSystem);
 }
 
 PointData MakePointData(const ShapeObject& point, const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache) {

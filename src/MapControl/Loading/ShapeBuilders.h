@@ -7,7 +7,6 @@
 
 #include "Cartavel/IShapes.h"
 #include "Cartavel/ILayer.h"
-#include "MapAccess/DrawnPoints.h"
 #include "MapAccess/LayerObject.h"
 #include "MapAccess/ShapeObject.h"
 #include "MapControl/Loading/CoordSystemCache.h"
@@ -53,14 +52,6 @@ PointData MakePointData(const _MapAnticorruptionLayer_::ShapeObject& point, cons
 // record is valid while `point` is and a large fill makes no text of its own.
 Cartavel::MarshalPointData MakePointRecord(const _MapAnticorruptionLayer_::ShapeObject& point,
                                            const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache);
-
-// The same record from a drawn point of the batch (its coordinate chosen when it was read), its
-// name the batch's text: valid while the batch is.
-Cartavel::MarshalPointData MakePointRecord(const _MapAnticorruptionLayer_::DrawnPointBatch& batch, std::size_t index,
-                                           const Cartavel::CoordSystemInfo& layer, CoordSystemCache& cache);
-// The drawn point's position is read without a stored system: none, WGS-84, or no usable
-// coordinate at all (the fill leaves such a point out).
-bool PlacedWithoutStoredSystem(const _MapAnticorruptionLayer_::DrawnPoint& point);
 
 // One vertex of a trajectory; its systems are made anew for each vertex.
 PointData MakeVertexData(const _MapAnticorruptionLayer_::CoordObject& coordinate,

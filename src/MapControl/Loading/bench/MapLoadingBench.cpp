@@ -157,16 +157,14 @@ void BM_FillMapControlByShapes(benchmark::State& state) {
 }
 BENCHMARK(BM_FillMapControlByShapes)->Unit(benchmark::kMillisecond);
 
-// `count` points as the store's read gives them, in memory (drawn records in batches of 512): a
+// `count` points as the store's read gives them, in memory: a
 // square of about 11 x 11 km in layer 0 with a small irregular offset, one surveyed WGS-84
 // coordinate each.
-const MapControl::MapControlDatabaseAdapter::DrawnPointList& PointsInMemory(long count,
-                                                                            const boost::uuids::uuid& layerId) {
-  static std::map<long, MapControl::MapControlDatabaseAdapter::DrawnPointList> made;
-  auto& drawn = made[count];
-  if (!drawn.empty()) return drawn;
+const MapControl::MapControlDatabaseAdapter::ShapeList& PointsInMemory(long count, const boost::uuids::uuid& layerId) {
+  static std::map<long, MapControl::MapControlDatabaseAdapter::ShapeList> made;
+  auto& list = made[count];
+  if (!list.empty()) return list;
   const long side = static_cast<long>(std::ceil(std::sqrt(static_cast<double>(count))));
-  MapControl::MapControlDatabaseAdapter::ShapeList list;
   list.reserve(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
     auto point = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
@@ -185,8 +183,7 @@ const MapControl::MapControlDatabaseAdapter::DrawnPointList& PointsInMemory(long
     point->Coords = std::vector<_MapAnticorruptionLayer_::CoordObject>{c};
     list.push_back(point);
   }
-  drawn.Append(list, 512);
-  return drawn;
+  return list;
 }
 
 // Putting points that were read into the map: each record made a renderer point with its label

@@ -394,7 +394,7 @@ std::vector<boost::uuids::uuid> WritePoints(const boost::uuids::uuid& layer, int
   return ids;
 }
 
-// The read's list keeps the store's order across its batches, and the fill puts every point in;
+// The read's list keeps the store's order across its read runs, and the fill puts every point in;
 // the one in a grid system stored in the map is placed through that system or left out.
 TEST_F(MapControlDatabaseAdapterTest, TheReadsListKeepsTheStoresOrder) {
   constexpr int kCount = 900, kStored = 300;
@@ -402,11 +402,14 @@ TEST_F(MapControlDatabaseAdapterTest, TheReadsListKeepsTheStoresOrder) {
   LoadOnLoaderThread();
   ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, LastOutcome().kind) << LastOutcome().errorText;
   ASSERT_EQ(std::size_t(kCount), adapter.Points().size());
-  std::size_t at = 0, outOfOrder = 0;
-  for (const auto& batch : adapter.Points().Batches())
-    for (std::size_t i = 0; i < batch->Size(); ++i, ++at)
-      if ((*batch)[i].id != ids[at]) ++outOfOrder;
+  std::size_t outOfOrder = 0, partial = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const ShapeObject& point = *adapter.Points()[i];
+    if (point.ID.Value != ids[i]) ++outOfOrder;
+    if (point.CodeName.State != Loaded || point.CTime.State != Loaded || point.Coords.Value.size() != 1u) ++partial;
+  }
   EXPECT_EQ(0u, outOfOrder);
+  EXPECT_EQ(0u, partial) << "each point is held as its whole record";
   adapter.FillMapControlByShapes();
   int missing = 0;
   for (int i = 0; i < kCount; ++i)
