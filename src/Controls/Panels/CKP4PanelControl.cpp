@@ -52,12 +52,6 @@ CKP4PanelControl::~CKP4PanelControl() {
   observers_.clear();
 }
 
-int CKP4PanelControl::RowsThatFit(int rowCount, bool header, eC_Value room) const {
-  int rows = rowCount;
-  while (rows > 1 && HeightFor(rows, header) > room) --rows;
-  return rows;
-}
-
 void CKP4PanelControl::Build(int rowCount, int backgroundKind, bool header) {
   SetHeight(HeightFor(rowCount, header));
   const eC_Value half = (GetWidth() - gap_) * 0.5f;

@@ -31,8 +31,6 @@ class CKP4PanelControl : public CGUICompositeObject,
   void Build(int rowCount, int backgroundKind, bool header);
   // The height Build gives for that many rows.
   eC_Value HeightFor(int rowCount, bool header) const { return rowCount * rowHeight_ + (header ? headerHeight_ : 0); }
-  // The rows, at most `rowCount` and at least one, that fit in `room`.
-  int RowsThatFit(int rowCount, bool header, eC_Value room) const;
   // Side 0 the left table, any other the right one.
   void SetRowObjectIds(int side, ObjectHandle_t first);
   // The focus walks the rows in reading order and stops at the first and the last.
