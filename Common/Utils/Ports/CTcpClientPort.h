@@ -23,8 +23,8 @@ class CTcpClientPort : public CCommPort {
   ~CTcpClientPort() override;
 
   bool isOpen() const override { return socket_ != -1; }
-  // False without a host, with a port outside 1..65535, or when the host cannot be reached
-  // within the connect time-out.
+  // False without a host, with a port outside 1..65535, or when the connection is refused or
+  // fails (the connect waits for the system's own answer; no time-out of the port's).
   bool open(const std::wstring& name) override;
   void close() override;
   // Defaults: total 10 000 ms; gap 0 for a single byte, else 500 ms. Each gap is waited in full,
