@@ -106,6 +106,19 @@ TEST_F(ForTestScreenTest, ALogStillRunningAfterItsRouterWentStopsAlone) {
   EXPECT_FALSE(log->IsStarted());
 }
 
+// A start the logger refuses (here no router takes the modem's data) leaves the page on
+// "DISABLED": the label tells what the logger does, not which button was pressed.
+TEST_F(ForTestScreenTest, ARefusedStartReadsDisabled) {
+  DataStreamObserver::UhfLogLink link;
+  link.router = []() -> DataStreamRouter* { return nullptr; };
+  link.modemStream = [this] { return std::shared_ptr<Util::IDataStream>(std::shared_ptr<void>(), &modem_); };
+  DataStreamObserver::SetUhfGnssLogLink(link);
+  Open(ForTestScreen::kScreenId);
+  Press("Enable uhf->gnss Logging");
+  EXPECT_FALSE(DataStreamObserver::GetUhfGnssLogObserver().IsStarted());
+  EXPECT_EQ(Status(), L"DISABLED");
+}
+
 TEST_F(ForTestScreenTest, OpensTheApplyTestAndSwitchesTheMapDatabase) {
   Open(ForTestScreen::kScreenId);
   const std::wstring before = Value("Stng/Common/UormSelector/IsOldUormUsed");
