@@ -122,7 +122,6 @@ class CKP4ScreenManager : public Commands::IScreenServices, public IMainWindowHo
   CKP4BaseScreenDtoPtr GetSavedDto(int screenId) const;
 
   // Screens, window and bars.
-  CKP4BaseScreen* GetCurrentBaseScreen() const { return currentScreen_; }
   CKP4BaseScreen* GetCurrentScreen() override { return currentScreen_; }
   eC_String GetCurrentScreenCaption() override;
   // Called by the window itself (null when it goes: the screens go with its tree).

@@ -40,7 +40,7 @@ KP4ScreensFactory* GetScreensFactory() { return KP4ScreensFactory::Instance(); }
 
 ModelStorage& GetScreenModelPool() { return SCREEN_MODEL::GetProgramModelStorage(); }
 
-CKP4BaseScreen* GetCurrentScreen() { return Manager() ? Manager()->GetCurrentBaseScreen() : nullptr; }
+CKP4BaseScreen* GetCurrentScreen() { return Manager() ? Manager()->GetCurrentScreen() : nullptr; }
 
 void ShowStatusMessage(const eC_String& text) {
   if (auto* statusBar = dynamic_cast<IScreenStatusBar*>(GetStatusBar())) statusBar->SetTitle(text);

@@ -156,7 +156,7 @@ void ArrangeHorizontalCurve() {
   if (!manager) return;
   ArrangeHorizontalCurve();
   manager->SwitchToScreen(CoGoHorzCurveScreen::kScreenId, nullptr, 0);
-  auto* curve = dynamic_cast<CoGoHorzCurveScreen*>(manager->GetCurrentBaseScreen());
+  auto* curve = dynamic_cast<CoGoHorzCurveScreen*>(manager->GetCurrentScreen());
   MapControl::MapSelection selection;
   bool showOnMap = false;
   if (curve) curve->Calculate(selection, showOnMap, true);

@@ -55,7 +55,7 @@ void PresetCodeModel(const EditPointModel& model) {
 
 bool ComingBackFrom(int screenId) {
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-  const CKP4BaseScreen* from = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  const CKP4BaseScreen* from = manager ? manager->GetCurrentScreen() : nullptr;
   return from && from->GetScreenId() == screenId;
 }
 

@@ -337,7 +337,7 @@ void CKP4StatusBar::OnLanguageChanged() {
   // The ring is linked at once, so the arrow keys walk the new buttons as they did the old.
   LinkFocusRing();
   CKP4ScreenManager* screens = CKP4ScreenManager::Instance();
-  if (CKP4BaseScreen* screen = screens ? screens->GetCurrentBaseScreen() : nullptr) SetTitle(screen->GetTitle());
+  if (CKP4BaseScreen* screen = screens ? screens->GetCurrentScreen() : nullptr) SetTitle(screen->GetTitle());
   ReapplyStyle();
   RefreshAllButtons();
   SetAllNeighbours(*this, CGUIObject::NEIGHBOUR_NONE);

@@ -13,7 +13,7 @@ class RefreshCommand : public CGUICommand {
   explicit RefreshCommand(int screenId) : screenId_(screenId) {}
   void Do() override {
     CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-    CKP4BaseScreen* screen = manager ? manager->GetCurrentBaseScreen() : nullptr;
+    CKP4BaseScreen* screen = manager ? manager->GetCurrentScreen() : nullptr;
     if (screen && screen->GetScreenId() == screenId_) screen->Refresh();
   }
 

@@ -73,7 +73,7 @@ LeicaDistoD8ConnectionScreen::LeicaDistoD8ConnectionScreen(const ScreenCreateArg
 
 void LeicaDistoD8ConnectionScreen::RefreshCommand::Do() {
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-  CKP4BaseScreen* screen = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  CKP4BaseScreen* screen = manager ? manager->GetCurrentScreen() : nullptr;
   if (screen && screen->GetScreenId() == kScreenId) screen->Refresh();
 }
 

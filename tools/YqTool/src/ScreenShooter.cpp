@@ -91,7 +91,7 @@ constexpr std::chrono::seconds kWaitLimit{20};
 
 bool IsWaiting() {
   CKP4ScreenManager* manager = CKP4ScreenManager::Instance();
-  CKP4BaseScreen* screen = manager ? manager->GetCurrentBaseScreen() : nullptr;
+  CKP4BaseScreen* screen = manager ? manager->GetCurrentScreen() : nullptr;
   if (!screen) return false;
   if (const ShootStates::Ready ready = ShootStates::ReadyFor(screen->GetScreenId()); ready && !ready(*screen)) return true;
   return screen->GetWaitState() != CKP4BaseScreen::kWaitIdle && screen->GetWaitState() != CKP4BaseScreen::kWaitCancelled;
@@ -364,7 +364,7 @@ class ShootStep : public CGUICommand {
         plan_->failedScreens.insert(target.screenId);
         continue;
       }
-      CKP4BaseScreen* screen = manager->GetCurrentBaseScreen();
+      CKP4BaseScreen* screen = manager->GetCurrentScreen();
       if (!screen || screen->GetScreenId() != target.screenId) {
         const std::string& report = KP4ScreensFactory::Instance()->GetLastCreationError();
         // Which screen stands instead tells a refusal (Home or the screen before) from a message

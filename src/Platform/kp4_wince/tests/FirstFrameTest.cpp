@@ -61,7 +61,7 @@ class TakeFirstFrame : public CGUICommand {
       return;
     }
     if (CKP4ScreenManager* screens = CKP4ScreenManager::Instance())
-      if (CKP4BaseScreen* screen = screens->GetCurrentBaseScreen()) frame_.screenId = screen->GetScreenId();
+      if (CKP4BaseScreen* screen = screens->GetCurrentScreen()) frame_.screenId = screen->GetScreenId();
     frame_.saved = KitScreenshot::SavePng(frame_.png);
     CxImage image;
     if (KitScreenshot::Capture(image)) {

@@ -156,7 +156,7 @@ class ScreenWorldTest : public KitTest {
     KitTest::TearDown();
   }
 
-  CKP4BaseScreen* Current() const { return manager_->GetCurrentBaseScreen(); }
+  CKP4BaseScreen* Current() const { return manager_->GetCurrentScreen(); }
   int CurrentId() const { return Current() ? Current()->GetScreenId() : 0; }
   std::vector<int> HistoryIds() const {
     std::vector<int> ids;

@@ -39,7 +39,7 @@ class BenchSettings : public BenchSettingsModel {
 
 ActionScreen::CKP4ActionScreen* Show(ScreenWorld& world) {
   world.Manager().SwitchToScreen(ActionScreen::CKP4ActionScreen::kScreenId, nullptr, 0);
-  return dynamic_cast<ActionScreen::CKP4ActionScreen*>(world.Manager().GetCurrentBaseScreen());
+  return dynamic_cast<ActionScreen::CKP4ActionScreen*>(world.Manager().GetCurrentScreen());
 }
 
 void FirstShow(benchmark::State& state) {

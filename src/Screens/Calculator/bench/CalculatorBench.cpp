@@ -32,7 +32,7 @@ BENCHMARK(CalculatorFirstShow)->Unit(benchmark::kMillisecond);
 void CalculatorKeyPress(benchmark::State& state) {
   InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(CKP4CalculatorScreen::kScreenId, nullptr, 0);
-    auto* calculator = dynamic_cast<CKP4CalculatorScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* calculator = dynamic_cast<CKP4CalculatorScreen*>(world.Manager().GetCurrentScreen());
     if (!calculator) return state.SkipWithError("the calculator did not open");
     const bool redraw = state.range(0) != 0;
     int presses = 0;

@@ -105,7 +105,7 @@ class ScreenWorld {
   CKP4ScreenManager& Manager() { return *manager_; }
   CKP4Window& Window() { return *window_; }
   int CurrentId() const {
-    return manager_->GetCurrentBaseScreen() ? manager_->GetCurrentBaseScreen()->GetScreenId() : 0;
+    return manager_->GetCurrentScreen() ? manager_->GetCurrentScreen()->GetScreenId() : 0;
   }
 
   bool animation = true;

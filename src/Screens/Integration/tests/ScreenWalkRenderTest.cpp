@@ -119,7 +119,7 @@ TEST_F(ScreenWalkRenderTest, ASnapshotDrawsExactlyTheLivePixels) {
   std::vector<uint8_t> shot(800 * 480 * 4);
   ASSERT_TRUE(CGfxWrap::GetInstance()->ReadPixels(0, 0, 800, 480, live.data()));
   ObjectSnapshot_snapshot renderer;
-  renderer.Attach(world_->Manager().GetCurrentBaseScreen());
+  renderer.Attach(world_->Manager().GetCurrentScreen());
   Frame();
   ASSERT_TRUE(CGfxWrap::GetInstance()->ReadPixels(0, 0, 800, 480, shot.data()));
   renderer.Detach();
@@ -143,7 +143,7 @@ TEST_F(ScreenWalkRenderTest, AScreenshotChainWritesRealPictures) {
   factory->RegisterCreator(0, [] { return static_cast<BaseScreenTask*>(new Tasks::ScreenshotTask); });
   auto args = std::make_shared<ScreenArgs>();
   args->SetTaskFactory(factory);
-  CKP4BaseScreen* home = world_->Manager().GetCurrentBaseScreen();
+  CKP4BaseScreen* home = world_->Manager().GetCurrentScreen();
   home->SetScreenArgs(args);
   home->NotifyTaskManager(1);
   Settle();

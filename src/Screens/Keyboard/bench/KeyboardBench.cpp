@@ -44,7 +44,7 @@ void KeyboardKeyPress(benchmark::State& state) {
   InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     Request();
     world.Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
-    auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(world.Manager().GetCurrentBaseScreen());
+    auto* keyboard = dynamic_cast<CKP4KeyBoardScreen1*>(world.Manager().GetCurrentScreen());
     if (!keyboard) return state.SkipWithError("the keyboard did not open");
     const bool redraw = state.range(0) != 0;
     bool type = true;

@@ -654,11 +654,11 @@ TEST_F(MapScreenTest, AnErrorIsReportedByTheMessageScreen) {
   Keep("203-error");
   // The handler that caught the error reports it: the message screen with its way out.
   ASSERT_TRUE(TurnUntil([this] {
-    CKP4BaseScreen* shown = world_->Manager().GetCurrentBaseScreen();
+    CKP4BaseScreen* shown = world_->Manager().GetCurrentScreen();
     return shown && shown->GetScreenId() == Commands::kMessageScreenId;
   }));
   auto* report = dynamic_cast<Commands::MessageParameters*>(
-      world_->Manager().GetCurrentBaseScreen()->GetScreenArgs().get());
+      world_->Manager().GetCurrentScreen()->GetScreenArgs().get());
   ASSERT_NE(report, nullptr);
   EXPECT_EQ(report->caption.ToWide(), L"Unhandled exception");
   EXPECT_NE(report->message.ToWide().find(L"Can't create map control core"), std::wstring::npos);
@@ -700,7 +700,7 @@ TEST_F(MapScreenTest, AFailedFrameClearsTheWorkingFlagAndWritesNothingOverTheMap
   EXPECT_FALSE(map->IsCacheable());
   EXPECT_EQ(map->GetErrorText(), "");
   ASSERT_TRUE(TurnUntil([this] {
-    CKP4BaseScreen* shown = world_->Manager().GetCurrentBaseScreen();
+    CKP4BaseScreen* shown = world_->Manager().GetCurrentScreen();
     return shown && shown->GetScreenId() == Commands::kMessageScreenId;
   }));
 }

@@ -124,7 +124,7 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
     AddPoint(L"C", 46.997, 19.009);
   }
 
-  MapScreen* Map() { return dynamic_cast<MapScreen*>(world_->Manager().GetCurrentBaseScreen()); }
+  MapScreen* Map() { return dynamic_cast<MapScreen*>(world_->Manager().GetCurrentScreen()); }
   MapScreenState State() { return Map()->GetController().GetState(); }
   Cartavel::IMapControlCore& Core() { return *Map()->GetMapControl()->GetCore(); }
 

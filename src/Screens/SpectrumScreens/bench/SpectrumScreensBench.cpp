@@ -149,7 +149,7 @@ void FirstShow(benchmark::State& state, int screenId, const std::function<double
         state.SkipWithError("the screen was not shown");
         break;
       }
-      if (rows) state.counters["rows"] = rows(*world.Manager().GetCurrentBaseScreen());
+      if (rows) state.counters["rows"] = rows(*world.Manager().GetCurrentScreen());
       world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);
       state.ResumeTiming();
     }
@@ -171,7 +171,7 @@ void SpectrumAnalyzerRedrawThreeStrips(benchmark::State& state) {
   });
   InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(SpectrumScreenIds::kSpectrumAnalyzer, nullptr, 0);
-    auto* screen = dynamic_cast<SpectrumAnalyzerScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<SpectrumAnalyzerScreen*>(world.Manager().GetCurrentScreen());
     if (!screen) return state.SkipWithError("no spectrum analyzer");
     DrawWholeFrame(root);
     for (auto _ : state) {

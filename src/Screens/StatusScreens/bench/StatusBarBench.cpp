@@ -113,7 +113,7 @@ BENCHMARK(EveryButtonChangedAndRedrawn)->Unit(benchmark::kMicrosecond);
 void SatellitesRefresh(benchmark::State& state) {
   WithBar(state, [&state](CGUI&, ScreenWorld& world, CKP4StatusBar&) {
     world.Manager().SwitchToScreen(CKP4StatusBarGPSScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<CKP4StatusBarGPSScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<CKP4StatusBarGPSScreen*>(world.Manager().GetCurrentScreen());
     if (!screen) {
       state.SkipWithError("screen 372 was not shown");
       return;
@@ -145,7 +145,7 @@ void BatteryGraphFrame(benchmark::State& state) {
       history.Add(record);
     }
     world.Manager().SwitchToScreen(KP4PowerStatisticScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<KP4PowerStatisticScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<KP4PowerStatisticScreen*>(world.Manager().GetCurrentScreen());
     if (!screen || !screen->GetGraph()) {
       state.SkipWithError("screen 227 was not shown");
       return;

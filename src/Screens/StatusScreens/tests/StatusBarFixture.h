@@ -78,7 +78,7 @@ class StatusBarTest : public CoreTest::CoreSettingsTest {
   }
   CStatusBarButton& Button(int screenId) { return *bar_->GetButton(screenId); }
 
-  CKP4BaseScreen* Current() const { return manager_->GetCurrentBaseScreen(); }
+  CKP4BaseScreen* Current() const { return manager_->GetCurrentScreen(); }
   int CurrentId() const { return Current() ? Current()->GetScreenId() : 0; }
   void Run(const CGUICommandPtr& command) {
     CGUICommandHandler::Instance().AddCommand(command);

@@ -77,7 +77,7 @@ void SelectCodePageFlip(benchmark::State& state) {
   Library();
   InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(SelectCodeScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<SelectCodeScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<SelectCodeScreen*>(world.Manager().GetCurrentScreen());
     if (!screen) return state.SkipWithError("the code browser did not open");
     const int pages = screen->GetPageCount();
     const bool redraw = state.range(0) != 0;

@@ -99,7 +99,7 @@ namespace {
 void FontBenchmarkTick(benchmark::State& state) {
   InScreenWorld(state, [&state](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(FontRenderingBenchmarkScreen::kScreenId, nullptr, 0);
-    CKP4BaseScreen* screen = world.Manager().GetCurrentBaseScreen();
+    CKP4BaseScreen* screen = world.Manager().GetCurrentScreen();
     if (!screen) return state.SkipWithError("no font benchmark screen");
     for (auto _ : state) {
       screen->DoAnimate(eC_Value(1));
@@ -113,7 +113,7 @@ BENCHMARK(FontBenchmarkTick)->Unit(benchmark::kMillisecond);
 void CycleSlipRefill24(benchmark::State& state) {
   InScreenWorld(state, [&state](CGUI&, ScreenWorld& world) {
     world.Manager().SwitchToScreen(CycleSlipsOfSnrScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<CycleSlipsOfSnrScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<CycleSlipsOfSnrScreen*>(world.Manager().GetCurrentScreen());
     if (!screen) return state.SkipWithError("no cycle-slip screen");
     screen->GetModel().Start();
     std::vector<ReceiverModelsTest::Sat> satellites;
@@ -138,7 +138,7 @@ void TaskViewerRefresh60(benchmark::State& state) {
     });
   InScreenWorld(state, [&state](CGUI&, ScreenWorld& world) {
     world.Manager().SwitchToScreen(TaskManagerScreen::kScreenId, nullptr, 0);
-    CKP4BaseScreen* screen = world.Manager().GetCurrentBaseScreen();
+    CKP4BaseScreen* screen = world.Manager().GetCurrentScreen();
     if (!screen) return state.SkipWithError("no task viewer");
     for (auto _ : state) screen->DoAnimate(eC_Value(1));
   });

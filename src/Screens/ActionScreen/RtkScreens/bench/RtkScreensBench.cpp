@@ -51,7 +51,7 @@ void EnginesRefresh(benchmark::State& state) {
   if (!ActionScreen::RtkScreensRegistered()) return state.SkipWithError("not registered");
   InScreenWorld(state, [&](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(ActionScreen::CKP4RTKEnginesScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<ActionScreen::CKP4RTKEnginesScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<ActionScreen::CKP4RTKEnginesScreen*>(world.Manager().GetCurrentScreen());
     if (screen == nullptr) return state.SkipWithError("screen 236 was not shown");
     int round = 0;
     for (auto _ : state) screen->UpdateEngines(SixRecords(++round));
@@ -64,7 +64,7 @@ void TableRefresh(benchmark::State& state) {
   if (!ActionScreen::RtkScreensRegistered()) return state.SkipWithError("not registered");
   InScreenWorld(state, [&](CGUI& root, ScreenWorld& world) {
     world.Manager().SwitchToScreen(ActionScreen::KezCssScreen::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<ActionScreen::KezCssScreen*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<ActionScreen::KezCssScreen*>(world.Manager().GetCurrentScreen());
     if (screen == nullptr) return state.SkipWithError("screen 235 was not shown");
     std::vector<WQRM::RtkFlagCounters> counters(6);
     int round = 0;

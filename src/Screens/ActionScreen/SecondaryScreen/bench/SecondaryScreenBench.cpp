@@ -35,7 +35,7 @@ void HalfSecondRefresh(benchmark::State& state) {
   InScreenWorld(state, [&](CGUI&, ScreenWorld& world) {
     SCREEN_MODEL::GetScreenModel<SCREEN_MODEL::SimpleActionModelNt>(GetScreenModelPool())->SetStakeOutMode(0);
     world.Manager().SwitchToScreen(ActionScreen::SimpleActionScreenNt::kScreenId, nullptr, 0);
-    auto* screen = dynamic_cast<ActionScreen::SimpleActionScreenNt*>(world.Manager().GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<ActionScreen::SimpleActionScreenNt*>(world.Manager().GetCurrentScreen());
     if (screen == nullptr) return state.SkipWithError("screen 354 was not shown");
     for (auto _ : state) screen->DoAnimate(1);
     world.Manager().SwitchToScreen(kWalkHomeId, nullptr, 0);

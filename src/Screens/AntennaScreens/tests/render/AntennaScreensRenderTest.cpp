@@ -37,7 +37,7 @@ class AntennaScreensRenderTest : public KitWorldTest {
   // The screen in the state, drawn and kept; the screen shown.
   CKP4BaseScreen* Draw(int id, const std::string& state) {
     world_->Manager().SwitchToScreen(id, nullptr, 0);
-    CKP4BaseScreen* screen = world_->Manager().GetCurrentBaseScreen();
+    CKP4BaseScreen* screen = world_->Manager().GetCurrentScreen();
     if (!screen || screen->GetScreenId() != id) return nullptr;
     for (const ShootStates::State& entry : ShootStates::ForScreen(id))
       if (entry.name == state) entry.prepare(*screen);

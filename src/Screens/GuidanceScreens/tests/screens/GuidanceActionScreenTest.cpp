@@ -111,7 +111,7 @@ class GuidanceScreenTest : public CoreTest::CoreSettingsTest {
   CKP4GuidanceActionScreen& Open() {
     manager_->SwitchToScreen(CKP4GuidanceActionScreen::kScreenId, nullptr, 0);
     kit_.Idle();
-    auto* screen = dynamic_cast<CKP4GuidanceActionScreen*>(manager_->GetCurrentBaseScreen());
+    auto* screen = dynamic_cast<CKP4GuidanceActionScreen*>(manager_->GetCurrentScreen());
     if (!screen) throw std::runtime_error("screen 113 did not open");
     return *screen;
   }
@@ -617,7 +617,7 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
                            std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Boundary"), 0);
   kit_.Idle();
-  auto* screen = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen());
+  auto* screen = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentScreen());
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{10, 20, 30}));
   screen->SetColour({255, 128, 0});
@@ -630,7 +630,7 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
                            std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Turn"), 0);
   kit_.Idle();
-  ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen()), nullptr);
+  ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentScreen()), nullptr);
   EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{0, 0, 0}));
 
   // The editor reads a value as the field drawing does: integers of which the low 8 bits count.
@@ -638,7 +638,7 @@ TEST_F(GuidanceScreenTest, EditedColourIsWrittenAsThreeFieldsAndReachesTheDrawin
   manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
                            std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Turn"), 0);
   kit_.Idle();
-  ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen()), nullptr);
+  ASSERT_NE(dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentScreen()), nullptr);
   EXPECT_EQ(CKP4GuidanceColorScreen::EditedColour(), (std::array<int, 3>{44, 252, 12}));
 }
 
@@ -655,7 +655,7 @@ TEST_F(GuidanceScreenTest, SettingsAndColourSetScreensSpaceTheirRowsAsTheirLayou
   for (const auto& c : cases) {
     manager_->SwitchToScreen(c.screen, nullptr, 0);
     kit_.Idle();
-    CKP4BaseScreen* screen = manager_->GetCurrentBaseScreen();
+    CKP4BaseScreen* screen = manager_->GetCurrentScreen();
     ASSERT_NE(screen, nullptr) << c.screen;
     const GridLayout& grid = screen->GetBuilder().GetGrid();
     const auto& metrics = grid.Metrics();
@@ -682,7 +682,7 @@ TEST_F(GuidanceScreenTest, ABLineFromTwoPointsTakesItsFrameAtAWhenThereIsNone) {
   point(2, L"48.1", L"11.6");
   manager_->SwitchToScreen(CKP4GuidanceABLine::kScreenId, nullptr, 0);
   kit_.Idle();
-  auto* screen = dynamic_cast<CKP4GuidanceABLine*>(manager_->GetCurrentBaseScreen());
+  auto* screen = dynamic_cast<CKP4GuidanceABLine*>(manager_->GetCurrentScreen());
   ASSERT_NE(screen, nullptr);
   GuidanceCommands::SetABLineApplyCommand apply(*screen);
   apply.Do();
@@ -786,7 +786,7 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenShapeAsTheMapHoldsIt) {
   const auto unmeasured = map.AddPolygon(L"Unmeasured", -1, Square(2600, 48.05));
   manager_->SwitchToScreen(CKP4GuidanceListBoundary::kScreenId, nullptr, 0);
   kit_.Idle();
-  auto* screen = dynamic_cast<CKP4GuidanceListBoundary*>(manager_->GetCurrentBaseScreen());
+  auto* screen = dynamic_cast<CKP4GuidanceListBoundary*>(manager_->GetCurrentScreen());
   ASSERT_NE(screen, nullptr);
   const auto polygons = CKP4GuidanceListBoundary::ReadPolygons();
   screen->SetPolygons(polygons);
@@ -800,7 +800,7 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenShapeAsTheMapHoldsIt) {
   EXPECT_FALSE(load.Loaded()) << "no row is chosen until the user picks one";
   EXPECT_FALSE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
   kit_.Idle();
-  EXPECT_EQ(manager_->GetCurrentBaseScreen(), screen);
+  EXPECT_EQ(manager_->GetCurrentScreen(), screen);
 
   select(broken);
   load.Do();
@@ -849,7 +849,7 @@ TEST_F(GuidanceScreenTest, PolygonScreenLoadsTheChosenShapeAsTheMapHoldsIt) {
       << "the guidance screen's caption names the polygon the boundary came from";
   EXPECT_TRUE(Guidance::GuidanceSession::Instance().Engine().HasBoundary());
   kit_.Idle();
-  EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), CKP4GuidanceActionScreen::kScreenId);
+  EXPECT_EQ(manager_->GetCurrentScreen()->GetScreenId(), CKP4GuidanceActionScreen::kScreenId);
   EXPECT_EQ(manager_->GetSwitchMode(), CKP4ScreenManager::kForward);
 }
 
@@ -866,7 +866,7 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
   namespace fs = std::filesystem;
   fs::create_directories(fs::path(GuidanceCommands::GuidanceFolder()) / "North");
   manager_->SwitchToScreen(CKP4GuidanceListField::kScreenId, nullptr, 0);
-  auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen());
+  auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentScreen());
   ASSERT_NE(fields, nullptr);
   EXPECT_EQ(fields->GetRows().GetNumberOfRows(), 0) << "read before the screen was drawn";
   fields->DoDraw();
@@ -883,7 +883,7 @@ TEST_F(GuidanceScreenTest, FieldsAreListedAfterTheFirstDrawAndThePolygonsColumnN
 
   manager_->SwitchToScreen(CKP4GuidanceListBoundary::kScreenId, nullptr, 0);
   kit_.Idle();
-  auto* polygons = dynamic_cast<CKP4GuidanceListBoundary*>(manager_->GetCurrentBaseScreen());
+  auto* polygons = dynamic_cast<CKP4GuidanceListBoundary*>(manager_->GetCurrentScreen());
   ASSERT_NE(polygons, nullptr);
   polygons->SetPolygons({});
   EXPECT_EQ(polygons->GetRows().GetColumnName(0), eC_String(L"Boundary Name"));
@@ -906,7 +906,7 @@ TEST_F(GuidanceScreenTest, MenusAndSingleButtonsStandCentredOnTheirRows) {
   for (const auto& c : cases) {
     manager_->SwitchToScreen(c.screen, nullptr, 0);
     kit_.Idle();
-    CKP4BaseScreen* screen = manager_->GetCurrentBaseScreen();
+    CKP4BaseScreen* screen = manager_->GetCurrentScreen();
     ASSERT_NE(screen, nullptr) << c.screen;
     const GridLayout& grid = screen->GetBuilder().GetGrid();
     EXPECT_EQ(grid.defaultAlignment, c.alignment) << c.screen;
@@ -932,7 +932,7 @@ TEST_F(GuidanceScreenTest, ADeletedFieldLeavesTheQuestionForTheListItCameFrom) {
   kit_.Idle();
   manager_->SwitchToScreen(CKP4GuidanceListField::kScreenId, nullptr, 1);
   kit_.Idle();
-  auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen());
+  auto* fields = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentScreen());
   ASSERT_NE(fields, nullptr);
   fields->DoDraw();
   for (int turn = 0; fields->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) kit_.Turn();
@@ -944,15 +944,15 @@ TEST_F(GuidanceScreenTest, ADeletedFieldLeavesTheQuestionForTheListItCameFrom) {
   ASSERT_NE(remove, nullptr);
   CGUICommandHandler::Instance().AddCommand(remove->GetCommand());
   kit_.Idle();
-  auto* question = dynamic_cast<CKP4MessageScreen*>(manager_->GetCurrentBaseScreen());
+  auto* question = dynamic_cast<CKP4MessageScreen*>(manager_->GetCurrentScreen());
   ASSERT_NE(question, nullptr) << "no question before the delete";
   EXPECT_TRUE(fs::exists(old));
   CGUICommandHandler::Instance().AddCommand(question->GetSecondButton()->GetCommand());
   kit_.Idle();
   EXPECT_FALSE(fs::exists(old));
-  ASSERT_NE(manager_->GetCurrentBaseScreen(), nullptr);
-  EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), CKP4GuidanceListField::kScreenId);
-  if (auto* again = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentBaseScreen())) {
+  ASSERT_NE(manager_->GetCurrentScreen(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentScreen()->GetScreenId(), CKP4GuidanceListField::kScreenId);
+  if (auto* again = dynamic_cast<CKP4GuidanceListField*>(manager_->GetCurrentScreen())) {
     again->DoDraw();
     for (int turn = 0; again->GetWaitState() != CKP4BaseScreen::kWaitIdle && turn < 50; ++turn) kit_.Turn();
     EXPECT_EQ(again->GetRows().GetNumberOfRows(), 0) << "the list still shows the deleted field";
@@ -960,8 +960,8 @@ TEST_F(GuidanceScreenTest, ADeletedFieldLeavesTheQuestionForTheListItCameFrom) {
   // One step back from the list is the menu that opened it, as before the question.
   CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::BackScreenCommand()));
   kit_.Idle();
-  ASSERT_NE(manager_->GetCurrentBaseScreen(), nullptr);
-  EXPECT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), 121);
+  ASSERT_NE(manager_->GetCurrentScreen(), nullptr);
+  EXPECT_EQ(manager_->GetCurrentScreen()->GetScreenId(), 121);
 }
 
 TEST_F(GuidanceScreenTest, ColourSwatchesAreLabelsOnTheSettingsColourAndTheSlidersTakeHalfTheWidth) {
@@ -969,7 +969,7 @@ TEST_F(GuidanceScreenTest, ColourSwatchesAreLabelsOnTheSettingsColourAndTheSlide
   Settings::SetValueTextById("Stng/Guidance/Colors/Swaths", L"10;20", Settings::kDeferChange);
   manager_->SwitchToScreen(CKP4GuidanceColorSet1Screen::kScreenId, nullptr, 0);
   kit_.Idle();
-  CKP4BaseScreen* set = manager_->GetCurrentBaseScreen();
+  CKP4BaseScreen* set = manager_->GetCurrentScreen();
   ASSERT_NE(set, nullptr);
   const auto& rows = set->GetBuilder().GetGrid().GetRows();
   ASSERT_FALSE(rows.empty());
@@ -986,7 +986,7 @@ TEST_F(GuidanceScreenTest, ColourSwatchesAreLabelsOnTheSettingsColourAndTheSlide
   manager_->SwitchToScreen(CKP4GuidanceColorScreen::kScreenId,
                            std::make_shared<CKP4ScreenParamsGuidanceColors>("Stng/Guidance/Colors/Boundary"), 0);
   kit_.Idle();
-  auto* editor = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentBaseScreen());
+  auto* editor = dynamic_cast<CKP4GuidanceColorScreen*>(manager_->GetCurrentScreen());
   ASSERT_NE(editor, nullptr);
   const float half = editor->GetBuilder().GetLayout().GetButtonWidthHalf();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(editor->Slider(i)->GetWidth(), half) << i;
@@ -1018,11 +1018,11 @@ TEST_F(GuidanceScreenTest, SettingsAndColourCommandsGoBackBeforeTheNextQueuedCom
     kit_.Idle();
     manager_->SwitchToScreen(c.from, nullptr, 1);
     kit_.Idle();
-    ASSERT_EQ(manager_->GetCurrentBaseScreen()->GetScreenId(), c.from);
+    ASSERT_EQ(manager_->GetCurrentScreen()->GetScreenId(), c.from);
     int seen = -1;
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(c.make()));
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::DelegatedCommand([&] {
-      if (CKP4BaseScreen* screen = manager_->GetCurrentBaseScreen()) seen = screen->GetScreenId();
+      if (CKP4BaseScreen* screen = manager_->GetCurrentScreen()) seen = screen->GetScreenId();
     })));
     kit_.Idle();
     EXPECT_EQ(seen, 123) << c.from;

@@ -66,7 +66,7 @@ class KeyColourRenderTest : public KitWorldTest {
     args.layoutId = unsigned(layout);
     SetKeyboardEditorArgs(args);
     world_->Manager().SwitchToScreen(CKP4KeyBoardScreen1::kScreenId, nullptr, 0);
-    keyboard_ = dynamic_cast<CKP4KeyBoardScreen1*>(world_->Manager().GetCurrentBaseScreen());
+    keyboard_ = dynamic_cast<CKP4KeyBoardScreen1*>(world_->Manager().GetCurrentScreen());
     ASSERT_NE(keyboard_, nullptr);
     // No key focused: every key shows its look at rest.
     CGUIFocus::SetFocussedObject(nullptr);

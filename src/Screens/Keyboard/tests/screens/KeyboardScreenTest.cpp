@@ -81,7 +81,7 @@ TEST_F(KeyboardScreenTest, TheFollowUpIsTheOkCommandAndTakesTheKeyboardWhereItWa
     explicit Record(Seen& seen) : seen_(seen) {}
     void Do() override {
       seen_.value = Settings::GetObjectById("Stng/Setup/SetupName")->GetValue();
-      seen_.screen = CKP4ScreenManager::Instance()->GetCurrentBaseScreen()->GetScreenId();
+      seen_.screen = CKP4ScreenManager::Instance()->GetCurrentScreen()->GetScreenId();
       ++seen_.runs;
     }
 

@@ -65,7 +65,7 @@ class SurveyScreensRenderTest : public KitWorldTest {
       std::filesystem::create_directories(std::filesystem::path(keep) / "screens");
       KitScreenshot::SavePng((std::filesystem::path(keep) / "screens" / picture).string());
     }
-    return world_->Manager().GetCurrentBaseScreen();
+    return world_->Manager().GetCurrentScreen();
   }
 
   SurveySettings surveySettings_;
