@@ -32,7 +32,7 @@ class KitBackgroundPainter : public IBackgroundPainter {
     auto* gl = dynamic_cast<CGfxWrapGL*>(CGfxWrap::GetInstance());
     if (!gl) return;
     const CGUIColor previous = gl->GetForegroundColor();
-    gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
+    gl->SetForegroundColor(colour.GetRed(), colour.GetGreen(), colour.GetBlue(), colour.GetOpacity());
     for (const BackgroundTile& tile : tiles) {
       if (tile.image == 0) continue;
       const unsigned texture = gl->GetTextureID(tile.image);

@@ -19,7 +19,8 @@ uint8_t TowardsWhite(uint8_t channel, double share) { return Towards(channel, 25
 }  // namespace
 
 double RelativeLuminance(const StyleColor& colour) {
-  return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
+  return 0.2126 * Linear(colour.GetRed()) + 0.7152 * Linear(colour.GetGreen()) +
+         0.0722 * Linear(colour.GetBlue());
 }
 
 StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText) {
@@ -30,8 +31,9 @@ StyleColor ReadableOn(const StyleColor& colour, const StyleColor& themeText) {
   // not paled more than needed.
   for (int step = 1; step <= 40 && RelativeLuminance(lighter) < kLeastLuminanceOnDark; ++step) {
     const double share = step / 40.0;
-    lighter = {TowardsWhite(colour.red, share), TowardsWhite(colour.green, share), TowardsWhite(colour.blue, share),
-               colour.opacity};
+    lighter.SetRed(TowardsWhite(colour.GetRed(), share));
+    lighter.SetGreen(TowardsWhite(colour.GetGreen(), share));
+    lighter.SetBlue(TowardsWhite(colour.GetBlue(), share));
   }
   return lighter;
 }
@@ -48,8 +50,9 @@ StyleColor ReadableAgainst(const StyleColor& colour, const StyleColor& backgroun
   StyleColor moved = colour;
   for (int step = 1; step <= 100 && ContrastRatio(moved, background) < ratio; ++step) {
     const double share = step / 100.0;
-    moved = {Towards(colour.red, end, share), Towards(colour.green, end, share), Towards(colour.blue, end, share),
-             colour.opacity};
+    moved.SetRed(Towards(colour.GetRed(), end, share));
+    moved.SetGreen(Towards(colour.GetGreen(), end, share));
+    moved.SetBlue(Towards(colour.GetBlue(), end, share));
   }
   return moved;
 }

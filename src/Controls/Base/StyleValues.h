@@ -11,28 +11,35 @@
 #include "GuiKit/Core/CGUIColor.h"
 #include "StyleAccessors.h"
 
-struct StyleColor {
-  uint8_t red = 0;
-  uint8_t green = 0;
-  uint8_t blue = 0;
-  uint8_t opacity = 0;
-
-  static StyleColor FromStyle(const StylesGen::Color& colour) {
-    return {colour.r, colour.g, colour.b, colour.a};
+class StyleColor {
+ public:
+  static constexpr StyleColor FromStyle(const StylesGen::Color& colour) {
+    StyleColor c;
+    c.SetRed(colour.r);
+    c.SetGreen(colour.g);
+    c.SetBlue(colour.b);
+    c.SetOpacity(colour.a);
+    return c;
   }
-  uint8_t GetRed() const { return red; }
-  uint8_t GetGreen() const { return green; }
-  uint8_t GetBlue() const { return blue; }
-  uint8_t GetOpacity() const { return opacity; }
-  void SetRed(uint8_t value) { red = value; }
-  void SetGreen(uint8_t value) { green = value; }
-  void SetBlue(uint8_t value) { blue = value; }
-  void SetOpacity(uint8_t value) { opacity = value; }
+  constexpr uint8_t GetRed() const { return red_; }
+  constexpr uint8_t GetGreen() const { return green_; }
+  constexpr uint8_t GetBlue() const { return blue_; }
+  constexpr uint8_t GetOpacity() const { return opacity_; }
+  constexpr void SetRed(uint8_t value) { red_ = value; }
+  constexpr void SetGreen(uint8_t value) { green_ = value; }
+  constexpr void SetBlue(uint8_t value) { blue_ = value; }
+  constexpr void SetOpacity(uint8_t value) { opacity_ = value; }
   // The kit's packing: opacity in the top byte, then red, green, blue.
   uint32_t AsUint32() const { return ToKitColor().Pack(); }
-  CGUIColor ToKitColor() const { return CGUIColor(red, green, blue, opacity); }
+  CGUIColor ToKitColor() const { return CGUIColor(red_, green_, blue_, opacity_); }
   bool operator==(const StyleColor& o) const { return AsUint32() == o.AsUint32(); }
   bool operator!=(const StyleColor& o) const { return !(*this == o); }
+
+ private:
+  uint8_t red_ = 0;
+  uint8_t green_ = 0;
+  uint8_t blue_ = 0;
+  uint8_t opacity_ = 0;
 };
 
 class TextStyleValues {

@@ -124,7 +124,8 @@ bool CKP4BottomLine::DoDraw() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx || noBackground_) return true;
   const CGUIRect rect = GetAbsRect();
-  gfx->SetForegroundColor(background_.red, background_.green, background_.blue, background_.opacity);
+  gfx->SetForegroundColor(background_.GetRed(), background_.GetGreen(), background_.GetBlue(),
+                          background_.GetOpacity());
   gfx->FilledRect(rect.x1, rect.y1, rect.x2, rect.y2);
   return true;
 }

@@ -59,7 +59,7 @@ class CKP4BottomLine : public CGUICompositeObject {
   static void PlaceIconAndCaption(CKP4LongClickableButton& button, ImageResource_t image, bool atRightEdge);
   void ShowButton(CKP4LongClickableButton& button, const BottomLineButton& record);
 
-  StyleColor background_{0, 0, 0, 255};
+  StyleColor background_ = StyleColor::FromStyle({0, 0, 0, 255});
   bool noBackground_ = false;
   bool followFocus_ = true;
   CKP4LongClickableButton* right_;

@@ -9,7 +9,7 @@
 
 namespace {
 
-const StyleColor kCurrentPageText{40, 44, 48, 255};
+const StyleColor kCurrentPageText = StyleColor::FromStyle({40, 44, 48, 255});
 
 constexpr int kCentred = 1;
 

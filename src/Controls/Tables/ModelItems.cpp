@@ -30,7 +30,7 @@ constexpr double kSmallTextContrast = 4.6;
 // draw a row at rest in its empty colour; a label outside a styled row keeps the colour given.
 StyleColor ShownColour(const StyleColor& colour, const CGUIObject& label) {
   const auto* row = dynamic_cast<const CKP4BGCompositeObject*>(label.GetParent());
-  if (!row || row->GetEmptyColor().opacity == 0) return colour;
+  if (!row || row->GetEmptyColor().GetOpacity() == 0) return colour;
   return ReadableAgainst(colour, row->GetEmptyColor(), kSmallTextContrast);
 }
 

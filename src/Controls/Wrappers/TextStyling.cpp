@@ -23,7 +23,7 @@ void ApplyTextStyles(CGUIText& label, const TextStyleValues& first, const TextSt
 TextStyleValues TextStyleOf(const CGUIText& label) {
   TextStyleValues style;
   const CGUIColor colour = CGUIColor::Unpack(label.GetTextColor(CGUIText::COLOR_STANDARD));
-  style.SetColor({colour.r, colour.g, colour.b, colour.a});
+  style.SetColor(StyleColor::FromStyle({colour.r, colour.g, colour.b, colour.a}));
   style.SetFont(label.GetFont());
   style.SetHorAlignment(label.GetHorAlignment());
   style.SetVerAlignment(label.GetVerAlignment());

@@ -8,10 +8,10 @@ namespace {
 OverlayTextStyle FromTextStyle(const StylesGen::ITextStyle& style) {
   const TextStyleValues values = TextStyleValues::FromStyle(style);
   OverlayTextStyle out;
-  out.red = values.GetColor().red;
-  out.green = values.GetColor().green;
-  out.blue = values.GetColor().blue;
-  out.alpha = values.GetColor().opacity;
+  out.red = values.GetColor().GetRed();
+  out.green = values.GetColor().GetGreen();
+  out.blue = values.GetColor().GetBlue();
+  out.alpha = values.GetColor().GetOpacity();
   out.font = values.GetFont();
   out.horizontalAlignment = values.GetHorAlignment();
   out.verticalAlignment = values.GetVerAlignment();

@@ -27,7 +27,7 @@ using namespace AntennaScreens;
 using ScreenBases::Text;
 
 const wchar_t* const kContext = L"External Antenna";
-const StyleColor kUserRowColour{192, 0, 0, 255};
+const StyleColor kUserRowColour = StyleColor::FromStyle({192, 0, 0, 255});
 
 Localization::TranslatedText Caption(const wchar_t* text) { return Text(text, kContext); }
 
@@ -174,7 +174,7 @@ void CKP4ExternalAntennaScreen::DoInitialize(CKP4BaseScreenDtoPtr dto) {
   }
   for (const auto& [id, manufacturer] : DatabaseAntennas()) {
     if (id == shownName_) selected = rows->GetNumberOfRows();
-    AddRow(*rows, id, manufacturer, id, StyleColor{0, 0, 0, 0});
+    AddRow(*rows, id, manufacturer, id, StyleColor::FromStyle({0, 0, 0, 0}));
   }
   if (const ColumnModelPtr& columns = list_->GetColumnModel()) {
     // Set before the model reaches the tables, which lay out their cells then. The Id column is

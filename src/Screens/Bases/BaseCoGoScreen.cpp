@@ -43,15 +43,15 @@ const eC_String kCommonContext(L"Common CoGo Screens Data Used By Others");
 // panel, the blue at 1.4:1 and the red at 2:1 on the grey buttons, either at 1.2 to 2.5:1 on the
 // selection blue), they are lightened by the least share that reads as the look's own small
 // texts do, 4.5:1.
-const StyleColor kCaptionBlack{0, 0, 0, 255};
-const StyleColor kOutputBlue{0, 0, 198, 255};
-const StyleColor kResultRed{255, 0, 0, 255};
+const StyleColor kCaptionBlack = StyleColor::FromStyle({0, 0, 0, 255});
+const StyleColor kOutputBlue = StyleColor::FromStyle({0, 0, 198, 255});
+const StyleColor kResultRed = StyleColor::FromStyle({255, 0, 0, 255});
 // The backgrounds of the dark looks (the palette's panel, button and selection colours): captions
 // stand on the screen's own ground (the grey look's panel, the black look's black), values on the
 // button at rest and greyed, on the selection while active.
-const StyleColor kDarkPanel{0x2e, 0x33, 0x38, 255};
-const StyleColor kDarkButton{0x4a, 0x50, 0x57, 255};
-const StyleColor kDarkSelection{0x23, 0x79, 0xbb, 255};
+const StyleColor kDarkPanel = StyleColor::FromStyle({0x2e, 0x33, 0x38, 255});
+const StyleColor kDarkButton = StyleColor::FromStyle({0x4a, 0x50, 0x57, 255});
+const StyleColor kDarkSelection = StyleColor::FromStyle({0x23, 0x79, 0xbb, 255});
 constexpr double kSmallTextContrast = 4.5;
 
 std::wstring BracedText(const GUID& id) { return CoGoScreens::SystemKeyText(id); }

@@ -20,7 +20,7 @@
 
 class CKP4LabelControl;
 class CKP4MultiValueButton;
-struct StyleColor;
+class StyleColor;
 namespace _MapAnticorruptionLayer_ {
 class ShapeObject;
 }

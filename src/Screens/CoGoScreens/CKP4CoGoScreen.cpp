@@ -127,8 +127,10 @@ void CKP4CoGoScreen::StyleTiles() {
     const int font = FittingFont(caption.GetLabel()->GetText(), normal.GetFont(), caption.GetWidth());
     normal.SetFont(font);
     TextStyleValues focused = normal;
-    normal.SetColor(TileColour({0, 0, 0, 255}, caption.GetTextStyle().GetColor(), ground));
-    focused.SetColor(TileColour({0, 0, 192, 255}, caption.GetTextStyle().GetColor(), ground));
+    normal.SetColor(
+        TileColour(StyleColor::FromStyle({0, 0, 0, 255}), caption.GetTextStyle().GetColor(), ground));
+    focused.SetColor(
+        TileColour(StyleColor::FromStyle({0, 0, 192, 255}), caption.GetTextStyle().GetColor(), ground));
     tile->SetNormalTextStyle(normal);
     tile->SetFocusedTextStyle(focused);
     tile->SetFrameImages(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);

@@ -147,7 +147,7 @@ void CKP4EditLayer::DecorateColorEntry(CKP4ValueButtonControl* entry, const std:
   if (!entry) return;
   try {
     const Util::Rgba colour = Util::ColorFromName(text.c_str());
-    const StyleColor look{colour.red, colour.green, colour.blue, 255};
+    const StyleColor look = StyleColor::FromStyle({colour.red, colour.green, colour.blue, 255});
     entry->SetNormalBackgroundColor(look);
     entry->SetPressedAndSelectedBackgroundColor(look);
   } catch (const std::exception&) {

@@ -21,7 +21,7 @@
 namespace {
 
 const eC_String kContext(L"Manage Map");
-const StyleColor kCurrentMapColour{0, 0, 192, 255};
+const StyleColor kCurrentMapColour = StyleColor::FromStyle({0, 0, 192, 255});
 
 Localization::TranslatedText ManageText(const wchar_t* text) { return Localization::Translate(eC_String(text), kContext); }
 

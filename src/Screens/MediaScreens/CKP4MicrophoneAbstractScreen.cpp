@@ -49,7 +49,7 @@ CKP4MicrophoneAbstractScreen::CKP4MicrophoneAbstractScreen(const ScreenCreateArg
   button_->SetXPos(GetWidth() - kButtonWidth);
   button_->SetYPos(200);
   TextStyleValues text = TextStyleValues::FromStyle(green.GetItemLabelNormal());
-  text.SetColor(StyleColor{255, 255, 255, 255});
+  text.SetColor(StyleColor::FromStyle({255, 255, 255, 255}));
   text.SetHorAlignment(1);
   button_->SetNormalTextStyle(text);
   button_->SetActiveTextStyle(text);

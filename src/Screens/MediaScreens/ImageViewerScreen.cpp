@@ -54,7 +54,7 @@ ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
   // Readability: red and opaque. At opacity 192 the caption (the template's FNT_20, letters 17 px
   // above the baseline) reads at 3.24:1 on the black screen, under the 4.5:1 letters under 18 px
   // need; opaque it reads at 5.25:1.
-  style.SetColor(StyleColor{255, 0, 0, 255});
+  style.SetColor(StyleColor::FromStyle({255, 0, 0, 255}));
   caption_->SetTextStyle(style);
   LoadCurrentImage();
 }

@@ -28,7 +28,7 @@ const wchar_t* const kDefaultFrequency = L"440000000";
 constexpr int kKeyboardScreen = 174;
 // As many rows as the room down to the bottom line holds.
 constexpr int kVisibleRows = 11;
-const StyleColor kCurrentColour{192, 0, 0, 255};
+const StyleColor kCurrentColour = StyleColor::FromStyle({192, 0, 0, 255});
 
 // At once, inside the command that asks for it, so the keyboard or the list is up when the
 // command returns.

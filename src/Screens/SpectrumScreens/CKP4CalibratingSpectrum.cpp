@@ -28,11 +28,11 @@ namespace {
 constexpr const wchar_t* kContext = L"Antenna Calibration";
 constexpr const char* kDelay = "Stng/Gnss/Duration/Delay";
 
-const StyleColor kMeasuringText{255, 255, 255, 255};
-const StyleColor kMeasuringBackground{0, 0, 255, 255};
-const StyleColor kRecordedText{0, 255, 0, 255};
-const StyleColor kRejectedText{255, 0, 0, 255};
-const StyleColor kWhite{255, 255, 255, 255};
+const StyleColor kMeasuringText = StyleColor::FromStyle({255, 255, 255, 255});
+const StyleColor kMeasuringBackground = StyleColor::FromStyle({0, 0, 255, 255});
+const StyleColor kRecordedText = StyleColor::FromStyle({0, 255, 0, 255});
+const StyleColor kRejectedText = StyleColor::FromStyle({255, 0, 0, 255});
+const StyleColor kWhite = StyleColor::FromStyle({255, 255, 255, 255});
 
 // Labels show their text alone; buttons keep the hint the language file gives them.
 Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScreenTexts::Caption(text, kContext); }

@@ -36,7 +36,7 @@ constexpr const char* kDelay = "Stng/Gnss/Duration/Delay";
 constexpr const char* kCycleSlips = "Stng/Gnss/Spectrum/WhatToRecord/Cycle_Slips";
 constexpr const char* kRecordInMemory = "Stng/Share/Spectrum/RecordInSDMemory";
 
-const StyleColor kAlertColour{192, 0, 0, 255};
+const StyleColor kAlertColour = StyleColor::FromStyle({192, 0, 0, 255});
 
 Localization::TranslatedText Caption(const wchar_t* text) { return SpectrumScreenTexts::Caption(text, kAnalyzerContext); }
 

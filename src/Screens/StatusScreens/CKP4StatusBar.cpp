@@ -351,7 +351,8 @@ bool CKP4StatusBar::DoDraw() {
   if (backgroundSuppressed_) return true;
   if (CGfxWrap* gfx = CGfxWrap::GetInstance()) {
     const CGUIRect area = GetAbsRect();
-    gfx->SetForegroundColor(background_.red, background_.green, background_.blue, background_.opacity);
+    gfx->SetForegroundColor(background_.GetRed(), background_.GetGreen(), background_.GetBlue(),
+                            background_.GetOpacity());
     gfx->FilledRect(area.x1, area.y1, area.x2, area.y2);
   }
   return true;

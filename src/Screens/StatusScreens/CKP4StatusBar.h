@@ -127,7 +127,7 @@ class CKP4StatusBar : public CGUICompositeObject,
   CGUIObject* extra_ = nullptr;
   std::vector<StatusBarEntry> entries_;
   const StylesGen::IStyle* style_ = nullptr;
-  StyleColor background_{0, 0, 0, 255};
+  StyleColor background_ = StyleColor::FromStyle({0, 0, 0, 255});
   eC_Value titleWidth_;
   TextStyleValues titleStyle_;  // as the style or the caller gave it, before fitting
   bool titleStyled_ = false;

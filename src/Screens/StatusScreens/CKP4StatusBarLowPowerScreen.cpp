@@ -142,7 +142,7 @@ void CKP4StatusBarLowPowerScreen::BuildCountdown() {
   secondsButton_->SetCaption(eC_String(std::to_wstring(Settings::GetValueIntById(kRemain))));
   TextStyleValues red = secondsButton_->GetNormalTextStyle();
   red.SetFont(static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD")));
-  red.SetColor(StyleColor{255, 0, 0, 255});
+  red.SetColor(StyleColor::FromStyle({255, 0, 0, 255}));
   secondsButton_->SetNormalTextStyle(red);
   secondsButton_->SetActiveTextStyle(red);
   secondsButton_->SetGrayedOut(true);

@@ -11,8 +11,8 @@
 
 namespace {
 
-const StyleColor kGood = {0, 255, 0, 255};
-const StyleColor kBad = {255, 0, 0, 255};
+const StyleColor kGood = StyleColor::FromStyle({0, 255, 0, 255});
+const StyleColor kBad = StyleColor::FromStyle({255, 0, 0, 255});
 
 // A verdict's look from the screen style's status-field group: its pieces, tinted at rest in one
 // colour and focused or pressed in another.

@@ -38,8 +38,8 @@ void Ungrey(CStatusBarButton& button) {
   button.SetDisabled(false);
 }
 
-const StyleColor kRed{255, 0, 0, 255};
-const StyleColor kOrange{255, 131, 10, 255};
+const StyleColor kRed = StyleColor::FromStyle({255, 0, 0, 255});
+const StyleColor kOrange = StyleColor::FromStyle({255, 131, 10, 255});
 
 int ReadInt(const char* id) {
   const int value = Settings::GetValueIntById(id);

@@ -2,9 +2,9 @@
 
 namespace {
 
-const StyleColor kOnFirst = {255, 255, 96, 255};
-const StyleColor kOnSecond = {64, 192, 64, 255};
-const StyleColor kOffFirst = {255, 255, 255, 255};
+const StyleColor kOnFirst = StyleColor::FromStyle({255, 255, 96, 255});
+const StyleColor kOnSecond = StyleColor::FromStyle({64, 192, 64, 255});
+const StyleColor kOffFirst = StyleColor::FromStyle({255, 255, 255, 255});
 
 }  // namespace
 

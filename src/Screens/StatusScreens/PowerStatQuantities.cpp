@@ -65,11 +65,15 @@ Range RangeOf(int index) {
 }
 
 StyleColor ColourOf(int index) {
-  static const StyleColor colours[] = {{0, 255, 0, 255},   {0, 192, 0, 255},   {0, 0, 255, 255},  {128, 0, 192, 255},
-                                       {255, 0, 0, 255},   {255, 0, 192, 255}, {0, 64, 0, 255},   {0, 0, 0, 255},
-                                       {255, 0, 0, 255},   {255, 0, 192, 255}, {255, 0, 0, 255},  {255, 0, 0, 255},
-                                       {0, 0, 0, 255},     {255, 0, 0, 255}};
-  if (index < 0 || index > 13) return {0, 0, 0, 255};
+  static const StyleColor colours[] = {
+      StyleColor::FromStyle({0, 255, 0, 255}), StyleColor::FromStyle({0, 192, 0, 255}),
+      StyleColor::FromStyle({0, 0, 255, 255}), StyleColor::FromStyle({128, 0, 192, 255}),
+      StyleColor::FromStyle({255, 0, 0, 255}), StyleColor::FromStyle({255, 0, 192, 255}),
+      StyleColor::FromStyle({0, 64, 0, 255}),  StyleColor::FromStyle({0, 0, 0, 255}),
+      StyleColor::FromStyle({255, 0, 0, 255}), StyleColor::FromStyle({255, 0, 192, 255}),
+      StyleColor::FromStyle({255, 0, 0, 255}), StyleColor::FromStyle({255, 0, 0, 255}),
+      StyleColor::FromStyle({0, 0, 0, 255}),   StyleColor::FromStyle({255, 0, 0, 255})};
+  if (index < 0 || index > 13) return StyleColor::FromStyle({0, 0, 0, 255});
   return colours[index];
 }
 

@@ -38,10 +38,14 @@ std::wstring SatelliteElevationText(const SatelliteView& satellite) {
 
 StyleColor SignalClassColour(int signalClass) {
   switch (signalClass) {
-    case 0: return {0, 0, 255, 255};
-    case 1: return {0, 192, 0, 255};
-    case 2: return {192, 0, 0, 255};
-    case 3: return {128, 128, 128, 255};
+    case 0:
+      return StyleColor::FromStyle({0, 0, 255, 255});
+    case 1:
+      return StyleColor::FromStyle({0, 192, 0, 255});
+    case 2:
+      return StyleColor::FromStyle({192, 0, 0, 255});
+    case 3:
+      return StyleColor::FromStyle({128, 128, 128, 255});
     default: return {};
   }
 }

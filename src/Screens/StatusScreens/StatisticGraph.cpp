@@ -58,7 +58,7 @@ bool StatisticGraph::DoPostDraw() {
       }
       if (vertices.empty()) continue;
       // A zero-sized rectangle puts the wrapper's target and viewport in place.
-      gl->SetForegroundColor(colour.red, colour.green, colour.blue, colour.opacity);
+      gl->SetForegroundColor(colour.GetRed(), colour.GetGreen(), colour.GetBlue(), colour.GetOpacity());
       gl->FilledRect(area.x1, area.y1, area.x1, area.y1);
       OglStateStack::Scope bracket(&DisplayGlStack());
       // The kit's text drawing leaves texturing on; untextured dots drawn with it would sample
@@ -67,8 +67,9 @@ bool StatisticGraph::DoPostDraw() {
       const bool coordinates = glIsEnabled(GL_TEXTURE_COORD_ARRAY) == GL_TRUE;
       if (textured) glDisable(GL_TEXTURE_2D);
       if (coordinates) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-      Ogl::SetColor(static_cast<std::uint32_t>(colour.opacity) << 24 | static_cast<std::uint32_t>(colour.red) << 16 |
-                    static_cast<std::uint32_t>(colour.green) << 8 | colour.blue);
+      Ogl::SetColor(static_cast<std::uint32_t>(colour.GetOpacity()) << 24 |
+                    static_cast<std::uint32_t>(colour.GetRed()) << 16 |
+                    static_cast<std::uint32_t>(colour.GetGreen()) << 8 | colour.GetBlue());
       // A width above 1 goes with blending, as the program's line drawing has it.
       Ogl::SetLineWidth(2);
       glEnable(GL_BLEND);

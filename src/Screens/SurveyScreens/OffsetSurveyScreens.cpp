@@ -83,7 +83,7 @@ void CentralOffsetSurveyScreen::StyleTiles() {
   // or focused tiles wear the CoGo frame instead of the Home screen's.
   for (CKP4HomeScreenButton* tile : tiles_) {
     TextStyleValues focused = tile->GetCaptionLabel()->GetTextStyle();
-    focused.SetColor({96, 160, 255, 255});
+    focused.SetColor(StyleColor::FromStyle({96, 160, 255, 255}));
     tile->SetFocusedTextStyle(focused);
     tile->SetFrameImages(IMG_HOMESCREEN_ICONEMPTY, IMG_CONTROLS_COGO_ICONSELECTED, IMG_CONTROLS_COGO_ICONSELECTED);
   }

@@ -43,7 +43,7 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
   // the button's own grey pieces would darken it under the black texts.
   area->SetBackgrounds(
       BackgroundSetValues::FromStyle(controlTemplates.GetBackgrounds().GetBackgroundWhite()));
-  area->SetNormalBackgroundColor({185, 229, 251, 255});
+  area->SetNormalBackgroundColor(StyleColor::FromStyle({185, 229, 251, 255}));
   area->SetDisabled(true);
   area->SetFocussable(false);
   grid.Arrange();
@@ -57,7 +57,7 @@ SelectCodeScreen::SelectCodeScreen(const ScreenCreateArgs& args) : BaseScreenWit
     label->SetXPos(left);
     label->SetYPos(areaTop + i * (layout.GetButtonHeightHalf() + layout.GetVerticalGapSmall() / 2));
     TextStyleValues style = label->GetStoredTextStyle();
-    style.SetColor({0, 0, 0, 255});
+    style.SetColor(StyleColor::FromStyle({0, 0, 0, 255}));
     label->SetTextStyle(style);
     info_.push_back(label);
   }

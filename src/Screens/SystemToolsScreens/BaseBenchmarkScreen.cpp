@@ -118,7 +118,7 @@ void BaseBenchmarkScreen::FinishRun() {
       line->SetTextIfChanged(eC_String(text.c_str()));
       TextStyleValues style = line->GetStoredTextStyle();
       const ContinuitySampler::Colour& colour = ContinuitySampler::kLineColours[index];
-      style.SetColor(StyleColor{colour[0], colour[1], colour[2], colour[3]});
+      style.SetColor(StyleColor::FromStyle({colour[0], colour[1], colour[2], colour[3]}));
       line->SetTextStyle(style);
     }
     ++index;

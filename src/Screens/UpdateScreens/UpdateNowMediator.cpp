@@ -14,8 +14,8 @@ using UpdateNowTexts::Translate;
 
 namespace {
 
-const StyleColor kGrey{128, 128, 128, 255};
-const StyleColor kRed{200, 5, 5, 255};
+const StyleColor kGrey = StyleColor::FromStyle({128, 128, 128, 255});
+const StyleColor kRed = StyleColor::FromStyle({200, 5, 5, 255});
 
 // A version worth showing: every part set and not all of them 0.
 bool IsShownVersion(const Util::CVersion& version) { return version.IsValid() && !version.IsZero(); }

@@ -223,7 +223,7 @@ TEST_F(BackgroundDrawingTest, AGreyedControlDrawsItsDisabledImagesWhilePressed) 
 // A colour of the control's own for the greyed look tints that look alone; the look at rest is
 // drawn as before.
 TEST_F(BackgroundDrawingTest, AnOwnGreyedColourTintsOnlyTheGreyedLook) {
-  const StyleColor red{236, 28, 36, 255};
+  const StyleColor red = StyleColor::FromStyle({236, 28, 36, 255});
   control_->SetDisabledBackgroundColor(red);
   const bool plain = control_->GetRenderingMode() == StylesGen::rm_Guiliani;
   control_->DrawBackground();

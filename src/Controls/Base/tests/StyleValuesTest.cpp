@@ -5,18 +5,18 @@
 
 TEST(StyleValuesTest, TextStylesCompareEveryFieldIncludingOpacity) {
   TextStyleValues a;
-  a.SetColor({10, 20, 30, 255});
+  a.SetColor(StyleColor::FromStyle({10, 20, 30, 255}));
   a.SetFont(32);
   a.SetHorAlignment(StylesGen::h_Centered);
   a.SetVerAlignment(StylesGen::v_Bottom);
   TextStyleValues b = a;
   EXPECT_EQ(a, b);
-  b.SetColor({10, 20, 30, 254});
+  b.SetColor(StyleColor::FromStyle({10, 20, 30, 254}));
   EXPECT_NE(a, b);
   b = a;
   b.SetVerAlignment(StylesGen::v_Top);
   EXPECT_NE(a, b);
-  EXPECT_EQ(StyleColor({1, 2, 3, 4}).AsUint32(), 0x04010203u);
+  EXPECT_EQ(StyleColor::FromStyle({1, 2, 3, 4}).AsUint32(), 0x04010203u);
 }
 
 TEST(StyleValuesTest, FromStyleEqualsTheSameValuesSetByHand) {
@@ -24,7 +24,7 @@ TEST(StyleValuesTest, FromStyleEqualsTheSameValuesSetByHand) {
   const TextStyleValues read = TextStyleValues::FromStyle(group);
   TextStyleValues manual;
   const StylesGen::Color colour = group.GetTextColor();
-  manual.SetColor({colour.r, colour.g, colour.b, colour.a});
+  manual.SetColor(StyleColor::FromStyle(colour));
   manual.SetFont(group.GetFont());
   manual.SetHorAlignment(group.GetHorAlignment());
   manual.SetVerAlignment(group.GetVerAlignment());

@@ -146,8 +146,9 @@ TEST_F(BottomLineTest, OptionsSwitchTheBackgroundAndTheCaption) {
   bar_->DoDraw();
   const StyleColor& c = bar_->GetBackgroundColor();
   ASSERT_EQ(gfx_->GetCalls().size(), 2u);
-  EXPECT_EQ(gfx_->GetCalls()[0], "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) +
-                                     " " + std::to_string(c.blue) + " " + std::to_string(c.opacity));
+  EXPECT_EQ(gfx_->GetCalls()[0], "SetForegroundColor " + std::to_string(c.GetRed()) + " " +
+                                     std::to_string(c.GetGreen()) + " " + std::to_string(c.GetBlue()) + " " +
+                                     std::to_string(c.GetOpacity()));
   EXPECT_EQ(gfx_->GetCalls()[1], "FilledRect 0 435 800 480");
 }
 

@@ -62,12 +62,13 @@ TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
   other.UpdateControl(label);
   EXPECT_EQ(CellText(label), "East");
   EXPECT_EQ(label->GetTextStyle().GetColor(), before) << "colour 0,0,0,0 leaves the style";
-  CKP4ModelItemText coloured(eC_String("Green"), StyleColor{25, 255, 25, 255});
+  CKP4ModelItemText coloured(eC_String("Green"), StyleColor::FromStyle({25, 255, 25, 255}));
   coloured.UpdateControl(label);
-  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{25, 255, 25, 255}));
-  CKP4ModelItemText faint(eC_String("Faint"), StyleColor{0, 0, 0, 1});
+  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor::FromStyle({25, 255, 25, 255})));
+  CKP4ModelItemText faint(eC_String("Faint"), StyleColor::FromStyle({0, 0, 0, 1}));
   faint.UpdateControl(label);
-  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor{0, 0, 0, 1})) << "outside a styled row: as given";
+  EXPECT_EQ(label->GetTextStyle().GetColor(), (StyleColor::FromStyle({0, 0, 0, 1})))
+      << "outside a styled row: as given";
   plain.ClearControl(label);
   EXPECT_EQ(CellText(label), "");
 
@@ -83,9 +84,11 @@ TEST_F(ModelItemsTest, TextItemsShowTheirTextAndOnlyARealColour) {
 TEST_F(ModelItemsTest, ACellColourIsShownAsGivenWhereItReadsOnItsRow) {
   auto* row = new CKP4TableRow(root_.get(), 300, 40, DefaultTemplates(), nullptr, 0);
   const StyleColor dark = row->GetEmptyColor();
-  ASSERT_LT(ContrastRatio(dark, StyleColor{192, 0, 0, 255}), 4.5) << "the theme's rows are dark";
-  const StyleColor colours[] = {{192, 0, 0, 255}, {200, 5, 5, 255}, {0, 0, 192, 255}, {128, 128, 128, 255},
-                                {0, 0, 0, 255}};
+  ASSERT_LT(ContrastRatio(dark, StyleColor::FromStyle({192, 0, 0, 255})), 4.5) << "the theme's rows are dark";
+  const StyleColor colours[] = {
+      StyleColor::FromStyle({192, 0, 0, 255}), StyleColor::FromStyle({200, 5, 5, 255}),
+      StyleColor::FromStyle({0, 0, 192, 255}), StyleColor::FromStyle({128, 128, 128, 255}),
+      StyleColor::FromStyle({0, 0, 0, 255})};
   CKP4ModelItemText plain(eC_String("text"));
   auto* label = dynamic_cast<CKP4Label*>(plain.CreateControl(row, 0, 0, 100, 40));
   ASSERT_NE(label, nullptr);
@@ -93,13 +96,13 @@ TEST_F(ModelItemsTest, ACellColourIsShownAsGivenWhereItReadsOnItsRow) {
     CKP4ModelItemText item(eC_String("text"), colour);
     item.UpdateControl(label);
     const StyleColor shown = label->GetTextStyle().GetColor();
-    EXPECT_GE(ContrastRatio(shown, dark), 4.5) << int(colour.red) << "," << int(colour.blue);
+    EXPECT_GE(ContrastRatio(shown, dark), 4.5) << int(colour.GetRed()) << "," << int(colour.GetBlue());
     EXPECT_LT(ContrastRatio(shown, dark), 4.8) << "the least change that reads";
     EXPECT_EQ(shown, ReadableAgainst(colour, dark, 4.6));
     item.UpdateControl(label);
     EXPECT_EQ(label->GetTextStyle().GetColor(), shown) << "from the model's colour again";
   }
-  row->SetNormalBackgroundColor(StyleColor{255, 255, 255, 255});
+  row->SetNormalBackgroundColor(StyleColor::FromStyle({255, 255, 255, 255}));
   for (const StyleColor& colour : {colours[0], colours[1], colours[2], colours[4]}) {
     CKP4ModelItemText item(eC_String("text"), colour);
     item.UpdateControl(label);

@@ -255,8 +255,9 @@ TEST_F(MainWindowTest, DrawsItsBackgroundColourOverItsRectangle) {
   window_->DoDraw();
   const StyleColor& c = window_->GetBackgroundColor();
   ASSERT_GE(gfx_->GetCalls().size(), 2u);
-  EXPECT_EQ(gfx_->GetCalls()[0], "SetForegroundColor " + std::to_string(c.red) + " " + std::to_string(c.green) +
-                                     " " + std::to_string(c.blue) + " " + std::to_string(c.opacity));
+  EXPECT_EQ(gfx_->GetCalls()[0], "SetForegroundColor " + std::to_string(c.GetRed()) + " " +
+                                     std::to_string(c.GetGreen()) + " " + std::to_string(c.GetBlue()) + " " +
+                                     std::to_string(c.GetOpacity()));
   EXPECT_EQ(gfx_->GetCalls()[1], "FilledRect 0 0 800 480");
 }
 

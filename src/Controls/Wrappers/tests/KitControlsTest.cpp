@@ -119,11 +119,11 @@ TEST_F(KitControlsTest, LabelsSetOnlyADifferentText) {
 
 TEST_F(KitControlsTest, TwoStylesGiveFontAndAlignmentOfTheFirst) {
   TextStyleValues a, b;
-  a.SetColor({1, 2, 3, 255});
+  a.SetColor(StyleColor::FromStyle({1, 2, 3, 255}));
   a.SetFont(32);
   a.SetHorAlignment(StylesGen::h_Right);
   a.SetVerAlignment(StylesGen::v_Centered);
-  b.SetColor({9, 8, 7, 128});
+  b.SetColor(StyleColor::FromStyle({9, 8, 7, 128}));
   b.SetFont(5);
   b.SetHorAlignment(StylesGen::h_Left);
   auto* label = new CKP4Label(root_.get(), 200, 40, "text");

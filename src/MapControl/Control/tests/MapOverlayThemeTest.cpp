@@ -10,10 +10,10 @@ namespace {
 
 void ExpectSame(const StylesGen::ITextStyle& theme, const MapControl::OverlayTextStyle& copied) {
   const TextStyleValues values = TextStyleValues::FromStyle(theme);
-  EXPECT_EQ(values.GetColor().red, copied.red);
-  EXPECT_EQ(values.GetColor().green, copied.green);
-  EXPECT_EQ(values.GetColor().blue, copied.blue);
-  EXPECT_EQ(values.GetColor().opacity, copied.alpha);
+  EXPECT_EQ(values.GetColor().GetRed(), copied.red);
+  EXPECT_EQ(values.GetColor().GetGreen(), copied.green);
+  EXPECT_EQ(values.GetColor().GetBlue(), copied.blue);
+  EXPECT_EQ(values.GetColor().GetOpacity(), copied.alpha);
   EXPECT_EQ(values.GetFont(), copied.font);
   EXPECT_EQ(values.GetHorAlignment(), copied.horizontalAlignment);
   EXPECT_EQ(values.GetVerAlignment(), copied.verticalAlignment);

@@ -456,7 +456,7 @@ TEST_F(ScreenManagerTest, TheStatusBarShowsTheTitleAndTheFocusRingLinksTheParts)
   EXPECT_EQ(bar->styles, 0);
   manager_->SwitchToScreen(kBlack, nullptr, 0);
   EXPECT_EQ(bar->styles, 1) << "a new style goes to the bars";
-  EXPECT_EQ(window_->GetBottomLine()->GetBackgroundColor().red,
+  EXPECT_EQ(window_->GetBottomLine()->GetBackgroundColor().GetRed(),
             OtherStyle().Root().GetCommon().GetBackgroundColor().r);
   EXPECT_NE(OtherStyle().Root().GetCommon().GetBackgroundColor().r, DefaultStyle().Root().GetCommon().GetBackgroundColor().r);
   manager_->SwitchToScreen(kPlainA, nullptr, 0);

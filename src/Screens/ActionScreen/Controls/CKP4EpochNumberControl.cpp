@@ -15,8 +15,8 @@ namespace ActionScreen {
 namespace {
 constexpr eC_Value kShortWidth = 146;
 constexpr eC_Value kWideWidth = 202;
-constexpr StyleColor kSurveyingColour{236, 28, 36, 255};
-constexpr StyleColor kIdleColour{128, 128, 128, 255};
+constexpr StyleColor kSurveyingColour = StyleColor::FromStyle({236, 28, 36, 255});
+constexpr StyleColor kIdleColour = StyleColor::FromStyle({128, 128, 128, 255});
 }  // namespace
 
 int SurveyTypeIcon(int type) {

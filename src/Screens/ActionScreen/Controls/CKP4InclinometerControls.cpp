@@ -16,8 +16,8 @@ namespace ActionScreen {
 
 namespace {
 
-const StyleColor kLive{255, 255, 255, 255};
-const StyleColor kNotLive{208, 208, 208, 255};
+const StyleColor kLive = StyleColor::FromStyle({255, 255, 255, 255});
+const StyleColor kNotLive = StyleColor::FromStyle({208, 208, 208, 255});
 
 bool On(const char* id) { return Settings::GetValueBoolById(id); }
 

@@ -27,7 +27,8 @@ bool ShowGga(CKP4LabelControl& label, const ReceiverLinkInfo& info) {
   label.SetInvisible(!info.ggaEnabled);
   if (!info.ggaEnabled) return wasShown;
   TextStyleValues style = label.GetStoredTextStyle();
-  style.SetColor(info.ggaSent ? StyleColor{255, 255, 255, 255} : StyleColor{128, 128, 128, 255});
+  style.SetColor(info.ggaSent ? StyleColor::FromStyle({255, 255, 255, 255})
+                              : StyleColor::FromStyle({128, 128, 128, 255}));
   const bool recoloured = style != label.GetStoredTextStyle();
   if (recoloured) label.SetTextStyle(style);
   return recoloured || !wasShown;

@@ -21,8 +21,8 @@ namespace ActionScreen {
 
 namespace {
 
-const StyleColor kRecordingColour{25, 255, 25, 255};
-const StyleColor kIdleColour{255, 255, 255, 255};
+const StyleColor kRecordingColour = StyleColor::FromStyle({25, 255, 25, 255});
+const StyleColor kIdleColour = StyleColor::FromStyle({255, 255, 255, 255});
 
 std::wstring Placeholder() { return L"-- / -- " + Tr(L"GB"); }
 

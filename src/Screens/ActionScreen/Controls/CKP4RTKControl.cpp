@@ -32,10 +32,10 @@ struct TypeLook {
   StyleColor colour;
 };
 const TypeLook kLooks[] = {
-    {1, L"Stand-alone", {245, 145, 32, 255}},
-    {2, L"DGPS", {251, 237, 33, 255}},
-    {3, L"RTK Float", {245, 145, 32, 255}},
-    {4, L"RTK Fixed", {55, 179, 74, 255}},
+    {1, L"Stand-alone", StyleColor::FromStyle({245, 145, 32, 255})},
+    {2, L"DGPS", StyleColor::FromStyle({251, 237, 33, 255})},
+    {3, L"RTK Float", StyleColor::FromStyle({245, 145, 32, 255})},
+    {4, L"RTK Fixed", StyleColor::FromStyle({55, 179, 74, 255})},
 };
 
 // The figures' template draws its text 17 px high (its font's ascent, the height the screens'
@@ -43,7 +43,7 @@ const TypeLook kLooks[] = {
 constexpr unsigned kFigurePixels = 17;
 
 // The dark tiles' background (the button pieces' fill).
-const StyleColor kDarkTile{74, 80, 87, 255};
+const StyleColor kDarkTile = StyleColor::FromStyle({74, 80, 87, 255});
 
 }  // namespace
 

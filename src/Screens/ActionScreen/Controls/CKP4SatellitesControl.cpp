@@ -36,10 +36,10 @@ const Cell kCellTable[CKP4SatellitesControl::kCells] = {
      "Stng/Gnss/use_sbas", "EGN"},
 };
 
-const StyleColor kWhite{255, 255, 255, 255};
-const StyleColor kYellow{249, 236, 49, 255};
-const StyleColor kGreen{25, 255, 25, 255};
-const StyleColor kGrey{180, 180, 180, 255};
+const StyleColor kWhite = StyleColor::FromStyle({255, 255, 255, 255});
+const StyleColor kYellow = StyleColor::FromStyle({249, 236, 49, 255});
+const StyleColor kGreen = StyleColor::FromStyle({25, 255, 25, 255});
+const StyleColor kGrey = StyleColor::FromStyle({180, 180, 180, 255});
 
 // Only the colour of the label's text style changes.
 bool SetLabelTextColour(CKP4LabelControl& label, const StyleColor& colour) {

@@ -8,9 +8,9 @@
 
 namespace ActionScreen {
 
-const StyleColor kRtkGreen{55, 179, 74, 255};
-const StyleColor kRtkOrange{245, 145, 32, 255};
-const StyleColor kRtkRed{255, 0, 0, 255};
+const StyleColor kRtkGreen = StyleColor::FromStyle({55, 179, 74, 255});
+const StyleColor kRtkOrange = StyleColor::FromStyle({245, 145, 32, 255});
+const StyleColor kRtkRed = StyleColor::FromStyle({255, 0, 0, 255});
 
 namespace {
 

@@ -532,7 +532,7 @@ TEST_F(ActionScreenTilesTest, TheEpochTileTurnsRedWhileASurveyRuns) {
   ASSERT_NE(OpenActionScreen(), nullptr);
   auto colourOf = [this] {
     const StyleColor c = Tile(L"Epoch Number")->GetDisabledColor();
-    return std::vector<int>{c.red, c.green, c.blue, c.opacity};
+    return std::vector<int>{c.GetRed(), c.GetGreen(), c.GetBlue(), c.GetOpacity()};
   };
   ASSERT_NE(Tile(L"Epoch Number"), nullptr);
   // The number over the whole tile, the icon in its top right corner.
@@ -759,10 +759,12 @@ TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
   auto* rtk = dynamic_cast<ActionScreen::CKP4RTKControl*>(Tile(L"RTK"));
   ASSERT_NE(rtk, nullptr);
   const auto contrast = [](const StyleColor& colour) {
-    const double tile = RelativeLuminance(StyleColor{74, 80, 87, 255});
+    const double tile = RelativeLuminance(StyleColor::FromStyle({74, 80, 87, 255}));
     return (RelativeLuminance(colour) + 0.05) / (tile + 0.05);
   };
-  const StyleColor green{55, 179, 74, 255}, orange{245, 145, 32, 255}, yellow{251, 237, 33, 255};
+  const StyleColor green = StyleColor::FromStyle({55, 179, 74, 255}),
+                   orange = StyleColor::FromStyle({245, 145, 32, 255}),
+                   yellow = StyleColor::FromStyle({251, 237, 33, 255});
   const struct {
     int type;
     StyleColor table;
@@ -776,16 +778,16 @@ TEST_F(ActionScreenTilesTest, TheRtkTilesFiguresReadOnTheDarkTile) {
       EXPECT_TRUE(shown == c.table) << c.type;
     } else {
       EXPECT_LT(contrast(shown), 4.6) << c.type << ": no paler than it needs";
-      EXPECT_EQ(shown.green > shown.blue, c.table.green > c.table.blue) << c.type;
-      EXPECT_EQ(shown.red > shown.green, c.table.red > c.table.green) << c.type;
+      EXPECT_EQ(shown.GetGreen() > shown.GetBlue(), c.table.GetGreen() > c.table.GetBlue()) << c.type;
+      EXPECT_EQ(shown.GetRed() > shown.GetGreen(), c.table.GetRed() > c.table.GetGreen()) << c.type;
     }
   }
-  const StyleColor lightText{255, 255, 255, 255};
+  const StyleColor lightText = StyleColor::FromStyle({255, 255, 255, 255});
   const StyleColor largeGreen = ActionScreen::SolutionColourOn(green, lightText, 18);
   EXPECT_GE(contrast(largeGreen), 3.0);
   EXPECT_LT(contrast(largeGreen), 3.1);
   EXPECT_TRUE(ActionScreen::SolutionColourOn(orange, lightText, 18) == orange) << "3.48:1 is enough from 18 px";
-  const StyleColor darkText{0, 0, 0, 255};
+  const StyleColor darkText = StyleColor::FromStyle({0, 0, 0, 255});
   EXPECT_TRUE(ActionScreen::SolutionColourOn(green, darkText, 17) == green);
 }
 

@@ -228,7 +228,7 @@ TEST_F(AntennaScreensTest, ListShowsUserAntennasThenTheDatabaseGroupsAndPreselec
   EXPECT_EQ(Column(1), (std::vector<std::wstring>{L"User", L"KelvoGNSS", L"BWX", L"DXL", L"Alpha", L"Zeta"}));
   EXPECT_EQ(Column(2).front(), L"USER_ANTENNA_2");
   const auto* user = dynamic_cast<const CKP4ModelItemText*>(External()->GetRows().GetItem(0, 0));
-  EXPECT_EQ(user->GetColor(), (StyleColor{192, 0, 0, 255}));
+  EXPECT_EQ(user->GetColor(), (StyleColor::FromStyle({192, 0, 0, 255})));
   // The same order as the three statements give straight from the database.
   EXPECT_EQ(db_.Value("select group_concat(Id) from (select Id from tab_Antennas where Manufacturer='KelvoGNSS' and "
                       "Internal=0)"),

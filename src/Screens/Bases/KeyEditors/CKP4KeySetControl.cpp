@@ -116,7 +116,7 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
 }
 
 void CKP4KeySetControl::ApplyKeyLook(CKP4ButtonControl& button, const KeyColour& colour) const {
-  const StyleColor normal{colour[0], colour[1], colour[2], colour[3]};
+  const StyleColor normal = StyleColor::FromStyle({colour[0], colour[1], colour[2], colour[3]});
   button.SetNormalBackgroundColor(normal);
   button.SetBackgrounds(
       BackgroundSetValues::FromStyle(templates_.GetBackgrounds().GetKeyBackgroundForKeyControl()));

@@ -29,9 +29,9 @@ using namespace CoGoTest;
 
 // What the dark look puts behind the texts: the panel behind captions, the button behind values
 // at rest and greyed, the selection blue behind an active one.
-const StyleColor kPanel{0x2e, 0x33, 0x38, 255};
-const StyleColor kButton{0x4a, 0x50, 0x57, 255};
-const StyleColor kSelection{0x23, 0x79, 0xbb, 255};
+const StyleColor kPanel = StyleColor::FromStyle({0x2e, 0x33, 0x38, 255});
+const StyleColor kButton = StyleColor::FromStyle({0x4a, 0x50, 0x57, 255});
+const StyleColor kSelection = StyleColor::FromStyle({0x23, 0x79, 0xbb, 255});
 
 // The designed colour where it reads on the background as the look's small texts do (4.5:1),
 // else moved no further than that needs.
@@ -40,12 +40,13 @@ StyleColor Readable(const StyleColor& designed, const StyleColor& background) {
 }
 
 ::testing::AssertionResult SameColour(const StyleColor& expected, const StyleColor& shown) {
-  if (expected.red == shown.red && expected.green == shown.green && expected.blue == shown.blue &&
-      expected.opacity == shown.opacity)
+  if (expected.GetRed() == shown.GetRed() && expected.GetGreen() == shown.GetGreen() &&
+      expected.GetBlue() == shown.GetBlue() && expected.GetOpacity() == shown.GetOpacity())
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected " << int(expected.red) << "," << int(expected.green) << ","
-                                       << int(expected.blue) << " shown " << int(shown.red) << ","
-                                       << int(shown.green) << "," << int(shown.blue);
+  return ::testing::AssertionFailure()
+         << "expected " << int(expected.GetRed()) << "," << int(expected.GetGreen()) << ","
+         << int(expected.GetBlue()) << " shown " << int(shown.GetRed()) << "," << int(shown.GetGreen()) << ","
+         << int(shown.GetBlue());
 }
 
 class CoGoRowsTest : public CoGoScreensTest {
@@ -69,10 +70,11 @@ TEST_F(CoGoRowsTest, CaptionsOutputsAndResultsTakeTheirDesignedColoursAsFarAsThe
   auto* caption = dynamic_cast<CKP4LabelControl*>(inverse->FindAutoTestObject("Caption:B"));
   ASSERT_NE(caption, nullptr);
   // Black is lifted to a grey that reads on the panel, not to the theme's white.
-  EXPECT_TRUE(SameColour(Readable({0, 0, 0, 255}, kPanel), caption->GetStoredTextStyle().GetColor()));
+  EXPECT_TRUE(SameColour(Readable(StyleColor::FromStyle({0, 0, 0, 255}), kPanel),
+                         caption->GetStoredTextStyle().GetColor()));
   CKP4MultiValueButton* bearing = Row(*inverse, "B");
   ASSERT_NE(bearing, nullptr);
-  const StyleColor blue{0, 0, 198, 255};
+  const StyleColor blue = StyleColor::FromStyle({0, 0, 198, 255});
   EXPECT_TRUE(SameColour(Readable(blue, kButton), bearing->GetValueTextStyleOf(vs_Normal).GetColor()));
   EXPECT_TRUE(SameColour(Readable(blue, kSelection), bearing->GetValueTextStyleOf(vs_Active).GetColor()));
   EXPECT_TRUE(SameColour(Readable(blue, kButton), bearing->GetValueTextStyleOf(vs_Disabled).GetColor()));
@@ -82,7 +84,7 @@ TEST_F(CoGoRowsTest, CaptionsOutputsAndResultsTakeTheirDesignedColoursAsFarAsThe
   ASSERT_NE(direct, nullptr);
   CKP4MultiValueButton* result = Row(*direct, "Result");
   ASSERT_NE(result, nullptr);
-  const StyleColor red{255, 0, 0, 255};
+  const StyleColor red = StyleColor::FromStyle({255, 0, 0, 255});
   EXPECT_TRUE(SameColour(Readable(red, kButton), result->GetValueTextStyleOf(vs_Normal).GetColor()));
   EXPECT_TRUE(SameColour(Readable(red, kSelection), result->GetValueTextStyleOf(vs_Active).GetColor()));
   EXPECT_TRUE(SameColour(Readable(red, kButton), result->GetValueTextStyleOf(vs_Disabled).GetColor()));
@@ -92,11 +94,12 @@ TEST_F(CoGoRowsTest, CaptionsOutputsAndResultsTakeTheirDesignedColoursAsFarAsThe
   ASSERT_NE(menu, nullptr);
   auto* tile = dynamic_cast<CKP4HomeScreenButton*>(menu->FindAutoTestObject("Inverse"));
   ASSERT_NE(tile, nullptr);
-  EXPECT_TRUE(SameColour(Readable({0, 0, 0, 255}, kPanel), tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+  EXPECT_TRUE(SameColour(Readable(StyleColor::FromStyle({0, 0, 0, 255}), kPanel),
+                         tile->GetCaptionLabel()->GetTextStyle().GetColor()));
   ASSERT_TRUE(tile->FocusFirst());
   RunUntilIdle();
-  EXPECT_TRUE(
-      SameColour(Readable({0, 0, 192, 255}, kPanel), tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+  EXPECT_TRUE(SameColour(Readable(StyleColor::FromStyle({0, 0, 192, 255}), kPanel),
+                         tile->GetCaptionLabel()->GetTextStyle().GetColor()));
 }
 
 // On the black look the captions stand on black: they are lifted only as far as black needs,
@@ -110,19 +113,23 @@ TEST_F(CoGoRowsTest, OnTheBlackLookCaptionsAreLiftedAgainstBlack) {
   ASSERT_NE(inverse, nullptr);
   auto* caption = dynamic_cast<CKP4LabelControl*>(inverse->FindAutoTestObject("Caption:B"));
   ASSERT_NE(caption, nullptr);
-  EXPECT_TRUE(SameColour({117, 117, 117, 255}, caption->GetStoredTextStyle().GetColor()));
+  EXPECT_TRUE(
+      SameColour(StyleColor::FromStyle({117, 117, 117, 255}), caption->GetStoredTextStyle().GetColor()));
   CKP4MultiValueButton* bearing = Row(*inverse, "B");
   ASSERT_NE(bearing, nullptr);
-  EXPECT_TRUE(SameColour(Readable({0, 0, 198, 255}, kButton), bearing->GetValueTextStyleOf(vs_Normal).GetColor()));
+  EXPECT_TRUE(SameColour(Readable(StyleColor::FromStyle({0, 0, 198, 255}), kButton),
+                         bearing->GetValueTextStyleOf(vs_Normal).GetColor()));
 
   auto* menu = Open<CKP4CoGoScreen>(CKP4CoGoScreen::kScreenId);
   ASSERT_NE(menu, nullptr);
   auto* tile = dynamic_cast<CKP4HomeScreenButton*>(menu->FindAutoTestObject("Inverse"));
   ASSERT_NE(tile, nullptr);
-  EXPECT_TRUE(SameColour({117, 117, 117, 255}, tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+  EXPECT_TRUE(SameColour(StyleColor::FromStyle({117, 117, 117, 255}),
+                         tile->GetCaptionLabel()->GetTextStyle().GetColor()));
   ASSERT_TRUE(tile->FocusFirst());
   RunUntilIdle();
-  EXPECT_TRUE(SameColour({105, 105, 218, 255}, tile->GetCaptionLabel()->GetTextStyle().GetColor()));
+  EXPECT_TRUE(SameColour(StyleColor::FromStyle({105, 105, 218, 255}),
+                         tile->GetCaptionLabel()->GetTextStyle().GetColor()));
   manager_->SwitchToScreen(kOpenerId, nullptr, 0);
   RunUntilIdle();
   KP4ScreensFactory::Instance()->SetStylePool(&pool_);
@@ -208,7 +215,7 @@ TEST_F(CoGoRowsTest, CommandAndResultRowsComeWithoutACommandAndResultsInRed) {
   }
   EXPECT_NE(screen->FindAutoTestObject("Caption:C"), nullptr) << "each row has its caption cell";
   EXPECT_NE(screen->FindAutoTestObject("Caption:R"), nullptr);
-  const StyleColor red{255, 0, 0, 255};
+  const StyleColor red = StyleColor::FromStyle({255, 0, 0, 255});
   EXPECT_TRUE(SameColour(Readable(red, kButton), screen->result->GetValueTextStyleOf(vs_Normal).GetColor()));
   EXPECT_TRUE(SameColour(Readable(red, kSelection), screen->result->GetValueTextStyleOf(vs_Active).GetColor()));
   EXPECT_TRUE(SameColour(Readable(red, kButton), screen->result->GetValueTextStyleOf(vs_Disabled).GetColor()));

@@ -1821,7 +1821,7 @@ double Contrast(const StyleColor& a, const StyleColor& b) {
       const double x = v / 255.0;
       return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+    return 0.2126 * linear(c.GetRed()) + 0.7152 * linear(c.GetGreen()) + 0.0722 * linear(c.GetBlue());
   };
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -1842,10 +1842,10 @@ TEST_F(CoGoScreensTest, TheResultRowOpensTheResultSetupOverThePointSurveySetting
   // The result stays red and readable on the dark theme's buttons (grey 4a5057): a contrast of
   // 4.5 at least for its small figures, where pure red has 2.
   const StyleColor red = result->GetValueTextStyleOf(vs_Normal).GetColor();
-  EXPECT_GT(red.red, red.green + 40);
-  EXPECT_GT(red.red, red.blue + 40);
-  EXPECT_GE(Contrast(red, StyleColor{0x4a, 0x50, 0x57, 255}), 4.5)
-      << int(red.red) << "," << int(red.green) << "," << int(red.blue);
+  EXPECT_GT(red.GetRed(), red.GetGreen() + 40);
+  EXPECT_GT(red.GetRed(), red.GetBlue() + 40);
+  EXPECT_GE(Contrast(red, StyleColor::FromStyle({0x4a, 0x50, 0x57, 255})), 4.5)
+      << int(red.GetRed()) << "," << int(red.GetGreen()) << "," << int(red.GetBlue());
   Run(result->GetCaptionButton()->GetCommand());
   ASSERT_EQ(CoGoResultPointSetupScreen::kScreenId, CurrentId());
   ASSERT_NE(dynamic_cast<CoGoResultPointSetupScreen*>(Current()), nullptr);

@@ -270,8 +270,9 @@ void CKP4SupportQAAttachmentsScreen::ReloadAvailableAttachments() {
         static_cast<ImageResource_t>(Contains(model.attachedAttachments, file.path) ? kClipImage : kNoClipImage);
     const int row = rows_->AddRow();
     rows_->SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
-    auto* name = new CKP4ModelItemText(
-        HelpScreens::DeskText(Util::Utf8ToWide(file.name).c_str(), kFilesContext), StyleColor{0, 0, 0, 255});
+    auto* name =
+        new CKP4ModelItemText(HelpScreens::DeskText(Util::Utf8ToWide(file.name).c_str(), kFilesContext),
+                              StyleColor::FromStyle({0, 0, 0, 255}));
     name->SetData(SmartPtr::SharedPtr<CKP4ModelItemData>(new CKP4ModelItemDataValue<std::string>(file.path)));
     rows_->SetItem(row, kFileColumn, name);
   }

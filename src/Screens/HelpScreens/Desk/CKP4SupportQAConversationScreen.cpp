@@ -196,7 +196,7 @@ CKP4SupportQAConversationScreen::CKP4SupportQAConversationScreen(const ScreenCre
     style.SetFont(kUploadLabelFont);
     style.SetHorAlignment(0);
     style.SetVerAlignment(0);
-    style.SetColor(StyleColor{50, 50, 50, 255});
+    style.SetColor(StyleColor::FromStyle({50, 50, 50, 255}));
     uploadLabel_->SetTextStyle(style);
     uploadLabel_->SetInvisible(true);
   }
@@ -411,8 +411,8 @@ void CKP4SupportQAConversationScreen::FillRows() {
     const auto image = static_cast<ImageResource_t>(HelpScreens::MessageImage(message, channel_));
     const int row = rows.AddRow();
     rows.SetItem(row, 0, new CKP4ModelItemImage(image, image, image));
-    const StyleColor colour =
-        HelpScreens::IsUnread(message) ? StyleColor{10, 200, 10, 255} : StyleColor{128, 128, 128, 255};
+    const StyleColor colour = HelpScreens::IsUnread(message) ? StyleColor::FromStyle({10, 200, 10, 255})
+                                                             : StyleColor::FromStyle({128, 128, 128, 255});
     // Shown as it came: a lookup would turn each "\n" of a typed path into a line break and a
     // text that is also a language item ("Delete") into that item's translation.
     auto* text = new CKP4ModelItemText(eC_String(Util::Utf8ToWide(message.text)), colour);

@@ -327,7 +327,7 @@ TEST_F(ConversationScreenTest, TheUploadBarAndItsLabelShowOnlyWhileAFileGoesUp) 
   EXPECT_TRUE(label->IsInvisible());
   const TextStyleValues style = label->GetStoredTextStyle();
   EXPECT_EQ(style.GetFont(), 60);
-  EXPECT_EQ(style.GetColor(), (StyleColor{50, 50, 50, 255}));
+  EXPECT_EQ(style.GetColor(), (StyleColor::FromStyle({50, 50, 50, 255})));
   {
     std::lock_guard<CKP4HelpDeskScreenModel> lock(Model());
     Model().isUploading = true;

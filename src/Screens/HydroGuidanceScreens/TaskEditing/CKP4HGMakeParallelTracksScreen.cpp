@@ -24,7 +24,7 @@ namespace {
 CKP4LabelControl* DarkText(CKP4LabelControl* label, bool onCover) {
   if (label && onCover) {
     TextStyleValues style = label->GetStoredTextStyle();
-    style.SetColor(StyleColor{16, 18, 20, 255});
+    style.SetColor(StyleColor::FromStyle({16, 18, 20, 255}));
     label->SetTextStyle(style);
   }
   return label;

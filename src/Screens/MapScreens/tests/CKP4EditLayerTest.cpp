@@ -155,11 +155,11 @@ TEST_F(EditLayerTest, ColourAndFontEntriesAreDressedByTheirValues) {
   }
   CKP4EditLayer::DecorateColorEntry(colour, L"Whine Red");
   const Util::Rgba wine = Util::ColorFromName(L"Whine Red");
-  EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
+  EXPECT_EQ(colour->GetEmptyColor(), (StyleColor::FromStyle({wine.red, wine.green, wine.blue, 255})));
   EXPECT_EQ(colour->GetSelectedColor(), colour->GetEmptyColor()) << "the focused entry keeps its colour";
   EXPECT_EQ(colour->GetPressedColor(), colour->GetEmptyColor());
   CKP4EditLayer::DecorateColorEntry(colour, L"Grey");
-  EXPECT_EQ(colour->GetEmptyColor(), (StyleColor{wine.red, wine.green, wine.blue, 255}));
+  EXPECT_EQ(colour->GetEmptyColor(), (StyleColor::FromStyle({wine.red, wine.green, wine.blue, 255})));
   CKP4EditLayer::DecorateFontEntry(font, L"FNT_18_BOLD");
   EXPECT_EQ(font->GetCaptionButton()->GetLabel()->GetFont(), FontResource_t_FromString(L"FNT_18_BOLD"));
   // Focused, pressed and left again: the entry stays in its own font.

@@ -69,7 +69,9 @@ TEST_F(MapsScreensTest, TheManageListHighlightsTheCurrentMapAndDeletesOnlyAfterT
     const bool current = item->GetText().ToWide() == L"Site";
     if (current) site = row;
     const StyleColor colour = item->GetColor();
-    EXPECT_EQ(current, colour.blue == 192 && colour.opacity == 255 && colour.red == 0 && colour.green == 0) << row;
+    EXPECT_EQ(current, colour.GetBlue() == 192 && colour.GetOpacity() == 255 && colour.GetRed() == 0 &&
+                           colour.GetGreen() == 0)
+        << row;
   }
   ASSERT_GE(site, 0);
 

@@ -242,7 +242,8 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
   EXPECT_EQ(manager_->GetCurrentModel(), model) << "the viewer's model is the manager's current one";
   EXPECT_EQ(Text(viewer->GetCaptionLabel()), L"[2/3] two.png");
   const StyleColor red = viewer->GetCaptionLabel()->GetStoredTextStyle().GetColor();
-  EXPECT_EQ(std::vector<int>({red.red, red.green, red.blue, red.opacity}), std::vector<int>({255, 0, 0, 255}));
+  EXPECT_EQ(std::vector<int>({red.GetRed(), red.GetGreen(), red.GetBlue(), red.GetOpacity()}),
+            std::vector<int>({255, 0, 0, 255}));
   // A 1 x 1 placeholder at (1, 1) stands before the caption.
   const DummyControl* placeholder = nullptr;
   for (std::size_t i = 0; i < viewer->GetNumberOfChildren() && !placeholder; ++i)

@@ -287,7 +287,7 @@ TEST_F(RadioScreensTest, SelectHandsTheFrequencyToTheModemAndMarksItSaving) {
   const auto* current = dynamic_cast<const CKP4ModelItemText*>(screen->GetRows().GetItem(20, 0));
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->GetText().ToWide(), L"440000000");
-  EXPECT_EQ(current->GetColor(), (StyleColor{192, 0, 0, 255}));
+  EXPECT_EQ(current->GetColor(), (StyleColor::FromStyle({192, 0, 0, 255})));
 
   screen->GetList()->SelectRow(1);
   Run(Current()->GetBottomLineButtons().right.command);

@@ -916,8 +916,10 @@ TEST_F(SpectrumScreensTest, CalibrationStatusIsADisabledButtonInTheColoursOfItsS
   const struct {
     std::function<void()> enter;
     StyleColor text, background;
-  } states[] = {{[screen] { screen->OnStart(); }, {255, 255, 255, 255}, {0, 0, 255, 255}},
-                {[screen] { screen->OnReject(); }, {255, 0, 0, 255}, {255, 255, 255, 255}}};
+  } states[] = {{[screen] { screen->OnStart(); }, StyleColor::FromStyle({255, 255, 255, 255}),
+                 StyleColor::FromStyle({0, 0, 255, 255})},
+                {[screen] { screen->OnReject(); }, StyleColor::FromStyle({255, 0, 0, 255}),
+                 StyleColor::FromStyle({255, 255, 255, 255})}};
   for (const auto& state : states) {
     state.enter();
     Advance(0);

@@ -388,9 +388,10 @@ TEST_F(PopupScreensTest, PowerOffButtonsDrawTheThemesWhiteNinePartPiecesTintedAp
     EXPECT_EQ(painter.tinted[8].image, IMG_CORNERS_ACTION_WHITE_ROUND_RIGHT_BOTTOM);
     // At rest in the three-part pieces' colour (4a5057), never in the panel's (2e3338).
     const bool focused = button->ComputeState() == vs_Active;
-    const StyleColor expected = focused ? button->GetSelectedColor() : StyleColor{0x4a, 0x50, 0x57, 0xff};
+    const StyleColor expected =
+        focused ? button->GetSelectedColor() : StyleColor::FromStyle({0x4a, 0x50, 0x57, 0xff});
     EXPECT_EQ(painter.tint, expected);
-    EXPECT_FALSE(painter.tint == (StyleColor{0x2e, 0x33, 0x38, 0xff}));
+    EXPECT_FALSE(painter.tint == (StyleColor::FromStyle({0x2e, 0x33, 0x38, 0xff})));
   }
   SetBackgroundPainter(nullptr);
 }
@@ -596,7 +597,7 @@ TEST_F(PopupScreensTest, TheCountdownSpeaksInLargeTypeAndItsSecondsInRed) {
   // Normal, focused and pressed take the large red; greyed out it keeps the template's own look.
   for (const int state : {vs_Normal, vs_Active}) {
     EXPECT_EQ(seconds->GetTextStyleOf(state).GetFont(), static_cast<int>(FontResource_t_FromString(L"FNT_48_BOLD"))) << state;
-    EXPECT_EQ(seconds->GetTextStyleOf(state).GetColor(), (StyleColor{255, 0, 0, 255})) << state;
+    EXPECT_EQ(seconds->GetTextStyleOf(state).GetColor(), (StyleColor::FromStyle({255, 0, 0, 255}))) << state;
   }
   EXPECT_TRUE(seconds->GetTextStyleOf(vs_Disabled) == screen->GetVoltageButton()->GetTextStyleOf(vs_Disabled));
 }
@@ -661,7 +662,8 @@ void ExpectVerdictLook(const CKP4BaseScreen& screen, const CKP4StatusGridScreen:
   EXPECT_EQ(row.value->GetBackgrounds(), BackgroundSetValues::FromStyle(look.GetBackgrounds())) << name;
   EXPECT_EQ(row.value->GetEmptyColor(), StyleColor::FromStyle(look.GetEmptyBgColor())) << name;
   EXPECT_EQ(row.value->GetSelectedColor(), StyleColor::FromStyle(look.GetSelectedBgColor())) << name;
-  const StyleColor text = good ? StyleColor{0, 255, 0, 255} : StyleColor{255, 0, 0, 255};
+  const StyleColor text =
+      good ? StyleColor::FromStyle({0, 255, 0, 255}) : StyleColor::FromStyle({255, 0, 0, 255});
   for (const int state : {vs_Normal, vs_Active}) EXPECT_EQ(row.value->GetTextStyleOf(state).GetColor(), text) << name << " " << state;
   EXPECT_EQ(row.value->GetInnerButton()->GetLabel()->GetTextColor(CGUIText::COLOR_STANDARD), text.AsUint32()) << name;
   const StyleColor rest = row.value->GetEmptyColor(), focused = row.value->GetSelectedColor();
@@ -670,7 +672,7 @@ void ExpectVerdictLook(const CKP4BaseScreen& screen, const CKP4StatusGridScreen:
   EXPECT_NE(rest, focused) << name << ": the focus shows";
   for (const StyleColor& back : {rest, focused}) {
     // Each verdict has its own set: green on green, red on red.
-    EXPECT_TRUE(good ? back.green > back.red : back.red > back.green) << name;
+    EXPECT_TRUE(good ? back.GetGreen() > back.GetRed() : back.GetRed() > back.GetGreen()) << name;
     const double lighter = RelativeLuminance(text) + 0.05, darker = RelativeLuminance(back) + 0.05;
     EXPECT_GE(lighter / darker, 3.0) << name;
   }
@@ -909,7 +911,7 @@ TEST_F(PopupScreensTest, TheBatteryTogglesFollowTheirShowSettings) {
   Settings::SetValueTextById(kLeft, L"on", Settings::kStoreAndMap);
   kit_.Idle();
   EXPECT_TRUE(left->IsOn());
-  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 96, 255}));
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor::FromStyle({255, 255, 96, 255})));
 
   const Settings::SettingObjectPtr setting = Settings::GetObjectById(kLeft);
   setting->SetEnabled(false);
@@ -946,15 +948,15 @@ TEST_F(PopupScreensTest, TheBatteryButtonsStartInTheirCurveColoursAndThenShowThe
   PowerStatButton* gnss = screen->GetButton(8);
   EXPECT_EQ(left->GetEmptyColor(), PowerStat::ColourOf(0));
   EXPECT_EQ(gnss->GetEmptyColor(), PowerStat::ColourOf(8));
-  EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
-  EXPECT_EQ(left->GetSelectedColor(), (StyleColor{64, 192, 64, 255}));
+  EXPECT_EQ(left->GetPressedColor(), (StyleColor::FromStyle({64, 192, 64, 255})));
+  EXPECT_EQ(left->GetSelectedColor(), (StyleColor::FromStyle({64, 192, 64, 255})));
   const StyleColor templateFocus = gnss->GetSelectedColor();
   left->DoClick(0, 0);
-  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 255, 255})) << "off";
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor::FromStyle({255, 255, 255, 255}))) << "off";
   EXPECT_EQ(left->GetSelectedColor(), templateFocus);
   left->DoClick(0, 0);
-  EXPECT_EQ(left->GetEmptyColor(), (StyleColor{255, 255, 96, 255})) << "on";
-  EXPECT_EQ(left->GetPressedColor(), (StyleColor{64, 192, 64, 255}));
+  EXPECT_EQ(left->GetEmptyColor(), (StyleColor::FromStyle({255, 255, 96, 255}))) << "on";
+  EXPECT_EQ(left->GetPressedColor(), (StyleColor::FromStyle({64, 192, 64, 255})));
 }
 
 TEST_F(PopupScreensTest, ABatteryValueKindCheckBoxRedrawsTheGraphAtOnce) {

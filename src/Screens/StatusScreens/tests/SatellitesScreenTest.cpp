@@ -56,7 +56,7 @@ std::wstring Cell(const CGUITableModel& model, int row, int column) {
 }
 StyleColor Colour(const CGUITableModel& model, int row, int column) {
   auto* item = dynamic_cast<CKP4ModelItemText*>(model.GetItem(row, column));
-  return item ? item->GetColor() : StyleColor{1, 1, 1, 1};
+  return item ? item->GetColor() : StyleColor::FromStyle({1, 1, 1, 1});
 }
 
 class SatellitesScreenTest : public StatusBarTest {
@@ -88,9 +88,9 @@ TEST_F(SatellitesScreenTest, TrackedFirstByGroupThenSystemAndNumberWithGreyUntra
   EXPECT_EQ(Cell(model, 1, 2), L"120");
   EXPECT_EQ(Cell(model, 0, 8), L"--") << "C/N0 255";
   EXPECT_EQ(Colour(model, 0, 8), StyleColor{}) << "a tracked GPS signal of 255 keeps the style colour";
-  EXPECT_EQ(Colour(model, 3, 8), (StyleColor{128, 128, 128, 255})) << "untracked: grey";
+  EXPECT_EQ(Colour(model, 3, 8), (StyleColor::FromStyle({128, 128, 128, 255}))) << "untracked: grey";
   for (int column = 0; column < 9; ++column)
-    EXPECT_EQ(Colour(model, 4, column), (StyleColor{128, 128, 128, 255})) << column;
+    EXPECT_EQ(Colour(model, 4, column), (StyleColor::FromStyle({128, 128, 128, 255}))) << column;
   for (int column = 4; column < 9; ++column) EXPECT_EQ(Colour(model, 2, column), StyleColor{}) << "Galileo: ungraded";
   EXPECT_EQ(Cell(model, 1, 4), L"40");
 

@@ -198,7 +198,7 @@ TEST_F(StatusBarTest, AnUpdateSwitchOffFreezesTheButtonAndOnResumesIt) {
   CStatusBarButton& gnss = Button(372);
   bar_->Tick();
   ASSERT_TRUE(gnss.IsBlinking()) << "disconnected: red blink";
-  EXPECT_EQ(gnss.GetBlinkColor(), (StyleColor{255, 0, 0, 255}));
+  EXPECT_EQ(gnss.GetBlinkColor(), (StyleColor::FromStyle({255, 0, 0, 255})));
   const bool phase = gnss.GetBlinkPhase();
   bar_->Tick();
   EXPECT_NE(gnss.GetBlinkPhase(), phase) << "every other tick";
@@ -261,7 +261,7 @@ TEST_F(StatusBarTest, BatteryTemperaturePowerAndOverheat) {
   devices_.state.overheatMessagePending.store(1);
   bar_->Tick();
   EXPECT_EQ(battery.GetLayerImage(0), 0);
-  EXPECT_EQ(battery.GetBlinkColor(), (StyleColor{255, 131, 10, 255}));
+  EXPECT_EQ(battery.GetBlinkColor(), (StyleColor::FromStyle({255, 131, 10, 255})));
   devices_.state.overheatMessagePending.store(0);
   bar_->Tick();
   EXPECT_FALSE(battery.IsBlinking());

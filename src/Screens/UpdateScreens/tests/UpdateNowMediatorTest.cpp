@@ -262,7 +262,7 @@ TEST_F(UpdateNowMediatorTest, TableListsNamedApplicationsInKeyOrderAndCountsTheU
   EXPECT_EQ(Cell(2, 3), L"");
   const auto* red = dynamic_cast<const CKP4ModelItemText*>(view_.table->GetItem(0, 3));
   ASSERT_NE(red, nullptr);
-  EXPECT_EQ(red->GetColor(), (StyleColor{200, 5, 5, 255}));
+  EXPECT_EQ(red->GetColor(), (StyleColor::FromStyle({200, 5, 5, 255})));
   EXPECT_EQ(view_.status, L"3 updates are available.") << "the unnamed one counts";
   EXPECT_TRUE(view_.buttons[IUpdateNowView::kUpdateButton].enabled);
 }

@@ -107,8 +107,10 @@ TEST_F(BackgroundRenderTest, TheOpenGlPathTintsThePictures) {
     TintedPainter(CGUICompositeObject* parent, int image)
         : CGUICompositeObject(parent, 0, 0, 800, 480), image_(image) {}
     bool DoDraw() override {
-      GetBackgroundPainter().DrawTinted({{image_, 500, 300, 100, 40}}, StyleColor{255, 0, 0, 255});
-      GetBackgroundPainter().DrawTinted({{image_, 500, 400, 100, 40}}, StyleColor{255, 255, 255, 255});
+      GetBackgroundPainter().DrawTinted({{image_, 500, 300, 100, 40}},
+                                        StyleColor::FromStyle({255, 0, 0, 255}));
+      GetBackgroundPainter().DrawTinted({{image_, 500, 400, 100, 40}},
+                                        StyleColor::FromStyle({255, 255, 255, 255}));
       return false;
     }
 

@@ -770,13 +770,16 @@ TEST_F(TaskEditingScreensTest, ParallelBuilderLabelsReadOnWhatLiesBehindThem) {
   Write(hc::kParallelTracksSource, L"-1");
   Show(156);
   for (const StyleColor& colour : colours())
-    EXPECT_TRUE(colour.red == theme.red && colour.green == theme.green && colour.blue == theme.blue) << "no cover behind them";
+    EXPECT_TRUE(colour.GetRed() == theme.GetRed() && colour.GetGreen() == theme.GetGreen() &&
+                colour.GetBlue() == theme.GetBlue())
+        << "no cover behind them";
   Task().AddTrack({true, L"Line", {{0, 0, 0}, {100, 40, 0}}});
   Write(hc::kParallelTracksSource, L"0");
   Show(156);
   const std::vector<StyleColor> covered = colours();
   ASSERT_EQ(covered.size(), 3u);
-  for (const StyleColor& colour : covered) EXPECT_GE(ContrastRatio(colour, StyleColor{215, 215, 215, 255}), 4.5);
+  for (const StyleColor& colour : covered)
+    EXPECT_GE(ContrastRatio(colour, StyleColor::FromStyle({215, 215, 215, 255})), 4.5);
 }
 
 // The mark of no choice is a text of the screen; the names of curves and points stand as they are.

@@ -93,7 +93,7 @@ class KeyColourRenderTest : public KitWorldTest {
     EXPECT_NE(button, nullptr);
     if (!button) return -1;
     const StyleColor c = button->GetNormalTextStyle().GetColor();
-    return (int(c.red) + int(c.green) + int(c.blue)) / 3;
+    return (int(c.GetRed()) + int(c.GetGreen()) + int(c.GetBlue())) / 3;
   }
 
   KeyboardLookPool pool_;
