@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+static_assert(INV_ZH_FNT_23 == StylesGen::kLastFontResource, "the font list ends at the last font id");
+
 namespace {
 
 // Names by value over a range [first, first + size); null for a value without a name.
@@ -53,32 +55,20 @@ const NameTable& ImageNames() {
 }
 
 const NameTable& FontNames() {
-  static const std::vector<std::wstring> texts = [] {
-    static const wchar_t* const kPairs[] = {
-        L"FNT_COUR_24",      L"FNT_DJVU_MONO_16",    L"FNT_DJVU_MONO_18",    L"FNT_DJVU_MONO_36",
-        L"FNT_DJVU_COND_16", L"FNT_DJVU_COND_18",    L"FNT_DJVU_COND_20",    L"FNT_DJVU_COND_36",
-        L"FNT_CONSOLA_28",   L"FNT_CONSOLA_32",      L"FNT_CONSOLA_28_BOLD", L"FNT_CONSOLA_32_BOLD",
-        L"FNT_CONSOLA_40_BOLD", L"FNT_12",           L"FNT_15",              L"FNT_16",
-        L"FNT_17",           L"FNT_18",              L"FNT_19",              L"FNT_20",
-        L"FNT_22",           L"FNT_23",              L"FNT_30",              L"FNT_70",
-        L"FNT_15_BOLD",      L"FNT_16_BOLD",         L"FNT_17_BOLD",         L"FNT_18_BOLD",
-        L"FNT_19_BOLD",      L"FNT_20_BOLD",         L"FNT_22_BOLD",         L"FNT_23_BOLD",
-        L"FNT_24_BOLD",      L"FNT_25_BOLD",         L"FNT_26_BOLD",         L"FNT_28_BOLD",
-        L"FNT_30_BOLD",      L"FNT_34_BOLD",         L"FNT_35_BOLD",         L"FNT_36_BOLD",
-        L"FNT_48_BOLD",      L"FNT_56_BOLD",         L"FNT_64_BOLD",         L"FNT_72_BOLD",
-        L"FNT_92_BOLD",      L"FNT_120_BOLD",        L"FNT_130_BOLD",        L"FNT_WEBDINGS_28",
-        L"FNT_WEBDINGS_32",  L"FNT_WEBDINGS_36",     L"ZH_FNT_16",           L"ZH_FNT_23"};
-    // Index = value + 1: -1 FNT_DEFAULT, 0 unnamed, 1 INV_FNT_DEFAULT, then each pair.
-    std::vector<std::wstring> names = {L"FNT_DEFAULT", L"", L"INV_FNT_DEFAULT"};
-    for (const wchar_t* name : kPairs) {
-      names.push_back(name);
-      names.push_back(std::wstring(L"INV_") + name);
-    }
-    return names;
-  }();
   static const NameTable table = [] {
-    NameTable t{StylesGen::kFirstFontResource, {}};
-    for (const std::wstring& text : texts) t.names.push_back(text.empty() ? nullptr : text.c_str());
+    NameTable t{
+        StylesGen::kFirstFontResource,
+        std::vector<const wchar_t*>(StylesGen::kLastFontResource - StylesGen::kFirstFontResource + 1)};
+    const auto name = [&t](int value, const wchar_t* text) {
+      t.names[value - StylesGen::kFirstFontResource] = text;
+    };
+    name(FNT_DEFAULT, L"FNT_DEFAULT");
+    name(INV_FNT_DEFAULT, L"INV_FNT_DEFAULT");
+#define YQ_FONT_RESOURCE(font, id) \
+  name(font, L## #font);           \
+  name(INV_##font, L"INV_" L## #font);
+#include "Enumerations/FontResourceValues.inc"
+#undef YQ_FONT_RESOURCE
     return t;
   }();
   return table;
@@ -120,10 +110,12 @@ const NameMap& FontMap() {
 
 const wchar_t* ImageResource_t_ToString(ImageResource_t value) { return ImageNames().ToString(value); }
 ImageResource_t ImageResource_t_FromString(const wchar_t* name) {
-  return FromString(ImageMap(), name, "ImageResource_t");
+  return static_cast<ImageResource_t>(FromString(ImageMap(), name, "ImageResource_t"));
 }
 const wchar_t* FontResource_t_ToString(FontResource_t value) { return FontNames().ToString(value); }
-FontResource_t FontResource_t_FromString(const wchar_t* name) { return FromString(FontMap(), name, "FontResource_t"); }
+FontResource_t FontResource_t_FromString(const wchar_t* name) {
+  return static_cast<FontResource_t>(FromString(FontMap(), name, "FontResource_t"));
+}
 
 #define YQ_CONVERSIONS(Type, Enumeration)                                                          \
   const wchar_t* Type##_ToString(Enumeration value) { return Type##Names().ToString(value); }      \

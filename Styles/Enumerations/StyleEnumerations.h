@@ -3,17 +3,25 @@
 // value's name; an empty text for a value without one) and E_FromString (the value of an exact,
 // case-sensitive name; std::runtime_error "Can't convert string to \"E\"" otherwise).
 //
-// ImageResource_t and FontResource_t are the kit's resource ids (plain ints, as the kit declares
-// them too); their named values are enumerators. The image names come from the image catalogue
-// table at build time, so the program's pictures and the styles' names never drift apart.
+// ImageResource_t and FontResource_t are the kit's resource ids (the kit declares both over int
+// without their names). The image names come from the image catalogue table at build time, so the
+// program's pictures and the styles' names never drift apart; the font names from the font list
+// FontResourceValues.inc, which the name conversions read too.
 
-using ImageResource_t = int;
-using FontResource_t = int;
-
-enum ImageResourceValue : int {
+enum ImageResource_t : int {
 #define YQ_IMAGE_RESOURCE(name, id) name = id,
 #include "ImageResourceValues.inc"
 #undef YQ_IMAGE_RESOURCE
+};
+
+// FNT_DEFAULT is -1, not 0: 0 has no name. Each font of the list is a pair, the inverted variant
+// ("INV_" + name) one above it.
+enum FontResource_t : int {
+  FNT_DEFAULT = -1,
+  INV_FNT_DEFAULT = 1,
+#define YQ_FONT_RESOURCE(name, id) name = id, INV_##name = (id) + 1,
+#include "Enumerations/FontResourceValues.inc"
+#undef YQ_FONT_RESOURCE
 };
 
 namespace StylesGen {

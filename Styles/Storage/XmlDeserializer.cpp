@@ -143,8 +143,8 @@ XmlDeserializer& XmlDeserializer::GetInstance(ValueType type) {
   static BoolReader boolean;
   static NumberReader number;
   static ColorReader colour;
-  static EnumReader image(ValueType::Image, &ImageResource_t_FromString);
-  static EnumReader font(ValueType::Font, &FontResource_t_FromString);
+  static EnumReader image(ValueType::Image, &As<ImageResource_t, &ImageResource_t_FromString>);
+  static EnumReader font(ValueType::Font, &As<FontResource_t, &FontResource_t_FromString>);
   static EnumReader vertical(ValueType::VerticalAligment, &As<VerticalAligment, &VerticalAligment_FromString>);
   static EnumReader horizontal(ValueType::HorizontalAligment,
                                &As<HorizontalAligment, &HorizontalAligment_FromString>);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "Enumerations/StyleEnumerations.h"
@@ -32,17 +33,18 @@ TEST(ImageResourceNames, FollowTheCatalogueAndRoundTrip) {
     const std::string name = line.substr(line.rfind('\t') + 1);
     const std::wstring wide(name.begin(), name.end());
     if (name == "-") {
-      EXPECT_STREQ(ImageResource_t_ToString(id), L"") << id;
+      EXPECT_STREQ(ImageResource_t_ToString(ImageResource_t{id}), L"") << id;
       continue;
     }
     ++named;
-    ASSERT_EQ(std::wstring(ImageResource_t_ToString(id)), wide) << id;
+    ASSERT_EQ(std::wstring(ImageResource_t_ToString(ImageResource_t{id})), wide) << id;
     EXPECT_EQ(ImageResource_t_FromString(wide.c_str()), id);
   }
   EXPECT_EQ(named, 1193);
-  for (int outside : {0, 1194, -5}) EXPECT_STREQ(ImageResource_t_ToString(outside), L"") << outside;
-  EXPECT_STREQ(ImageResource_t_ToString(1), L"IMG_BOTTOMLINE_BACKGROUND_BLUELEFT");
-  EXPECT_STREQ(ImageResource_t_ToString(1193), L"IMG_TUTORIAL_GUIDANCE_GUIDANCETUTORIAL9");
+  for (int outside : {0, 1194, -5})
+    EXPECT_STREQ(ImageResource_t_ToString(ImageResource_t{outside}), L"") << outside;
+  EXPECT_STREQ(ImageResource_t_ToString(ImageResource_t{1}), L"IMG_BOTTOMLINE_BACKGROUND_BLUELEFT");
+  EXPECT_STREQ(ImageResource_t_ToString(ImageResource_t{1193}), L"IMG_TUTORIAL_GUIDANCE_GUIDANCETUTORIAL9");
   EXPECT_EQ(ImageResource_t_FromString(L"IMG_CONTROLS_SOUNDYELLOW"), 37);
   EXPECT_EQ(ImageResource_t_FromString(L"IMG_CONTROLS_ACTIONSCREEN_ACCURACY"), 38);
   EXPECT_EQ(IMG_SYSTEMSTATE_PERFORM_01, 1140);
@@ -51,9 +53,9 @@ TEST(ImageResourceNames, FollowTheCatalogueAndRoundTrip) {
 }
 
 TEST(FontResourceNames, FollowTheirRule) {
-  EXPECT_STREQ(FontResource_t_ToString(-1), L"FNT_DEFAULT");
-  EXPECT_STREQ(FontResource_t_ToString(0), L"");
-  EXPECT_STREQ(FontResource_t_ToString(106), L"");
+  EXPECT_STREQ(FontResource_t_ToString(FontResource_t{-1}), L"FNT_DEFAULT");
+  EXPECT_STREQ(FontResource_t_ToString(FontResource_t{}), L"");
+  EXPECT_STREQ(FontResource_t_ToString(FontResource_t{106}), L"");
   EXPECT_EQ(FontResource_t_FromString(L"INV_FNT_DEFAULT"), 1);
   EXPECT_EQ(FontResource_t_FromString(L"FNT_DEFAULT"), -1);
   EXPECT_EQ(FontResource_t_FromString(L"FNT_COUR_24"), 2);
@@ -66,12 +68,39 @@ TEST(FontResourceNames, FollowTheirRule) {
   EXPECT_EQ(ErrorOf([] { FontResource_t_FromString(L"fnt_default"); }), "Can't convert string to \"FontResource_t\"");
   int named = 0;
   for (int value = StylesGen::kFirstFontResource; value <= StylesGen::kLastFontResource; ++value) {
-    const wchar_t* name = FontResource_t_ToString(value);
+    const wchar_t* name = FontResource_t_ToString(FontResource_t{value});
     if (*name == L'\0') continue;
     ++named;
     EXPECT_EQ(FontResource_t_FromString(name), value) << value;
   }
   EXPECT_EQ(named, 106);
+}
+
+// The ids are enumerations over int whose enumerators are the names' values, so code can name a
+// picture or font and still hand it on as a number.
+TEST(ResourceEnumerations, EnumeratorsCarryTheirNamesValues) {
+  static_assert(std::is_enum_v<ImageResource_t> &&
+                std::is_same_v<std::underlying_type_t<ImageResource_t>, int>);
+  static_assert(std::is_enum_v<FontResource_t> &&
+                std::is_same_v<std::underlying_type_t<FontResource_t>, int>);
+  static_assert(!std::is_convertible_v<int, ImageResource_t> && !std::is_convertible_v<int, FontResource_t>);
+  const struct {
+    int value;
+    const wchar_t* name;
+  } fonts[] = {{FNT_DEFAULT, L"FNT_DEFAULT"},
+               {INV_FNT_DEFAULT, L"INV_FNT_DEFAULT"},
+               {FNT_COUR_24, L"FNT_COUR_24"},
+               {INV_FNT_COUR_24, L"INV_FNT_COUR_24"},
+               {FNT_12, L"FNT_12"},
+               {FNT_20_BOLD, L"FNT_20_BOLD"},
+               {FNT_WEBDINGS_32, L"FNT_WEBDINGS_32"},
+               {ZH_FNT_16, L"ZH_FNT_16"},
+               {INV_ZH_FNT_23, L"INV_ZH_FNT_23"}};
+  for (const auto& font : fonts) EXPECT_EQ(FontResource_t_FromString(font.name), font.value) << font.value;
+  EXPECT_EQ(ImageResource_t_FromString(L"IMG_BOTTOMLINE_BACKGROUND_BLUELEFT"),
+            IMG_BOTTOMLINE_BACKGROUND_BLUELEFT);
+  EXPECT_EQ(IMG_BOTTOMLINE_BACKGROUND_BLUELEFT, 1);
+  EXPECT_STREQ(ImageResource_t_ToString(IMG_CONTROLS_COGO_AA), L"IMG_CONTROLS_COGO_AA");
 }
 
 TEST(SmallEnumerations, RoundTripAndRefuseOtherNames) {

@@ -92,7 +92,7 @@ TEST_F(StyleFolder, ValueSyntaxes) {
   const auto none = emptied->GetTopStatusBar().GetWhite().GetGPSImages();
   EXPECT_EQ(none.first, nullptr);
   EXPECT_EQ(none.last, nullptr);
-  const ImageResource_t images2[2] = {1, 2};
+  const ImageResource_t images2[2] = {ImageResource_t{1}, ImageResource_t{2}};
   EXPECT_THROW(StylesGen::ImageResourceRange(images2 + 1, images2), std::runtime_error);
   EXPECT_TRUE(style->GetRoot().Group(L"ControlTemplates/").Group(L"Basic/").GetBool(L"IsDefaultTemplate"));
   EXPECT_THROW(Title(*style).GetEnumeration(L"VerAlignment"), std::runtime_error);  // never set
@@ -349,7 +349,7 @@ TEST(DefaultTheme, LoadsThroughTheLibraryWithEveryPropertySet) {
   ASSERT_TRUE(createPool && createLoader && fontFromString && imageToString && vertical);
   EXPECT_EQ(fontFromString(L"FNT_DEFAULT"), -1);
   EXPECT_THROW(fontFromString(L"fnt_default"), std::runtime_error);
-  EXPECT_STREQ(imageToString(1), L"IMG_BOTTOMLINE_BACKGROUND_BLUELEFT");
+  EXPECT_STREQ(imageToString(ImageResource_t{1}), L"IMG_BOTTOMLINE_BACKGROUND_BLUELEFT");
   EXPECT_EQ(vertical(static_cast<StylesGen::VerticalAligment>(7)), 7);
 
   Styles::IStylePool* pool = createPool();

@@ -243,7 +243,7 @@ class ThemeWriter {
     std::ostringstream out;
     out << "<" << name << ">";
     for (int id = StylesGen::kFirstImageResource; id <= StylesGen::kLastImageResource; ++id) {
-      const std::string image = Util::WideToUtf8(ImageResource_t_ToString(id));
+      const std::string image = Util::WideToUtf8(ImageResource_t_ToString(ImageResource_t{id}));
       if (image.rfind(prefix, 0) == 0 && image.find("_SELECTED_") == std::string::npos)
         out << "\n" << indent << "  <Item value=\"" << image << "\"/>";
     }

@@ -5,7 +5,7 @@
 
 CGUIAnimatedImage::CGUIAnimatedImage(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                      eC_Value height, bool stretch, unsigned frameDelayMs, ObjectHandle_t id)
-    : CGUIImage(parent, x, y, width, height, 0, stretch, id), frameDelayMs_(frameDelayMs) {
+    : CGUIImage(parent, x, y, width, height, ImageResource_t{}, stretch, id), frameDelayMs_(frameDelayMs) {
   StartAnimation();
 }
 

@@ -24,7 +24,7 @@ void CGUIButton::SetImages(ImageResource_t normal, ImageResource_t pressed, Imag
 }
 
 ImageResource_t CGUIButton::GetImage(int state) const {
-  if (state < 0 || state >= static_cast<int>(images_.size())) return 0;
+  if (state < 0 || state >= static_cast<int>(images_.size())) return {};
   return images_[state].Get();
 }
 

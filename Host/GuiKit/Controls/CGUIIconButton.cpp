@@ -20,11 +20,11 @@ void CGUIIconButton::SetIconOffset(eC_Value x, eC_Value y) {
 }
 
 ImageResource_t CGUIIconButton::GetIconImage(int position) const {
-  return position >= 1 && position <= 5 ? icons_[position - 1].Get() : 0;
+  return position >= 1 && position <= 5 ? icons_[position - 1].Get() : ImageResource_t{};
 }
 
 ImageResource_t CGUIIconButton::GetBackgroundImage(int position) const {
-  return position >= 1 && position <= 5 ? backgrounds_[position - 1].Get() : 0;
+  return position >= 1 && position <= 5 ? backgrounds_[position - 1].Get() : ImageResource_t{};
 }
 
 int CGUIIconButton::GetCurrentPosition() const { return static_cast<int>(GetVisualState(*this)) + 1; }

@@ -22,7 +22,7 @@ class CGUIText {
  public:
   // Colour slots in the kit's order.
   enum ColorSlot { COLOR_STANDARD = 0, COLOR_HIGHLIGHTED = 1, COLOR_GRAYED_OUT = 2, COLOR_FOCUSSED = 3 };
-  static constexpr FontResource_t kDefaultFont = -1;
+  static constexpr FontResource_t kDefaultFont = static_cast<FontResource_t>(-1);
 
   explicit CGUIText(const eC_String& text = eC_String(), FontResource_t font = kDefaultFont,
                     bool multiLine = false);

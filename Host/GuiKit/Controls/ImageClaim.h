@@ -8,17 +8,17 @@
 
 class ImageClaim {
  public:
-  explicit ImageClaim(ImageResource_t id = 0) { Set(id); }
+  explicit ImageClaim(ImageResource_t id = {}) { Set(id); }
   ImageClaim(const ImageClaim&) = delete;
   ImageClaim& operator=(const ImageClaim&) = delete;
-  ~ImageClaim() { Set(0); }
+  ~ImageClaim() { Set({}); }
 
   // Claims the new id before releasing the old one, so setting the same id keeps it loaded.
   void Set(ImageResource_t id);
   ImageResource_t Get() const { return id_; }
 
  private:
-  ImageResource_t id_ = 0;
+  ImageResource_t id_{};
 };
 
 // The five state images of a control, in the kit's order: normal, pressed, highlighted,

@@ -1,6 +1,6 @@
 #pragma once
-// Scalar types of the GUI kit. Coordinates and sizes are 32-bit floats; object, image and font
-// ids are plain ints chosen by the program (0 means none).
+// Scalar types of the GUI kit. Coordinates and sizes are 32-bit floats; object ids are plain
+// ints chosen by the program (0 means none).
 
 #include <cstdint>
 
@@ -9,8 +9,11 @@ using eC_Bool = bool;
 using eC_Int = int;
 using eC_UInt = unsigned int;
 using ObjectHandle_t = int;
-using ImageResource_t = int;
-using FontResource_t = int;
+// Image and font ids: enumerations over int whose named values the styles library defines (the
+// program's numbering of its pictures and fonts). An id reads as its number wherever an int is
+// wanted; a plain number becomes an id only by an explicit conversion.
+enum ImageResource_t : int;
+enum FontResource_t : int;
 using GUIKeyIdentifier_t = int;
 
 constexpr ObjectHandle_t NO_HANDLE = 0;

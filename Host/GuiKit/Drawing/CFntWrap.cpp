@@ -54,7 +54,7 @@ bool CFntWrap::LoadFont(FontResource_t font, const eC_String& path, unsigned siz
 
 void CFntWrap::UnloadFont(FontResource_t font) {
   fonts_.erase(font);
-  if (current_ == font) current_ = 0;
+  if (current_ == font) current_ = {};
 }
 
 unsigned CFntWrap::GetFontSize(FontResource_t font) const {

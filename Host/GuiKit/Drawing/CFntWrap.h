@@ -44,7 +44,7 @@ class CFntWrap {
     // caller gathered or turned before drawing them, the box their glyphs cover.
     CGUIRect line;
     eC_String text;
-    FontResource_t font = 0;
+    FontResource_t font{};
     uint32_t colour = 0;  // 0xAARRGGBB, the graphics wrapper's foreground colour
     bool placed = false;  // glyphs placed by the caller: `line` is their box, not the pen's line
   };
@@ -62,5 +62,5 @@ class CFntWrap {
     int style;
   };
   std::map<FontResource_t, Font> fonts_;
-  FontResource_t current_ = 0;
+  FontResource_t current_{};
 };

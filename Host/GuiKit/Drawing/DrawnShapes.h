@@ -26,7 +26,7 @@ struct DrawnShape {
   // The clip rectangle the drawing was cut to.
   CGUIRect clip;
   // Images: the id and the decoded picture (valid during the call only).
-  ImageResource_t image = 0;
+  ImageResource_t image{};
   const CGUIImageData* picture = nullptr;
 };
 

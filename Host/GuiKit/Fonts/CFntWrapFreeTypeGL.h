@@ -30,7 +30,7 @@ class CFntWrapFreeTypeGL : public CFntWrap {
     // after any move or turn the caller gave them.
     struct Run {
       std::u32string text;
-      FontResource_t font = 0;
+      FontResource_t font{};
       struct Span {
         std::size_t page, begin, end;  // floats of the page's xy
       };

@@ -13,7 +13,7 @@ void ReportId(const char* text, int id) {
 }
 
 template <class Map>
-int ClaimsOf(const Map& entries, int id) {
+int ClaimsOf(const Map& entries, typename Map::key_type id) {
   auto it = entries.find(id);
   return it == entries.end() ? 0 : it->second.claims;
 }
@@ -55,7 +55,8 @@ void CGUIResourceManager::RegisterFontResource(const eC_String& path, FontResour
 }
 
 ImageResource_t CGUIResourceManager::RegisterDynamicImage(const eC_String& name) {
-  ImageResource_t id = lastImageId_ + 1;
+  // Dynamic images take the ids after the highest one registered.
+  const auto id = static_cast<ImageResource_t>(lastImageId_ + 1);
   RegisterImageResource(name, id, false);
   return id;
 }

@@ -17,10 +17,10 @@
 
 class CGUIResourceManager {
  public:
-  static constexpr ImageResource_t kFirstImageId = -72;
-  static constexpr ImageResource_t kLastStaticImageId = 1193;
-  static constexpr FontResource_t kFirstFontId = -1;
-  static constexpr FontResource_t kLastStaticFontId = 105;
+  static constexpr ImageResource_t kFirstImageId = static_cast<ImageResource_t>(-72);
+  static constexpr ImageResource_t kLastStaticImageId = static_cast<ImageResource_t>(1193);
+  static constexpr FontResource_t kFirstFontId = static_cast<FontResource_t>(-1);
+  static constexpr FontResource_t kLastStaticFontId = static_cast<FontResource_t>(105);
 
   static CGUIResourceManager& Instance();
 

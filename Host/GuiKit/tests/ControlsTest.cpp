@@ -27,10 +27,11 @@ class ControlsTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
-    CFntWrap::GetInstance()->LoadFont(-1, "f.ttf", 20, 0);  // 10 px per character, 20 px per line
+    CFntWrap::GetInstance()->LoadFont(FontResource_t{-1}, "f.ttf", 20,
+                                      0);  // 10 px per character, 20 px per line
     for (int id = 1; id <= 30; ++id) {
-      resources_.RegisterImageResource(eC_String("img") + eC_String::FromInt(id), id);
-      gfx_->SetImageSize(id, 10, 10);
+      resources_.RegisterImageResource(eC_String("img") + eC_String::FromInt(id), ImageResource_t{id});
+      gfx_->SetImageSize(ImageResource_t{id}, 10, 10);
     }
   }
   void TearDown() override {
@@ -66,25 +67,29 @@ TEST_F(ControlsTest, TappingAButtonPostsItsCommandOnce) {
 
 TEST_F(ControlsTest, ButtonShowsTheImageOfItsStateAndClaimsItsImages) {
   auto* button = new CGUIButton(root_.get(), 0, 0, 100, 40, "");
-  button->SetImages(1, 2, 3, 4, 5);
-  EXPECT_EQ(1, resources_.GetImageClaimCount(2));
+  button->SetImages(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}, ImageResource_t{4},
+                    ImageResource_t{5});
+  EXPECT_EQ(1, resources_.GetImageClaimCount(ImageResource_t{2}));
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 1 0 0 100 40 255"}), DrawCalls("BlitImgExt"));
   button->SetGrayedOut(true);
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 4 0 0 100 40 255"}), DrawCalls("BlitImgExt"));
   button->SetGrayedOut(false);
   button->SetSelected(true);
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 2 0 0 100 40 255"}), DrawCalls("BlitImgExt"));
-  button->SetImages(6, 0, 0, 0, 0);  // a state without an image shows the normal one
+  button->SetImages(ImageResource_t{6}, ImageResource_t{}, ImageResource_t{}, ImageResource_t{},
+                    ImageResource_t{});  // a state without an image shows the normal one
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 6 0 0 100 40 255"}), DrawCalls("BlitImgExt"));
-  EXPECT_EQ(0, resources_.GetImageClaimCount(2));
+  EXPECT_EQ(0, resources_.GetImageClaimCount(ImageResource_t{2}));
   delete button;
-  EXPECT_EQ(0, resources_.GetImageClaimCount(6));
+  EXPECT_EQ(0, resources_.GetImageClaimCount(ImageResource_t{6}));
 }
 
 TEST_F(ControlsTest, IconButtonPositionFollowsTheKitPriority) {
   auto* button = new CGUIIconButton(root_.get(), 0, 0, 100, 40, "");
-  button->SetIconImages({11, 12, 13, 14, 15});
-  button->SetBackgroundImages({21, 22, 23, 24, 25});
+  button->SetIconImages({ImageResource_t{11}, ImageResource_t{12}, ImageResource_t{13}, ImageResource_t{14},
+                         ImageResource_t{15}});
+  button->SetBackgroundImages({ImageResource_t{21}, ImageResource_t{22}, ImageResource_t{23},
+                               ImageResource_t{24}, ImageResource_t{25}});
   button->SetIconOffset(5, 6);
   EXPECT_EQ(1, button->GetCurrentPosition());
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 21 0 0 100 40 255", "BlitImgExt 11 5 6 10 10 255"}),
@@ -122,8 +127,8 @@ TEST_F(ControlsTest, CheckBoxTogglesRadioButtonWaitsAndBothAlwaysNotify) {
 TEST_F(ControlsTest, AnimatedImageClaimsEachFrameOnceAndCyclesOnTheTimer) {
   auto* waiting = new CGUIAnimatedImage(root_.get(), 0, 0, 32, 32, true, 120);
   EXPECT_TRUE(CGUITimer::Instance().HasAnimationCallback(waiting, 120));
-  waiting->SetImages({1, 2, 3});
-  EXPECT_EQ(1, resources_.GetImageClaimCount(2));
+  waiting->SetImages({ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}});
+  EXPECT_EQ(1, resources_.GetImageClaimCount(ImageResource_t{2}));
   std::vector<std::size_t> frames;
   for (int i = 0; i < 4; ++i) {
     clock_.Advance(120);
@@ -132,17 +137,17 @@ TEST_F(ControlsTest, AnimatedImageClaimsEachFrameOnceAndCyclesOnTheTimer) {
   }
   EXPECT_EQ((std::vector<std::size_t>{1, 2, 0, 1}), frames);
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 2 0 0 32 32 255"}), DrawCalls("BlitImgExt"));
-  waiting->SetImages({3});
-  EXPECT_EQ(0, resources_.GetImageClaimCount(1));
-  EXPECT_EQ(1, resources_.GetImageClaimCount(3));
+  waiting->SetImages({ImageResource_t{3}});
+  EXPECT_EQ(0, resources_.GetImageClaimCount(ImageResource_t{1}));
+  EXPECT_EQ(1, resources_.GetImageClaimCount(ImageResource_t{3}));
   delete waiting;
-  EXPECT_EQ(0, resources_.GetImageClaimCount(3));
+  EXPECT_EQ(0, resources_.GetImageClaimCount(ImageResource_t{3}));
   EXPECT_EQ(0u, CGUITimer::Instance().GetNumberOfCallbacks());
 }
 
 TEST_F(ControlsTest, AnimationWithoutRepeatStopsOnTheLastFrame) {
   auto* image = new CGUIAnimatedImage(root_.get(), 0, 0, 32, 32, true, 50);
-  image->SetImages({1, 2});
+  image->SetImages({ImageResource_t{1}, ImageResource_t{2}});
   image->SetRepeat(false);
   for (int i = 0; i < 3; ++i) {
     clock_.Advance(50);
@@ -154,7 +159,7 @@ TEST_F(ControlsTest, AnimationWithoutRepeatStopsOnTheLastFrame) {
 
 TEST_F(ControlsTest, SliderStepsWithinItsRangeAndNotifiesEachValue) {
   auto* slider = new CGUISlider(root_.get(), 0, 0, 110, 20, CGUIRange(0, 0, 10, 5));
-  slider->SetImages(1, 2, 3, 4);
+  slider->SetImages(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}, ImageResource_t{4});
   ValueLog log;
   slider->AddObserver(&log);
   EXPECT_TRUE(slider->DoStepUp());
@@ -172,7 +177,7 @@ TEST_F(ControlsTest, SliderStepsWithinItsRangeAndNotifiesEachValue) {
 
 TEST_F(ControlsTest, ProgressBarFillsTheShareItsValueReached) {
   auto* bar = new CGUIProgressBar(root_.get(), 0, 0, 200, 10, CGUIRange(25, 0, 100, 1));
-  bar->SetImages(1, 2);
+  bar->SetImages(ImageResource_t{1}, ImageResource_t{2});
   EXPECT_EQ(50, bar->GetFilledWidth());
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 2 0 0 200 10 255", "BlitImgExt 1 0 0 50 10 255"}),
             DrawCalls("BlitImgExt"));
@@ -181,7 +186,7 @@ TEST_F(ControlsTest, ProgressBarFillsTheShareItsValueReached) {
 TEST_F(ControlsTest, AVerticalProgressBarFillsFromItsFootUp) {
   auto* bar = new CGUIProgressBar(root_.get(), 10, 20, 14, 112, CGUIRange(25, 0, 100, 1));
   bar->SetVertical(true);
-  bar->SetImages(1, 2);
+  bar->SetImages(ImageResource_t{1}, ImageResource_t{2});
   EXPECT_EQ(28, bar->GetFilledHeight());
   EXPECT_EQ((std::vector<std::string>{"BlitImgExt 2 10 20 14 112 255", "BlitImgExt 1 10 104 14 28 255"}),
             DrawCalls("BlitImgExt"));
@@ -281,7 +286,7 @@ TEST_F(ControlsTest, AnObserverSeesEveryLineAsItIsDrawn) {
 
 TEST_F(ControlsTest, TextInAFontThatIsNotLoadedDrawsNothing) {
   auto* field = new CGUITextField(root_.get(), 0, 0, 100, 30, "x");
-  field->GetLabel()->SetFont(77);
+  field->GetLabel()->SetFont(FontResource_t{77});
   EXPECT_TRUE(DrawCalls("Text ").empty());
 }
 

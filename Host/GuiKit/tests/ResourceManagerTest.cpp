@@ -38,62 +38,63 @@ class ResourceManagerTest : public KitTest {
 };
 
 TEST_F(ResourceManagerTest, ImageClaimsLoadOnTheFirstAndUnloadOnTheLast) {
-  resources_.RegisterImageResource("KP4Resources/Images/a.png", 7);
+  resources_.RegisterImageResource("KP4Resources/Images/a.png", ImageResource_t{7});
   EXPECT_TRUE(Loads().empty());  // registering reads nothing
-  resources_.RequestImageResource(7);
-  resources_.RequestImageResource(7);
-  EXPECT_EQ(2, resources_.GetImageClaimCount(7));
+  resources_.RequestImageResource(ImageResource_t{7});
+  resources_.RequestImageResource(ImageResource_t{7});
+  EXPECT_EQ(2, resources_.GetImageClaimCount(ImageResource_t{7}));
   EXPECT_EQ((std::vector<std::string>{"LoadImg 7 KP4Resources/Images/a.png"}), Loads());
-  resources_.FreeImageResource(7);
-  EXPECT_TRUE(gfx_->IsImgLoaded(7));  // one claim left keeps it loaded
-  resources_.FreeImageResource(7);
-  EXPECT_FALSE(gfx_->IsImgLoaded(7));
-  EXPECT_EQ(0, resources_.GetImageClaimCount(7));
-  resources_.FreeImageResource(7);  // at count 0: nothing
-  EXPECT_EQ(0, resources_.GetImageClaimCount(7));
+  resources_.FreeImageResource(ImageResource_t{7});
+  EXPECT_TRUE(gfx_->IsImgLoaded(ImageResource_t{7}));  // one claim left keeps it loaded
+  resources_.FreeImageResource(ImageResource_t{7});
+  EXPECT_FALSE(gfx_->IsImgLoaded(ImageResource_t{7}));
+  EXPECT_EQ(0, resources_.GetImageClaimCount(ImageResource_t{7}));
+  resources_.FreeImageResource(ImageResource_t{7});  // at count 0: nothing
+  EXPECT_EQ(0, resources_.GetImageClaimCount(ImageResource_t{7}));
   EXPECT_EQ((std::vector<std::string>{"LoadImg 7 KP4Resources/Images/a.png", "UnloadImg 7"}), Loads());
 }
 
 TEST_F(ResourceManagerTest, RegisteringAClaimedIdLoadsTheNewFileAtOnce) {
-  resources_.RegisterImageResource("default.png", 211);
-  resources_.RequestImageResource(211);
-  resources_.RegisterImageResource("Localization/Reference/default.png", 211);
+  resources_.RegisterImageResource("default.png", ImageResource_t{211});
+  resources_.RequestImageResource(ImageResource_t{211});
+  resources_.RegisterImageResource("Localization/Reference/default.png", ImageResource_t{211});
   EXPECT_EQ(
       (std::vector<std::string>{"LoadImg 211 default.png", "LoadImg 211 Localization/Reference/default.png"}),
       Loads());
-  EXPECT_EQ(1, resources_.GetImageClaimCount(211));
-  EXPECT_EQ(eC_String("Localization/Reference/default.png"), resources_.GetImagePath(211));
+  EXPECT_EQ(1, resources_.GetImageClaimCount(ImageResource_t{211}));
+  EXPECT_EQ(eC_String("Localization/Reference/default.png"), resources_.GetImagePath(ImageResource_t{211}));
 }
 
 TEST_F(ResourceManagerTest, IdZeroIsIgnoredAndBadIdsAreLogged) {
-  resources_.RegisterImageResource("zero.png", 0);
-  resources_.RequestImageResource(0);
-  resources_.FreeImageResource(0);
+  resources_.RegisterImageResource("zero.png", ImageResource_t{});
+  resources_.RequestImageResource(ImageResource_t{});
+  resources_.FreeImageResource(ImageResource_t{});
   EXPECT_TRUE(Loads().empty());
   EXPECT_TRUE(Log().empty());
 
-  resources_.RequestImageResource(-73);
-  resources_.FreeImageResource(5000);
-  resources_.RequestImageResource(12);  // inside the table, no path
+  resources_.RequestImageResource(ImageResource_t{-73});
+  resources_.FreeImageResource(ImageResource_t{5000});
+  resources_.RequestImageResource(ImageResource_t{12});  // inside the table, no path
   EXPECT_NE(std::string::npos, Log().find("CGUIResourceManager::RequestImageResource: Invalid image ID -73"));
   EXPECT_NE(std::string::npos, Log().find("CGUIResourceManager::FreeImageResource: Invalid image ID 5000"));
   EXPECT_NE(std::string::npos,
             Log().find("CGUIResourceManager::RequestImageResource: No path is set for image ID 12"));
-  EXPECT_EQ(1, resources_.GetImageClaimCount(12));   // the claim still counts
-  resources_.RegisterImageResource("late.png", 12);  // and the path is loaded as soon as it comes
-  EXPECT_TRUE(gfx_->IsImgLoaded(12));
+  EXPECT_EQ(1, resources_.GetImageClaimCount(ImageResource_t{12}));  // the claim still counts
+  resources_.RegisterImageResource("late.png",
+                                   ImageResource_t{12});  // and the path is loaded as soon as it comes
+  EXPECT_TRUE(gfx_->IsImgLoaded(ImageResource_t{12}));
 }
 
 TEST_F(ResourceManagerTest, FailedLoadKeepsTheClaim) {
   gfx_->SetFailingPath("broken.png");
-  resources_.RegisterImageResource("broken.png", 9);
-  resources_.RequestImageResource(9);
-  EXPECT_FALSE(gfx_->IsImgLoaded(9));
-  EXPECT_EQ(1, resources_.GetImageClaimCount(9));
+  resources_.RegisterImageResource("broken.png", ImageResource_t{9});
+  resources_.RequestImageResource(ImageResource_t{9});
+  EXPECT_FALSE(gfx_->IsImgLoaded(ImageResource_t{9}));
+  EXPECT_EQ(1, resources_.GetImageClaimCount(ImageResource_t{9}));
 }
 
 TEST_F(ResourceManagerTest, DynamicImagesGetNewIdsAboveTheProgramImages) {
-  resources_.RegisterImageResource("last.png", 1193);
+  resources_.RegisterImageResource("last.png", ImageResource_t{1193});
   ImageResource_t first = resources_.RegisterDynamicImage("MapStorage:0");
   ImageResource_t second = resources_.RegisterDynamicImage("MapStorage:1");
   EXPECT_EQ(1194, first);
@@ -104,19 +105,20 @@ TEST_F(ResourceManagerTest, DynamicImagesGetNewIdsAboveTheProgramImages) {
 
 TEST_F(ResourceManagerTest, FontClaimsLoadTheFontWrapperWithSizeAndStyle) {
   const int style = 0;
-  resources_.RegisterFontResource("KP4Resources/Fonts/arial.ttf", 32, 16, style);
-  EXPECT_FALSE(fonts_->IsFontLoaded(32));
-  resources_.RequestFontResource(32);
-  resources_.RequestFontResource(32);
-  EXPECT_TRUE(fonts_->IsFontLoaded(32));
-  EXPECT_EQ(16u, fonts_->GetFontSize(32));
-  resources_.RegisterFontResource("KP4Resources/Fonts/ARIALUNI.TTF", 32, 23, style);  // claimed: reloads
-  EXPECT_EQ(23u, fonts_->GetFontSize(32));
-  resources_.FreeFontResource(32);
-  EXPECT_TRUE(fonts_->IsFontLoaded(32));
-  resources_.FreeFontResource(32);
-  EXPECT_FALSE(fonts_->IsFontLoaded(32));
-  resources_.RequestFontResource(106);
+  resources_.RegisterFontResource("KP4Resources/Fonts/arial.ttf", FontResource_t{32}, 16, style);
+  EXPECT_FALSE(fonts_->IsFontLoaded(FontResource_t{32}));
+  resources_.RequestFontResource(FontResource_t{32});
+  resources_.RequestFontResource(FontResource_t{32});
+  EXPECT_TRUE(fonts_->IsFontLoaded(FontResource_t{32}));
+  EXPECT_EQ(16u, fonts_->GetFontSize(FontResource_t{32}));
+  resources_.RegisterFontResource("KP4Resources/Fonts/ARIALUNI.TTF", FontResource_t{32}, 23,
+                                  style);  // claimed: reloads
+  EXPECT_EQ(23u, fonts_->GetFontSize(FontResource_t{32}));
+  resources_.FreeFontResource(FontResource_t{32});
+  EXPECT_TRUE(fonts_->IsFontLoaded(FontResource_t{32}));
+  resources_.FreeFontResource(FontResource_t{32});
+  EXPECT_FALSE(fonts_->IsFontLoaded(FontResource_t{32}));
+  resources_.RequestFontResource(FontResource_t{106});
   EXPECT_NE(std::string::npos, Log().find("CGUIResourceManager::RequestFontResource: Invalid font ID 106"));
 }
 

@@ -9,11 +9,11 @@ class KitBackgroundPainter : public IBackgroundPainter {
  public:
   int ImageWidth(int image) override {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
-    return gfx && image != 0 ? static_cast<int>(gfx->GetImgWidth(image)) : 0;
+    return gfx && image != 0 ? static_cast<int>(gfx->GetImgWidth(ImageResource_t{image})) : 0;
   }
   int ImageHeight(int image) override {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
-    return gfx && image != 0 ? static_cast<int>(gfx->GetImgHeight(image)) : 0;
+    return gfx && image != 0 ? static_cast<int>(gfx->GetImgHeight(ImageResource_t{image})) : 0;
   }
 
   void Blit(const std::vector<BackgroundTile>& tiles) override {
@@ -21,8 +21,9 @@ class KitBackgroundPainter : public IBackgroundPainter {
     if (!gfx) return;
     for (const BackgroundTile& tile : tiles) {
       if (tile.image == 0) continue;
-      gfx->BlitImgExt(tile.image, static_cast<eC_Value>(tile.x), static_cast<eC_Value>(tile.y),
-                      static_cast<eC_Value>(tile.width), static_cast<eC_Value>(tile.height), 255);
+      gfx->BlitImgExt(ImageResource_t{tile.image}, static_cast<eC_Value>(tile.x),
+                      static_cast<eC_Value>(tile.y), static_cast<eC_Value>(tile.width),
+                      static_cast<eC_Value>(tile.height), 255);
     }
   }
 
@@ -35,8 +36,8 @@ class KitBackgroundPainter : public IBackgroundPainter {
     gl->SetForegroundColor(colour.GetRed(), colour.GetGreen(), colour.GetBlue(), colour.GetOpacity());
     for (const BackgroundTile& tile : tiles) {
       if (tile.image == 0) continue;
-      const unsigned texture = gl->GetTextureID(tile.image);
-      const CGfxWrapGL::GLImage* slot = gl->GetImageSlot(tile.image);
+      const unsigned texture = gl->GetTextureID(ImageResource_t{tile.image});
+      const CGfxWrapGL::GLImage* slot = gl->GetImageSlot(ImageResource_t{tile.image});
       if (texture == 0 || !slot || slot->textureWidth == 0 || slot->textureHeight == 0) continue;
       const float s1 = static_cast<float>(slot->width) / static_cast<float>(slot->textureWidth);
       const float t1 = static_cast<float>(slot->height) / static_cast<float>(slot->textureHeight);
@@ -49,7 +50,8 @@ class KitBackgroundPainter : public IBackgroundPainter {
 
   void BlitAt(int image, float x, float y) override {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
-    if (gfx && image != 0) gfx->BlitImg(image, static_cast<eC_Value>(x), static_cast<eC_Value>(y), 255);
+    if (gfx && image != 0)
+      gfx->BlitImg(ImageResource_t{image}, static_cast<eC_Value>(x), static_cast<eC_Value>(y), 255);
   }
 };
 

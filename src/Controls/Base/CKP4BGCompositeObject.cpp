@@ -100,7 +100,7 @@ void CKP4BGCompositeObject::ClaimBackgroundImages() {
   // The new claims are made before the old ones go, so shared images stay loaded.
   std::vector<ImageResourceRef> claims;
   auto claim = [&claims](int image) {
-    if (image != 0) claims.emplace_back(image);
+    if (image != 0) claims.emplace_back(ImageResource_t{image});
   };
   auto claimThree = [&](const BackgroundPartsValues& v) {
     for (int image :

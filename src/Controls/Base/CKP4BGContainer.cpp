@@ -9,7 +9,7 @@ namespace {
 
 // The width of a kit image, claimed just for the measurement.
 int MeasuredWidth(IBackgroundPainter& painter, int image) {
-  const ImageResourceRef claim(image);
+  const ImageResourceRef claim(ImageResource_t{image});
   return painter.ImageWidth(image);
 }
 

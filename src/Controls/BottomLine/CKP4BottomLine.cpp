@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr ImageResource_t kNoImages[5] = {0, 0, 0, 0, 0};
+constexpr ImageResource_t kNoImages[5] = {ImageResource_t{}, ImageResource_t{}, ImageResource_t{},
+                                          ImageResource_t{}, ImageResource_t{}};
 
 void ApplyButtonLook(CKP4LongClickableButton& button, const StylesGen::IBottomLine& group, ImageResource_t normal,
                      ImageResource_t pressed) {
@@ -66,7 +67,7 @@ void CKP4BottomLine::ShowButton(CKP4LongClickableButton& button, const BottomLin
   button.SetCommand(record.command);
   button.SetPressCommand(record.pressCommand);
   button.SetLabel(record.caption);
-  const ImageResource_t image = record.GetImageId();
+  const ImageResource_t image = ImageResource_t{record.GetImageId()};
   const ImageResource_t icons[5] = {image, image, image, image, image};
   button.SetIconImages(icons);
   PlaceIconAndCaption(button, image, &button == right_);

@@ -8,7 +8,7 @@ CKP4LongClickableButton::CKP4LongClickableButton(CGUICompositeObject* parent, eC
                                                  eC_Value width, eC_Value height,
                                                  const ImageResource_t (&images)[5], const eC_String& text,
                                                  ObjectHandle_t id)
-    : CKP4IconButton(parent, x, y, width, height, {0, 0, 0, 0, 0}, text, CGUICommandPtr(), id) {
+    : CKP4IconButton(parent, x, y, width, height, {}, text, CGUICommandPtr(), id) {
   SetFocussable(false);
   SetBackgroundImages(images);
   SetBehaviour(new LogBehaviour());

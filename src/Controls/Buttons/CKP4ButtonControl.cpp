@@ -77,7 +77,7 @@ void CKP4ButtonControl::SetIcon(ImageResource_t normal, ImageResource_t focused)
   normalIcon_.Reset(normal);
   focusedIcon_.Reset(focused);
   if (!icon_) {
-    icon_ = new CKP4Image(this, 0, 0, 0, 0, 0, false);
+    icon_ = new CKP4Image(this, 0, 0, 0, 0, ImageResource_t{}, false);
     icon_->SetClickThrough(true);
     BringToFront(icon_);
   }

@@ -13,8 +13,8 @@ CKP4HomeScreenButton::CKP4HomeScreenButton(CGUICompositeObject* parent, eC_Value
   const eC_Value iconWidth = tile.GetImageWidth(), iconHeight = tile.GetImageHeight();
   const eC_Value captionHeight = tile.GetTitleHeight();
   const eC_Value iconX = (width - iconWidth) / 2;
-  picture_ = new CKP4Image(this, iconX, 0, iconWidth, iconHeight, 0);
-  button_ = new CKP4IconButton(this, iconX, 0, iconWidth, iconHeight, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr());
+  picture_ = new CKP4Image(this, iconX, 0, iconWidth, iconHeight, ImageResource_t{});
+  button_ = new CKP4IconButton(this, iconX, 0, iconWidth, iconHeight, {}, eC_String(), CGUICommandPtr());
   SetButtonImages(*button_, IMG_HOMESCREEN_ICONEMPTY, IMG_HOMESCREEN_ICONSELECTED, IMG_HOMESCREEN_ICONSELECTED);
   caption_ = new CKP4Label(this, 0, height - captionHeight, width, captionHeight, eC_String());
   normalStyle_ = TextStyleValues::FromStyle(tile.GetLabelNormal());

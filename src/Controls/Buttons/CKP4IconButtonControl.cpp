@@ -12,14 +12,14 @@ CKP4IconButtonControl::CKP4IconButtonControl(CGUICompositeObject* parent, eC_Val
                                              const StylesGen::IControlTemplates& templates,
                                              const StylesGen::StyleGroup* style, ObjectHandle_t id)
     : CKP4BGContainer(parent, width, height, templates, StyleOrDefault(style, templates.GetIconButton()), id),
-      button_(new CKP4IconButton(this, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr())) {
+      button_(new CKP4IconButton(this, 0, 0, width, height, {}, eC_String(), CGUICommandPtr())) {
   SetButtonImages(*button_, IMG_SMALLICONS_BACKGROUNDEMPTY, IMG_SMALLICONS_BACKGROUNDPRESSED,
                   IMG_SMALLICONS_BACKGROUNDSELECTED);
   const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
   const auto iconWidth = static_cast<eC_Value>(frame.first);
   const auto iconHeight = static_cast<eC_Value>(frame.second);
-  icon_ = new CKP4Image(this, GetImageIndent(), std::round(height / 2 - iconHeight / 2), iconWidth, iconHeight, 0,
-                        false);
+  icon_ = new CKP4Image(this, GetImageIndent(), std::round(height / 2 - iconHeight / 2), iconWidth,
+                        iconHeight, ImageResource_t{}, false);
   BringToFront(icon_);
   CGUIText& label = *button_->GetLabel();
   label.SetMultiLine(true);
@@ -52,7 +52,8 @@ void CKP4IconButtonControl::SetCaption(const eC_String& text) {
 void CKP4IconButtonControl::SetCommand(const CGUICommandPtr& command) {
   button_->SetCommand(command);
   if (auto* shown = dynamic_cast<IShownCommand*>(command.get())) {
-    if (const int image = shown->GetImage(); image != 0) SetIcons(image, image);
+    if (const int image = shown->GetImage(); image != 0)
+      SetIcons(ImageResource_t{image}, ImageResource_t{image});
     const Localization::TranslatedText caption = shown->GetCaption();
     if (!caption.Text.IsEmpty()) SetTextAndHint(caption.Text, caption.Hint);
   }

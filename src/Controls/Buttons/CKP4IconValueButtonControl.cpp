@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-CKP4IconValueButtonControl::CKP4IconValueButtonControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+CKP4IconValueButtonControl::CKP4IconValueButtonControl(CGUICompositeObject* parent, eC_Value width,
+                                                       eC_Value height,
                                                        const StylesGen::IControlTemplates& templates,
                                                        const StylesGen::StyleGroup* style, ObjectHandle_t id)
     : CKP4ValueButtonControl(parent, width, height, templates, style, id),
-      icon_(new CKP4Image(this, GetImageIndent(), 0, 0, 0, 0, false)) {
+      icon_(new CKP4Image(this, GetImageIndent(), 0, 0, 0, ImageResource_t{}, false)) {
   icon_->SetClickThrough(true);
   BringToFront(icon_);
 }

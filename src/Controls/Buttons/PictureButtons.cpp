@@ -5,9 +5,10 @@
 CKP4CenterdImageButtonControl::CKP4CenterdImageButtonControl(CGUICompositeObject* parent, eC_Value width,
                                                              eC_Value height,
                                                              const StylesGen::IControlTemplates& templates,
-                                                             const StylesGen::StyleGroup* style, ObjectHandle_t id)
+                                                             const StylesGen::StyleGroup* style,
+                                                             ObjectHandle_t id)
     : CKP4ButtonControl(parent, width, height, templates, style, id),
-      image_(new CKP4Image(this, 0, 0, width, height, 0, false)) {
+      image_(new CKP4Image(this, 0, 0, width, height, ImageResource_t{}, false)) {
   BringToFront(image_);
 }
 
@@ -43,8 +44,8 @@ KP4ButtonWithImageAndBorder::KP4ButtonWithImageAndBorder(CGUICompositeObject* pa
                                                          eC_Value height, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id),
       button_(new CKP4Button(this, 0, 0, width, height, eC_String(), CGUICommandPtr())),
-      picture_(new CKP4Image(this, 0, 0, width, height, 0)),
-      border_(new CKP4Image(this, 0, 0, width, height, 0)) {}
+      picture_(new CKP4Image(this, 0, 0, width, height, ImageResource_t{})),
+      border_(new CKP4Image(this, 0, 0, width, height, ImageResource_t{})) {}
 
 void KP4ButtonWithImageAndBorder::SetBorderImage(ImageResource_t image) {
   borderImage_ = image;
@@ -52,7 +53,7 @@ void KP4ButtonWithImageAndBorder::SetBorderImage(ImageResource_t image) {
 }
 
 void KP4ButtonWithImageAndBorder::ShowBorder(bool show) {
-  border_->SetImage(show ? borderImage_ : 0);
+  border_->SetImage(show ? borderImage_ : ImageResource_t{});
   InvalidateArea();
 }
 

@@ -53,6 +53,6 @@ class KP4ButtonWithImageAndBorder : public CGUICompositeObject, public IHintable
   CKP4Button* button_;
   CKP4Image* picture_;
   CKP4Image* border_;
-  ImageResource_t borderImage_ = 0;
+  ImageResource_t borderImage_{};
   eC_String hint_;
 };

@@ -6,7 +6,8 @@ void ChoiceIcon::Create(CKP4BGContainer& row, CGUIText& caption) {
   if (image_) return;
   const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
   const auto width = static_cast<eC_Value>(frame.first), height = static_cast<eC_Value>(frame.second);
-  image_ = new CKP4Image(&row, row.GetImageIndent(), row.GetHeight() / 2 - height / 2, width, height, 0, false);
+  image_ = new CKP4Image(&row, row.GetImageIndent(), row.GetHeight() / 2 - height / 2, width, height,
+                         ImageResource_t{}, false);
   row.BringToFront(image_);
   caption.SetRelXPos(width + row.GetImageIndent() + row.GetTextIndent());
 }

@@ -59,9 +59,10 @@ void CKP4LabelWithIconsControl::MeasureItems() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   for (const auto& item : items_.GetItems()) {
     if (auto* image = dynamic_cast<CKP4WidthMeasuredImage*>(item.get())) {
-      image->SetWidth(gfx ? static_cast<float>(gfx->GetImgWidth(image->GetImageId())) : 0.0f);
+      image->SetWidth(gfx ? static_cast<float>(gfx->GetImgWidth(ImageResource_t{image->GetImageId()}))
+                          : 0.0f);
     } else if (auto* word = dynamic_cast<CKP4WidthMeasuredString*>(item.get())) {
-      word->SetWidth(MeasureText(word->GetText(), font_).first);
+      word->SetWidth(MeasureText(word->GetText(), FontResource_t{font_}).first);
     }
   }
 }
@@ -72,7 +73,7 @@ bool CKP4LabelWithIconsControl::DoDraw() {
   CFntWrap* fonts = CFntWrap::GetInstance();
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return true;
-  const eC_Value textHeight = MeasureText(" ", font_).second;
+  const eC_Value textHeight = MeasureText(" ", FontResource_t{font_}).second;
   const StylesGen::Color colour = style_.GetTextStyle().GetTextColor();
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const eC_Value y = GetAbsYPos() + static_cast<eC_Value>(i) * rowHeight_;
@@ -80,11 +81,12 @@ bool CKP4LabelWithIconsControl::DoDraw() {
     for (std::size_t j = 0; j < items.size(); ++j) {
       const eC_Value x = GetAbsXPos() + lines_[i].GetPosition(static_cast<int>(j));
       if (auto* image = dynamic_cast<const CKP4WidthMeasuredImage*>(items[j].get())) {
-        const auto imageHeight = static_cast<eC_Value>(gfx->GetImgHeight(image->GetImageId()));
-        gfx->BlitImg(image->GetImageId(), x, y - imageHeight + textHeight);
+        const auto imageHeight =
+            static_cast<eC_Value>(gfx->GetImgHeight(ImageResource_t{image->GetImageId()}));
+        gfx->BlitImg(ImageResource_t{image->GetImageId()}, x, y - imageHeight + textHeight);
       } else if (auto* word = dynamic_cast<const CKP4WidthMeasuredString*>(items[j].get())) {
         if (!fonts) continue;
-        fonts->SetFont(font_);
+        fonts->SetFont(FontResource_t{font_});
         gfx->SetForegroundColor(colour.r, colour.g, colour.b, colour.a);
         fonts->Text(x, y, word->GetText());
       }

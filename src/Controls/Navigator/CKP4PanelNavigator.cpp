@@ -123,7 +123,8 @@ void CKP4PanelNavigator::Update() {
 }
 
 void CKP4PanelNavigator::CreateButtons(int count) {
-  const ImageResource_t none[5] = {0, 0, 0, 0, 0};
+  const ImageResource_t none[5] = {ImageResource_t{}, ImageResource_t{}, ImageResource_t{}, ImageResource_t{},
+                                   ImageResource_t{}};
   for (int i = 0; i < count; ++i) {
     SmartPtr::SharedPtr<NavigatorCommand> command(new NavigatorCommand(this));
     auto* button = new CKP4IconButton(this, 0, 0, kButtonSize, kButtonSize, none, eC_String(), command,

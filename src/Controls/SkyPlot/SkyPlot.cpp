@@ -25,10 +25,10 @@ constexpr std::uint8_t kSymbolOpacity = 128;
 SkyPlot::SkyPlot(CGUICompositeObject* parent, eC_Value width, eC_Value height,
                  const StylesGen::IControlTemplates& templates, ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id),
-      caption_(new CKP4LabelControl(this, 0, 0, width, kCaptionHeight, templates, &templates.GetLabel_Center().Storage(),
-                                    0)),
-      symbol_(kSymbolImageId),
-      font_(kLabelFontId) {}
+      caption_(new CKP4LabelControl(this, 0, 0, width, kCaptionHeight, templates,
+                                    &templates.GetLabel_Center().Storage(), 0)),
+      symbol_(ImageResource_t{kSymbolImageId}),
+      font_(FontResource_t{kLabelFontId}) {}
 
 void SkyPlot::AddSatellite(const eC_String& label, float elevation, float azimuth, int level) {
   satellites_.emplace_back(this, elevation, azimuth, level, label);
@@ -110,8 +110,8 @@ void SkyPlot::DrawSatellites() {
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr) return;
   const int image = GetSymbolImage();
-  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
-  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
+  const float w = static_cast<float>(gfx->GetImgWidth(ImageResource_t{image})) * 0.5f;
+  const float h = static_cast<float>(gfx->GetImgHeight(ImageResource_t{image})) * 0.5f;
   struct Drawn {
     float x, y;
   };
@@ -135,7 +135,7 @@ void SkyPlot::DrawSatellites() {
   const CGUIRect square = GetPlotRect();
   const float side = square.GetWidth();
   SkyLabelPlacer placer(square.x1 + side / 2.0f, square.y1 + side / 2.0f, side / 2.0f - kNameMargin, std::move(symbols));
-  fonts->SetFont(GetLabelFont());
+  fonts->SetFont(FontResource_t{GetLabelFont()});
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const eC_String& label = satellites_[i].GetLabel();
     eC_Value textWidth = 0;
@@ -159,13 +159,14 @@ bool SkyPlot::DrawSatellite(const SkyPlotSatellite& satellite, float x, float y)
   CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (gfx == nullptr) return false;
   const int image = satellite.GetOwner()->GetSymbolImage();
-  const float w = static_cast<float>(gfx->GetImgWidth(image)) * 0.5f;
-  const float h = static_cast<float>(gfx->GetImgHeight(image)) * 0.5f;
+  const float w = static_cast<float>(gfx->GetImgWidth(ImageResource_t{image})) * 0.5f;
+  const float h = static_cast<float>(gfx->GetImgHeight(ImageResource_t{image})) * 0.5f;
   // A level without a colour is drawn with all four bytes 0: only its name shows.
   const int level = satellite.GetLevel();
   SatelliteColor color = GetSignalLevelColor(level);
   if (level >= 0 && level <= 3) color.alpha = kSymbolOpacity;
   gfx->SetForegroundColor(color.red, color.green, color.blue, color.alpha);
-  gfx->BlitImgTinted(image, x - w / 2.0f, y - h / 2.0f, w, h, CGUIColor{color.red, color.green, color.blue, color.alpha});
+  gfx->BlitImgTinted(ImageResource_t{image}, x - w / 2.0f, y - h / 2.0f, w, h,
+                     CGUIColor{color.red, color.green, color.blue, color.alpha});
   return true;
 }

@@ -27,7 +27,7 @@ CKP4IconSliderControl::CKP4IconSliderControl(CGUICompositeObject* parent, eC_Val
                                              ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id), observer_(new SliderObserver(this)) {
   const eC_Value margin = (height - kButtonSize) / 2;
-  left_ = new CKP4IconButton(this, 0, margin, kButtonSize, kButtonSize, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr());
+  left_ = new CKP4IconButton(this, 0, margin, kButtonSize, kButtonSize, {}, eC_String(), CGUICommandPtr());
   SetSideImages(*left_);
   for (CGUIDirection_t direction : {DIR_UP, DIR_DOWN, DIR_LEFT}) left_->SetNeighbour(direction, CGUIObject::NEIGHBOUR_NONE);
 
@@ -35,8 +35,8 @@ CKP4IconSliderControl::CKP4IconSliderControl(CGUICompositeObject* parent, eC_Val
   slider_->SetFocussable(false);
   slider_->AddObserver(observer_.get());
 
-  right_ = new CKP4IconButton(this, width - kButtonSize, margin, kButtonSize, kButtonSize, {0, 0, 0, 0, 0},
-                             eC_String(), CGUICommandPtr());
+  right_ = new CKP4IconButton(this, width - kButtonSize, margin, kButtonSize, kButtonSize, {}, eC_String(),
+                              CGUICommandPtr());
   SetSideImages(*right_);
   for (CGUIDirection_t direction : {DIR_UP, DIR_DOWN, DIR_RIGHT}) right_->SetNeighbour(direction, CGUIObject::NEIGHBOUR_NONE);
 

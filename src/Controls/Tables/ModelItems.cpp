@@ -73,7 +73,8 @@ class CellIconButton : public CKP4IconButton {
 
 CGUIObject* CKP4ModelItemImage::CreateControl(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
                                               eC_Value height) {
-  const ImageResource_t none[5] = {0, 0, 0, 0, 0};
+  const ImageResource_t none[5] = {ImageResource_t{}, ImageResource_t{}, ImageResource_t{}, ImageResource_t{},
+                                   ImageResource_t{}};
   auto* button = new CellIconButton(parent, x, y, width, height, none, eC_String(), CGUICommandPtr());
   SetButtonImages(*button, normal_, pressed_, focused_);
   // The picture is centred in the cell's height (rounded down) and never placed above its top.

@@ -87,8 +87,9 @@ CKP4IconButton::CKP4IconButton(CGUICompositeObject* parent, eC_Value x, eC_Value
   SetIconImages(icons);
 }
 
-CKP4IconButton::CKP4IconButton(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id)
-    : CKP4IconButton(parent, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr(), id) {}
+CKP4IconButton::CKP4IconButton(CGUICompositeObject* parent, eC_Value width, eC_Value height,
+                               ObjectHandle_t id)
+    : CKP4IconButton(parent, 0, 0, width, height, {}, eC_String(), CGUICommandPtr(), id) {}
 
 int CKP4IconButton::SituationPosition() const {
   if (HasFocus()) return 5;
@@ -117,9 +118,10 @@ void CKP4IconButton::Refresh() {
   const bool visible = command->IsVisible();
   if (visible == IsInvisible()) SetInvisible(!visible);
   if (!visible) return;
-  const ImageResource_t icons[5] = {command->GetImage(), GetImage2OrFirst(*command),
-                                    GetImage3OrFirst(*command), command->GetImage(),
-                                    GetImage3OrFirst(*command)};
+  const ImageResource_t icons[5] = {
+      ImageResource_t{command->GetImage()}, ImageResource_t{GetImage2OrFirst(*command)},
+      ImageResource_t{GetImage3OrFirst(*command)}, ImageResource_t{command->GetImage()},
+      ImageResource_t{GetImage3OrFirst(*command)}};
   SetIconImages(icons);
   const bool available = command->CanExecute();
   SetDisabled(!available);

@@ -29,7 +29,7 @@ class CKP4Image : public CGUIImage {
   CKP4Image(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
             ImageResource_t image, bool stretch = true, ObjectHandle_t id = NO_HANDLE);
   CKP4Image(CGUICompositeObject* parent, eC_Value width, eC_Value height, ObjectHandle_t id = NO_HANDLE)
-      : CKP4Image(parent, 0, 0, width, height, 0, true, id) {}
+      : CKP4Image(parent, 0, 0, width, height, ImageResource_t{}, true, id) {}
 
   // A white glyph drawn in the colour of what it stands for (a caption beside it on a light
   // face); without a tint the picture shows as it is.

@@ -9,7 +9,7 @@
 
 void ApplyTextStyles(CGUIText& label, const TextStyleValues& first, const TextStyleValues& second,
                      const TextStyleValues& third) {
-  label.SetFont(first.GetFont());
+  label.SetFont(FontResource_t{first.GetFont()});
   label.SetTextColor(first.GetColor().AsUint32(), second.GetColor().AsUint32(), third.GetColor().AsUint32(),
                      second.GetColor().AsUint32());
   // The styles library converts its alignments to the kit's.

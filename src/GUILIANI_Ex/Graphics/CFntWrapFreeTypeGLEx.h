@@ -6,7 +6,7 @@
 
 class CFntWrapFreeTypeGLEx : public CFntWrapFreeTypeGL {
  public:
-  static constexpr FontResource_t kFixedFont = 32;
+  static constexpr FontResource_t kFixedFont = static_cast<FontResource_t>(32);
 
   // Makes the wrapper the kit's current font wrapper (the kit owns it).
   static bool CreateInstance(const unsigned& value);

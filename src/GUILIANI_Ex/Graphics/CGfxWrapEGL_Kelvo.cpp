@@ -17,8 +17,9 @@ constexpr int kLastProgramImage = 1193;
 void ReloadClaimedImages() {
   CGUIResourceManager& resources = CGUIResourceManager::Instance();
   for (int id = kFirstKitImage; id <= kLastProgramImage; ++id) {
-    if (id != 0 && resources.GetImageClaimCount(id) > 0)
-      resources.RegisterImageResource(resources.GetImagePath(id), id, false);
+    if (id != 0 && resources.GetImageClaimCount(ImageResource_t{id}) > 0)
+      resources.RegisterImageResource(resources.GetImagePath(ImageResource_t{id}), ImageResource_t{id},
+                                      false);
   }
 }
 

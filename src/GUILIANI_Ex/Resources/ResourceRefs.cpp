@@ -10,19 +10,21 @@ constexpr int kLastFont = 105;
 
 namespace Detail {
 
-void ImageClaims::Request(int id) { CGUIResourceManager::Instance().RequestImageResource(id); }
-void ImageClaims::Free(int id) { CGUIResourceManager::Instance().FreeImageResource(id); }
-void FontClaims::Request(int id) { CGUIResourceManager::Instance().RequestFontResource(id); }
-void FontClaims::Free(int id) { CGUIResourceManager::Instance().FreeFontResource(id); }
+void ImageClaims::Request(Id id) { CGUIResourceManager::Instance().RequestImageResource(id); }
+void ImageClaims::Free(Id id) { CGUIResourceManager::Instance().FreeImageResource(id); }
+void FontClaims::Request(Id id) { CGUIResourceManager::Instance().RequestFontResource(id); }
+void FontClaims::Free(Id id) { CGUIResourceManager::Instance().FreeFontResource(id); }
 
 }  // namespace Detail
 
 void RequestAllFonts() {
-  for (int id = kFirstClaimedFont; id <= kLastFont; ++id) CGUIResourceManager::Instance().RequestFontResource(id);
+  for (int id = kFirstClaimedFont; id <= kLastFont; ++id)
+    CGUIResourceManager::Instance().RequestFontResource(FontResource_t{id});
 }
 
 void FreeAllFonts() {
-  for (int id = kFirstClaimedFont; id <= kLastFont; ++id) CGUIResourceManager::Instance().FreeFontResource(id);
+  for (int id = kFirstClaimedFont; id <= kLastFont; ++id)
+    CGUIResourceManager::Instance().FreeFontResource(FontResource_t{id});
 }
 
 std::pair<unsigned, unsigned> GetImageSize(ImageResource_t id) {

@@ -9,20 +9,24 @@
 namespace Detail {
 
 struct ImageClaims {
-  static void Request(int id);
-  static void Free(int id);
+  using Id = ImageResource_t;
+  static void Request(Id id);
+  static void Free(Id id);
 };
 struct FontClaims {
-  static void Request(int id);
-  static void Free(int id);
+  using Id = FontResource_t;
+  static void Request(Id id);
+  static void Free(Id id);
 };
 
 // One outstanding request of a kit id while the id is not 0.
 template <class Claims>
 class ResourceRef {
  public:
+  using Id = typename Claims::Id;
+
   ResourceRef() = default;
-  explicit ResourceRef(int id) : id_(id) { Claims::Request(id_); }
+  explicit ResourceRef(Id id) : id_(id) { Claims::Request(id_); }
   ResourceRef(const ResourceRef& other) : id_(other.id_) { Claims::Request(id_); }
   ~ResourceRef() {
     if (id_ != 0) Claims::Free(id_);
@@ -35,16 +39,16 @@ class ResourceRef {
     id_ = other.id_;
     return *this;
   }
-  void Reset(int id) {
+  void Reset(Id id) {
     if (id == id_) return;
     if (id_ != 0) Claims::Free(id_);
     id_ = id;
     if (id_ != 0) Claims::Request(id_);
   }
-  int Get() const { return id_; }
+  Id Get() const { return id_; }
 
  private:
-  int id_ = 0;
+  Id id_{};
 };
 
 }  // namespace Detail

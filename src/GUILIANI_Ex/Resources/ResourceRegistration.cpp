@@ -16,7 +16,7 @@ constexpr int kFontStyle = 0;
 CGUIResourceManager& Resources() { return CGUIResourceManager::Instance(); }
 
 void RegisterFont(const char* file, int id, unsigned size) {
-  Resources().RegisterFontResource(eC_String(file), id, size, kFontStyle, true);
+  Resources().RegisterFontResource(eC_String(file), FontResource_t{id}, size, kFontStyle, true);
 }
 
 bool IsChinese(const std::wstring& language) { return language == L"zh-CHT" || language == L"zh-TW"; }
@@ -32,7 +32,8 @@ std::vector<int> Ids(std::initializer_list<std::pair<int, int>> ranges) {
 
 void RegisterProgramImages() {
   for (int id = ImageCatalogue::kFirstImageId; id <= ImageCatalogue::kLastImageId; ++id)
-    Resources().RegisterImageResource(eC_String(ImageCatalogue::GetPath(id), eC_String::Utf8), id, false);
+    Resources().RegisterImageResource(eC_String(ImageCatalogue::GetPath(id), eC_String::Utf8),
+                                      ImageResource_t{id}, false);
 }
 
 const std::vector<int>& PreloadedImageIds() {
@@ -41,11 +42,11 @@ const std::vector<int>& PreloadedImageIds() {
 }
 
 void RequestProgramImages() {
-  for (int id : PreloadedImageIds()) Resources().RequestImageResource(id);
+  for (int id : PreloadedImageIds()) Resources().RequestImageResource(ImageResource_t{id});
 }
 
 void FreeProgramImages() {
-  for (int id : PreloadedImageIds()) Resources().FreeImageResource(id);
+  for (int id : PreloadedImageIds()) Resources().FreeImageResource(ImageResource_t{id});
 }
 
 void RegisterInvFonts() {
@@ -81,13 +82,14 @@ std::string LocalizedImageFolder(const std::wstring& language) {
 void RegisterLocalizedImages(const std::wstring& language) {
   const std::string folder = LocalizedImageFolder(language);
   for (int id : LocalizedImageIds(language))
-    Resources().RegisterImageResource(eC_String(folder + ImageCatalogue::GetRelativePath(id), eC_String::Utf8), id,
-                                      false);
+    Resources().RegisterImageResource(
+        eC_String(folder + ImageCatalogue::GetRelativePath(id), eC_String::Utf8), ImageResource_t{id}, false);
 }
 
 void RestoreDefaultImages(const std::wstring& language) {
   for (int id : LocalizedImageIds(language))
-    Resources().RegisterImageResource(eC_String(ImageCatalogue::GetPath(id), eC_String::Utf8), id, false);
+    Resources().RegisterImageResource(eC_String(ImageCatalogue::GetPath(id), eC_String::Utf8),
+                                      ImageResource_t{id}, false);
 }
 
 const std::array<const wchar_t*, kSoundCount>& SoundFiles() {

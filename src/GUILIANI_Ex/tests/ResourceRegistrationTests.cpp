@@ -32,8 +32,8 @@ class Registration : public KitTest {
     CFntWrap::DeleteInstance();
     KitTest::TearDown();
   }
-  std::string ImagePath(int id) const { return resources_.GetImagePath(id).ToUtf8(); }
-  std::string FontPath(int id) const { return resources_.GetFontPath(id).ToUtf8(); }
+  std::string ImagePath(int id) const { return resources_.GetImagePath(ImageResource_t{id}).ToUtf8(); }
+  std::string FontPath(int id) const { return resources_.GetFontPath(FontResource_t{id}).ToUtf8(); }
 
   // The set-up of the GUI root followed by the first language.
   void SetUpWithLanguage(const std::wstring& language) {
@@ -59,25 +59,27 @@ TEST_F(Registration, TheCatalogueIsRegisteredAndThePreloadSetClaimed) {
   EXPECT_EQ(ImagePath(1193), "KP4Resources/Images/Tutorial/Guidance/GuidanceTutorial 9.png");
   RequestProgramImages();
   EXPECT_EQ(PreloadedImageIds().size(), 1147u);
-  for (int id : {1, 210, 212, 500, 504, 799, 805, 1156}) EXPECT_EQ(resources_.GetImageClaimCount(id), 1) << id;
-  for (int id : {211, 501, 502, 503, 800, 804, 1157, 1193}) EXPECT_EQ(resources_.GetImageClaimCount(id), 0) << id;
+  for (int id : {1, 210, 212, 500, 504, 799, 805, 1156})
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{id}), 1) << id;
+  for (int id : {211, 501, 502, 503, 800, 804, 1157, 1193})
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{id}), 0) << id;
   FreeProgramImages();
-  for (int id : {1, 212, 1156}) EXPECT_EQ(resources_.GetImageClaimCount(id), 0) << id;
+  for (int id : {1, 212, 1156}) EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{id}), 0) << id;
 }
 
 TEST_F(Registration, ChineseLanguagesMovePlainFontsButNotTheirTwins) {
   SetUpWithLanguage(L"zh-TW");
   EXPECT_EQ(FontPath(60), "KP4Resources/Fonts/ARIALUNI.TTF");
-  EXPECT_EQ(resources_.GetFontSize(60), 20u);
+  EXPECT_EQ(resources_.GetFontSize(FontResource_t{60}), 20u);
   EXPECT_EQ(FontPath(61), "KP4Resources/Fonts/arialbd.ttf");
-  EXPECT_EQ(resources_.GetFontSize(61), 20u);
+  EXPECT_EQ(resources_.GetFontSize(FontResource_t{61}), 20u);
   EXPECT_EQ(FontPath(-1), "KP4Resources/Fonts/ARIALUNI.TTF");
   EXPECT_EQ(FontPath(1), "KP4Resources/Fonts/arial.ttf");
-  EXPECT_EQ(resources_.GetFontSize(94), 130u);
+  EXPECT_EQ(resources_.GetFontSize(FontResource_t{94}), 130u);
   EXPECT_EQ(FontPath(96), "KP4Resources/Fonts/webdings.ttf");
-  EXPECT_EQ(resources_.GetFontSize(100), 36u);
+  EXPECT_EQ(resources_.GetFontSize(FontResource_t{100}), 36u);
   EXPECT_EQ(FontPath(104), "KP4Resources/Fonts/ARIALUNI.TTF");
-  EXPECT_EQ(resources_.GetFontSize(105), 23u);
+  EXPECT_EQ(resources_.GetFontSize(FontResource_t{105}), 23u);
   SwitchLanguage(L"zh-TW", L"ZH-cht");  // another case is another language
   EXPECT_EQ(FontPath(60), "KP4Resources/Fonts/arialbd.ttf");
   EXPECT_EQ(FontPath(2), "KP4Resources/Fonts/cour.ttf");
@@ -126,8 +128,8 @@ TEST_F(Registration, LanguageCopiesMatchTheGeneratedOnes) {
 
 TEST_F(Registration, FontClaimsAreFreedWhenALanguageIsLeftAndTakenAtEveryChange) {
   SetUpWithLanguage(L"en-US");
-  EXPECT_EQ(resources_.GetFontClaimCount(1), 1);
-  EXPECT_EQ(resources_.GetFontClaimCount(-1), 0);
+  EXPECT_EQ(resources_.GetFontClaimCount(FontResource_t{1}), 1);
+  EXPECT_EQ(resources_.GetFontClaimCount(FontResource_t{-1}), 0);
   const struct {
     const wchar_t* from;
     const wchar_t* to;
@@ -137,39 +139,40 @@ TEST_F(Registration, FontClaimsAreFreedWhenALanguageIsLeftAndTakenAtEveryChange)
                {L"zh-TW", L"en-US", 2}};
   for (const auto& step : steps) {
     SwitchLanguage(step.from, step.to);
-    for (int id : {1, 2, 60, 105}) EXPECT_EQ(resources_.GetFontClaimCount(id), step.claims) << id << " " << step.to;
-    EXPECT_EQ(resources_.GetFontClaimCount(-1), 0);
+    for (int id : {1, 2, 60, 105})
+      EXPECT_EQ(resources_.GetFontClaimCount(FontResource_t{id}), step.claims) << id << " " << step.to;
+    EXPECT_EQ(resources_.GetFontClaimCount(FontResource_t{-1}), 0);
   }
   switch_.ReleaseFonts();
-  EXPECT_EQ(resources_.GetFontClaimCount(60), 1);
+  EXPECT_EQ(resources_.GetFontClaimCount(FontResource_t{60}), 1);
   switch_.ReleaseFonts();
-  EXPECT_EQ(resources_.GetFontClaimCount(60), 0);
+  EXPECT_EQ(resources_.GetFontClaimCount(FontResource_t{60}), 0);
 }
 
 TEST_F(Registration, ResourceRefsHoldOneClaimEach) {
-  resources_.RegisterImageResource("a.png", 7);
-  resources_.RegisterImageResource("b.png", 9);
+  resources_.RegisterImageResource("a.png", ImageResource_t{7});
+  resources_.RegisterImageResource("b.png", ImageResource_t{9});
   {
-    ImageResourceRef seven(7);
-    ImageResourceRef nine(9);
+    ImageResourceRef seven(ImageResource_t{7});
+    ImageResourceRef nine(ImageResource_t{9});
     ImageResourceRef copy(seven);
-    EXPECT_EQ(resources_.GetImageClaimCount(7), 2);
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{7}), 2);
     const std::size_t calls = gfx_->GetCalls().size();
-    ImageResourceRef alsoSeven(7);
+    ImageResourceRef alsoSeven(ImageResource_t{7});
     copy = alsoSeven;  // same id: no kit call
-    EXPECT_EQ(resources_.GetImageClaimCount(7), 3);
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{7}), 3);
     nine = seven;  // 7 claimed before 9 is released
-    EXPECT_EQ(resources_.GetImageClaimCount(9), 0);
-    EXPECT_EQ(resources_.GetImageClaimCount(7), 4);
-    nine.Reset(9);
-    nine.Reset(9);
-    EXPECT_EQ(resources_.GetImageClaimCount(9), 1);
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{9}), 0);
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{7}), 4);
+    nine.Reset(ImageResource_t{9});
+    nine.Reset(ImageResource_t{9});
+    EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{9}), 1);
     EXPECT_GE(gfx_->GetCalls().size(), calls);
   }
-  EXPECT_EQ(resources_.GetImageClaimCount(7), 0);
-  EXPECT_EQ(resources_.GetImageClaimCount(9), 0);
+  EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{7}), 0);
+  EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{9}), 0);
   ImageResourceRef none;
-  none.Reset(0);
+  none.Reset(ImageResource_t{});
   EXPECT_EQ(none.Get(), 0);
 }
 
@@ -183,12 +186,12 @@ TEST_F(Registration, TheWaitingIndicatorClaimsItsSixteenFramesWhileItLives) {
   EXPECT_TRUE(first->IsRepeating());
   EXPECT_EQ(first->GetFrameDelay(), 120u);
   EXPECT_EQ(first->GetParent(), root_.get());
-  EXPECT_EQ(resources_.GetImageClaimCount(1140), 2);
-  EXPECT_EQ(resources_.GetImageClaimCount(1139), 0);
+  EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{1140}), 2);
+  EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{1139}), 0);
   delete first;
-  EXPECT_EQ(resources_.GetImageClaimCount(1155), 1);
+  EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{1155}), 1);
   delete second;
-  EXPECT_EQ(resources_.GetImageClaimCount(1155), 0);
+  EXPECT_EQ(resources_.GetImageClaimCount(ImageResource_t{1155}), 0);
 }
 
 TEST(SoundPaths, AreTheProgramFolderSoundsWithTheTonesInOrder) {

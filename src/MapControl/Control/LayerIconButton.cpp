@@ -32,8 +32,9 @@ void LayerIconButton::Refresh() {
     SetLabel(command->GetCaption().Text);
   }
   const int third = Commands::GetImage3OrDefault(*command);
-  SetImages(command->GetImage(), Commands::GetImage2OrDefault(*command), third, Commands::GetImage4OrDefault(*command),
-            third);
+  SetImages(ImageResource_t{command->GetImage()}, ImageResource_t{Commands::GetImage2OrDefault(*command)},
+            ImageResource_t{third}, ImageResource_t{Commands::GetImage4OrDefault(*command)},
+            ImageResource_t{third});
   SetDisabled(!command->CanExecute());
   InvalidateArea();
 }

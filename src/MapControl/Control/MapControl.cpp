@@ -113,8 +113,8 @@ bool MapControl::DoDraw() {
     const OverlayTexts texts = MakeOverlayTexts(coordTextBuilders_, ShownCoordKind(),
                                                 services_.caption ? services_.caption() : std::wstring());
     const CGUIRect rect = GetAbsRect();
-    DrawMapOverlay(texts, styles_, services_.modeImage ? services_.modeImage() : 0, rect.x1, rect.y1,
-                   GetWidth(), GetHeight());
+    DrawMapOverlay(texts, styles_, ImageResource_t{services_.modeImage ? services_.modeImage() : 0}, rect.x1,
+                   rect.y1, GetWidth(), GetHeight());
     return true;
   } catch (const std::exception& e) {
     ReportFailure(&e);

@@ -23,14 +23,15 @@ float ImageSize(int image, bool width) {
   const CGfxWrap* gfx = CGfxWrap::GetInstance();
   if (!gfx) return 0.0f;
   const auto read = [gfx, image, width] {
-    return static_cast<float>(width ? gfx->GetImgWidth(image) : gfx->GetImgHeight(image));
+    return static_cast<float>(width ? gfx->GetImgWidth(ImageResource_t{image})
+                                    : gfx->GetImgHeight(ImageResource_t{image}));
   };
   float size = read();
   if (size > 0.0f) return size;
   CGUIResourceManager& resources = CGUIResourceManager::Instance();
-  resources.RequestImageResource(image);
+  resources.RequestImageResource(ImageResource_t{image});
   size = read();
-  resources.FreeImageResource(image);
+  resources.FreeImageResource(ImageResource_t{image});
   return size;
 }
 float ImageWidth(int image) { return ImageSize(image, true); }

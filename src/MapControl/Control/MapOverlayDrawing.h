@@ -12,7 +12,7 @@ namespace MapControl {
 // One text style of the map control's style group.
 struct OverlayTextStyle {
   std::uint8_t red = 0, green = 0, blue = 0, alpha = 255;
-  FontResource_t font = 0;
+  FontResource_t font{};
   int horizontalAlignment = 0;
   int verticalAlignment = 0;
 };

@@ -12,7 +12,7 @@ OverlayTextStyle FromTextStyle(const StylesGen::ITextStyle& style) {
   out.green = values.GetColor().GetGreen();
   out.blue = values.GetColor().GetBlue();
   out.alpha = values.GetColor().GetOpacity();
-  out.font = values.GetFont();
+  out.font = FontResource_t{values.GetFont()};
   out.horizontalAlignment = values.GetHorAlignment();
   out.verticalAlignment = values.GetVerAlignment();
   return out;

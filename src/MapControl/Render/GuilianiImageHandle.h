@@ -18,7 +18,7 @@ class GuilianiImageHandle : public Dll::Object, public Cartavel::IImageHandle, p
  public:
   GuilianiImageHandle() = default;
   // Claims the kit image for the handle's life.
-  explicit GuilianiImageHandle(int imageId) : empty_(false), image_(imageId) {}
+  explicit GuilianiImageHandle(int imageId) : empty_(false), image_(ImageResource_t{imageId}) {}
 
   void LoadFromMemory(const char* bytes, int length) override;
   bool IsEmpty() override { return empty_; }

@@ -397,7 +397,7 @@ Dll::Result GuilianiRender::DoDrawImage(float x1, float y1, float x2, float y2) 
       const auto byte = [](GLfloat v) {
         return static_cast<std::uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f));
       };
-      gfx->BlitImgTinted(kit->GetImageId(), x1, y1, x2 - x1, y2 - y1,
+      gfx->BlitImgTinted(ImageResource_t{kit->GetImageId()}, x1, y1, x2 - x1, y2 - y1,
                          CGUIColor(byte(colour[0]), byte(colour[1]), byte(colour[2]), byte(colour[3])));
     }));
   }

@@ -24,9 +24,12 @@ TEST(KitStandardImagesTest, EveryKitIdHasItsFileWithTheKitsOwnSpelling) {
       {-10, "CheckBoxNotSelectedFocussed.png"}, {-1, "CheckBoxSelectedGrayedOut.png"},
   };
   for (const Case& test : cases)
-    EXPECT_EQ(resources.GetImagePath(test.id).ToUtf8(), std::string("GUILIANIResources/") + test.file) << test.id;
+    EXPECT_EQ(resources.GetImagePath(ImageResource_t{test.id}).ToUtf8(),
+              std::string("GUILIANIResources/") + test.file)
+        << test.id;
   // All 72 kit ids are taken.
-  for (int id = -72; id <= -1; ++id) EXPECT_FALSE(resources.GetImagePath(id).ToUtf8().empty()) << id;
+  for (int id = -72; id <= -1; ++id)
+    EXPECT_FALSE(resources.GetImagePath(ImageResource_t{id}).ToUtf8().empty()) << id;
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ CKP4IconButtonControl* ScreenBuilder::AddArrowIconCommandButton(const Translated
 }
 
 CKP4IconButtonControl* ScreenBuilder::AddArrowIconCommandButton(const CGUICommandPtr& command) {
-  return AddArrowIconCommandButton(TranslatedText(), command, 0, 0);
+  return AddArrowIconCommandButton(TranslatedText(), command, ImageResource_t{}, ImageResource_t{});
 }
 
 CKP4CenterdImageButtonControl* ScreenBuilder::AddCenteredImageButton(const TranslatedText& caption,

@@ -20,7 +20,7 @@ class CKP4AntennaDefs : public CKP4BaseScreen {
     const float width = GetWidth();
     // Below the status bar, where the grid of the other screens starts.
     new CKP4Image(this, 0, layout.GetStatusBarHeight() + layout.GetUpBound(), width, width - 480.0f,
-                  kDefinitionsImage, true);
+                  ImageResource_t{kDefinitionsImage}, true);
   }
   ~CKP4AntennaDefs() override { Util::Log(L"~CKP4AntennaDefs()"); }
 

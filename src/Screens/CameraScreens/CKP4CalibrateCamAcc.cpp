@@ -24,7 +24,7 @@ const wchar_t* const kContext = L"Top Camera Clb2";
 CKP4CalibrateCamAcc::CKP4CalibrateCamAcc(const ScreenCreateArgs& args) : CKP4BaseScreen(args) {
   CameraScreens::InstallCalibrationPorts();
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 1);
-  still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, 3, 0);
+  still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, 3, ImageResource_t{});
   bottomLine = BottomLineButtons::MakeBackApply();
   GridLayout& grid = builder->GetGrid();
   grid.area.x1 = 520;

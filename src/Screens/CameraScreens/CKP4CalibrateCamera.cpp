@@ -45,7 +45,7 @@ CKP4CalibrateCamera::CKP4CalibrateCamera(const ScreenCreateArgs& args)
   CameraScreens::InstallCalibrationPorts();
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, kFrontSensor, kFitKeepingAspect);
   video_->SetClickThrough(true);
-  still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, kStretch, 0);
+  still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, kStretch, ImageResource_t{});
   still_->SetClickThrough(true);
   view_ = CameraScreens::StillPictureView(still_, [this] { AfterRun(); });
   bottomLine = BottomLineButtons::MakeBackApply();

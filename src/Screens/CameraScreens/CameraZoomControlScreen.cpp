@@ -42,7 +42,7 @@ CameraZoomControlScreen::CameraZoomControlScreen(const ScreenCreateArgs& args)
       takeOver_({kPhotoMode, false}, [](WQCamera& camera) { return camera.ResetToPhotoMode(); }) {
   video_ = new CKP4CameraVideoControl(this, 5, 60, 512, 384, kFrontSensor, kFitKeepingAspect);
   video_->SetClickThrough(true);
-  still_ = new CKP4CameraImageControl(this, 520, 200, 275, 206, kStretch, 0);
+  still_ = new CKP4CameraImageControl(this, 520, 200, 275, 206, kStretch, ImageResource_t{});
   still_->SetClickThrough(true);
   bottomLine = BottomLineButtons::MakeBackApply();
   bottomLine.SetFirstOption(true);

@@ -96,8 +96,9 @@ CKP4CoGoScreen::CKP4CoGoScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
   const auto& tiles = Tiles();
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     if (i != 0 && i % kTilesPerRow == 0) grid.NextRow();
-    CKP4HomeScreenButton* button = builder->AddHomeScreenButton(
-        Localization::Translate(eC_String(tiles[i].caption), eC_String(L"CoGo")), tiles[i].image, tiles[i].target);
+    CKP4HomeScreenButton* button =
+        builder->AddHomeScreenButton(Localization::Translate(eC_String(tiles[i].caption), eC_String(L"CoGo")),
+                                     ImageResource_t{tiles[i].image}, tiles[i].target);
     if (button) button->SetAutoTestId(eC_String(tiles[i].caption).ToUtf8());
   }
   grid.Arrange();

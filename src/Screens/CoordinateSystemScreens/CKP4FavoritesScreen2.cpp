@@ -62,7 +62,7 @@ IconListScreen::Row RowOf(const CoordinateSystemFavorite& favorite, int index) {
       {L"GRID", IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_GRID, IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_GRID},
       {L"LOCAL", IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_LOCAL, IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_LOCAL},
   };
-  IconListScreen::Row row{0, 0, index, favorite.compoundName};
+  IconListScreen::Row row{ImageResource_t{}, ImageResource_t{}, index, favorite.compoundName};
   if (favorite.xmlScript.find(L"<MDL_NONE />") != std::wstring::npos) {
     row.normal = IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_UNKNOWN;
     row.selected = IMG_CONTROLS_COORDINATESYSTEMS_SMALLICONS_SELECTED_UNKNOWN;

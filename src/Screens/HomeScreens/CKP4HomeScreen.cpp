@@ -75,8 +75,10 @@ CKP4HomeScreen::CKP4HomeScreen(const ScreenCreateArgs& args) : BaseIconsScreen(a
     // the double-click mode.
     const CGUICommandPtr command = TileCommand(tile);
     CKP4HomeScreenButton* button =
-        command ? builder->AddHomeScreenCommandButton(HomeText(tile.caption), tile.image, command)
-                : builder->AddHomeScreenButton(HomeText(tile.caption), tile.image, tile.target);
+        command
+            ? builder->AddHomeScreenCommandButton(HomeText(tile.caption), ImageResource_t{tile.image},
+                                                  command)
+            : builder->AddHomeScreenButton(HomeText(tile.caption), ImageResource_t{tile.image}, tile.target);
     button->SetAutoTestId(eC_String(tile.caption).ToUtf8());
     tiles_.push_back(button);
     if (tile.target == HomeScreens::kSupportScreenId) supportTile_ = button;

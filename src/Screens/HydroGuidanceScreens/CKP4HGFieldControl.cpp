@@ -90,7 +90,7 @@ CKP4HGFieldControl::CKP4HGFieldControl(CGUICompositeObject* parent, eC_Value wid
   fonts_.reserve(5);
   for (const PlacedText::Font font : {PlacedText::kLabel, PlacedText::kNotice, PlacedText::kSolution,
                                       PlacedText::kStatus, PlacedText::kGuidance})
-    fonts_.emplace_back(static_cast<int>(font));
+    fonts_.emplace_back(static_cast<FontResource_t>(font));
   CGUITimer::Instance().AddAnimationCallback(this, kPeriodMs);
   Guidance::ReceiverInput::Instance().HeadingSmoother().window = 10;
   UpdateLayout();

@@ -165,7 +165,7 @@ void CKP4EditLayer::DecorateFontEntry(CKP4ValueButtonControl* entry, const std::
   TextStyleValues active = entry->GetActiveTextStyle();
   active.SetFont(font);
   entry->SetActiveTextStyle(active);
-  entry->GetCaptionButton()->GetLabel()->SetFont(font);
+  entry->GetCaptionButton()->GetLabel()->SetFont(FontResource_t{font});
   entry->InvalidateArea();
 }
 

@@ -19,7 +19,8 @@ const Localization::ContextTexts Text(L"Map View");
 // A command button showing the command's own caption and picture.
 void AddOwnCaptionButton(ScreenBuilder& builder, const CGUICommandPtr& command) {
   auto* shown = dynamic_cast<Commands::BasicCommand*>(command.get());
-  builder.AddIconCommandButton(shown ? shown->GetCaption() : Localization::TranslatedText(), 0, 0, command, nullptr);
+  builder.AddIconCommandButton(shown ? shown->GetCaption() : Localization::TranslatedText(),
+                               ImageResource_t{}, ImageResource_t{}, command, nullptr);
 }
 
 const bool registered = RegisterScreen(MapViewScreen::kScreenId, L"Map View", &CreateScreen<MapViewScreen>, 8, 0);

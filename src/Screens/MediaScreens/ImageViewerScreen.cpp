@@ -36,9 +36,7 @@ const bool registered = RegisterScreen(ImageViewerScreen::kScreenId, kContext, &
 }  // namespace
 
 ImageViewerScreen::ImageViewerScreen(const ScreenCreateArgs& args)
-    : BaseScreenWithModel(args),
-      model_(&GetModel()),
-      messageFont_(kMessageFont) {
+    : BaseScreenWithModel(args), model_(&GetModel()), messageFont_(FontResource_t{kMessageFont}) {
   LogName("ImageViewerScreen::ImageViewerScreen");
   LogName("ImageViewerScreen::SetScreenStyle");
   // Full screen: the status bar goes; the next screen switch brings the bars back.

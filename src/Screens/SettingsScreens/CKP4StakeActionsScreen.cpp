@@ -29,11 +29,11 @@ class CKP4StakeActionsScreen : public CKP4BaseScreen {
     }));
     ActionSelection::AddRadioCommandButton(*builder, ScreenBases::Text(L"Stake-Out", L"Stake-Out"),
                                            "Stng/Survey/Actions/ActionType/StakeOut", open)
-        ->SetIcons(826, 839);
+        ->SetIcons(IMG_SMALLICONS_ACTIONS_STAKEOUT, IMG_SMALLICONS_ACTIONS_SELECTED_STAKEOUT);
     grid.NextRow();
     ActionSelection::AddRadioCommandButton(*builder, ScreenBases::Text(L"Stake Line", L"Stake-Out"),
                                            "Stng/Survey/Actions/ActionType/StakeOutLine", open)
-        ->SetIcons(825, 838);
+        ->SetIcons(IMG_SMALLICONS_ACTIONS_STAKELINE, IMG_SMALLICONS_ACTIONS_SELECTED_STAKELINE);
     grid.Arrange();
   }
 };

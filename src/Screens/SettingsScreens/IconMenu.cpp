@@ -13,7 +13,8 @@ std::vector<CKP4IconButtonControl*> AddIconMenu(ScreenBuilder& builder, const st
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const IconEntry& entry = entries[i];
     buttons.push_back(builder.AddIconButton(ScreenBases::Text(entry.caption, context), entry.target,
-                                            entry.normalImage, entry.focusedImage));
+                                            ImageResource_t{entry.normalImage},
+                                            ImageResource_t{entry.focusedImage}));
     if (i % 2 == 1) builder.GetGrid().NextRow();
   }
   builder.GetGrid().Arrange();

@@ -54,7 +54,7 @@ FontResource_t Font(const wchar_t* name) {
   try {
     return FontResource_t_FromString(name);
   } catch (const std::exception&) {
-    return 0;
+    return FontResource_t{};
   }
 }
 

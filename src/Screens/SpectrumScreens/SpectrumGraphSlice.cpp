@@ -55,8 +55,8 @@ SpectrumGraphSlice::SpectrumGraphSlice(float bottom, unsigned firstSample, unsig
       width_(width),
       height_(height),
       singleSlice_(singleSlice),
-      labelFont_(FontId(L"FNT_20")),
-      markerFont_(FontId(L"FNT_12")) {}
+      labelFont_(FontResource_t{FontId(L"FNT_20")}),
+      markerFont_(FontResource_t{FontId(L"FNT_12")}) {}
 
 float SpectrumGraphSlice::LevelToY(float level) const {
   return bottom_ - std::floor(static_cast<float>(height_) * level * 0.02f + 0.5f);

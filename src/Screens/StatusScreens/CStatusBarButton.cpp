@@ -26,12 +26,12 @@ CStatusBarButton::CStatusBarButton(CGUICompositeObject* parent, eC_Value x, eC_V
                                    const std::string& testName, const std::string& updateName)
     : CGUICompositeObject(parent, x, y, width, height, id), targetScreen_(screenId) {
   SetAutoTestId(kTestNamePrefix + testName);
-  inner_ = new CKP4IconButton(this, 0, 0, width, height, {0, 0, 0, 0, 0}, eC_String(), CGUICommandPtr());
+  inner_ = new CKP4IconButton(this, 0, 0, width, height, {}, eC_String(), CGUICommandPtr());
   inner_->SetCommand(SwitchTo(screenId));
   for (const CGUIDirection_t direction : {DIR_LEFT, DIR_RIGHT, DIR_UP, DIR_DOWN})
     inner_->SetNeighbour(direction, NEIGHBOUR_NONE);
   for (int i = 0; i < layers; ++i) {
-    auto* layer = new CKP4Image(this, 0, 0, width, height - 8, 0);
+    auto* layer = new CKP4Image(this, 0, 0, width, height - 8, ImageResource_t{});
     layer->SetDisabled(true);
     layers_.push_back(layer);
     indices_.push_back(0);

@@ -18,18 +18,19 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {L"Calibrate Compass", 286, 978, Shown::ControllingModeOne},
-    {L"Calibrate Levels", 287, 979, Shown::ControllingModeOne},
-    {L"Reset", 290, 990, Shown::Always},
-    {L"Versions", 392, 996, Shown::Always},
-    {L"Delete Files", CKP4SystemScreen::kDeleteFilesScreenId, 986, Shown::Always},
-    {L"Receiver Details", 231, 988, Shown::Always},
-    {L"Hardware Status", 380, 985, Shown::ExtendedMode},
-    {L"System Status", 387, 985, Shown::ExtendedMode},
-    {L"Usage", 293, 995, Shown::ExtendedMode},
-    {L"System Tools", 239, 991, Shown::ExtendedMode},
-    {L"Connection Setup", 67, 980, Shown::Always},
-    {L"Application Setup", 10, 976, Shown::Always},
+    {L"Calibrate Compass", 286, IMG_SMALLICONS_SYSTEM_CALIBRATECOMPASS, Shown::ControllingModeOne},
+    {L"Calibrate Levels", 287, IMG_SMALLICONS_SYSTEM_CALIBRATELEVEL, Shown::ControllingModeOne},
+    {L"Reset", 290, IMG_SMALLICONS_SYSTEM_RESET, Shown::Always},
+    {L"Versions", 392, IMG_SMALLICONS_SYSTEM_VERSIONS, Shown::Always},
+    {L"Delete Files", CKP4SystemScreen::kDeleteFilesScreenId, IMG_SMALLICONS_SYSTEM_MANAGEDFILES,
+     Shown::Always},
+    {L"Receiver Details", 231, IMG_SMALLICONS_SYSTEM_RECEIVERNAME, Shown::Always},
+    {L"Hardware Status", 380, IMG_SMALLICONS_SYSTEM_HARDWARESTATUS, Shown::ExtendedMode},
+    {L"System Status", 387, IMG_SMALLICONS_SYSTEM_HARDWARESTATUS, Shown::ExtendedMode},
+    {L"Usage", 293, IMG_SMALLICONS_SYSTEM_USAGE, Shown::ExtendedMode},
+    {L"System Tools", 239, IMG_SMALLICONS_SYSTEM_RESOURCES, Shown::ExtendedMode},
+    {L"Connection Setup", 67, IMG_SMALLICONS_SYSTEM_CONNECTION, Shown::Always},
+    {L"Application Setup", 10, IMG_SMALLICONS_SYSTEM_APPLICATION, Shown::Always},
 };
 
 [[maybe_unused]] const bool registered = RegisterScreen(

@@ -19,8 +19,10 @@ using namespace SystemToolsScreens;
 namespace {
 
 constexpr const wchar_t* kContext = L"Camera Manager";
-constexpr ImageResource_t kDecrease[2] = {864, 865};
-constexpr ImageResource_t kIncrease[2] = {866, 867};
+constexpr ImageResource_t kDecrease[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC,
+                                          IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC_PRESSED};
+constexpr ImageResource_t kIncrease[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC,
+                                          IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC_PRESSED};
 constexpr int kStep = 10;
 constexpr int kMaximum = 100;
 

@@ -35,7 +35,7 @@ FontRenderingBenchmarkScreen::FontRenderingBenchmarkScreen(const ScreenCreateArg
   rateTimer_.Start();
   // The program's fonts: ids 1 to 105.
   fonts_.reserve(kMaxFonts);
-  for (int id = 1; id <= kMaxFonts; ++id) fonts_.emplace_back(id);
+  for (int id = 1; id <= kMaxFonts; ++id) fonts_.emplace_back(FontResource_t{id});
   fontCount_ = static_cast<int>(fonts_.size());
   pageCount_ = fontCount_ / 3;
   SCREEN_MODEL::FontRenderingBenchmarkModel& model = GetModel();

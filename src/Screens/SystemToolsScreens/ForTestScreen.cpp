@@ -33,7 +33,8 @@ ForTestScreen::ForTestScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   status_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
   ShowStatus();
   // The page's progress bar, kept hidden: nothing on it reports progress yet.
-  bar_ = CreateProgressBar(this, 10, 110, 170, 20, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
+  bar_ = CreateProgressBar(this, 10, 110, 170, 20, ImageResource_t{kBarImage},
+                           ImageResource_t{kBarBackgroundImage}, 0, 100, 0, 0);
   if (bar_) bar_->SetInvisible(true);
   grid.NextRow();
   builder->AddMenuButton(ScreenBases::Text(L"Test apply button", kContext), kApplyTestScreenId);

@@ -38,7 +38,7 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
   // The images the program holds at this moment: what a screen full of them costs to draw.
   const CGUIResourceManager& resources = CGUIResourceManager::Instance();
   for (int id = 1; id <= kLastImageId; ++id)
-    if (resources.GetImageClaimCount(id) > 0) images_.emplace_back(id);
+    if (resources.GetImageClaimCount(ImageResource_t{id}) > 0) images_.emplace_back(ImageResource_t{id});
   pageCount_ = static_cast<int>(images_.size()) / kTiles;
   SCREEN_MODEL::ImageRenderingBenchmarkModel& model = GetModel();
   range_ = FontBenchmarkRange::FromTexts(*model.first, *model.last, L"0", pageCount_);
@@ -78,8 +78,8 @@ ImageRenderingBenchmarkScreen::ImageRenderingBenchmarkScreen(const ScreenCreateA
     for (int column = 0; column < kColumns; ++column) {
       const std::wstring caption =
           (Localization::FormatTranslated(ScreenBases::Text(L"%1%, %2%", kContext), row) % std::to_wstring(column)).Str();
-      tiles_[static_cast<std::size_t>(row * kColumns + column)] =
-          builder->AddHomeScreenButton(ScreenBases::Untranslated(caption.c_str()), 0, kHomeScreenId);
+      tiles_[static_cast<std::size_t>(row * kColumns + column)] = builder->AddHomeScreenButton(
+          ScreenBases::Untranslated(caption.c_str()), ImageResource_t{}, kHomeScreenId);
     }
   }
   builder->PopRowHeight();
@@ -102,7 +102,8 @@ void ImageRenderingBenchmarkScreen::ShowPage(int page) {
     const std::size_t entry = static_cast<std::size_t>(kTiles * page + k);
     const int image = entry < images_.size() ? images_[entry].Get() : 0;
     shown_[static_cast<std::size_t>(k)] = image;
-    if (CKP4HomeScreenButton* tile = tiles_[static_cast<std::size_t>(k)]) tile->SetImage(image);
+    if (CKP4HomeScreenButton* tile = tiles_[static_cast<std::size_t>(k)])
+      tile->SetImage(ImageResource_t{image});
   }
 }
 

@@ -26,8 +26,10 @@ namespace {
 constexpr int kBrightnessMaximum = 10;
 constexpr const char* kRedBrightness = "Stng/Common/DisplayAudio/RedBrightness";
 constexpr const char* kGreenBrightness = "Stng/Common/DisplayAudio/GreenBrightness";
-constexpr ImageResource_t kDecrease[2] = {864, 865};
-constexpr ImageResource_t kIncrease[2] = {866, 867};
+constexpr ImageResource_t kDecrease[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC,
+                                          IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYDEC_PRESSED};
+constexpr ImageResource_t kIncrease[2] = {IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC,
+                                          IMG_SMALLICONS_DISPLAYAUDIO_DISPLAYINC_PRESSED};
 
 std::vector<CKP4CheckBoxControl*> AddBoxes(ScreenBuilder& builder, const std::vector<Row>& rows,
                                            const wchar_t* context) {

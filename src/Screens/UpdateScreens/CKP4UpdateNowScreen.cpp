@@ -102,7 +102,8 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   grid.SetRowGapSmall();
   table_ = builder->AddTable(Caption(L"Software"), 7, true, nullptr);
 
-  bar_ = CreateProgressBar(this, kBar.x, kBar.y, kBar.width, kBar.height, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
+  bar_ = CreateProgressBar(this, kBar.x, kBar.y, kBar.width, kBar.height, ImageResource_t{kBarImage},
+                           ImageResource_t{kBarBackgroundImage}, 0, 100, 0, 0);
   bar_->SetInvisible(true);
   waiting_ = CKP4Waiting::Create(this, kWaiting.x, kWaiting.y, kWaiting.width, kWaiting.height, false, 120, 0);
   waiting_->SetInvisible(true);

@@ -17,15 +17,16 @@ class ImageRenderTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     WriteTestPng(ResourcePath("KP4Resources/Images/fixture.png"), 5, 3, FixturePixel);
-    CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\fixture.png", 7);
+    CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\fixture.png",
+                                                          ImageResource_t{7});
   }
 };
 
 TEST_F(ImageRenderTest, BlittedPngReadsBackItsPixelsAtOneToOne) {
-  CGUIResourceManager::Instance().RequestImageResource(7);
-  ASSERT_EQ(5u, gfx_->GetImgWidth(7));
-  ASSERT_EQ(3u, gfx_->GetImgHeight(7));
-  gfx_->BlitImg(7, 100, 50);
+  CGUIResourceManager::Instance().RequestImageResource(ImageResource_t{7});
+  ASSERT_EQ(5u, gfx_->GetImgWidth(ImageResource_t{7}));
+  ASSERT_EQ(3u, gfx_->GetImgHeight(ImageResource_t{7}));
+  gfx_->BlitImg(ImageResource_t{7}, 100, 50);
   for (unsigned y = 0; y < 3; ++y) {
     for (unsigned x = 0; x < 5; ++x) {
       EXPECT_TRUE(SameColour(Pixel(100 + static_cast<int>(x), 50 + static_cast<int>(y)), FixturePixel(x, y)))
@@ -37,11 +38,11 @@ TEST_F(ImageRenderTest, BlittedPngReadsBackItsPixelsAtOneToOne) {
 }
 
 TEST_F(ImageRenderTest, TextureIsPowerOfTwoWithThePictureInTheFirstRowsAndColumns) {
-  CGUIResourceManager::Instance().RequestImageResource(7);
-  unsigned texture = gfx_->GetTextureID(7);
+  CGUIResourceManager::Instance().RequestImageResource(ImageResource_t{7});
+  unsigned texture = gfx_->GetTextureID(ImageResource_t{7});
   ASSERT_NE(0u, texture);
-  EXPECT_EQ(texture, gfx_->GetTextureID(7));  // made once
-  const CGfxWrapGL::GLImage* record = gfx_->GetImageSlot(7);
+  EXPECT_EQ(texture, gfx_->GetTextureID(ImageResource_t{7}));  // made once
+  const CGfxWrapGL::GLImage* record = gfx_->GetImageSlot(ImageResource_t{7});
   EXPECT_EQ(8u, record->textureWidth);
   EXPECT_EQ(4u, record->textureHeight);
   // Drawing the whole texture shows the picture top-left and zero (transparent) texels beside it.
@@ -53,27 +54,27 @@ TEST_F(ImageRenderTest, TextureIsPowerOfTwoWithThePictureInTheFirstRowsAndColumn
 }
 
 TEST_F(ImageRenderTest, StretchedBlitAndOpacity) {
-  CGUIResourceManager::Instance().RequestImageResource(7);
-  gfx_->BlitImgExt(7, 0, 0, 50, 30);                              // ten times larger
+  CGUIResourceManager::Instance().RequestImageResource(ImageResource_t{7});
+  gfx_->BlitImgExt(ImageResource_t{7}, 0, 0, 50, 30);             // ten times larger
   EXPECT_TRUE(SameColour(Pixel(25, 15), FixturePixel(2, 1), 6));  // linear filtering
-  gfx_->BlitImgExt(7, 200, 0, 50, 30, 128);
+  gfx_->BlitImgExt(ImageResource_t{7}, 200, 0, 50, 30, 128);
   CGUIColor half = Pixel(225, 15);
   EXPECT_NEAR(FixturePixel(2, 1).r / 2, half.r, 2);
 }
 
 TEST_F(ImageRenderTest, FreeingTheLastClaimUnloadsAndMissingFilesOnlyLog) {
   CGUIResourceManager& resources = CGUIResourceManager::Instance();
-  resources.RequestImageResource(7);
-  resources.FreeImageResource(7);
-  EXPECT_FALSE(gfx_->IsImgLoaded(7));
-  EXPECT_EQ(0u, gfx_->GetImgWidth(7));
-  gfx_->BlitImg(7, 0, 0);  // draws nothing
+  resources.RequestImageResource(ImageResource_t{7});
+  resources.FreeImageResource(ImageResource_t{7});
+  EXPECT_FALSE(gfx_->IsImgLoaded(ImageResource_t{7}));
+  EXPECT_EQ(0u, gfx_->GetImgWidth(ImageResource_t{7}));
+  gfx_->BlitImg(ImageResource_t{7}, 0, 0);  // draws nothing
   EXPECT_TRUE(SameColour(Pixel(0, 0), {0, 0, 0, 255}));
 
-  resources.RegisterImageResource("KP4Resources/Images/missing.png", 8);
-  resources.RequestImageResource(8);
-  EXPECT_FALSE(gfx_->IsImgLoaded(8));
-  EXPECT_EQ(1, resources.GetImageClaimCount(8));
+  resources.RegisterImageResource("KP4Resources/Images/missing.png", ImageResource_t{8});
+  resources.RequestImageResource(ImageResource_t{8});
+  EXPECT_FALSE(gfx_->IsImgLoaded(ImageResource_t{8}));
+  EXPECT_EQ(1, resources.GetImageClaimCount(ImageResource_t{8}));
   std::string log;
   for (const auto& entry : trace_->Entries()) log += entry;
   EXPECT_NE(std::string::npos, log.find("CGUIImageLoader::LoadImg: Could not open image file!\n"));
@@ -83,14 +84,14 @@ TEST_F(ImageRenderTest, FreeingTheLastClaimUnloadsAndMissingFilesOnlyLog) {
 }
 
 TEST_F(ImageRenderTest, ImageControlDrawsItsImageStretchedOverItsRectangle) {
-  new CGUIImage(root_.get(), 300, 200, 5, 3, 7);
-  EXPECT_EQ(1, CGUIResourceManager::Instance().GetImageClaimCount(7));
+  new CGUIImage(root_.get(), 300, 200, 5, 3, ImageResource_t{7});
+  EXPECT_EQ(1, CGUIResourceManager::Instance().GetImageClaimCount(ImageResource_t{7}));
   RedrawAll();
   EXPECT_TRUE(SameColour(Pixel(302, 201), FixturePixel(2, 1)));
 }
 
 TEST_F(ImageRenderTest, AWatcherOfTheFrameIsToldEveryPrimitiveAndBlitWithItsPicture) {
-  CGUIResourceManager::Instance().RequestImageResource(7);
+  CGUIResourceManager::Instance().RequestImageResource(ImageResource_t{7});
   std::vector<DrawnShape> seen;
   DrawnShapes::SetDrawObserver([&](const DrawnShape& shape) { seen.push_back(shape); });
   gfx_->SetForegroundColor(10, 20, 30, 128);
@@ -100,7 +101,7 @@ TEST_F(ImageRenderTest, AWatcherOfTheFrameIsToldEveryPrimitiveAndBlitWithItsPict
   gfx_->FilledRect(5, 6, 50, 60);
   const CGUIRect boxes[] = {{0, 0, 10, 10}, {20, 20, 30, 30}};
   gfx_->Ellipses(boxes, 2, false);
-  gfx_->BlitImgExt(7, 200, 0, 50, 30, 200);
+  gfx_->BlitImgExt(ImageResource_t{7}, 200, 0, 50, 30, 200);
   EXPECT_TRUE(DrawnShapes::SetDrawObserver({}));  // hands the test's own back
   gfx_->Rect(0, 0, 5, 5);                         // nobody watches any more
   ASSERT_EQ(seen.size(), 5u);

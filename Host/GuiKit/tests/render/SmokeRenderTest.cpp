@@ -18,16 +18,17 @@ CGUIButton* BuildScene(CGUI& root, int* runs, const std::string& folder) {
   WriteTestPng(folder + "/KP4Resources/Images/pressed.png", 20, 8,
                [](unsigned, unsigned) { return CGUIColor(220, 120, 40, 255); });
   CGUIResourceManager& resources = CGUIResourceManager::Instance();
-  resources.RegisterImageResource("KP4Resources/Images/button.png", 1);
-  resources.RegisterImageResource("KP4Resources/Images/pressed.png", 2);
-  resources.RegisterFontResource("KP4Resources/Fonts/arialbd.ttf", 50, 24, 0);
-  resources.RequestFontResource(50);
+  resources.RegisterImageResource("KP4Resources/Images/button.png", ImageResource_t{1});
+  resources.RegisterImageResource("KP4Resources/Images/pressed.png", ImageResource_t{2});
+  resources.RegisterFontResource("KP4Resources/Fonts/arialbd.ttf", FontResource_t{50}, 24, 0);
+  resources.RequestFontResource(FontResource_t{50});
 
   auto* window = new FilledBox(&root, 0, 0, 800, 480, {230, 230, 230, 255});
   auto* button =
       new CGUIButton(window, 300, 200, 200, 80, "OK", CGUICommandPtr(new CountingCommand(runs)), 97);
-  button->SetImages(1, 2, 1, 1, 1);
-  button->GetLabel()->SetFont(50);
+  button->SetImages(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{1}, ImageResource_t{1},
+                    ImageResource_t{1});
+  button->GetLabel()->SetFont(FontResource_t{50});
   button->GetLabel()->SetTextColor(0xFFFFFFFF, 0xFFFFFF00, 0xFF808080, 0xFFFFFFFF);
   root.InvalidateArea();
   return button;

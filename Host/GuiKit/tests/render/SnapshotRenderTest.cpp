@@ -18,12 +18,12 @@ class SnapshotRenderTest : public RenderTest {
     WriteTestPng(ResourcePath("icon.png"), 4, 4, [](unsigned x, unsigned y) {
       return CGUIColor(static_cast<uint8_t>(60 * x), static_cast<uint8_t>(60 * y), 90, 255);
     });
-    CGUIResourceManager::Instance().RegisterImageResource("icon.png", 3);
+    CGUIResourceManager::Instance().RegisterImageResource("icon.png", ImageResource_t{3});
     screen_ = new CGUICompositeObject(root_.get(), 40, 30, 300, 200);
     background_ = new FilledBox(screen_, 0, 0, 300, 200, {20, 60, 200, 255});
     new FilledBox(background_, 10, 10, 50, 40, {250, 250, 0, 255});
     new FilledBox(screen_, 100, 50, 120, 100, {255, 255, 255, 128});  // translucent over the blue
-    new CGUIImage(screen_, 250, 150, 4, 4, 3, false);
+    new CGUIImage(screen_, 250, 150, 4, 4, ImageResource_t{3}, false);
   }
 
   CGUICompositeObject* screen_ = nullptr;

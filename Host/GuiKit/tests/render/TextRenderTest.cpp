@@ -10,8 +10,9 @@ class TextRenderTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     // The device's Arial is not installed: the resolver maps it to Liberation Sans.
-    CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf", 28, 24, 0);
-    CGUIResourceManager::Instance().RequestFontResource(28);
+    CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf", FontResource_t{28},
+                                                         24, 0);
+    CGUIResourceManager::Instance().RequestFontResource(FontResource_t{28});
   }
 
   // The bounding box of lit pixels inside the area; empty when nothing is lit.
@@ -33,8 +34,8 @@ class TextRenderTest : public RenderTest {
 
 TEST_F(TextRenderTest, TextDrawsInsideItsMeasuredExtent) {
   CFntWrap* fonts = CFntWrap::GetInstance();
-  ASSERT_TRUE(fonts->IsFontLoaded(28));
-  fonts->SetFont(28);
+  ASSERT_TRUE(fonts->IsFontLoaded(FontResource_t{28}));
+  fonts->SetFont(FontResource_t{28});
   eC_Value width = 0, height = 0;
   fonts->GetTextExtent("Hallo, Welt!", width, height);
   EXPECT_EQ(24, height);
@@ -54,7 +55,7 @@ TEST_F(TextRenderTest, TextDrawsInsideItsMeasuredExtent) {
 }
 
 TEST_F(TextRenderTest, TextTakesTheForegroundColour) {
-  CFntWrap::GetInstance()->SetFont(28);
+  CFntWrap::GetInstance()->SetFont(FontResource_t{28});
   gfx_->SetForegroundColor(0, 255, 0, 255);
   CFntWrap::GetInstance()->Text(10, 10, "IIII");
   CGUIRect lit = LitArea(0, 0, 100, 50);
@@ -66,7 +67,7 @@ TEST_F(TextRenderTest, TextTakesTheForegroundColour) {
 
 TEST_F(TextRenderTest, CentredLabelSitsInTheMiddleOfItsField) {
   auto* field = new CGUITextField(root_.get(), 100, 300, 400, 60, "Centre");
-  field->GetLabel()->SetFont(28);
+  field->GetLabel()->SetFont(FontResource_t{28});
   field->GetLabel()->SetAligned(AL_CENTER, AL_VCENTER);
   field->GetLabel()->SetTextColor(0xFFFFFFFF, 0xFFFFFFFF, 0xFF808080, 0xFFFFFFFF);
   RedrawAll();
@@ -80,13 +81,13 @@ TEST_F(TextRenderTest, CharactersTheFaceLacksComeFromTheFallbackFaces) {
   auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
   ASSERT_NE(fonts, nullptr);
   // Liberation Sans has neither the Chinese characters nor the check mark; no face has U+10FFFD.
-  EXPECT_TRUE(fonts->HasCharacter(28, U'\u4E2D'));
-  EXPECT_TRUE(fonts->HasCharacter(28, U'\u2713'));
-  EXPECT_TRUE(fonts->HasCharacter(28, U'\u00B0'));
-  EXPECT_FALSE(fonts->HasCharacter(28, U'\U0010FFFD'));
-  EXPECT_FALSE(fonts->HasCharacter(99, U'A'));
+  EXPECT_TRUE(fonts->HasCharacter(FontResource_t{28}, U'\u4E2D'));
+  EXPECT_TRUE(fonts->HasCharacter(FontResource_t{28}, U'\u2713'));
+  EXPECT_TRUE(fonts->HasCharacter(FontResource_t{28}, U'\u00B0'));
+  EXPECT_FALSE(fonts->HasCharacter(FontResource_t{28}, U'\U0010FFFD'));
+  EXPECT_FALSE(fonts->HasCharacter(FontResource_t{99}, U'A'));
 
-  fonts->SetFont(28);
+  fonts->SetFont(FontResource_t{28});
   eC_Value width = 0, height = 0;
   fonts->GetTextExtent(eC_String(u"\u4E2D\u6587"), width, height);
   EXPECT_GT(width, 30);  // two full-width characters, not two narrow boxes
@@ -100,7 +101,7 @@ TEST_F(TextRenderTest, CharactersTheFaceLacksComeFromTheFallbackFaces) {
 }
 
 TEST_F(TextRenderTest, UnknownFontIdIsRefused) {
-  EXPECT_THROW(CFntWrap::GetInstance()->SetFont(99), CGUIException);
+  EXPECT_THROW(CFntWrap::GetInstance()->SetFont(FontResource_t{99}), CGUIException);
 }
 
 namespace {
@@ -119,7 +120,7 @@ std::size_t Vertices(const CFntWrapFreeTypeGL::TextQuads& quads) {
 TEST_F(TextRenderTest, EveryDrawnTextIsReportedWhereItWasDrawnWhateverDrewIt) {
   auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
   ASSERT_NE(nullptr, fonts);
-  fonts->SetFont(28);
+  fonts->SetFont(FontResource_t{28});
   std::vector<CFntWrap::DrawnText> seen;
   CFntWrap::SetDrawObserver([&](const CFntWrap::DrawnText& text) { seen.push_back(text); });
   // A text of its own: the pen's line, in the foreground colour with its alpha.
@@ -159,7 +160,7 @@ TEST_F(TextRenderTest, EveryDrawnTextIsReportedWhereItWasDrawnWhateverDrewIt) {
 TEST_F(TextRenderTest, LabelsAreOneRectangleWithTheGlyphsPixels) {
   auto* fonts = dynamic_cast<CFntWrapFreeTypeGL*>(CFntWrap::GetInstance());
   ASSERT_NE(nullptr, fonts);
-  fonts->SetFont(28);
+  fonts->SetFont(FontResource_t{28});
   const std::u32string text = U"Label 42 Tg";
   CFntWrapFreeTypeGL::TextQuads glyphs, label, again;
   fonts->AppendText(100, 100, text, glyphs);

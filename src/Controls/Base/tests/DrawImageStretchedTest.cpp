@@ -42,10 +42,10 @@ namespace {
 class DrawImageWithoutTexturesTest : public KitTest {};
 
 TEST_F(DrawImageWithoutTexturesTest, AWrapperWithoutTexturesIsNotAskedToBlitThePicture) {
-  gfx_->SetImageSize(5, 20, 10);
+  gfx_->SetImageSize(ImageResource_t{5}, 20, 10);
   gfx_->ClearCalls();
-  ImageDrawing::DrawImageInRect(5, 10, 10, 40, 20);
-  ImageDrawing::DrawImageStretched(5, 0, 0, 100, 50, CGUIColor(255, 0, 0, 128));
+  ImageDrawing::DrawImageInRect(ImageResource_t{5}, 10, 10, 40, 20);
+  ImageDrawing::DrawImageStretched(ImageResource_t{5}, 0, 0, 100, 50, CGUIColor(255, 0, 0, 128));
   for (const std::string& call : gfx_->GetCalls()) EXPECT_NE(call.rfind("BlitImgExt", 0), 0u) << call;
 }
 

@@ -20,7 +20,7 @@ class IconButtonControlTest : public KitTest {};
 
 TEST_F(IconButtonControlTest, TheIconFollowsTheFocusAndTheCommand) {
   auto* control = new CKP4IconButtonControl(root_.get(), 300, 60, DefaultTemplates(), nullptr, 3);
-  control->SetIcons(100, 101);
+  control->SetIcons(ImageResource_t{100}, ImageResource_t{101});
   EXPECT_EQ(control->GetIconImage()->GetImage(), 100);
   EXPECT_TRUE(control->GetIconImage()->IsClickThrough());
   control->FocusFirst();
@@ -54,7 +54,7 @@ TEST_F(IconButtonControlTest, CaptionsStayOnOneLineButOne) {
 // caption takes the width after the frame.
 TEST_F(IconButtonControlTest, TheIconAndCaptionArePlacedByTheFrame) {
   gfx_->SetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY, 40, 30);
-  gfx_->SetImageSize(700, 56, 50);
+  gfx_->SetImageSize(ImageResource_t{700}, 56, 50);
   auto* control = new CKP4IconButtonControl(root_.get(), 300, 61, DefaultTemplates(), nullptr, 3);
   const eC_Value captionWidth =
       300 - 40 - control->GetImageIndent() - control->GetTextIndent() - control->GetRightTextIndent();
@@ -66,12 +66,12 @@ TEST_F(IconButtonControlTest, TheIconAndCaptionArePlacedByTheFrame) {
     EXPECT_EQ(control->GetIconButton()->GetLabel()->GetTextWidth(), captionWidth);
   };
   check();
-  control->SetIcons(700, 700);
+  control->SetIcons(ImageResource_t{700}, ImageResource_t{700});
   check();
   // Larger than the frame, it is shrunk into the frame's place, clear of the caption.
   EXPECT_TRUE(control->GetIconImage()->IsStretched());
-  gfx_->SetImageSize(701, 24, 24);
-  control->SetIcons(701, 701);
+  gfx_->SetImageSize(ImageResource_t{701}, 24, 24);
+  control->SetIcons(ImageResource_t{701}, ImageResource_t{701});
   check();
   EXPECT_FALSE(control->GetIconImage()->IsStretched());
 }

@@ -9,10 +9,10 @@
 class PictureButtonsTest : public KitTest {};
 
 TEST_F(PictureButtonsTest, TheCentredPictureFollowsTheFocus) {
-  gfx_->SetImageSize(100, 21, 11);
-  gfx_->SetImageSize(101, 31, 21);
+  gfx_->SetImageSize(ImageResource_t{100}, 21, 11);
+  gfx_->SetImageSize(ImageResource_t{101}, 31, 21);
   auto* button = new CKP4CenterdImageButtonControl(root_.get(), 200, 60, DefaultTemplates(), nullptr, 4);
-  button->SetImages(100, 101);
+  button->SetImages(ImageResource_t{100}, ImageResource_t{101});
   EXPECT_EQ(button->GetImage()->GetImage(), 100);
   EXPECT_EQ(button->GetImage()->GetRelXPos(), 89);  // truncated (200 - 21) / 2
   EXPECT_EQ(button->GetImage()->GetRelYPos(), 24);
@@ -26,11 +26,11 @@ TEST_F(PictureButtonsTest, TheCentredPictureFollowsTheFocus) {
 
 // A plain button's icon: centred at the picture's size, over the inner button, by the focus.
 TEST_F(PictureButtonsTest, AButtonsIconIsCentredAndFollowsTheFocus) {
-  gfx_->SetImageSize(100, 21, 11);
-  gfx_->SetImageSize(101, 31, 21);
+  gfx_->SetImageSize(ImageResource_t{100}, 21, 11);
+  gfx_->SetImageSize(ImageResource_t{101}, 31, 21);
   auto* button = new CKP4ButtonControl(root_.get(), 200, 60, DefaultTemplates(), nullptr, 4);
   EXPECT_EQ(button->GetIcon(), nullptr) << "no icon until one is set";
-  button->SetIcon(100, 101);
+  button->SetIcon(ImageResource_t{100}, ImageResource_t{101});
   ASSERT_NE(button->GetIcon(), nullptr);
   EXPECT_EQ(button->GetIcon()->GetImage(), 100);
   EXPECT_EQ(button->GetIcon()->GetRelXPos(), 89);
@@ -47,7 +47,7 @@ TEST_F(PictureButtonsTest, AButtonsIconIsCentredAndFollowsTheFocus) {
 TEST_F(PictureButtonsTest, TheBorderShowsWhileFocusedOrPressed) {
   int clicks = 0;
   auto* button = new KP4ButtonWithImageAndBorder(root_.get(), 100, 100, 5);
-  button->SetBorderImage(200);
+  button->SetBorderImage(ImageResource_t{200});
   button->SetCommand(CGUICommandPtr(new CountingCommand(&clicks)));
   EXPECT_EQ(button->GetBorder()->GetImage(), 0);
   ASSERT_TRUE(button->FocusFirst());

@@ -151,7 +151,7 @@ TEST_F(ValueButtonsTest, AnIconValueButtonsIconFollowsTheFocusAndLetsTapsThrough
   auto* button = new CKP4IconValueButtonControl(root_.get(), 400, 60, DefaultTemplates(), nullptr, 1);
   int runs = 0;
   button->GetCaptionButton()->SetCommand(CGUICommandPtr(new CountingCommand(&runs)));
-  button->SetIcons(100, 101);
+  button->SetIcons(ImageResource_t{100}, ImageResource_t{101});
   button->SetValueText("5 m");
   EXPECT_EQ(button->GetIconImage()->GetImage(), 100);
   EXPECT_TRUE(button->GetIconImage()->IsClickThrough());

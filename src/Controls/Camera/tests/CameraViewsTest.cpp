@@ -99,7 +99,7 @@ class CameraViewsTest : public KitTest {
 };
 
 TEST_F(CameraViewsTest, WithoutAPictureTheStillShowsAWhiteBoxWithARedCross) {
-  auto* still = new CKP4CameraImageControl(root_.get(), 520, 230, 275, 200, 1, 0);
+  auto* still = new CKP4CameraImageControl(root_.get(), 520, 230, 275, 200, 1, ImageResource_t{});
   gfx_->ClearCalls();
   still->DoDraw();
   std::string calls;
@@ -115,7 +115,7 @@ TEST_F(CameraViewsTest, WithoutAPictureTheStillShowsAWhiteBoxWithARedCross) {
 TEST_F(CameraViewsTest, AGrabbedFrameIsLaidOutDrawnWhenFreeAndSavedAsJpeg) {
   ASSERT_TRUE(camera_->Initialize(0));
   ASSERT_TRUE(camera_->Start());
-  auto* still = new CKP4CameraImageControl(root_.get(), 520, 230, 275, 200, 1, 0);
+  auto* still = new CKP4CameraImageControl(root_.get(), 520, 230, 275, 200, 1, ImageResource_t{});
   ASSERT_TRUE(still->GrabAndShow());
   ASSERT_TRUE(still->IsLaidOut());
   EXPECT_EQ(still->GetShownWidth(), 266u);

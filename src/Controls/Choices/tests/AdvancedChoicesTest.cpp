@@ -104,7 +104,7 @@ TEST_F(AdvancedChoicesTest, ARadioRowIconShowsFocusedWhileTheFocusIsInsideAndPus
     rows.push_back(row);
   }
   EXPECT_EQ(rows[0]->GetIconImage(), nullptr);
-  rows[0]->SetIcons(300, 301);
+  rows[0]->SetIcons(ImageResource_t{300}, ImageResource_t{301});
   ASSERT_NE(rows[0]->GetIconImage(), nullptr);
   EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 300);
   CKP4Button* inner = rows[0]->GetButtonControl()->GetInnerButton();
@@ -124,6 +124,6 @@ TEST_F(AdvancedChoicesTest, ARadioRowIconShowsFocusedWhileTheFocusIsInsideAndPus
   EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 300);
   // Icons set while the row holds the focus show the focused one at once.
   rows[0]->FocusFirst();
-  rows[0]->SetIcons(310, 311);
+  rows[0]->SetIcons(ImageResource_t{310}, ImageResource_t{311});
   EXPECT_EQ(rows[0]->GetIconImage()->GetImage(), 311);
 }

@@ -165,7 +165,7 @@ TEST_F(ChoiceControlsTest, CheckBoxesToggleAndTellOnlyChanges) {
 
 TEST_F(ChoiceControlsTest, RowIconsFollowTheFocus) {
   gfx_->SetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY, 30, 30);
-  radios_[0]->SetIcons(300, 301);
+  radios_[0]->SetIcons(ImageResource_t{300}, ImageResource_t{301});
   ASSERT_NE(radios_[0]->GetIconImage(), nullptr);
   EXPECT_EQ(radios_[0]->GetIconImage()->GetImage(), 300);
   CKP4Label* caption = radios_[0]->GetCaptionLabel();
@@ -178,7 +178,7 @@ TEST_F(ChoiceControlsTest, RowIconsFollowTheFocus) {
 
   auto* box = new CKP4IconCheckboxButtonControl(root_.get(), 400, 50, DefaultTemplates(), nullptr, 300);
   EXPECT_EQ(box->GetIconImage()->GetImage(), IMG_SMALLICONS_BACKGROUNDEMPTY);
-  box->SetIcons(310, 311);
+  box->SetIcons(ImageResource_t{310}, ImageResource_t{311});
   EXPECT_EQ(box->GetIconImage()->GetImage(), 310);
 }
 

@@ -30,7 +30,8 @@ class PanelKeysTest : public WindowTest {
     model_.AddColumn(eC_String("Name"));
     for (int r = 0; r < 6; ++r) {
       model_.AddRow();
-      model_.SetItem(r, 0, new CKP4ModelItemImage(1, 2, 3));
+      model_.SetItem(r, 0,
+                     new CKP4ModelItemImage(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}));
       model_.SetItem(r, 1, new CKP4ModelItemText(eC_String(("system " + std::to_string(r)).c_str())));
     }
     panel->GetColumnModel()->SetColumnCount(2);

@@ -36,8 +36,8 @@ class LabelControlsTest : public KitTest {
     // Every character 4 wide, every line 8 high, in the fonts the theme's labels use.
     labelFont_ = TextStyleValues::FromStyle(DefaultTemplates().GetDefault_Label().GetItemHeading()).GetFont();
     iconsFont_ = DefaultTemplates().GetLabelWithIcons().GetTextStyle().GetFont();
-    fonts_->LoadFont(labelFont_, "label.ttf", 8, 0);
-    fonts_->LoadFont(iconsFont_, "icons.ttf", 8, 0);
+    fonts_->LoadFont(FontResource_t{labelFont_}, "label.ttf", 8, 0);
+    fonts_->LoadFont(FontResource_t{iconsFont_}, "icons.ttf", 8, 0);
   }
   void TearDown() override {
     CFntWrap::DeleteInstance();
@@ -175,7 +175,7 @@ TEST_F(LabelControlsTest, JustifiedLinesFillTheWidthAndTheLastEndsLeft) {
 }
 
 TEST_F(LabelControlsTest, AnImageSitsOnTheTextLine) {
-  gfx_->SetImageSize(40, 16, 16);
+  gfx_->SetImageSize(ImageResource_t{40}, 16, 16);
   auto* label = new CKP4LabelWithIconsControl(root_.get(), 10, 100, 400, 40, "ab $0", {40},
                                               DefaultTemplates().GetLabelWithIcons(), ra_Left);
   gfx_->ClearCalls();

@@ -175,8 +175,8 @@ TEST_F(PanelControlTest, AutomationTextsAndTheSelectCall) {
   model.SetItem(0, 0, new CKP4ModelItemText(eC_String("a")));
   model.SetItem(0, 1, new CKP4ModelItemText(eC_String("b")));
   model.SetItem(1, 0, new CKP4ModelItemText(eC_String("c")));
-  model.SetItem(1, 1, new CKP4ModelItemImage(1, 2, 3));
-  model.SetItem(2, 1, new CKP4ModelItemImage(1, 2, 3));
+  model.SetItem(1, 1, new CKP4ModelItemImage(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}));
+  model.SetItem(2, 1, new CKP4ModelItemImage(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}));
   panel->SetModel(&model);
   EXPECT_EQ(panel->GetRowTexts(), (std::vector<std::string>{"(\"a\",\"b\")", "(\"c\")"}));
   const AutoTests::PropertyMap properties = panel->GetAllPropertyValues();
@@ -248,7 +248,7 @@ TEST_F(PanelControlTest, ARowWithAPictureCellIsChosenByATapOrByTheArrowAndAction
   model.AddColumn(eC_String("Name"));
   for (int r = 0; r < 6; ++r) {
     model.AddRow();
-    model.SetItem(r, 0, new CKP4ModelItemImage(1, 2, 3));
+    model.SetItem(r, 0, new CKP4ModelItemImage(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}));
     model.SetItem(r, 1, new CKP4ModelItemText(eC_String(("system " + std::to_string(r)).c_str())));
   }
   panel->GetColumnModel()->SetColumnCount(2);

@@ -35,8 +35,8 @@ static void BM_SkyPlotSixtySatellitesRecorded(benchmark::State& state) {
   CGfxWrap::SetInstance(gfx);
   auto* fonts = new CFntWrapRecorder(gfx);
   CFntWrap::SetInstance(fonts);
-  fonts->LoadFont(SkyPlot::kLabelFontId, "label.ttf", 16, 0);
-  gfx->SetImageSize(SkyPlot::kSymbolImageId, 24, 24);
+  fonts->LoadFont(FontResource_t{SkyPlot::kLabelFontId}, "label.ttf", 16, 0);
+  gfx->SetImageSize(ImageResource_t{SkyPlot::kSymbolImageId}, 24, 24);
   {
     SkyPlot plot(nullptr, 300, 323, DefaultTemplates(), 1);
     Fill(plot);
@@ -69,8 +69,10 @@ static void BM_SkyPlotSixtySatellitesEgl(benchmark::State& state) {
   symbol.CreateFromArray(bgra.data(), 24, 24, 32, 24 * 4, true);
   symbol.Save(folder + "/KP4Resources/Images/symbol.png", CxImage::FORMAT_PNG);
   CGUIResourceFileHandler::SetResourcePathPrefix(folder);
-  CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png", SkyPlot::kSymbolImageId);
-  CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf", SkyPlot::kLabelFontId, 16, 0);
+  CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png",
+                                                        ImageResource_t{SkyPlot::kSymbolImageId});
+  CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf",
+                                                       FontResource_t{SkyPlot::kLabelFontId}, 16, 0);
   {
     SkyPlot plot(nullptr, 300, 323, DefaultTemplates(), 1);
     Fill(plot);

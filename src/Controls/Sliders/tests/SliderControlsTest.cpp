@@ -62,10 +62,10 @@ TEST_F(SliderControlsTest, SetBarValueTellsEvenAnUnchangedValue) {
   EXPECT_EQ(slider->GetValue(), 100);
   slider->RemoveObserver(observer.get());
 
-  auto* bar = CreateProgressBar(root_.get(), 0, 50, 200, 20, 0, 0, 0, 10, 4);
+  auto* bar = CreateProgressBar(root_.get(), 0, 50, 200, 20, ImageResource_t{}, ImageResource_t{}, 0, 10, 4);
   EXPECT_EQ(bar->GetValue(), 4);
   EXPECT_EQ(bar->GetRange().GetMaximum(), 10);
-  auto* ends = CreateProgressBarWithEnds(root_.get(), 0, 80, 200, 20, 0, 0);
+  auto* ends = CreateProgressBarWithEnds(root_.get(), 0, 80, 200, 20, ImageResource_t{}, ImageResource_t{});
   EXPECT_EQ(ends->GetRange().GetMaximum(), 100);
   EXPECT_EQ(ends->GetValue(), 0);
 }

@@ -137,8 +137,8 @@ TEST_F(ModelItemsTest, TextRowsFillTwoColumnsAndOnlyGrowTheModel) {
 
 TEST_F(ModelItemsTest, ImageItemsShowTheirImagesAndClearToTheEmptyImage) {
   CGUICompositeObject parent(root_.get(), 0, 0, 200, 40);
-  gfx_->SetImageSize(100, 20, 30);
-  CKP4ModelItemImage item(100, 101, 102);
+  gfx_->SetImageSize(ImageResource_t{100}, 20, 30);
+  CKP4ModelItemImage item(ImageResource_t{100}, ImageResource_t{101}, ImageResource_t{102});
   EXPECT_EQ(item.GetKind(), CKP4ModelItem::kImage);
   auto* button = dynamic_cast<CKP4IconButton*>(item.CreateControl(&parent, 0, 0, 40, 20));
   ASSERT_NE(button, nullptr);
@@ -163,8 +163,8 @@ TEST_F(ModelItemsTest, AnImageItemsPictureStandsInTheMiddleOfItsCell) {
                {50, 40, "BlitImgExt 100 104 0 20 50 255"},
                {30, 20, "BlitImgExt 100 104 0 20 30 255"}};
   for (const auto& c : cases) {
-    gfx_->SetImageSize(100, 20, c.imageHeight);
-    CKP4ModelItemImage item(100, 101, 102);
+    gfx_->SetImageSize(ImageResource_t{100}, 20, c.imageHeight);
+    CKP4ModelItemImage item(ImageResource_t{100}, ImageResource_t{101}, ImageResource_t{102});
     CGUIObject* button = item.CreateControl(&parent, 104, 0, 90, c.cellHeight);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetRelXPos(), 104) << c.blit;
@@ -183,7 +183,7 @@ TEST_F(ModelItemsTest, AnImageItemsPictureStandsInTheMiddleOfItsCell) {
 TEST_F(ModelItemsTest, UpdatersAndObservers) {
   CGUITableModel model;
   FillTextModel(model, 3, 2);
-  model.SetItem(1, 1, new CKP4ModelItemImage(1, 2, 3));
+  model.SetItem(1, 1, new CKP4ModelItemImage(ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}));
   eC_String text("unchanged");
   SmartPtr::SharedPtr<ModelItemObserver> textObserver(
       new ModelItemObserver(1, SmartPtr::SharedPtr<ModelItemUpdater>(new ModelItemTextUpdater(&text))));

@@ -49,7 +49,7 @@ TEST_F(KitControlsTest, ALabelOverAButtonLetsTheTapThrough) {
   int clicks = 0;
   new CKP4Button(root_.get(), 100, 100, 200, 60, "OK", CGUICommandPtr(new CountingCommand(&clicks)));
   new CKP4Label(root_.get(), 100, 100, 200, 60, "over the button");
-  new CKP4Image(root_.get(), 100, 100, 200, 60, 0);
+  new CKP4Image(root_.get(), 100, 100, 200, 60, ImageResource_t{});
   Tap(150, 130);
   EXPECT_EQ(clicks, 1);
 }
@@ -93,7 +93,8 @@ TEST_F(KitControlsTest, AGreyedButtonPostsNothing) {
 
 TEST_F(KitControlsTest, AGreyedIconButtonPostsNothing) {
   int clicks = 0;
-  const ImageResource_t icons[5] = {0, 0, 0, 0, 0};
+  const ImageResource_t icons[5] = {ImageResource_t{}, ImageResource_t{}, ImageResource_t{},
+                                    ImageResource_t{}, ImageResource_t{}};
   auto* button =
       new CKP4IconButton(root_.get(), 100, 100, 200, 60, icons, "Entry", CGUICommandPtr(new CountingCommand(&clicks)));
   button->SetGrayedOut(true);
@@ -142,7 +143,7 @@ TEST_F(KitControlsTest, TwoStylesGiveFontAndAlignmentOfTheFirst) {
 TEST_F(KitControlsTest, AnIconButtonFollowsItsCommand) {
   SmartPtr::SharedPtr<ToggleCommand> command(new ToggleCommand);
   command->SetImage(885);
-  auto* button = new CKP4IconButton(root_.get(), 10, 10, 60, 60, {0, 0, 0, 0, 0}, "", command);
+  auto* button = new CKP4IconButton(root_.get(), 10, 10, 60, 60, {}, "", command);
   button->Refresh();
   for (int position = 1; position <= 5; ++position) EXPECT_EQ(button->GetIconImage(position), 885);
   EXPECT_FALSE(button->IsGrayedOut());
@@ -178,7 +179,7 @@ TEST_F(KitControlsTest, ARefreshedIconButtonShowsItsCommandsImagesByPosition) {
   command->SetImage(31);
   command->image2 = 32;
   command->image3 = 33;
-  auto* button = new CKP4IconButton(root_.get(), 10, 10, 60, 60, {0, 0, 0, 0, 0}, "", command);
+  auto* button = new CKP4IconButton(root_.get(), 10, 10, 60, 60, {}, "", command);
   for (const bool available : {true, false}) {
     command->available = available;
     button->Refresh();
@@ -197,8 +198,11 @@ TEST_F(KitControlsTest, ARefreshedIconButtonShowsItsCommandsImagesByPosition) {
 }
 
 TEST_F(KitControlsTest, UnderThePointerAnIconButtonShowsItsSituation) {
-  auto* button = new CKP4IconButton(root_.get(), 100, 100, 60, 60, {1, 2, 3, 4, 5}, "", CGUICommandPtr());
-  SetIconButtonImages(*button, 11, 12, 15);
+  auto* button = new CKP4IconButton(
+      root_.get(), 100, 100, 60, 60,
+      {ImageResource_t{1}, ImageResource_t{2}, ImageResource_t{3}, ImageResource_t{4}, ImageResource_t{5}},
+      "", CGUICommandPtr());
+  SetIconButtonImages(*button, ImageResource_t{11}, ImageResource_t{12}, ImageResource_t{15});
   EXPECT_EQ(button->GetBackgroundImage(4), 11);
   button->RefreshIcon();
   EXPECT_EQ(button->GetIconImage(3), 1);

@@ -20,7 +20,7 @@ class Label : public CGUICompositeObject {
     gfx->SetForegroundColor(0, 0, 0);
     gfx->FilledRect(0, 0, 800, 480);
     gfx->SetForegroundColor(255, 255, 255);
-    CFntWrap::GetInstance()->SetFont(kLabelFont);
+    CFntWrap::GetInstance()->SetFont(FontResource_t{kLabelFont});
     CFntWrap::GetInstance()->Text(50, 50, eC_String(L"Map \u5730\u5716"));
     return true;
   }
@@ -60,7 +60,8 @@ TEST_F(LanguageSwitchRender, TheLabelFollowsTheLanguagesFont) {
   holder_.Get()->SetLanguage(L"en-US");
   const auto latin = Draw();
   holder_.Get()->SetLanguage(L"zh-TW");
-  EXPECT_EQ(CGUIResourceManager::Instance().GetFontPath(kLabelFont).ToUtf8(), "KP4Resources/Fonts/ARIALUNI.TTF");
+  EXPECT_EQ(CGUIResourceManager::Instance().GetFontPath(FontResource_t{kLabelFont}).ToUtf8(),
+            "KP4Resources/Fonts/ARIALUNI.TTF");
   const auto chinese = Draw();
   holder_.Get()->SetLanguage(L"en-US");
   const auto again = Draw();
@@ -70,7 +71,8 @@ TEST_F(LanguageSwitchRender, TheLabelFollowsTheLanguagesFont) {
   EXPECT_GT(Count(chinese), 50);
   EXPECT_NE(chinese, latin);
   EXPECT_EQ(again, latin);
-  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(kLabelFont), 1);  // claims unchanged
+  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(FontResource_t{kLabelFont}),
+            1);  // claims unchanged
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class Painter : public CGUICompositeObject {
     CGfxWrap* gfx = CGfxWrap::GetInstance();
     gfx->SetForegroundColor(0, 0, 0);
     gfx->FilledRect(0, 0, 800, 480);
-    gfx->BlitImgExt(image_, 100, 100, 20, 20);
+    gfx->BlitImgExt(ImageResource_t{image_}, 100, 100, 20, 20);
     gfx->SetForegroundColor(0, 0, 255);
     gfx->FilledRect(300, 100, 320, 120);
     return true;
@@ -82,7 +82,7 @@ TEST_F(ProgramWrappers, MemoryImagesAreDecodedOnceByNameAndTheFirstBytesWin) {
   CGfxWrapEGL_Kelvo::AddMemoryImageFile(L"map:tile", PngBytes(4, 4, {250, 0, 0, 255}));
   CGfxWrapEGL_Kelvo::AddMemoryImageFile(L"map:tile", PngBytes(4, 4, {0, 250, 0, 255}));
   const int id = resources_.RegisterDynamicImage("map:tile");
-  resources_.RequestImageResource(id);
+  resources_.RequestImageResource(ImageResource_t{id});
   EXPECT_TRUE(CGfxWrapEGL_Kelvo::GetMemoryImageFiles().empty());  // used once
   new Painter(root_.get(), id);
   RedrawAll();
@@ -97,9 +97,9 @@ TEST_F(ProgramWrappers, MemoryImagesAreDecodedOnceByNameAndTheFirstBytesWin) {
   RedrawAll();
   EXPECT_TRUE(SameColour(Pixel(110, 110), {250, 0, 0, 255}));    // back without reloading
 
-  resources_.FreeImageResource(id);
-  resources_.RequestImageResource(id);  // the bytes are gone: the kit's file loading answers
-  EXPECT_FALSE(CGfxWrap::GetInstance()->IsImgLoaded(id));
+  resources_.FreeImageResource(ImageResource_t{id});
+  resources_.RequestImageResource(ImageResource_t{id});  // the bytes are gone: the kit's file loading answers
+  EXPECT_FALSE(CGfxWrap::GetInstance()->IsImgLoaded(ImageResource_t{id}));
 }
 
 TEST_F(ProgramWrappers, TheDecoderThatSucceededLastIsTriedFirst) {
@@ -107,17 +107,17 @@ TEST_F(ProgramWrappers, TheDecoderThatSucceededLastIsTriedFirst) {
   CGfxWrapEGL_Kelvo::AddImageDecoder(fake);
   CGfxWrapEGL_Kelvo* gfx = CGfxWrapEGL_Kelvo::Instance();
   const std::string magic = "FAKE....";
-  gfx->LoadImageFromByteBuffer({magic.begin(), magic.end()}, 7);
+  gfx->LoadImageFromByteBuffer({magic.begin(), magic.end()}, ImageResource_t{7});
   EXPECT_EQ(CGfxWrapEGL_Kelvo::GetImageDecoders().front().get(), fake);
-  EXPECT_EQ(gfx->GetImgWidth(7), 2u);
-  gfx->LoadImageFromByteBuffer(PngBytes(3, 3, {1, 2, 3, 255}), 8);
+  EXPECT_EQ(gfx->GetImgWidth(ImageResource_t{7}), 2u);
+  gfx->LoadImageFromByteBuffer(PngBytes(3, 3, {1, 2, 3, 255}), ImageResource_t{8});
   EXPECT_NE(CGfxWrapEGL_Kelvo::GetImageDecoders().front().get(), fake);
-  EXPECT_EQ(gfx->GetImgWidth(8), 3u);
-  gfx->LoadImageFromByteBuffer({}, 8);  // nothing to read: the slot stays
-  EXPECT_EQ(gfx->GetImgWidth(8), 3u);
+  EXPECT_EQ(gfx->GetImgWidth(ImageResource_t{8}), 3u);
+  gfx->LoadImageFromByteBuffer({}, ImageResource_t{8});  // nothing to read: the slot stays
+  EXPECT_EQ(gfx->GetImgWidth(ImageResource_t{8}), 3u);
   const std::string junk = "neither";
-  gfx->LoadImageFromByteBuffer({junk.begin(), junk.end()}, 8);
-  EXPECT_EQ(gfx->GetImgWidth(8), 3u);
+  gfx->LoadImageFromByteBuffer({junk.begin(), junk.end()}, ImageResource_t{8});
+  EXPECT_EQ(gfx->GetImgWidth(ImageResource_t{8}), 3u);
 }
 
 // Throws for bytes that start with "BOOM".
@@ -139,14 +139,14 @@ class TraceEntries : public ITraceObserver {
 TEST_F(ProgramWrappers, ADecoderThatThrowsEmptiesTheSlotAndLeavesOneTraceEntry) {
   CGfxWrapEGL_Kelvo::AddImageDecoder(new ThrowingDecoder);
   CGfxWrapEGL_Kelvo* gfx = CGfxWrapEGL_Kelvo::Instance();
-  gfx->LoadImageFromByteBuffer(PngBytes(3, 3, {1, 2, 3, 255}), 9);
-  ASSERT_TRUE(gfx->IsImgLoaded(9));
+  gfx->LoadImageFromByteBuffer(PngBytes(3, 3, {1, 2, 3, 255}), ImageResource_t{9});
+  ASSERT_TRUE(gfx->IsImgLoaded(ImageResource_t{9}));
   auto trace = std::make_shared<TraceEntries>();
   CGUITrace::Instance().AddObserver(trace);
   const std::string boom = "BOOM....";
-  gfx->LoadImageFromByteBuffer({boom.begin(), boom.end()}, 9);
+  gfx->LoadImageFromByteBuffer({boom.begin(), boom.end()}, ImageResource_t{9});
   CGUITrace::Instance().RemoveObserver(trace);
-  EXPECT_FALSE(gfx->IsImgLoaded(9));
+  EXPECT_FALSE(gfx->IsImgLoaded(ImageResource_t{9}));
   EXPECT_EQ(trace->entries, (std::vector<std::string>{
                                 "ERROR: CGfxWrapEGL_Kelvo::LoadImageFromByteBuffer: Problem while loading image.\n"
                                 " (src\\GUILIANI_Ex\\GfxWrapEGL_Kelvo:151)\n"}));
@@ -157,12 +157,12 @@ TEST_F(ProgramWrappers, AWrapperChangeKeepsTheClaimedImages) {
   std::ofstream(folder_.Path() + "/kept.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                       static_cast<std::streamsize>(png.size()));
   CGUIImageLoader::Instance().AddDefaultDecoders();
-  resources_.RegisterImageResource("kept.png", 12);
-  resources_.RequestImageResource(12);
-  ASSERT_EQ(CGfxWrap::GetInstance()->GetImgWidth(12), 5u);
+  resources_.RegisterImageResource("kept.png", ImageResource_t{12});
+  resources_.RequestImageResource(ImageResource_t{12});
+  ASSERT_EQ(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{12}), 5u);
   CGfxWrapEGL_Kelvo::DeleteInstance();
   ASSERT_TRUE(CGfxWrapEGL_Kelvo::CreateInstance(nullptr, nullptr));
-  EXPECT_EQ(CGfxWrap::GetInstance()->GetImgWidth(12), 5u);
+  EXPECT_EQ(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{12}), 5u);
   new Painter(root_.get(), 12);
   RedrawAll();
   EXPECT_TRUE(SameColour(Pixel(110, 110), {0, 200, 0, 255}));
@@ -170,10 +170,11 @@ TEST_F(ProgramWrappers, AWrapperChangeKeepsTheClaimedImages) {
 
 TEST_F(ProgramWrappers, FixedFontModeDrawsEveryFontAsFontThirtyTwo) {
   const std::string regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  resources_.RegisterFontResource(regular.c_str(), 32, 16, 0);
-  resources_.RegisterFontResource("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 50, 40, 0);
-  resources_.RequestFontResource(32);
-  resources_.RequestFontResource(50);
+  resources_.RegisterFontResource(regular.c_str(), FontResource_t{32}, 16, 0);
+  resources_.RegisterFontResource("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", FontResource_t{50},
+                                  40, 0);
+  resources_.RequestFontResource(FontResource_t{32});
+  resources_.RequestFontResource(FontResource_t{50});
   CFntWrapFreeTypeGLEx* fonts = CFntWrapFreeTypeGLEx::Instance();
   auto width = [&](FontResource_t font) {
     fonts->SetFont(font);
@@ -181,15 +182,15 @@ TEST_F(ProgramWrappers, FixedFontModeDrawsEveryFontAsFontThirtyTwo) {
     fonts->GetTextExtent("Measure me", w, h);
     return std::make_pair(w, h);
   };
-  const auto small = width(32);
-  const auto large = width(50);
+  const auto small = width(FontResource_t{32});
+  const auto large = width(FontResource_t{50});
   EXPECT_GT(large.first, small.first);
   fonts->SetFixedFont(true);
-  EXPECT_EQ(width(50), small);
+  EXPECT_EQ(width(FontResource_t{50}), small);
   EXPECT_EQ(fonts->GetCurrentFont(), 32);
-  EXPECT_THROW(fonts->SetFont(0), CGUIException);  // 0 passes through, and the kit refuses it
+  EXPECT_THROW(fonts->SetFont(FontResource_t{}), CGUIException);  // 0 passes through, and the kit refuses it
   fonts->SetFixedFont(false);
-  EXPECT_EQ(width(50), large);
+  EXPECT_EQ(width(FontResource_t{50}), large);
 }
 
 }  // namespace

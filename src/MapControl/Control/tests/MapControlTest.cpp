@@ -84,10 +84,10 @@ class MapControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx_ = new CGfxWrapRecorder;
-    gfx_->SetImageSize(RecordingUi::kImage, 20, 20);
+    gfx_->SetImageSize(ImageResource_t{RecordingUi::kImage}, 20, 20);
     CGfxWrap::SetInstance(gfx_);
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
-    CFntWrap::GetInstance()->LoadFont(5, "a.ttf", 20, 0);
+    CFntWrap::GetInstance()->LoadFont(FontResource_t{5}, "a.ttf", 20, 0);
     CGUITimer::Instance().SetClock(&clock_);
     Cartavel::Library::Init();
     core_ = new Cartavel::MapControlCore([this] { return seconds_; });
@@ -100,7 +100,7 @@ class MapControlTest : public ::testing::Test {
     services.markers.centerCursorSelected = &cursor_;
     services.markers.positionMarker = &cursor_;
     MapControl::OverlayStyles styles;
-    styles.coord.font = styles.scale.font = styles.name.font = 5;
+    styles.coord.font = styles.scale.font = styles.name.font = FontResource_t{5};
     root_.reset(new CGUICompositeObject(nullptr, 0, 0, 800, 480));
     control_ = new MapControl::MapControl(root_.get(), 0, 40, 800, 400, &render_, MapControl::AdoptCore(core_),
                                           services, styles, 6);
@@ -542,7 +542,7 @@ TEST_F(MapControlTest, AFailedDrawIsReportedAndTheNextDrawTriesAgain) {
   services.toLocal = services.toWgs84;
   auto* core = new Cartavel::MapControlCore([] { return 1.0; });
   MapControl::OverlayStyles styles;
-  styles.coord.font = styles.scale.font = styles.name.font = 5;
+  styles.coord.font = styles.scale.font = styles.name.font = FontResource_t{5};
   auto* control = new MapControl::MapControl(root_.get(), 0, 0, 800, 480, &spareRender_, MapControl::AdoptCore(core),
                                              services, styles, 7);
   core->GetBackgroundQuadRoot()->SetCoordSystem(Cartavel::CoordSystemInfo{1, {}});

@@ -106,7 +106,7 @@ class MapControlUiTest : public CoreTest::CoreSettingsTest {
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
     for (int image : {IMG_SMALLICONS_MAP_BACKGROUNDEMPTY, IMG_SMALLICONS_MAP_LAYERS, IMG_SMALLICONS_MAP_QX_GREEN,
                       IMG_SMALLICONS_MAP_QX_VIEW})
-      gfx_->SetImageSize(image, 40, 30);
+      gfx_->SetImageSize(ImageResource_t{image}, 40, 30);
     Cartavel::Library::Init();
     core_ = new Cartavel::MapControlCore([] { return 100.0; });
     MapControl::MapControlServices services;

@@ -17,12 +17,14 @@ class MapOverlayDrawingTest : public ::testing::Test {
     gfx_ = new CGfxWrapRecorder;
     CGfxWrap::SetInstance(gfx_);
     CFntWrap::SetInstance(new CFntWrapRecorder(gfx_));
-    CFntWrap::GetInstance()->LoadFont(5, "a.ttf", 20, 0);  // 10 px per character, 20 px per line
-    CFntWrap::GetInstance()->LoadFont(6, "b.ttf", 10, 0);  // 5 px per character, 10 px per line
-    gfx_->SetImageSize(7, 32, 32);
-    styles_.coord = {1, 2, 3, 255, 5, 0, 0};
-    styles_.scale = {4, 5, 6, 128, 6, 0, 0};
-    styles_.name = {7, 8, 9, 255, 5, 0, 0};
+    CFntWrap::GetInstance()->LoadFont(FontResource_t{5}, "a.ttf", 20,
+                                      0);  // 10 px per character, 20 px per line
+    CFntWrap::GetInstance()->LoadFont(FontResource_t{6}, "b.ttf", 10,
+                                      0);  // 5 px per character, 10 px per line
+    gfx_->SetImageSize(ImageResource_t{7}, 32, 32);
+    styles_.coord = {1, 2, 3, 255, FontResource_t{5}, 0, 0};
+    styles_.scale = {4, 5, 6, 128, FontResource_t{6}, 0, 0};
+    styles_.name = {7, 8, 9, 255, FontResource_t{5}, 0, 0};
   }
   void TearDown() override {
     CFntWrap::DeleteInstance();
@@ -43,7 +45,8 @@ class MapOverlayDrawingTest : public ::testing::Test {
 
 TEST_F(MapOverlayDrawingTest, TextsAndModeImageGoToTheirCornersOfTheControl) {
   // A control 800 x 400 at (0, 40).
-  MapControl::DrawMapOverlay({L"N 1", L"2 x 3m", L"Map  [Local]"}, styles_, 7, 0.0f, 40.0f, 800.0f, 400.0f);
+  MapControl::DrawMapOverlay({L"N 1", L"2 x 3m", L"Map  [Local]"}, styles_, ImageResource_t{7}, 0.0f, 40.0f,
+                             800.0f, 400.0f);
   const std::vector<std::string> expected = {
       "SetForegroundColor 1 2 3 255",   "Text 5 80 419 N 1",           // bottom left: 400 - 20 - 1
       "SetForegroundColor 4 5 6 128",   "Text 6 690 429 2 x 3m",       // bottom right: 800 - 80 - 30
@@ -54,7 +57,7 @@ TEST_F(MapOverlayDrawingTest, TextsAndModeImageGoToTheirCornersOfTheControl) {
 }
 
 TEST_F(MapOverlayDrawingTest, BlankTextsAndNoModeImageDrawNothing) {
-  MapControl::DrawMapOverlay({}, styles_, 0, 0.0f, 0.0f, 800.0f, 480.0f);
+  MapControl::DrawMapOverlay({}, styles_, ImageResource_t{}, 0.0f, 0.0f, 800.0f, 480.0f);
   EXPECT_TRUE(Drawn().empty());
 }
 

@@ -57,7 +57,7 @@ struct GlScene {
     if (!gfx->Init()) throw std::runtime_error("headless EGL is not available");
     auto* fonts = new CFntWrapFreeTypeGL(0);
     CFntWrap::SetInstance(fonts);
-    fontLoaded = fs::exists(kFont) && fonts->LoadFont(0, kFont, 12, 0);
+    fontLoaded = fs::exists(kFont) && fonts->LoadFont(FontResource_t{}, kFont, 12, 0);
     folder = fs::temp_directory_path() / ("cartavel-glbench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     MapControlTest::WritePyramid(folder / "world.sqlitedb");

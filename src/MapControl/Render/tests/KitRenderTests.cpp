@@ -254,7 +254,7 @@ class KitLabelRenderTest : public KitRenderTest {
     if (!std::filesystem::exists(kLabelFont)) GTEST_SKIP() << "DejaVu Sans is not installed";
     auto* fonts = new CFntWrapFreeTypeGL(0);
     CFntWrap::SetInstance(fonts);
-    ASSERT_TRUE(fonts->LoadFont(0, kLabelFont, 24, 0));
+    ASSERT_TRUE(fonts->LoadFont(FontResource_t{}, kLabelFont, 24, 0));
   }
   void TearDown() override {
     CFntWrap::DeleteInstance();

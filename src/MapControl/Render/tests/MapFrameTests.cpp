@@ -76,7 +76,7 @@ class MapFrameTest : public ::testing::Test {
     if (!gfx->Init()) GTEST_SKIP() << "headless EGL (surfaceless Mesa) is not available";
     auto* fonts = new CFntWrapFreeTypeGL(0);
     CFntWrap::SetInstance(fonts);
-    fontLoaded = std::filesystem::exists(kFont) && fonts->LoadFont(0, kFont, 12, 0);
+    fontLoaded = std::filesystem::exists(kFont) && fonts->LoadFont(FontResource_t{}, kFont, 12, 0);
     stack.SetScreenSize(kWidth, kHeight);
     library = MapRenderTest::LoadRendererFrom(std::wstring(CARTAVEL_LIBRARY_WPATH));
     render.reset(new MapControl::GuilianiRender(stack));

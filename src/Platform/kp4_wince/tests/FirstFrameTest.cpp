@@ -115,7 +115,7 @@ class SwitchLanguageOnFirstFrame : public CGUICommand {
     if (screens) result_.cachedBefore = screens->GetScreenCache().GetSize();
     GetStringResourceProvider()->SetLanguage(L"Reference");
     if (screens) result_.cachedAfter = screens->GetScreenCache().GetSize();
-    result_.antennaPicture = CGUIResourceManager::Instance().GetImagePath(211).ToUtf8();
+    result_.antennaPicture = CGUIResourceManager::Instance().GetImagePath(ImageResource_t{211}).ToUtf8();
     CGUICommandHandler::Instance().AddCommand(CGUICommandPtr(new Commands::ExitCommand()));
   }
 
@@ -205,9 +205,11 @@ TEST_F(FirstFrameTest, ALanguageSetWithOrWithoutTheRootSwapsTheLanguagesPictures
   provider->SetLanguage(L"Reference");
   provider->SetLanguage(L"ru-RU");
   CGUIResourceManager& resources = CGUIResourceManager::Instance();
-  EXPECT_EQ(resources.GetImagePath(211).ToUtf8(), "KP4Resources/Images/Controls/Antenna/AntennaDefinitions.png")
+  EXPECT_EQ(resources.GetImagePath(ImageResource_t{211}).ToUtf8(),
+            "KP4Resources/Images/Controls/Antenna/AntennaDefinitions.png")
       << "the default picture is back";
-  EXPECT_EQ(resources.GetImagePath(1157).ToUtf8(), "KP4Resources/Images/Localization/ru-RU/Tutorial/Tutorial 1.png");
+  EXPECT_EQ(resources.GetImagePath(ImageResource_t{1157}).ToUtf8(),
+            "KP4Resources/Images/Localization/ru-RU/Tutorial/Tutorial 1.png");
   provider->SetLanguage(L"en-US");
 }
 

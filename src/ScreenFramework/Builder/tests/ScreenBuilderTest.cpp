@@ -105,7 +105,7 @@ TEST_F(ScreenBuilderTest, TheTwoFactoriesMakeControlsOfTheCellSizeOutsideTheGrid
 TEST_F(ScreenBuilderTest, AddOperationsPickTheirClassTemplateAndCell) {
   const auto t = DefaultTemplates();
   const CGUICommandPtr command(new Commands::CommandWithHandler);
-  const ImageResource_t images[2] = {0, 0};
+  const ImageResource_t images[2] = {ImageResource_t{}, ImageResource_t{}};
   struct Case {
     const char* name;
     std::function<CGUIObject*()> add;
@@ -125,17 +125,22 @@ TEST_F(ScreenBuilderTest, AddOperationsPickTheirClassTemplateAndCell) {
        is((CKP4ButtonControl*)nullptr), &t.GetButtonWithCenteredLabel().Storage(), true},
       {"AddDefaultCommandButton", [&] { return builder_->AddDefaultCommandButton(kCaption, command); },
        is((CKP4ButtonControl*)nullptr), &t.GetArrowButton().Storage(), true},
-      {"AddIconButton", [&] { return builder_->AddIconButton(kCaption, 5, 0, 0); },
+      {"AddIconButton",
+       [&] { return builder_->AddIconButton(kCaption, 5, ImageResource_t{}, ImageResource_t{}); },
        is((CKP4IconButtonControl*)nullptr), &t.GetArrowIconButton().Storage(), true},
-      {"AddCenteredImageButton", [&] { return builder_->AddCenteredImageButton(kCaption, 0, 0, 5, nullptr); },
+      {"AddCenteredImageButton",
+       [&] {
+         return builder_->AddCenteredImageButton(kCaption, ImageResource_t{}, ImageResource_t{}, 5, nullptr);
+       },
        is((CKP4CenterdImageButtonControl*)nullptr), nullptr, true},
-      {"AddHomeScreenButton", [&] { return builder_->AddHomeScreenButton(kCaption, 0, 5); },
+      {"AddHomeScreenButton", [&] { return builder_->AddHomeScreenButton(kCaption, ImageResource_t{}, 5); },
        is((CKP4HomeScreenButton*)nullptr), nullptr, false},
       {"AddValueButton", [&] { return builder_->AddValueButton(kCaption, kDark, 0); },
        is((CKP4ValueButtonControl*)nullptr), &t.GetValueButton_Center().Storage(), true},
       {"AddArrowValueButton", [&] { return builder_->AddArrowValueButton(kCaption, kDark); },
        is((CKP4ValueButtonControl*)nullptr), &t.GetArrowValueButton_Center().Storage(), true},
-      {"AddBoundMultiValueButton", [&] { return builder_->AddBoundMultiValueButton(kCaption, kDark, nullptr); },
+      {"AddBoundMultiValueButton",
+       [&] { return builder_->AddBoundMultiValueButton(kCaption, kDark, nullptr); },
        is((CKP4MultiValueButton*)nullptr), nullptr, true},
       {"AddRadioButton", [&] { return builder_->AddRadioButton(kCaption, kDark); },
        is((CKP4RadioButtonControl*)nullptr), nullptr, true},
@@ -148,25 +153,32 @@ TEST_F(ScreenBuilderTest, AddOperationsPickTheirClassTemplateAndCell) {
        is((CKP4IconCheckboxButtonControl*)nullptr), nullptr, true},
       {"AddAdvancedCheckBox", [&] { return builder_->AddAdvancedCheckBox(kCaption, kDark, 5); },
        is((CKP4AdvancedCheckboxButtonControl*)nullptr), &t.GetButtonArrowCheckbox().Storage(), true},
-      {"AddGroupedAdvancedCheckBox", [&] { return builder_->AddGroupedAdvancedCheckBox(kCaption, kDark, kDevice); },
+      {"AddGroupedAdvancedCheckBox",
+       [&] { return builder_->AddGroupedAdvancedCheckBox(kCaption, kDark, kDevice); },
        is((CKP4AdvancedCheckboxButtonControl*)nullptr), nullptr, true},
-      {"AddLabel", [&] { return builder_->AddLabel(kCaption); }, is((CKP4LabelControl*)nullptr), nullptr, false},
-      {"AddBoundLabel", [&] { return builder_->AddBoundLabel(kDark); }, is((CKP4LabelControl*)nullptr), nullptr,
+      {"AddLabel", [&] { return builder_->AddLabel(kCaption); }, is((CKP4LabelControl*)nullptr), nullptr,
        false},
+      {"AddBoundLabel", [&] { return builder_->AddBoundLabel(kDark); }, is((CKP4LabelControl*)nullptr),
+       nullptr, false},
       {"AddLabelWithCaption",
        [&] { return builder_->AddLabelWithCaption(eC_String("a"), eC_String("b"), nullptr); },
        is((KP4LabelControlWithCaption*)nullptr), nullptr, false},
       {"AddBoundTextControl", [&] { return builder_->AddBoundTextControl(kCaption, kDark); },
        is((CKP4TextControl*)nullptr), nullptr, true},
-      {"AddKitIconButton", [&] { return builder_->AddKitIconButton(0, 0, 0, 0, true, false); },
+      {"AddKitIconButton",
+       [&] {
+         return builder_->AddKitIconButton(ImageResource_t{}, ImageResource_t{}, ImageResource_t{},
+                                           ImageResource_t{}, true, false);
+       },
        is((CKP4IconButton*)nullptr), nullptr, false},
-      {"AddPanel", [&] { return builder_->AddPanel(3, true, nullptr); }, is((CKP4PanelControl*)nullptr), nullptr,
-       false},
-      {"AddTable", [&] { return builder_->AddTable(kCaption, 3, false, nullptr); }, is((CKP4TableControl*)nullptr),
+      {"AddPanel", [&] { return builder_->AddPanel(3, true, nullptr); }, is((CKP4PanelControl*)nullptr),
        nullptr, false},
+      {"AddTable", [&] { return builder_->AddTable(kCaption, 3, false, nullptr); },
+       is((CKP4TableControl*)nullptr), nullptr, false},
       {"AddSelectedRowTable", [&] { return builder_->AddSelectedRowTable(); }, is((CKP4TableRow*)nullptr),
        &t.GetTableBlue().Storage(), false},
-      {"AddIconSlider", [&] { return builder_->AddIconSlider(eC_String("l"), eC_String("r"), images, images); },
+      {"AddIconSlider",
+       [&] { return builder_->AddIconSlider(eC_String("l"), eC_String("r"), images, images); },
        is((CKP4IconSliderControl*)nullptr), nullptr, false},
   };
   for (const Case& c : cases) {
@@ -224,7 +236,7 @@ TEST_F(ScreenBuilderTest, CaptionsCarryTextHintAndTheSourceAsTestId) {
   EXPECT_EQ(button->GetHint().ToUtf8(), "The hint");
   EXPECT_EQ(button->GetAutoTestId(), "Source");
   // A tile is no styled container, yet automation finds it by its caption's source like any button.
-  CKP4HomeScreenButton* tile = builder_->AddHomeScreenButton(kCaption, 0, 5);
+  CKP4HomeScreenButton* tile = builder_->AddHomeScreenButton(kCaption, ImageResource_t{}, 5);
   EXPECT_EQ(tile->GetHint().ToUtf8(), "The hint");
   EXPECT_EQ(tile->GetAutoTestId(), "Source");
 }

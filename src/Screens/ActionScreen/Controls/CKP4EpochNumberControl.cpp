@@ -68,7 +68,7 @@ void CKP4EpochNumberControl::Update() {
     changed |= !icon_->IsInvisible();
     icon_->SetInvisible(true);
   } else if (icon_->IsInvisible() || icon_->GetImage() != icon) {
-    icon_->SetImage(icon);
+    icon_->SetImage(ImageResource_t{icon});
     icon_->SetInvisible(false);
     changed = true;
   }

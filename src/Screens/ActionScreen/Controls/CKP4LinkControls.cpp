@@ -17,7 +17,7 @@ std::string Narrow(const std::wstring& text) { return Util::WideToUtf8(text); }
 
 bool ShowImage(CKP4Image& icon, int image) {
   if (icon.GetImage() == image) return false;
-  icon.SetImage(image);
+  icon.SetImage(ImageResource_t{image});
   return true;
 }
 

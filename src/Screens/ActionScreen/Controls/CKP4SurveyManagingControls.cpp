@@ -67,7 +67,7 @@ void CKP4StopAndGoSurveyControl::Update() {
   int icon = icon_->GetImage();
   if (state == 1) icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_STATIONARY;
   if (state == 2) icon = IMG_CONTROLS_ACTIONSCREEN_ICONS_MOVING;
-  if (icon != icon_->GetImage()) icon_->SetImage(icon);
+  if (icon != icon_->GetImage()) icon_->SetImage(ImageResource_t{icon});
 }
 
 int CKP4StopAndGoSurveyControl::GetIcon() const { return icon_->GetImage(); }
@@ -80,7 +80,7 @@ CKP4EmptyControl::CKP4EmptyControl(CGUICompositeObject* parent, eC_Value x, eC_V
 
 CKP4Image* AddTileIcon(CKP4BaseActionScreenControl& tile, eC_Value x, eC_Value y, eC_Value width, eC_Value height,
                        int image) {
-  auto* icon = new CKP4Image(&tile, x, y, width, height, image, false);
+  auto* icon = new CKP4Image(&tile, x, y, width, height, ImageResource_t{image}, false);
   icon->SetClickThrough(true);
   icon->SetDisabled(true);
   return icon;

@@ -33,7 +33,7 @@ bool CKP4SurveyStateControl::Show(Item& item, bool on) {
   item.state = on ? "On" : "Off";
   const int image = on ? item.on : item.off;
   if (item.icon->GetImage() == image) return false;
-  item.icon->SetImage(image);
+  item.icon->SetImage(ImageResource_t{image});
   return true;
 }
 

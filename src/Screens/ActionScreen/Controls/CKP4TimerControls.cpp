@@ -98,7 +98,7 @@ void CKP4TimedTimerControl::Update() {
   if (bar_->GetValue() != value) bar_->SetValue(value);
   const int icon = Settings::GetValueBoolById("Stng/Gnss/Duration/AutoRepeat") ? IMG_CONTROLS_ACTIONSCREEN_TIMERED_ICON
                                                                                : IMG_CONTROLS_ACTIONSCREEN_TIME_ICON;
-  if (icon_->GetImage() != icon) icon_->SetImage(icon);
+  if (icon_->GetImage() != icon) icon_->SetImage(ImageResource_t{icon});
   // Every refresh redraws the tile (under the test switch), as the manual timer does.
   InvalidateIfChanged(true);
 }

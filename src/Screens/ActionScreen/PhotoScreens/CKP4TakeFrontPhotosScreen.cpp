@@ -32,7 +32,7 @@ CKP4TakeFrontPhotosScreen::CKP4TakeFrontPhotosScreen(const ScreenCreateArgs& arg
   video_ = new CKP4CameraVideoControl(this, 5, 48, 512, 384, 0, 3);
   video_->RefreshPreview();
   video_->SetClickThrough(true);
-  still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, 1, 0);
+  still_ = new CKP4CameraImageControl(this, 520, 230, 275, 200, 1, ImageResource_t{});
   still_->SetClickThrough(true);
 
   GridLayout& grid = builder->GetGrid();

@@ -75,7 +75,7 @@ class InfoTileLayoutTest : public ActionScreenWorld {
 TEST_F(InfoTileLayoutTest, IconsAreTheirPicturesSizeAndTheLinkIconsAreDrawnOverTheLabels) {
   // A size no tile's box had.
   for (int image = StylesGen::kFirstImageResource; image <= StylesGen::kLastImageResource; ++image)
-    gfx_->SetImageSize(image, 37, 29);
+    gfx_->SetImageSize(ImageResource_t{image}, 37, 29);
   for (const TileCase& tile : IconTiles()) {
     std::unique_ptr<CKP4BaseActionScreenControl> made = tile.make(Templates());
     bool iconSeen = false, labelAfterIcon = false;

@@ -40,7 +40,7 @@ CKP4CameraSkyPlot::CKP4CameraSkyPlot(CGUICompositeObject* parent, eC_Value x, eC
   const int edge = static_cast<int>(edge_), store = NextPowerOfTwo(edge);
   picture_.SetFormat(edge, edge, store, store);
   const auto side = static_cast<eC_Value>(side_);
-  view_ = new CKP4CameraImageControl(this, 0, 0, side, side, kPictureMode, 0);
+  view_ = new CKP4CameraImageControl(this, 0, 0, side, side, kPictureMode, ImageResource_t{});
   Clear();
 }
 

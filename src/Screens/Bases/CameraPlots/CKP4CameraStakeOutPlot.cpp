@@ -50,7 +50,8 @@ void DrawImagesOnCorners(int image, const std::vector<float>& corners) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (std::size_t at = 0; at + 8 <= corners.size(); at += 8) {
     const float* c = corners.data() + at;
-    GlBatchDrawer::Instance().DrawImageQuad(image, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], 1.0f, 1.0f);
+    GlBatchDrawer::Instance().DrawImageQuad(ImageResource_t{image}, c[0], c[1], c[2], c[3], c[4], c[5], c[6],
+                                            c[7], 1.0f, 1.0f);
   }
   glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
   if (!blend) glDisable(GL_BLEND);
@@ -112,13 +113,13 @@ const CameraCalibrator* PlotCalibration() {
 
 }  // namespace
 
-CKP4CameraStakeOutPlot::CKP4CameraStakeOutPlot(CGUICompositeObject* parent, eC_Value x, eC_Value y, eC_Value width,
-                                               eC_Value height, ObjectHandle_t id)
+CKP4CameraStakeOutPlot::CKP4CameraStakeOutPlot(CGUICompositeObject* parent, eC_Value x, eC_Value y,
+                                               eC_Value width, eC_Value height, ObjectHandle_t id)
     : CGUIObject(parent, x, y, width, height, id),
-      redFlag_(kRedFlagImage),
-      greenFlag_(kGreenFlagImage),
-      yellowFlag_(kYellowFlagImage),
-      arrow_(kArrowImage) {
+      redFlag_(ImageResource_t{kRedFlagImage}),
+      greenFlag_(ImageResource_t{kGreenFlagImage}),
+      yellowFlag_(ImageResource_t{kYellowFlagImage}),
+      arrow_(ImageResource_t{kArrowImage}) {
   Clear();
   GlBatchDrawer::Instance().SetViewSize(800, 480);
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);
@@ -415,7 +416,7 @@ void CKP4CameraStakeOutPlot::DrawDistance() {
   CFntWrap* fonts = CFntWrap::GetInstance();
   if (!gfx || !fonts) return;
   const eC_String text(GetDistanceText().c_str());
-  fonts->SetFont(kFontId);
+  fonts->SetFont(FontResource_t{kFontId});
   eC_Value tw = 0, th = 0;
   fonts->GetTextExtent(text, tw, th);
   const double w = tw + 2, hgt = th + 2;

@@ -27,8 +27,8 @@ class GuidancePanelBase {
   static constexpr int kAlignRight = 1;
 
   struct Entry {
-    ImageResource_t icon = 0;
-    ImageResource_t selectedIcon = 0;
+    ImageResource_t icon{};
+    ImageResource_t selectedIcon{};
     CGUICommandPtr command;
     // The automation's name of the button.
     const char* automationId = "";

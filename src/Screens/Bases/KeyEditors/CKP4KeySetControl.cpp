@@ -100,8 +100,9 @@ CGUIObject* CKP4KeySetControl::MakeKey(const CKP4SimpleKeyDescription& key, CKP4
     button = builder_.AddCommandButtonWithPressCommand(Localization::TranslatedText(Kit(label.label)), down, up, style);
   } else if (key.kind == kImageKey) {
     const auto& image = static_cast<const CKP4ImageKeyDescription&>(key);
-    button = builder_.AddCenteredImagePressButton(Localization::TranslatedText(eC_String(L" ")), image.imageId,
-                                                  image.selectedImageId, down, up, style);
+    button = builder_.AddCenteredImagePressButton(Localization::TranslatedText(eC_String(L" ")),
+                                                  ImageResource_t{image.imageId},
+                                                  ImageResource_t{image.selectedImageId}, down, up, style);
   }
   builder_.PopColumnWidth();
   builder_.PopRowHeight();

@@ -60,9 +60,10 @@ void CKP4KeypadsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
   int inRow = 0;
   for (auto& partial : model->GetPartials()) {
     auto* key = static_cast<Key*>(partial.get());
-    CKP4IconButtonControl* button =
-        builder->AddIconCommandButton(eC_String(key->GetResultText()), key->GetIconId(), key->GetFocusedIconId(),
-                                      CGUICommandPtr(new CKP4SingleKeyPadTestCommand(this, model, key)), nullptr);
+    CKP4IconButtonControl* button = builder->AddIconCommandButton(
+        eC_String(key->GetResultText()), ImageResource_t{key->GetIconId()},
+        ImageResource_t{key->GetFocusedIconId()},
+        CGUICommandPtr(new CKP4SingleKeyPadTestCommand(this, model, key)), nullptr);
     key->SetControl(button);
     if (++inRow == kKeysPerRow) {
       inRow = 0;

@@ -83,13 +83,15 @@ void CKP4LevelsTestScreen::CreateContent(CKP4BaseScreenDtoPtr) {
     // A seventh of the default column each; the row is as high as the tallest area picture.
     const float width = layout.GetButtonWidthWhole() / 7;
     IconCellSize cell{width, layout.GetButtonHeight()};
-    for (auto& partial : model->GetPartials()) cell = IconCellFor(cell, static_cast<Area*>(partial.get())->GetIconId());
+    for (auto& partial : model->GetPartials())
+      cell = IconCellFor(cell, ImageResource_t{static_cast<Area*>(partial.get())->GetIconId()});
     builder->PushColumnWidth(width);
     builder->PushRowHeight(cell.height);
     for (auto& partial : model->GetPartials()) {
       auto* area = static_cast<Area*>(partial.get());
       CKP4IconButtonControl* button = builder->AddIconCommandButton(
-          eC_String(area->GetResultText()), area->GetIconId(), area->GetFocusedIconId(),
+          eC_String(area->GetResultText()), ImageResource_t{area->GetIconId()},
+          ImageResource_t{area->GetFocusedIconId()},
           CGUICommandPtr(new CKP4SingleLevelTestStartCommand(this, area, model)), nullptr);
       area->SetControl(button);
     }

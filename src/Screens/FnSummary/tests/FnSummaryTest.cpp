@@ -242,7 +242,7 @@ TEST_F(FnSummaryTest, CurrentSettingsLaysTheColumnsOutSideBySideFromTheTop) {
     ~FontsGone() { CFntWrap::DeleteInstance(); }
   } fontsGone;
   for (const wchar_t* font : {L"FNT_18_BOLD", L"FNT_20"})
-    fonts->LoadFont(static_cast<int>(FontResource_t_FromString(font)), "font.ttf", 8, 0);
+    fonts->LoadFont(FontResource_t_FromString(font), "font.ttf", 8, 0);
   // The label control breaks lines at line breaks only: a value of three lines.
   Set({{"Stng/Gnss/ReceiverName", L"Rover\nof the\nnorth"}});
   manager_->SwitchToScreen(CKP4StatusBarActionScreen::kScreenId, nullptr, Commands::kForward);

@@ -120,9 +120,9 @@ std::array<int, 3>& CKP4GuidanceColorScreen::EditedColour() {
   return colour;
 }
 
-CKP4GuidanceColorScreen::SelectedColorControl::SelectedColorControl(CGUICompositeObject* parent, eC_Value width,
-                                                                    eC_Value height)
-    : CGUICompositeObject(parent, 0, 0, width, height), font_(Guidance::kSmallFontId) {}
+CKP4GuidanceColorScreen::SelectedColorControl::SelectedColorControl(CGUICompositeObject* parent,
+                                                                    eC_Value width, eC_Value height)
+    : CGUICompositeObject(parent, 0, 0, width, height), font_(FontResource_t{Guidance::kSmallFontId}) {}
 
 bool CKP4GuidanceColorScreen::SelectedColorControl::DoDraw() {
   GuidanceOglState& state = GetSelectedColorOglState();

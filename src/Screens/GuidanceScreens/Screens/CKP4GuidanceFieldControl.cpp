@@ -58,14 +58,15 @@ std::vector<float> Trapezoid(float left, float width, float bottom, float height
 
 }  // namespace
 
-CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width, eC_Value height,
-                                                   int viewLeft, int viewTop, ObjectHandle_t id)
+CKP4GuidanceFieldControl::CKP4GuidanceFieldControl(CGUICompositeObject* parent, eC_Value width,
+                                                   eC_Value height, int viewLeft, int viewTop,
+                                                   ObjectHandle_t id)
     : CGUICompositeObject(parent, 0, 0, width, height, id),
       viewLeft_(viewLeft),
       viewTop_(viewTop),
-      messageFont_(Guidance::kMessageFontId),
-      mainFont_(Guidance::kMainFontId),
-      smallFont_(Guidance::kSmallFontId) {
+      messageFont_(FontResource_t{Guidance::kMessageFontId}),
+      mainFont_(FontResource_t{Guidance::kMainFontId}),
+      smallFont_(FontResource_t{Guidance::kSmallFontId}) {
   view_.SetViewport(static_cast<int>(width), static_cast<int>(height));
   GetFieldOglState().SetRect(viewLeft, viewTop, static_cast<int>(width), static_cast<int>(height));
   folder_ = Util::GetDataDirectory() + L"/Guidance";

@@ -86,7 +86,9 @@ FaqAnswerScreen::FaqAnswerScreen(const ScreenCreateArgs& args) : BaseScreenWithM
   style.SetFont(kAnswerFont);
   answer_->SetTextStyle(style);
   answer_->GetLabel()->SetMultiLine(true);
-  answer_->SetTextAndHint(eC_String(WrapToWidth(GetModel().bodyText, kAnswerFont, answer_->GetWidth())), eC_String());
+  answer_->SetTextAndHint(
+      eC_String(WrapToWidth(GetModel().bodyText, FontResource_t{kAnswerFont}, answer_->GetWidth())),
+      eC_String());
   answer_->SetFocussable(true);
   answer_->SetClickThrough(false);
   builder->GetGrid().Arrange();

@@ -292,7 +292,8 @@ TEST_F(MediaScreensTest, TheViewerStepsRoundTheListAndClosesWithAcceptOrATap) {
 TEST_F(MediaScreensTest, TheViewersCaptionReadsOnTheBlackScreen) {
   auto* fonts = new CFntWrapRecorder(gfx_);
   CFntWrap::SetInstance(fonts);
-  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  for (int font = 0; font < 1000; ++font)
+    fonts->LoadFont(static_cast<FontResource_t>(font), "font.ttf", 22, 0);
   // A missing picture: the viewer draws its black ground and "Can't load image", no GL texture.
   const fs::path path = root_ / "pics" / "missing.png";
   auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
@@ -327,7 +328,8 @@ TEST_F(MediaScreensTest, TheViewersCaptionReadsOnTheBlackScreen) {
 TEST_F(MediaScreensTest, TheViewersMessagesAreCentredInTheMessageFont) {
   auto* fonts = new CFntWrapRecorder(gfx_);
   CFntWrap::SetInstance(fonts);
-  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  for (int font = 0; font < 1000; ++font)
+    fonts->LoadFont(static_cast<FontResource_t>(font), "font.ttf", 22, 0);
   const fs::path path = root_ / "pics" / "missing.png";
   auto* model = MediaScreens::GetMediaModel<SCREEN_MODEL::ImageViewerModel>();
   for (const std::vector<std::wstring>& list : {std::vector<std::wstring>{path.wstring()}, std::vector<std::wstring>{}}) {

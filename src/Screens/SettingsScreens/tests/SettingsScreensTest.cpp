@@ -142,7 +142,10 @@ TEST_F(SettingsScreensTest, ActionsShowNineTypesOrTwelveInExtendedModeAndSelectT
   }
   // Each type wears its own picture; the offset survey shares the trajectory's.
   auto* screen = dynamic_cast<CKP4ActionsScreen*>(Current());
-  const ImageResource_t pictures[] = {823, 826, 822, 827, 829, 829, 821, 828, 819, 818, 820, 817};
+  const ImageResource_t pictures[] = {ImageResource_t{823}, ImageResource_t{826}, ImageResource_t{822},
+                                      ImageResource_t{827}, ImageResource_t{829}, ImageResource_t{829},
+                                      ImageResource_t{821}, ImageResource_t{828}, ImageResource_t{819},
+                                      ImageResource_t{818}, ImageResource_t{820}, ImageResource_t{817}};
   for (std::size_t i = 0; i < screen->GetButtons().size(); ++i) {
     ASSERT_NE(screen->GetButtons()[i]->GetIconImage(), nullptr) << i;
     EXPECT_EQ(screen->GetButtons()[i]->GetIconImage()->GetImage(),
@@ -160,7 +163,7 @@ TEST_F(SettingsScreensTest, ChoosingStakeOutKeepsTheLineVariantAndOpensTheStakeO
   const struct {
     const char* button;
     ImageResource_t picture;
-  } rows[] = {{"Stake-Out", 826}, {"Stake Line", 825}};
+  } rows[] = {{"Stake-Out", ImageResource_t{826}}, {"Stake Line", ImageResource_t{825}}};
   for (const auto& row : rows) {
     auto* radio = dynamic_cast<CKP4AdvancedRadioButtonControl*>(Current()->FindAutoTestObject(row.button));
     ASSERT_NE(radio, nullptr) << row.button;

@@ -386,7 +386,8 @@ TEST_F(SpectrumScreensTest, SpectrumAnalyzerHeaderIsGreenTextOverTheStrips) {
   SpectrumAnalyzerScreen::SetSourceProvider([] { return std::make_shared<WQRM::IFSpectrum>(nullptr); });
   auto* fonts = new CFntWrapRecorder(gfx_);
   CFntWrap::SetInstance(fonts);
-  for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+  for (int font = 0; font < 1000; ++font)
+    fonts->LoadFont(static_cast<FontResource_t>(font), "font.ttf", 22, 0);
   ASSERT_NE(Show<SpectrumAnalyzerScreen>(SpectrumScreenIds::kSpectrumAnalyzer), nullptr);
   gfx_->ClearCalls();
   ScreenWorldTest::root_->InvalidateArea();

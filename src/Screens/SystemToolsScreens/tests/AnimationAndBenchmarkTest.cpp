@@ -87,7 +87,7 @@ namespace {
 class FontBenchmarkScreenTest : public SystemToolsScreensTest {};
 
 TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
-  const int claimsBefore = CGUIResourceManager::Instance().GetFontClaimCount(105);
+  const int claimsBefore = CGUIResourceManager::Instance().GetFontClaimCount(FontResource_t{105});
   Open(FontRenderingBenchmarkScreen::kScreenId);
   auto* screen = dynamic_cast<FontRenderingBenchmarkScreen*>(Current());
   ASSERT_NE(screen, nullptr);
@@ -95,7 +95,7 @@ TEST_F(FontBenchmarkScreenTest, StartCyclesThePagesAndStopHoldsThem) {
   EXPECT_EQ(screen->GetRange().lastPage, screen->GetPageCount() - 1) << "100 clamped to the last page";
   EXPECT_EQ(screen->GetSample(0)->GetLabel()->GetText().ToWide().size(), 50u);
   // Every font the pages show stays claimed while the screen lives.
-  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(105), claimsBefore + 1);
+  EXPECT_EQ(CGUIResourceManager::Instance().GetFontClaimCount(FontResource_t{105}), claimsBefore + 1);
   // The builder's ids: none of its own for the start/stop button, the captions for the values.
   for (const char* id : {"StartStop", "First", "Last", "Length"}) EXPECT_EQ(Find<CKP4ButtonControl>(id), nullptr) << id;
   for (const char* id : {"First : 0", "Last : 34", "Length : 50"}) EXPECT_NE(Find<CKP4ButtonControl>(id), nullptr) << id;
@@ -185,13 +185,14 @@ class ImageBenchmarkScreenTest : public SystemToolsScreensTest {
   // Registered and held by someone, as the program's screens hold the images they show.
   void RegisterImages(int count) {
     for (int id = 1; id <= count; ++id) {
-      CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"), id);
-      CGUIResourceManager::Instance().RequestImageResource(id);
+      CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"),
+                                                            ImageResource_t{id});
+      CGUIResourceManager::Instance().RequestImageResource(ImageResource_t{id});
       held_.push_back(id);
     }
   }
   void TearDown() override {
-    for (int id : held_) CGUIResourceManager::Instance().FreeImageResource(id);
+    for (int id : held_) CGUIResourceManager::Instance().FreeImageResource(ImageResource_t{id});
     SystemToolsScreensTest::TearDown();
   }
   std::vector<int> held_;
@@ -285,7 +286,8 @@ TEST_F(ImageBenchmarkScreenTest, FewerThanAPageOfImagesRefusesStart) {
   RegisterImages(20);
   // Registered but held by nobody: not among the images the screen cycles through.
   for (int id = 21; id <= 40; ++id)
-    CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"), id);
+    CGUIResourceManager::Instance().RegisterImageResource(eC_String(L"/nonexistent/image.png"),
+                                                          ImageResource_t{id});
   Open(ImageRenderingBenchmarkScreen::kScreenId);
   ASSERT_NE(Screen(), nullptr);
   EXPECT_EQ(Screen()->GetPageCount(), 0);

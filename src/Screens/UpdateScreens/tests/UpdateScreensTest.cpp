@@ -104,7 +104,8 @@ class UpdateScreensTest : public ScreenWorldTest {
   void LoadRecordingFonts() {
     auto* fonts = new CFntWrapRecorder(gfx_);
     CFntWrap::SetInstance(fonts);
-    for (FontResource_t font = 0; font < 1000; ++font) fonts->LoadFont(font, "font.ttf", 22, 0);
+    for (int font = 0; font < 1000; ++font)
+      fonts->LoadFont(static_cast<FontResource_t>(font), "font.ttf", 22, 0);
   }
   // How many of the screen's buttons carry that caption.
   static int ButtonsCaptioned(CGUICompositeObject& screen, const std::wstring& caption) {

@@ -50,10 +50,14 @@ class BackgroundRenderTest : public ProgramImagesRenderTest {
   // The left cap, the middle of the strip and the right cap against the state's picture files.
   void ExpectThreeParts(const BackgroundPartsValues& parts, const char* look) {
     const int h = 60, capY = h / 2;
-    const int left = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.GetImgCornersLeft()));
-    const int right = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.GetImgCornersRight()));
-    const int leftH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.GetImgCornersLeft()));
-    const int rightH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.GetImgCornersRight()));
+    const int left =
+        static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{parts.GetImgCornersLeft()}));
+    const int right =
+        static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{parts.GetImgCornersRight()}));
+    const int leftH =
+        static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(ImageResource_t{parts.GetImgCornersLeft()}));
+    const int rightH =
+        static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(ImageResource_t{parts.GetImgCornersRight()}));
     ASSERT_GT(left, 1);
     ASSERT_GT(right, 1);
     // Caps are stretched to the control's height: compare rows in the same proportion.
@@ -63,8 +67,10 @@ class BackgroundRenderTest : public ProgramImagesRenderTest {
     EXPECT_TRUE(SameColour(Pixel(400 - right + right / 2, 100 + capY),
                            FilePixelOverBlack(parts.GetImgCornersRight(), right / 2, rightH / 2), 12))
         << look << " right cap";
-    const int centreH = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(parts.GetImgCornersCentre()));
-    const int centreW = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(parts.GetImgCornersCentre()));
+    const int centreH =
+        static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(ImageResource_t{parts.GetImgCornersCentre()}));
+    const int centreW =
+        static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{parts.GetImgCornersCentre()}));
     EXPECT_TRUE(SameColour(Pixel(250, 100 + capY),
                            FilePixelOverBlack(parts.GetImgCornersCentre(), centreW / 2, centreH / 2), 12))
         << look << " centre";
@@ -117,13 +123,13 @@ TEST_F(BackgroundRenderTest, TheOpenGlPathTintsThePictures) {
    private:
     int image_;
   };
-  const ImageResourceRef claim(image);
+  const ImageResourceRef claim(ImageResource_t{image});
   new TintedPainter(root_.get(), image);
   RedrawAll();
   const CGUIColor plain = Pixel(550, 420);
   const CGUIColor tinted = Pixel(550, 320);
-  const int w = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(image));
-  const int h = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(image));
+  const int w = static_cast<int>(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{image}));
+  const int h = static_cast<int>(CGfxWrap::GetInstance()->GetImgHeight(ImageResource_t{image}));
   EXPECT_TRUE(SameColour(plain, FilePixelOverBlack(image, w / 2, h / 2), 12));
   EXPECT_TRUE(SameColour(tinted, {plain.r, 0, 0, 255}, 2));
 }

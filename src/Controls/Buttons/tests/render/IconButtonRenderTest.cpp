@@ -14,10 +14,11 @@ using IconButtonRenderTest = ProgramImagesRenderTest;
 TEST_F(IconButtonRenderTest, AnIconLargerThanTheFrameKeepsTheFramesPlace) {
   const auto frame = GetImageSize(IMG_SMALLICONS_BACKGROUNDEMPTY);
   // The keypad test's key pictures.
-  ImageResource_t large = 0;
-  for (ImageResource_t id = 214; id <= 243 && !large; ++id) {
-    const auto size = GetImageSize(id);
-    if (size.first > frame.first || size.second > frame.second) large = id;
+  ImageResource_t large{};
+  for (int id = IMG_CONTROLS_BUTTONTEST_ACTION; id <= IMG_CONTROLS_BUTTONTEST_SELECTED_ZOOMOUT && !large;
+       ++id) {
+    const auto size = GetImageSize(static_cast<ImageResource_t>(id));
+    if (size.first > frame.first || size.second > frame.second) large = static_cast<ImageResource_t>(id);
   }
   ASSERT_NE(large, 0) << "no key picture larger than the frame " << frame.first << "x" << frame.second;
   auto* control = new CKP4IconButtonControl(root_.get(), 300, 90, DefaultTemplates(), nullptr, 3);

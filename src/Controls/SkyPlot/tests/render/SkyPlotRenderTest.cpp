@@ -22,9 +22,11 @@ class SkyPlotRenderTest : public RenderTest {
     WriteTestPng(ResourcePath("KP4Resources/Images/symbol.png"), 20, 20, [](unsigned, unsigned) {
       return CGUIColor{255, 0, 0, 255};
     });
-    CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png", SkyPlot::kSymbolImageId);
+    CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png",
+                                                          ImageResource_t{SkyPlot::kSymbolImageId});
     // The device's Arial is not installed: the resolver maps it to Liberation Sans.
-    CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf", SkyPlot::kLabelFontId, 16, 0);
+    CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf",
+                                                         FontResource_t{SkyPlot::kLabelFontId}, 16, 0);
     new FilledBox(root_.get(), 0, 0, 800, 480, CGUIColor{255, 255, 255, 255});
     // Square (100, 73)-(400, 373), centre (250, 223), side 300.
     plot_ = new SkyPlot(root_.get(), 300, 323, DefaultTemplates(), 91);

@@ -7,7 +7,8 @@
 inline void LoadTestFonts() {
   for (int font = 2; font <= 105; ++font) {
     CGUIResourceManager::Instance().RegisterFontResource(
-        eC_String("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), font, 20, 0, false);
-    CGUIResourceManager::Instance().RequestFontResource(font);
+        eC_String("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), FontResource_t{font}, 20, 0,
+        false);
+    CGUIResourceManager::Instance().RequestFontResource(FontResource_t{font});
   }
 }

@@ -98,7 +98,7 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     if (fs::exists(kFontFile))
       for (const wchar_t* name : {L"FNT_16", L"FNT_WEBDINGS_36", L"FNT_16_BOLD", L"FNT_22_BOLD"})
         fonts->LoadFont(FontResource_t_FromString(name), kFontFile, 14, 0);
-    if (fs::exists(kFontFile)) fonts->LoadFont(kOverlayFont, kFontFile, 14, 0);
+    if (fs::exists(kFontFile)) fonts->LoadFont(FontResource_t{kOverlayFont}, kFontFile, 14, 0);
     CGUITimer::Instance().SetClock(&clock_);
     stack_.SetScreenSize(kWidth, kHeight);
 
@@ -113,7 +113,7 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
     services.markerImages = std::make_shared<MapControl::MapMarkerImages>();
     services.reportFailure = [this](const std::exception& e) { failures_.push_back(e.what()); };
     MapControl::OverlayStyles styles;
-    styles.coord.font = styles.scale.font = styles.name.font = kOverlayFont;
+    styles.coord.font = styles.scale.font = styles.name.font = FontResource_t{kOverlayFont};
     root_ = std::make_unique<CGUICompositeObject>(nullptr, 0, 0, kWidth, kHeight);
     control_ = new MapControl::MapControl(root_.get(), 0, 0, kWidth, kHeight, render_,
                                           MapControl::CreateMapCore(*library_), services, styles, 6);

@@ -60,7 +60,7 @@ class KeypadsTestScreenTest : public DiagnosticsScreensTest {
 // Each key's cell is a seventh of the whole width and the button height less 5 high, also with
 // the program's 64 px key pictures: the icon button fits them into its own frame.
 TEST_F(KeypadsTestScreenTest, KeyCellsAreASeventhWideAndTheButtonHeightLessFiveHigh) {
-  for (auto& key : Model()->GetPartials()) gfx_->SetImageSize(key->GetIconId(), 64, 64);
+  for (auto& key : Model()->GetPartials()) gfx_->SetImageSize(ImageResource_t{key->GetIconId()}, 64, 64);
   Show(kHome);
   Show(75);
   const auto& layout = Current()->GetBuilder().GetLayout();

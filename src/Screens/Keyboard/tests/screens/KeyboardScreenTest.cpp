@@ -373,7 +373,8 @@ TEST_F(KeyboardScreenTest, TheKeyboardHidesTheBottomLineAndForANoteTheStatusBarU
 TEST_F(KeyboardScreenTest, TheOutputDrawsInTheFragmentsFontsWithTheCursorImages) {
   auto* fonts = new CFntWrapRecorder(gfx_);
   CFntWrap::SetInstance(fonts);
-  for (const int font : {19, 21, 22, 24}) fonts->LoadFont(font, "font.ttf", unsigned(font), 0);
+  for (const int font : {19, 21, 22, 24})
+    fonts->LoadFont(FontResource_t{font}, "font.ttf", unsigned(font), 0);
   const auto drawn = [this](const std::string& start) {
     std::vector<std::string> lines;
     for (const std::string& line : gfx_->GetCalls())

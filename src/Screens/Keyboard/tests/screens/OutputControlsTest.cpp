@@ -34,7 +34,8 @@ class OutputControlsTest : public KeyboardScreenTest {
 TEST_F(OutputControlsTest, TheNotesCursorStandsAtItsCharacterIndexWhicheverFragmentHoldsIt) {
   auto* fonts = new CFntWrapRecorder(gfx_);
   CFntWrap::SetInstance(fonts);
-  for (const int font : {19, 21, 22, 24}) fonts->LoadFont(font, "font.ttf", unsigned(font), 0);
+  for (const int font : {19, 21, 22, 24})
+    fonts->LoadFont(FontResource_t{font}, "font.ttf", unsigned(font), 0);
   Settings::SettingViewPtr view(new Settings::SettingView());
   view->SetKind(Settings::kMultilineTextView);
   view->SetCaption(L"Setup name");
