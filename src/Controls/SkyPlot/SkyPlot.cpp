@@ -27,7 +27,7 @@ SkyPlot::SkyPlot(CGUICompositeObject* parent, eC_Value width, eC_Value height,
     : CGUICompositeObject(parent, 0, 0, width, height, id),
       caption_(new CKP4LabelControl(this, 0, 0, width, kCaptionHeight, templates,
                                     &templates.GetLabel_Center().Storage(), 0)),
-      symbol_(ImageResource_t{kSymbolImageId}),
+      symbol_(kSymbolImageId),
       font_(FontResource_t{kLabelFontId}) {}
 
 void SkyPlot::AddSatellite(const eC_String& label, float elevation, float azimuth, int level) {

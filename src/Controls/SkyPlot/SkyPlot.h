@@ -8,6 +8,7 @@
 
 #include "Controls/Labels/CKP4LabelControl.h"
 #include "Controls/SkyPlot/SignalLevelColor.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GUILIANI_Ex/Resources/ResourceRefs.h"
 #include "GuiKit/Core/CGUIRect.h"
 #include "GuiKit/Core/eC_String.h"
@@ -38,7 +39,7 @@ class SkyPlotSatellite {
 
 class SkyPlot : public CGUICompositeObject {
  public:
-  static constexpr int kSymbolImageId = 29;  // IMG_CONTROLS_RADIOBUTTONEMPTY
+  static constexpr ImageResource_t kSymbolImageId = IMG_CONTROLS_RADIOBUTTONEMPTY;
   static constexpr int kLabelFontId = 32;    // FNT_16
   static constexpr float kCaptionHeight = 20.0f;
   static constexpr float kPlotTop = 23.0f;

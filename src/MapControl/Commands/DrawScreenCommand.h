@@ -2,11 +2,12 @@
 // The map view's draw button: the switch to the draw menu.
 
 #include "Commands/SwitchToScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 
 namespace Commands {
 
 constexpr int kDrawMenuScreenId = 194;
-constexpr int kMapDrawIcon = 885;  // IMG_SMALLICONS_MAP_DRAW
+constexpr ImageResource_t kMapDrawIcon = IMG_SMALLICONS_MAP_DRAW;
 
 // A new switch to the draw menu (forward, empty arguments) with its icon and the caption "Draw".
 SmartPtr::SharedPtr<SwitchToScreenCommand> MakeDrawScreenCommand();

@@ -3,6 +3,7 @@
 // and the program services, and the answers of a mode that has nothing to do with a call (no
 // drawing, nothing stored, no image). Each state overrides what its mode does.
 
+#include "Enumerations/StyleEnumerations.h"
 #include "MapControl/Controller/Automation.h"
 #include "MapControl/Controller/DrawPolyContext.h"
 #include "MapControl/Controller/IMapController.h"
@@ -24,8 +25,8 @@ constexpr int kPolygonScreenId = 192;
 constexpr int kDrawMenuScreenId = 194;
 constexpr int kEditPointScreenId = 195;
 constexpr int kMapScreenId = 203;
-constexpr int kMapDrawImageId = 885;     // IMG_SMALLICONS_MAP_DRAW
-constexpr int kMapPreviewImageId = 798;  // IMG_MAPS_PREVIEW
+constexpr ImageResource_t kMapDrawImageId = IMG_SMALLICONS_MAP_DRAW;
+constexpr ImageResource_t kMapPreviewImageId = IMG_MAPS_PREVIEW;
 
 // Survey action types the states make.
 constexpr int kPointAction = 1;

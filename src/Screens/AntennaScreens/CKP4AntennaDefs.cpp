@@ -4,6 +4,7 @@
 #include "Controls/BottomLine/CKP4BottomLine.h"
 #include "Controls/Window/CKP4Window.h"
 #include "Controls/Wrappers/KitControls.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "ScreenFramework/Manager/KP4ScreensFactory.h"
 #include "ScreenFramework/Manager/ScreenFrameworkAccess.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr int kDefinitionsImage = 211;  // Controls/Antenna/AntennaDefinitions.png
+constexpr ImageResource_t kDefinitionsImage =
+    IMG_CONTROLS_ANTENNA_ANTENNADEFINITIONS;  // Controls/Antenna/AntennaDefinitions.png
 
 class CKP4AntennaDefs : public CKP4BaseScreen {
  public:
@@ -20,7 +22,7 @@ class CKP4AntennaDefs : public CKP4BaseScreen {
     const float width = GetWidth();
     // Below the status bar, where the grid of the other screens starts.
     new CKP4Image(this, 0, layout.GetStatusBarHeight() + layout.GetUpBound(), width, width - 480.0f,
-                  ImageResource_t{kDefinitionsImage}, true);
+                  kDefinitionsImage, true);
   }
   ~CKP4AntennaDefs() override { Util::Log(L"~CKP4AntennaDefs()"); }
 

@@ -1,4 +1,5 @@
 #include "Screens/SystemToolsScreens/ForTestScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 
 #include "Commands/CommandWithHandler.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr const wchar_t* kContext = L"For Tests";
-constexpr int kBarImage = 464;
-constexpr int kBarBackgroundImage = 465;
+constexpr ImageResource_t kBarImage = IMG_CONTROLS_SUPPORT_HORIZONTALBLUELONG;
+constexpr ImageResource_t kBarBackgroundImage = IMG_CONTROLS_SUPPORT_HORIZONTALGREYLONG;
 
 [[maybe_unused]] const bool registered = RegisterScreen(
     ForTestScreen::kScreenId, kContext, &CreateScreen<ForTestScreen>, ScreenStyles::kSettings, 1);
@@ -33,8 +34,7 @@ ForTestScreen::ForTestScreen(const ScreenCreateArgs& args) : CKP4BaseScreen(args
   status_ = builder->AddLabelSized(Localization::TranslatedText(eC_String()), nullptr, false);
   ShowStatus();
   // The page's progress bar, kept hidden: nothing on it reports progress yet.
-  bar_ = CreateProgressBar(this, 10, 110, 170, 20, ImageResource_t{kBarImage},
-                           ImageResource_t{kBarBackgroundImage}, 0, 100, 0, 0);
+  bar_ = CreateProgressBar(this, 10, 110, 170, 20, kBarImage, kBarBackgroundImage, 0, 100, 0, 0);
   if (bar_) bar_->SetInvisible(true);
   grid.NextRow();
   builder->AddMenuButton(ScreenBases::Text(L"Test apply button", kContext), kApplyTestScreenId);

@@ -35,7 +35,7 @@ CKP4ConfigureUpdateScreen::CKP4ConfigureUpdateScreen(const ScreenCreateArgs& arg
   grid.NextRow();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   internet_ = builder->AddBoundIconCheckbox(Caption(L"Internet"), Setting("Internet"));
-  internet_->SetIcons(ImageResource_t{kInternetImage}, ImageResource_t{kInternetImage});
+  internet_->SetIcons(kInternetImage, kInternetImage);
   sdSwap_ = builder->AddRadioButton(Caption(L"SD Card"), Setting("LocalStorage/SD"));
 
   grid.NextRow();
@@ -43,7 +43,7 @@ CKP4ConfigureUpdateScreen::CKP4ConfigureUpdateScreen(const ScreenCreateArgs& arg
   grid.SetRowGapNormal();
   builder->PushColumnWidth(layout.GetButtonWidthHalf());
   sdCard_ = builder->AddBoundIconCheckbox(Caption(L"SD Card"), Setting("ExternalFileSystem"));
-  sdCard_->SetIcons(ImageResource_t{kSdCardImage}, ImageResource_t{kSdCardImage});
+  sdCard_->SetIcons(kSdCardImage, kSdCardImage);
   nandSwap_ = builder->AddRadioButton(Caption(L"NAND Flash"), Setting("LocalStorage/NAND"));
 
   grid.NextRow();

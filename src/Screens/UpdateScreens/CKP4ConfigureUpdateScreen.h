@@ -4,6 +4,7 @@
 // or NAND flash), and the way on to the choice of components. Every control is bound to its
 // setting and writes it at once.
 
+#include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4IconCheckboxButtonControl;
@@ -12,8 +13,8 @@ class CKP4ValueButtonControl;
 
 class CKP4ConfigureUpdateScreen : public CKP4BaseScreen {
  public:
-  static constexpr int kInternetImage = 467;
-  static constexpr int kSdCardImage = 469;
+  static constexpr ImageResource_t kInternetImage = IMG_CONTROLS_SUPPORT_INTERNET;
+  static constexpr ImageResource_t kSdCardImage = IMG_CONTROLS_SUPPORT_SD;
 
   explicit CKP4ConfigureUpdateScreen(const ScreenCreateArgs& args);
 

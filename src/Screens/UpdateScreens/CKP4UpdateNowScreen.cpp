@@ -1,4 +1,5 @@
 #include "Screens/UpdateScreens/CKP4UpdateNowScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 
 #include "Controls/Buttons/CKP4ButtonControl.h"
 #include "Controls/Labels/CKP4LabelControl.h"
@@ -22,8 +23,8 @@ namespace {
 
 using ModelLock = Util::TSynch<CSynchModuleEventListener>;
 
-constexpr int kBarImage = 464;
-constexpr int kBarBackgroundImage = 465;
+constexpr ImageResource_t kBarImage = IMG_CONTROLS_SUPPORT_HORIZONTALBLUELONG;
+constexpr ImageResource_t kBarBackgroundImage = IMG_CONTROLS_SUPPORT_HORIZONTALGREYLONG;
 
 struct Place {
   float x, y, width, height;
@@ -102,8 +103,8 @@ CKP4UpdateNowScreen::CKP4UpdateNowScreen(const ScreenCreateArgs& args)
   grid.SetRowGapSmall();
   table_ = builder->AddTable(Caption(L"Software"), 7, true, nullptr);
 
-  bar_ = CreateProgressBar(this, kBar.x, kBar.y, kBar.width, kBar.height, ImageResource_t{kBarImage},
-                           ImageResource_t{kBarBackgroundImage}, 0, 100, 0, 0);
+  bar_ = CreateProgressBar(this, kBar.x, kBar.y, kBar.width, kBar.height, kBarImage, kBarBackgroundImage, 0,
+                           100, 0, 0);
   bar_->SetInvisible(true);
   waiting_ = CKP4Waiting::Create(this, kWaiting.x, kWaiting.y, kWaiting.width, kWaiting.height, false, 120, 0);
   waiting_->SetInvisible(true);

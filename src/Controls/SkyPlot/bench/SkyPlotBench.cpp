@@ -36,7 +36,7 @@ static void BM_SkyPlotSixtySatellitesRecorded(benchmark::State& state) {
   auto* fonts = new CFntWrapRecorder(gfx);
   CFntWrap::SetInstance(fonts);
   fonts->LoadFont(FontResource_t{SkyPlot::kLabelFontId}, "label.ttf", 16, 0);
-  gfx->SetImageSize(ImageResource_t{SkyPlot::kSymbolImageId}, 24, 24);
+  gfx->SetImageSize(SkyPlot::kSymbolImageId, 24, 24);
   {
     SkyPlot plot(nullptr, 300, 323, DefaultTemplates(), 1);
     Fill(plot);
@@ -70,7 +70,7 @@ static void BM_SkyPlotSixtySatellitesEgl(benchmark::State& state) {
   symbol.Save(folder + "/KP4Resources/Images/symbol.png", CxImage::FORMAT_PNG);
   CGUIResourceFileHandler::SetResourcePathPrefix(folder);
   CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png",
-                                                        ImageResource_t{SkyPlot::kSymbolImageId});
+                                                        SkyPlot::kSymbolImageId);
   CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf",
                                                        FontResource_t{SkyPlot::kLabelFontId}, 16, 0);
   {

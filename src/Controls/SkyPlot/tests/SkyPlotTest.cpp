@@ -23,7 +23,7 @@ class SkyPlotTest : public KitTest {
     fonts_ = new CFntWrapRecorder(gfx_);
     CFntWrap::SetInstance(fonts_);
     fonts_->LoadFont(FontResource_t{SkyPlot::kLabelFontId}, "label.ttf", 8, 0);
-    gfx_->SetImageSize(ImageResource_t{SkyPlot::kSymbolImageId}, 20, 16);
+    gfx_->SetImageSize(SkyPlot::kSymbolImageId, 20, 16);
   }
 
   SkyPlot* Plot(float x, float y, float width, float height) {

@@ -116,10 +116,10 @@ const CameraCalibrator* PlotCalibration() {
 CKP4CameraStakeOutPlot::CKP4CameraStakeOutPlot(CGUICompositeObject* parent, eC_Value x, eC_Value y,
                                                eC_Value width, eC_Value height, ObjectHandle_t id)
     : CGUIObject(parent, x, y, width, height, id),
-      redFlag_(ImageResource_t{kRedFlagImage}),
-      greenFlag_(ImageResource_t{kGreenFlagImage}),
-      yellowFlag_(ImageResource_t{kYellowFlagImage}),
-      arrow_(ImageResource_t{kArrowImage}) {
+      redFlag_(kRedFlagImage),
+      greenFlag_(kGreenFlagImage),
+      yellowFlag_(kYellowFlagImage),
+      arrow_(kArrowImage) {
   Clear();
   GlBatchDrawer::Instance().SetViewSize(800, 480);
   CGUITimer::Instance().AddAnimationCallback(this, kRefreshPeriodMs);

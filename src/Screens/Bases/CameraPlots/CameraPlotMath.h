@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Coordinates/YVector.h"
+#include "Enumerations/StyleEnumerations.h"
 
 namespace CameraPlots {
 
@@ -61,10 +62,10 @@ constexpr double kBubbleMaxPixels = 33.0;
 void BubbleOffset(double roll, double pitch, double& dx, double& dy);
 
 // The flag image by the solution type of the position: 4 green, 1 red, any other yellow.
-constexpr int kArrowImage = 500;
-constexpr int kGreenFlagImage = 501;
-constexpr int kRedFlagImage = 502;
-constexpr int kYellowFlagImage = 503;
+constexpr ImageResource_t kArrowImage = IMG_CONTROLS_VISUALSTAKEOUT_VISUALSTAKEOUTARROW;
+constexpr ImageResource_t kGreenFlagImage = IMG_CONTROLS_VISUALSTAKEOUT_VISUALSTAKEOUTGREENFLAG;
+constexpr ImageResource_t kRedFlagImage = IMG_CONTROLS_VISUALSTAKEOUT_VISUALSTAKEOUTREDFLAG;
+constexpr ImageResource_t kYellowFlagImage = IMG_CONTROLS_VISUALSTAKEOUT_VISUALSTAKEOUTYELLOWFLAG;
 int FlagImageFor(std::uint8_t solutionType);
 
 // Camera 1 (the bottom one) takes over when the target lies more than 45 degrees below the

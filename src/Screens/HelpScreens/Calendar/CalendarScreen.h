@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Controls/Navigator/INavigablePanel.h"
+#include "Enumerations/StyleEnumerations.h"
 #include "GuiKit/Object/CGUICompositeObject.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 #include "Screens/HelpScreens/Calendar/CalendarDays.h"
@@ -34,7 +35,7 @@ CGUICommandPtr MakeCalendarCommand(double from, double to);
 
 class CalendarMonthBuilder {
  public:
-  static constexpr int kCalendarIcon = 811;
+  static constexpr ImageResource_t kCalendarIcon = IMG_SMALLICONS_CALENDAR_ICON;
   static constexpr int kWeekDayFont = 36;
   static constexpr float kWeekDayRowHeight = 24;
   static constexpr float kDayRowHeight = 58;

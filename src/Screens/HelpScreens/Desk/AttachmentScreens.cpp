@@ -1,4 +1,5 @@
 #include "Screens/HelpScreens/Desk/AttachmentScreens.h"
+#include "Enumerations/StyleEnumerations.h"
 
 #include <algorithm>
 #include <mutex>
@@ -31,8 +32,8 @@ using Client = HelpDeskServiceClient;
 using Files = CKP4SupportQAAttachmentsScreen;
 using NSHelpDeskServiceClasses::CAttachment;
 
-constexpr int kClipImage = 459;
-constexpr int kNoClipImage = 472;
+constexpr ImageResource_t kClipImage = IMG_CONTROLS_SUPPORT_CLIP;
+constexpr ImageResource_t kNoClipImage = IMG_CONTROLS_SUPPORT_TRANSPARENT;
 constexpr int kFileColumn = 1;
 constexpr int kListRequested = 29;
 constexpr int kListFailed = 30;

@@ -1,4 +1,5 @@
 #include "Screens/HelpScreens/Desk/CKP4SupportQAConversationScreen.h"
+#include "Enumerations/StyleEnumerations.h"
 
 #include <mutex>
 #include <utility>
@@ -32,8 +33,8 @@ using Client = HelpDeskServiceClient;
 using IdValue = CKP4ModelItemDataValue<std::string>;
 using Screen = CKP4SupportQAConversationScreen;
 
-constexpr int kUploadBackgroundImage = 465;
-constexpr int kUploadBarImage = 464;
+constexpr ImageResource_t kUploadBackgroundImage = IMG_CONTROLS_SUPPORT_HORIZONTALGREYLONG;
+constexpr ImageResource_t kUploadBarImage = IMG_CONTROLS_SUPPORT_HORIZONTALBLUELONG;
 constexpr int kTextColumn = 1;
 constexpr int kUploadLabelFont = 60;
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Enumerations/StyleEnumerations.h"
 #include "HelpDesk/help_desk_records/HelpDeskServiceClasses.h"
 
 namespace HelpScreens {
@@ -11,12 +12,12 @@ namespace HelpScreens {
 // The technical conversation (384) or the private channel to the maker (385).
 enum class Channel { kTechnical, kMaker };
 
-constexpr int kImageCustomer = 472;  // transparent
-constexpr int kImageSupport = 466;   // incoming
-constexpr int kImageUpdate = 473;
-constexpr int kImageCommunitySend = 461;
-constexpr int kImageCommunityReceive = 460;
-constexpr int kImageHealthReport = 463;
+constexpr ImageResource_t kImageCustomer = IMG_CONTROLS_SUPPORT_TRANSPARENT;  // transparent
+constexpr ImageResource_t kImageSupport = IMG_CONTROLS_SUPPORT_INCOMING;      // incoming
+constexpr ImageResource_t kImageUpdate = IMG_CONTROLS_SUPPORT_UPDATE;
+constexpr ImageResource_t kImageCommunitySend = IMG_CONTROLS_SUPPORT_COMMUNITY_SEND;
+constexpr ImageResource_t kImageCommunityReceive = IMG_CONTROLS_SUPPORT_COMMUNITY_RECEIVE;
+constexpr ImageResource_t kImageHealthReport = IMG_CONTROLS_SUPPORT_HEALTH_REPORT;
 
 bool BelongsTo(const NSHelpDeskServiceClasses::CMessage& message, Channel channel);
 int MessageImage(const NSHelpDeskServiceClasses::CMessage& message, Channel channel);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Enumerations/StyleEnumerations.h"
 #include "Screens/HelpScreens/Tutorial/CKP4BaseTutorialScreen.h"
 
 class CKP4ButtonControl;
@@ -23,14 +24,14 @@ class CKP4OptionsScreen : public CKP4BaseScreen {
 // The picture pages: "Back" goes back in the history, "Next" is hidden.
 class CKP4StandardItemsScreen : public CKP4BaseTutorialScreen {
  public:
-  static constexpr int kImage = 803;
+  static constexpr ImageResource_t kImage = IMG_SCREENSBACKGROUNDS_STANDARDITEMS;
   explicit CKP4StandardItemsScreen(const ScreenCreateArgs& args);
   ~CKP4StandardItemsScreen() override;
 };
 
 class CKP4AccessoriesScreen : public CKP4BaseTutorialScreen {
  public:
-  static constexpr int kImage = 801;
+  static constexpr ImageResource_t kImage = IMG_SCREENSBACKGROUNDS_ACCESSORIES2;
   explicit CKP4AccessoriesScreen(const ScreenCreateArgs& args);
   ~CKP4AccessoriesScreen() override;
 };

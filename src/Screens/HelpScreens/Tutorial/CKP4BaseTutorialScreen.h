@@ -4,14 +4,15 @@
 // input while the page is shown (the window's reset before the next switch brings it back), an
 // empty label that can take the focus, and the page picture over the whole display.
 
+#include "Enumerations/StyleEnumerations.h"
 #include "ScreenFramework/Manager/CKP4BaseScreen.h"
 
 class CKP4Image;
 
 class CKP4BaseTutorialScreen : public CKP4BaseScreen {
  public:
-  static constexpr int kBackImage = 17;
-  static constexpr int kNextImage = 18;
+  static constexpr ImageResource_t kBackImage = IMG_BOTTOMLINE_ICONS_MINUS;
+  static constexpr ImageResource_t kNextImage = IMG_BOTTOMLINE_ICONS_PLUS;
   static constexpr float kPageWidth = 800;
   static constexpr float kPageHeight = 480;
 

@@ -1,4 +1,5 @@
 #include "Screens/HelpScreens/Tutorial/TutorialPages.h"
+#include "Enumerations/StyleEnumerations.h"
 
 #include "Commands/SwitchToScreen.h"
 #include "Controls/Labels/CKP4LabelWithIconsControl.h"
@@ -62,8 +63,8 @@ const TutorialPage* Find(int screenId) {
 
 namespace {
 
-constexpr int kArrowIcon = 23;
-constexpr int kRadioSelectedIcon = 30;
+constexpr ImageResource_t kArrowIcon = IMG_CONTROLS_ARROWNEXTPAGE;
+constexpr ImageResource_t kRadioSelectedIcon = IMG_CONTROLS_RADIOBUTTONSELECTED;
 constexpr int kJustified = 3;
 
 #define YQ_TUTORIAL_CREATOR(Name) &CreateScreen<Name>,

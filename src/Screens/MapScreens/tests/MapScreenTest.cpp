@@ -271,11 +271,9 @@ TEST_F(MapScreenTest, ACoGoPreviewShowsItsModeImageAndHidesTheReceiverMarker) {
   ASSERT_FALSE(std::isnan(gps.GetMarkerScreenRect().left)) << "the view mode shows the receiver";
   // The mode image's place: the top right corner inside the side margin.
   const CGUIRect map = Map()->GetMapControl()->GetAbsRect();
-  const ImageResourceRef claim(ImageResource_t{MapControl::kMapPreviewImageId});  // loaded to be measured
-  const int width =
-      int(CGfxWrap::GetInstance()->GetImgWidth(ImageResource_t{MapControl::kMapPreviewImageId}));
-  const int height =
-      int(CGfxWrap::GetInstance()->GetImgHeight(ImageResource_t{MapControl::kMapPreviewImageId}));
+  const ImageResourceRef claim(MapControl::kMapPreviewImageId);  // loaded to be measured
+  const int width = int(CGfxWrap::GetInstance()->GetImgWidth(MapControl::kMapPreviewImageId));
+  const int height = int(CGfxWrap::GetInstance()->GetImgHeight(MapControl::kMapPreviewImageId));
   ASSERT_GT(width, 0);
   const int right = int(map.x2) - 80, top = int(map.y1) + 1;
   EXPECT_EQ(1, ColoursIn(right - width, top, right, top + height)) << "no mode image in the view mode";

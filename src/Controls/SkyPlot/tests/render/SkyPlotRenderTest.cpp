@@ -23,7 +23,7 @@ class SkyPlotRenderTest : public RenderTest {
       return CGUIColor{255, 0, 0, 255};
     });
     CGUIResourceManager::Instance().RegisterImageResource("KP4Resources\\Images\\symbol.png",
-                                                          ImageResource_t{SkyPlot::kSymbolImageId});
+                                                          SkyPlot::kSymbolImageId);
     // The device's Arial is not installed: the resolver maps it to Liberation Sans.
     CGUIResourceManager::Instance().RegisterFontResource("KP4Resources/Fonts/arial.ttf",
                                                          FontResource_t{SkyPlot::kLabelFontId}, 16, 0);
