@@ -58,7 +58,7 @@ bool MapDomainInfo::OpenGeneralDatabase() {
   }
   if (!folders) return false;
   const bool existed = std::filesystem::exists(root / Util::WideToUtf8(MapsDb::kGeneralFileName), error);
-  generalRepository_ = boost::make_shared<::MapDomainModel::GeneralMapDBRepo>(mapsRootFolder_);
+  generalRepository_ = boost::make_shared<::MapDomainModel::GeneralMapDBRepo>(::MapDomainModel::GeneralDataFile(mapsRootFolder_));
   generalRepository_->GetConnection();
   return existed || generalRepository_->CreateSchema(MapsDb::GeneralCreationStatements());
 }

@@ -7,7 +7,7 @@ namespace MapDomainModel {
 using MapStructure::GeneralMap;
 
 GeneralMapManager::GeneralMapManager(const std::wstring& mapsFolder)
-    : repository_(boost::make_shared<GeneralMapDBRepo>(mapsFolder)) {}
+    : repository_(boost::make_shared<GeneralMapDBRepo>(MapDomainModel::GeneralDataFile(mapsFolder))) {}
 
 boost::shared_ptr<GeneralMap> GeneralMapManager::ReadCurMap() { return repository_->GetCurrentMap(); }
 

@@ -19,7 +19,7 @@ namespace MapDomainModel {
 using MapStructure::Resource;
 
 MapManager::MapManager(const std::wstring& folder)
-    : folder_(folder), repository_(boost::make_shared<MapDBRepo>(folder)) {}
+    : folder_(folder), repository_(boost::make_shared<MapDBRepo>(MapDomainModel::MapDataFile(folder))) {}
 
 bool MapManager::Open() {
   boost::shared_ptr<MapStructure::Map> map = repository_->ReadFirstMap();

@@ -176,7 +176,7 @@ TEST(MapManagerControllerTest, ARefusedGeneralDatabaseSaysNothingAndTheFirstMapG
   EXPECT_FALSE(fs::exists(folder.Path() / "Fresh" / "Maps"));
   // The controller makes no tables: the start-up gives a missing general file its schema.
   fs::create_directories(folder.Path() / "Fresh" / "Maps");
-  ASSERT_TRUE(::MapDomainModel::GeneralMapDBRepo(MapsFolderOf(maps).wstring()).CreateSchema(MapsDb::GeneralCreationStatements()));
+  ASSERT_TRUE(::MapDomainModel::GeneralMapDBRepo(::MapDomainModel::GeneralDataFile(MapsFolderOf(maps).wstring())).CreateSchema(MapsDb::GeneralCreationStatements()));
   ASSERT_TRUE(maps.InitCurMap());
   EXPECT_EQ("new map", CurMapName(maps));
   EXPECT_TRUE(fs::is_regular_file(folder.Path() / "Fresh" / "Maps" / "GenMapsData.db3"));

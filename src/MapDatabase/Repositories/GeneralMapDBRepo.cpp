@@ -57,14 +57,14 @@ GeneralCoordinateSystem GeneralSystemOf(const MapStructure::CoordinateSystem& so
   return system;
 }
 
-GeneralMapDBRepo::GeneralMapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
+GeneralMapDBRepo::GeneralMapDBRepo(const Util::FileSystem::File& file, Clock now) : file(file), now(std::move(now)) {}
 
 boost::shared_ptr<uorm::IDbWrapper> GeneralMapDBRepo::GetConnection() {
   if (connection) return connection;
   // The file is opened as it stands, and a missing one is made empty: no table, no version check,
   // no PRAGMA (the file's foreign keys are not enforced on this connection).
   // Kept: the connection is opened on these characters, built again before every attempt.
-  pathText = Util::WideToUtf8(folder + L"/" + MapsDb::kGeneralFileName);
+  pathText = Util::WideToUtf8(file.GetFullPath());
   const char* utf8 = pathText.c_str();
   boost::shared_ptr<uorm::sqlite::DbWrapper> opened = uorm::sqlite::DbWrapper::Create();
   if (!opened->Open(utf8)) {

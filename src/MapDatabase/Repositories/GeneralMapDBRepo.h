@@ -13,6 +13,7 @@
 
 #include "MapDatabase/Repositories/CurrentTime.h"
 #include "MapDatabase/Repositories/GeneralRows.h"
+#include "MapDatabase/Repositories/RepositoryFiles.h"
 #include "Orm/Datasource/BaseDatasource.h"
 
 #include <boost/shared_ptr.hpp>
@@ -42,8 +43,8 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
   typedef MapStructure::GeneralCoordinateSystem GeneralCoordinateSystem;
   typedef std::vector<boost::shared_ptr<GeneralMap>> Maps;
 
-  // `folder` is the maps root that holds "GenMapsData.db3".
-  explicit GeneralMapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
+  // `file` is "GenMapsData.db3" in the maps root (`GeneralDataFile`); nothing is opened.
+  explicit GeneralMapDBRepo(const Util::FileSystem::File& file, Clock now = GetCurrentTime);
 
   // The open connection, opened first when there is none; empty when the file cannot be opened.
   virtual boost::shared_ptr<uorm::IDbWrapper> GetConnection();
@@ -115,7 +116,7 @@ class GeneralMapDBRepo : public uorm::common::BaseDatasource {
   bool DeleteObjectRow(GeneralDbMap2::Objects::detail::interface_type& object);
 
  private:
-  std::wstring folder;
+  Util::FileSystem::File file;
   Clock now;
   int openResult = -1;
   boost::shared_ptr<uorm::IDbWrapper> connection;

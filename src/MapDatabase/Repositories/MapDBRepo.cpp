@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kNewMapVersion = "110118";
 }  // namespace
 
-MapDBRepo::MapDBRepo(const std::wstring& folder, Clock now) : folder(folder), now(std::move(now)) {}
+MapDBRepo::MapDBRepo(const Util::FileSystem::File& file, Clock now) : file(file), now(std::move(now)) {}
 
 MapDBRepo::~MapDBRepo() { DropConnection(); }
 
@@ -52,7 +52,7 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
   // file this repository cannot read answers its reads with nothing and refuses its writes. No
   // PRAGMA is sent, so SQLite's default holds: the file's foreign keys are not enforced here.
   // The folder, a separator and the file name.
-  const std::wstring path = creatingFile.empty() ? folder + L"/" + MapsDb::kRepositoryMapFileName : creatingFile;
+  const std::wstring path = creatingFile.empty() ? file.GetFullPath() : creatingFile;
   // Kept: the connection is opened on these characters, built again before every attempt.
   pathText = Util::WideToUtf8(path);
   const char* utf8 = pathText.c_str();
@@ -69,7 +69,8 @@ boost::shared_ptr<uorm::IDbWrapper> MapDBRepo::CreateSession() {
 bool MapDBRepo::CreateNewMap(const std::string& name, const std::string& briefName,
                              std::optional<std::uint32_t> layerColour) {
   if (connection) return false;
-  MapsDb::MapDb store(MapsDb::kRepositoryMapFileName);
+  MapsDb::MapDb store(file.GetName());
+  const std::wstring folder = file.GetDirectory().GetPath();
   if (store.SetFolder(folder) != MapsDb::Result::Ok) return false;
   const std::filesystem::path root(Util::WideToUtf8(folder));
   const std::wstring path = store.FilePath();

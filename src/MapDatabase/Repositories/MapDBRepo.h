@@ -22,6 +22,7 @@
 #include "MapDatabase/Repositories/MapDomainConstants.h"
 #include "MapDatabase/Repositories/Parameter.h"
 #include "MapDatabase/Repositories/PolyShapeComponent.h"
+#include "MapDatabase/Repositories/RepositoryFiles.h"
 #include "MapDatabase/Repositories/Resource.h"
 #include "MapDatabase/Repositories/Shape.h"
 #include "Orm/Datasource/TransactionalBaseDatasource.h"
@@ -52,8 +53,8 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   typedef boost::shared_ptr<MapStructure::Shape> ShapePtr;
   typedef std::vector<ShapePtr> Shapes;
 
-  // `folder` is the map's folder that holds "data.db3".
-  explicit MapDBRepo(const std::wstring& folder, Clock now = GetCurrentTime);
+  // `file` is the map's "data.db3" in the map's folder (`MapDataFile`); nothing is opened.
+  explicit MapDBRepo(const Util::FileSystem::File& file, Clock now = GetCurrentTime);
   ~MapDBRepo() override;
 
   // The connection, opened on first use on the file as it stands (no version check, no upgrade:
@@ -256,7 +257,7 @@ class MapDBRepo : public uorm::common::TransactionalBaseDatasource {
   PreparedReads* Reads();
   void DropConnection();
   bool WriteInitialRows(uorm::IDbWrapper& db);
-  std::wstring folder;
+  Util::FileSystem::File file;
   Clock now;
   int openResult = -1;
   // While a new map is made: its file, opened (and made) before the map's folder is set up.

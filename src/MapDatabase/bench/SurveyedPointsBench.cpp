@@ -150,7 +150,7 @@ void ThroughRepository(benchmark::State& state) {
   for (auto _ : state) {
     Fixture f("repository", kRepositoryMapFileName);
     f.map.Close();
-    MapDomainModel::MapDBRepo repo(Util::Utf8ToWide((f.folder / "Map").string()));
+    MapDomainModel::MapDBRepo repo(MapDomainModel::MapDataFile(Util::Utf8ToWide((f.folder / "Map").string())));
     const boost::uuids::uuid line = f.lineId.ToUuid();
     const boost::uuids::uuid layer = f.layer.ToUuid();
     const boost::uuids::uuid wgs84 = Wgs84GeodeticId().ToUuid();

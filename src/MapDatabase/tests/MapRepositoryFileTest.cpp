@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MapDatabase/Repositories/GeneralMapDBRepo.h"
 #include "MapDatabase/Repositories/MapDBRepo.h"
 #include "MapDatabase/Stores/MapDatabaseSchema.h"
 #include "MapDatabase/Stores/MapDb.h"
@@ -34,7 +35,7 @@ TEST(MapRepositoryOpen, AFileThatIsNoDatabaseIsLeftAsItWasAndNothingIsLogged) {
   const auto size = std::filesystem::file_size(file);
   TestSupport::LogCapture log(Util::LogMapsDatabase);
   {
-    MapDBRepo repo(temp.Wide("Broken"));
+    MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Broken")));
     EXPECT_TRUE(repo.GetConnection());
     EXPECT_FALSE(repo.ReadFirstMap());
     EXPECT_TRUE(repo.ReadLayers().empty());
@@ -50,7 +51,7 @@ TEST(MapRepositoryOpen, AFileThatIsNoDatabaseIsLeftAsItWasAndNothingIsLogged) {
 TEST(MapRepositoryRename, ARowThatCannotBeReadStillCountsAsASecondMapRow) {
   TempFolder temp;
   {
-    MapDBRepo made(temp.Wide("Field"));
+    MapDBRepo made(MapDomainModel::MapDataFile(temp.Wide("Field")));
     ASSERT_TRUE(made.CreateNewMap("Field", "F"));
   }
   const std::filesystem::path file = temp.Path() / "Field" / "data.db3";
@@ -61,7 +62,7 @@ TEST(MapRepositoryRename, ARowThatCannotBeReadStillCountsAsASecondMapRow) {
               "WHERE type = 'table' AND name = 'Maps'");
     look.Exec("PRAGMA writable_schema = OFF");
   }
-  MapDBRepo repo(temp.Wide("Field"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Field")));
   ASSERT_TRUE(repo.GetConnection());
   FileLook look(file);
   look.Exec("INSERT INTO Maps SELECT randomblob(16), NULL, CTime, ATime, BriefName, MapType, 0, CoordSysID, Scale, "
@@ -77,7 +78,7 @@ TEST(MapRepositoryRename, ARowThatCannotBeReadStillCountsAsASecondMapRow) {
 
 TEST(MapRepositoryReads, TheLargestMemberNumberIsTheTablesOrTheSets) {
   TempFolder temp;
-  MapDBRepo repo(temp.Wide("Field"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Field")));
   ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
   EXPECT_EQ(0, repo.ReadMaxObjNum());
   boost::uuids::uuid first{}, second{};
@@ -98,7 +99,7 @@ TEST(MapRepositoryReads, TheLargestMemberNumberIsTheTablesOrTheSets) {
 
 TEST(MapRepositoryReads, CoordinateSystemsByKeyAreAppended) {
   TempFolder temp;
-  MapDBRepo repo(temp.Wide("Field"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Field")));
   ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
   EXPECT_FALSE(repo.ReadCoordinateSystemsByKey("CSG_WGS_84", "", "", "", nullptr));
   std::vector<boost::shared_ptr<MapDomainModel::MapStructure::CoordinateSystem>> systems(1);
@@ -115,7 +116,7 @@ TEST(MapRepositoryReads, CoordinateSystemsByKeyAreAppended) {
 // number it has always been; the layer and the SQL store read either back as the same colour.
 TEST(MapRepositoryWrites, ALayerColourIsStoredZeroExtendedAndReadsBackAsTheSameColour) {
   TempFolder temp;
-  MapDBRepo repo(temp.Wide("Field"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Field")));
   ASSERT_TRUE(repo.CreateNewMap("Field", "F"));
   const boost::shared_ptr<MapDomainModel::MapStructure::Layer> first = repo.ReadLayers().front();
   MapDomainModel::MapStructure::Layer coloured;
@@ -155,6 +156,42 @@ TEST(MapRepositoryWrites, ALayerColourIsStoredZeroExtendedAndReadsBackAsTheSameC
     ASSERT_EQ(MapsDb::Result::Ok, store.GetStyle(style, layer.StyleID()));
     EXPECT_EQ(argb, style.color.value);
   }
+}
+
+// The file values the repositories are made with keep the folder text they were given: an
+// absolute folder stays absolute (a value without a root would drop its leading separator and
+// open a file below the working folder), a relative one stays relative.
+TEST(RepositoryFiles, TheFullPathIsTheFolderAsGivenThenTheFileName) {
+  struct Case {
+    const wchar_t* folder;
+    const wchar_t* path;
+  };
+  const Case cases[] = {
+      {L"/data/Maps/Site", L"/data/Maps/Site/data.db3"},
+      {L"/data/Maps/Site/", L"/data/Maps/Site/data.db3"},
+      {L"\\Mounted Volume\\GeoData\\Site", L"/Mounted Volume/GeoData/Site/data.db3"},
+      {L"Maps/Site", L"Maps/Site/data.db3"},
+  };
+  for (const Case& c : cases) {
+    const Util::FileSystem::File file = MapDomainModel::MapDataFile(c.folder);
+    EXPECT_EQ(std::wstring(c.path), file.GetFullPath()) << c.folder;
+    EXPECT_EQ(L"data.db3", file.GetName());
+  }
+  EXPECT_EQ(L"/data/Maps/GenMapsData.db3", MapDomainModel::GeneralDataFile(L"/data/Maps").GetFullPath());
+}
+
+// Both repositories open the file of the value they were made with, and making them touches no file.
+TEST(RepositoryFiles, EachRepositoryOpensTheFileOfItsValue) {
+  TempFolder temp;
+  std::filesystem::create_directories(temp.Path() / "Site");
+  MapDomainModel::MapDBRepo map(MapDomainModel::MapDataFile(temp.Wide("Site")));
+  MapDomainModel::GeneralMapDBRepo general(MapDomainModel::GeneralDataFile(temp.Wide()));
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "Site" / "data.db3"));
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "GenMapsData.db3"));
+  ASSERT_TRUE(map.GetConnection());
+  ASSERT_TRUE(general.GetConnection());
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.Path() / "Site" / "data.db3"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(temp.Path() / "GenMapsData.db3"));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ class GeneralFile : public ::testing::Test {
 
 TEST_F(GeneralFile, ReadsTheMapsAndCurrentMapTheSqlStoreWrote) {
   MakeWithStore();
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   const auto maps = repo.GetMaps();
   ASSERT_EQ(2u, maps.size());
   auto current = repo.GetCurrentMap();
@@ -82,7 +82,7 @@ TEST_F(GeneralFile, ReadsTheMapsAndCurrentMapTheSqlStoreWrote) {
 TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
   MakeWithStore();
   {
-    GeneralMapDBRepo repo(temp.Wide());
+    GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
     GeneralMap added = NewMap("East", 1);
     ASSERT_TRUE(repo.AddMap(added));
     EXPECT_EQ(1, Look().Int("SELECT count(*) FROM Maps WHERE Current = 1"));
@@ -121,7 +121,7 @@ TEST_F(GeneralFile, AddingACurrentMapMovesTheMarkAndTheSqlStoreSeesIt) {
 
 // Opening makes a missing file empty; the tables and the default system are the schema creation's.
 TEST_F(GeneralFile, AMissingFileIsOpenedEmptyAndTheSchemaCreationMakesTheTablesAndTheDefaultSystem) {
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   ASSERT_TRUE(repo.GetConnection());
   EXPECT_TRUE(std::filesystem::is_regular_file(File()));
   EXPECT_TRUE(repo.GetMaps().empty());
@@ -155,7 +155,7 @@ TEST_F(GeneralFile, TheSqlStoreListsEveryMapOverAFileMadeHere) {
     sql.General().Close();
     const std::filesystem::path general(Util::WideToUtf8(sql.General().FilePath()));
     ASSERT_TRUE(std::filesystem::remove(general));
-    GeneralMapDBRepo repo(sql.MapsRoot());
+    GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(sql.MapsRoot()));
     ASSERT_TRUE(repo.CreateSchema(MapsDb::GeneralCreationStatements()));
     EXPECT_EQ(0, MapsDbTest::FileLook(general).Int("SELECT count(*) FROM Params"));
   }
@@ -175,7 +175,7 @@ TEST_F(GeneralFile, TheSqlStoreListsEveryMapOverAFileMadeHere) {
 TEST_F(GeneralFile, AFileOfAnotherVersionIsUsedAsItStands) {
   MakeWithStore();
   Look().Exec("UPDATE Params SET Value = '990101' WHERE Name = 'DBVersion'");
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   ASSERT_TRUE(repo.GetConnection());
   EXPECT_EQ(2u, repo.GetMaps().size());
   GeneralMap added = NewMap("East", 0);
@@ -185,7 +185,7 @@ TEST_F(GeneralFile, AFileOfAnotherVersionIsUsedAsItStands) {
 
 TEST_F(GeneralFile, ObjectsInATimeSpanNameTheirMapOncePerObjectWithTheBoundsCutToDays) {
   MakeWithStore();
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   boost::shared_ptr<GeneralMap> north, south;
   ASSERT_TRUE(repo.FindMapByName("North", north));
   ASSERT_TRUE(repo.FindMapByName("South", south));
@@ -221,7 +221,7 @@ TEST_F(GeneralFile, AMapFoundByANameTwoRowsHaveIsTheLastOfThem) {
   MakeWithStore();
   Look().Exec("DROP INDEX ind_Maps_Name");
   Look().Exec("UPDATE Maps SET Name = 'Twin'");
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   boost::shared_ptr<GeneralMap> found;
   ASSERT_TRUE(repo.FindMapByName("Twin", found));
   EXPECT_EQ(ids[1].ToUuid(), found->GetID());
@@ -234,7 +234,7 @@ TEST_F(GeneralFile, TextParametersAndCoordinateSystemsByKey) {
   MakeWithStore();
   Look().Exec("INSERT INTO Params VALUES (zeroblob(16), 'Operator', 2, 3, CAST('Ann' AS BLOB))");
   Look().Exec("INSERT INTO Params VALUES (randomblob(16), 'Division', 2, 3, CAST('Odd' AS BLOB))");
-  GeneralMapDBRepo repo(temp.Wide(), [] { return 61000.25; });
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()), [] { return 61000.25; });
   ASSERT_TRUE(repo.GetOperator());
   EXPECT_EQ("Ann", *repo.GetOperator());
   // The name alone is looked up, so a row of another owner answers as well.
@@ -281,7 +281,7 @@ TEST_F(GeneralFile, ASystemWhoseKeyReadFailsIsInsertedAllTheSame) {
   Look().Exec("CREATE TRIGGER Adding INSTEAD OF INSERT ON CoordSystems BEGIN INSERT INTO Systems VALUES "
               "(NEW.ID, NEW.Name, NEW.Sys, NEW.Zone, NEW.VSys, NEW.VZone, NEW.CoordSysType, NEW.CTime, NEW.Transform); "
               "END");
-  GeneralMapDBRepo repo(temp.Wide(), [] { return 61000.25; });
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()), [] { return 61000.25; });
   MapDomainModel::MapStructure::GeneralCoordinateSystem system;
   system.SetID(boost::uuids::random_generator()());
   system.SetSys("CSL_TEST");
@@ -297,7 +297,7 @@ TEST_F(GeneralFile, ForeignKeysAreNotEnforced_ObjectDeletesAnswerTrue_AMissingTa
   MakeWithStore();
   const std::string wgs84 = "Sys = 'CSG_WGS_84' AND Zone = '' AND VSys = '' AND VZone = ''";
   ASSERT_EQ(1, Look().Int("SELECT count(*) FROM CoordSystems WHERE " + wgs84));
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   boost::shared_ptr<GeneralMap> south;
   ASSERT_TRUE(repo.FindMapByName("South", south));
   GeneralObject object;
@@ -352,7 +352,7 @@ TEST_F(GeneralFile, RowsThatCannotBeReadAreEmptyElementsThatTheOperationsPassOve
               "SELECT randomblob(16), NULL, 'CSL_LOST', Zone, VSys, VZone, CoordSysType, CTime, Transform "
               "FROM CoordSystems WHERE Sys = 'CSG_WGS_84'");
 
-  GeneralMapDBRepo repo(temp.Wide());
+  GeneralMapDBRepo repo(MapDomainModel::GeneralDataFile(temp.Wide()));
   const GeneralMapDBRepo::Maps maps = repo.GetMaps();
   ASSERT_EQ(4u, maps.size());
   ASSERT_TRUE(maps[0] && maps[1] && maps[3]);

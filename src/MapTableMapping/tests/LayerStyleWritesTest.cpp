@@ -14,7 +14,7 @@ using MapDomainModel::MapStructure::Layer;
 
 TEST(LayerStyleWrites, ARefusedStyleKeepsTheLayerOutAndAFailedLayerUpdateLeavesTheStyle) {
   MapsDbTest::TempFolder temp;
-  MapDBRepo repo(temp.Wide("Styled"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Styled")));
   ASSERT_TRUE(repo.CreateNewMap("Styled", "ST"));
   const boost::shared_ptr<Layer> stored = repo.ReadLayers().front();
   MapsDbTest::FileLook look(temp.Path() / "Styled" / "data.db3");

@@ -44,7 +44,7 @@ class RowWrites : public ::testing::Test {
   }
 
   MapsDbTest::TempFolder temp;
-  MapDBRepo repo{temp.Wide("Rows")};
+  MapDBRepo repo{MapDomainModel::MapDataFile(temp.Wide("Rows"))};
   boost::uuids::uuid layer{}, point{}, line{};
 };
 
@@ -67,7 +67,7 @@ TEST_F(RowWrites, AComponentIsStoredAsGivenAndCountsForTheNextMemberNumber) {
 // A shape is its own row alone: a nil identifier becomes a new one and a creation time 0 the time
 // of the call, both kept by the caller's object; its lists are not written.
 TEST_F(RowWrites, AShapeIsItsOwnRowWithAnIdentifierAndATime) {
-  MapDBRepo clocked(temp.Wide("Rows"), [] { return 61000.25; });
+  MapDBRepo clocked(MapDomainModel::MapDataFile(temp.Wide("Rows")), [] { return 61000.25; });
   Shape shape;
   shape.SetName("Given");
   shape.SetOType(5);
@@ -181,7 +181,7 @@ TEST(RepositoryFile, IsTheFoldersDataFileWhateverThePathsLength) {
   while (deep.native().size() < 300) deep /= std::string(40, 'd');
   std::filesystem::create_directories(deep);
   {
-    MapDBRepo repo(Util::Utf8ToWide(deep.string() + "/"));
+    MapDBRepo repo(MapDomainModel::MapDataFile(Util::Utf8ToWide(deep.string() + "/")));
     ASSERT_TRUE(repo.GetConnection());
     EXPECT_TRUE(repo.GetConnection()->ExecuteSql("CREATE TABLE T(A)"));
   }
@@ -193,7 +193,7 @@ TEST(RepositoryFile, IsTheFoldersDataFileWhateverThePathsLength) {
 TEST(RepositoryFile, AnInsertRunsAnewAfterOneThatCouldNotBePrepared) {
   MapsDbTest::TempFolder temp;
   std::filesystem::create_directories(temp.Path() / "Bare");
-  MapDBRepo repo(temp.Wide("Bare"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Bare")));
   ASSERT_TRUE(repo.GetConnection());
   Shape shape;
   shape.SetName("P");

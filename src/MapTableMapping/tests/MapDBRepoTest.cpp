@@ -111,7 +111,7 @@ class SharedMap : public ::testing::Test {
 };
 
 TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   auto row = repo.ReadShape(lineId.ToUuid());
   ASSERT_TRUE(row);
   EXPECT_EQ("L", row->GetName());
@@ -178,7 +178,7 @@ TEST_F(SharedMap, ReadsEveryShapeListLayerAndResourceAsTheStoreWroteThem) {
 
 // The list reads append to the caller's vector: nothing it held is dropped.
 TEST_F(SharedMap, ListReadsAppendToTheCallersVector) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   MapDBRepo::Shapes shapes;
   ASSERT_TRUE(repo.ReadShapesOfLayer(layerId.ToUuid(), shapes));
   ASSERT_TRUE(repo.ReadShapesOfLayer(layerId.ToUuid(), shapes));
@@ -206,7 +206,7 @@ TEST_F(SharedMap, ListReadsAppendToTheCallersVector) {
 TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
   MapsDb::Guid added;
   {
-    MapDBRepo repo(Folder());
+    MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
     Shape point;
     point.SetID(RandomId());
     point.SetCTime(61000.5);
@@ -284,7 +284,7 @@ TEST_F(SharedMap, PointsItAddsAreReadByTheStoreWithTheSameNumbersAndCounters) {
 }
 
 TEST_F(SharedMap, MemberNumbersFollowTheFileAfterOtherWritersAndRollbacks) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   Shape extra;
   extra.SetName("X");
   extra.SetOType(MapsDb::ObjectType::Point);
@@ -313,7 +313,7 @@ TEST_F(SharedMap, MemberNumbersFollowTheFileAfterOtherWritersAndRollbacks) {
 // Outside a caller's transaction each statement stands alone: a refused part leaves the parts
 // written before it.
 TEST_F(SharedMap, AFailingPartLeavesThePartsWrittenBeforeIt) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   const long long shapes = Look().Int("SELECT count(*) FROM GeometryObjects");
   Shape point;
   point.SetName("Twice");
@@ -363,7 +363,7 @@ TEST_F(SharedMap, AFailingPartLeavesThePartsWrittenBeforeIt) {
 // The connection leaves the file's foreign keys off: a removed shape takes nothing with it, and a
 // coordinate system the map and its layer name is deleted all the same.
 TEST_F(SharedMap, NothingCascadesAndNoReferenceIsChecked) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   const std::string point = MapsDbTest::BlobLiteral(points[0]);
   ASSERT_TRUE(repo.RemoveShape(points[0].ToUuid()));
   EXPECT_EQ(0, Look().Int("SELECT count(*) FROM GeometryObjects WHERE ID = " + point));
@@ -417,7 +417,7 @@ TEST_F(SharedMap, AListRowThatCannotBeReadIsAnEmptyElementTheDeletesPassOver) {
     // A copy of the table without its constraints lets the NULL in.
     Look().Exec("CREATE TABLE Relaxed AS SELECT * FROM " + c.table + "; DROP TABLE " + c.table +
                 "; ALTER TABLE Relaxed RENAME TO " + c.table + "; " + c.broken);
-    MapDBRepo repo(Folder());
+    MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
     std::size_t empty = 0;
     EXPECT_EQ(c.size, c.read(repo, &empty));
     EXPECT_EQ(c.empty, empty);
@@ -429,7 +429,7 @@ TEST_F(SharedMap, AListRowThatCannotBeReadIsAnEmptyElementTheDeletesPassOver) {
 // The cursor puts each row it reads into the caller's holder; the layer flags select layers by
 // their place in the map's layer list.
 TEST_F(SharedMap, AShapeCursorReadsTheFiltersShapesOneByOneIntoTheHolder) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   auto names = [&](const MapDomainModel::ShapesFilterFlags& filter) {
     boost::shared_ptr<uorm::ICursor> cursor;
     MapDBRepo::ShapePtr shape;
@@ -459,7 +459,7 @@ TEST_F(SharedMap, AShapeCursorReadsTheFiltersShapesOneByOneIntoTheHolder) {
 }
 
 TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   auto line = ReadWithLists(repo, lineId.ToUuid());
   ASSERT_TRUE(line);
   std::reverse(line->Components.begin(), line->Components.end());
@@ -475,7 +475,7 @@ TEST_F(SharedMap, ChangingAShapeReplacesTheListsAskedFor) {
 
 // A system is added to the map only when its row goes in; a refused one leaves the map as it was.
 TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
-  MapDBRepo repo(Folder(), [] { return 61000.5; });
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()), [] { return 61000.5; });
   auto map = repo.ReadFirstMap();
   ASSERT_TRUE(map);
   const boost::uuids::uuid before = map->GetCoordSysID();
@@ -508,7 +508,7 @@ TEST_F(SharedMap, ACoordinateSystemIsAddedToTheMapOnlyWhenItsRowIsStored) {
 }
 
 TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   Parameter other;
   other.SetObjID(RandomId());
   other.SetName("Operator");
@@ -551,7 +551,7 @@ TEST_F(SharedMap, ParametersAreMatchedByOwnerAndName) {
 }
 
 TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   boost::shared_ptr<Resource> holder;
   EXPECT_FALSE(repo.ReadResource(RandomId(), holder));
   EXPECT_FALSE(holder);
@@ -590,13 +590,13 @@ TEST_F(SharedMap, ResourceRowsAreReadIntoAHolderAndDeletedWithoutTheirFiles) {
 // file without the table has no row to delete. The read of one object's rows tells its failure.
 TEST_F(SharedMap, DeletingAllResourcesGoesByWhatTheReadOfAllAnswers) {
   Look().Exec("DROP TABLE Resources");
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   EXPECT_TRUE(repo.DeleteAllResources());
   EXPECT_FALSE(repo.DeleteResourcesOfObject(points[1].ToUuid()));
 }
 
 TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   const boost::uuids::uuid own = repo.ReadFirstMap()->GetID();
   Map second;
   second.SetName("Other");
@@ -627,7 +627,7 @@ TEST_F(SharedMap, AStraySecondMapRowLeavesTheFirstRowTheMapsOwn) {
 // With several map rows the repository takes the first the file delivers and the SQL store the
 // first of map type 1 by name.
 TEST_F(SharedMap, WithSeveralMapRowsTheRepositoryTakesTheFirstRow) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   Map earlier("Alpha", "A");
   earlier.SetCoordSysID(MapsDb::Wgs84GeodeticId().ToUuid());
   ASSERT_TRUE(repo.AddMap(earlier));
@@ -647,7 +647,7 @@ TEST_F(SharedMap, WithSeveralMapRowsTheRepositoryTakesTheFirstRow) {
 TEST_F(SharedMap, AFileOfAnyVersionIsOpenedAsItStands) {
   for (const char* version : {"991231", "110118"}) {
     Look().Exec(std::string("UPDATE Params SET Value = '") + version + "' WHERE Name = 'DBVersion'");
-    MapDBRepo repo(Folder());
+    MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
     ASSERT_TRUE(repo.GetConnection()) << version;
     EXPECT_EQ(MapsDb::Result::Ok, repo.LastOpenResult());
     MapDBRepo::ShapePtr point = ReadWithLists(repo, points[0].ToUuid());
@@ -667,7 +667,7 @@ TEST_F(SharedMap, AFileOfAnyVersionIsOpenedAsItStands) {
 
 TEST(NewMap, HasTenLayersTheStoreReads) {
   MapsDbTest::TempFolder temp;
-  MapDBRepo repo(temp.Wide("Fresh"));
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Fresh")));
   ASSERT_TRUE(repo.CreateNewMap("Fresh", "FR"));
   auto layers = repo.ReadLayers();
   ASSERT_EQ(10u, layers.size());
@@ -716,7 +716,7 @@ TEST(NewMap, HasTenLayersTheStoreReads) {
   look.Exec("UPDATE Params SET Value = X'00' WHERE Name = 'Int0x04030201'");
   std::vector<std::string> statements;
   for (const char* statement : MapsDb::MapCreationStatements()) statements.emplace_back(statement);
-  MapDBRepo again(temp.Wide("Fresh"));
+  MapDBRepo again(MapDomainModel::MapDataFile(temp.Wide("Fresh")));
   EXPECT_FALSE(again.InitializeDatabase(statements));
   EXPECT_EQ("00", look.Text("SELECT hex(Value) FROM Params WHERE Name = 'Int0x04030201'"));
   EXPECT_FALSE(again.InitializeNewDatabase());
@@ -797,7 +797,7 @@ TEST(ShapeFilter, CodeAndAttributeComparisons) {
 // Flag i selects the i-th layer of the list as the file delivers it, not the i-th by number; every
 // listed layer needs its flag, and flags that select no listed layer put no layer condition.
 TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   for (int number = 12; number >= 2; --number) {
     Layer layer;
     layer.SetName("L" + std::to_string(number));
@@ -848,7 +848,7 @@ TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
   }
   // A search is the first use of a repository: its layer read opens the file.
   {
-    MapDBRepo fresh(Folder());
+    MapDBRepo fresh(MapDomainModel::MapDataFile(Folder()));
     MapDomainModel::ShapesFilterCriteria criteria;
     criteria.objectType = MapsDb::ObjectType::Point;
     criteria.layers = second;
@@ -859,7 +859,7 @@ TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
   }
   // A folder without a place for the file: nothing opens, nothing is found, no failure.
   {
-    MapDBRepo missing(temp.Wide("NoSuchFolder"));
+    MapDBRepo missing(MapDomainModel::MapDataFile(temp.Wide("NoSuchFolder")));
     MapDomainModel::ShapesFilterCriteria criteria;
     criteria.objectType = MapsDb::ObjectType::Point;
     MapDBRepo::Shapes found;
@@ -874,7 +874,7 @@ TEST_F(SharedMap, SearchTakesTheFlagsInTheOrderOfTheLayerList) {
 }
 
 TEST_F(SharedMap, SearchStopsWhenAnotherThreadSaysSo) {
-  MapDBRepo repo(Folder());
+  MapDBRepo repo(MapDomainModel::MapDataFile(Folder()));
   {
     uorm::common::TransactionScope scope(repo);
     for (int i = 0; i < 400; ++i) {

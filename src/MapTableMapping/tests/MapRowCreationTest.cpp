@@ -22,7 +22,7 @@ using MapDomainModel::MapStructure::Map;
 TEST(MapRowCreation, ANilIdGetsARandomIdAndEachTimeIsReadFromTheClockOnItsOwn) {
   MapsDbTest::TempFolder temp;
   const boost::uuids::uuid system = [&] {
-    MapDBRepo made(temp.Wide("Site"));
+    MapDBRepo made(MapDomainModel::MapDataFile(temp.Wide("Site")));
     EXPECT_TRUE(made.CreateNewMap("Site", "S"));
     return made.ReadFirstMap()->GetCoordSysID();
   }();
@@ -30,7 +30,7 @@ TEST(MapRowCreation, ANilIdGetsARandomIdAndEachTimeIsReadFromTheClockOnItsOwn) {
   // 2000-01-01 00:00 UTC, then 2000-03-01 12:00 UTC.
   const std::vector<double> clock = {51544.0, 51604.5};
   std::size_t reads = 0;
-  MapDBRepo repo(temp.Wide("Site"), [&] { return clock[std::min(reads++, clock.size() - 1)]; });
+  MapDBRepo repo(MapDomainModel::MapDataFile(temp.Wide("Site")), [&] { return clock[std::min(reads++, clock.size() - 1)]; });
   Map map("Second", "2");
   map.SetCoordSysID(system);
   ASSERT_TRUE(repo.AddMap(map));
@@ -57,11 +57,11 @@ TEST(MapRowCreation, AFailedCreationIsRolledBackSilentlyAndTheFileStaysForTheNex
   TestSupport::LogCapture log(Util::LogMapsDatabase);
   {
     // A time the Maps row cannot hold (NaN is stored as NULL) fails the map's row.
-    MapDBRepo failing(temp.Wide("Site"), [] { return std::numeric_limits<double>::quiet_NaN(); });
+    MapDBRepo failing(MapDomainModel::MapDataFile(temp.Wide("Site")), [] { return std::numeric_limits<double>::quiet_NaN(); });
     EXPECT_FALSE(failing.CreateNewMap("Site", "S"));
     // The repository makes the map in the folder it was given: the rule for a map's folder name
     // is the map manager's, checked before a repository is made.
-    MapDBRepo dotted(temp.Wide(".hidden"));
+    MapDBRepo dotted(MapDomainModel::MapDataFile(temp.Wide(".hidden")));
     EXPECT_TRUE(dotted.CreateNewMap(".hidden", "H"));
   }
   EXPECT_EQ(L"", log.Text());
@@ -70,12 +70,12 @@ TEST(MapRowCreation, AFailedCreationIsRolledBackSilentlyAndTheFileStaysForTheNex
   EXPECT_EQ(0, MapsDbTest::FileLook(file).Int("SELECT count(*) FROM sqlite_master"));
 
   {
-    MapDBRepo again(temp.Wide("Site"));
+    MapDBRepo again(MapDomainModel::MapDataFile(temp.Wide("Site")));
     ASSERT_TRUE(again.CreateNewMap("Site", "S"));
   }
   MapsDbTest::FileLook look(file);
   EXPECT_EQ(10, look.Int("SELECT count(*) FROM Layers"));
-  MapDBRepo twice(temp.Wide("Site"));
+  MapDBRepo twice(MapDomainModel::MapDataFile(temp.Wide("Site")));
   EXPECT_FALSE(twice.CreateNewMap("Site", "S"));
   EXPECT_EQ(1, look.Int("SELECT count(*) FROM Maps"));
   EXPECT_EQ(10, look.Int("SELECT count(*) FROM Layers"));
