@@ -21,11 +21,8 @@ class DBRecord {
   DBRecord& operator=(const DBRecord&) = default;
   virtual ~DBRecord() = default;
 
-  // Assigning a value is setting it.
-  DBRecord& operator=(const T& value) {
-    Set(value);
-    return *this;
-  }
+  // The program gives a value only here (a list changed in a copy comes back whole), so every
+  // write a conversion must take is in state Assigned.
   void Set(const T& value) {
     Value = value;
     State = Assigned;
@@ -34,11 +31,6 @@ class DBRecord {
   void Load(const T& value) {
     Value = value;
     State = Loaded;
-  }
-  // Editing a list in place counts as setting it.
-  T& Edit() {
-    State = Assigned;
-    return Value;
   }
   const T& GetValue() const { return Value; }
   DBRecordState GetState() const { return State; }
@@ -54,7 +46,6 @@ class DBRecord {
 class ObjectID : public DBRecord<boost::uuids::uuid> {
  public:
   ObjectID() { Value = boost::uuids::uuid{}; }
-  using DBRecord<boost::uuids::uuid>::operator=;
 
   // A new random (version 4) identifier, state Assigned, whatever the state was.
   void GenerateNew();

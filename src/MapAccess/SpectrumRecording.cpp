@@ -55,10 +55,10 @@ void CreateSpectrumTest(GUID& testId, const std::wstring& title, const std::wstr
   SpectrumTestObject test;
   wchar_t clock[8] = {};
   std::swprintf(clock, 8, L"%02d%02d%02d", now.hours, now.minutes, now.seconds);
-  test.Name = title + L"_" + clock;
+  test.Name.Set(title + L"_" + clock);
   IReceiverServices* receiver = GetReceiverServices();
-  test.RCVID = Util::Utf8ToWide(receiver != nullptr ? receiver->Identification() : std::string());
-  test.RCVName = receiverName;
+  test.RCVID.Set(Util::Utf8ToWide(receiver != nullptr ? receiver->Identification() : std::string()));
+  test.RCVName.Set(receiverName);
   test.ID.GenerateNew();
   if (auto factory = GetMapCommandFactory()) Execute(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test));
   testId = ToGuid(test.ID.Value);
@@ -74,20 +74,20 @@ void RecordSpectrumMeasurement(const GUID& testId) {
   if (!snapshot && !statistics) return;
 
   SpectrumMeas meas;
-  meas.TestID = id;
+  meas.TestID.Set(id);
   if (snapshot) {
-    meas.AntConnection = snapshot->internalAntenna ? _DB_Specs_::e_InternalAntenna : _DB_Specs_::e_ExternalAntenna;
-    meas.CableLength = snapshot->cableLength;
-    meas.CableName = snapshot->cableName;
+    meas.AntConnection.Set(snapshot->internalAntenna ? _DB_Specs_::e_InternalAntenna : _DB_Specs_::e_ExternalAntenna);
+    meas.CableLength.Set(snapshot->cableLength);
+    meas.CableName.Set(snapshot->cableName);
     const unsigned flags = snapshot->flags;
-    meas.InbandInt = (flags & 16u) != 0;
-    meas.UHF = (flags & 32u) != 0;
-    meas.ComBoard = (flags & 1u) != 0;
-    meas.Bluetooth = (flags & 2u) != 0;
-    meas.WiFi = (flags & 4u) != 0;
-    meas.GSM = (flags & 8u) != 0;
+    meas.InbandInt.Set((flags & 16u) != 0);
+    meas.UHF.Set((flags & 32u) != 0);
+    meas.ComBoard.Set((flags & 1u) != 0);
+    meas.Bluetooth.Set((flags & 2u) != 0);
+    meas.WiFi.Set((flags & 4u) != 0);
+    meas.GSM.Set((flags & 8u) != 0);
   }
-  auto& channels = meas.Channels.Edit();
+  std::vector<SpectrumMeasChannel> channels;
   for (int i = 0; i < 5; ++i) {
     SpectrumMeasChannel channel;
     channel.SatSys = SystemBit(kChannelSystem[i]);
@@ -108,6 +108,7 @@ void RecordSpectrumMeasurement(const GUID& testId) {
     }
     channels.push_back(channel);
   }
+  meas.Channels.Set(channels);
   if (auto factory = GetMapCommandFactory()) Execute(factory->GetSpectrumCommands()->AddSpectrumMeas_CurMap(meas));
 }
 

@@ -56,7 +56,7 @@ bool AddPoint(const ReceivedPoint& record, const boost::uuids::uuid& layerId, co
   coordinate.CoordSysID.Set(Ids::ToStorageOrder(layerSystem));
   coordinate.GeomObjID.Set(shape->ID.Value);
   coordinate.CoordsType.Set(_DB_Specs_::e_Target);
-  shape->Coords.Edit().push_back(coordinate);
+  shape->Coords.Set({coordinate});
 
   auto factory = MapAccess::GetMapCommandFactory();
   boost::uuids::uuid added{};

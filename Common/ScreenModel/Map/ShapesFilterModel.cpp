@@ -115,7 +115,7 @@ void ShapesFilterModel::OnScreenDeactivated() {
     const std::size_t count = std::min(_layerStates.size(), layers->size());
     for (std::size_t i = 0; i < count; ++i) {
       LayerObject& layer = (*layers)[i];
-      layer.State = _layerStates[i].GetValue();
+      layer.State.Set(_layerStates[i].GetValue());
       MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(layer));
     }
   } else {

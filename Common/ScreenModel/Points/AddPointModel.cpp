@@ -119,7 +119,7 @@ bool AddPointModel::AddToCurrentMap(AddPointModel& model, boost::uuids::uuid* ad
   CodeRecord::LoadShapeCode(model.code_, *shape);
   _MapAnticorruptionLayer_::CoordObject record = model.BuildCoordObject();
   record.CoordsType.Set(_DB_Specs_::e_Target);
-  shape->Coords.Edit().push_back(record);
+  shape->Coords.Set({record});
   boost::uuids::uuid id{};
   auto factory = MapAccess::GetMapCommandFactory();
   if (!factory || !MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)) ||

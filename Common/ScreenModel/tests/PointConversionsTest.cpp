@@ -36,7 +36,7 @@ TEST_F(PointConversions, LookupChoosesTheRecordAndNamesEachFailure) {
   EXPECT_TRUE(error.empty());
 
   const auto empty = AddShape(L"P2", 0, {});
-  out.R1 = 9.0;
+  out.R1.Set(9.0);
   EXPECT_FALSE(SCREEN_MODEL::ReadPointCoordinate(SCREEN_MODEL::Ids::FromStorageOrder(empty), out, &error));
   EXPECT_EQ("Can't find coordinate for selected point", error);
   EXPECT_EQ(9.0, out.R1.Value);

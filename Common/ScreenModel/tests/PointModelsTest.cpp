@@ -516,9 +516,9 @@ TEST_F(PointModels, RelativePolarFormFromPlaneUsesThePlainAngleFormulas) {
 TEST_F(PointModels, ViewPointDataListsOwnResourcesAndTheNewestTime) {
   const double first = Util::DateToMjd(2026, 3, 5) + (9 * 3600 + 7 * 60 + 3) / 86400.0;
   CoordObject a = Coordinate(1, 2, 3, Wgs84(), 2);
-  a.CTime = first;
+  a.CTime.Set(first);
   CoordObject b = Coordinate(4, 5, 6, Wgs84(), 2);
-  b.CTime = first - 1;
+  b.CTime.Set(first - 1);
   const auto id = AddShape(L"V1", 0, {b, a});
   const auto other = AddShape(L"V2", 0, {b});
   struct Attached {
@@ -531,9 +531,9 @@ TEST_F(PointModels, ViewPointDataListsOwnResourcesAndTheNewestTime) {
                                    Attached{id, _DB_Specs_::e_Media, L"voice.wav"},
                                    Attached{id, _DB_Specs_::e_Picture, L"view.jpg"}}) {
     ResourceObject record;
-    record.Name = std::wstring(resource.name);
-    record.OType = resource.type;
-    record.Path = std::wstring(L"/tmp/") + resource.name;
+    record.Name.Set(std::wstring(resource.name));
+    record.OType.Set(resource.type);
+    record.Path.Set(std::wstring(L"/tmp/") + resource.name);
     record.ObjID.Set(resource.owner);
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(record)));
   }

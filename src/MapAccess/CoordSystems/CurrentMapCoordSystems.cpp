@@ -36,13 +36,13 @@ const CoordinateSystemFavorite* SelectedFavorite(CoordinateSystemsManager& manag
 }
 
 void CopyFavorite(const CoordinateSystemFavorite& favorite, CoordSysObject& record) {
-  record.Sys = favorite.systemId;
-  record.Zone = favorite.systemZone;
-  record.VSys = favorite.verticalId;
-  record.VZone = favorite.verticalZone;
-  record.Name = favorite.compoundName;
-  record.CoordSysType = ParseCoordSysType(favorite.typeText);
-  record.Transform = favorite.xmlScript;
+  record.Sys.Set(favorite.systemId);
+  record.Zone.Set(favorite.systemZone);
+  record.VSys.Set(favorite.verticalId);
+  record.VZone.Set(favorite.verticalZone);
+  record.Name.Set(favorite.compoundName);
+  record.CoordSysType.Set(ParseCoordSysType(favorite.typeText));
+  record.Transform.Set(favorite.xmlScript);
 }
 
 FavoriteKey KeyOf(const CoordSysObject& record) {
@@ -54,7 +54,7 @@ bool AddCoordSys(const boost::shared_ptr<CoordSysObject>& record, uuid* newId) {
 }
 
 void UseForLayer(LayerObject& layer, const uuid& systemId) {
-  layer.CoordSysID = systemId;
+  layer.CoordSysID.Set(systemId);
   Run(Factory()->GetLayerCommands()->UpdateLayer_CurMap(layer));
 }
 
@@ -101,16 +101,16 @@ void Reconcile(CoordinateSystemsManager& manager, const boost::shared_ptr<CoordS
                              record->VSys.Value, record->VZone.Value,
                              manager.FindGeoid(record->VSys.Value, record->VZone.Value), language);
   const TransformEntry picked = GetSelectedTransform(list);
-  record->Transform = picked.script;
+  record->Transform.Set(picked.script);
   if (!picked.selected) return;
   // The add keeps only assigned fields; the key and the other read fields go with the script, so
   // the stored row of that key takes the script over instead of a keyless row being made.
-  record->Sys = record->Sys.Value;
-  record->Zone = record->Zone.Value;
-  record->VSys = record->VSys.Value;
-  record->VZone = record->VZone.Value;
-  record->Name = record->Name.Value;
-  record->CoordSysType = record->CoordSysType.Value;
+  record->Sys.Set(record->Sys.Value);
+  record->Zone.Set(record->Zone.Value);
+  record->VSys.Set(record->VSys.Value);
+  record->VZone.Set(record->VZone.Value);
+  record->Name.Set(record->Name.Value);
+  record->CoordSysType.Set(record->CoordSysType.Value);
   uuid newId{};
   if (AddCoordSys(record, wantId ? &newId : nullptr) && wantId) adopt(newId);
 }

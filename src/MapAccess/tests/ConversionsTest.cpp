@@ -60,9 +60,9 @@ TEST(ConversionsTest, LayerTypeAndMapAreReadButNeverWritten) {
   EXPECT_EQ(Empty, read.MapID.GetState());
 
   LayerObject object;
-  object.LayerType = 0;
+  object.LayerType.Set(0);
   object.MapID.GenerateNew();
-  object.LayerNum = 4;
+  object.LayerNum.Set(4);
   ObjectToRecord(object, record);
   EXPECT_EQ(1, record.LayerType());
   EXPECT_NE(StoreKey(object.MapID.Value), record.mapId);
@@ -73,10 +73,10 @@ TEST(ConversionsTest, LayerVisibility) {
   MapsDb::MapsDbLayerRecord record;
   record.state = 2;
   LayerObject object;
-  object.State = true;
+  object.State.Set(true);
   ObjectToRecord(object, record);
   EXPECT_EQ(3, record.state);
-  object.State = false;
+  object.State.Set(false);
   ObjectToRecord(object, record);
   EXPECT_EQ(0, record.state);
 }
@@ -85,10 +85,10 @@ TEST(ConversionsTest, StyleColourFlagsAndLine) {
   MapsDb::MapsDbStyleRecord record;
   record.flags = 0xF0;
   MapStyleObject style;
-  style.Color = 0xAB123456u;
-  style.FlagsBit1 = true;
-  style.LineWidth = 3;
-  style.Line = std::wstring(20, L'-');
+  style.Color.Set(0xAB123456u);
+  style.FlagsBit1.Set(true);
+  style.LineWidth.Set(3);
+  style.Line.Set(std::wstring(20, L'-'));
   ObjectToRecord(style, record);
   EXPECT_EQ(0xAB123456u, record.color.value);
   EXPECT_EQ(0xF2, record.flags);
@@ -102,14 +102,14 @@ TEST(ConversionsTest, StyleColourFlagsAndLine) {
   EXPECT_TRUE(read.FlagsBit1.Value);
 
   // A new width alone rewrites the column from the object's line text.
-  read.LineWidth = 5;
+  read.LineWidth.Set(5);
   ObjectToRecord(read, record);
   RecordToObject(record, read);
   EXPECT_EQ(std::wstring(20, L'-'), read.Line.Value);
   EXPECT_EQ(5, read.LineWidth.Value);
 
   // The store's line holds 31 units: a longer pattern is cut and leaves no room for a width.
-  read.Line = std::wstring(40, L'-');
+  read.Line.Set(std::wstring(40, L'-'));
   ObjectToRecord(read, record);
   RecordToObject(record, read);
   EXPECT_EQ(std::wstring(31, L'-'), read.Line.Value);
@@ -120,9 +120,9 @@ TEST(ConversionsTest, CoordSysEmptySysKeepsStoredKeyAndEmptyTransformClears) {
   MapsDb::MapsDbCoordSysRecord record;
   record.Set(L"CSG_WGS_84", L"", L"", L"", L"<script/>", 1);
   CoordSysObject system;
-  system.Sys = std::wstring();
-  system.Transform = std::wstring();
-  system.Zone = L"33N";
+  system.Sys.Set(std::wstring());
+  system.Transform.Set(std::wstring());
+  system.Zone.Set(L"33N");
   ObjectToRecord(system, record);
   EXPECT_EQ(L"CSG_WGS_84", record.Sys());
   EXPECT_EQ(L"", record.Transform());
@@ -134,7 +134,7 @@ TEST(ConversionsTest, CoordSysEmptySysKeepsStoredKeyAndEmptyTransformClears) {
 TEST(ConversionsTest, ResourcePathIsNotCut) {
   ResourceObject resource;
   const std::wstring path = L"/data/" + std::wstring(300, L'p') + L".jpg";
-  resource.Path = path;
+  resource.Path.Set(path);
   MapsDb::MapsDbResourceRecord record;
   ObjectToRecord(resource, record);
   EXPECT_EQ(path, record.path);

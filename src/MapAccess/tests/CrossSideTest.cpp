@@ -87,26 +87,26 @@ class CrossSideTest : public MapAccessTest::DataFolderTest {
     const uuid layer = Layer0();
     auto* shapes = factory->GetShapeCommands();
     auto line = boost::make_shared<ShapeObject>();
-    line->OType = _DB_Specs_::e_Polyline;
-    line->Name = polylineName;
-    line->Layer = layer;
+    line->OType.Set(_DB_Specs_::e_Polyline);
+    line->Name.Set(polylineName);
+    line->Layer.Set(layer);
     uuid lineId{};
     EXPECT_TRUE(Run(shapes->AddShape_CurMap(line, &lineId)));
     std::vector<uuid> ids;
     for (const SurveyedPoint& p : points) {
       auto shape = boost::make_shared<ShapeObject>();
-      shape->OType = _DB_Specs_::e_Point;
-      shape->Name = p.name;
-      shape->Layer = layer;
+      shape->OType.Set(_DB_Specs_::e_Point);
+      shape->Name.Set(p.name);
+      shape->Layer.Set(layer);
       uuid id{};
       EXPECT_TRUE(Run(shapes->AddShape_CurMap(shape, &id)));
       CoordObject c;
       EXPECT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&c)));
-      c.GeomObjID = id;
-      c.R1 = p.r1;
-      c.R2 = p.r2;
-      c.R3 = p.r3;
-      c.CoordsType = _DB_Specs_::e_Survey;
+      c.GeomObjID.Set(id);
+      c.R1.Set(p.r1);
+      c.R2.Set(p.r2);
+      c.R3.Set(p.r3);
+      c.CoordsType.Set(_DB_Specs_::e_Survey);
       EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&c)));
       ids.push_back(id);
     }
@@ -150,7 +150,7 @@ class CrossSideTest : public MapAccessTest::DataFolderTest {
     ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
     LayerObject layer;
     layer.ID.Load(layers->at(number).ID.Value);
-    layer.State = false;
+    layer.State.Set(false);
     ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(layer)));
   }
 
@@ -248,22 +248,22 @@ TEST_P(CrossSideDirectionTest, NamesWithControlCharacters) {
   std::vector<std::wstring> stored;
   for (const std::wstring& name : controlled) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
-    shape->Layer = layer;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
+    shape->Layer.Set(layer);
     EXPECT_TRUE(Run(shapes->AddShape_CurMap(shape, nullptr))) << name.size();
     stored.push_back(name.substr(0, name.find(L'\0')));
   }
   auto kept = boost::make_shared<ShapeObject>();
-  kept->OType = _DB_Specs_::e_Point;
-  kept->Name = L"Pt \u00e9 1";
-  kept->Layer = layer;
+  kept->OType.Set(_DB_Specs_::e_Point);
+  kept->Name.Set(L"Pt \u00e9 1");
+  kept->Layer.Set(layer);
   uuid id{};
   ASSERT_TRUE(Run(shapes->AddShape_CurMap(kept, &id)));
   auto renamed = boost::make_shared<ShapeObject>();
-  renamed->ID = id;
-  renamed->OType = _DB_Specs_::e_Point;
-  renamed->Name = std::wstring(L"Pt\0", 3);
+  renamed->ID.Set(id);
+  renamed->OType.Set(_DB_Specs_::e_Point);
+  renamed->Name.Set(std::wstring(L"Pt\0", 3));
   EXPECT_TRUE(Run(shapes->UpdateShape(renamed, false, false, false)));
   stored.push_back(L"Pt");
   std::vector<std::wstring> names = Look().pointNames;
@@ -290,11 +290,11 @@ TEST_F(CrossSideTest, ACoordinateSystemGivenOnTheDomainSideIsTheMapsOwnOnTheSqlS
   uuid wgs84{};
   ASSERT_TRUE(Run(systems->GetCoordSysID_CurMap(&wgs84)));
   auto system = boost::make_shared<CoordSysObject>();
-  system->Name = L"Grid 33";
-  system->Sys = L"CSG_TEST";
-  system->Zone = L"33";
-  system->CoordSysType = _DB_Specs_::GRID;
-  system->Transform = L"<script/>";
+  system->Name.Set(L"Grid 33");
+  system->Sys.Set(L"CSG_TEST");
+  system->Zone.Set(L"33");
+  system->CoordSysType.Set(_DB_Specs_::GRID);
+  system->Transform.Set(L"<script/>");
   uuid added{};
   ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &added)));
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Second", L"SE")));

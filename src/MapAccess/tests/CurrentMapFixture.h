@@ -44,16 +44,16 @@ class CurrentMapTest : public DataFolderTest {
   boost::shared_ptr<ShapeObject> NewShape(_DB_Specs_::EMapObjectType type, const std::wstring& name,
                                           int coordinates = 0) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = type;
-    shape->Name = name;
-    shape->Layer = layer0;
+    shape->OType.Set(type);
+    shape->Name.Set(name);
+    shape->Layer.Set(layer0);
     for (int i = 0; i < coordinates; ++i) {
       CoordObject c;
-      c.R1 = 47.0 + i;
-      c.R2 = 19.0;
-      c.R3 = 100.0;
-      c.CoordsType = _DB_Specs_::e_Survey;
-      shape->Coords.Edit().push_back(c);
+      c.R1.Set(47.0 + i);
+      c.R2.Set(19.0);
+      c.R3.Set(100.0);
+      c.CoordsType.Set(_DB_Specs_::e_Survey);
+      shape->Coords.Value.push_back(c);
     }
     return shape;
   }

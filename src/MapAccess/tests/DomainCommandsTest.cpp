@@ -296,7 +296,7 @@ TEST_F(DomainCommandsTest, AMovedPointsReadCoordinatesAreStoredAgainUnderItsShap
   ASSERT_TRUE(read);
   std::vector<CoordObject> moved = read->Coords.Value;
   ASSERT_EQ(2u, moved.size());
-  for (CoordObject& c : moved) c.R1 = c.R1.Value + 10.0;
+  for (CoordObject& c : moved) c.R1.Set(c.R1.Value + 10.0);
   read->Coords.Set(moved);
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(read, true, true, true)));
   EXPECT_EQ(2, Site().Int("SELECT COUNT(*) FROM Coords WHERE GeomObjID = " + Hex(point)));
@@ -315,7 +315,7 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
 
   auto change = boost::make_shared<ShapeObject>();
   change->ID.Load(point);
-  change->Name = L"Renamed";
+  change->Name.Set(L"Renamed");
   // A new record carries its (empty) coordinate list as set; this one leaves it unset.
   change->Coords.State = Empty;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(change, true, true, true)));
@@ -327,7 +327,7 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   // The flags come back Assigned; writing the whole record back still keeps the real count.
   EXPECT_EQ(Assigned, read->HasPictures.GetState());
   EXPECT_TRUE(read->HasPictures.Value);
-  read->Name = L"Again";
+  read->Name.Set(L"Again");
   General().Exec("DELETE FROM Objects WHERE ID = " + Hex(point));  // the index lost the shape
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(read, true, true, true)));
   EXPECT_EQ(3, Site().Int("SELECT PicturesCount FROM GeometryObjects WHERE Name = 'Again'"));
@@ -338,7 +338,7 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
 
   auto unknown = boost::make_shared<ShapeObject>();
   unknown->ID.Load(uuid{{9, 9, 9}});
-  unknown->Name = L"Nobody";
+  unknown->Name.Set(L"Nobody");
   bool done = true;
   EXPECT_EQ(1u, EventsOf(factory->GetShapeCommands()->UpdateShape(unknown, false, false, false), &done).size());
   EXPECT_FALSE(done);
@@ -350,7 +350,7 @@ TEST_F(DomainCommandsTest, AnUpdateKeepsWhatTheRecordDidNotCarryAndResultsAreRea
   EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name = 'P1' || char(10) || 'P2'"));
   auto rename = boost::make_shared<ShapeObject>();
   rename->ID.Load(point);
-  rename->Name = std::wstring(L"Pt\0", 3);
+  rename->Name.Set(std::wstring(L"Pt\0", 3));
   EXPECT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(rename, false, false, false)));
   // The domain side's store ends a text at a NUL, as both sides read such a name back.
   EXPECT_EQ("Pt", Site().Text("SELECT Name FROM GeometryObjects WHERE ID = " + Hex(point)));
@@ -377,10 +377,12 @@ TEST_F(DomainCommandsTest, AnUpdateRunsEveryStatementWhateverTheOnesBeforeItAnsw
     Site().Exec(std::string("CREATE TRIGGER refuse ") + c.refusal + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     auto change = NewShape(_DB_Specs_::e_Point, L"Renamed", 2);
     change->ID.Load(point);
-    change->Coords.Edit()[0].R1 = 50.0;
-    change->Coords.Edit()[1].R1 = 51.0;
-    change->InfoNames = std::vector<std::wstring>{L"Height"};
-    change->InfoValues = std::vector<std::wstring>{L"3"};
+    auto changeCoords = change->Coords.GetValue();
+    changeCoords[0].R1.Set(50.0);
+    changeCoords[1].R1.Set(51.0);
+    change->Coords.Set(changeCoords);
+    change->InfoNames.Set(std::vector<std::wstring>{L"Height"});
+    change->InfoValues.Set(std::vector<std::wstring>{L"3"});
     EXPECT_FALSE(Run(factory->GetShapeCommands()->UpdateShape(change, true, true, true))) << c.refusal;
     Site().Exec("DROP TRIGGER refuse");
     const std::string where = " WHERE ID = " + Hex(point);
@@ -399,7 +401,7 @@ TEST_F(DomainCommandsTest, AnIndexThatRefusesItsRowsLeavesTheShapeWritesDoneAndL
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   auto change = boost::make_shared<ShapeObject>();
   change->ID.Load(point);
-  change->Name = L"Renamed";
+  change->Name.Set(L"Renamed");
   EXPECT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(change, false, false, false)));
   EXPECT_TRUE(Run(factory->GetShapeCommands()->DeleteShape(point)));
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM GeometryObjects"));
@@ -501,7 +503,7 @@ TEST_F(DomainCommandsTest, ModifiedMapsAreThoseWithShapesCreatedInThePeriod) {
     boost::shared_ptr<std::vector<LayerObject>> layers;
     ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
     auto shape = NewShape(_DB_Specs_::e_Point, made.second, 1);
-    shape->Layer = layers->front().ID.Value;
+    shape->Layer.Set(layers->front().ID.Value);
     ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)));
   }
   ASSERT_TRUE(Run(factory->GetCurMapCommands()->ChooseCurMapByName(L"Site")));
@@ -553,7 +555,7 @@ TEST_F(DomainCommandsTest, TheLayerSetIsAMapsTenLayers_AndStylesFollowTheirLayer
 
   auto style = boost::make_shared<MapStyleObject>();
   style->ID.Load(layers->at(2).StyleID.Value);
-  style->LineWidth = 7;
+  style->LineWidth.Set(7);
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
   boost::shared_ptr<MapStyleObject> read;
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(style->ID.Value, &read)));
@@ -684,12 +686,12 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   EXPECT_NE(first.ID.Value, second.ID.Value);
   EXPECT_NE(first.Name.Value, second.Name.Value);
   EXPECT_EQ(Assigned, first.C.GetState());
-  first.GeomObjID = point;
-  first.R3 = 12.5;
+  first.GeomObjID.Set(point);
+  first.R3.Set(12.5);
   ASSERT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&first)));
   CoordObject change;
   change.ID.Load(first.ID.Value);
-  change.HRMS = 0.02;
+  change.HRMS.Set(0.02);
   ASSERT_TRUE(Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&change)));
   boost::shared_ptr<CoordObject> read;
   ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(first.ID.Value, &read)));
@@ -698,8 +700,8 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
   EXPECT_EQ(10u, read->C.Value.size());
 
   CoordObject shortList = second;
-  shortList.GeomObjID = point;
-  shortList.C = std::vector<double>(3, 1.0);
+  shortList.GeomObjID.Set(point);
+  shortList.C.Set(std::vector<double>(3, 1.0));
   EXPECT_THROW(Run(factory->GetCoordCommands()->AddCoord_CurMap(&shortList)), std::out_of_range);
   EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM Coords"));
 }
@@ -709,10 +711,10 @@ TEST_F(DomainCommandsTest, CoordinatesAreInitialisedUpdatedFieldByFieldAndShortA
 TEST_F(DomainCommandsTest, ResourceSlotsRefuseWithTheSettingOff_AndShapesOfOtherOpenMapsAreFound) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   ResourceObject resource;
-  resource.Path = (MapsRoot() / "Site" / "Pictures" / "p.jpg").wstring();
-  resource.ObjID = point;
-  resource.OType = _DB_Specs_::e_Picture;
-  resource.StorePlace = _DB_Specs_::e_FileSystem;
+  resource.Path.Set((MapsRoot() / "Site" / "Pictures" / "p.jpg").wstring());
+  resource.ObjID.Set(point);
+  resource.OType.Set(_DB_Specs_::e_Picture);
+  resource.StorePlace.Set(_DB_Specs_::e_FileSystem);
   bool done = true;
   EXPECT_TRUE(EventsOf(factory->GetResourceCommands()->AddResource_CurMap(resource), &done).empty());
   EXPECT_FALSE(done);
@@ -737,8 +739,8 @@ TEST_F(DomainCommandsTest, ResourceSlotsRefuseWithTheSettingOff_AndShapesOfOther
   // Writes by identifier reach the map that holds the shape, not the current one.
   auto renamed = Read(point);
   ASSERT_TRUE(renamed);
-  renamed->Name = L"Moved";
-  renamed->Coords.Edit().clear();
+  renamed->Name.Set(L"Moved");
+  renamed->Coords.Set({});
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape(renamed, true, false, false)));
   EXPECT_EQ(1, Site().Int("SELECT COUNT(*) FROM GeometryObjects WHERE Name='Moved'"));
   EXPECT_EQ(0, Site().Int("SELECT COUNT(*) FROM Coords"));

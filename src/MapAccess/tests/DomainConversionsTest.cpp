@@ -25,15 +25,15 @@ TEST(DomainConversionsTest, ShapesTakeOnlyAssignedFieldsAndNeverCountersFromFlag
   EXPECT_EQ(3, shape.GetPicturesCount());
 
   ShapeObject record;
-  record.ID = uuid{{1, 2, 3}};
-  record.OType = _DB_Specs_::e_Polyline;
-  record.Sign = L'1';
-  record.InfoValues = std::vector<std::wstring>{L"only values"};
+  record.ID.Set(uuid{{1, 2, 3}});
+  record.OType.Set(_DB_Specs_::e_Polyline);
+  record.Sign.Set(L'1');
+  record.InfoValues.Set(std::vector<std::wstring>{L"only values"});
   PolyShapeComponentObject member;
   member.ID.Load(uuid{{4}});
   member.OType.Load(_DB_Specs_::e_Point);
   member.ObjNum.Load(5);
-  record.Components = std::vector<PolyShapeComponentObject>{member};
+  record.Components.Set(std::vector<PolyShapeComponentObject>{member});
   CopyToDomain(record, shape);
   EXPECT_EQ(49, shape.GetSign());
   EXPECT_TRUE(shape.CodeAttributes.empty());  // the count comes from the names
@@ -66,14 +66,14 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
   MS::Layer& layer = *shared;
   layer.SetState(6 | 1);
   LayerObject hide;
-  hide.State = false;
+  hide.State.Set(false);
   CopyToDomain(hide, shared);
   EXPECT_EQ(0, layer.GetState());
 
   layer.SetLayerType(1);
   LayerObject retype;
-  retype.LayerType = 0;
-  retype.Name = L"Renamed";
+  retype.LayerType.Set(0);
+  retype.Name.Set(L"Renamed");
   CopyToDomain(retype, shared);
   EXPECT_EQ(1, layer.GetLayerType());
   EXPECT_EQ("Renamed", layer.GetName());
@@ -91,8 +91,8 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
                             LineCase{L"Solid", 3, true, true, "Solid", 3}, LineCase{L"Solid", 3, false, false, "Dash", 12}}) {
     layer.SetLineStyle("Dash", 12);
     MapStyleObject style;
-    if (c.lineGiven) style.Line = std::wstring(c.line);
-    if (c.widthGiven) style.LineWidth = c.width;
+    if (c.lineGiven) style.Line.Set(std::wstring(c.line));
+    if (c.widthGiven) style.LineWidth.Set(c.width);
     if (!c.lineGiven) style.Line.Value = c.line;
     if (!c.widthGiven) style.LineWidth.Value = c.width;
     CopyToDomain(style, shared);
@@ -106,7 +106,7 @@ TEST(DomainConversionsTest, LayersAndStylesShareTheirColumnsAsStored) {
   layer.Style.SetFlags(3);
   layer.Style.SetColor(0x7F123456);
   MapStyleObject clearBit1;
-  clearBit1.FlagsBit1 = false;
+  clearBit1.FlagsBit1.Set(false);
   CopyToDomain(clearBit1, shared);
   MapStyleObject read;
   CopyFromDomain(shared, read);
@@ -125,9 +125,9 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
 
   // A short accuracy list throws at its first missing term, the fields and terms before it set.
   CoordObject shortTerms;
-  shortTerms.R1 = 4.5;
-  shortTerms.GeomObjID = uuid{{7}};
-  shortTerms.C = std::vector<double>(9, 1.0);
+  shortTerms.R1.Set(4.5);
+  shortTerms.GeomObjID.Set(uuid{{7}});
+  shortTerms.C.Set(std::vector<double>(9, 1.0));
   const auto shared = boost::make_shared<MS::Coordinate>();
   MS::Coordinate& coordinate = *shared;
   EXPECT_THROW(CopyToDomain(shortTerms, shared), std::out_of_range);
@@ -136,11 +136,11 @@ TEST(DomainConversionsTest, AbsentColumnsLeaveTheRecordFieldAsItWas) {
   EXPECT_EQ(1.0, coordinate.GetC9());
   EXPECT_EQ(0.0, coordinate.GetC10());
   ShapeObject shape;
-  shape.Coords = std::vector<CoordObject>{shortTerms};
+  shape.Coords.Set(std::vector<CoordObject>{shortTerms});
   MS::Shape domainShape;
   EXPECT_THROW(CopyToDomain(shape, domainShape), std::out_of_range);
   CoordObject noSystem;
-  noSystem.CoordSysID = uuid{};
+  noSystem.CoordSysID.Set(uuid{});
   CopyToDomain(noSystem, shared);
   // The nil identifier is written as given: its sixteen zero bytes, not NULL.
   ASSERT_TRUE(coordinate.GetCoordSysID());

@@ -75,7 +75,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     run(factory->GetMapCommands()->AddMap(L"Second", L"2"));
   } else if (command == "AddMapStyleCommand_CurMap") {
     auto style = boost::make_shared<MapStyleObject>();
-    style->Name = L"Bold";
+    style->Name.Set(L"Bold");
     run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style));
   } else if (command == "AddShapeCommand_CurMap") {
     auto shape = NewShape(_DB_Specs_::e_Parcel, L"Area");
@@ -86,9 +86,9 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
   } else if (command == "AddCoordCommand_CurMap") {
     // As the survey's store does, the caller gives the coordinate its identifier.
     CoordObject c;
-    c.ID = boost::uuids::random_generator()();
-    c.GeomObjID = point;
-    c.R1 = 1.0;
+    c.ID.Set(boost::uuids::random_generator()());
+    c.GeomObjID.Set(point);
+    c.R1.Set(1.0);
     run(factory->GetCoordCommands()->AddCoord_CurMap(&c));
     EXPECT_EQ(c.ID.Value, o.events.empty() ? uuid{} : o.events[0]->GetObjectID());
     o.ids[EventSource::CoordinateShape] = point;
@@ -97,19 +97,19 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     EXPECT_EQ(2, MapsDbTest::FileLook(SiteFile()).Int("SELECT COUNT(*) FROM Coords"));  // the point's and this one
   } else if (command == "AddCoordSysCommand_CurMap") {
     auto system = boost::make_shared<CoordSysObject>();
-    system->Name = L"Test grid";
-    system->Sys = L"CSG_TEST";
-    system->CoordSysType = _DB_Specs_::GRID;
-    system->Transform = L"<script/>";
+    system->Name.Set(L"Test grid");
+    system->Sys.Set(L"CSG_TEST");
+    system->CoordSysType.Set(_DB_Specs_::GRID);
+    system->Transform.Set(L"<script/>");
     uuid id{};
     run(factory->GetCoordSysCommands()->AddCoordSys_CurMap(system, &id));
     o.ids[EventSource::FromStore] = id;
     o.ids[EventSource::TheObject] = id;
   } else if (command == "AddResourceCommand_CurMap") {
     ResourceObject resource;
-    resource.Path = (temp.Path() / "photo.jpg").wstring();
-    resource.ObjID = point;
-    resource.OType = _DB_Specs_::e_Picture;
+    resource.Path.Set((temp.Path() / "photo.jpg").wstring());
+    resource.ObjID.Set(point);
+    resource.OType.Set(_DB_Specs_::e_Picture);
     run(factory->GetResourceCommands()->AddResource_CurMap(resource));
     o.ids[EventSource::ResourceOwner] = point;
     o.ids[EventSource::FromStore] = o.events.empty() ? uuid{} : o.events[0]->GetObjectID();
@@ -121,7 +121,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     auto change = boost::make_shared<ShapeObject>();
     change->ID.Load(point);
     change->OType.Load(_DB_Specs_::e_Point);  // the event takes the type the record carries
-    change->Name = L"Renamed";
+    change->Name.Set(L"Renamed");
     run(command == "UpdateShapeCommand" ? shapes->UpdateShape(change, true, true, true) : shapes->DeleteShape(point));
     o.ids[EventSource::EachParent] = polyline;
     o.eachParentType = _DB_Specs_::e_Polyline;
@@ -129,12 +129,12 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     auto change = boost::make_shared<ShapeObject>();
     change->ID.Load(point);
     change->OType.Load(_DB_Specs_::e_Point);
-    change->CodeName = L"Tree";
+    change->CodeName.Set(L"Tree");
     run(shapes->UpdateShape_CurMap(change, true, false, false));
   } else if (command == "UpdateLayerCommand_CurMap") {
     LayerObject layer;
     layer.ID.Load(layer0);
-    layer.State = false;
+    layer.State.Set(false);
     run(factory->GetLayerCommands()->UpdateLayer_CurMap(layer));
     o.ids[EventSource::TheObject] = layer0;
   } else if (command == "UpdateMapStyleCommand_CurMap") {
@@ -142,7 +142,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers));
     auto style = boost::make_shared<MapStyleObject>();
     style->ID.Load(layers->front().StyleID.Value);
-    style->LineWidth = 4;
+    style->LineWidth.Set(4);
     run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style));
     o.ids[EventSource::TheObject] = style->ID.Value;
     o.ids[EventSource::LayerOfStyle] = layers->front().ID.Value;
@@ -151,7 +151,7 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     Run(factory->GetCoordCommands()->ReadCoordList_CurMap(&coords, ToGuid(point)));
     CoordObject c;
     c.ID.Load(coords->front().ID.Value);
-    c.R3 = 555.0;
+    c.R3.Set(555.0);
     run(factory->GetCoordCommands()->UpdateCoord_CurMap(&c));
     o.ids[EventSource::TheObject] = c.ID.Value;
     o.ids[EventSource::CoordinateShape] = point;
@@ -174,9 +174,9 @@ Outcome EventTableTest::RunScenario(const std::string& command) {
     run(factory->GetResourceCommands()->AttachPendingResources(ToGuid(point), true));
   } else if (command == "DeleteResourceCommand_CurMap") {
     ResourceObject resource;
-    resource.Path = (temp.Path() / "v.wav").wstring();
-    resource.ObjID = point;
-    resource.OType = _DB_Specs_::e_Media;
+    resource.Path.Set((temp.Path() / "v.wav").wstring());
+    resource.ObjID.Set(point);
+    resource.OType.Set(_DB_Specs_::e_Media);
     const auto added = EventsOf(factory->GetResourceCommands()->AddResource_CurMap(resource));
     const uuid id = added.at(0)->GetObjectID();
     run(factory->GetResourceCommands()->DeleteResource(ToGuid(id)));

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <boost/functional/hash.hpp>
 
@@ -24,6 +25,10 @@ template <class T, class = void>
 struct HasReset : std::false_type {};
 template <class T>
 struct HasReset<T, std::void_t<decltype(std::declval<T&>().Reset())>> : std::true_type {};
+template <class T, class = void>
+struct HasEdit : std::false_type {};
+template <class T>
+struct HasEdit<T, std::void_t<decltype(std::declval<T&>().Edit())>> : std::true_type {};
 
 TEST(RecordsTest, FreshRecordsAssignOnlyTheirTypes) {
   const ShapeObject shape;
@@ -61,7 +66,7 @@ TEST(RecordsTest, CopiesKeepEveryStateAndFlag) {
   read.Layer.Set(boost::uuids::uuid{{1}});
   CoordObject coord;
   coord.R1.Load(5.0);
-  read.Coords.Edit().push_back(coord);
+  read.Coords.Value.push_back(coord);
 
   const ShapeObject copy = read;
   EXPECT_EQ(Loaded, copy.Name.GetState());
@@ -91,9 +96,9 @@ TEST(RecordsTest, FreshMembersAndCoordinatesCarryNoValues) {
 // Assigning a record replaces the target's states too: a field unset in the source is unset after.
 TEST(RecordsTest, AssignmentCarriesUnsetFieldsOver) {
   CoordObject target;
-  target.R1 = 1.0;
-  target.AntID = L"ANT";
-  target.C.Edit().assign(CoordObject::kAccuracyTerms, 0.0);
+  target.R1.Set(1.0);
+  target.AntID.Set(L"ANT");
+  target.C.Set(std::vector<double>(CoordObject::kAccuracyTerms, 0.0));
   CoordObject source;
   source.R2.Load(2.0);
   target = source;
@@ -108,7 +113,7 @@ TEST(RecordsTest, AssignmentCarriesUnsetFieldsOver) {
 
 TEST(RecordsTest, AssignmentSetsAndLoadingLoads) {
   DBRecord<int> field;
-  field = 4;
+  field.Set(4);
   EXPECT_EQ(Assigned, field.GetState());
   field.Load(5);
   EXPECT_EQ(Loaded, field.GetState());
@@ -117,6 +122,22 @@ TEST(RecordsTest, AssignmentSetsAndLoadingLoads) {
   // Nothing takes a field back to Empty: no default setter, no reset of an identifier.
   EXPECT_FALSE(HasSetDefault<DBRecord<int>>::value);
   EXPECT_FALSE(HasReset<ObjectID>::value);
+}
+
+// The program gives a field a value through Set alone: neither a plain assignment of a value nor
+// an in-place editor, so a list is changed in a copy and handed back whole.
+TEST(RecordsTest, AValueIsGivenOnlyThroughSet) {
+  EXPECT_FALSE((std::is_assignable<DBRecord<int>&, int>::value));
+  EXPECT_FALSE((std::is_assignable<ObjectID&, boost::uuids::uuid>::value));
+  EXPECT_FALSE((std::is_assignable<DBRecord<std::vector<CoordObject>>&, std::vector<CoordObject>>::value));
+  EXPECT_FALSE(HasEdit<DBRecord<std::vector<CoordObject>>>::value);
+  ShapeObject shape;
+  shape.Coords.Load({CoordObject()});
+  auto coords = shape.Coords.GetValue();
+  coords[0].R1.Set(1.5);
+  shape.Coords.Set(coords);
+  EXPECT_EQ(Assigned, shape.Coords.GetState());
+  EXPECT_EQ(Assigned, shape.Coords.GetValue()[0].R1.GetState());
 }
 
 TEST(RecordsTest, GenerateIfUnsetKeepsReadOrAssignedIdentifiers) {

@@ -113,8 +113,8 @@ bool FailsOrThrows(const std::function<bool()>& run) {
 TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly) {
   const uuid point = AddShape(_DB_Specs_::e_Point, L"P", 1);
   CoordObject coordinate;
-  coordinate.GeomObjID = point;
-  coordinate.C = std::vector<double>(9, 0.5);
+  coordinate.GeomObjID.Set(point);
+  coordinate.C.Set(std::vector<double>(9, 0.5));
   EXPECT_TRUE(FailsOrThrows<std::out_of_range>(
       [&] { return Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)); }));
   EXPECT_THROW(SqlStore::AddCoordCommand_CurMap(&coordinate).Execute(), std::out_of_range);
@@ -123,7 +123,9 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   EXPECT_THROW(SqlStore::ObjectToRecord(coordinate, partly), std::out_of_range);
   EXPECT_DOUBLE_EQ(0.5, partly.c[8]);
   auto shape = NewShape(_DB_Specs_::e_Point, L"Q", 1);
-  shape->Coords.Edit().front().C = std::vector<double>(3, 1.0);
+  auto shortTerms = shape->Coords.GetValue();
+  shortTerms.front().C.Set(std::vector<double>(3, 1.0));
+  shape->Coords.Set(shortTerms);
   EXPECT_TRUE(FailsOrThrows<std::out_of_range>(
       [&] { return Run(factory->GetShapeCommands()->AddShape_CurMap(shape, nullptr)); }));
   // A coordinate that cannot be read throws, and the holder keeps what it held; the run through
@@ -150,7 +152,7 @@ TEST_F(SqlStoreCommandsTest, ShortAccuracyListOrUnreadableCoordinateFailsCleanly
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM Coords"));
   EXPECT_EQ(1, look.Int("SELECT COUNT(*) FROM GeometryObjects WHERE OType=1"));
 
-  coordinate.C = std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  coordinate.C.Set(std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
   EXPECT_TRUE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&coordinate)));
   EXPECT_EQ(10.0, look.Int("SELECT C10 FROM Coords WHERE C1=1"));
 }
@@ -174,7 +176,7 @@ TEST_F(SqlStoreCommandsTest, NamesWithControlCharactersAreStoredAsGiven) {
 
     auto renamed = boost::make_shared<ShapeObject>();
     renamed->ID.Load(id);
-    renamed->Name = L"R" + name.first;
+    renamed->Name.Set(L"R" + name.first);
     ASSERT_TRUE(Run(shapes->UpdateShape(renamed, true, true, true))) << name.second;
     ASSERT_TRUE(Run(shapes->ReadShape_CurMap(id, &read, false, false, false)));
     EXPECT_EQ(L"R" + name.second, read->Name.Value);
@@ -214,15 +216,15 @@ TEST_F(SqlStoreCommandsTest, AnAddedShapesEventNamesTheRowTheStoreWrote) {
 
 TEST_F(SqlStoreCommandsTest, UpdateWithAFreshRecordTakesItsEmptyCoordinatesAndKeepsTheAttributes) {
   auto shape = NewShape(_DB_Specs_::e_Point, L"P", 2);
-  shape->InfoNames = std::vector<std::wstring>{L"Species"};
-  shape->InfoValues = std::vector<std::wstring>{L"Oak"};
+  shape->InfoNames.Set(std::vector<std::wstring>{L"Species"});
+  shape->InfoValues.Set(std::vector<std::wstring>{L"Oak"});
   uuid id{};
   ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   auto* shapes = factory->GetShapeCommands();
   for (bool inOwningMap : {true, false}) {
     auto rename = boost::make_shared<ShapeObject>();
     rename->ID.Load(id);
-    rename->Name = inOwningMap ? L"Oak 1" : L"Oak 2";
+    rename->Name.Set(inOwningMap ? L"Oak 1" : L"Oak 2");
     if (inOwningMap) rename->Coords.State = Empty;
     ASSERT_TRUE(Run(inOwningMap ? shapes->UpdateShape(rename, true, true, true)
                                 : shapes->UpdateShape_CurMap(rename, true, true, true)));
@@ -251,20 +253,20 @@ TEST_F(SqlStoreCommandsTest, UpdateOfAShapeInTwoPolyShapesNamesBoth) {
   EXPECT_EQ(2u, parents.size());
   auto change = boost::make_shared<ShapeObject>();
   change->ID.Load(point);
-  change->Name = L"P'";
+  change->Name.Set(L"P'");
   const auto events = EventsOf(factory->GetShapeCommands()->UpdateShape(change, false, false, false));
   ASSERT_EQ(2u, events.size());
   std::set<uuid> named{events[0]->GetParentID(), events[1]->GetParentID()};
   EXPECT_EQ((std::set<uuid>{line, area}), named);
   // The object type is the record's own, given or not: this one never set it.
   for (const auto& event : events) EXPECT_EQ(_DB_Specs_::e_None, event->GetObjectType());
-  change->OType = _DB_Specs_::e_Point;
+  change->OType.Set(_DB_Specs_::e_Point);
   for (const auto& event : EventsOf(factory->GetShapeCommands()->UpdateShape(change, false, false, false))) {
     EXPECT_EQ(_DB_Specs_::e_Point, event->GetObjectType());
   }
   auto rename = boost::make_shared<ShapeObject>();
   rename->ID.Load(line);
-  rename->Name = L"L'";
+  rename->Name.Set(L"L'");
   const auto exEvents = EventsOf(factory->GetShapeCommands()->UpdateShape_CurMap(rename, false, false, false));
   ASSERT_EQ(1u, exEvents.size());
   EXPECT_EQ(_DB_Specs_::e_None, exEvents[0]->GetObjectType());
@@ -395,10 +397,10 @@ TEST_F(SqlStoreCommandsTest, DeletingAResourceOnTheReceiverWaitsForTheReceiversY
 
   ResourceObject raw;
   raw.ID.GenerateNew();
-  raw.Path = std::wstring(L"P1_0001.jps");
-  raw.ObjID = AddShape(_DB_Specs_::e_Point, L"P1");
-  raw.OType = _DB_Specs_::e_RawData;
-  raw.StorePlace = static_cast<_DB_Specs_::EResourceStorePlace>(MapsDb::StorePlace::Receiver);
+  raw.Path.Set(std::wstring(L"P1_0001.jps"));
+  raw.ObjID.Set(AddShape(_DB_Specs_::e_Point, L"P1"));
+  raw.OType.Set(_DB_Specs_::e_RawData);
+  raw.StorePlace.Set(static_cast<_DB_Specs_::EResourceStorePlace>(MapsDb::StorePlace::Receiver));
   ASSERT_TRUE(Run(resources->AddResource_CurMap(raw)));
   const GUID id = ToGuid(raw.ID.Value);
   boost::shared_ptr<ResourceObject> read;
@@ -421,10 +423,10 @@ TEST_F(SqlStoreCommandsTest, ResourcesFoundAcrossMapsCarryTheirCommonFieldsOnly)
   const auto attach = [&](const std::wstring& file) {
     const uuid point = AddShape(_DB_Specs_::e_Point, L"P");
     ResourceObject resource;
-    resource.Path = (temp.Path() / file).wstring();
-    resource.ObjID = point;
-    resource.OType = _DB_Specs_::e_Picture;
-    resource.StorePlace = static_cast<_DB_Specs_::EResourceStorePlace>(1);
+    resource.Path.Set((temp.Path() / file).wstring());
+    resource.ObjID.Set(point);
+    resource.OType.Set(_DB_Specs_::e_Picture);
+    resource.StorePlace.Set(static_cast<_DB_Specs_::EResourceStorePlace>(1));
     EXPECT_TRUE(Run(resources->AddResource_CurMap(resource)));
     return point;
   };
@@ -476,16 +478,16 @@ TEST_F(SqlStoreCommandsTest, MetadataIsOneRowPerNameHoldingTheLastValue) {
 
 TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
   auto system = boost::make_shared<CoordSysObject>();
-  system->Name = L"Grid A";
-  system->Sys = L"CSG_TEST";
-  system->Zone = L"1";
-  system->CoordSysType = _DB_Specs_::GRID;
-  system->Transform = L"<script/>";
+  system->Name.Set(L"Grid A");
+  system->Sys.Set(L"CSG_TEST");
+  system->Zone.Set(L"1");
+  system->CoordSysType.Set(_DB_Specs_::GRID);
+  system->Transform.Set(L"<script/>");
   uuid first{};
   uuid second{};
   auto* systems = factory->GetCoordSysCommands();
   ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &first)));
-  system->Name = L"Grid A renamed";
+  system->Name.Set(L"Grid A renamed");
   ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &second)));
   EXPECT_EQ(first, second);
   ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, nullptr)));
@@ -521,9 +523,9 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreSharedByKey) {
 TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreReadListedAndDeletedInTheGeneralDatabaseAndEveryMap) {
   auto* systems = factory->GetCoordSysCommands();
   auto system = boost::make_shared<CoordSysObject>();
-  system->Name = L"Only in Site";
-  system->Sys = L"CSG_SITE_ONLY";
-  system->CoordSysType = _DB_Specs_::GRID;
+  system->Name.Set(L"Only in Site");
+  system->Sys.Set(L"CSG_SITE_ONLY");
+  system->CoordSysType.Set(_DB_Specs_::GRID);
   uuid siteOnly{};
   ASSERT_TRUE(Run(systems->AddCoordSys_CurMap(system, &siteOnly)));
   ASSERT_TRUE(Run(factory->GetMapCommands()->AddMap(L"Other", L"O")));
@@ -562,16 +564,16 @@ TEST_F(SqlStoreCommandsTest, CoordinateSystemsAreReadListedAndDeletedInTheGenera
 TEST_F(SqlStoreCommandsTest, ASpectrumTestReadBackHasItsListsAssignedAndItsMeasurementsWithoutTheirChannels) {
   SpectrumTestObject test;
   test.ID.GenerateNew();
-  test.Name = std::wstring(L"Roof");
+  test.Name.Set(std::wstring(L"Roof"));
   SpectrumMeas meas;
   meas.ID.GenerateNew();
-  meas.TestID = test.ID.Value;
+  meas.TestID.Set(test.ID.Value);
   SpectrumMeasChannel channel;
   channel.SatSys = 4;
   channel.C_SNR = 41.5;
   channel.C_SATS = 6;
-  meas.Channels.Edit() = {SpectrumMeasChannel(), channel};
-  test.Measurements.Edit().push_back(meas);
+  meas.Channels.Set({SpectrumMeasChannel(), channel});
+  test.Measurements.Value.push_back(meas);
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test)));
   boost::shared_ptr<SpectrumTestObject> read;
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->ReadSpectrumTest_CurMap(test.ID.Value, &read)));
@@ -619,7 +621,7 @@ TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
 
   auto style = boost::make_shared<MapStyleObject>();
   style->ID.Load(layer->StyleID.Value);
-  style->Color = 0x00112233u;
+  style->Color.Set(0x00112233u);
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
   boost::shared_ptr<MapStyleObject> read;
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(layer->StyleID.Value, &read)));
@@ -630,22 +632,22 @@ TEST_F(SqlStoreCommandsTest, LayersStylesAndNames) {
 TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
   SpectrumTestObject test;
   test.ID.GenerateNew();
-  test.Name = L"Site check";
-  test.RCVName = L"Rover";
+  test.Name.Set(L"Site check");
+  test.RCVName.Set(L"Rover");
   for (int m = 0; m < 2; ++m) {
     SpectrumMeas meas;
     meas.ID.GenerateNew();
-    meas.AntConnection = _DB_Specs_::e_ExternalAntenna;
-    meas.UHF = true;
+    meas.AntConnection.Set(_DB_Specs_::e_ExternalAntenna);
+    meas.UHF.Set(true);
     for (int c = 0; c < 3; ++c) {
       SpectrumMeasChannel channel;
       channel.SatSys = 1;
       channel.FrqBand = 1 << c;
       channel.AGC_Nom = 10.0 + c;
       channel.C_SATS = 5;
-      meas.Channels.Edit().push_back(channel);
+      meas.Channels.Value.push_back(channel);
     }
-    test.Measurements.Edit().push_back(meas);
+    test.Measurements.Value.push_back(meas);
   }
   ASSERT_TRUE(Run(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test)));
   MapsDbTest::FileLook look(SiteFile());
@@ -689,7 +691,7 @@ TEST_F(SqlStoreCommandsTest, SpectrumTestWithMeasurementsIsStoredWhole) {
 TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsUnsetColumns) {
   CoordObject a;
   CoordObject b;
-  a.R1 = 5.0;
+  a.R1.Set(5.0);
   ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&a)));
   ASSERT_TRUE(Run(factory->GetCoordCommands()->InitCoord(&b)));
   EXPECT_NE(a.ID.Value, b.ID.Value);
@@ -704,7 +706,7 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
   ASSERT_EQ(1u, coords->size());
   CoordObject rename;
   rename.ID.Load(coords->front().ID.Value);
-  rename.Name = L"Renamed";
+  rename.Name.Set(L"Renamed");
   ASSERT_TRUE(Run(factory->GetCoordCommands()->UpdateCoord_CurMap(&rename)));
   boost::shared_ptr<CoordObject> read;
   ASSERT_TRUE(Run(factory->GetCoordCommands()->ReadCoordById_CurMap(rename.ID.Value, &read)));
@@ -713,7 +715,7 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
   EXPECT_EQ(point, read->GeomObjID.Value);
   // A coordinate with no identifier updates the first coordinate row the map reads.
   CoordObject unnamed;
-  unnamed.Name = L"First";
+  unnamed.Name.Set(L"First");
   bool done = false;
   const DatabaseEvents events = EventsOf(factory->GetCoordCommands()->UpdateCoord_CurMap(&unnamed), &done);
   EXPECT_TRUE(done);
@@ -723,7 +725,7 @@ TEST_F(SqlStoreCommandsTest, InitCoordGivesFreshLoadedCoordinatesAndUpdateKeepsU
   EXPECT_EQ(L"First", read->Name.Value);
   EXPECT_EQ(47.0, read->R1.Value);
   CoordObject orphan;
-  orphan.R1 = 1.0;  // no shape: refused
+  orphan.R1.Set(1.0);  // no shape: refused
   EXPECT_FALSE(Run(factory->GetCoordCommands()->AddCoord_CurMap(&orphan)));
 }
 

@@ -51,10 +51,10 @@ TEST_F(StyleColourTest, WrittenThroughTheAccessReadByTheStore) {
   boost::uuids::random_generator ids;
   for (const Util::Rgba& colour : kColours) {
     auto style = boost::make_shared<MapStyleObject>();
-    style->ID = ids();
+    style->ID.Set(ids());
     const unsigned char bytes[4] = {colour.red, colour.green, colour.blue, colour.opacity};
-    style->Color = Util::ReadRgbaAsArgb(bytes);
-    style->Font = std::wstring(L"FNT_16");
+    style->Color.Set(Util::ReadRgbaAsArgb(bytes));
+    style->Font.Set(std::wstring(L"FNT_16"));
     ASSERT_TRUE(Run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style)));
     MapsDb::MapsDbStyleRecord record;
     ASSERT_EQ(MapsDb::Result::Ok, Store().CurrentMap().GetStyle(record, StoreKey(style->ID.Value)));

@@ -145,7 +145,7 @@ void MapControlDatabaseAdapter::FillLayer(std::size_t index, boost::shared_ptr<M
     // A layer without a style gets one of its own, written with the layer so the next load reads it.
     CreateDefaultMapStyle(style);
     style->ID.GenerateNew();
-    record.StyleID = style->ID.Value;
+    record.StyleID.Set(style->ID.Value);
     auto factory = MapCommands();
     MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style));
     MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(record));

@@ -7,10 +7,10 @@ namespace MapControl {
 
 void CreateDefaultMapStyle(boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>& style) {
   style = boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject>(new _MapAnticorruptionLayer_::MapStyleObject);
-  style->Color = 0xFFFF0000u;
-  style->Font = std::wstring(L"FNT_16");
-  style->Name = std::wstring();
-  style->LineWidth = 1;
+  style->Color.Set(0xFFFF0000u);
+  style->Font.Set(std::wstring(L"FNT_16"));
+  style->Name.Set(std::wstring());
+  style->LineWidth.Set(1);
 }
 
 boost::shared_ptr<_MapAnticorruptionLayer_::MapStyleObject> ReadMapStyleOrDefault(const boost::uuids::uuid& styleId) {

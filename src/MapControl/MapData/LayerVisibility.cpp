@@ -15,7 +15,7 @@ using _MapAnticorruptionLayer_::LayerObject;
 // Changes the record only when the value differs, so that an unchanged layer is never written.
 void SetEntry(LayerVisibilityEntry& entry, bool visible) {
   if (entry.layer->State.GetValue() == visible) return;
-  entry.layer->State = visible;
+  entry.layer->State.Set(visible);
   entry.changed = true;
 }
 

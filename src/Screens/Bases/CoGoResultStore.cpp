@@ -84,19 +84,20 @@ bool StoreParcelWithCorners(const std::vector<CoordPoint>& corners, const GUID& 
   std::vector<GUID> stored;
   if (!StorePointsOneByOne(corners, layerId, stored)) return false;
   auto parcel = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-  parcel->OType = _DB_Specs_::e_Parcel;
-  parcel->Name = name;
-  parcel->Length = length;
-  parcel->Area = area;
-  parcel->Layer = SCREEN_MODEL::Ids::ToStorageOrder(layerId);
-  auto& members = parcel->Components.Edit();
+  parcel->OType.Set(_DB_Specs_::e_Parcel);
+  parcel->Name.Set(name);
+  parcel->Length.Set(length);
+  parcel->Area.Set(area);
+  parcel->Layer.Set(SCREEN_MODEL::Ids::ToStorageOrder(layerId));
+  std::vector<_MapAnticorruptionLayer_::PolyShapeComponentObject> members;
   for (std::size_t k = 0; k < stored.size(); ++k) {
     _MapAnticorruptionLayer_::PolyShapeComponentObject member;
-    member.ID = SCREEN_MODEL::Ids::ToStorageOrder(stored[k]);
-    member.OType = _DB_Specs_::e_Point;
-    member.ObjNum = static_cast<int>(k);
+    member.ID.Set(SCREEN_MODEL::Ids::ToStorageOrder(stored[k]));
+    member.OType.Set(_DB_Specs_::e_Point);
+    member.ObjNum.Set(static_cast<int>(k));
     members.push_back(member);
   }
+  parcel->Components.Set(members);
   boost::uuids::uuid id{};
   return MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(parcel, &id));
 }

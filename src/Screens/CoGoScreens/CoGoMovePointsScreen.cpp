@@ -42,10 +42,12 @@ bool WriteShape(const boost::shared_ptr<ShapeObject>& shape) {
 boost::shared_ptr<ShapeObject> WithPosition(const ShapeObject& shape, std::size_t record, double r1, double r2,
                                             double r3) {
   auto copy = boost::make_shared<ShapeObject>(shape);
-  CoordObject& c = copy->Coords.Edit().at(record);
-  c.R1 = r1;
-  c.R2 = r2;
-  c.R3 = r3;
+  auto coords = copy->Coords.GetValue();
+  CoordObject& c = coords.at(record);
+  c.R1.Set(r1);
+  c.R2.Set(r2);
+  c.R3.Set(r3);
+  copy->Coords.Set(coords);
   return copy;
 }
 

@@ -89,16 +89,16 @@ void AddSquareCorners() {
   for (const auto& corner : corners) {
     if (std::find(names.begin(), names.end(), corner.name) != names.end()) continue;
     auto shape = boost::make_shared<Acl::ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(corner.name);
-    shape->Layer = layers->front().ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(corner.name));
+    shape->Layer.Set(layers->front().ID.Value);
     Acl::CoordObject c;
-    c.R1 = origin.latitude + corner.north;
-    c.R2 = origin.longitude + corner.east;
-    c.R3 = 100.0;
+    c.R1.Set(origin.latitude + corner.north);
+    c.R2.Set(origin.longitude + corner.east);
+    c.R3.Set(100.0);
     c.CoordSysID.Set(system);
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Set({c});
     boost::uuids::uuid id{};
     if (!MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id))) return;
   }

@@ -188,7 +188,7 @@ void CKP4EditLayer::ApplyLayerEdits() {
   if (!model || !factory ||
       !MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayer(model->GetLayerId(), &layer)) || !layer)
     throw std::runtime_error("Can't find layer");
-  layer->Name = model->GetName();
+  layer->Name.Set(model->GetName());
   // A system other than the layer's own is stored at once, the layer (with its name) with it.
   if (CoordinateSystemsManager* systems = MapScreenStuff::GetMapScreensCoordSystems())
     _MapAnticorruptionLayer_::SetLayerCoordSystemFromFavorite(*systems, *layer);
@@ -197,7 +197,7 @@ void CKP4EditLayer::ApplyLayerEdits() {
   const bool newStyle = layer->StyleID.Value.is_nil();
   if (newStyle) {
     MapControl::CreateDefaultMapStyle(style);
-    style->ID = boost::uuids::random_generator()();
+    style->ID.Set(boost::uuids::random_generator()());
   } else if (!MapAccess::ExecuteMapCommand(
                  factory->GetMapStyleCommands()->ReadMapStyle_CurMap(layer->StyleID.Value, &style)) ||
              !style) {
@@ -211,16 +211,16 @@ void CKP4EditLayer::ApplyLayerEdits() {
   if (!FindPreset(Settings::GetValueTextById(EditLayerSettings::kPreset), first, second))
     throw std::runtime_error("Invalid style drawing preset name");
 
-  style->Color = Util::ReadRgbaAsArgb(bytes);
-  style->Font = Settings::GetValueTextById(EditLayerSettings::kFont);
-  style->Line = std::wstring();
-  style->LineWidth = Settings::GetInt(EditLayerSettings::kLineWidth);
-  style->FlagsBit0 = first;
-  style->FlagsBit1 = second;
+  style->Color.Set(Util::ReadRgbaAsArgb(bytes));
+  style->Font.Set(Settings::GetValueTextById(EditLayerSettings::kFont));
+  style->Line.Set(std::wstring());
+  style->LineWidth.Set(Settings::GetInt(EditLayerSettings::kLineWidth));
+  style->FlagsBit0.Set(first);
+  style->FlagsBit1.Set(second);
   if (newStyle) {
     if (!MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->AddMapStyle_CurMap(style)))
       throw std::runtime_error("Can't add style");
-    layer->StyleID = style->ID.Value;
+    layer->StyleID.Set(style->ID.Value);
   } else {
     MapAccess::ExecuteMapCommand(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style));
   }

@@ -128,7 +128,7 @@ boost::shared_ptr<Map::ShapeObject> BuildConnectedShape(_DB_Specs_::EMapObjectTy
   auto shape = boost::make_shared<Map::ShapeObject>();
   shape->Name.Set(name);
   shape->OType.Set(type);
-  std::vector<Map::PolyShapeComponentObject>& members = shape->Components.Edit();
+  std::vector<Map::PolyShapeComponentObject> members;
   for (std::size_t i = 0; i < points.size(); ++i) {
     Map::PolyShapeComponentObject member;
     member.ID.Set(points[i].ID.Value);
@@ -136,6 +136,7 @@ boost::shared_ptr<Map::ShapeObject> BuildConnectedShape(_DB_Specs_::EMapObjectTy
     member.ObjNum.Set(static_cast<int>(i));
     members.push_back(member);
   }
+  shape->Components.Set(members);
   shape->Layer.Set(Ids::ToStorageOrder(layer));
   return shape;
 }

@@ -164,7 +164,7 @@ void CKP4MapLayers::ApplyVisibility() {
   if (!factory) return;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     LayerObject layer = (*layers_)[i];
-    layer.State = rows_[i].checkBox->IsChecked();
+    layer.State.Set(rows_[i].checkBox->IsChecked());
     // Each layer is written on its own: one failing write leaves the others to be written, and
     // is not reported.
     MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->UpdateLayer_CurMap(layer));

@@ -159,7 +159,7 @@ std::wstring CKP4MapsScreateForLocalizationScreen::BuildLocalGridScript() {
 
 bool CKP4MapsScreateForLocalizationScreen::NameLayerAndAssignSystem(LayerObject& layer, const std::wstring& name,
                                                                     bool assign) {
-  layer.Name = name;
+  layer.Name.Set(name);
   if (assign) {
     if (CoordinateSystemsManager* manager = MapScreenStuff::GetMapScreensCoordSystems())
       _MapAnticorruptionLayer_::SetLayerCoordSystemFromFavorite(*manager, layer);

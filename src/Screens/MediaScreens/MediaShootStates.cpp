@@ -124,9 +124,9 @@ void AddSampleVoiceNotes() {
   // map screen's view to the whole distance between them.
   Acl::CoordObject origin;
   if (!SCREEN_MODEL::ReadFirstPointOfCurrentMap(origin)) {
-    origin.R1 = 52.1;
-    origin.R2 = 15.2;
-    origin.R3 = 100.0;
+    origin.R1.Set(52.1);
+    origin.R2.Set(15.2);
+    origin.R3.Set(100.0);
   }
   boost::uuids::uuid system{};
   if (!MapAccess::ExecuteMapCommand(factory->GetCoordSysCommands()->GetCoordSysID_CurMap(&system)))
@@ -136,16 +136,16 @@ void AddSampleVoiceNotes() {
   for (const auto& [name, file] : notes) {
     std::ofstream(Fresh(folder / file)) << "RIFF";
     auto shape = boost::make_shared<Acl::ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(name);
-    shape->Layer = layer.ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(name));
+    shape->Layer.Set(layer.ID.Value);
     Acl::CoordObject c;
-    c.R1 = origin.R1.Value + 0.00005 + offset;
-    c.R2 = origin.R2.Value + 0.0001;
-    c.R3 = std::isfinite(origin.R3.Value) ? origin.R3.Value : 100.0;
+    c.R1.Set(origin.R1.Value + 0.00005 + offset);
+    c.R2.Set(origin.R2.Value + 0.0001);
+    c.R3.Set(std::isfinite(origin.R3.Value) ? origin.R3.Value : 100.0);
     c.CoordSysID.Set(system);
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Set({c});
     offset += 0.0001;
     boost::uuids::uuid id{};
     auto* resources = factory->GetResourceCommands();

@@ -39,14 +39,14 @@ double MeasuredAt() {
 SpectrumMeas Measurement(const SpectrumTestObject& test, bool external, bool ibir, double base) {
   SpectrumMeas meas;
   meas.ID.GenerateNew();
-  meas.CTime = MeasuredAt();
-  meas.TestID = test.ID.Value;
-  meas.AntConnection = external ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna;
-  meas.InbandInt = ibir;
-  meas.ComBoard = true;
-  meas.ElevMask = 10;
-  meas.AGS = 4.5;
-  meas.SampleCount = 2400;
+  meas.CTime.Set(MeasuredAt());
+  meas.TestID.Set(test.ID.Value);
+  meas.AntConnection.Set(external ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna);
+  meas.InbandInt.Set(ibir);
+  meas.ComBoard.Set(true);
+  meas.ElevMask.Set(10);
+  meas.AGS.Set(4.5);
+  meas.SampleCount.Set(2400);
   // The bands the summary names: GPS L1, L2, GLONASS L1, L2.
   const int systems[4] = {1, 1, 2, 2};
   const int bands[4] = {1, 2, 1, 2};
@@ -63,7 +63,7 @@ SpectrumMeas Measurement(const SpectrumTestObject& test, bool external, bool ibi
     channel.P_SNR = 2.0 + 0.1 * c;
     channel.P_RMS = 0.5;
     channel.P_SATS = 6 - c;
-    meas.Channels.Edit().push_back(channel);
+    meas.Channels.Value.push_back(channel);
   }
   return meas;
 }
@@ -87,12 +87,12 @@ GUID StoreGalleryTests() {
   for (const wchar_t* name : names) {
     SpectrumTestObject test;
     test.ID.GenerateNew();
-    test.CTime = MeasuredAt();
-    test.Name = std::wstring(name);
-    test.RCVName = L"Rover 7";
+    test.CTime.Set(MeasuredAt());
+    test.Name.Set(std::wstring(name));
+    test.RCVName.Set(L"Rover 7");
     for (const bool external : {false, true})
       for (const bool ibir : {false, true}) {
-        test.Measurements.Edit().push_back(Measurement(test, external, ibir, base));
+        test.Measurements.Value.push_back(Measurement(test, external, ibir, base));
         base += 1.7;
       }
     if (!MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test))) return GUID{};

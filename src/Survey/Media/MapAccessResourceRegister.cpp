@@ -81,11 +81,11 @@ bool MapAccessResourceRegister::AddResourceObject(const std::wstring& name, int 
   if (commands == nullptr) return false;
   const GUID owner = owner_();
   ResourceObject resource;
-  resource.Name = name;
-  resource.OType = static_cast<_DB_Specs_::EMapObjectType>(objectType);
-  resource.Path = path;
-  resource.ObjID = ToUuid(owner);
-  resource.StorePlace = static_cast<_DB_Specs_::EResourceStorePlace>(storePlace);
+  resource.Name.Set(name);
+  resource.OType.Set(static_cast<_DB_Specs_::EMapObjectType>(objectType));
+  resource.Path.Set(path);
+  resource.ObjID.Set(ToUuid(owner));
+  resource.StorePlace.Set(static_cast<_DB_Specs_::EResourceStorePlace>(storePlace));
   return MapAccess::ExecuteMapCommand(commands->AddResource_CurMap(resource));
 }
 

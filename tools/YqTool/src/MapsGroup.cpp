@@ -75,16 +75,16 @@ int ParsePointArguments(const Arguments& args, std::size_t nameIndex, std::wstri
 int StoreSurveyedPoint(const std::wstring& name, const boost::uuids::uuid& layer, const boost::uuids::uuid& system,
                        const double position[3], std::ostream& out, std::ostream& err) {
   auto point = boost::make_shared<ShapeObject>();
-  point->OType = _DB_Specs_::e_Point;
-  point->Name = name;
-  point->Layer = layer;
+  point->OType.Set(_DB_Specs_::e_Point);
+  point->Name.Set(name);
+  point->Layer.Set(layer);
   CoordObject coordinate;
-  coordinate.R1 = position[0];
-  coordinate.R2 = position[1];
-  coordinate.R3 = position[2];
+  coordinate.R1.Set(position[0]);
+  coordinate.R2.Set(position[1]);
+  coordinate.R3.Set(position[2]);
   coordinate.CoordSysID.Set(system);
-  coordinate.CoordsType = _DB_Specs_::e_Survey;
-  point->Coords.Edit().push_back(coordinate);
+  coordinate.CoordsType.Set(_DB_Specs_::e_Survey);
+  point->Coords.Set({coordinate});
   boost::uuids::uuid id{};
   if (!ExecuteMapCommand(GetMapCommandFactory()->GetShapeCommands()->AddShape_CurMap(point, &id))) {
     err << "the point was not stored\n";
@@ -309,8 +309,8 @@ int LinkPoints(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   auto polyline = boost::make_shared<ShapeObject>();
   if (!FirstLayer(polyline->Layer, err)) return 1;
-  polyline->OType = _DB_Specs_::e_Polyline;
-  polyline->Name = Util::Utf8ToWide(args[3]);
+  polyline->OType.Set(_DB_Specs_::e_Polyline);
+  polyline->Name.Set(Util::Utf8ToWide(args[3]));
   boost::uuids::uuid polylineId{};
   if (!ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(polyline, &polylineId))) {
     err << "the polyline was not stored\n";

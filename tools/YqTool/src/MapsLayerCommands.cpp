@@ -121,13 +121,13 @@ int SetLayerSystem(const Arguments& args, std::ostream& out, std::ostream& err) 
   LayerObject layer;
   if (!FindLayer(args[1], args[2], layer, err)) return 1;
   auto record = boost::make_shared<CoordSysObject>();
-  record->Name = key;
-  record->Sys = key;
-  record->Zone = std::wstring();
-  record->VSys = std::wstring();
-  record->VZone = std::wstring();
-  record->CoordSysType = type->second;
-  record->Transform = ScriptFor(key, type->second);
+  record->Name.Set(key);
+  record->Sys.Set(key);
+  record->Zone.Set(std::wstring());
+  record->VSys.Set(std::wstring());
+  record->VZone.Set(std::wstring());
+  record->CoordSysType.Set(type->second);
+  record->Transform.Set(ScriptFor(key, type->second));
   const auto commands = GetMapCommandFactory();
   boost::uuids::uuid id{};
   if (!ExecuteMapCommand(commands->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id))) {

@@ -79,24 +79,24 @@ int RecordSpectrumTest(const std::string& folder, const WQRM::IFSpectrumSnapshot
   }
   SpectrumTestObject test;
   test.ID.GenerateNew();
-  test.Name = L"yq-tool";
-  test.RCVName = L"yq-tool";
+  test.Name.Set(L"yq-tool");
+  test.RCVName.Set(L"yq-tool");
   SpectrumMeas meas;
   meas.ID.GenerateNew();
-  meas.TestID = test.ID.Value;
-  meas.CTime = NowMjd();
-  meas.AntConnection = snapshot.IsInternalAntenna() ? _DB_Specs_::e_InternalAntenna : _DB_Specs_::e_ExternalAntenna;
-  meas.CableName = snapshot.GetCableType();
-  meas.CableLength = snapshot.GetCableLength();
-  meas.AGS = snapshot.GetAgcPercent();
-  meas.SampleCount = snapshot.GetAveragesCount();
+  meas.TestID.Set(test.ID.Value);
+  meas.CTime.Set(NowMjd());
+  meas.AntConnection.Set(snapshot.IsInternalAntenna() ? _DB_Specs_::e_InternalAntenna : _DB_Specs_::e_ExternalAntenna);
+  meas.CableName.Set(snapshot.GetCableType());
+  meas.CableLength.Set(snapshot.GetCableLength());
+  meas.AGS.Set(snapshot.GetAgcPercent());
+  meas.SampleCount.Set(snapshot.GetAveragesCount());
   const unsigned flags = static_cast<unsigned>(snapshot.GetFlags());
-  meas.InbandInt = (flags & 16u) != 0;
-  meas.UHF = (flags & 32u) != 0;
-  meas.ComBoard = (flags & 1u) != 0;
-  meas.Bluetooth = (flags & 2u) != 0;
-  meas.WiFi = (flags & 4u) != 0;
-  meas.GSM = (flags & 8u) != 0;
+  meas.InbandInt.Set((flags & 16u) != 0);
+  meas.UHF.Set((flags & 32u) != 0);
+  meas.ComBoard.Set((flags & 1u) != 0);
+  meas.Bluetooth.Set((flags & 2u) != 0);
+  meas.WiFi.Set((flags & 4u) != 0);
+  meas.GSM.Set((flags & 8u) != 0);
   const struct {
     EFrequencyBand band;
     int system;
@@ -114,9 +114,9 @@ int RecordSpectrumTest(const std::string& folder, const WQRM::IFSpectrumSnapshot
     channel.AGC_Nom = channel.AGC_Meas;
     // No signal statistics in a bare reading: the store marks those values invalid.
     channel.C_SNR = channel.P_SNR = NAN;
-    meas.Channels.Edit().push_back(channel);
+    meas.Channels.Value.push_back(channel);
   }
-  test.Measurements.Edit().push_back(meas);
+  test.Measurements.Set({meas});
   if (!MapAccess::ExecuteMapCommand(MapAccess::GetMapCommandFactory()->GetSpectrumCommands()->AddSpectrumTest_CurMap(test))) {
     err << "the test was not stored\n";
     return 1;

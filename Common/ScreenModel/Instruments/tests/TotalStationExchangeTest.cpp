@@ -227,15 +227,17 @@ TEST_F(TotalStationExchangeTest, SendDataTakesEveryShapeOfTheLayer) {
   AddShape(L"P", 3, {Coordinate(47.0, 15.0, 300.0, wgs, 1)});
   for (const auto type : {_DB_Specs_::e_Polyline, _DB_Specs_::e_Parcel}) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-    shape->OType = type;
-    shape->Name = type == _DB_Specs_::e_Polyline ? L"Fence" : L"Field";
-    shape->Layer = layers_.at(3).ID.Value;
-    shape->Coords.Edit() = {Coordinate(46.5, 14.5, 200.0, wgs, 1), Coordinate(46.75, 14.75, 210.0, wgs, 1),
-                            Coordinate(46.0, 14.0, 220.0, wgs, 1)};
+    shape->OType.Set(type);
+    shape->Name.Set(type == _DB_Specs_::e_Polyline ? L"Fence" : L"Field");
+    shape->Layer.Set(layers_.at(3).ID.Value);
+    std::vector<_MapAnticorruptionLayer_::CoordObject> vertices = {
+        Coordinate(46.5, 14.5, 200.0, wgs, 1), Coordinate(46.75, 14.75, 210.0, wgs, 1),
+        Coordinate(46.0, 14.0, 220.0, wgs, 1)};
     // A shape's vertices are read back in the order of their creation times, as a survey records
     // them; vertices of one instant would come back in any order.
     double created = 60000.5;
-    for (auto& vertex : shape->Coords.Edit()) vertex.CTime = created += 0.001;
+    for (auto& vertex : vertices) vertex.CTime.Set(created += 0.001);
+    shape->Coords.Set(vertices);
     boost::uuids::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }

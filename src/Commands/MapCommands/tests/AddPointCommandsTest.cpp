@@ -90,13 +90,13 @@ TEST_F(AddPoint, AWgs84PointIsStoredInTheMapsProjectedSystemAsProjDoes) {
   StartMaps();
   ASSERT_TRUE(Commands::AddStoredMap(L"Site", L"S"));
   auto record = boost::make_shared<CoordSysObject>();
-  record->Name = std::wstring(L"UTM 31N");
-  record->Sys = std::wstring(L"CSP_UTM");
-  record->Zone = std::wstring(L"31N");
-  record->VSys = std::wstring(L"");
-  record->VZone = std::wstring(L"");
-  record->CoordSysType = _DB_Specs_::GRID;
-  record->Transform = std::wstring(kUtm31Script);
+  record->Name.Set(std::wstring(L"UTM 31N"));
+  record->Sys.Set(std::wstring(L"CSP_UTM"));
+  record->Zone.Set(std::wstring(L"31N"));
+  record->VSys.Set(std::wstring(L""));
+  record->VZone.Set(std::wstring(L""));
+  record->CoordSysType.Set(_DB_Specs_::GRID);
+  record->Transform.Set(std::wstring(kUtm31Script));
   uuid id{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(
       MapAccess::GetMapCommandFactory()->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id)));

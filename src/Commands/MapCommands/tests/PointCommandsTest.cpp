@@ -25,16 +25,16 @@ class PointCommands : public MapCommandsTest {
     boost::shared_ptr<std::vector<LayerObject>> layers;
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(L"P1");
-    shape->CodeName = std::wstring(L"Tree");
-    shape->Layer = layers->front().ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(L"P1"));
+    shape->CodeName.Set(std::wstring(L"Tree"));
+    shape->Layer.Set(layers->front().ID.Value);
     CoordObject c;
-    c.R1 = 47.0;
-    c.R2 = 19.0;
-    c.R3 = 100.0;
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.R1.Set(47.0);
+    c.R2.Set(19.0);
+    c.R3.Set(100.0);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return ToGuid(id);
@@ -265,9 +265,9 @@ TEST_F(PointCommands, PlayAndDeleteAResourceOfAPoint) {
   const GUID point = MapWithPoint();
   ResourceObject resource;
   const std::wstring path = Path("data/Maps/Site/$Media/note.wav");
-  resource.Path = path;
-  resource.ObjID = ToUuid(point);
-  resource.OType = _DB_Specs_::e_Media;
+  resource.Path.Set(path);
+  resource.ObjID.Set(ToUuid(point));
+  resource.OType.Set(_DB_Specs_::e_Media);
   auto add = MapAccess::GetMapCommandFactory()->GetResourceCommands()->AddResource_CurMap(resource);
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(add));
   ASSERT_FALSE(add->GetEvents().empty());
@@ -321,12 +321,12 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(
       MapAccess::GetMapCommandFactory()->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   ASSERT_GE(layers->size(), 4u);
-  shape.Layer = (*layers)[3].ID.Value;
+  shape.Layer.Set((*layers)[3].ID.Value);
   SURVEY::SurveyManager survey;  // the survey's layer the point's layer goes to
   Settings::TModelProperty<int>& surveyLayer = survey.GetCurrentLayerIndexProperty();
-  shape.CodeDescription = std::wstring(L"oak");
-  shape.InfoNames = std::vector<std::wstring>{L"height"};
-  shape.InfoValues = std::vector<std::wstring>{L"12"};
+  shape.CodeDescription.Set(std::wstring(L"oak"));
+  shape.InfoNames.Set(std::vector<std::wstring>{L"height"});
+  shape.InfoValues.Set(std::vector<std::wstring>{L"12"});
   SURVEY::SurveySettingKeys keys;
   SURVEY::FillSettingKeys(keys, "Stng/Common/Survey/PointSurvey/");
   lookups.WritePointProperties(keys, shape);
@@ -335,7 +335,7 @@ TEST_F(PointCommands, TheRealLookupsFindThePointsMapAndCoordinates) {
   EXPECT_EQ(Commands::GetSettingText(keys.attributeValues[0]), L"12");
   EXPECT_EQ(surveyLayer.GetValue(), 3) << "the point's own layer";
   // A layer the map does not have leaves the survey's layer alone.
-  shape.Layer = boost::uuids::uuid{{9, 9, 9}};
+  shape.Layer.Set(boost::uuids::uuid{{9, 9, 9}});
   lookups.WritePointProperties(keys, shape);
   EXPECT_EQ(surveyLayer.GetValue(), 3);
 }

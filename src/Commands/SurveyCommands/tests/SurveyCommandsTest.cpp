@@ -245,9 +245,9 @@ void MakeMapWithPoints(std::initializer_list<const wchar_t*> names) {
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   for (const wchar_t* name : names) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(name);
-    shape->Layer = layers->front().ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(name));
+    shape->Layer.Set(layers->front().ID.Value);
     _MapAnticorruptionLayer_::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }

@@ -96,10 +96,10 @@ TEST_F(MapHeightSystemTest, HeightsComeOutAboveTheGeoidOfTheMapsVerticalSystem) 
 
   // The map's own system as a map brings it: the keys, no script yet.
   auto record = boost::make_shared<CoordSysObject>();
-  record->Sys = std::wstring(L"CSP_UTM31");
-  record->VSys = std::wstring(L"CSV_EGM96");
-  record->Name = std::wstring(L"UTM 31 + EGM96");
-  record->CoordSysType = _DB_Specs_::GRID;
+  record->Sys.Set(std::wstring(L"CSP_UTM31"));
+  record->VSys.Set(std::wstring(L"CSV_EGM96"));
+  record->Name.Set(std::wstring(L"UTM 31 + EGM96"));
+  record->CoordSysType.Set(_DB_Specs_::GRID);
   uuid added{};
   ASSERT_TRUE(Run(factory->GetCoordSysCommands()->AddCoordSys_CurMap(record, &added)));
   ASSERT_TRUE(Run(factory->GetCoordSysCommands()->SetMapCoordSys_CurMap(ToGuid(added))));

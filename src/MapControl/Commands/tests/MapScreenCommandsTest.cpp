@@ -279,7 +279,7 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
   MapControl::MapControlDatabaseAdapter adapter;
   adapter.Init(&map, [](const MapControl::MapLoadOutcome&) {}, [](int) { return false; });
   auto layers = MapControl::ReadCurrentLayerSet();
-  (*layers)[3].State = false;
+  (*layers)[3].State.Set(false);
   MapControl::UpdateLayerRecord((*layers)[3]);
 
   // The view is fitted after each toggle, to the layers as they are now shown.
@@ -311,22 +311,22 @@ TEST_F(MapScreenCommandsTest, ALayerButtonShowsTheLayerAsStoredAndTogglesIt) {
 TEST_F(MapScreenCommandsTest, AMediaFileSelectsItsPointAndOpensTheMapAnUnknownOneDoesNothing) {
   StartMap();
   auto shape = boost::make_shared<ShapeObject>();
-  shape->OType = _DB_Specs_::e_Point;
-  shape->Name = L"P1";
-  shape->Layer = (*MapControl::ReadCurrentLayerSet())[0].ID.Value;
+  shape->OType.Set(_DB_Specs_::e_Point);
+  shape->Name.Set(L"P1");
+  shape->Layer.Set((*MapControl::ReadCurrentLayerSet())[0].ID.Value);
   CoordObject coordinate;
-  coordinate.R1 = 47.0;
-  coordinate.R2 = 19.0;
-  coordinate.R3 = 100.0;
-  coordinate.CoordsType = _DB_Specs_::e_Survey;
-  shape->Coords.Edit().push_back(coordinate);
+  coordinate.R1.Set(47.0);
+  coordinate.R2.Set(19.0);
+  coordinate.R3.Set(100.0);
+  coordinate.CoordsType.Set(_DB_Specs_::e_Survey);
+  shape->Coords.Value.push_back(coordinate);
   boost::uuids::uuid point{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &point)));
   ResourceObject resource;
-  resource.Path = L"/tmp/none.wav";
-  resource.ObjID = point;
-  resource.OType = _DB_Specs_::e_Media;
-  resource.StorePlace = _DB_Specs_::e_FileSystem;
+  resource.Path.Set(L"/tmp/none.wav");
+  resource.ObjID.Set(point);
+  resource.OType.Set(_DB_Specs_::e_Media);
+  resource.StorePlace.Set(_DB_Specs_::e_FileSystem);
   MapCommandPtr add = factory_->GetResourceCommands()->AddResource_CurMap(resource);
   add->SetContext(context_.get());
   ASSERT_TRUE(add->Execute());

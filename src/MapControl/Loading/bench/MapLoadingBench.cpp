@@ -169,18 +169,18 @@ const MapControl::MapControlDatabaseAdapter::ShapeList& PointsInMemory(long coun
   for (long i = 0; i < count; ++i) {
     auto point = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
     point->ID.GenerateNew();
-    point->OType = _DB_Specs_::e_Point;
-    point->Name = L"P" + std::to_wstring(i);
-    point->Layer = layerId;
+    point->OType.Set(_DB_Specs_::e_Point);
+    point->Name.Set(L"P" + std::to_wstring(i));
+    point->Layer.Set(layerId);
     _MapAnticorruptionLayer_::CoordObject c;
     c.ID.GenerateNew();
-    c.CoordsType = static_cast<decltype(c.CoordsType.Value)>(_DB_Specs_::e_Survey);
+    c.CoordsType.Set(static_cast<decltype(c.CoordsType.Value)>(_DB_Specs_::e_Survey));
     const double row = static_cast<double>(i / side) + 0.3 * std::sin(static_cast<double>(i) * 1.7);
     const double column = static_cast<double>(i % side) + 0.3 * std::cos(static_cast<double>(i) * 2.3);
-    c.R1 = 47.0 + row * 0.1 / static_cast<double>(side);
-    c.R2 = 19.0 + column * 0.15 / static_cast<double>(side);
-    c.R3 = 100.0;
-    point->Coords = std::vector<_MapAnticorruptionLayer_::CoordObject>{c};
+    c.R1.Set(47.0 + row * 0.1 / static_cast<double>(side));
+    c.R2.Set(19.0 + column * 0.15 / static_cast<double>(side));
+    c.R3.Set(100.0);
+    point->Coords.Set(std::vector<_MapAnticorruptionLayer_::CoordObject>{c});
     list.push_back(point);
   }
   return list;

@@ -63,7 +63,9 @@ TEST_F(DatabaseEventHandlersTest, AnAddedPointAppearsOnceInItsLayer) {
 TEST_F(DatabaseEventHandlersTest, AnAddedPointThatCannotBePlacedRaisesInvalidCoordinateWithoutAReload) {
   LoadAll();
   auto unplaceable = PointAt(L"N", 47.5);
-  unplaceable->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
+  auto unplaceableCoords = unplaceable->Coords.GetValue();
+  unplaceableCoords[0].CoordsType.Set(_DB_Specs_::e_BaseStation);
+  unplaceable->Coords.Set(unplaceableCoords);
   uuid id{};
   try {
     Apply(factory->GetShapeCommands()->AddShape_CurMap(unplaceable, &id));
@@ -81,7 +83,9 @@ TEST_F(DatabaseEventHandlersTest, AShapeChangeMovesThePointInPlace) {
   const Cartavel::PointD before = PositionOf(id);
   boost::shared_ptr<ShapeObject> point;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(id, &point, true, true, true)));
-  point->Coords.Edit()[0].R1 = 47.25;
+  auto pointCoords = point->Coords.GetValue();
+  pointCoords[0].R1.Set(47.25);
+  point->Coords.Set(pointCoords);
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape_CurMap(point, true, false, false)));
   Cartavel::IAbstractShape* shape = Find(id);
   Handle(Event(2, _DB_Specs_::e_GeometryObject, id));
@@ -98,7 +102,9 @@ TEST_F(DatabaseEventHandlersTest, APointChangedToNoUsableCoordinateRaisesInvalid
   LoadAll();
   boost::shared_ptr<ShapeObject> point;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(id, &point, true, true, true)));
-  point->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
+  auto pointCoords = point->Coords.GetValue();
+  pointCoords[0].CoordsType.Set(_DB_Specs_::e_BaseStation);
+  point->Coords.Set(pointCoords);
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape_CurMap(point, true, false, false)));
   try {
     Handle(Event(2, _DB_Specs_::e_GeometryObject, id));
@@ -156,8 +162,8 @@ TEST_F(DatabaseEventHandlersTest, ClosingAPolylineReplacesItByAPolygon) {
 
   boost::shared_ptr<ShapeObject> record;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(line, &record, true, true, true)));
-  record->OType = _DB_Specs_::e_Parcel;
-  record->Name = std::wstring(L"Closed");
+  record->OType.Set(_DB_Specs_::e_Parcel);
+  record->Name.Set(std::wstring(L"Closed"));
   ASSERT_TRUE(Run(factory->GetShapeCommands()->UpdateShape_CurMap(record, false, false, false)));
   Handle(Event(2, _DB_Specs_::e_Parcel, line));
 
@@ -176,7 +182,7 @@ TEST_F(DatabaseEventHandlersTest, ALineWithoutALengthIsLabelledWithTwoHyphens) {
   boost::shared_ptr<ShapeObject> record;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(line, &record, true, true, true)));
   record->ID.Value.data[0] ^= 0x5a;
-  record->Length = std::nan("");
+  record->Length.Set(std::nan(""));
   Cartavel::ILineStripShape* added = MapControl::AddShapeToMap(Manager(), *record);
   ASSERT_NE(nullptr, added);
   ASSERT_NE(nullptr, added->AsPolylineShape());
@@ -188,11 +194,11 @@ TEST_F(DatabaseEventHandlersTest, CoordinatesAddedToATrajectoryBecomeItsVertices
   LoadAll();
   for (int i = 0; i < 3; ++i) {
     CoordObject c;
-    c.R1 = 47.0 + 0.1 * i;
-    c.R2 = 19.0;
-    c.R3 = 100.0;
-    c.CoordsType = _DB_Specs_::e_Survey;
-    c.GeomObjID = track;
+    c.R1.Set(47.0 + 0.1 * i);
+    c.R2.Set(19.0);
+    c.R3.Set(100.0);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    c.GeomObjID.Set(track);
     Apply(factory->GetCoordCommands()->AddCoord_CurMap(&c));
   }
   EXPECT_EQ(0, reload.load());

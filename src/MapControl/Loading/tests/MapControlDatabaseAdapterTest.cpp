@@ -39,7 +39,7 @@ class MapControlDatabaseAdapterTest : public MapLoadingTest {
     boost::shared_ptr<std::vector<LayerObject>> layers;
     ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
     for (LayerObject& layer : *layers) {
-      layer.StyleID = boost::uuids::uuid{};
+      layer.StyleID.Set(boost::uuids::uuid{});
       ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(layer)));
     }
   }
@@ -80,7 +80,7 @@ TEST_F(MapControlDatabaseAdapterTest, LayersTakeVisibilityAndStyleFromTheirRecor
   boost::shared_ptr<std::vector<LayerObject>> layers;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   LayerObject& second = (*layers)[1];
-  second.State = false;
+  second.State.Set(false);
   ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(second)));
 
   adapter.LoadAndFillLayers();
@@ -100,15 +100,15 @@ TEST_F(MapControlDatabaseAdapterTest, LayersAreDrawnWithTheirStyleOrANewDefaultO
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   auto green = boost::make_shared<MapStyleObject>();
   green->ID.GenerateNew();
-  green->Color = 0xFF00FF00u;
-  green->Font = std::wstring(L"FNT_16");
-  green->LineWidth = 3;
-  green->FlagsBit0 = true;
-  green->FlagsBit1 = true;
+  green->Color.Set(0xFF00FF00u);
+  green->Font.Set(std::wstring(L"FNT_16"));
+  green->LineWidth.Set(3);
+  green->FlagsBit0.Set(true);
+  green->FlagsBit1.Set(true);
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(green)));
-  (*layers)[2].StyleID = green->ID.Value;
+  (*layers)[2].StyleID.Set(green->ID.Value);
   ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[2])));
-  (*layers)[3].StyleID = boost::uuids::uuid{};
+  (*layers)[3].StyleID.Set(boost::uuids::uuid{});
   ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[3])));
 
   adapter.LoadAndFillLayers();
@@ -142,11 +142,11 @@ TEST_F(MapControlDatabaseAdapterTest, AStyleNamingAnUnknownFontStillLoadsTheLaye
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
   auto foreign = boost::make_shared<MapStyleObject>();
   foreign->ID.GenerateNew();
-  foreign->Color = 0xFF0000FFu;
-  foreign->Font = std::wstring(L"FNT_NO_SUCH_FONT");
-  foreign->LineWidth = 2;
+  foreign->Color.Set(0xFF0000FFu);
+  foreign->Font.Set(std::wstring(L"FNT_NO_SUCH_FONT"));
+  foreign->LineWidth.Set(2);
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(foreign)));
-  (*layers)[4].StyleID = foreign->ID.Value;
+  (*layers)[4].StyleID.Set(foreign->ID.Value);
   ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[4])));
 
   ASSERT_NO_THROW(adapter.LoadAndFillLayers());
@@ -177,7 +177,7 @@ TEST_F(MapControlDatabaseAdapterTest, AReloadMakesTheLayersAnewBeforeTheRead) {
   ASSERT_TRUE(VectorLayers().GetLayer(1)->IsVisible());
   boost::shared_ptr<std::vector<LayerObject>> layers;
   ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
-  (*layers)[1].State = false;
+  (*layers)[1].State.Set(false);
   ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap((*layers)[1])));
   const uuid d = AddPointAt(L"D", 47.3);
 
@@ -259,12 +259,16 @@ TEST_F(MapControlDatabaseAdapterTest, APointWithoutASurveyPositionNeitherStopsTh
   const uuid placed = AddPointAt(L"A", 47.0);
   // A point added by hand carries only its target coordinate.
   auto byHand = PointAt(L"T", 47.3);
-  byHand->Coords.Edit()[0].CoordsType = _DB_Specs_::e_Target;
+  auto byHandCoords = byHand->Coords.GetValue();
+  byHandCoords[0].CoordsType.Set(_DB_Specs_::e_Target);
+  byHand->Coords.Set(byHandCoords);
   uuid typedIn{};
   ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(byHand, &typedIn)));
   // A base-station coordinate is no position of the point itself.
   auto unplaceable = NewShape(_DB_Specs_::e_Point, L"N", 1);
-  unplaceable->Coords.Edit()[0].CoordsType = _DB_Specs_::e_BaseStation;
+  auto unplaceableCoords = unplaceable->Coords.GetValue();
+  unplaceableCoords[0].CoordsType.Set(_DB_Specs_::e_BaseStation);
+  unplaceable->Coords.Set(unplaceableCoords);
   uuid unplaced{};
   ASSERT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(unplaceable, &unplaced)));
   const uuid line = AddShape(_DB_Specs_::e_Polyline, L"L");

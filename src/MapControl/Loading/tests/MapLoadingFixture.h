@@ -90,7 +90,9 @@ class MapLoadingTest : public MapAccessTest::CurrentMapTest {
   // A point at (lat, 19) in layer 0.
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> PointAt(const std::wstring& name, double latitude) {
     auto shape = NewShape(_DB_Specs_::e_Point, name, 1);
-    shape->Coords.Edit()[0].R1 = latitude;
+    auto shapeCoords = shape->Coords.GetValue();
+    shapeCoords[0].R1.Set(latitude);
+    shape->Coords.Set(shapeCoords);
     return shape;
   }
   uuid AddPointAt(const std::wstring& name, double latitude) {

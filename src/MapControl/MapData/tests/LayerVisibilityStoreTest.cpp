@@ -20,7 +20,7 @@ class LayerVisibilityStoreTest : public CurrentMapTest {
   void SetStored(const std::set<int>& visible) {
     auto layers = MapControl::ReadCurrentLayerSet();
     for (auto& layer : *layers) {
-      layer.State = visible.count(layer.LayerNum.GetValue()) > 0;
+      layer.State.Set(visible.count(layer.LayerNum.GetValue()) > 0);
       MapControl::UpdateLayerRecord(layer);
     }
   }
@@ -88,9 +88,9 @@ class MapStyleStoreTest : public MapAccessTest::CurrentMapTest {};
 TEST_F(MapStyleStoreTest, StoredStyleOrTheDefault) {
   auto stored = boost::make_shared<_MapAnticorruptionLayer_::MapStyleObject>();
   stored->ID.GenerateNew();
-  stored->Color = 0xFF00FF00u;
-  stored->Font = std::wstring(L"FNT_12");
-  stored->LineWidth = 3;
+  stored->Color.Set(0xFF00FF00u);
+  stored->Font.Set(std::wstring(L"FNT_12"));
+  stored->LineWidth.Set(3);
   ASSERT_TRUE(Run(factory->GetMapStyleCommands()->AddMapStyle_CurMap(stored)));
 
   const auto read = MapControl::ReadMapStyleOrDefault(stored->ID.Value);

@@ -111,13 +111,13 @@ TEST(LayerVisibility, WriteBackWritesAndPushesOnlyChangedLayers) {
 
 TEST(LayerDrawingPreset, NamesByTheTwoDrawingFlags) {
   _MapAnticorruptionLayer_::MapStyleObject style;
-  style.FlagsBit0 = true;
-  style.FlagsBit1 = true;
+  style.FlagsBit0.Set(true);
+  style.FlagsBit1.Set(true);
   EXPECT_EQ(L"All", MapControl::GetLayerDrawingPresetName(style));
-  style.FlagsBit0 = false;
-  style.FlagsBit1 = false;
+  style.FlagsBit0.Set(false);
+  style.FlagsBit1.Set(false);
   EXPECT_EQ(L"Contour", MapControl::GetLayerDrawingPresetName(style));
-  style.FlagsBit1 = true;
+  style.FlagsBit1.Set(true);
   try {
     MapControl::GetLayerDrawingPresetName(style);
     FAIL() << "mixed flags have no preset";

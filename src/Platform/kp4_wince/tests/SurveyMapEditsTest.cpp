@@ -36,9 +36,9 @@ TEST_F(SurveyMapEdits, AVertexEditedOnTheMapRefreshesItsPolylinesLength) {
   const auto first = AddShape(L"V1", 0, {Coordinate(47.0, 19.0, 100, Wgs84(), 1)});
   const auto second = AddShape(L"V2", 0, {Coordinate(47.001, 19.0, 100, Wgs84(), 1)});
   auto line = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-  line->OType = _DB_Specs_::e_Polyline;
-  line->Name = std::wstring(L"L1");
-  line->Layer = layers_.at(0).ID.Value;
+  line->OType.Set(_DB_Specs_::e_Polyline);
+  line->Name.Set(std::wstring(L"L1"));
+  line->Layer.Set(layers_.at(0).ID.Value);
   boost::uuids::uuid lineId{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(line, &lineId)));
   for (const auto& vertex : {first, second})
@@ -49,7 +49,9 @@ TEST_F(SurveyMapEdits, AVertexEditedOnTheMapRefreshesItsPolylinesLength) {
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(
       factory_->GetShapeCommands()->ReadShape_CurMap(second, &edited, true, false, false)));
   ASSERT_TRUE(edited && !edited->Coords.Value.empty());
-  edited->Coords.Edit()[0].R1 = 47.002;
+  auto editedCoords = edited->Coords.GetValue();
+  editedCoords[0].R1.Set(47.002);
+  edited->Coords.Set(editedCoords);
   ASSERT_TRUE(
       MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->UpdateShape(edited, true, true, true)));
   EXPECT_NEAR(StoredLength(), 222.4, 0.1);

@@ -173,13 +173,13 @@ class CoGoScreensTest : public MapWorldTest {
     survey_ = std::make_unique<SURVEY::SurveyManager>();
     survey_->CreateSurveyAction(SURVEY::GetSurveyTypeFromSetting());
     auto record = boost::make_shared<CoordSysObject>();
-    record->Name = std::wstring(L"UTM 33N");
-    record->Sys = std::wstring(L"CSP_UTM");
-    record->Zone = std::wstring(L"33N");
-    record->VSys = std::wstring();
-    record->VZone = std::wstring();
-    record->CoordSysType = _DB_Specs_::GRID;
-    record->Transform = std::wstring(kUtm33Script);
+    record->Name.Set(std::wstring(L"UTM 33N"));
+    record->Sys.Set(std::wstring(L"CSP_UTM"));
+    record->Zone.Set(std::wstring(L"33N"));
+    record->VSys.Set(std::wstring());
+    record->VZone.Set(std::wstring());
+    record->CoordSysType.Set(_DB_Specs_::GRID);
+    record->Transform.Set(std::wstring(kUtm33Script));
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(record, &utm_)));
     LayerObject layer = layers_.at(0);
     layer.CoordSysID.Set(utm_);
@@ -207,16 +207,16 @@ class CoGoScreensTest : public MapWorldTest {
   }
   boost::uuids::uuid AddUtmPoint(const std::wstring& name, double north, double east) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
-    shape->Layer = layers_.at(0).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
+    shape->Layer.Set(layers_.at(0).ID.Value);
     CoordObject c;
-    c.R1 = north;
-    c.R2 = east;
-    c.R3 = 100.0;
+    c.R1.Set(north);
+    c.R2.Set(east);
+    c.R3.Set(100.0);
     c.CoordSysID.Set(utm_);
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return id;

@@ -680,27 +680,27 @@ TEST_F(CoGoScreensTest, AreaPerimeterOfTheSquareAndOfACrossingOrder) {
 TEST_F(CoGoScreensTest, LayerTasksLeaveOutAPointOutsideTheLayersSystemWhereverItStands) {
   Settings::SetValueTextById("Stng/Cogo/Common/AreaOrder", L"Chronological", 0);
   auto datum = boost::make_shared<CoordSysObject>();
-  datum->Name = std::wstring(L"Old datum");
-  datum->Sys = std::wstring(L"CSG_OLD");
-  datum->Zone = std::wstring();
-  datum->VSys = std::wstring();
-  datum->VZone = std::wstring();
-  datum->CoordSysType = _DB_Specs_::GEODETIC;
-  datum->Transform = std::wstring();
+  datum->Name.Set(std::wstring(L"Old datum"));
+  datum->Sys.Set(std::wstring(L"CSG_OLD"));
+  datum->Zone.Set(std::wstring());
+  datum->VSys.Set(std::wstring());
+  datum->VZone.Set(std::wstring());
+  datum->CoordSysType.Set(_DB_Specs_::GEODETIC);
+  datum->Transform.Set(std::wstring());
   boost::uuids::uuid old{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(datum, &old)));
   const auto addForeign = [this, old] {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(L"X");
-    shape->Layer = layers_.at(0).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(L"X"));
+    shape->Layer.Set(layers_.at(0).ID.Value);
     CoordObject c;
-    c.R1 = 47.5;
-    c.R2 = 19.0;
-    c.R3 = 130.0;
+    c.R1.Set(47.5);
+    c.R2.Set(19.0);
+    c.R3.Set(130.0);
     c.CoordSysID.Set(old);
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   };
@@ -871,17 +871,17 @@ TEST_F(CoGoScreensTest, ThePickerTakesAListedPointsMeasuredPosition) {
   Core::SetMapQueries(&queries);
   const auto addPoint = [this](const wchar_t* name, std::vector<std::pair<_DB_Specs_::ECoordsType, double>> records) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(name);
-    shape->Layer = layers_.at(0).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(name));
+    shape->Layer.Set(layers_.at(0).ID.Value);
     for (const auto& [type, north] : records) {
       CoordObject c;
-      c.R1 = north;
-      c.R2 = kEast;
-      c.R3 = 100.0;
+      c.R1.Set(north);
+      c.R2.Set(kEast);
+      c.R3.Set(100.0);
       c.CoordSysID.Set(utm_);
-      c.CoordsType = type;
-      shape->Coords.Edit().push_back(c);
+      c.CoordsType.Set(type);
+      shape->Coords.Value.push_back(c);
     }
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
@@ -1004,16 +1004,16 @@ TEST_F(CoGoScreensTest, ShiftMovesEveryPointInItsOwnRecordSystemAndAgainOnASecon
   ASSERT_TRUE(ConvertCoordinates(kNorth + 50, kEast + 50, 100, utm, SCREEN_MODEL::Ids::kWgs84Geodetic, lat, lon, h));
   {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(L"B");
-    shape->Layer = layers_.at(0).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(L"B"));
+    shape->Layer.Set(layers_.at(0).ID.Value);
     CoordObject c;
-    c.R1 = lat;
-    c.R2 = lon;
-    c.R3 = h;
+    c.R1.Set(lat);
+    c.R2.Set(lon);
+    c.R3.Set(h);
     c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &b)));
   }
   Settings::SetValue("Stng/Cogo/Shift/dNorth", 1.0, 0);
@@ -1523,16 +1523,16 @@ TEST_F(CoGoScreensTest, VerticalScaleNeedsAGeographicLayerAndShowsNineDecimals) 
   for (const auto& point : LayerPoints())
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->DeleteShape(point.ID.Value)));
   auto shape = boost::make_shared<ShapeObject>();
-  shape->OType = _DB_Specs_::e_Point;
-  shape->Name = std::wstring(L"E");
-  shape->Layer = layer.ID.Value;
+  shape->OType.Set(_DB_Specs_::e_Point);
+  shape->Name.Set(std::wstring(L"E"));
+  shape->Layer.Set(layer.ID.Value);
   CoordObject c;
-  c.R1 = 0.0;
-  c.R2 = 15.0;
-  c.R3 = 100.0;
+  c.R1.Set(0.0);
+  c.R2.Set(15.0);
+  c.R3.Set(100.0);
   c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
-  c.CoordsType = _DB_Specs_::e_Survey;
-  shape->Coords.Edit().push_back(c);
+  c.CoordsType.Set(_DB_Specs_::e_Survey);
+  shape->Coords.Value.push_back(c);
   boost::uuids::uuid id{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   Settings::SetValue("Stng/Cogo/VerticalScale/SeaLevel", 0.0, 0);
@@ -1858,16 +1858,16 @@ TEST_F(CoGoScreensTest, AreaPerimeterShowsTheVolumeOfThePointsHull) {
   const wchar_t* names[4] = {L"A", L"B", L"C", L"D"};
   for (int i = 0; i < 4; ++i) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = std::wstring(names[i]);
-    shape->Layer = layers_.at(0).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(std::wstring(names[i]));
+    shape->Layer.Set(layers_.at(0).ID.Value);
     CoordObject c;
-    c.R1 = kNorth + corners[i][0];
-    c.R2 = kEast + corners[i][1];
-    c.R3 = corners[i][2];
+    c.R1.Set(kNorth + corners[i][0]);
+    c.R2.Set(kEast + corners[i][1]);
+    c.R3.Set(corners[i][2]);
     c.CoordSysID.Set(utm_);
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     boost::uuids::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }

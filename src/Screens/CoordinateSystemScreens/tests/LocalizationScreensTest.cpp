@@ -450,13 +450,13 @@ TEST_F(LocalizationScreens, UpdatingFromTheMapsSelectsTheLastSystemItAdds) {
   ASSERT_EQ(manager_cs_->AddOrUpdateFavorite(L"CSP_A", L"", L"", L"", L"A", L"GRID", L"old", true), 1);
   for (const wchar_t* sys : {L"CSP_A", L"CSP_N1", L"CSP_N2"}) {
     auto record = boost::make_shared<_MapAnticorruptionLayer_::CoordSysObject>();
-    record->Name = std::wstring(sys) + L" name";
-    record->Sys = sys;
-    record->Zone = std::wstring();
-    record->VSys = std::wstring();
-    record->VZone = std::wstring();
-    record->CoordSysType = _DB_Specs_::GRID;
-    record->Transform = std::wstring(L"<TRANSFORM_LIST>") + sys + L"</TRANSFORM_LIST>";
+    record->Name.Set(std::wstring(sys) + L" name");
+    record->Sys.Set(sys);
+    record->Zone.Set(std::wstring());
+    record->VSys.Set(std::wstring());
+    record->VZone.Set(std::wstring());
+    record->CoordSysType.Set(_DB_Specs_::GRID);
+    record->Transform.Set(std::wstring(L"<TRANSFORM_LIST>") + sys + L"</TRANSFORM_LIST>");
     boost::uuids::uuid id{};
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id)));
   }

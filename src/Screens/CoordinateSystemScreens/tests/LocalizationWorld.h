@@ -95,13 +95,13 @@ class LocalizationWorld : public CoordSystemWorld {
   }
   boost::uuids::uuid AddSystem(const std::wstring& sys, _DB_Specs_::ECoordSysType type) {
     auto record = boost::make_shared<CoordSysObject>();
-    record->Name = sys;
-    record->Sys = sys;
-    record->Zone = std::wstring();
-    record->VSys = std::wstring();
-    record->VZone = std::wstring();
-    record->CoordSysType = type;
-    record->Transform = std::wstring();
+    record->Name.Set(sys);
+    record->Sys.Set(sys);
+    record->Zone.Set(std::wstring());
+    record->VSys.Set(std::wstring());
+    record->VZone.Set(std::wstring());
+    record->CoordSysType.Set(type);
+    record->Transform.Set(std::wstring());
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id)));
     return id;
@@ -114,16 +114,16 @@ class LocalizationWorld : public CoordSystemWorld {
   }
   void AddPoint(const std::wstring& name, std::size_t layer, double r1, double r2, double r3) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
-    shape->Layer = layers_.at(layer).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
+    shape->Layer.Set(layers_.at(layer).ID.Value);
     CoordObject c;
-    c.R1 = r1;
-    c.R2 = r2;
-    c.R3 = r3;
+    c.R1.Set(r1);
+    c.R2.Set(r2);
+    c.R3.Set(r3);
     c.CoordSysID.Set(layer == 0 ? wgsSystem_ : localSystem_);
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
   }

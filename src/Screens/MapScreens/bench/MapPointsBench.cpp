@@ -61,10 +61,10 @@ struct PointMap {
     map.CommitTransaction();
     for (int i = 0; i < kPoints; ++i) {
       ResourceObject file;
-      file.Name = L"raw" + std::to_wstring(i) + L".jps";
-      file.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
-      file.StorePlace = _DB_Specs_::e_FileSystem;
-      file.Path = L"/media/card/YQ Data/Raw/" + file.Name.Value;
+      file.Name.Set(L"raw" + std::to_wstring(i) + L".jps");
+      file.OType.Set(static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind));
+      file.StorePlace.Set(_DB_Specs_::e_FileSystem);
+      file.Path.Set(L"/media/card/YQ Data/Raw/" + file.Name.Value);
       MapAccess::ExecuteMapCommand(factory->GetResourceCommands()->AddResource_CurMap(file));
     }
   }

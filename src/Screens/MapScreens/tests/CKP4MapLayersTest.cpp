@@ -108,9 +108,9 @@ TEST_F(MapLayersTest, ALayerWhoseStyleMatchesNoPresetIsTakenIntoTheModelButNotOp
   ASSERT_FALSE(broken.StyleID.Value.is_nil());
   boost::shared_ptr<MapStyleObject> style;
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapStyleCommands()->ReadMapStyle_CurMap(broken.StyleID.Value, &style)));
-  style->FlagsBit0 = true;
-  style->FlagsBit1 = false;
-  style->Font = std::wstring(L"FNT_19_BOLD");
+  style->FlagsBit0.Set(true);
+  style->FlagsBit1.Set(false);
+  style->Font.Set(std::wstring(L"FNT_19_BOLD"));
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
   CKP4MapLayers* screen = ShowLayers();
   ASSERT_NE(screen, nullptr);

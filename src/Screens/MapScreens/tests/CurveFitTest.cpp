@@ -27,7 +27,7 @@ Map::ShapeObject PointAt(const std::wstring& name, double a, double b, double c,
   record.R3.Set(c);
   record.CoordsType.Set(static_cast<decltype(record.CoordsType.Value)>(type));
   record.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(system));
-  point.Coords.Edit().push_back(record);
+  point.Coords.Value.push_back(record);
   return point;
 }
 
@@ -38,7 +38,7 @@ TEST(CurveFitTest, MeanSkipsPointsWithoutPositionAndPrefersSurveyedRecords) {
   surveyed.R2.Set(40);
   surveyed.R3.Set(5);
   surveyed.CoordsType.Set(static_cast<decltype(surveyed.CoordsType.Value)>(2));
-  twoRecords.Coords.Edit().push_back(surveyed);
+  twoRecords.Coords.Value.push_back(surveyed);
   const std::vector<Map::ShapeObject> points = {PointAt(L"A", 10, 20, 1), Point(L"empty"), twoRecords};
   const SCREEN_MODEL::MeanPosition mean = SCREEN_MODEL::AveragePositions(points, GUID{});
   EXPECT_EQ(mean.count, 2);

@@ -101,16 +101,16 @@ class MapListScreensTest : public ScreenWorldTest {
   }
   boost::uuids::uuid AddShape(_DB_Specs_::EMapObjectType type, const std::wstring& name, std::size_t layer = 0) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = type;
-    shape->Name = name;
-    shape->Layer = layers_.at(layer).ID.Value;
+    shape->OType.Set(type);
+    shape->Name.Set(name);
+    shape->Layer.Set(layers_.at(layer).ID.Value);
     if (type == _DB_Specs_::e_Point) {
       CoordObject c;
-      c.R1 = 47.0;
-      c.R2 = 19.0;
-      c.R3 = 100.0;
-      c.CoordsType = _DB_Specs_::e_Survey;
-      shape->Coords.Edit().push_back(c);
+      c.R1.Set(47.0);
+      c.R2.Set(19.0);
+      c.R3.Set(100.0);
+      c.CoordsType.Set(_DB_Specs_::e_Survey);
+      shape->Coords.Value.push_back(c);
     }
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));

@@ -108,8 +108,10 @@ class MapScreenWorld : public MapAccessTest::CurrentMapTest {
 
   uuid AddPoint(const std::wstring& name, double lat, double lon) {
     auto shape = NewShape(_DB_Specs_::e_Point, name, 1);
-    shape->Coords.Edit()[0].R1 = lat;
-    shape->Coords.Edit()[0].R2 = lon;
+    auto shapeCoords = shape->Coords.GetValue();
+    shapeCoords[0].R1.Set(lat);
+    shapeCoords[0].R2.Set(lon);
+    shape->Coords.Set(shapeCoords);
     uuid id{};
     EXPECT_TRUE(Run(factory->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return id;

@@ -196,20 +196,20 @@ class PointScreensTest : public MapListScreensTest {
   };
   boost::uuids::uuid AddPoint(const std::wstring& name, std::initializer_list<Record> records) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
-    shape->Layer = layers_.at(0).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
+    shape->Layer.Set(layers_.at(0).ID.Value);
     for (const Record& r : records) {
       CoordObject c;
-      c.R1 = r.lat;
-      c.R2 = r.lon;
-      c.R3 = r.height;
-      c.CoordsType = r.type;
-      c.CoordSysID = SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic);
-      c.AntHeight = r.antenna;
-      c.AntHeightMode = _DB_Specs_::EAntennaHeightMeasMode(1);
-      c.AntID = L"ANT-" + std::to_wstring(int(r.antenna * 1000));
-      shape->Coords.Edit().push_back(c);
+      c.R1.Set(r.lat);
+      c.R2.Set(r.lon);
+      c.R3.Set(r.height);
+      c.CoordsType.Set(r.type);
+      c.CoordSysID.Set(SCREEN_MODEL::Ids::ToStorageOrder(SCREEN_MODEL::Ids::kWgs84Geodetic));
+      c.AntHeight.Set(r.antenna);
+      c.AntHeightMode.Set(_DB_Specs_::EAntennaHeightMeasMode(1));
+      c.AntID.Set(L"ANT-" + std::to_wstring(int(r.antenna * 1000)));
+      shape->Coords.Value.push_back(c);
     }
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
@@ -613,10 +613,10 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
       {L"/card/Raw/base.jps", _DB_Specs_::e_FileSystem}, {L"", _DB_Specs_::e_Receiver}};
   for (const auto& file : files) {
     ResourceObject resource;
-    resource.Name = L"rover.jps";
-    resource.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
-    resource.StorePlace = file.second;
-    resource.Path = file.first;
+    resource.Name.Set(L"rover.jps");
+    resource.OType.Set(static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind));
+    resource.StorePlace.Set(file.second);
+    resource.Path.Set(file.first);
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(resource)));
   }
   std::vector<std::function<void()>> held;
@@ -674,10 +674,10 @@ TEST_F(PointScreensTest, GnssDataIsReadOffTheGuiThreadAfterTheWait) {
 // and its two parts are logged.
 TEST_F(PointScreensTest, GnssDataTakesTheSurveyorsScopeAndLogsEachFile) {
   ResourceObject resource;
-  resource.Name = L"base";
-  resource.OType = static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind);
-  resource.StorePlace = _DB_Specs_::e_FileSystem;
-  resource.Path = L"/card/Raw/base.jps";
+  resource.Name.Set(L"base");
+  resource.OType.Set(static_cast<_DB_Specs_::EMapObjectType>(KP4GNSSDataScreen::kResourceKind));
+  resource.StorePlace.Set(_DB_Specs_::e_FileSystem);
+  resource.Path.Set(L"/card/Raw/base.jps");
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(resource)));
   SCREEN_MODEL::ShapesFilterModel& filter = *Model<SCREEN_MODEL::ShapesFilterModel>();
   Model<SCREEN_MODEL::KP4AllPointsScreenModel>()->SetSelectionRequest(L"Map Points", kOpenerId, L"Select", {}, false,
@@ -990,9 +990,9 @@ class ViewPointDataTest : public PointScreensTest {
   }
   void Attach(const boost::uuids::uuid& owner, _DB_Specs_::EMapObjectType type, const std::wstring& path) {
     ResourceObject record;
-    record.Name = path.substr(path.rfind(L'/') + 1);
-    record.OType = type;
-    record.Path = path;
+    record.Name.Set(path.substr(path.rfind(L'/') + 1));
+    record.OType.Set(type);
+    record.Path.Set(path);
     record.ObjID.Set(owner);
     ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetResourceCommands()->AddResource_CurMap(record)));
   }

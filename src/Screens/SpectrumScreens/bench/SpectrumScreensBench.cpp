@@ -92,18 +92,18 @@ class BenchRoot {
   GUID StoreTest(const std::wstring& name, int measurements) {
     SpectrumTestObject test;
     test.ID.GenerateNew();
-    test.Name = name;
-    test.RCVName = L"Rover 7";
+    test.Name.Set(name);
+    test.RCVName.Set(L"Rover 7");
     for (int m = 0; m < measurements; ++m) {
       SpectrumMeas meas;
       meas.ID.GenerateNew();
-      meas.TestID = test.ID.Value;
-      meas.AntConnection = m % 2 ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna;
-      meas.InbandInt = m % 4 >= 2;
-      meas.ComBoard = true;
-      meas.ElevMask = 10;
-      meas.AGS = 4.5;
-      meas.SampleCount = 2400;
+      meas.TestID.Set(test.ID.Value);
+      meas.AntConnection.Set(m % 2 ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna);
+      meas.InbandInt.Set(m % 4 >= 2);
+      meas.ComBoard.Set(true);
+      meas.ElevMask.Set(10);
+      meas.AGS.Set(4.5);
+      meas.SampleCount.Set(2400);
       const int systems[5] = {1, 1, 1, 2, 2};
       const int bands[5] = {1, 2, 4, 1, 2};
       for (int c = 0; c < 5; ++c) {
@@ -120,9 +120,9 @@ class BenchRoot {
         channel.P_SNR = 2.0 + 0.1 * c;
         channel.P_RMS = 0.5;
         channel.P_SATS = 6 - c;
-        meas.Channels.Edit().push_back(channel);
+        meas.Channels.Value.push_back(channel);
       }
-      test.Measurements.Edit().push_back(meas);
+      test.Measurements.Value.push_back(meas);
     }
     if (!MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test))) return GUID{};
     return ToGuid(test.ID.Value);

@@ -645,7 +645,7 @@ TEST_F(SpectrumScreensTest, GalleryTestsLeaveTheMapWithTheScreenThatStoredThem) 
 
   _MapAnticorruptionLayer_::SpectrumTestObject own;
   own.ID.GenerateNew();
-  own.Name = std::wstring(L"Own test");
+  own.Name.Set(std::wstring(L"Own test"));
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(own)));
   ShootStates::ArrangeFor(SpectrumScreenIds::kSpectrumFiles)();
   if (const ShootStates::Leave leave = ShootStates::LeaveFor(SpectrumScreenIds::kSpectrumFiles)) leave();

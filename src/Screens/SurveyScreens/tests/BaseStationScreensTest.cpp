@@ -264,19 +264,19 @@ TEST_F(BaseStationScreensTest, BasePositionTypedInComesBackToTheFixedBase) {
 // screen handed it; the rows follow that system.
 TEST_F(BaseStationScreensTest, EnterPositionOpensInTheRecordsSystem) {
   auto grid = boost::make_shared<_MapAnticorruptionLayer_::CoordSysObject>();
-  grid->Name = std::wstring(L"Site Grid");
-  grid->Sys = std::wstring(L"CSP_UTM");
-  grid->Zone = std::wstring(L"33N");
-  grid->VSys = std::wstring();
-  grid->VZone = std::wstring();
-  grid->CoordSysType = _DB_Specs_::GRID;
+  grid->Name.Set(std::wstring(L"Site Grid"));
+  grid->Sys.Set(std::wstring(L"CSP_UTM"));
+  grid->Zone.Set(std::wstring(L"33N"));
+  grid->VSys.Set(std::wstring());
+  grid->VZone.Set(std::wstring());
+  grid->CoordSysType.Set(_DB_Specs_::GRID);
   // A system is named on the screen only when its script builds a transformation.
-  grid->Transform = std::wstring(
+  grid->Transform.Set(std::wstring(
       L"<TRANSFORM_LIST><TRANSFORM NAME=\"UTM\" selected=\"true\"><MPR_TRANSVERSE_MERCATOR "
       L"PAR_LATITUDE_OF_NATURAL_ORIGIN=\"0\" PAR_LONGITUDE_OF_NATURAL_ORIGIN=\"0.26179938779914941\" "
       L"PAR_SCALE_FACTOR_AT_NATURAL_ORIGIN=\"0.9996\" PAR_FALSE_EASTING=\"500000\" PAR_FALSE_NORTHING=\"0\" "
       L"PAR_SEMI_MAJOR_AXIS=\"6378137\" PAR_FLATTENING=\"0.0033528106647474805\" "
-      L"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" /></TRANSFORM></TRANSFORM_LIST>");
+      L"PAR_PRIME_MERIDIAN_GREENWICH_LONGITUDE=\"0\" /></TRANSFORM></TRANSFORM_LIST>"));
   boost::uuids::uuid gridId{};
   ASSERT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(grid, &gridId)));
   const struct {

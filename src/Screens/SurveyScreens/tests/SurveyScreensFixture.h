@@ -157,18 +157,18 @@ class SurveyScreensTest : public ScreenWorldTest {
   // A point of the current map's first layer; its id.
   boost::uuids::uuid AddPoint(const std::wstring& name) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
     boost::shared_ptr<std::vector<_MapAnticorruptionLayer_::LayerObject>> layers;
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetLayerCommands()->ReadLayerSet_CurMap(&layers)) && layers &&
                 !layers->empty());
-    if (layers && !layers->empty()) shape->Layer = layers->front().ID.Value;
+    if (layers && !layers->empty()) shape->Layer.Set(layers->front().ID.Value);
     _MapAnticorruptionLayer_::CoordObject c;
-    c.R1 = 47.0;
-    c.R2 = 19.0;
-    c.R3 = 100.0;
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.R1.Set(47.0);
+    c.R2.Set(19.0);
+    c.R3.Set(100.0);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return id;

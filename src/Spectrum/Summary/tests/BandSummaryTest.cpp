@@ -156,21 +156,21 @@ class StoredTestSummaryTest : public MapAccessTest::CurrentMapTest {
   GUID Store(const std::wstring& name, const std::vector<Meas>& list) {
     SpectrumTestObject test;
     test.ID.GenerateNew();
-    test.Name = name;
-    test.RCVName = L"Rover 7";
+    test.Name.Set(name);
+    test.RCVName.Set(L"Rover 7");
     double base = 10.0;
     for (const Meas& m : list) {
       SpectrumMeas meas;
       meas.ID.GenerateNew();
-      meas.TestID = test.ID.Value;
-      meas.CTime = m.time;
-      meas.AntConnection = m.external ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna;
-      meas.InbandInt = m.ibir;
-      meas.UHF = m.uhf;
-      meas.ComBoard = true;
-      meas.ElevMask = m.elevation;
-      meas.AGS = m.agc;
-      meas.SampleCount = m.samples;
+      meas.TestID.Set(test.ID.Value);
+      meas.CTime.Set(m.time);
+      meas.AntConnection.Set(m.external ? _DB_Specs_::e_ExternalAntenna : _DB_Specs_::e_InternalAntenna);
+      meas.InbandInt.Set(m.ibir);
+      meas.UHF.Set(m.uhf);
+      meas.ComBoard.Set(true);
+      meas.ElevMask.Set(m.elevation);
+      meas.AGS.Set(m.agc);
+      meas.SampleCount.Set(m.samples);
       const int systems[5] = {1, 1, 1, 2, 2};
       const int bands[5] = {1, 2, 4, 1, 2};
       for (int c = 0; c < 5; ++c) {
@@ -179,10 +179,10 @@ class StoredTestSummaryTest : public MapAccessTest::CurrentMapTest {
           record.C_SNR = NAN;
           record.P_SATS = 0;
         }
-        meas.Channels.Edit().push_back(record);
+        meas.Channels.Value.push_back(record);
       }
       base += 3.1;
-      test.Measurements.Edit().push_back(meas);
+      test.Measurements.Value.push_back(meas);
     }
     EXPECT_TRUE(Run(factory->GetSpectrumCommands()->AddSpectrumTest_CurMap(test)));
     return _MapAnticorruptionLayer_::ToGuid(test.ID.Value);

@@ -59,7 +59,7 @@ class SurfaceMapTest : public PointMapTest {
   }
   CoordObject Point(double lat, double lon, double h, int solution, const boost::uuids::uuid& system) {
     CoordObject c = Coordinate(lat, lon, h, system, _DB_Specs_::e_Survey);
-    c.DataType = static_cast<_DB_Specs_::ECoordsDataType>(solution);
+    c.DataType.Set(static_cast<_DB_Specs_::ECoordsDataType>(solution));
     return c;
   }
   // Ten points along a line on layer 0; the fourth, sixth and ninth are RTK float.

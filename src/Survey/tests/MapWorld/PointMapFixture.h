@@ -71,13 +71,13 @@ class PointMapTest : public ProgramModelsTest {
   boost::uuids::uuid AddSystem(const std::wstring& name, const std::wstring& sys, const std::wstring& zone,
                                _DB_Specs_::ECoordSysType type, const std::wstring& script) {
     auto record = boost::make_shared<CoordSysObject>();
-    record->Name = name;
-    record->Sys = sys;
-    record->Zone = zone;
-    record->VSys = std::wstring();
-    record->VZone = std::wstring();
-    record->CoordSysType = type;
-    record->Transform = script;
+    record->Name.Set(name);
+    record->Sys.Set(sys);
+    record->Zone.Set(zone);
+    record->VSys.Set(std::wstring());
+    record->VZone.Set(std::wstring());
+    record->CoordSysType.Set(type);
+    record->Transform.Set(script);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetCoordSysCommands()->AddCoordSys_CurMap(record, &id)));
     return id;
@@ -90,19 +90,19 @@ class PointMapTest : public ProgramModelsTest {
   }
   static CoordObject Coordinate(double r1, double r2, double r3, const boost::uuids::uuid& system, int type) {
     CoordObject c;
-    c.R1 = r1;
-    c.R2 = r2;
-    c.R3 = r3;
+    c.R1.Set(r1);
+    c.R2.Set(r2);
+    c.R3.Set(r3);
     c.CoordSysID.Set(system);
-    c.CoordsType = static_cast<_DB_Specs_::ECoordsType>(type);
+    c.CoordsType.Set(static_cast<_DB_Specs_::ECoordsType>(type));
     return c;
   }
   boost::uuids::uuid AddShape(const std::wstring& name, std::size_t layer, const std::vector<CoordObject>& coords) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
-    shape->Layer = layers_.at(layer).ID.Value;
-    shape->Coords.Edit() = coords;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
+    shape->Layer.Set(layers_.at(layer).ID.Value);
+    shape->Coords.Set(coords);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return id;

@@ -53,15 +53,15 @@ class ProgramModelsTest : public ScreenModelTest::ModelSettingsTest {
   }
   boost::uuids::uuid AddPoint(const std::wstring& name, std::size_t layer) {
     auto shape = boost::make_shared<ShapeObject>();
-    shape->OType = _DB_Specs_::e_Point;
-    shape->Name = name;
-    shape->Layer = layers_.at(layer).ID.Value;
+    shape->OType.Set(_DB_Specs_::e_Point);
+    shape->Name.Set(name);
+    shape->Layer.Set(layers_.at(layer).ID.Value);
     CoordObject c;
-    c.R1 = 47.0;
-    c.R2 = 19.0;
-    c.R3 = 100.0;
-    c.CoordsType = _DB_Specs_::e_Survey;
-    shape->Coords.Edit().push_back(c);
+    c.R1.Set(47.0);
+    c.R2.Set(19.0);
+    c.R3.Set(100.0);
+    c.CoordsType.Set(_DB_Specs_::e_Survey);
+    shape->Coords.Value.push_back(c);
     boost::uuids::uuid id{};
     EXPECT_TRUE(MapAccess::ExecuteMapCommand(factory_->GetShapeCommands()->AddShape_CurMap(shape, &id)));
     return id;

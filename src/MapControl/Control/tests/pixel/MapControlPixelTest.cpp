@@ -148,26 +148,26 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
   // Layer 0 in UTM 33N, three points in it and a polyline over the first two.
   void WriteSite() {
     auto record = boost::make_shared<CoordSysObject>();
-    record->Name = std::wstring(L"UTM 33N");
-    record->Sys = std::wstring(L"CSP_UTM");
-    record->Zone = std::wstring(L"33N");
-    record->VSys = std::wstring(L"");
-    record->VZone = std::wstring(L"");
-    record->CoordSysType = _DB_Specs_::GRID;
-    record->Transform = std::wstring(kUtm33Script);
+    record->Name.Set(std::wstring(L"UTM 33N"));
+    record->Sys.Set(std::wstring(L"CSP_UTM"));
+    record->Zone.Set(std::wstring(L"33N"));
+    record->VSys.Set(std::wstring(L""));
+    record->VZone.Set(std::wstring(L""));
+    record->CoordSysType.Set(_DB_Specs_::GRID);
+    record->Transform.Set(std::wstring(kUtm33Script));
     ASSERT_TRUE(Run(factory->GetCoordSysCommands()->AddCoordSys_CurMap(record, &utm_)));
     boost::shared_ptr<std::vector<LayerObject>> layers;
     ASSERT_TRUE(Run(factory->GetLayerCommands()->ReadLayerSet_CurMap(&layers)));
     LayerObject first = layers->front();
-    first.CoordSysID = utm_;
-    first.State = true;
+    first.CoordSysID.Set(utm_);
+    first.State.Set(true);
     ASSERT_TRUE(Run(factory->GetLayerCommands()->UpdateLayer_CurMap(first)));
     // The site's shapes in opaque red: they stand out from the light ground and from the test
     // pyramid's finest tiles, which are mostly blue like the store's default style.
     boost::shared_ptr<MapStyleObject> style;
     ASSERT_TRUE(Run(factory->GetMapStyleCommands()->ReadMapStyle_CurMap(first.StyleID.Value, &style)));
     ASSERT_TRUE(style);
-    style->Color = 0xFFFF0000u;
+    style->Color.Set(0xFFFF0000u);
     ASSERT_TRUE(Run(factory->GetMapStyleCommands()->UpdateMapStyle_CurMap(style)));
 
     a_ = AddUtmPoint(L"A", 500000, 5206000);
@@ -180,11 +180,13 @@ class MapControlPixelTest : public MapAccessTest::CurrentMapTest {
 
   boost::shared_ptr<ShapeObject> UtmPoint(const std::wstring& name, double easting, double northing) {
     auto shape = NewShape(_DB_Specs_::e_Point, name, 1);
-    CoordObject& c = shape->Coords.Edit()[0];
-    c.R1 = northing;  // a grid system's first axis is the northing
-    c.R2 = easting;
-    c.R3 = 200.0;
-    c.CoordSysID = utm_;
+    auto coords = shape->Coords.GetValue();
+    CoordObject& c = coords[0];
+    c.R1.Set(northing);  // a grid system's first axis is the northing
+    c.R2.Set(easting);
+    c.R3.Set(200.0);
+    c.CoordSysID.Set(utm_);
+    shape->Coords.Set(coords);
     return shape;
   }
   uuid AddUtmPoint(const std::wstring& name, double easting, double northing) {
@@ -330,8 +332,10 @@ TEST_F(MapControlPixelTest, ShapesOfAProjectedLayerLandWherePROJPutsThem) {
   // drawn at its new place and no longer at the old one.
   boost::shared_ptr<ShapeObject> point;
   ASSERT_TRUE(Run(factory->GetShapeCommands()->ReadShape(c_, &point, true, true, true)));
-  point->Coords.Edit()[0].R1 = 5206300.0;
-  point->Coords.Edit()[0].R2 = 500200.0;
+  auto pointCoords = point->Coords.GetValue();
+  pointCoords[0].R1.Set(5206300.0);
+  pointCoords[0].R2.Set(500200.0);
+  point->Coords.Set(pointCoords);
   Apply(factory->GetShapeCommands()->UpdateShape_CurMap(point, true, false, false));
   EXPECT_EQ(1, reload_.load());
   ASSERT_EQ(MapLoadOutcome::Kind::ShapesWereLoaded, Load(false).kind);

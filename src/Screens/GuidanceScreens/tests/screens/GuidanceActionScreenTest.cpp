@@ -730,12 +730,12 @@ class PolygonMap {
       auto point = NewShape(_DB_Specs_::e_Point, name + L"-" + std::to_wstring(i));
       if (!(lastUnplaced && i + 1 == corners.size())) {
         _MapAnticorruptionLayer_::CoordObject c;
-        c.R1 = corners[i][0];
-        c.R2 = corners[i][1];
-        c.R3 = corners[i][2];
-        c.CoordsType = _DB_Specs_::e_Survey;
-        c.CoordSysID = _MapAnticorruptionLayer_::ToUuid(CS::Wgs84SystemId);
-        point->Coords.Edit().push_back(c);
+        c.R1.Set(corners[i][0]);
+        c.R2.Set(corners[i][1]);
+        c.R3.Set(corners[i][2]);
+        c.CoordsType.Set(_DB_Specs_::e_Survey);
+        c.CoordSysID.Set(_MapAnticorruptionLayer_::ToUuid(CS::Wgs84SystemId));
+        point->Coords.Value.push_back(c);
       }
       points.push_back(Add(point));
     }
@@ -745,8 +745,8 @@ class PolygonMap {
       EXPECT_TRUE(Run(factory_->GetShapeCommands()->LinkPointToTheEndOfPolyShape_CurMap(point, id)));
     // A link leaves the perimeter unknown; the map stores it once it has measured the polygon.
     if (perimeter >= 0) {
-      parcel->ID = id;
-      parcel->Length = perimeter;
+      parcel->ID.Set(id);
+      parcel->Length.Set(perimeter);
       EXPECT_TRUE(Run(factory_->GetShapeCommands()->UpdateShape(parcel, false, false, false)));
     }
     return id;
@@ -759,9 +759,9 @@ class PolygonMap {
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> NewShape(_DB_Specs_::EMapObjectType type,
                                                                     const std::wstring& name) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-    shape->OType = type;
-    shape->Name = name;
-    shape->Layer = layer_;
+    shape->OType.Set(type);
+    shape->Name.Set(name);
+    shape->Layer.Set(layer_);
     return shape;
   }
   boost::uuids::uuid Add(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {

@@ -92,20 +92,20 @@ class CornerMap {
     for (const auto& corner : latLon) {
       auto point = NewShape(_DB_Specs_::e_Point, name);
       _MapAnticorruptionLayer_::CoordObject c;
-      c.R1 = corner[0];
-      c.R2 = corner[1];
-      c.R3 = 0.0;
-      c.CoordsType = _DB_Specs_::e_Survey;
-      if (withSystem) c.CoordSysID = _MapAnticorruptionLayer_::ToUuid(CS::Wgs84SystemId);
-      point->Coords.Edit().push_back(c);
+      c.R1.Set(corner[0]);
+      c.R2.Set(corner[1]);
+      c.R3.Set(0.0);
+      c.CoordsType.Set(_DB_Specs_::e_Survey);
+      if (withSystem) c.CoordSysID.Set(_MapAnticorruptionLayer_::ToUuid(CS::Wgs84SystemId));
+      point->Coords.Value.push_back(c);
       points.push_back(Add(point));
     }
     auto parcel = NewShape(_DB_Specs_::e_Parcel, name);
     const boost::uuids::uuid id = Add(parcel);
     for (const auto& point : points)
       EXPECT_TRUE(Run(factory_->GetShapeCommands()->LinkPointToTheEndOfPolyShape_CurMap(point, id)));
-    parcel->ID = id;
-    parcel->Length = perimeter;
+    parcel->ID.Set(id);
+    parcel->Length.Set(perimeter);
     EXPECT_TRUE(Run(factory_->GetShapeCommands()->UpdateShape(parcel, false, false, false)));
     return id;
   }
@@ -117,9 +117,9 @@ class CornerMap {
   boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject> NewShape(_DB_Specs_::EMapObjectType type,
                                                                     const std::wstring& name) {
     auto shape = boost::make_shared<_MapAnticorruptionLayer_::ShapeObject>();
-    shape->OType = type;
-    shape->Name = name;
-    shape->Layer = layer_;
+    shape->OType.Set(type);
+    shape->Name.Set(name);
+    shape->Layer.Set(layer_);
     return shape;
   }
   boost::uuids::uuid Add(const boost::shared_ptr<_MapAnticorruptionLayer_::ShapeObject>& shape) {
