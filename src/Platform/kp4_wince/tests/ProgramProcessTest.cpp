@@ -178,7 +178,9 @@ TEST_F(ProgramExitTest, AnyArgumentsStartTheProgramAsNoneDo) {
   const std::string values((std::istreambuf_iterator<char>(registry)), {});
   EXPECT_NE(values.find("[HKEY_LOCAL_MACHINE\\SOFTWARE\\KELVO GNSS\\KP4]"), std::string::npos);
   EXPECT_NE(values.find("\"KP4 Path\"=sz:\"" + ProgramTest::ProgramFolder().string() + "\""), std::string::npos);
-  EXPECT_NE(values.find("\"GNSS Board\"=sz:\"\""), std::string::npos);
+  // Written empty at the start; the board's name replaces it once the board has answered, which
+  // may come before the end.
+  EXPECT_NE(values.find("\"GNSS Board\"=sz:\""), std::string::npos);
 }
 
 // A user's run writes no trace file until its output is switched on at run time.
