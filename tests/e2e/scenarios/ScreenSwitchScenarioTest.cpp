@@ -73,22 +73,23 @@ TEST_F(ScreenSwitchScenario, TheScreenshotKeyWritesAPngOfTheShownScreen) {
   };
   ASSERT_TRUE(shots().empty());
   ASSERT_TRUE(Run("PressHardwareKey(F5)").Ok());
-  // The write runs after the key on its own thread: wait for the file, within a bound.
+  // The write runs after the key on its own thread, the name reserved before the picture goes in:
+  // wait for a file whose header reads, within a bound.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  std::vector<std::filesystem::path> written = shots();
-  while (written.empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<std::filesystem::path> written;
+  unsigned width = 0, height = 0;
+  const auto readable = [&] {
     written = shots();
-  }
+    if (written.size() != 1) return false;
+    std::ifstream file(written[0], std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(file)), {});
+    return E2e::PngSize(png, width, height);
+  };
+  while (!readable() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(written[0].parent_path().filename().string().size(), 8u) << "a dated folder: " << written[0];
-  std::string png;
-  {
-    std::ifstream file(written[0], std::ios::binary);
-    png.assign(std::istreambuf_iterator<char>(file), {});
-  }
-  unsigned width = 0, height = 0;
-  EXPECT_TRUE(E2e::PngSize(png, width, height)) << written[0];
+  EXPECT_TRUE(readable()) << written[0];
   EXPECT_EQ(width, 800u);
   EXPECT_EQ(height, 480u);
 }
